@@ -1,0 +1,96 @@
+// The game executable: parses the command line, opens the window and runs the loop.
+
+#include "platform/core/Application.h"
+#include "platform/core/Clock.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/screen/Window.h"
+
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    std::optional<int> frames;
+    std::string screenshot;
+};
+
+bool ParseOptions(int argc, char** argv, Options& out)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--frames" && i + 1 < argc) {
+            const std::string_view v = argv[++i];
+            int n = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (ec != std::errc() || p != v.data() + v.size() || n < 1) {
+                std::fprintf(stderr, "--frames needs a positive whole number, got '%s'\n", argv[i]);
+                return false;
+            }
+            out.frames = n;
+        } else if (arg == "--screenshot" && i + 1 < argc) {
+            out.screenshot = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: zovudedu [--headless] [--frames N] [--screenshot PATH]\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        return 2;
+    }
+    std::vector<std::string> args(argv, argv + argc);
+    Platform::Core::Application::SetCommandLine(args);
+
+    try {
+        Platform::Screen::Window window({.title = "Zovudedu", .width = 1024, .height = 768, .headless = options.headless});
+        window.SetClearColor(0.18f, 0.36f, 0.62f, 1.0f);
+
+        Platform::Core::FrameLoop loop(std::make_shared<Platform::Core::RealClock>(), {.targetFrameRate = 30});
+        loop.AddClient(&window);
+
+        if (!options.screenshot.empty() && options.frames) {
+            // The screenshot is taken from the last frame, just before it is presented.
+            struct LastFrameShot : Platform::Core::IFrameClient {
+                Platform::Screen::Window* window;
+                int remaining;
+                std::string path;
+                void GUI() override
+                {
+                    if (--remaining == 0) {
+                        window->RequestScreenshot(path);
+                    }
+                }
+            };
+            static LastFrameShot shot;
+            shot.window = &window;
+            shot.remaining = *options.frames;
+            shot.path = options.screenshot;
+            loop.AddClient(&shot);
+        }
+        loop.Run(options.frames);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zovudedu: %s\n", e.what());
+        return 1;
+    }
+    if (!options.screenshot.empty()) {
+        std::printf("Screenshot written to %s\n", options.screenshot.c_str());
+    }
+    return 0;
+}

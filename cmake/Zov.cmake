@@ -1,0 +1,49 @@
+# Helpers that keep every area's CMakeLists to a few lines: sources are found by
+# globbing, so adding a file pair to a folder needs no edit here.
+
+# zov_library(NAME DIRS dir... [DEPS target...] [PRIVATE_DEPS target...])
+# Every .cpp under the folders that is not a test (*_test.cpp) or a test double
+# (under testing/) goes into the library.
+function(zov_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  list(FILTER sources EXCLUDE REGEX "_test\\.cpp$|_fuzz\\.cpp$|/testdata/")
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# zov_tests(NAME DIR dir [DEPS target...])
+# One GoogleTest binary per folder, from every *_test.cpp under it.
+function(zov_tests name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  if(NOT ZOV_TESTS)
+    return()
+  endif()
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${ARG_DIR}/*_test.cpp)
+  if(NOT tests)
+    return()
+  endif()
+  add_executable(${name} ${tests})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} platform_testing GTest::gtest GTest::gmock)
+  set(test_env
+    "SDL_VIDEODRIVER=offscreen"
+    "SDL_AUDIODRIVER=dummy"
+    "ZOVUDEDU_ASSETS=${ZOV_ASSETS_SOURCE_DIR}:${ZOV_ASSETS_BUILD_DIR}"
+    "ZOVUDEDU_TESTDATA=${CMAKE_SOURCE_DIR}/${ARG_DIR}"
+    "ZOVUDEDU_DATA_DIR=${CMAKE_BINARY_DIR}/testdata-home/${name}")
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "${test_env}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

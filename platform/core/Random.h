@@ -1,0 +1,22 @@
+#pragma once
+// The engine's uniform random source, seedable so that tests repeat.
+
+#include <cstdint>
+#include <random>
+
+namespace Platform::Core {
+
+class Random {
+public:
+    static void InitState(std::uint32_t seed);
+    // Uniform in [0, 1].
+    static float value();
+    // Float range: [min, max]; int range: [min, max) like the engine's.
+    static float Range(float min, float max);
+    static int Range(int min, int max);
+
+private:
+    static std::mt19937& Engine();
+};
+
+} // namespace Platform::Core

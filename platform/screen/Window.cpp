@@ -1,0 +1,185 @@
+#include "platform/screen/Window.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/screen/Screen.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+namespace Platform::Screen {
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+Window::Window(WindowSettings settings) : m_Settings(std::move(settings)), m_Impl(std::make_unique<Impl>())
+{
+    if (m_Settings.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("SDL video init failed: ") + SDL_GetError());
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (m_Settings.resizable) {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    m_Impl->window = SDL_CreateWindow(m_Settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      m_Settings.width, m_Settings.height, flags);
+    if (!m_Impl->window) {
+        throw std::runtime_error(std::string("SDL window creation failed: ") + SDL_GetError());
+    }
+    m_Impl->context = SDL_GL_CreateContext(m_Impl->window);
+    if (!m_Impl->context) {
+        const std::string error = SDL_GetError();
+        SDL_DestroyWindow(m_Impl->window);
+        throw std::runtime_error("OpenGL ES context creation failed: " + error);
+    }
+    SDL_GL_MakeCurrent(m_Impl->window, m_Impl->context);
+    SDL_GL_SetSwapInterval(m_Settings.headless ? 0 : 1);
+
+    Screen::SetSize(DrawableWidth(), DrawableHeight());
+    float ddpi = 0.0f;
+    if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f) {
+        Screen::SetDpi(ddpi);
+    }
+    Core::Log(std::string("OpenGL ES context: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    s_Current = this;
+    ClearFrame();
+}
+
+Window::~Window()
+{
+    if (s_Current == this) {
+        s_Current = nullptr;
+    }
+    if (m_Impl->context) {
+        SDL_GL_DeleteContext(m_Impl->context);
+    }
+    if (m_Impl->window) {
+        SDL_DestroyWindow(m_Impl->window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int Window::DrawableWidth() const
+{
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(m_Impl->window, &w, &h);
+    return w;
+}
+
+int Window::DrawableHeight() const
+{
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(m_Impl->window, &w, &h);
+    return h;
+}
+
+void Window::SetClearColor(float r, float g, float b, float a)
+{
+    m_Clear[0] = r;
+    m_Clear[1] = g;
+    m_Clear[2] = b;
+    m_Clear[3] = a;
+}
+
+void Window::ClearFrame()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, DrawableWidth(), DrawableHeight());
+    glClearColor(m_Clear[0], m_Clear[1], m_Clear[2], m_Clear[3]);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Window::PumpEvents()
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            Core::Application::Quit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Core::Application::OnPause().Invoke(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Core::Application::OnPause().Invoke(false);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED: Core::Application::OnFocus().Invoke(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: Core::Application::OnFocus().Invoke(false); break;
+            case SDL_WINDOWEVENT_MINIMIZED: Core::Application::OnPause().Invoke(true); break;
+            case SDL_WINDOWEVENT_RESTORED: Core::Application::OnPause().Invoke(false); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::SetSize(DrawableWidth(), DrawableHeight()); break;
+            default: break;
+            }
+            break;
+        default:
+            break;
+        }
+        m_OnRawEvent.Invoke(e);
+    }
+    ClearFrame();
+}
+
+bool Window::SaveScreenshot(const std::string& path)
+{
+    const int w = DrawableWidth();
+    const int h = DrawableHeight();
+    std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL rows run bottom-up; PNG rows top-down.
+    std::vector<unsigned char> flipped(pixels.size());
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) {
+        std::copy_n(&pixels[static_cast<size_t>(h - 1 - y) * row], row, &flipped[static_cast<size_t>(y) * row]);
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(flipped.data(), w, h, 32, static_cast<int>(row),
+                                                              SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) {
+        Core::LogError(std::string("Screenshot failed: ") + SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!ok) {
+        Core::LogError("Screenshot could not be written to " + path);
+    }
+    return ok;
+}
+
+void Window::Present()
+{
+    if (!m_PendingScreenshot.empty()) {
+        SaveScreenshot(m_PendingScreenshot);
+        m_PendingScreenshot.clear();
+    }
+    SDL_GL_SwapWindow(m_Impl->window);
+}
+
+} // namespace Platform::Screen

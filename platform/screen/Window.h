@@ -1,0 +1,61 @@
+#pragma once
+// The one window with its OpenGL ES context. In headless mode it opens on SDL's
+// offscreen video driver, so the same drawing code runs without a display.
+
+#include "platform/core/Event.h"
+#include "platform/core/FrameLoop.h"
+
+#include <memory>
+#include <string>
+
+union SDL_Event;
+
+namespace Platform::Screen {
+
+struct WindowSettings {
+    std::string title = "Zovudedu";
+    int width = 1024;
+    int height = 768;
+    bool headless = false;
+    bool resizable = true;
+};
+
+class Window : public Core::IFrameClient {
+public:
+    explicit Window(WindowSettings settings);
+    ~Window() override;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    static Window* Current() { return s_Current; }
+
+    // Event pump: application events become Application notifications, the rest
+    // goes to the raw-event listeners (input, GUI text entry).
+    void PumpEvents() override;
+    void Present() override;
+
+    int DrawableWidth() const;
+    int DrawableHeight() const;
+    bool Headless() const { return m_Settings.headless; }
+    void SetClearColor(float r, float g, float b, float a);
+    // Clears the default framebuffer with the clear colour: the start of each frame.
+    void ClearFrame();
+    // Saves the default framebuffer's last drawn frame as PNG; false on failure.
+    bool SaveScreenshot(const std::string& path);
+    // Copies the next frame before it is presented into a PNG.
+    void RequestScreenshot(std::string path) { m_PendingScreenshot = std::move(path); }
+
+    // Raw SDL events for the input and GUI layers of the platform.
+    Core::Event<const SDL_Event&>& OnRawEvent() { return m_OnRawEvent; }
+
+private:
+    WindowSettings m_Settings;
+    struct Impl;
+    std::unique_ptr<Impl> m_Impl;
+    Core::Event<const SDL_Event&> m_OnRawEvent;
+    std::string m_PendingScreenshot;
+    float m_Clear[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    static inline Window* s_Current = nullptr;
+};
+
+} // namespace Platform::Screen
