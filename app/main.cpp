@@ -4,8 +4,12 @@
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
 #include "platform/screen/Window.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -47,6 +51,20 @@ bool ParseOptions(int argc, char** argv, Options& out)
     return true;
 }
 
+std::vector<std::string> SplitRoots(std::string_view list)
+{
+    std::vector<std::string> roots;
+    size_t start = 0;
+    while (start <= list.size()) {
+        const size_t end = std::min(list.find(':', start), list.size());
+        if (end > start) {
+            roots.emplace_back(list.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return roots;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -62,8 +80,17 @@ int main(int argc, char** argv)
         Platform::Screen::Window window({.title = "Zovudedu", .width = 1024, .height = 768, .headless = options.headless});
         window.SetClearColor(0.18f, 0.36f, 0.62f, 1.0f);
 
+        if (Platform::Engine::Resources::Roots().empty()) {
+            Platform::Engine::Resources::SetRoots(SplitRoots(ZOV_DEFAULT_ASSETS));
+        }
+
         Platform::Core::FrameLoop loop(std::make_shared<Platform::Core::RealClock>(), {.targetFrameRate = 30});
         loop.AddClient(&window);
+        loop.AddClient(&Platform::Engine::World::Instance());
+
+        // The start scene: empty until the game's own scenes exist.
+        Platform::Engine::SceneManager::Register("Intro", [](Platform::Engine::Scene&) {});
+        Platform::Engine::SceneManager::LoadScene("Intro");
 
         if (!options.screenshot.empty() && options.frames) {
             // The screenshot is taken from the last frame, just before it is presented.

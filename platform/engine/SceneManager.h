@@ -1,0 +1,80 @@
+#pragma once
+// Scenes built by code registered under their names, loaded whole or on top of
+// others, synchronously or asynchronously with activation held until released.
+
+#include "platform/core/Event.h"
+#include "platform/engine/Scene.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform::Engine {
+
+enum class LoadSceneMode { Single, Additive };
+
+class AsyncOperation {
+public:
+    float progress() const { return m_Progress; }
+    bool isDone() const { return m_IsDone; }
+    bool allowSceneActivation() const { return m_AllowActivation; }
+    void SetAllowSceneActivation(bool allow) { m_AllowActivation = allow; }
+    Core::Event<>& completed() { return m_Completed; }
+
+private:
+    friend class SceneManager;
+    std::string m_Scene;
+    LoadSceneMode m_Mode = LoadSceneMode::Single;
+    float m_Progress = 0.0f;
+    bool m_IsDone = false;
+    bool m_AllowActivation = true;
+    bool m_Failed = false;
+    Core::Event<> m_Completed;
+};
+
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    static void Register(const std::string& name, Builder builder);
+    static bool IsRegistered(const std::string& name);
+
+    // Inside a frame the load happens at the end of the frame, as engines do;
+    // outside one (start-up, tests) at once. Unknown scenes log an error and return false.
+    static bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    // Progress stops at 0.9 while activation is held; none for an unknown scene.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
+    static bool UnloadScene(const std::string& name);
+
+    static Scene* GetActiveScene();
+    static bool SetActiveScene(const std::string& name);
+    static Scene* GetSceneByName(const std::string& name);
+    static int sceneCount();
+    static Scene* GetSceneAt(int index);
+    static Scene* PersistentScene();
+
+    static Core::Event<Scene&, LoadSceneMode>& sceneLoaded();
+    static Core::Event<const std::string&>& sceneUnloaded();
+
+    // Engine bookkeeping.
+    static Scene* SceneForNewObjects();
+    static void StepAsyncLoads();
+    static void ProcessQueuedLoads();
+    static void Reset();
+};
+
+// Scene object templates, instantiated by resource path.
+class ObjectTemplates {
+public:
+    using Builder = std::function<void(class GameObject&)>;
+    static void Register(const std::string& resourcePath, Builder builder);
+    static bool Exists(const std::string& resourcePath);
+    // A new object named after the template's last path segment; none with a log
+    // line when no template has that path.
+    static std::shared_ptr<class GameObject> Instantiate(const std::string& resourcePath,
+                                                         class Transform* parent = nullptr);
+};
+
+} // namespace Platform::Engine

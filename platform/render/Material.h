@@ -1,0 +1,62 @@
+#pragma once
+// A material: a shader name plus named parameters (colours, floats, textures).
+// Unset parameters read as the shader's defaults. Materials are shared by
+// reference; Instantiate makes an independent copy.
+
+#include "platform/core/Color.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Platform::Render {
+
+class Texture;
+
+class Material {
+public:
+    explicit Material(std::string shaderName = "Flat/Color") : m_ShaderName(std::move(shaderName)) {}
+
+    const std::string& shaderName() const { return m_ShaderName; }
+    void SetShaderName(std::string name) { m_ShaderName = std::move(name); }
+    const std::string& name() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
+
+    // "_Color" is the main colour.
+    Core::Color color() const { return GetColor("_Color"); }
+    void SetColor(Core::Color c) { SetColor("_Color", c); }
+
+    void SetColor(const std::string& param, Core::Color c) { m_Colors[param] = c; }
+    Core::Color GetColor(const std::string& param) const;
+    bool HasColor(const std::string& param) const { return m_Colors.count(param) != 0; }
+
+    void SetFloat(const std::string& param, float v) { m_Floats[param] = v; }
+    float GetFloat(const std::string& param) const;
+    bool HasFloat(const std::string& param) const { return m_Floats.count(param) != 0; }
+
+    void SetTexture(const std::string& param, std::shared_ptr<Texture> t) { m_Textures[param] = std::move(t); }
+    std::shared_ptr<Texture> GetTexture(const std::string& param) const;
+    std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
+    void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
+
+    int renderQueue() const { return m_RenderQueue; }
+    void SetRenderQueue(int q) { m_RenderQueue = q; }
+
+    // An independent copy with the same shader and parameters.
+    std::shared_ptr<Material> Instantiate() const { return std::make_shared<Material>(*this); }
+
+    const std::map<std::string, Core::Color>& colors() const { return m_Colors; }
+    const std::map<std::string, float>& floats() const { return m_Floats; }
+    const std::map<std::string, std::shared_ptr<Texture>>& textures() const { return m_Textures; }
+
+private:
+    std::string m_ShaderName;
+    std::string m_Name;
+    std::map<std::string, Core::Color> m_Colors;
+    std::map<std::string, float> m_Floats;
+    std::map<std::string, std::shared_ptr<Texture>> m_Textures;
+    int m_RenderQueue = 2000;
+};
+
+} // namespace Platform::Render
