@@ -35,7 +35,7 @@ function(zov_tests name)
     return()
   endif()
   add_executable(${name} ${tests})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} platform_testing GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} platform_testing GTest::gtest_main GTest::gmock)
   set(test_env
     "SDL_VIDEODRIVER=offscreen"
     "SDL_AUDIODRIVER=dummy"

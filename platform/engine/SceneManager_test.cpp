@@ -1,0 +1,146 @@
+#include "platform/engine/SceneManager.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/testing/TestLoop.h"
+
+#include <gtest/gtest.h>
+
+using namespace Platform::Engine;
+using Platform::Testing::LogCapture;
+using Platform::Testing::TestLoop;
+
+namespace {
+
+// A process-wide component whose second copy destroys itself at once.
+struct Keeper : Component {
+    static inline Keeper* instance = nullptr;
+    void Awake() override
+    {
+        if (instance && instance != this) {
+            World::DestroyImmediate(gameObject());
+            return;
+        }
+        instance = this;
+        World::DontDestroyOnLoad(gameObject());
+    }
+    void OnDestroy() override
+    {
+        if (instance == this) {
+            instance = nullptr;
+        }
+    }
+};
+
+struct SceneTest : ::testing::Test {
+    TestLoop loop;
+    void SetUp() override
+    {
+        SceneManager::Register("First", [](Scene&) {
+            GameObject::Create("FirstObject");
+            GameObject::Create("Keeper")->AddComponent<Keeper>();
+        });
+        SceneManager::Register("Second", [](Scene&) { GameObject::Create("SecondObject"); });
+        SceneManager::Register("Overlay", [](Scene&) { GameObject::Create("OverlayObject"); });
+    }
+    void TearDown() override { Keeper::instance = nullptr; }
+};
+
+} // namespace
+
+TEST_F(SceneTest, WholeLoadReplacesEverythingButProcessWideObjects)
+{
+    ASSERT_TRUE(SceneManager::LoadScene("First"));
+    EXPECT_EQ(SceneManager::GetActiveScene()->name, "First");
+    auto keeper = World::Find("Keeper");
+    ASSERT_NE(keeper, nullptr);
+    SceneManager::LoadScene("Second");
+    EXPECT_EQ(World::Find("FirstObject"), nullptr);
+    EXPECT_NE(World::Find("SecondObject"), nullptr);
+    EXPECT_EQ(World::Find("Keeper"), keeper) << "the process-wide object survives";
+    EXPECT_EQ(SceneManager::GetActiveScene()->name, "Second");
+    // Loading First again makes a second keeper, which destroys itself at once.
+    SceneManager::LoadScene("First");
+    loop.Step(0.0);
+    int keepers = 0;
+    for (const auto& go : World::Instance().Objects()) {
+        keepers += go->name() == "Keeper" && !go->IsDestroyed();
+    }
+    EXPECT_EQ(keepers, 1);
+    EXPECT_EQ(Keeper::instance, keeper->GetComponent<Keeper>().get());
+}
+
+TEST_F(SceneTest, OnTopLoadKeepsTheOthersAndUnloadRemovesOnlyItsObjects)
+{
+    SceneManager::LoadScene("First");
+    SceneManager::LoadScene("Overlay", LoadSceneMode::Additive);
+    EXPECT_EQ(SceneManager::sceneCount(), 2);
+    EXPECT_NE(World::Find("FirstObject"), nullptr);
+    EXPECT_NE(World::Find("OverlayObject"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name, "First");
+    EXPECT_TRUE(SceneManager::UnloadScene("Overlay"));
+    EXPECT_EQ(World::Find("OverlayObject"), nullptr);
+    EXPECT_NE(World::Find("FirstObject"), nullptr);
+    EXPECT_FALSE(SceneManager::UnloadScene("Overlay"));
+}
+
+TEST_F(SceneTest, LoadInsideAFrameHappensAtItsEnd)
+{
+    struct Loader : Component {
+        bool sawSecond = true;
+        void Update() override
+        {
+            SceneManager::LoadScene("Second");
+            sawSecond = World::Find("SecondObject") != nullptr;
+        }
+    };
+    SceneManager::LoadScene("First");
+    auto loader = World::Find("FirstObject")->AddComponent<Loader>();
+    loop.Step(0.0);
+    EXPECT_FALSE(loader->sawSecond);
+    EXPECT_NE(World::Find("SecondObject"), nullptr);
+}
+
+TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed)
+{
+    SceneManager::LoadScene("First");
+    std::string loadedName;
+    SceneManager::sceneLoaded().Add([&](Scene& s, LoadSceneMode) { loadedName = s.name; });
+    auto op = SceneManager::LoadSceneAsync("Second");
+    ASSERT_NE(op, nullptr);
+    op->SetAllowSceneActivation(false);
+    bool completed = false;
+    op->completed().Add([&] { completed = true; });
+    loop.Steps(5, 0.02);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(World::Find("SecondObject"), nullptr);
+    op->SetAllowSceneActivation(true);
+    loop.Step(0.02);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(completed);
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+    EXPECT_EQ(loadedName, "Second");
+    EXPECT_EQ(SceneManager::GetActiveScene()->name, "Second");
+}
+
+TEST_F(SceneTest, UnknownScenesAndTemplatesAreLoggedNotFatal)
+{
+    LogCapture log;
+    EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    EXPECT_EQ(ObjectTemplates::Instantiate("Prefabs/Nothing"), nullptr);
+    EXPECT_TRUE(log.Contains("Nowhere"));
+    EXPECT_TRUE(log.Contains("Prefabs/Nothing"));
+}
+
+TEST_F(SceneTest, TemplatesAreInstantiatedByResourcePath)
+{
+    ObjectTemplates::Register("Prefabs/Spark", [](GameObject& go) { go.SetLayer(5); });
+    auto a = ObjectTemplates::Instantiate("Prefabs/Spark");
+    auto b = ObjectTemplates::Instantiate("Prefabs/Spark");
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->name(), "Spark");
+    EXPECT_EQ(a->layer(), 5);
+}
