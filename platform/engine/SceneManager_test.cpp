@@ -1,6 +1,7 @@
 #include "platform/engine/SceneManager.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PersistentSingleton.h"
 #include "platform/engine/World.h"
 #include "platform/testing/TestLoop.h"
 
@@ -12,25 +13,7 @@ using Platform::Testing::TestLoop;
 
 namespace {
 
-// A process-wide component whose second copy destroys itself at once.
-struct Keeper : Component {
-    static inline Keeper* instance = nullptr;
-    void Awake() override
-    {
-        if (instance && instance != this) {
-            World::DestroyImmediate(gameObject());
-            return;
-        }
-        instance = this;
-        World::DontDestroyOnLoad(gameObject());
-    }
-    void OnDestroy() override
-    {
-        if (instance == this) {
-            instance = nullptr;
-        }
-    }
-};
+struct Keeper : PersistentSingleton<Keeper> {};
 
 struct SceneTest : ::testing::Test {
     TestLoop loop;
@@ -43,7 +26,7 @@ struct SceneTest : ::testing::Test {
         SceneManager::Register("Second", [](Scene&) { GameObject::Create("SecondObject"); });
         SceneManager::Register("Overlay", [](Scene&) { GameObject::Create("OverlayObject"); });
     }
-    void TearDown() override { Keeper::instance = nullptr; }
+    void TearDown() override { Keeper::ResetInstance(); }
 };
 
 } // namespace
@@ -67,7 +50,7 @@ TEST_F(SceneTest, WholeLoadReplacesEverythingButProcessWideObjects)
         keepers += go->name() == "Keeper" && !go->IsDestroyed();
     }
     EXPECT_EQ(keepers, 1);
-    EXPECT_EQ(Keeper::instance, keeper->GetComponent<Keeper>().get());
+    EXPECT_EQ(Keeper::Instance(), keeper->GetComponent<Keeper>().get());
 }
 
 TEST_F(SceneTest, OnTopLoadKeepsTheOthersAndUnloadRemovesOnlyItsObjects)
