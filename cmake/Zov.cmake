@@ -44,6 +44,13 @@ function(zov_tests name)
     "ZOVUDEDU_DATA_DIR=${CMAKE_BINARY_DIR}/testdata-home/${name}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "${test_env}"
     DISCOVERY_TIMEOUT 60)
+  # gtest_discover_tests splits a list-valued property, so that only the first
+  # variable would reach the tests: set the whole environment once they are known.
+  set(env_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  file(WRITE "${env_file}"
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${test_env}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${env_file}")
 endfunction()

@@ -1,0 +1,146 @@
+#include "platform/io/Files.h"
+
+#include "platform/io/AtomicFile.h"
+#include "platform/io/IoError.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace Platform::Io {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <typename Container>
+std::optional<Container> ReadWhole(const fs::path& path)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    Container data;
+    const auto size = fs::file_size(path, ec);
+    if (!ec) {
+        data.reserve(static_cast<std::size_t>(size));
+    }
+    char buffer[64 * 1024];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        data.insert(data.end(), buffer, buffer + in.gcount());
+    }
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return data;
+}
+
+} // namespace
+
+bool Files::Exists(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool Files::FileExists(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool Files::FolderExists(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+std::optional<std::string> Files::ReadText(const fs::path& path)
+{
+    return ReadWhole<std::string>(path);
+}
+
+std::optional<std::vector<std::uint8_t>> Files::ReadBytes(const fs::path& path)
+{
+    return ReadWhole<std::vector<std::uint8_t>>(path);
+}
+
+void Files::WriteText(const fs::path& path, std::string_view text)
+{
+    AtomicFile::Write(path, text);
+}
+
+void Files::WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    AtomicFile::Write(path, std::span<const std::uint8_t>(bytes));
+}
+
+std::optional<std::vector<FolderEntry>> Files::List(const fs::path& folder)
+{
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    std::vector<FolderEntry> entries;
+    for (const fs::directory_entry& entry : it) {
+        std::error_code typeError;
+        entries.push_back(FolderEntry{entry.path(), entry.is_directory(typeError)});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.path.filename() < b.path.filename(); });
+    return entries;
+}
+
+void Files::CreateFolder(const fs::path& folder)
+{
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        throw IoError("Could not create the folder " + folder.string() + ": " + ec.message());
+    }
+    if (!fs::is_directory(folder, ec)) {
+        throw IoError("Could not create the folder " + folder.string() + ": a file is in the way");
+    }
+}
+
+bool Files::DeleteFile(const fs::path& path)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (!fs::exists(status)) {
+        return false;
+    }
+    if (fs::is_directory(status)) {
+        throw IoError("Could not delete the file " + path.string() + ": it is a folder");
+    }
+    const bool removed = fs::remove(path, ec);
+    if (ec) {
+        throw IoError("Could not delete the file " + path.string() + ": " + ec.message());
+    }
+    return removed;
+}
+
+bool Files::DeleteFolder(const fs::path& folder)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(folder, ec);
+    if (!fs::exists(status)) {
+        return false;
+    }
+    if (!fs::is_directory(status)) {
+        throw IoError("Could not delete the folder " + folder.string() + ": it is not a folder");
+    }
+    fs::remove_all(folder, ec);
+    if (ec) {
+        throw IoError("Could not delete the folder " + folder.string() + ": " + ec.message());
+    }
+    return true;
+}
+
+} // namespace Platform::Io
