@@ -3,7 +3,7 @@
 
 #include "game/levels/PlayerStatus.h"
 
-namespace Mirabon::Zovudedu::Levels {
+namespace Mirabon::Zovudedu::Core::Progression {
 
 class ProgressionStatusManager {
 public:
@@ -19,4 +19,4 @@ private:
     static inline ProgressionStatusManager* s_Instance = nullptr;
 };
 
-} // namespace Mirabon::Zovudedu::Levels
+} // namespace Mirabon::Zovudedu::Core::Progression
