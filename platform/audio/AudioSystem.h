@@ -1,0 +1,47 @@
+#pragma once
+// The mixer: opened once at start (SDL2_mixer on SDL's audio; SDL's dummy driver in
+// tests and on machines without a sound card) and closed at the end. Without an
+// open mixer clips do not load and sources stay silent; nothing fails harder.
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+namespace Platform::Audio {
+
+class AudioClip;
+
+struct AudioSettings {
+    int frequency = 44100;
+    int outputChannels = 2;
+    int bufferSamples = 1024;
+    // Mixing channels to start with; more are added when every one is busy.
+    int mixingChannels = 16;
+};
+
+class AudioSystem {
+public:
+    // Opens the mixer; true when it is open (also when it already was). A failure is
+    // logged and returns false.
+    static bool Init(AudioSettings settings = {});
+    // Stops every sound, frees every decoded clip and closes the mixer.
+    static void Shutdown();
+    static bool IsOpen();
+    static int Frequency();
+    static int MixingChannels();
+    static void StopAll();
+
+private:
+    friend class AudioClip;
+    friend class AudioSource;
+
+    // Which source last started on each mixing channel: a channel that another
+    // source has taken no longer plays for the first one.
+    static std::vector<std::uint64_t>& ChannelOwners();
+    static std::uint64_t& MusicOwner();
+    // A channel that plays nothing, adding channels when all are busy; -1 when closed.
+    static int FreeChannel();
+    static std::set<AudioClip*>& LiveClips();
+};
+
+} // namespace Platform::Audio

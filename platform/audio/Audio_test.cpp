@@ -1,0 +1,307 @@
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Platform::Audio {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+void Put16(std::ofstream& out, std::uint16_t v)
+{
+    const char b[2] = {static_cast<char>(v & 0xff), static_cast<char>(v >> 8)};
+    out.write(b, 2);
+}
+
+void Put32(std::ofstream& out, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) {
+        out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+    }
+}
+
+// A 16-bit PCM sine tone.
+void WriteWav(const fs::path& file, int rate, int channels, int frames)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(frames * channels * 2);
+    out.write("RIFF", 4);
+    Put32(out, 36 + dataBytes);
+    out.write("WAVEfmt ", 8);
+    Put32(out, 16);
+    Put16(out, 1);
+    Put16(out, static_cast<std::uint16_t>(channels));
+    Put32(out, static_cast<std::uint32_t>(rate));
+    Put32(out, static_cast<std::uint32_t>(rate * channels * 2));
+    Put16(out, static_cast<std::uint16_t>(channels * 2));
+    Put16(out, 16);
+    out.write("data", 4);
+    Put32(out, dataBytes);
+    for (int i = 0; i < frames; ++i) {
+        const auto s = static_cast<std::int16_t>(8000.0 * std::sin(2.0 * 3.14159265 * 440.0 * i / rate));
+        for (int c = 0; c < channels; ++c) {
+            Put16(out, static_cast<std::uint16_t>(s));
+        }
+    }
+}
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound)
+{
+    const auto end = Clock::now() + bound;
+    while (Clock::now() < end) {
+        if (condition()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return condition();
+}
+
+class Audio : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Roots = Engine::Resources::Roots();
+        m_Dir = fs::temp_directory_path() / ("zov_audio_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_Dir);
+        Engine::Resources::SetRoots({m_Dir.string()});
+        m_Token = Core::LogHub::OnMessage().Add(
+            [this](const std::string& message, const std::string&, Core::LogType) { logged.push_back(message); });
+        ASSERT_TRUE(AudioSystem::Init());
+    }
+    void TearDown() override
+    {
+        AudioSystem::Shutdown();
+        AudioClip::ClearCache();
+        Core::LogHub::OnMessage().Remove(m_Token);
+        Engine::Resources::SetRoots(m_Roots);
+        std::error_code ec;
+        fs::remove_all(m_Dir, ec);
+    }
+
+    // Writes "<path>.wav" under the test's asset root.
+    void Tone(const std::string& path, double seconds, int rate = 22050, int channels = 1)
+    {
+        WriteWav(m_Dir / (path + ".wav"), rate, channels, static_cast<int>(std::lround(seconds * rate)));
+    }
+
+    bool Logged(const std::string& part) const
+    {
+        for (const std::string& m : logged) {
+            if (m.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<std::string> logged;
+    fs::path m_Dir;
+
+private:
+    std::vector<std::string> m_Roots;
+    Core::EventToken m_Token = 0;
+};
+
+TEST_F(Audio, ClipLengthFollowsRateChannelsAndFrames)
+{
+    struct Row {
+        const char* path;
+        double seconds;
+        int rate;
+        int channels;
+    };
+    const std::vector<Row> rows = {
+        {"Std/Sound/Short", 0.3, 22050, 1},
+        {"Std/Sound/Stereo", 1.0, 44100, 2},
+        {"Music/Low", 0.125, 8000, 1},
+        {"Odd", 0.5, 11025, 2},
+    };
+    for (const Row& r : rows) {
+        Tone(r.path, r.seconds, r.rate, r.channels);
+        const auto clip = AudioClip::Load(r.path);
+        ASSERT_TRUE(clip) << r.path;
+        EXPECT_NEAR(clip->length(), r.seconds, 1e-3) << r.path;
+        EXPECT_EQ(clip->name(), fs::path(r.path).filename().string());
+        EXPECT_EQ(clip->resourcePath(), r.path);
+        EXPECT_EQ(AudioClip::Load(r.path), clip) << "kept per path";
+    }
+    EXPECT_EQ(AudioClip::CacheSize(), rows.size());
+}
+
+TEST_F(Audio, MissingOrBrokenClipIsALogLineAndNoClip)
+{
+    EXPECT_EQ(AudioClip::Load("Std/Sound/Nothing"), nullptr);
+    EXPECT_TRUE(Logged("Std/Sound/Nothing"));
+
+    fs::create_directories(m_Dir / "Std");
+    std::ofstream(m_Dir / "Std/Broken.wav") << "this is not a sound";
+    EXPECT_EQ(AudioClip::Load("Std/Broken"), nullptr);
+    EXPECT_TRUE(Logged("Std/Broken"));
+
+    Tone("Outside", 0.1);
+    EXPECT_EQ(AudioClip::Load("Std/../Outside"), nullptr) << "paths stay inside the asset roots";
+    EXPECT_EQ(AudioClip::CacheSize(), 0u);
+
+    AudioSource source;
+    EXPECT_FALSE(source.Play());
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(Audio, PlaysAndStops)
+{
+    Tone("Long", 2.0);
+    AudioSource source;
+    source.SetClip(AudioClip::Load("Long"));
+    source.SetVolume(0.5f);
+    ASSERT_TRUE(source.Play());
+    EXPECT_TRUE(source.IsPlaying());
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
+    ASSERT_TRUE(source.Play()) << "a stopped source plays again";
+    EXPECT_TRUE(source.IsPlaying());
+    source.SetClip(nullptr);
+    EXPECT_FALSE(source.IsPlaying()) << "a new clip stops the old one";
+}
+
+TEST_F(Audio, OnceEndsByItselfAfterItsLengthAndLoopedDoesNot)
+{
+    Tone("Blip", 0.2);
+    const auto clip = AudioClip::Load("Blip");
+    ASSERT_TRUE(clip);
+    AudioSource once;
+    AudioSource looped;
+    once.SetClip(clip);
+    looped.SetClip(clip);
+    looped.SetLoop(true);
+    const auto start = Clock::now();
+    ASSERT_TRUE(once.Play());
+    ASSERT_TRUE(looped.Play());
+    ASSERT_TRUE(WaitUntil([&] { return !once.IsPlaying(); }, std::chrono::seconds(5)))
+        << "a sound played once must end";
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    EXPECT_GE(elapsed, clip->length() * 0.75) << "it ended long before its length";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(looped.IsPlaying()) << "a looped sound goes on past its length";
+    looped.Stop();
+    EXPECT_FALSE(looped.IsPlaying());
+}
+
+TEST_F(Audio, ManySourcesAtOnceAndAChannelTakenOverIsNoLongerOurs)
+{
+    Tone("Long", 2.0);
+    Tone("Tick", 0.05);
+    const auto longClip = AudioClip::Load("Long");
+    std::vector<std::unique_ptr<AudioSource>> sources;
+    const int count = AudioSystem::MixingChannels() + 4;
+    for (int i = 0; i < count; ++i) {
+        sources.push_back(std::make_unique<AudioSource>());
+        sources.back()->SetClip(longClip);
+        ASSERT_TRUE(sources.back()->Play()) << "source " << i;
+    }
+    for (int i = 0; i < count; ++i) {
+        EXPECT_TRUE(sources[static_cast<std::size_t>(i)]->IsPlaying()) << "source " << i;
+    }
+    AudioSystem::StopAll();
+    sources.clear();
+
+    AudioSource first;
+    first.SetClip(AudioClip::Load("Tick"));
+    ASSERT_TRUE(first.Play());
+    ASSERT_TRUE(WaitUntil([&] { return !first.IsPlaying(); }, std::chrono::seconds(5)));
+    // Every channel is free again: the next sound may land on the first one's.
+    AudioSource second;
+    second.SetClip(longClip);
+    ASSERT_TRUE(second.Play());
+    EXPECT_TRUE(second.IsPlaying());
+    EXPECT_FALSE(first.IsPlaying());
+    first.Stop();  // must not stop the other source's sound
+    EXPECT_TRUE(second.IsPlaying());
+}
+
+TEST_F(Audio, OneMusicAtATime)
+{
+    Tone("Music/A", 2.0);
+    Tone("Music/B", 0.2);
+    AudioSource a(AudioSourceKind::Music);
+    AudioSource b(AudioSourceKind::Music);
+    AudioSource effect;
+    a.SetClip(AudioClip::Load("Music/A"));
+    a.SetLoop(true);
+    b.SetClip(AudioClip::Load("Music/B"));
+    effect.SetClip(AudioClip::Load("Music/A"));
+    EXPECT_TRUE(a.IsMusic());
+    ASSERT_TRUE(a.Play());
+    ASSERT_TRUE(effect.Play()) << "the same clip also plays as an effect beside the music";
+    EXPECT_TRUE(a.IsPlaying());
+    ASSERT_TRUE(b.Play());
+    EXPECT_FALSE(a.IsPlaying()) << "the newer music takes over";
+    EXPECT_TRUE(b.IsPlaying());
+    EXPECT_TRUE(effect.IsPlaying());
+    a.Stop();
+    EXPECT_TRUE(b.IsPlaying()) << "stopping a music that was taken over leaves the new one";
+    EXPECT_TRUE(WaitUntil([&] { return !b.IsPlaying(); }, std::chrono::seconds(5)))
+        << "music played once ends";
+    ASSERT_TRUE(a.Play());
+    a.Stop();
+    EXPECT_FALSE(a.IsPlaying());
+}
+
+TEST_F(Audio, VolumeIsClampedAndFollowedWhilePlaying)
+{
+    Tone("Long", 2.0);
+    AudioSource source;
+    const std::vector<std::pair<float, float>> rows = {
+        {0.25f, 0.25f}, {1.5f, 1.0f}, {-0.5f, 0.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}, {1.0f, 1.0f}};
+    for (const auto& [given, kept] : rows) {
+        source.SetVolume(given);
+        EXPECT_EQ(source.Volume(), kept) << given;
+    }
+    source.SetClip(AudioClip::Load("Long"));
+    ASSERT_TRUE(source.Play());
+    source.SetVolume(0.1f);
+    EXPECT_EQ(source.Volume(), 0.1f);
+    EXPECT_TRUE(source.IsPlaying());
+}
+
+TEST_F(Audio, ShutdownSilencesAndClipsPlayAgainAfterANewInit)
+{
+    Tone("Long", 2.0);
+    const auto clip = AudioClip::Load("Long");
+    AudioSource source;
+    source.SetClip(clip);
+    ASSERT_TRUE(source.Play());
+    AudioSystem::Shutdown();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_FALSE(source.Play());
+    EXPECT_EQ(AudioClip::Load("Long"), nullptr) << "no loading without the mixer";
+    EXPECT_TRUE(Logged("not open"));
+    EXPECT_NEAR(clip->length(), 2.0, 1e-3);
+
+    ASSERT_TRUE(AudioSystem::Init());
+    EXPECT_FALSE(source.IsPlaying());
+    ASSERT_TRUE(source.Play());
+    EXPECT_TRUE(source.IsPlaying());
+}
+
+} // namespace
+} // namespace Platform::Audio
