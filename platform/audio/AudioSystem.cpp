@@ -35,29 +35,62 @@ std::set<AudioClip*>& AudioSystem::LiveClips()
     return *clips;
 }
 
+namespace {
+
+// Opens the device, on the given driver when one is named; on failure leaves SDL's
+// audio as it found it.
+bool TryOpen(const AudioSettings& settings, const char* driver, std::string& error)
+{
+    if (driver) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    }
+    bool started = false;
+    bool ok = true;
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        started = ok;
+        if (!ok) {
+            error = SDL_GetError();
+        }
+    }
+    if (ok && Mix_OpenAudio(settings.frequency, MIX_DEFAULT_FORMAT, settings.outputChannels,
+                            settings.bufferSamples) != 0) {
+        error = Mix_GetError();
+        ok = false;
+        if (started) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            started = false;
+        }
+    }
+    if (driver) {
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    g_OwnsSubsystem = g_OwnsSubsystem || started;
+    return ok;
+}
+
+} // namespace
+
 bool AudioSystem::Init(AudioSettings settings)
 {
     if (g_Open) {
         return true;
     }
-    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Core::LogError(std::string("Audio could not start: ") + SDL_GetError());
-            return false;
-        }
-        g_OwnsSubsystem = true;
-    }
     const int wanted = MIX_INIT_OGG;
     if ((Mix_Init(wanted) & wanted) != wanted) {
         Core::LogWarning(std::string("OGG sounds are not available: ") + Mix_GetError());
     }
-    if (Mix_OpenAudio(settings.frequency, MIX_DEFAULT_FORMAT, settings.outputChannels, settings.bufferSamples) != 0) {
-        Core::LogError(std::string("Audio mixer could not open: ") + Mix_GetError());
+    std::string error;
+    bool open = TryOpen(settings, nullptr, error);
+    if (!open && !SDL_WasInit(SDL_INIT_AUDIO)) {
+        // No sound device: the game still runs, with sounds that play in silence
+        // for their length, rather than a log line for every sound it plays.
+        Core::LogWarning("No sound device (" + error + "); sounds play silently");
+        open = TryOpen(settings, "dummy", error);
+    }
+    if (!open) {
+        Core::LogError("Audio mixer could not open: " + error);
         Mix_Quit();
-        if (g_OwnsSubsystem) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            g_OwnsSubsystem = false;
-        }
         return false;
     }
     Uint16 format = 0;
@@ -68,6 +101,12 @@ bool AudioSystem::Init(AudioSettings settings)
     MusicOwner() = 0;
     g_Open = true;
     return true;
+}
+
+std::string AudioSystem::DriverName()
+{
+    const char* name = g_Open ? SDL_GetCurrentAudioDriver() : nullptr;
+    return name ? name : "";
 }
 
 void AudioSystem::StopAll()

@@ -1,10 +1,12 @@
 #pragma once
 // The mixer: opened once at start (SDL2_mixer on SDL's audio; SDL's dummy driver in
 // tests and on machines without a sound card) and closed at the end. Without an
-// open mixer clips do not load and sources stay silent; nothing fails harder.
+// open mixer clips do not load and sources stay silent; nothing fails harder. A
+// machine without a sound device gets SDL's dummy driver: sounds play in silence.
 
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace Platform::Audio {
@@ -28,6 +30,8 @@ public:
     static void Shutdown();
     static bool IsOpen();
     static int Frequency();
+    // The SDL audio driver in use ("pulseaudio", "dummy", ...); empty when closed.
+    static std::string DriverName();
     static int MixingChannels();
     static void StopAll();
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -241,7 +242,7 @@ TEST_F(Audio, ManySourcesAtOnceAndAChannelTakenOverIsNoLongerOurs)
 TEST_F(Audio, OneMusicAtATime)
 {
     Tone("Music/A", 2.0);
-    Tone("Music/B", 0.2);
+    Tone("Music/B", 1.0);
     AudioSource a(AudioSourceKind::Music);
     AudioSource b(AudioSourceKind::Music);
     AudioSource effect;
@@ -301,6 +302,31 @@ TEST_F(Audio, ShutdownSilencesAndClipsPlayAgainAfterANewInit)
     EXPECT_FALSE(source.IsPlaying());
     ASSERT_TRUE(source.Play());
     EXPECT_TRUE(source.IsPlaying());
+}
+
+// A machine whose sound device cannot open still gets a working, silent mixer.
+TEST(AudioSystemStart, FallsBackToTheSilentDriverWhenTheDeviceCannotOpen)
+{
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    ::setenv("SDL_AUDIODRIVER", "no-such-sound-device", 1);
+    std::vector<std::string> logged;
+    const auto token = Core::LogHub::OnMessage().Add(
+        [&](const std::string& m, const std::string&, Core::LogType) { logged.push_back(m); });
+    const bool open = AudioSystem::Init();
+    const std::string driver = AudioSystem::DriverName();
+    AudioSystem::Shutdown();
+    Core::LogHub::OnMessage().Remove(token);
+    if (before) {
+        ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    } else {
+        ::unsetenv("SDL_AUDIODRIVER");
+    }
+    EXPECT_TRUE(open);
+    EXPECT_EQ(driver, "dummy");
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(logged.front().find("sounds play silently"), std::string::npos) << logged.front();
+    EXPECT_EQ(AudioSystem::DriverName(), "");
 }
 
 } // namespace
