@@ -1,0 +1,641 @@
+#include "game/foundation/json/Json.h"
+
+#include "game/foundation/json/NumberText.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace Mirabon::Zovudedu::Json {
+
+namespace {
+
+bool IsWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+bool IsNumberChar(char c)
+{
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+}
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+constexpr std::uint32_t kReplacement = 0xFFFD;
+
+// Decodes one UTF-8 sequence at text[i]; a malformed, overlong or surrogate
+// sequence gives the replacement character for its first byte only.
+std::uint32_t DecodeUtf8(std::string_view text, std::size_t& i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char b0 = byte(i);
+    int length = 0;
+    std::uint32_t cp = 0;
+    std::uint32_t min = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        length = 2;
+        cp = b0 & 0x1F;
+        min = 0x80;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        length = 3;
+        cp = b0 & 0x0F;
+        min = 0x800;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        length = 4;
+        cp = b0 & 0x07;
+        min = 0x10000;
+    } else {
+        ++i;
+        return kReplacement;
+    }
+    if (i + static_cast<std::size_t>(length) > text.size()) {
+        ++i;
+        return kReplacement;
+    }
+    for (int k = 1; k < length; ++k) {
+        const unsigned char b = byte(i + static_cast<std::size_t>(k));
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return kReplacement;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return kReplacement;
+    }
+    i += static_cast<std::size_t>(length);
+    return cp;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Reader
+
+class Json::Reader {
+public:
+    explicit Reader(std::string_view text) : m_Text(text) {}
+
+    // False on a syntax error; ErrorIndex() then tells where.
+    bool ParseValue(JsonValue& out)
+    {
+        const std::size_t before = m_Index;
+        EatWhitespace();
+        if (m_Index >= m_Text.size()) {
+            return Fail(before);
+        }
+        switch (m_Text[m_Index]) {
+        case '{': return ParseObject(out);
+        case '[': return ParseArray(out);
+        case '"': {
+            std::string s;
+            if (!ParseString(s)) {
+                return false;
+            }
+            out = JsonValue(std::move(s));
+            return true;
+        }
+        case '-':
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9': out = ParseNumber(); return true;
+        case 't':
+            if (Word("true")) {
+                out = JsonValue(true);
+                return true;
+            }
+            break;
+        case 'f':
+            if (Word("false")) {
+                out = JsonValue(false);
+                return true;
+            }
+            break;
+        case 'n':
+            if (Word("null")) {
+                out = JsonValue();
+                return true;
+            }
+            break;
+        default: break;
+        }
+        return Fail(before);
+    }
+
+    std::size_t ErrorIndex() const { return m_ErrorIndex; }
+
+private:
+    bool Fail(std::size_t index)
+    {
+        m_ErrorIndex = index;
+        return false;
+    }
+
+    void EatWhitespace()
+    {
+        while (m_Index < m_Text.size() && IsWhitespace(m_Text[m_Index])) {
+            ++m_Index;
+        }
+    }
+
+    bool Word(std::string_view word)
+    {
+        if (m_Text.compare(m_Index, word.size(), word) == 0) {
+            m_Index += word.size();
+            return true;
+        }
+        return false;
+    }
+
+    bool Enter()
+    {
+        if (++m_Depth > MAX_DEPTH) {
+            return Fail(m_Index);
+        }
+        return true;
+    }
+
+    bool ParseObject(JsonValue& out)
+    {
+        if (!Enter()) {
+            return false;
+        }
+        ++m_Index;  // the opening brace
+        out = JsonValue(JsonObject{});
+        JsonObject& object = *out.TryGet<JsonObject>();
+        for (;;) {
+            std::size_t before = m_Index;
+            EatWhitespace();
+            if (m_Index >= m_Text.size()) {
+                return Fail(before);
+            }
+            const char c = m_Text[m_Index];
+            if (c == ',') {  // commas are optional, and may repeat or trail
+                ++m_Index;
+                continue;
+            }
+            if (c == '}') {
+                ++m_Index;
+                break;
+            }
+            if (c != '"') {
+                return Fail(before);
+            }
+            std::string key;
+            if (!ParseString(key)) {
+                return false;
+            }
+            before = m_Index;
+            EatWhitespace();
+            if (m_Index >= m_Text.size() || m_Text[m_Index] != ':') {
+                return Fail(before);
+            }
+            ++m_Index;
+            JsonValue value;
+            if (!ParseValue(value)) {
+                return false;
+            }
+            object.Set(std::move(key), std::move(value));
+        }
+        --m_Depth;
+        return true;
+    }
+
+    bool ParseArray(JsonValue& out)
+    {
+        if (!Enter()) {
+            return false;
+        }
+        ++m_Index;  // the opening bracket
+        out = JsonValue(JsonArray{});
+        JsonArray& array = *out.TryGet<JsonArray>();
+        for (;;) {
+            const std::size_t before = m_Index;
+            EatWhitespace();
+            if (m_Index >= m_Text.size()) {
+                return Fail(before);
+            }
+            const char c = m_Text[m_Index];
+            if (c == ',') {
+                ++m_Index;
+                continue;
+            }
+            if (c == ']') {
+                ++m_Index;
+                break;
+            }
+            if (!ParseValue(array.emplace_back())) {
+                return false;
+            }
+        }
+        --m_Depth;
+        return true;
+    }
+
+    // At the opening quote.
+    bool ParseString(std::string& out)
+    {
+        ++m_Index;
+        const std::size_t n = m_Text.size();
+        for (;;) {
+            std::size_t run = m_Index;
+            while (run < n && m_Text[run] != '"' && m_Text[run] != '\\') {
+                ++run;
+            }
+            out.append(m_Text.data() + m_Index, run - m_Index);
+            m_Index = run;
+            if (m_Index >= n) {
+                return Fail(m_Index);  // unterminated
+            }
+            if (m_Text[m_Index] == '"') {
+                ++m_Index;
+                return true;
+            }
+            ++m_Index;  // the backslash
+            if (m_Index >= n) {
+                return Fail(m_Index);
+            }
+            const char e = m_Text[m_Index++];
+            switch (e) {
+            case '"':
+            case '\\':
+            case '/': out += e; break;
+            case 'b': out += '\b'; break;
+            case 'f': out += '\f'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case 'u': {
+                int unit = 0;
+                if (!HexUnit(m_Index, unit)) {
+                    return Fail(m_Index);
+                }
+                m_Index += 4;
+                std::uint32_t cp = static_cast<std::uint32_t>(unit);
+                if (cp >= 0xD800 && cp <= 0xDBFF) {
+                    int low = 0;
+                    if (m_Index + 6 <= n && m_Text[m_Index] == '\\' && m_Text[m_Index + 1] == 'u' &&
+                        HexUnit(m_Index + 2, low) && low >= 0xDC00 && low <= 0xDFFF) {
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<std::uint32_t>(low) - 0xDC00);
+                        m_Index += 6;
+                    } else {
+                        cp = kReplacement;
+                    }
+                } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                    cp = kReplacement;
+                }
+                AppendUtf8(out, cp);
+                break;
+            }
+            default: break;  // an unknown escape is dropped with its backslash
+            }
+        }
+    }
+
+    bool HexUnit(std::size_t at, int& unit) const
+    {
+        if (at + 4 > m_Text.size()) {
+            return false;
+        }
+        unit = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const int h = HexValue(m_Text[at + k]);
+            if (h < 0) {
+                return false;
+            }
+            unit = unit * 16 + h;
+        }
+        return true;
+    }
+
+    // At a "-" or digit. Throws on a malformed number.
+    JsonValue ParseNumber()
+    {
+        const std::size_t start = m_Index;
+        bool decimal = false;
+        while (m_Index < m_Text.size() && IsNumberChar(m_Text[m_Index])) {
+            const char c = m_Text[m_Index];
+            decimal = decimal || c == '.' || c == 'e' || c == 'E';
+            ++m_Index;
+        }
+        const std::string_view text = m_Text.substr(start, m_Index - start);
+        if (!decimal) {
+            // optional "-", digits: a 32-bit int when it fits
+            std::size_t i = text[0] == '-' ? 1 : 0;
+            if (i == text.size()) {
+                m_ErrorIndex = start;
+                throw JsonFormatException("Invalid number: " + std::string(text));
+            }
+            std::uint64_t magnitude = 0;
+            for (; i < text.size(); ++i) {
+                const char c = text[i];
+                if (c < '0' || c > '9') {
+                    m_ErrorIndex = start;
+                    throw JsonFormatException("Invalid number: " + std::string(text));
+                }
+                if (magnitude <= (std::uint64_t{1} << 32)) {
+                    magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
+                }
+            }
+            const bool negative = text[0] == '-';
+            if (!negative && magnitude <= 2147483647ull) {
+                return JsonValue(static_cast<std::int32_t>(magnitude));
+            }
+            if (negative && magnitude <= 2147483648ull) {
+                return JsonValue(static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude)));
+            }
+            // beyond 32 bits: read as a double, as the writer writes such doubles
+        }
+        double value = 0.0;
+        switch (NumberText::ParseDouble(text, value)) {
+        case NumberText::Status::Ok: return JsonValue(value);
+        case NumberText::Status::Overflow:
+            m_ErrorIndex = start;
+            throw JsonOverflowException("Number out of range: " + std::string(text));
+        case NumberText::Status::Malformed: break;
+        }
+        m_ErrorIndex = start;
+        throw JsonFormatException("Invalid number: " + std::string(text));
+    }
+
+    std::string_view m_Text;
+    std::size_t m_Index = 0;
+    std::size_t m_ErrorIndex = 0;
+    int m_Depth = 0;
+};
+
+JsonValue Json::Deserialize(std::string_view json)
+{
+    lastDecode = std::string(json);
+    Reader reader(json);
+    JsonValue result;
+    bool ok = false;
+    try {
+        ok = reader.ParseValue(result);
+    } catch (...) {
+        lastErrorIndex = static_cast<int>(reader.ErrorIndex());
+        throw;
+    }
+    if (!ok) {
+        lastErrorIndex = static_cast<int>(reader.ErrorIndex());
+        return JsonValue();
+    }
+    lastErrorIndex = -1;
+    return result;
+}
+
+std::string Json::GetLastErrorSnippet()
+{
+    if (lastErrorIndex == -1 || !lastDecode) {
+        return {};
+    }
+    const long length = static_cast<long>(lastDecode->size());
+    const long from = std::max(static_cast<long>(lastErrorIndex) - 5, 0L);
+    const long to = std::min(static_cast<long>(lastErrorIndex) + 15, length - 1);
+    if (to < from) {
+        return {};
+    }
+    return lastDecode->substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from + 1));
+}
+
+// ---------------------------------------------------------------------------
+// Writer
+
+class Json::Writer {
+public:
+    explicit Writer(std::string& out) : m_Out(out) {}
+
+    bool SerializeValue(const JsonValue& value)
+    {
+        using Kind = JsonValue::Kind;
+        const auto& v = value.Get();
+        switch (value.GetKind()) {
+        case Kind::Null: m_Out += "null"; return true;
+        case Kind::String: SerializeString(std::get<std::string>(v)); return true;
+        case Kind::Char: {
+            const char c = std::get<char>(v);
+            Platform::Core::Log(std::string("Serialize Char ") + c);
+            SerializeString(std::string_view(&c, 1));
+            return true;
+        }
+        case Kind::Object: return SerializeObject(std::get<JsonObject>(v));
+        case Kind::Array: return SerializeArray(std::get<JsonArray>(v));
+        case Kind::Bool: m_Out += std::get<bool>(v) ? "true" : "false"; return true;
+        case Kind::Int: return SerializeNumber(std::get<std::int32_t>(v));
+        case Kind::Double: return SerializeNumber(std::get<double>(v));
+        case Kind::Float: return SerializeNumber(std::get<float>(v));
+        case Kind::SByte: return SerializeNumber(std::get<std::int8_t>(v));
+        case Kind::Int16: return SerializeNumber(std::get<std::int16_t>(v));
+        case Kind::Int64: return SerializeNumber(static_cast<double>(std::get<std::int64_t>(v)));
+        case Kind::Byte: return SerializeNumber(std::get<std::uint8_t>(v));
+        case Kind::UInt16: return SerializeNumber(std::get<std::uint16_t>(v));
+        case Kind::UInt32: return SerializeNumber(std::get<std::uint32_t>(v));
+        case Kind::UInt64: return SerializeNumber(static_cast<double>(std::get<std::uint64_t>(v)));
+        case Kind::Vector2:
+        case Kind::Vector3:
+        case Kind::Color: return false;  // structures have no JSON form here
+        }
+        return false;
+    }
+
+private:
+    bool Enter() { return ++m_Depth <= MAX_DEPTH; }
+
+    bool SerializeObject(const JsonObject& object)
+    {
+        if (!Enter()) {
+            return false;
+        }
+        m_Out += '{';
+        PrettyIndentBlockStart();
+        bool first = true;
+        for (const auto& [key, value] : object) {
+            if (!first) {
+                m_Out += ',';
+                PrettyIndentBlockCurrent();
+            }
+            first = false;
+            SerializeString(key);
+            m_Out += ':';
+            if (!SerializeValue(value)) {
+                return false;
+            }
+        }
+        PrettyIndentBlockStop();
+        m_Out += '}';
+        --m_Depth;
+        return true;
+    }
+
+    bool SerializeArray(const JsonArray& array)
+    {
+        if (!Enter()) {
+            return false;
+        }
+        m_Out += '[';
+        PrettyIndentBlockStart();
+        bool first = true;
+        for (const JsonValue& value : array) {
+            if (!first) {
+                m_Out += ',';
+                PrettyIndentBlockCurrent();
+            }
+            first = false;
+            if (!SerializeValue(value)) {
+                return false;
+            }
+        }
+        PrettyIndentBlockStop();
+        m_Out += ']';
+        --m_Depth;
+        return true;
+    }
+
+    // Printable ASCII goes as it is; everything else as \u escapes of its UTF-16
+    // units, so the text is plain ASCII whatever it holds.
+    void SerializeString(std::string_view text)
+    {
+        m_Out += '"';
+        std::size_t i = 0;
+        const std::size_t n = text.size();
+        while (i < n) {
+            std::size_t run = i;
+            while (run < n) {
+                const auto c = static_cast<unsigned char>(text[run]);
+                if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') {
+                    break;
+                }
+                ++run;
+            }
+            m_Out.append(text.data() + i, run - i);
+            i = run;
+            if (i >= n) {
+                break;
+            }
+            const auto c = static_cast<unsigned char>(text[i]);
+            switch (c) {
+            case '"': m_Out += "\\\""; ++i; continue;
+            case '\\': m_Out += "\\\\"; ++i; continue;
+            case '\b': m_Out += "\\b"; ++i; continue;
+            case '\f': m_Out += "\\f"; ++i; continue;
+            case '\n': m_Out += "\\n"; ++i; continue;
+            case '\r': m_Out += "\\r"; ++i; continue;
+            case '\t': m_Out += "\\t"; ++i; continue;
+            default: break;
+            }
+            std::uint32_t cp = c;
+            if (c < 0x80) {
+                ++i;
+            } else {
+                cp = DecodeUtf8(text, i);
+            }
+            if (cp >= 0x10000) {
+                cp -= 0x10000;
+                AppendUnit(0xD800 + (cp >> 10));
+                AppendUnit(0xDC00 + (cp & 0x3FF));
+            } else {
+                AppendUnit(cp);
+            }
+        }
+        m_Out += '"';
+    }
+
+    void AppendUnit(std::uint32_t unit)
+    {
+        static constexpr char kHex[] = "0123456789abcdef";
+        char buf[6] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF],
+                       kHex[unit & 0xF]};
+        m_Out.append(buf, 6);
+    }
+
+    bool SerializeNumber(double value)
+    {
+        if (!std::isfinite(value)) {
+            return false;  // JSON has no text for it that the reader would take
+        }
+        NumberText::AppendGeneral(m_Out, value, 15);
+        return true;
+    }
+
+    void PrettyIndentBlockCurrent()
+    {
+        if (!m_Pretty) {
+            return;
+        }
+        m_Out += '\n';
+        m_Out.append(static_cast<std::size_t>(std::max(m_TabCount, 0)), '\t');
+    }
+    void PrettyIndentBlockStart()
+    {
+        if (!m_Pretty) {
+            return;
+        }
+        ++m_TabCount;
+        PrettyIndentBlockCurrent();
+    }
+    void PrettyIndentBlockStop()
+    {
+        if (!m_Pretty) {
+            return;
+        }
+        --m_TabCount;
+        PrettyIndentBlockCurrent();
+    }
+
+    std::string& m_Out;
+    int m_Depth = 0;
+};
+
+std::optional<std::string> Json::Serialize(const JsonValue& value, bool _Pretty)
+{
+    m_Pretty = _Pretty;
+    m_TabCount = 0;
+    std::string out;
+    out.reserve(BUILDER_CAPACITY);
+    Writer writer(out);
+    if (!writer.SerializeValue(value)) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+} // namespace Mirabon::Zovudedu::Json

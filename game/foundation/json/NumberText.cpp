@@ -1,0 +1,230 @@
+#include "game/foundation/json/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+namespace Mirabon::Zovudedu::Json {
+
+namespace {
+
+// Checks the decimal grammar and tells on which side of 1 the magnitude lies, so
+// that an out-of-range conversion can be told overflow from underflow.
+bool ScanDecimal(std::string_view t, bool& bigMagnitude)
+{
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    if (i < n && (t[i] == '-' || t[i] == '+')) {
+        ++i;
+    }
+    std::int64_t leadingIntDigits = 0;  // integer digits after leading zeros
+    std::int64_t leadingFracZeros = 0;  // zeros after the point before the first other digit
+    bool seenNonZero = false;
+    std::size_t digits = 0;
+    while (i < n && t[i] >= '0' && t[i] <= '9') {
+        if (t[i] != '0' || seenNonZero) {
+            seenNonZero = true;
+            ++leadingIntDigits;
+        }
+        ++i;
+        ++digits;
+    }
+    if (i < n && t[i] == '.') {
+        ++i;
+        while (i < n && t[i] >= '0' && t[i] <= '9') {
+            if (!seenNonZero) {
+                if (t[i] == '0') {
+                    ++leadingFracZeros;
+                } else {
+                    seenNonZero = true;
+                }
+            }
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0) {
+        return false;
+    }
+    std::int64_t exponent = 0;
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        bool negative = false;
+        if (i < n && (t[i] == '-' || t[i] == '+')) {
+            negative = t[i] == '-';
+            ++i;
+        }
+        const std::size_t start = i;
+        while (i < n && t[i] >= '0' && t[i] <= '9') {
+            if (exponent < 1'000'000'000) {
+                exponent = exponent * 10 + (t[i] - '0');
+            }
+            ++i;
+        }
+        if (i == start) {
+            return false;
+        }
+        if (negative) {
+            exponent = -exponent;
+        }
+    }
+    if (i != n) {
+        return false;
+    }
+    const std::int64_t magnitude = (leadingIntDigits > 0 ? leadingIntDigits : -leadingFracZeros) + exponent;
+    bigMagnitude = seenNonZero && magnitude > 0;
+    return true;
+}
+
+template <class F>
+NumberText::Status ParseStrict(std::string_view text, F& out)
+{
+    bool big = false;
+    if (!ScanDecimal(text, big)) {
+        return NumberText::Status::Malformed;
+    }
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && text[0] == '+') {
+        text.remove_prefix(1);
+    }
+    F value{};
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (r.ec == std::errc::result_out_of_range) {
+        if (big) {
+            out = negative ? -std::numeric_limits<F>::infinity() : std::numeric_limits<F>::infinity();
+            return NumberText::Status::Overflow;
+        }
+        out = negative ? -F(0) : F(0);
+        return NumberText::Status::Ok;
+    }
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) {
+        return NumberText::Status::Malformed;
+    }
+    out = value;
+    return NumberText::Status::Ok;
+}
+
+template <class F>
+std::optional<F> TryParseLenient(std::string_view text)
+{
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    while (!text.empty() && isSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    F value{};
+    const NumberText::Status s = ParseStrict(text, value);
+    if (s == NumberText::Status::Malformed) {
+        return std::nullopt;
+    }
+    return value;  // an overflow already holds the infinity of its sign
+}
+
+} // namespace
+
+void NumberText::AppendGeneral(std::string& out, double value, int significantDigits)
+{
+    if (std::isnan(value)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? "-Infinity" : "Infinity";
+        return;
+    }
+    if (value == 0.0) {
+        out += '0';
+        return;
+    }
+    if (significantDigits < 1) {
+        significantDigits = 1;
+    }
+    if (significantDigits > 17) {
+        significantDigits = 17;
+    }
+    // Integral values that fit the digits are their own text.
+    const double limit = significantDigits >= 15 ? 1e15 : std::pow(10.0, significantDigits);
+    if (std::fabs(value) < limit && value == std::trunc(value)) {
+        char buf[32];
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(value));
+        out.append(buf, r.ptr);
+        return;
+    }
+
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significantDigits - 1);
+    const std::string_view sci(buf, static_cast<std::size_t>(r.ptr - buf));
+    // sci is "[-]d[.ddd]e±xx"
+    std::size_t pos = 0;
+    const bool negative = sci[0] == '-';
+    if (negative) {
+        pos = 1;
+    }
+    const std::size_t ePos = sci.find('e');
+    char digits[32];
+    int count = 0;
+    for (std::size_t i = pos; i < ePos; ++i) {
+        if (sci[i] != '.') {
+            digits[count++] = sci[i];
+        }
+    }
+    while (count > 1 && digits[count - 1] == '0') {
+        --count;
+    }
+    int exponent = 0;
+    std::from_chars(sci.data() + ePos + (sci[ePos + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
+
+    if (negative) {
+        out += '-';
+    }
+    if (exponent <= -5 || exponent >= significantDigits) {
+        out += digits[0];
+        if (count > 1) {
+            out += '.';
+            out.append(digits + 1, static_cast<std::size_t>(count - 1));
+        }
+        out += 'E';
+        out += exponent < 0 ? '-' : '+';
+        const int absExp = exponent < 0 ? -exponent : exponent;
+        if (absExp < 10) {
+            out += '0';
+        }
+        char eb[8];
+        const auto er = std::to_chars(eb, eb + sizeof eb, absExp);
+        out.append(eb, er.ptr);
+        return;
+    }
+    if (exponent >= 0) {
+        const int intDigits = exponent + 1;
+        for (int i = 0; i < intDigits; ++i) {
+            out += i < count ? digits[i] : '0';
+        }
+        if (count > intDigits) {
+            out += '.';
+            out.append(digits + intDigits, static_cast<std::size_t>(count - intDigits));
+        }
+    } else {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out.append(digits, static_cast<std::size_t>(count));
+    }
+}
+
+std::string NumberText::FormatGeneral(double value, int significantDigits)
+{
+    std::string out;
+    AppendGeneral(out, value, significantDigits);
+    return out;
+}
+
+NumberText::Status NumberText::ParseDouble(std::string_view text, double& out) { return ParseStrict(text, out); }
+NumberText::Status NumberText::ParseFloat(std::string_view text, float& out) { return ParseStrict(text, out); }
+
+std::optional<float> NumberText::TryParseFloat(std::string_view text) { return TryParseLenient<float>(text); }
+std::optional<double> NumberText::TryParseDouble(std::string_view text) { return TryParseLenient<double>(text); }
+
+} // namespace Mirabon::Zovudedu::Json
