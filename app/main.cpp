@@ -3,10 +3,12 @@
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/input/InputSystem.h"
 #include "platform/screen/Window.h"
 
 #include <algorithm>
@@ -85,7 +87,10 @@ int main(int argc, char** argv)
         }
 
         Platform::Core::FrameLoop loop(std::make_shared<Platform::Core::RealClock>(), {.targetFrameRate = 30});
+        Platform::Input::InputSystem input(&window);
+        Platform::Audio::AudioSystem::Init();
         loop.AddClient(&window);
+        loop.AddClient(&input);
         loop.AddClient(&Platform::Engine::World::Instance());
 
         // The start scene: empty until the game's own scenes exist.
@@ -112,6 +117,8 @@ int main(int argc, char** argv)
             loop.AddClient(&shot);
         }
         loop.Run(options.frames);
+        Platform::Engine::World::Reset();
+        Platform::Audio::AudioSystem::Shutdown();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zovudedu: %s\n", e.what());
         return 1;
