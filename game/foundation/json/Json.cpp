@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 namespace Mirabon::Zovudedu::Json {
 
@@ -194,14 +196,15 @@ private:
         return true;
     }
 
+    // Members and elements gather on one stack per reader and move into a vector
+    // of the exact size at the closing bracket: one allocation per container.
     bool ParseObject(JsonValue& out)
     {
         if (!Enter()) {
             return false;
         }
         ++m_Index;  // the opening brace
-        out = JsonValue(JsonObject{});
-        JsonObject& object = *out.TryGet<JsonObject>();
+        const std::size_t base = m_Members.size();
         for (;;) {
             std::size_t before = m_Index;
             EatWhitespace();
@@ -234,8 +237,15 @@ private:
             if (!ParseValue(value)) {
                 return false;
             }
-            object.Set(std::move(key), std::move(value));
+            m_Members.emplace_back(std::move(key), std::move(value));
         }
+        JsonObject object;
+        object.reserve(m_Members.size() - base);
+        for (std::size_t i = base; i < m_Members.size(); ++i) {
+            object.Set(std::move(m_Members[i].first), std::move(m_Members[i].second));  // a repeated key replaces
+        }
+        m_Members.resize(base);
+        out = JsonValue(std::move(object));
         --m_Depth;
         return true;
     }
@@ -246,8 +256,7 @@ private:
             return false;
         }
         ++m_Index;  // the opening bracket
-        out = JsonValue(JsonArray{});
-        JsonArray& array = *out.TryGet<JsonArray>();
+        const std::size_t base = m_Elements.size();
         for (;;) {
             const std::size_t before = m_Index;
             EatWhitespace();
@@ -263,10 +272,16 @@ private:
                 ++m_Index;
                 break;
             }
-            if (!ParseValue(array.emplace_back())) {
+            JsonValue value;
+            if (!ParseValue(value)) {
                 return false;
             }
+            m_Elements.push_back(std::move(value));
         }
+        JsonArray array(std::make_move_iterator(m_Elements.begin() + static_cast<std::ptrdiff_t>(base)),
+                        std::make_move_iterator(m_Elements.end()));
+        m_Elements.resize(base);
+        out = JsonValue(std::move(array));
         --m_Depth;
         return true;
     }
@@ -401,6 +416,8 @@ private:
     std::size_t m_Index = 0;
     std::size_t m_ErrorIndex = 0;
     int m_Depth = 0;
+    std::vector<JsonObject::Entry> m_Members;
+    std::vector<JsonValue> m_Elements;
 };
 
 JsonValue Json::Deserialize(std::string_view json)

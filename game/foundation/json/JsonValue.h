@@ -39,17 +39,18 @@ public:
     JsonObject& operator=(JsonObject&& other) noexcept;
     ~JsonObject();
 
-    std::size_t size() const { return m_Entries.size(); }
-    bool empty() const { return m_Entries.empty(); }
-    const_iterator begin() const { return m_Entries.begin(); }
-    const_iterator end() const { return m_Entries.end(); }
-    iterator begin() { return m_Entries.begin(); }
-    iterator end() { return m_Entries.end(); }
-    void reserve(std::size_t n) { m_Entries.reserve(n); }
+    // Defined below JsonValue, which must be complete for them.
+    std::size_t size() const;
+    bool empty() const;
+    const_iterator begin() const;
+    const_iterator end() const;
+    iterator begin();
+    iterator end();
+    void reserve(std::size_t n);
 
     const JsonValue* Find(std::string_view key) const;
     JsonValue* Find(std::string_view key);
-    bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+    bool Contains(std::string_view key) const;
 
     // Adds or replaces; returns the stored value.
     JsonValue& Set(std::string key, JsonValue value);
@@ -58,7 +59,7 @@ public:
     bool operator==(const JsonObject& other) const;
 
 private:
-    static constexpr std::size_t kLinearLimit = 8;
+    static constexpr std::size_t kLinearLimit = 16;
     static constexpr std::uint32_t kEmptySlot = 0xFFFFFFFFu;
 
     std::ptrdiff_t IndexOf(std::string_view key) const;
@@ -188,5 +189,13 @@ inline JsonObject::JsonObject(JsonObject&& other) noexcept = default;
 inline JsonObject& JsonObject::operator=(const JsonObject& other) = default;
 inline JsonObject& JsonObject::operator=(JsonObject&& other) noexcept = default;
 inline JsonObject::~JsonObject() = default;
+inline std::size_t JsonObject::size() const { return m_Entries.size(); }
+inline bool JsonObject::empty() const { return m_Entries.empty(); }
+inline JsonObject::const_iterator JsonObject::begin() const { return m_Entries.begin(); }
+inline JsonObject::const_iterator JsonObject::end() const { return m_Entries.end(); }
+inline JsonObject::iterator JsonObject::begin() { return m_Entries.begin(); }
+inline JsonObject::iterator JsonObject::end() { return m_Entries.end(); }
+inline void JsonObject::reserve(std::size_t n) { m_Entries.reserve(n); }
+inline bool JsonObject::Contains(std::string_view key) const { return Find(key) != nullptr; }
 
 } // namespace Mirabon::Zovudedu::Json

@@ -81,28 +81,36 @@ bool ScanDecimal(std::string_view t, bool& bigMagnitude)
 template <class F>
 NumberText::Status ParseStrict(std::string_view text, F& out)
 {
-    bool big = false;
-    if (!ScanDecimal(text, big)) {
-        return NumberText::Status::Malformed;
-    }
     const bool negative = !text.empty() && text[0] == '-';
-    if (!text.empty() && text[0] == '+') {
-        text.remove_prefix(1);
+    std::string_view digits = text;
+    if (!digits.empty() && digits[0] == '+') {
+        digits.remove_prefix(1);
+        if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) {
+            return NumberText::Status::Malformed;
+        }
+    }
+    // from_chars takes the same decimal forms ("1.", ".5", "-.5", "1e5"); the letters
+    // of "inf" and "nan" are refused here so that only decimal text passes.
+    for (const char c : digits) {
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+')) {
+            return NumberText::Status::Malformed;
+        }
     }
     F value{};
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (r.ec == std::errc::result_out_of_range) {
-        if (big) {
-            out = negative ? -std::numeric_limits<F>::infinity() : std::numeric_limits<F>::infinity();
-            return NumberText::Status::Overflow;
-        }
-        out = negative ? -F(0) : F(0);
+    const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (r.ec == std::errc() && r.ptr == digits.data() + digits.size()) {
+        out = value;
         return NumberText::Status::Ok;
     }
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) {
+    bool big = false;
+    if (r.ec != std::errc::result_out_of_range || !ScanDecimal(text, big)) {
         return NumberText::Status::Malformed;
     }
-    out = value;
+    if (big) {
+        out = negative ? -std::numeric_limits<F>::infinity() : std::numeric_limits<F>::infinity();
+        return NumberText::Status::Overflow;
+    }
+    out = negative ? -F(0) : F(0);
     return NumberText::Status::Ok;
 }
 

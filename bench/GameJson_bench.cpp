@@ -1,0 +1,160 @@
+// Reading and writing level-sized element lists with the game's JSON and with
+// nlohmann::json side by side; prints MB/s of each and the ratio. The goal is at
+// least twice nlohmann's read speed.
+
+#include "game/foundation/json/Json.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Mirabon::Zovudedu::Json::Json;
+using Mirabon::Zovudedu::Json::JsonArray;
+using Mirabon::Zovudedu::Json::JsonObject;
+using Mirabon::Zovudedu::Json::JsonValue;
+
+JsonObject Vec(float x, float y) { return JsonObject{{"x", x}, {"y", y}}; }
+
+// A level design: its header and a list of elements like those the editor saves.
+JsonValue MakeLevel(int elements)
+{
+    JsonArray list;
+    for (int i = 0; i < elements; ++i) {
+        const float fx = static_cast<float>(i % 37) * 27.31f + 0.125f;
+        const float fy = static_cast<float>(i % 23) * 19.7f - 300.0f;
+        JsonArray points;
+        for (int k = 0; k < 3; ++k) {
+            points.emplace_back(Vec(fx + k * 1.5f, fy - k * 0.75f));
+        }
+        list.emplace_back(JsonObject{
+            {"m_Type", i % 3 == 0 ? "ElementPoint" : (i % 3 == 1 ? "ElementLineSegment" : "ElementCircle")},
+            {"m_Id", "Element" + std::to_string(i)},
+            {"m_State", i % 4},
+            {"m_IsTarget", i % 5 == 0},
+            {"m_Pos", Vec(fx, fy)},
+            {"m_Radius", static_cast<double>(fx) / 3.0},
+            {"m_Color", JsonObject{{"r", 0.5f}, {"g", 0.25f}, {"b", 1.0f}, {"a", 1.0f}}},
+            {"m_LPnt", std::move(points)},
+            {"m_Name", "caf\xC3\xA9 \"quoted\" n\xC2\xB0" + std::to_string(i)},
+        });
+    }
+    return JsonObject{{"m_Name", "Bench level"}, {"m_Book", 2}, {"m_Chapter", 7}, {"m_LElt", std::move(list)}};
+}
+
+struct Sample {
+    std::string label;
+    std::string text;
+    JsonValue tree;
+    nlohmann::json njson;
+};
+
+std::vector<Sample>& Samples()
+{
+    static std::vector<Sample> samples = [] {
+        std::vector<Sample> out;
+        for (const auto& [label, count] : std::vector<std::pair<std::string, int>>{{"small", 12}, {"medium", 200},
+                                                                                   {"large", 1400}}) {
+            Sample s;
+            s.label = label;
+            s.tree = MakeLevel(count);
+            s.text = *Json::Serialize(s.tree, true);
+            s.njson = nlohmann::json::parse(s.text);
+            out.push_back(std::move(s));
+        }
+        return out;
+    }();
+    return samples;
+}
+
+void ReadGame(benchmark::State& state, const Sample* s)
+{
+    for (auto _ : state) {
+        JsonValue v = Json::Deserialize(s->text);
+        benchmark::DoNotOptimize(v);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(s->text.size()));
+}
+
+void ReadNlohmann(benchmark::State& state, const Sample* s)
+{
+    for (auto _ : state) {
+        nlohmann::json v = nlohmann::json::parse(s->text);
+        benchmark::DoNotOptimize(v);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(s->text.size()));
+}
+
+void WriteGame(benchmark::State& state, const Sample* s)
+{
+    for (auto _ : state) {
+        auto text = Json::Serialize(s->tree, true);
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(s->text.size()));
+}
+
+void WriteNlohmann(benchmark::State& state, const Sample* s)
+{
+    for (auto _ : state) {
+        std::string text = s->njson.dump(1, '\t');
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(s->text.size()));
+}
+
+// Keeps every run's MB/s so that the ratios can be printed after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto it = run.counters.find("bytes_per_second");
+            if (it != run.counters.end() && run.run_type == Run::RT_Iteration) {
+                m_MBps[run.benchmark_name()] = it->second.value / 1e6;
+            }
+        }
+    }
+    void PrintRatios() const
+    {
+        std::printf("\n%-8s %-6s %10s %12s %12s %8s\n", "op", "size", "bytes", "game MB/s", "nlohmann", "ratio");
+        for (const char* op : {"read", "write"}) {
+            for (const Sample& s : Samples()) {
+                const auto g = m_MBps.find(std::string(op) + "/game/" + s.label);
+                const auto n = m_MBps.find(std::string(op) + "/nlohmann/" + s.label);
+                if (g == m_MBps.end() || n == m_MBps.end()) {
+                    continue;
+                }
+                std::printf("%-8s %-6s %10zu %12.1f %12.1f %7.2fx\n", op, s.label.c_str(), s.text.size(), g->second,
+                            n->second, g->second / n->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> m_MBps;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (const Sample& s : Samples()) {
+        benchmark::RegisterBenchmark(("read/game/" + s.label).c_str(), ReadGame, &s);
+        benchmark::RegisterBenchmark(("read/nlohmann/" + s.label).c_str(), ReadNlohmann, &s);
+        benchmark::RegisterBenchmark(("write/game/" + s.label).c_str(), WriteGame, &s);
+        benchmark::RegisterBenchmark(("write/nlohmann/" + s.label).c_str(), WriteNlohmann, &s);
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
