@@ -58,6 +58,11 @@ public:
     template <class T, class Base = void>
     static const TypeInfo& Register(std::string fullName);
 
+    // As Register, with the type's own way of making a new object (for types that
+    // finish their construction after the constructor).
+    template <class T, class Base = void>
+    static const TypeInfo& Register(std::string fullName, std::shared_ptr<T> (*create)());
+
     // As Register, but the type is never created by name even when it could be.
     template <class T, class Base = void>
     static const TypeInfo& RegisterAbstract(std::string fullName);
@@ -94,11 +99,12 @@ private:
     static void* Upcast(const TypeInfo& from, const TypeInfo& to, void* object);
 
     template <class T, class Base>
-    static const TypeInfo& RegisterImpl(std::string fullName, bool creatable);
+    static TypeInfo* RegisterImpl(std::string fullName, bool creatable);
 };
 
+// Returns none when T was registered before.
 template <class T, class Base>
-const TypeInfo& TypeRegistry::RegisterImpl(std::string fullName, bool creatable)
+TypeInfo* TypeRegistry::RegisterImpl(std::string fullName, bool creatable)
 {
     constexpr bool hasBase = !std::is_void_v<Base>;
     if constexpr (hasBase) {
@@ -106,8 +112,8 @@ const TypeInfo& TypeRegistry::RegisterImpl(std::string fullName, bool creatable)
     }
     const std::type_index baseType = hasBase ? std::type_index(typeid(std::conditional_t<hasBase, Base, int>))
                                              : std::type_index(typeid(void));
-    if (const TypeInfo* existing = Of<T>()) {
-        return *existing;
+    if (Of<T>() != nullptr) {
+        return nullptr;
     }
     TypeInfo& info = Add(std::move(fullName), std::type_index(typeid(T)), baseType, hasBase);
     if constexpr (hasBase) {
@@ -118,19 +124,30 @@ const TypeInfo& TypeRegistry::RegisterImpl(std::string fullName, bool creatable)
             info.m_Create = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
         }
     }
-    return info;
+    return &info;
 }
 
 template <class T, class Base>
 const TypeInfo& TypeRegistry::Register(std::string fullName)
 {
-    return RegisterImpl<T, Base>(std::move(fullName), true);
+    RegisterImpl<T, Base>(std::move(fullName), true);
+    return *Of<T>();
+}
+
+template <class T, class Base>
+const TypeInfo& TypeRegistry::Register(std::string fullName, std::shared_ptr<T> (*create)())
+{
+    if (TypeInfo* info = RegisterImpl<T, Base>(std::move(fullName), false)) {
+        info->m_Create = [create] { return std::static_pointer_cast<void>(create()); };
+    }
+    return *Of<T>();
 }
 
 template <class T, class Base>
 const TypeInfo& TypeRegistry::RegisterAbstract(std::string fullName)
 {
-    return RegisterImpl<T, Base>(std::move(fullName), false);
+    RegisterImpl<T, Base>(std::move(fullName), false);
+    return *Of<T>();
 }
 
 template <class Base>

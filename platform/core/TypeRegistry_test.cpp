@@ -38,6 +38,15 @@ struct NoDefault : Animal {
     explicit NoDefault(int) {}
 };
 struct Unregistered : Animal {};
+// Finishes its construction after the constructor, through its own maker.
+struct Puppy : Dog {
+    static std::shared_ptr<Puppy> Make()
+    {
+        auto p = std::make_shared<Puppy>();
+        p->legs = 3;
+        return p;
+    }
+};
 
 struct Registered {
     Registered()
@@ -49,6 +58,7 @@ struct Registered {
         TypeRegistry::Register<Robot, Animal>("Test.Zoo.Robot");
         TypeRegistry::Register<NoDefault, Animal>("Test.Zoo.NoDefault");
         TypeRegistry::RegisterAbstract<Tagged>("Test.Zoo.Tagged");
+        TypeRegistry::Register<Puppy, Dog>("Test.Zoo.Puppy", &Puppy::Make);
     }
 };
 
@@ -102,9 +112,10 @@ TEST(TypeRegistry, AllTypesExtendingInRegistrationOrderWithAbstractOnes)
         return out;
     };
     EXPECT_EQ(names(TypeRegistry::GetAllTypesExtending(Info("Test.Zoo.Animal"))),
-              (std::vector<std::string>{"Pet", "Dog", "Robot", "NoDefault"}));
-    EXPECT_EQ(names(TypeRegistry::GetAllTypesExtending(Info("Test.Zoo.Pet"))), (std::vector<std::string>{"Dog"}));
-    EXPECT_TRUE(TypeRegistry::GetAllTypesExtending(Info("Test.Zoo.Dog")).empty());
+              (std::vector<std::string>{"Pet", "Dog", "Robot", "NoDefault", "Puppy"}));
+    EXPECT_EQ(names(TypeRegistry::GetAllTypesExtending(Info("Test.Zoo.Pet"))),
+              (std::vector<std::string>{"Dog", "Puppy"}));
+    EXPECT_TRUE(TypeRegistry::GetAllTypesExtending(Info("Test.Zoo.Puppy")).empty());
 }
 
 TEST(TypeRegistry, CreateGivesTheRegisteredTypeSeenAsTheAskedBase)
@@ -124,6 +135,11 @@ TEST(TypeRegistry, CreateGivesTheRegisteredTypeSeenAsTheAskedBase)
     auto pet = TypeRegistry::Create<Pet>(Info("Test.Zoo.Dog"));
     ASSERT_NE(pet, nullptr);
     EXPECT_EQ(pet->Speak(), "woof");
+
+    auto puppy = TypeRegistry::Create<Animal>(Info("Test.Zoo.Puppy"));
+    ASSERT_NE(puppy, nullptr);
+    EXPECT_EQ(puppy->legs, 3);
+    EXPECT_EQ(TypeRegistry::OfObject(*puppy), &Info("Test.Zoo.Puppy"));
 }
 
 TEST(TypeRegistry, CreateRefusesAbstractUnrelatedAndNonDefaultConstructibleTypes)

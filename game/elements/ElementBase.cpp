@@ -1,0 +1,431 @@
+#include "game/elements/ElementBase.h"
+
+#include "game/elements/ElementFunction.h"
+#include "game/elements/ElementTypes.h"
+#include "game/elements/characters/ElementCharacterBase.h"
+#include "game/elements/characters/ElementCharacterManager.h"
+#include "game/elements/skins/SkinEltBase.h"
+#include "game/foundation/drawing/ColorManager.h"
+
+#include "platform/core/Time.h"
+#include "platform/render/Material.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace Mirabon::Zovudedu::Core::Elements {
+
+using Platform::Core::Color;
+using Platform::Core::Time;
+using Platform::Core::Vector2;
+
+namespace {
+
+// The UTF-16 code units of UTF-8 text, as the id's hash reads them. A malformed
+// byte counts as the replacement character.
+template <class F>
+void ForEachUtf16Unit(std::string_view text, F&& emit)
+{
+    constexpr char16_t kReplacement = 0xFFFD;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b0 = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        char32_t cp = 0;
+        if (b0 < 0x80) {
+            length = 1;
+            cp = b0;
+        } else if ((b0 & 0xE0) == 0xC0) {
+            length = 2;
+            cp = b0 & 0x1F;
+        } else if ((b0 & 0xF0) == 0xE0) {
+            length = 3;
+            cp = b0 & 0x0F;
+        } else if ((b0 & 0xF8) == 0xF0) {
+            length = 4;
+            cp = b0 & 0x07;
+        }
+        bool valid = length != 0 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + k]);
+            if ((b & 0xC0) != 0x80) {
+                valid = false;
+            } else {
+                cp = (cp << 6) | (b & 0x3F);
+            }
+        }
+        static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (valid && (cp < kMinimum[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) {
+            valid = false;
+        }
+        if (!valid) {
+            emit(kReplacement);
+            ++i;
+            continue;
+        }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            emit(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            emit(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            emit(static_cast<char16_t>(cp));
+        }
+        i += length;
+    }
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return 0;
+}
+
+int HexByte(std::string_view hex, std::size_t at)
+{
+    if (at + 1 >= hex.size()) {
+        return 0;
+    }
+    return HexDigit(hex[at]) * 16 + HexDigit(hex[at + 1]);
+}
+
+template <class Match>
+bool ListComparaison(bool listIsTheSame, const ElementBase::ElementList& into, const ElementBase::ElementList& lookFor,
+                     Match&& match)
+{
+    if (listIsTheSame && into.size() != lookFor.size()) {
+        return false;
+    }
+    std::vector<bool> found(lookFor.size(), false);
+    for (const auto& elt : into) {
+        for (std::size_t k = 0; k < lookFor.size(); ++k) {
+            if (!lookFor[k]) {
+                return false;
+            }
+            if (!found[k] && match(elt, lookFor[k])) {
+                found[k] = true;
+                break;
+            }
+        }
+    }
+    return std::all_of(found.begin(), found.end(), [](bool f) { return f; });
+}
+
+} // namespace
+
+std::string_view ElementBase::StateName(State state)
+{
+    for (const auto& [value, name] : Json::JsonEnumNames<State>::values) {
+        if (value == state) {
+            return name;
+        }
+    }
+    return "Starter";
+}
+
+ElementBase::ElementBase()
+{
+    RegisterElementTypes();
+    m_TimeOfCreation = Time::time();
+    m_ColorID = CreateColorID("NA");
+}
+
+ElementBase::~ElementBase()
+{
+    // The skin may outlive this element (a mesh can still hold it): detach it.
+    if (m_SkinBase) {
+        m_SkinBase->element = nullptr;
+    }
+}
+
+void ElementBase::FinishConstruction()
+{
+    m_NameElt = GetClassName();
+    CreateSkin();
+}
+
+std::string ElementBase::GetClassName() const
+{
+    const Platform::Core::TypeInfo* type = GetTypeInfo();
+    return type != nullptr ? type->Name() : std::string("ElementBase");
+}
+
+std::string ElementBase::ToString() const
+{
+    const Platform::Core::TypeInfo* type = GetTypeInfo();
+    return type != nullptr ? type->FullName() : std::string("Mirabon.Zovudedu.Core.Elements.ElementBase");
+}
+
+std::shared_ptr<ElementBase> ElementBase::Clone() const
+{
+    auto clone = Make<ElementBase>();
+    clone->Copy(*this);
+    clone->m_TimeOfCreation = Time::time();
+    return clone;
+}
+
+void ElementBase::Copy(const ElementBase& other)
+{
+    m_State = other.m_State;
+    m_PntSize = other.m_PntSize;
+    m_DrawCollision = other.m_DrawCollision;
+    m_NameElt = other.m_NameElt;
+    m_ID = other.m_ID;
+    m_ColorID = other.m_ColorID;
+    m_HasColorID = other.m_HasColorID;
+    m_TimeOfCreation = other.m_TimeOfCreation;
+    SetGroupID(other.m_GroupID);
+    DestroySkin();
+    m_SkinBase = nullptr;
+    if (other.m_SkinBase) {
+        m_SkinBase = other.m_SkinBase->Clone();
+        m_SkinBase->element = this;
+    }
+}
+
+void ElementBase::CreateSkin()
+{
+    m_SkinBase = std::make_shared<Skins::SkinEltBase>(this);
+}
+
+void ElementBase::DestroySkin()
+{
+    if (m_SkinBase) {
+        m_SkinBase->element = nullptr;
+    }
+}
+
+bool ElementBase::IsSamePlace(const ElementBase*) const
+{
+    return false;
+}
+
+bool ElementBase::DoTouch(Vector2, float) const
+{
+    return false;
+}
+
+void ElementBase::Draw()
+{
+    if (m_SkinBase) {
+        m_SkinBase->SetSkinInfoFromState(m_State);
+    }
+    m_TimeStamp = Time::time();
+}
+
+void ElementBase::DeserializeCommon(const Json::JsonRequest& request)
+{
+    m_NameElt = request.OptionalStringField("m_Name", GetClassName()).value_or(std::string());
+    // Any stored value that names no state, whatever its JSON kind, reads as Starter.
+    m_State = State::Starter;
+    if (const Json::JsonValue* stored = request.m_LevelData.Find("m_State")) {
+        if (const std::string* text = stored->AsText()) {
+            for (const auto& [value, name] : Json::JsonEnumNames<State>::values) {
+                if (name == *text) {
+                    m_State = value;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+std::shared_ptr<ElementBase> ElementBase::Deserialize(const Json::JsonObject* data)
+{
+    const Json::JsonObject empty;
+    const Json::JsonRequest request(data != nullptr ? *data : empty);
+    DeserializeCommon(request);
+    return shared_from_this();
+}
+
+void ElementBase::DeserializeSecondPass(ElementGraphManager&) {}
+
+Json::JsonObject ElementBase::GetData()
+{
+    Json::JsonObject data;
+    data.Set("m_Name", m_NameElt);
+    data.Set("m_State", std::string(StateName(m_State)));
+    return data;
+}
+
+Vector2 ElementBase::Snap(Vector2) const
+{
+    return Vector2::zero();
+}
+
+void ElementBase::SetSelected(bool value, Vector2)
+{
+    m_IsSelected = value;
+}
+
+std::optional<std::vector<Vector2>> ElementBase::GetPntShape() const
+{
+    return std::nullopt;
+}
+
+void ElementBase::ResetSkin()
+{
+    CreateSkin();
+    m_TimeStamp = 0.0f;
+}
+
+void ElementBase::SetState(State st, bool updateSkin)
+{
+    m_State = st;
+    if (updateSkin && m_SkinBase) {
+        m_SkinBase->SetSkinInfoFromState(st);
+    }
+}
+
+void ElementBase::SetSkinColor(Color color)
+{
+    if (m_SkinBase) {
+        m_SkinBase->SetColor(color);
+    }
+}
+
+void ElementBase::DrawCollision(const std::shared_ptr<Material>&, Color) {}
+
+void ElementBase::CreateAndAddCharacter()
+{
+    if (m_Character) {
+        return;
+    }
+    m_Character = CreateCharacter();
+    if (m_Character) {
+        Characters::ElementCharacterManager::Instance().AddCharacter(m_Character);
+    }
+}
+
+std::shared_ptr<Characters::ElementCharacterBase> ElementBase::CreateCharacter()
+{
+    return std::make_shared<Characters::ElementCharacterBase>(weak_from_this());
+}
+
+void ElementBase::RefreshCharacter()
+{
+    Characters::ElementCharacterManager::Instance().RemoveCharacter(m_Character);
+    m_Character = nullptr;
+    CreateAndAddCharacter();
+}
+
+void ElementBase::ComputeCollisionMaterial()
+{
+    if (!m_ColosionMaterialBase) {
+        m_ColosionMaterialBase = Platform::Render::Material::Find("Std/Shader/ColorShadMat");
+    }
+    m_CollisionMaterial = m_ColosionMaterialBase ? m_ColosionMaterialBase->Instantiate() : nullptr;
+}
+
+void ElementBase::SetID(std::string id)
+{
+    m_ID = std::move(id);
+    AssignColorID();
+}
+
+void ElementBase::AssignColorID()
+{
+    if (m_HasColorID) {
+        return;
+    }
+    m_HasColorID = true;
+    m_ColorID = CreateColorID(m_ID);
+}
+
+void ElementBase::SetGroupID(int group)
+{
+    m_GroupID = group;
+    if (Utilities::ColorManager::m_Inst != nullptr) {
+        m_HSV = Utilities::ColorManager::GetHSVFromGroup(group);
+    }
+}
+
+bool ElementBase::IsShowMesh() const
+{
+    return m_DrawElt && Time::time() - m_TimeStamp <= 5.0f * Time::deltaTime();
+}
+
+std::shared_ptr<Characters::ElementCharacterBase> ElementBase::CreateHUDCharacter(Platform::Core::Rect rect)
+{
+    auto character = CreateCharacter();
+    if (character) {
+        character->InitHUD(rect);
+    }
+    return character;
+}
+
+Color ElementBase::CreateColorID(std::string_view id)
+{
+    return GetColorFromHex(GetHexFromHash(GetHashFromStr(id)));
+}
+
+std::int32_t ElementBase::GetHashFromStr(std::string_view id)
+{
+    // Unsigned arithmetic wraps as the two's complement sum does, without the
+    // undefined behaviour of signed overflow.
+    std::uint32_t h = 0;
+    ForEachUtf16Unit(id, [&](char16_t c) { h = h * 31u + static_cast<std::uint32_t>(c); });
+    return static_cast<std::int32_t>(h);
+}
+
+std::string ElementBase::GetHexFromHash(std::int32_t hash)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    const auto u = static_cast<std::uint32_t>(hash);
+    std::string hex;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const unsigned byte = (u >> shift) & 0xFFu;
+        hex.push_back(kDigits[byte >> 4]);
+        hex.push_back(kDigits[byte & 0xFu]);
+    }
+    std::reverse(hex.begin(), hex.end());
+    return hex;
+}
+
+Color ElementBase::GetColorFromHex(std::string_view hex)
+{
+    return {HexByte(hex, 0) / 255.0f, HexByte(hex, 2) / 255.0f, HexByte(hex, 4) / 255.0f, 1.0f};
+}
+
+bool ElementBase::EltListComparaison(bool listIsTheSame, const ElementList& into, const ElementList& lookFor)
+{
+    return ListComparaison(listIsTheSame, into, lookFor,
+                           [](const std::shared_ptr<ElementBase>& a, const std::shared_ptr<ElementBase>& b) {
+                               return a == b;
+                           });
+}
+
+bool ElementBase::EltListComparaisonSamePlace(bool listIsTheSame, const ElementList& into, const ElementList& lookFor)
+{
+    const Platform::Core::TypeInfo* shapeType =
+        Platform::Core::TypeRegistry::FindByFullName("Mirabon.Zovudedu.Core.Elements.ElementShapeBase");
+    auto isShape = [shapeType](const ElementBase& e) {
+        const Platform::Core::TypeInfo* type = e.GetTypeInfo();
+        return shapeType != nullptr && type != nullptr && type->IsOrExtends(*shapeType);
+    };
+    return ListComparaison(listIsTheSame, into, lookFor,
+                           [&](const std::shared_ptr<ElementBase>& a, const std::shared_ptr<ElementBase>& b) {
+                               if (!a) {
+                                   return false;
+                               }
+                               if (isShape(*a) && isShape(*b)) {
+                                   return ElementFunction::IsSameArea(a->GetPntShape().value_or(std::vector<Vector2>{}),
+                                                                      b->GetPntShape().value_or(std::vector<Vector2>{}));
+                               }
+                               return a->IsSamePlace(b.get());
+                           });
+}
+
+void ElementBase::ResetStatics()
+{
+    m_ColosionMaterialBase = nullptr;
+}
+
+} // namespace Mirabon::Zovudedu::Core::Elements

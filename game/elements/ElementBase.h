@@ -1,0 +1,194 @@
+#pragma once
+// The base of every board element: state, id and the picking colour made from it,
+// group and group colour, skin, character, drawing switches and timing, the common
+// part of the element JSON form, and the list comparisons that proofs, tutorials
+// and hints use.
+//
+// Elements are shared objects: make them with ElementBase::Make<Kind>(...) (the
+// factory and Clone do), which runs the kind's CreateSkin once the object is
+// complete. A kind's constructor cannot do it: C++ does not dispatch to the kind
+// from inside the base constructor.
+
+#include "game/foundation/drawing/HSV.h"
+#include "game/foundation/json/IJsonSerializable.h"
+#include "game/foundation/json/JsonRequest.h"
+#include "game/foundation/json/JsonValue.h"
+
+#include "platform/core/Color.h"
+#include "platform/core/Rect.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/core/Vector2.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Platform::Render {
+class Material;
+}
+
+namespace Mirabon::Zovudedu::Skins {
+class SkinEltBase;
+}
+
+namespace Mirabon::Zovudedu::Core::Elements::Characters {
+class ElementCharacterBase;
+}
+
+namespace Mirabon::Zovudedu::Core::Elements {
+
+class ElementGraphManager;
+
+class ElementBase : public std::enable_shared_from_this<ElementBase>,
+                    public Json::IJsonSerializable<std::shared_ptr<ElementBase>> {
+public:
+    using Vector2 = Platform::Core::Vector2;
+    using Color = Platform::Core::Color;
+    using Material = Platform::Render::Material;
+    using ElementCharacterBase = Characters::ElementCharacterBase;
+    using ElementList = std::vector<std::shared_ptr<ElementBase>>;
+
+    enum class State : std::int32_t {
+        Starter = 0,
+        Target = 1,
+        Target2 = 2,
+        TargetComplete = 3,
+        Constructed = 4,
+        Contextible = 5,
+    };
+    static std::string_view StateName(State state);
+
+    // A new element of the kind, complete with its skin.
+    template <class T, class... Args>
+    static std::shared_ptr<T> Make(Args&&... args)
+    {
+        auto element = std::make_shared<T>(std::forward<Args>(args)...);
+        element->FinishConstruction();
+        return element;
+    }
+
+    ElementBase();
+    ElementBase(const ElementBase&) = delete;
+    ElementBase& operator=(const ElementBase&) = delete;
+    ~ElementBase() override;
+
+    // The second phase of construction, run by Make: what the kind's constructor
+    // would do after the base constructor's virtual calls. Kinds that extend it
+    // call their base's first.
+    virtual void FinishConstruction();
+
+    // A debugging text; the base gives the full class name.
+    virtual std::string ToString() const;
+
+    // Virtual operations, in the order every kind knows them.
+    virtual std::shared_ptr<ElementBase> Clone() const;
+    virtual void Copy(const ElementBase& other);
+    virtual void CreateSkin();
+    virtual void DestroySkin();
+    virtual bool IsSamePlace(const ElementBase* other) const;
+    virtual bool DoTouch(Vector2 pos, float radius) const;
+    virtual void Draw();
+    std::shared_ptr<ElementBase> Deserialize(const Json::JsonObject* data) override;
+    virtual void DeserializeSecondPass(ElementGraphManager& graph);
+    Json::JsonObject GetData() override;
+    // Serialize comes from IJsonSerializable: GetData in the pretty layout.
+    virtual Vector2 Snap(Vector2 pos) const;
+    virtual void SetSelected(bool value, Vector2 pos);
+    // Outline points in board units, in drawing order; none for kinds without one.
+    virtual std::optional<std::vector<Vector2>> GetPntShape() const;
+    virtual void ResetSkin();
+    virtual void SetState(State st, bool updateSkin);
+    virtual void SetSkinColor(Color color);
+    virtual void DrawCollision(const std::shared_ptr<Material>& material, Color color);
+    virtual void CreateAndAddCharacter();
+    virtual std::shared_ptr<ElementCharacterBase> CreateCharacter();
+    virtual void RefreshCharacter();
+    virtual void ComputeCollisionMaterial();
+
+    std::shared_ptr<ElementCharacterBase> GetCharacter() const { return m_Character; }
+    Color GetColorID() const { return m_ColorID; }
+    State GetState() const { return m_State; }
+    bool IsTarget() const { return m_State == State::Target || m_State == State::Target2; }
+    void SetID(std::string id);
+    void AssignColorID();
+    void SetGroupID(int group);
+    bool IsShowMesh() const;
+    // A character laid out for the goal bar; the caller owns it (it is neither
+    // stored nor registered).
+    std::shared_ptr<ElementCharacterBase> CreateHUDCharacter(Platform::Core::Rect rect);
+
+    // The registered type of this object, and exact-type and derived-from tests.
+    const Platform::Core::TypeInfo* GetTypeInfo() const { return Platform::Core::TypeRegistry::OfObject(*this); }
+    template <class T>
+    bool IsExactly() const
+    {
+        const Platform::Core::TypeInfo* wanted = Platform::Core::TypeRegistry::Of<T>();
+        return wanted != nullptr && GetTypeInfo() == wanted;
+    }
+    // The simple class name ("ElementPoint").
+    std::string GetClassName() const;
+
+    // Picking colour of an id.
+    static Color CreateColorID(std::string_view id);
+    // Java-style hash over the id's UTF-16 code units, wrapping in 32 bits.
+    static std::int32_t GetHashFromStr(std::string_view id);
+    static std::string GetHexFromHash(std::int32_t hash);
+    static Color GetColorFromHex(std::string_view hex);
+
+    // Every entry of lookFor is matched by a distinct element of into (by identity);
+    // with listIsTheSame the counts must be equal too. A null entry in lookFor
+    // gives false.
+    static bool EltListComparaison(bool listIsTheSame, const ElementList& into, const ElementList& lookFor);
+    // The same with matching by place: shapes by their outlines, others by IsSamePlace.
+    static bool EltListComparaisonSamePlace(bool listIsTheSame, const ElementList& into, const ElementList& lookFor);
+    static ElementList GetLEltFromAElt(const ElementList& array) { return array; }
+
+    // Fields, in declaration order.
+    State m_State = State::Starter;
+    float m_TimeOfCreation = 0.0f;
+    float m_PntSize = 0.0f;
+    bool m_DrawElt = true;
+    std::shared_ptr<Skins::SkinEltBase> m_SkinBase;
+    float m_TimeStamp = 0.0f;
+    static inline float m_BaseWidth = 7.0f;
+    std::string m_ID = "NA";
+    Color m_ColorID;
+    bool m_HasColorID = false;
+    std::string m_NameElt;
+    bool m_IsSelected = false;
+    bool m_DrawCollision = true;
+    float m_LastTimeTouchedInSecond = 0.0f;
+    bool m_DrawCharacter = true;
+    std::shared_ptr<ElementCharacterBase> m_Character;
+    std::shared_ptr<Material> m_CollisionMaterial;
+    Vector2 m_FxZoom{1.0f, 1.0f};
+    // Stores the number only; SetGroupID also takes the group's colour.
+    int m_GroupID = -1;
+    Utilities::HSV m_HSV;
+
+    // For tests: forget the loaded picking material.
+    static void ResetStatics();
+
+protected:
+    // The common part of reading: "m_Name" and "m_State".
+    void DeserializeCommon(const Json::JsonRequest& request);
+
+private:
+    static inline std::shared_ptr<Material> m_ColosionMaterialBase;
+};
+
+} // namespace Mirabon::Zovudedu::Core::Elements
+
+template <>
+struct Mirabon::Zovudedu::Json::JsonEnumNames<Mirabon::Zovudedu::Core::Elements::ElementBase::State> {
+    using State = Mirabon::Zovudedu::Core::Elements::ElementBase::State;
+    static constexpr std::pair<State, std::string_view> values[] = {
+        {State::Starter, "Starter"},     {State::Target, "Target"},
+        {State::Target2, "Target2"},     {State::TargetComplete, "TargetComplete"},
+        {State::Constructed, "Constructed"}, {State::Contextible, "Contextible"},
+    };
+};

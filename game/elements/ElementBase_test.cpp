@@ -1,0 +1,345 @@
+#include "game/elements/ElementBase.h"
+
+#include "game/elements/characters/ElementCharacterBase.h"
+#include "game/elements/characters/ElementCharacterManager.h"
+#include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/kinds/ElementPoint.h"
+#include "game/elements/skins/SkinEltBase.h"
+#include "game/elements/skins/SkinManager.h"
+#include "game/elements/skins/SkinPntBase.h"
+#include "game/foundation/drawing/ColorManager.h"
+
+#include "platform/core/Time.h"
+#include "platform/testing/TestLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using namespace Mirabon::Zovudedu::Core::Elements;
+using Mirabon::Zovudedu::Skins::SkinManager;
+using Mirabon::Zovudedu::Skins::SkinPntBase;
+using Characters::ElementCharacterManager;
+using Platform::Core::Color;
+using Platform::Core::Time;
+using Platform::Core::Vector2;
+using State = ElementBase::State;
+
+class ElementBaseTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Time::Reset();
+        SkinManager::ResetInstance();
+        ElementCharacterManager::ResetInstance();
+    }
+    void TearDown() override
+    {
+        Time::Reset();
+        SkinManager::ResetInstance();
+        ElementCharacterManager::ResetInstance();
+    }
+};
+
+// The colour's bytes as the picking texture holds them.
+struct Bytes {
+    int r, g, b;
+    bool operator==(const Bytes&) const = default;
+};
+Bytes BytesOf(Color c)
+{
+    auto byte = [](float v) { return static_cast<int>(std::lround(v * 255.0f)); };
+    EXPECT_EQ(c.a, 1.0f);
+    return {byte(c.r), byte(c.g), byte(c.b)};
+}
+
+TEST_F(ElementBaseTest, PickingColourOfIds)
+{
+    struct Case {
+        const char* id;
+        std::int32_t hash;
+        const char* hex;
+        Bytes bytes;
+    };
+    // Hashes over UTF-16 code units, wrapping in 32 bits: non-ASCII text counts by
+    // its UTF-16 units (one for "é", a surrogate pair for the emoji).
+    const Case cases[] = {
+        {"NA", 2483, "3B900000", {59, 144, 0}},
+        {"ElementPoint0", -223909220, "C9A67A2F", {201, 166, 122}},
+        {"ElementLineSegment12", 1948403076, "48542247", {72, 84, 34}},
+        {"ElementMacaron1000", -1229152254, "200ACB6B", {32, 10, 203}},
+        {"\xC3\xA9", 233, "9E000000", {158, 0, 0}},
+        {"\xF0\x9F\x98\x80", 1772899, "36D0B100", {54, 208, 177}},
+        {"", 0, "00000000", {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(ElementBase::GetHashFromStr(c.id), c.hash);
+        EXPECT_EQ(ElementBase::GetHexFromHash(c.hash), c.hex);
+        EXPECT_EQ(BytesOf(ElementBase::CreateColorID(c.id)), c.bytes);
+    }
+    // The sign bit is part of the top byte: still eight digits.
+    EXPECT_EQ(ElementBase::GetHexFromHash(-1), "FFFFFFFF");
+    EXPECT_EQ(ElementBase::GetHexFromHash(INT32_MIN), "00000008");
+}
+
+TEST_F(ElementBaseTest, NewElementDefaults)
+{
+    Time::SetForTesting(12.5, 12.0);
+    auto e = ElementBase::Make<ElementBase>();
+    EXPECT_EQ(e->m_ID, "NA");
+    EXPECT_EQ(e->m_GroupID, -1);
+    EXPECT_EQ(e->m_FxZoom, Vector2(1, 1));
+    EXPECT_EQ(e->m_NameElt, "ElementBase");
+    EXPECT_EQ(e->m_State, State::Starter);
+    EXPECT_FALSE(e->m_HasColorID);
+    EXPECT_EQ(BytesOf(e->GetColorID()), (Bytes{59, 144, 0}));
+    EXPECT_EQ(e->m_TimeOfCreation, 12.5f);
+    EXPECT_TRUE(e->m_DrawElt);
+    EXPECT_TRUE(e->m_DrawCollision);
+    EXPECT_TRUE(e->m_DrawCharacter);
+    ASSERT_NE(e->m_SkinBase, nullptr);
+    EXPECT_EQ(e->m_SkinBase->element, e.get());
+    EXPECT_FALSE(e->GetPntShape().has_value());
+    EXPECT_EQ(e->Snap({5, 5}), Vector2(0, 0));
+
+    auto p = ElementBase::Make<ElementPoint>(Vector2{3, 4}, State::Target);
+    EXPECT_EQ(p->m_NameElt, "ElementPoint");
+    EXPECT_EQ(p->m_ID, "NA");
+}
+
+TEST_F(ElementBaseTest, FirstIdGivesThePickingColourForGood)
+{
+    auto e = ElementBase::Make<ElementPoint>();
+    e->SetID("ElementPoint0");
+    EXPECT_TRUE(e->m_HasColorID);
+    EXPECT_EQ(BytesOf(e->GetColorID()), (Bytes{201, 166, 122}));
+    e->SetID("ElementPoint7");
+    EXPECT_EQ(e->m_ID, "ElementPoint7");
+    EXPECT_EQ(BytesOf(e->GetColorID()), (Bytes{201, 166, 122}));
+
+    // Copy takes the flag too, so a copy keeps its source's colour.
+    auto copy = ElementBase::Make<ElementPoint>();
+    copy->Copy(*e);
+    copy->SetID("ElementPoint9");
+    EXPECT_EQ(BytesOf(copy->GetColorID()), (Bytes{201, 166, 122}));
+}
+
+TEST_F(ElementBaseTest, ListComparisons)
+{
+    auto A = ElementBase::Make<ElementPoint>(Vector2{0, 0}, State::Starter);
+    auto B = ElementBase::Make<ElementPoint>(Vector2{10, 0}, State::Starter);
+    auto C = ElementBase::Make<ElementPoint>(Vector2{20, 0}, State::Starter);
+    auto nearA = ElementBase::Make<ElementPoint>(Vector2{0.5f, 0}, State::Starter);
+    using L = ElementBase::ElementList;
+    struct Case {
+        bool same;
+        L into;
+        L lookFor;
+        bool expected;
+        bool expectedPlace;
+    };
+    const Case cases[] = {
+        {false, {A, B, C}, {C, A}, true, true},
+        {true, {A, B, C}, {C, A}, false, false},
+        {true, {A, B, C}, {C, A, B}, true, true},
+        {false, {A}, {A, A}, false, false},
+        {false, {A, A}, {A, A}, true, true},
+        {false, {A, B}, {A, nullptr}, false, false},
+        {false, {A, B}, {}, true, true},
+        {true, {A}, {}, false, false},
+        {false, {nearA, B}, {A}, false, true},
+        {false, {B, C}, {nearA}, false, false},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(row++);
+        EXPECT_EQ(ElementBase::EltListComparaison(c.same, c.into, c.lookFor), c.expected);
+        EXPECT_EQ(ElementBase::EltListComparaisonSamePlace(c.same, c.into, c.lookFor), c.expectedPlace);
+    }
+    EXPECT_EQ(ElementBase::GetLEltFromAElt({C, A}), (L{C, A}));
+}
+
+TEST_F(ElementBaseTest, ShowMeshOnlyWithinFiveFramesOfTheLastDraw)
+{
+    Platform::Testing::TestLoop loop;
+    loop.Step(0.1);
+    auto e = ElementBase::Make<ElementBase>();
+    e->Draw();
+    EXPECT_TRUE(e->IsShowMesh());
+    loop.Steps(5, 0.1);
+    EXPECT_TRUE(e->IsShowMesh());
+    loop.Step(0.1);
+    EXPECT_FALSE(e->IsShowMesh());
+    e->Draw();
+    EXPECT_TRUE(e->IsShowMesh());
+    e->m_DrawElt = false;
+    EXPECT_FALSE(e->IsShowMesh());
+    EXPECT_FALSE(e->m_SkinBase->IsVisible());
+}
+
+TEST_F(ElementBaseTest, CopyTakesTheCommonFieldsAndAClonedSkin)
+{
+    Time::SetForTesting(3.0, 3.0);
+    auto src = ElementBase::Make<ElementLineSegment>(Vector2{0, 0}, Vector2{5, 0}, State::Target);
+    src->m_PntSize = 4;
+    src->m_DrawCollision = false;
+    src->m_IsSelected = true;
+    src->m_DrawElt = false;
+    src->SetGroupID(3);
+    src->SetID("ElementLineSegment4");
+    src->m_SkinBase->color = {0.5f, 0.5f, 0.5f, 1};
+
+    Time::SetForTesting(9.0, 9.0);
+    auto clone = src->Clone();
+    EXPECT_EQ(clone->m_State, State::Target);
+    EXPECT_EQ(clone->m_PntSize, 4.0f);
+    EXPECT_FALSE(clone->m_DrawCollision);
+    EXPECT_EQ(clone->m_ID, "ElementLineSegment4");
+    EXPECT_EQ(clone->m_GroupID, 3);
+    EXPECT_EQ(clone->m_TimeOfCreation, 3.0f);
+    // Selection and the other draw switches are not copied.
+    EXPECT_FALSE(clone->m_IsSelected);
+    EXPECT_TRUE(clone->m_DrawElt);
+    ASSERT_NE(clone->m_SkinBase, nullptr);
+    EXPECT_NE(clone->m_SkinBase, src->m_SkinBase);
+    EXPECT_EQ(clone->m_SkinBase->element, clone.get());
+    EXPECT_EQ(clone->m_SkinBase->color.r, 0.5f);
+    EXPECT_TRUE(clone->IsExactly<ElementLineSegment>());
+
+    // The base kind's own clone is made now.
+    auto base = ElementBase::Make<ElementBase>();
+    base->m_TimeOfCreation = 1.0f;
+    EXPECT_EQ(base->Clone()->m_TimeOfCreation, 9.0f);
+
+    // Without a skin at the source, the copy has none either.
+    auto bare = ElementBase::Make<ElementBase>();
+    bare->DestroySkin();
+    bare->m_SkinBase = nullptr;
+    auto target = ElementBase::Make<ElementBase>();
+    auto oldSkin = target->m_SkinBase;
+    target->Copy(*bare);
+    EXPECT_EQ(target->m_SkinBase, nullptr);
+    EXPECT_EQ(oldSkin->element, nullptr);
+}
+
+TEST_F(ElementBaseTest, SkinLinksAndStates)
+{
+    auto e = ElementBase::Make<ElementPoint>(Vector2{1, 1}, State::Target);
+    auto skin = std::dynamic_pointer_cast<SkinPntBase>(e->m_SkinBase);
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->m_SkinState, State::Target);
+
+    e->SetState(State::TargetComplete, false);
+    EXPECT_EQ(e->GetState(), State::TargetComplete);
+    EXPECT_EQ(skin->m_SkinState, State::Target);
+    e->SetState(State::Target2, true);
+    EXPECT_EQ(skin->m_SkinState, State::Target2);
+    EXPECT_TRUE(e->IsTarget());
+    e->SetState(State::Constructed, false);
+    EXPECT_FALSE(e->IsTarget());
+
+    e->SetSkinColor({0, 1, 0, 1});
+    EXPECT_EQ(skin->color, Color(0, 1, 0, 1));
+
+    // A skin outliving its element no longer points to it.
+    std::weak_ptr<ElementPoint> weak = e;
+    e.reset();
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(skin->element, nullptr);
+    EXPECT_FALSE(skin->IsVisible());
+}
+
+TEST_F(ElementBaseTest, ResetSkinMakesANewSkinAndClearsTheStamp)
+{
+    Time::SetForTesting(4.0, 4.0);
+    auto e = ElementBase::Make<ElementLineSegment>(Vector2{0, 0}, Vector2{5, 0}, State::Starter);
+    e->Draw();
+    EXPECT_EQ(e->m_TimeStamp, 4.0f);
+    auto old = e->m_SkinBase;
+    e->ResetSkin();
+    EXPECT_NE(e->m_SkinBase, old);
+    EXPECT_EQ(old->element, nullptr);
+    EXPECT_EQ(e->m_TimeStamp, 0.0f);
+}
+
+TEST_F(ElementBaseTest, CharactersAreMadeOnceAndRegistered)
+{
+    auto e = ElementBase::Make<ElementBase>();
+    auto& manager = ElementCharacterManager::Instance();
+    e->CreateAndAddCharacter();
+    auto first = e->GetCharacter();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetEltBase(), e);
+    e->CreateAndAddCharacter();
+    EXPECT_EQ(e->GetCharacter(), first);
+    EXPECT_EQ(manager.m_LEltCharacter.size(), 1u);
+
+    e->RefreshCharacter();
+    ASSERT_NE(e->GetCharacter(), nullptr);
+    EXPECT_NE(e->GetCharacter(), first);
+    ASSERT_EQ(manager.m_LEltCharacter.size(), 1u);
+    EXPECT_EQ(manager.m_LEltCharacter[0], e->GetCharacter());
+
+    auto hud = e->CreateHUDCharacter({10, 20, 30, 40});
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->IsHUD());
+    EXPECT_TRUE(hud->m_IsInitialized);
+    EXPECT_NE(hud, e->GetCharacter());
+    EXPECT_EQ(manager.m_LEltCharacter.size(), 1u);
+}
+
+TEST_F(ElementBaseTest, GroupColourComesFromTheColourTableWhenThereIsOne)
+{
+    using Mirabon::Zovudedu::Utilities::ColorManager;
+    auto* const saved = ColorManager::m_Inst;
+    ColorManager::m_Inst = nullptr;
+    auto e = ElementBase::Make<ElementBase>();
+    e->SetGroupID(3);
+    EXPECT_EQ(e->m_GroupID, 3);
+    EXPECT_EQ(e->m_HSV.h, 0.0f);
+    EXPECT_EQ(e->m_HSV.s, 0.0f);
+
+    ColorManager::Init();
+    e->SetGroupID(13);
+    const auto sable = ColorManager::GetColorHSV(ColorManager::ColorEnumHSV::sable);
+    EXPECT_EQ(e->m_HSV.h, sable.h);
+    EXPECT_EQ(e->m_HSV.s, sable.s);
+    EXPECT_EQ(e->m_HSV.v, sable.v);
+    // The field alone stores the number and leaves the colour.
+    e->m_GroupID = 4;
+    EXPECT_EQ(e->m_GroupID, 4);
+    EXPECT_EQ(e->m_HSV.h, sable.h);
+    // A copy takes the group's colour from the table again.
+    auto c = ElementBase::Make<ElementBase>();
+    c->Copy(*e);
+    const auto vin = ColorManager::GetColorHSV(ColorManager::ColorEnumHSV::vin);
+    EXPECT_EQ(c->m_HSV.h, vin.h);
+    e->SetGroupID(-1);
+    EXPECT_EQ(e->m_HSV.h, ColorManager::GetColorHSV(ColorManager::ColorEnumHSV::beige).h);
+    ColorManager::m_Inst = saved;
+}
+
+TEST_F(ElementBaseTest, CommonJsonPart)
+{
+    auto e = ElementBase::Make<ElementBase>();
+    e->m_State = State::Contextible;
+    const auto data = e->GetData();
+    ASSERT_EQ(data.size(), 2u);
+    EXPECT_EQ(data.begin()->first, "m_Name");
+    EXPECT_EQ(*data.Find("m_Name")->AsText(), "ElementBase");
+    EXPECT_EQ(*data.Find("m_State")->AsText(), "Contextible");
+    EXPECT_EQ(e->Serialize().value_or(""), "{\n\t\"m_Name\":\"ElementBase\",\n\t\"m_State\":\"Contextible\"\n}");
+
+    auto read = ElementBase::Make<ElementBase>();
+    read->m_State = State::Target;
+    Mirabon::Zovudedu::Json::JsonObject empty;
+    EXPECT_EQ(read->Deserialize(&empty), read);
+    EXPECT_EQ(read->m_State, State::Starter);
+    EXPECT_EQ(read->m_NameElt, "ElementBase");
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "game/elements/kinds/ElementPoint.h"
+
+#include "game/elements/ElementFunction.h"
+#include "game/elements/skins/SkinManager.h"
+#include "game/elements/skins/SkinPntBase.h"
+#include "game/foundation/json/VectorExtensions.h"
+#include "game/levels/LevelController.h"
+
+namespace Mirabon::Zovudedu::Core::Elements {
+
+using Platform::Core::Vector2;
+using Skins::SkinManager;
+using Skins::SkinPntBase;
+
+ElementPoint::ElementPoint() = default;
+
+ElementPoint::ElementPoint(Vector2 pos, State state) : m_Pos(pos), m_SkinStateAtStart(state)
+{
+    m_State = state;
+}
+
+void ElementPoint::FinishConstruction()
+{
+    ElementBase::FinishConstruction();
+    // The base made the skin already; the point makes it once more, as its own
+    // constructor has always done, then puts it in the starting state.
+    CreateSkin();
+    LastSkin = SkinManager::Instance().GetStyle();
+    if (auto skin = GetSkinPnt()) {
+        skin->SetState(m_SkinStateAtStart);
+    }
+}
+
+std::shared_ptr<SkinPntBase> ElementPoint::GetSkinPnt() const
+{
+    return std::dynamic_pointer_cast<SkinPntBase>(m_SkinBase);
+}
+
+std::shared_ptr<ElementBase> ElementPoint::Clone() const
+{
+    auto clone = Make<ElementPoint>();
+    clone->Copy(*this);
+    return clone;
+}
+
+void ElementPoint::Copy(const ElementBase& other)
+{
+    ElementBase::Copy(other);
+    if (const auto* pnt = dynamic_cast<const ElementPoint*>(&other)) {
+        m_Pos = pnt->m_Pos;
+        SetMinimized(pnt->m_IsMinimized);
+    }
+}
+
+void ElementPoint::CreateSkin()
+{
+    DestroySkin();
+    auto skin = SkinManager::Instance().GetNewSkinPnt();
+    skin->element = this;
+    m_SkinBase = skin;
+    // The level editor shows every point full size.
+    if (Levels::LevelController::IsInEditorMode()) {
+        m_IsMinimized = false;
+    }
+    SetMinimized(m_IsMinimized);
+}
+
+void ElementPoint::SetMinimized(bool value)
+{
+    m_IsMinimized = value;
+    if (auto skin = GetSkinPnt()) {
+        skin->SetMinimized(value);
+    }
+}
+
+bool ElementPoint::IsSamePlace(const ElementBase* other) const
+{
+    const auto* pnt = dynamic_cast<const ElementPoint*>(other);
+    return pnt != nullptr && ElementFunction::IsSamePlace(m_Pos, pnt->m_Pos);
+}
+
+bool ElementPoint::DoTouch(Vector2 pos, float tol) const
+{
+    return m_Pos.x >= pos.x - tol && m_Pos.x < pos.x + tol && m_Pos.y >= pos.y - tol && m_Pos.y < pos.y + tol;
+}
+
+void ElementPoint::Draw()
+{
+    if (!m_DrawElt) {
+        return;
+    }
+    const std::string& style = SkinManager::Instance().GetStyle();
+    if (style != LastSkin) {
+        CreateSkin();
+        LastSkin = style;
+        if (auto skin = GetSkinPnt()) {
+            skin->SetState(m_State);
+        }
+    }
+    if (auto skin = GetSkinPnt()) {
+        skin->Draw(m_Pos, m_FxZoom);
+    }
+}
+
+std::shared_ptr<ElementBase> ElementPoint::Deserialize(const Json::JsonObject* data)
+{
+    const Json::JsonObject empty;
+    const Json::JsonRequest request(data != nullptr ? *data : empty);
+    DeserializeCommon(request);
+    m_Pos = request.DecodeType<Vector2>("m_Pos");
+    // Only the flag: the skin keeps the look it has.
+    m_IsMinimized = request.OptionalBooleanField("m_IsMinimized", false);
+    return shared_from_this();
+}
+
+Json::JsonObject ElementPoint::GetData()
+{
+    Json::JsonObject data = ElementBase::GetData();
+    data.Set("m_Pos", Utilities::VectorExtensions::ToJson(m_Pos));
+    data.Set("m_IsMinimized", m_IsMinimized);
+    return data;
+}
+
+Vector2 ElementPoint::Snap(Vector2) const
+{
+    return m_Pos;
+}
+
+} // namespace Mirabon::Zovudedu::Core::Elements
