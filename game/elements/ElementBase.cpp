@@ -192,6 +192,7 @@ void ElementBase::Copy(const ElementBase& other)
 
 void ElementBase::CreateSkin()
 {
+    DestroySkin();
     m_SkinBase = std::make_shared<Skins::SkinEltBase>(this);
 }
 

@@ -10,6 +10,7 @@
 #include "game/foundation/drawing/ColorManager.h"
 
 #include "platform/core/Time.h"
+#include "platform/render/Material.h"
 #include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
@@ -340,6 +341,36 @@ TEST_F(ElementBaseTest, CommonJsonPart)
     EXPECT_EQ(read->Deserialize(&empty), read);
     EXPECT_EQ(read->m_State, State::Starter);
     EXPECT_EQ(read->m_NameElt, "ElementBase");
+}
+
+} // namespace
+
+namespace {
+
+using namespace Mirabon::Zovudedu::Core::Elements;
+
+TEST(ElementBaseMaterial, EachElementGetsItsOwnCopyOfThePickingMaterial)
+{
+    using Platform::Render::Material;
+    ElementBase::ResetStatics();
+    auto shared = std::make_shared<Material>("Flat/Color");
+    shared->SetColor({0.2f, 0.3f, 0.4f, 1});
+    Material::Register("Std/Shader/ColorShadMat", shared);
+
+    auto a = ElementBase::Make<ElementBase>();
+    auto b = ElementBase::Make<ElementBase>();
+    a->ComputeCollisionMaterial();
+    b->ComputeCollisionMaterial();
+    ASSERT_NE(a->m_CollisionMaterial, nullptr);
+    ASSERT_NE(b->m_CollisionMaterial, nullptr);
+    EXPECT_NE(a->m_CollisionMaterial, shared);
+    EXPECT_NE(a->m_CollisionMaterial, b->m_CollisionMaterial);
+    a->m_CollisionMaterial->SetColor({1, 0, 0, 1});
+    EXPECT_EQ(b->m_CollisionMaterial->color(), Platform::Core::Color(0.2f, 0.3f, 0.4f, 1));
+    EXPECT_EQ(shared->color(), Platform::Core::Color(0.2f, 0.3f, 0.4f, 1));
+
+    Material::ClearRegistry();
+    ElementBase::ResetStatics();
 }
 
 } // namespace
