@@ -5,7 +5,6 @@
 
 #include "platform/core/Log.h"
 
-#include <cmath>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 
@@ -78,9 +77,11 @@ std::vector<Vector2> ElementLine::GetPntShapeLL(Vector2 P1, Vector2 P2)
     auto inside = [&screen](Vector2 p) { return screen.Contains(p); };
     // Every walk below covers at most the way from P1 across the rectangle; far
     // positions where a unit step no longer moves the float cannot loop forever.
+    // A first point farther than kMaxSteps units from the board gives no outline.
+    constexpr float kMaxSteps = 1.0e6f;
     const Vector2 corner{screen.xMin(), screen.yMin()};
     const float span = (P1 - corner).magnitude() + screen.size().magnitude() + 2.0f;
-    if (!std::isfinite(span)) {
+    if (!(span < kMaxSteps)) {
         return points;
     }
     const long maxSteps = static_cast<long>(span) + 2;

@@ -26,7 +26,8 @@ public:
 
     // The line through P1 and P2 across the visible board: from one unit outside
     // behind, in steps of 5 units, to the first position outside ahead. Empty when
-    // the two points coincide or the line ahead of P1 misses the visible board.
+    // the two points coincide, the line ahead of P1 misses the visible board, or P1
+    // lies a million units or more away from it.
     static std::vector<Vector2> GetPntShapeLL(Vector2 P1, Vector2 P2);
 };
 

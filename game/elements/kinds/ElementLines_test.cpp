@@ -206,6 +206,8 @@ TEST_F(ElementLinesTest, LineOutlineCrossesTheVisibleBoardAndAlwaysEnds)
     EXPECT_TRUE(ElementLine::GetPntShapeLL({0, -100}, {10, -100}).empty());
     EXPECT_TRUE(ElementLine::GetPntShapeLL({300, 300}, {300, 300}).empty());
     EXPECT_TRUE(ElementLine::GetPntShapeLL({1e30f, 1e30f}, {-1e30f, 1e30f}).empty());
+    EXPECT_TRUE(ElementLine::GetPntShapeLL({-2e6f, 100}, {0, 100}).empty());
+    EXPECT_EQ(ElementLine::GetPntShapeLL({-2000, 100}, {0, 100}).size(), 2001u + 205u);
 }
 
 TEST_F(ElementLinesTest, FirstDrawStampsTheTimeAndTheSegmentTellsItsSkinTheState)
