@@ -114,10 +114,18 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
+        // With repetitions the median stands for the benchmark.
         for (const Run& run : runs) {
             const auto it = run.counters.find("bytes_per_second");
-            if (it != run.counters.end() && run.run_type == Run::RT_Iteration) {
-                m_MBps[run.benchmark_name()] = it->second.value / 1e6;
+            if (it == run.counters.end()) {
+                continue;
+            }
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                m_MBps[name] = it->second.value / 1e6;
+                m_FromMedian[name] = true;
+            } else if (run.run_type == Run::RT_Iteration && !m_FromMedian[name]) {
+                m_MBps[name] = it->second.value / 1e6;
             }
         }
     }
@@ -139,6 +147,7 @@ public:
 
 private:
     std::map<std::string, double> m_MBps;
+    std::map<std::string, bool> m_FromMedian;
 };
 
 } // namespace

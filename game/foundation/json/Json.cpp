@@ -4,10 +4,12 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <system_error>
 #include <vector>
 
 namespace Mirabon::Zovudedu::Json {
@@ -121,14 +123,7 @@ public:
         switch (m_Text[m_Index]) {
         case '{': return ParseObject(out);
         case '[': return ParseArray(out);
-        case '"': {
-            std::string s;
-            if (!ParseString(s)) {
-                return false;
-            }
-            out = JsonValue(std::move(s));
-            return true;
-        }
+        case '"': return ParseString(out.Get().emplace<std::string>());
         case '-':
         case '0':
         case '1':
@@ -139,22 +134,22 @@ public:
         case '6':
         case '7':
         case '8':
-        case '9': out = ParseNumber(); return true;
+        case '9': ParseNumber(out); return true;
         case 't':
             if (Word("true")) {
-                out = JsonValue(true);
+                out.Get().emplace<bool>(true);
                 return true;
             }
             break;
         case 'f':
             if (Word("false")) {
-                out = JsonValue(false);
+                out.Get().emplace<bool>(false);
                 return true;
             }
             break;
         case 'n':
             if (Word("null")) {
-                out = JsonValue();
+                out.Get().emplace<std::monostate>();
                 return true;
             }
             break;
@@ -239,13 +234,9 @@ private:
             }
             m_Members.emplace_back(std::move(key), std::move(value));
         }
-        JsonObject object;
-        object.reserve(m_Members.size() - base);
-        for (std::size_t i = base; i < m_Members.size(); ++i) {
-            object.Set(std::move(m_Members[i].first), std::move(m_Members[i].second));  // a repeated key replaces
-        }
+        JsonObject& object = out.Get().emplace<JsonObject>();
+        object.Append(m_Members.begin() + static_cast<std::ptrdiff_t>(base), m_Members.end());
         m_Members.resize(base);
-        out = JsonValue(std::move(object));
         --m_Depth;
         return true;
     }
@@ -278,10 +269,9 @@ private:
             }
             m_Elements.push_back(std::move(value));
         }
-        JsonArray array(std::make_move_iterator(m_Elements.begin() + static_cast<std::ptrdiff_t>(base)),
-                        std::make_move_iterator(m_Elements.end()));
+        out.Get().emplace<JsonArray>(std::make_move_iterator(m_Elements.begin() + static_cast<std::ptrdiff_t>(base)),
+                                     std::make_move_iterator(m_Elements.end()));
         m_Elements.resize(base);
-        out = JsonValue(std::move(array));
         --m_Depth;
         return true;
     }
@@ -363,7 +353,7 @@ private:
     }
 
     // At a "-" or digit. Throws on a malformed number.
-    JsonValue ParseNumber()
+    void ParseNumber(JsonValue& out)
     {
         const std::size_t start = m_Index;
         bool decimal = false;
@@ -393,16 +383,23 @@ private:
             }
             const bool negative = text[0] == '-';
             if (!negative && magnitude <= 2147483647ull) {
-                return JsonValue(static_cast<std::int32_t>(magnitude));
+                out.Get().emplace<std::int32_t>(static_cast<std::int32_t>(magnitude));
+                return;
             }
             if (negative && magnitude <= 2147483648ull) {
-                return JsonValue(static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude)));
+                out.Get().emplace<std::int32_t>(static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude)));
+                return;
             }
             // beyond 32 bits: read as a double, as the writer writes such doubles
         }
         double value = 0.0;
+        const auto fast = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (fast.ec == std::errc() && fast.ptr == text.data() + text.size()) {
+            out.Get().emplace<double>(value);
+            return;
+        }
         switch (NumberText::ParseDouble(text, value)) {
-        case NumberText::Status::Ok: return JsonValue(value);
+        case NumberText::Status::Ok: out.Get().emplace<double>(value); return;
         case NumberText::Status::Overflow:
             m_ErrorIndex = start;
             throw JsonOverflowException("Number out of range: " + std::string(text));

@@ -1,6 +1,7 @@
 #include "game/foundation/json/JsonValue.h"
 
 #include <functional>
+#include <iterator>
 
 namespace Mirabon::Zovudedu::Json {
 
@@ -87,6 +88,31 @@ JsonValue& JsonObject::Set(std::string key, JsonValue value)
         }
     }
     return m_Entries.back().second;
+}
+
+void JsonObject::Append(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last)
+{
+    const auto count = static_cast<std::size_t>(last - first);
+    if (m_Entries.empty() && count <= kLinearLimit) {
+        // The reader's common case: a small object, usually without repeated keys.
+        bool repeated = false;
+        for (auto a = first; a != last && !repeated; ++a) {
+            for (auto b = first; b != a; ++b) {
+                if (b->first == a->first) {
+                    repeated = true;
+                    break;
+                }
+            }
+        }
+        if (!repeated) {
+            m_Entries.assign(std::make_move_iterator(first), std::make_move_iterator(last));
+            return;
+        }
+    }
+    m_Entries.reserve(m_Entries.size() + count);
+    for (auto it = first; it != last; ++it) {
+        Set(std::move(it->first), std::move(it->second));
+    }
 }
 
 bool JsonObject::Remove(std::string_view key)

@@ -54,6 +54,9 @@ public:
 
     // Adds or replaces; returns the stored value.
     JsonValue& Set(std::string key, JsonValue value);
+    // Appends the entries in order, moving them; a repeated key replaces the
+    // earlier value and keeps its place, as Set does.
+    void Append(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last);
     bool Remove(std::string_view key);
 
     bool operator==(const JsonObject& other) const;

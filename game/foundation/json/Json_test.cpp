@@ -156,6 +156,35 @@ TEST(JsonRead, SyntaxErrorsFailTheWholeRead)
     }
 }
 
+// Objects past a few members switch to a hash index; order and replacement must not change.
+TEST(JsonRead, LargeObjectsKeepOrderAndReplaceRepeatedKeys)
+{
+    std::string text = "{";
+    std::string expected = "{";
+    for (int i = 0; i < 60; ++i) {
+        text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        expected += "\"k" + std::to_string(i) + "\":" + std::to_string(i % 7 == 0 ? -i : i) + ",";
+    }
+    for (int i = 0; i < 60; i += 7) {
+        text += "\"k" + std::to_string(i) + "\":" + std::to_string(-i) + ",";
+    }
+    text += "}";
+    expected.back() = '}';
+    const JsonValue v = Json::Deserialize(text);
+    ASSERT_TRUE(Json::LastDecodeSuccessful());
+    EXPECT_EQ(Compact(v), expected);
+
+    JsonObject copy = *v.AsObject();
+    EXPECT_EQ(copy.size(), 60u);
+    EXPECT_EQ(*copy.Find("k59")->TryGet<std::int32_t>(), 59);
+    EXPECT_TRUE(copy.Remove("k10"));
+    EXPECT_FALSE(copy.Contains("k10"));
+    EXPECT_EQ(*copy.Find("k11")->TryGet<std::int32_t>(), 11);
+    copy.Set("k10", "back");
+    EXPECT_EQ((copy.end() - 1)->first, "k10");
+    EXPECT_EQ(copy.Find("missing"), nullptr);
+}
+
 TEST(JsonRead, NestingDeeperThanTheLimitFails)
 {
     const std::string ok = std::string(Json::MAX_DEPTH, '[') + std::string(Json::MAX_DEPTH, ']');
