@@ -2,7 +2,8 @@
 # resource folder so that they are found by resource path like any asset.
 set(ZOV_FONT_SOURCES
   "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf|Std/Font/Basic"
-  "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf|Std/Font/Slappy")
+  "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf|Std/Font/Slappy"
+  "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf|Images/SplashScreen/slappyinline")
 foreach(entry ${ZOV_FONT_SOURCES})
   string(REPLACE "|" ";" parts ${entry})
   list(GET parts 0 src)

@@ -42,7 +42,7 @@ function(zov_tests name)
     "ZOVUDEDU_ASSETS=${ZOV_ASSETS_SOURCE_DIR}:${ZOV_ASSETS_BUILD_DIR}"
     "ZOVUDEDU_TESTDATA=${CMAKE_SOURCE_DIR}/${ARG_DIR}"
     "ZOVUDEDU_DATA_DIR=${CMAKE_BINARY_DIR}/testdata-home/${name}"
-    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0")
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DISCOVERY_TIMEOUT 60)

@@ -1,7 +1,10 @@
 #pragma once
 // A material: a shader name plus named parameters (colours, floats, textures).
 // Unset parameters read as the shader's defaults. Materials are shared by
-// reference; Instantiate makes an independent copy.
+// reference; Instantiate makes an independent copy. Materials are also found by
+// resource path: registered in code, or a JSON text asset of the form
+//   {"shader": "Flat/Color", "colors": {"_Color": [1, 0, 0, 1]}, "floats": {...},
+//    "textures": {"_MainTex": "Std/Tex/Simple/White64"}, "renderQueue": 3000}
 
 #include "platform/core/Color.h"
 
@@ -13,12 +16,22 @@
 namespace Platform::Render {
 
 class Texture;
+class Shader;
 
 class Material {
 public:
     explicit Material(std::string shaderName = "Flat/Color") : m_ShaderName(std::move(shaderName)) {}
 
+    // The material of a resource path, shared: callers that change it Instantiate
+    // first. None (and the log line "Material not found: <path>") when missing.
+    static std::shared_ptr<Material> Find(const std::string& resourcePath);
+    // Makes a material findable under a resource path.
+    static void Register(const std::string& resourcePath, std::shared_ptr<Material> material);
+    static void ClearRegistry();
+
     const std::string& shaderName() const { return m_ShaderName; }
+    // The registered shader of the name, or none.
+    std::shared_ptr<Shader> shader() const;
     void SetShaderName(std::string name) { m_ShaderName = std::move(name); }
     const std::string& name() const { return m_Name; }
     void SetName(std::string name) { m_Name = std::move(name); }
@@ -40,7 +53,8 @@ public:
     std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
 
-    int renderQueue() const { return m_RenderQueue; }
+    // The shader's queue unless set (2000 opaque, 3000 transparent; lower first).
+    int renderQueue() const;
     void SetRenderQueue(int q) { m_RenderQueue = q; }
 
     // An independent copy with the same shader and parameters.
@@ -56,7 +70,7 @@ private:
     std::map<std::string, Core::Color> m_Colors;
     std::map<std::string, float> m_Floats;
     std::map<std::string, std::shared_ptr<Texture>> m_Textures;
-    int m_RenderQueue = 2000;
+    int m_RenderQueue = -1;  // -1: the shader's
 };
 
 } // namespace Platform::Render

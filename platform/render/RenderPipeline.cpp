@@ -1,0 +1,29 @@
+#include "platform/render/RenderPipeline.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/RenderTexture.h"
+
+#include <algorithm>
+
+namespace Platform::Render {
+
+RenderPipeline& RenderPipeline::Instance()
+{
+    static RenderPipeline pipeline;
+    return pipeline;
+}
+
+void RenderPipeline::RenderCameras()
+{
+    KeepGlDriverLoaded();
+    auto cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](const auto& a, const auto& b) { return a->depth() < b->depth(); });
+    for (const auto& c : cameras) {
+        c->Render();
+    }
+    // The GUI pass draws on the screen.
+    RenderTexture::SetActive(nullptr);
+}
+
+} // namespace Platform::Render

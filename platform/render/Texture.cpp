@@ -1,0 +1,222 @@
+#include "platform/render/Texture.h"
+
+#include "platform/core/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/screen/Window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <map>
+
+namespace Platform::Render {
+
+namespace {
+
+std::map<std::string, std::shared_ptr<Texture>>& Cache()
+{
+    static std::map<std::string, std::shared_ptr<Texture>> cache;
+    return cache;
+}
+
+std::shared_ptr<Texture> Solid(Core::Color32 c)
+{
+    auto t = std::make_shared<Texture>(1, 1);
+    t->SetPixel32(0, 0, c);
+    t->Apply();
+    return t;
+}
+
+} // namespace
+
+Texture::Texture(int width, int height, FilterMode filter)
+    : m_Width(std::max(width, 1)), m_Height(std::max(height, 1)), m_Filter(filter),
+      m_Pixels(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height), Core::Color32{0, 0, 0, 0})
+{
+}
+
+Texture::~Texture()
+{
+    if (m_Id != 0 && HasGlContext()) {
+        glDeleteTextures(1, &m_Id);
+    }
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& resourcePath)
+{
+    auto& cache = Cache();
+    if (auto it = cache.find(resourcePath); it != cache.end()) {
+        return it->second;
+    }
+    const auto file = Engine::Resources::FindFile(resourcePath, Engine::AssetKind::Texture);
+    if (!file) {
+        Core::LogWarning("Texture not found: " + resourcePath);
+        return nullptr;
+    }
+    auto t = LoadFile(*file);
+    if (t) {
+        t->SetName(resourcePath);
+        cache[resourcePath] = t;
+    }
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::string& filePath)
+{
+    SDL_Surface* loaded = IMG_Load(filePath.c_str());
+    if (!loaded) {
+        Core::LogError("Texture could not be read: " + filePath + " (" + IMG_GetError() + ")");
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Core::LogError("Texture could not be converted: " + filePath);
+        return nullptr;
+    }
+    auto t = std::make_shared<Texture>(rgba->w, rgba->h, FilterMode::Bilinear);
+    SDL_LockSurface(rgba);
+    // Image rows run top-down; ours bottom-up.
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            const std::uint8_t* p = row + static_cast<size_t>(x) * 4;
+            t->m_Pixels[static_cast<size_t>(rgba->h - 1 - y) * rgba->w + x] = {p[0], p[1], p[2], p[3]};
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    t->SetName(filePath);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::White()
+{
+    static std::shared_ptr<Texture> t = Solid({255, 255, 255, 255});
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::Black()
+{
+    static std::shared_ptr<Texture> t = Solid({0, 0, 0, 255});
+    return t;
+}
+
+void Texture::ClearCache() { Cache().clear(); }
+
+void Texture::SetFilterMode(FilterMode f)
+{
+    m_Filter = f;
+    m_ParamsDirty = true;
+}
+
+void Texture::SetWrapMode(TextureWrapMode w)
+{
+    m_Wrap = w;
+    m_ParamsDirty = true;
+}
+
+Core::Color32 Texture::GetPixel32(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) {
+        return {0, 0, 0, 0};
+    }
+    return m_Pixels[static_cast<size_t>(y) * m_Width + x];
+}
+
+void Texture::SetPixel(int x, int y, Core::Color c) { SetPixel32(x, y, Core::Color32::FromColor(c)); }
+
+void Texture::SetPixel32(int x, int y, Core::Color32 c)
+{
+    if (x >= 0 && y >= 0 && x < m_Width && y < m_Height) {
+        m_Pixels[static_cast<size_t>(y) * m_Width + x] = c;
+    }
+}
+
+void Texture::SetPixels32(std::vector<Core::Color32> pixels)
+{
+    pixels.resize(m_Pixels.size());
+    m_Pixels = std::move(pixels);
+}
+
+void Texture::ReadPixels(Core::Rect source, int destX, int destY)
+{
+    const int sx = static_cast<int>(source.x);
+    const int sy = static_cast<int>(source.y);
+    const int w = std::min(static_cast<int>(source.width), m_Width - destX);
+    const int h = std::min(static_cast<int>(source.height), m_Height - destY);
+    if (w <= 0 || h <= 0 || destX < 0 || destY < 0) {
+        return;
+    }
+    std::vector<Core::Color32> block(static_cast<size_t>(w) * h);
+    RenderTexture::BindActiveForReading();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(sx, sy, w, h, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+    for (int y = 0; y < h; ++y) {
+        std::copy_n(&block[static_cast<size_t>(y) * w], w, &m_Pixels[static_cast<size_t>(destY + y) * m_Width + destX]);
+    }
+}
+
+bool Texture::SaveAsPNG(const std::string& path) const { return SavePixelsAsPNG(m_Pixels, m_Width, m_Height, path); }
+
+void Texture::UploadParameters()
+{
+    const GLint filter = m_Filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = m_Wrap == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    m_ParamsDirty = false;
+}
+
+unsigned int Texture::NativeHandle()
+{
+    if (m_Id == 0) {
+        glGenTextures(1, &m_Id);
+        m_Dirty = true;
+        m_ParamsDirty = true;
+    }
+    if (m_Dirty || m_ParamsDirty) {
+        glBindTexture(GL_TEXTURE_2D, m_Id);
+        if (m_Dirty) {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Width, m_Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, m_Pixels.data());
+            m_Dirty = false;
+        }
+        if (m_ParamsDirty) {
+            UploadParameters();
+        }
+    }
+    return m_Id;
+}
+
+bool SavePixelsAsPNG(const std::vector<Core::Color32>& pixels, int width, int height, const std::string& path)
+{
+    if (pixels.size() < static_cast<size_t>(width) * height) {
+        return false;
+    }
+    // Our rows run bottom-up; PNG rows top-down.
+    std::vector<Core::Color32> flipped(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(&pixels[static_cast<size_t>(height - 1 - y) * width], width, &flipped[static_cast<size_t>(y) * width]);
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(flipped.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) {
+        Core::LogError(std::string("PNG could not be made: ") + SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!ok) {
+        Core::LogError("PNG could not be written to " + path);
+    }
+    return ok;
+}
+
+} // namespace Platform::Render

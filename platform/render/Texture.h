@@ -1,0 +1,88 @@
+#pragma once
+// A 2D RGBA8 texture. Pixels are addressed from the bottom-left corner (row 0 is
+// the bottom row), as texture coordinates are. Textures loaded by resource path
+// (PNG or SVG) are kept per path; textures made in code keep their pixels on the
+// CPU side too, so they can be read (GetPixel) and changed (SetPixel, Apply).
+
+#include "platform/core/Color.h"
+#include "platform/core/Rect.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform::Render {
+
+enum class FilterMode { Point, Bilinear };
+enum class TextureWrapMode { Clamp, Repeat };
+
+class Texture {
+public:
+    // An RGBA8 texture of the size, transparent black, point filtered, clamped.
+    Texture(int width, int height, FilterMode filter = FilterMode::Point);
+    virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // The texture of a resource path, loaded once and then shared; none (and the
+    // log line "Texture not found: <path>") when no file serves the path.
+    static std::shared_ptr<Texture> Load(const std::string& resourcePath);
+    // A texture from an image file (PNG, SVG, ...); none when it cannot be read.
+    static std::shared_ptr<Texture> LoadFile(const std::string& filePath);
+    static std::shared_ptr<Texture> Create(int width, int height, FilterMode filter = FilterMode::Point)
+    {
+        return std::make_shared<Texture>(width, height, filter);
+    }
+    // 1 x 1 textures used where a shader samples a texture that was not given.
+    static std::shared_ptr<Texture> White();
+    static std::shared_ptr<Texture> Black();
+    // Forgets the per-path cache (tests).
+    static void ClearCache();
+
+    int width() const { return m_Width; }
+    int height() const { return m_Height; }
+    const std::string& name() const { return m_Name; }
+    void SetName(std::string n) { m_Name = std::move(n); }
+
+    FilterMode filterMode() const { return m_Filter; }
+    void SetFilterMode(FilterMode f);
+    TextureWrapMode wrapMode() const { return m_Wrap; }
+    void SetWrapMode(TextureWrapMode w);
+
+    // CPU-side pixels; out-of-range reads give transparent black.
+    virtual Core::Color32 GetPixel32(int x, int y) const;
+    Core::Color GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
+    void SetPixel(int x, int y, Core::Color c);
+    void SetPixel32(int x, int y, Core::Color32 c);
+    void SetPixels32(std::vector<Core::Color32> pixels);  // width * height, bottom row first
+    const std::vector<Core::Color32>& GetPixels32() const { return m_Pixels; }
+    // Uploads the CPU pixels to the GPU.
+    void Apply() { m_Dirty = true; }
+
+    // Copies a rect of the active render target (bottom-left origin, in pixels)
+    // into this texture's CPU pixels at (destX, destY); Apply uploads them.
+    void ReadPixels(Core::Rect source, int destX, int destY);
+
+    // Writes the pixels as a PNG file; false (with a log line) on failure.
+    virtual bool SaveAsPNG(const std::string& path) const;
+
+    // GL name, uploading first when needed. For the drawing code of the platform.
+    virtual unsigned int NativeHandle();
+
+protected:
+    void UploadParameters();
+    int m_Width;
+    int m_Height;
+    FilterMode m_Filter;
+    TextureWrapMode m_Wrap = TextureWrapMode::Clamp;
+    std::string m_Name;
+    std::vector<Core::Color32> m_Pixels;
+    unsigned int m_Id = 0;
+    bool m_Dirty = true;
+    bool m_ParamsDirty = true;
+};
+
+// Saves RGBA pixels (bottom row first) as PNG; used by every screenshot path.
+bool SavePixelsAsPNG(const std::vector<Core::Color32>& pixels, int width, int height, const std::string& path);
+
+} // namespace Platform::Render

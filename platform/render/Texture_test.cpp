@@ -1,0 +1,129 @@
+#include "platform/render/Texture.h"
+
+#include "platform/engine/Resources.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/testing/TestLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace Platform::Render;
+using Platform::Core::Color32;
+using Platform::Core::Rect;
+using Platform::Engine::Resources;
+
+namespace {
+
+struct WithTestAssets : ::testing::Test {
+    std::vector<std::string> saved = Resources::Roots();
+    WithTestAssets()
+    {
+        auto roots = saved;
+        roots.insert(roots.begin(), std::string(std::getenv("ZOVUDEDU_TESTDATA")) + "/testdata");
+        Resources::SetRoots(roots);
+        Texture::ClearCache();
+    }
+    ~WithTestAssets() override
+    {
+        Resources::SetRoots(saved);
+        Texture::ClearCache();
+        RenderTexture::SetActive(nullptr);
+    }
+};
+
+using TextureLoading = WithTestAssets;
+
+TEST_F(TextureLoading, SvgLoadsByResourcePathWithRowZeroAtTheBottom)
+{
+    const auto t = Texture::Load("Test/Quarters");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->width(), 8);
+    EXPECT_EQ(t->height(), 8);
+    // The picture's top-left quarter is red: top rows are the high ones.
+    EXPECT_EQ(t->GetPixel32(1, 6), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(t->GetPixel32(6, 6), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(t->GetPixel32(1, 1), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(t->GetPixel32(6, 1), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(Texture::Load("Test/Quarters"), t) << "kept per path";
+}
+
+TEST_F(TextureLoading, MissingTextureIsALogLineAndNone)
+{
+    Platform::Testing::LogCapture log;
+    EXPECT_EQ(Texture::Load("Test/Nothing"), nullptr);
+    EXPECT_TRUE(log.Contains("Texture not found: Test/Nothing"));
+}
+
+TEST_F(TextureLoading, PngWrittenAndReadBackKeepsEveryPixel)
+{
+    auto t = Texture::Create(5, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            t->SetPixel32(x, y, {static_cast<std::uint8_t>(x * 50), static_cast<std::uint8_t>(y * 100), 7,
+                                 static_cast<std::uint8_t>(255 - x)});
+        }
+    }
+    const auto path = (std::filesystem::temp_directory_path() / "zov_texture_roundtrip.png").string();
+    ASSERT_TRUE(t->SaveAsPNG(path));
+    const auto back = Texture::LoadFile(path);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetPixels32(), t->GetPixels32());
+    std::filesystem::remove(path);
+}
+
+TEST(RenderTextures, BlitCopiesACodeTextureExactlyAndReadBackFillsARect)
+{
+    auto source = Texture::Create(4, 4);
+    for (int i = 0; i < 16; ++i) {
+        source->SetPixel32(i % 4, i / 4, {static_cast<std::uint8_t>(i * 16), 0, static_cast<std::uint8_t>(255 - i * 16),
+                                          static_cast<std::uint8_t>(i * 10)});
+    }
+    source->Apply();
+    source->SetFilterMode(FilterMode::Point);
+    auto target = RenderTexture::Create(4, 4, 0, FilterMode::Point);
+    Graphics::Blit(source, target);
+    EXPECT_EQ(RenderTexture::active(), nullptr) << "blit leaves the active target";
+    EXPECT_EQ(target->ReadAll(), source->GetPixels32()) << "alpha included";
+
+    // A 2 x 2 rect of the target lands at (1, 1) of a readable texture.
+    auto readable = Texture::Create(4, 4);
+    RenderTexture::SetActive(target);
+    readable->ReadPixels(Rect(2, 2, 2, 2), 1, 1);
+    RenderTexture::SetActive(nullptr);
+    EXPECT_EQ(readable->GetPixel32(1, 1), source->GetPixel32(2, 2));
+    EXPECT_EQ(readable->GetPixel32(2, 2), source->GetPixel32(3, 3));
+    EXPECT_EQ(readable->GetPixel32(0, 0), (Color32{0, 0, 0, 0})) << "outside the copied rect";
+    EXPECT_EQ(readable->GetPixel32(3, 3), (Color32{0, 0, 0, 0}));
+}
+
+TEST(RenderTextures, NewTargetStartsTransparentBlackAndSavesAsPng)
+{
+    auto target = RenderTexture::Create(6, 2);
+    for (const auto c : target->ReadAll()) {
+        ASSERT_EQ(c, (Color32{0, 0, 0, 0}));
+    }
+    RenderTexture::SetActive(target);
+    Graphics::ClearRect(3, 0, 3, 2, {1, 0, 0, 1});
+    RenderTexture::SetActive(nullptr);
+    const auto path = (std::filesystem::temp_directory_path() / "zov_rt.png").string();
+    ASSERT_TRUE(target->SaveAsPNG(path));
+    const auto back = Texture::LoadFile(path);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetPixel32(4, 1), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(back->GetPixel32(1, 1), (Color32{0, 0, 0, 0}));
+    std::filesystem::remove(path);
+}
+
+TEST(RenderTextures, OutOfRangeReadsAreTransparentBlack)
+{
+    auto target = RenderTexture::Create(2, 2);
+    EXPECT_EQ(target->GetPixel32(-1, 0), (Color32{0, 0, 0, 0}));
+    EXPECT_EQ(target->GetPixel32(2, 1), (Color32{0, 0, 0, 0}));
+    auto t = Texture::Create(2, 2);
+    EXPECT_EQ(t->GetPixel32(0, 5), (Color32{0, 0, 0, 0}));
+}
+
+} // namespace
