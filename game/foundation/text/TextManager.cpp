@@ -1,0 +1,233 @@
+#include "game/foundation/text/TextManager.h"
+
+#include "game/foundation/text/TranslationParser.h"
+#include "game/scenes/AppStatusManager.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Resources.h"
+
+#include <algorithm>
+
+namespace Mirabon::Zovudedu::Localization {
+
+using Scenes::AppStatusManager;
+
+namespace {
+
+struct LanguageRow {
+    TextManager::Language language;
+    std::string_view name;
+    std::string_view culture;
+    bool latin;
+};
+
+constexpr std::array<LanguageRow, TextManager::LanguageCount> kLanguages = {{
+    {TextManager::Language::English, "English", "en-US", true},
+    {TextManager::Language::French, "French", "fr-FR", true},
+    {TextManager::Language::Norwegian, "Norwegian", "nb-NO", true},
+    {TextManager::Language::Swedish, "Swedish", "sv-SE", true},
+    {TextManager::Language::Spanish, "Spanish", "es-ES", true},
+    {TextManager::Language::Korean, "Korean", "ko-KR", false},
+    {TextManager::Language::Italian, "Italian", "it-IT", true},
+    {TextManager::Language::Danish, "Danish", "da-DK", true},
+    {TextManager::Language::German, "German", "de-DE", true},
+    {TextManager::Language::Russian, "Russian", "ru-RU", false},
+    {TextManager::Language::ChineseTraditional, "ChineseTraditional", "zh-TW", false},
+    {TextManager::Language::Finnish, "Finnish", "fi-FI", true},
+    {TextManager::Language::Dutch, "Dutch", "nl-NL", true},
+    {TextManager::Language::Basque, "Basque", "eu-ES", true},
+    {TextManager::Language::Estonian, "Estonian", "et-EE", true},
+    {TextManager::Language::Turkish, "Turkish", "tr-TR", false},
+    {TextManager::Language::Czech, "Czech", "cs-CZ", false},
+    {TextManager::Language::Lithuanian, "Lithuanian", "lt-LT", false},
+    {TextManager::Language::Hungarian, "Hungarian", "hu-HU", true},
+    {TextManager::Language::Japanese, "Japanese", "ja-JP", false},
+    {TextManager::Language::Galego, "Galego", "gl-ES", true},
+    {TextManager::Language::Romanian, "Romanian", "ro-RO", false},
+    {TextManager::Language::BrazilianPortuguese, "BrazilianPortuguese", "pt-BR", true},
+    {TextManager::Language::Polish, "Polish", "pl-PL", true},
+    {TextManager::Language::Ukrainian, "Ukrainian", "uk-UA", false},
+}};
+
+const LanguageRow* Row(TextManager::Language language)
+{
+    const int i = static_cast<int>(language);
+    return i >= 0 && i < TextManager::LanguageCount ? &kLanguages[static_cast<std::size_t>(i)] : nullptr;
+}
+
+std::string Lower(std::string_view s)
+{
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : static_cast<char>(c); });
+    return out;
+}
+
+std::string ReportName(const TextManager::Dictionary& dictionary)
+{
+    const auto it = dictionary.find("LanguageName");
+    return it != dictionary.end() ? it->second : "Unknown Dico";
+}
+
+} // namespace
+
+const std::map<TextManager::Language, std::string>& TextManager::allPossibleExtensions()
+{
+    static const std::map<Language, std::string> extensions = [] {
+        std::map<Language, std::string> m;
+        for (const LanguageRow& row : kLanguages) {
+            m.emplace(row.language, std::string(row.culture));
+        }
+        return m;
+    }();
+    return extensions;
+}
+
+const std::map<std::string, TextManager::Language>& TextManager::cultureToLanguageMap()
+{
+    static const std::map<std::string, Language> map = {
+        {"fr-FR", Language::French},  {"nb-NO", Language::Norwegian}, {"nn-NO", Language::Norwegian},
+        {"fi-FI", Language::Finnish}, {"en-US", Language::English},
+    };
+    return map;
+}
+
+TextManager::TextManager() = default;
+
+TextManager& TextManager::m_Inst()
+{
+    if (!_Inst) {
+        _Inst.reset(new TextManager());
+        _Inst->Load();
+    }
+    return *_Inst;
+}
+
+void TextManager::Load()
+{
+    for (const LanguageRow& row : kLanguages) {
+        const std::string path = "Std/Text/Trad_" + std::string(row.culture);
+        const std::optional<Platform::Engine::TextAsset> asset = Platform::Engine::Resources::LoadText(path);
+        Dictionary& dictionary = m_Dictionaries[row.language];
+        if (!asset || asset->text.empty()) {
+            Platform::Core::LogError("No text found for resource: " + path);
+        } else {
+            dictionary = TranslationParser::parse(asset->text);
+        }
+        m_DictExtension[row.language] = std::string(row.culture);
+        m_DictIsLatin[row.language] = row.latin;
+    }
+    CrossCompare();
+}
+
+void TextManager::CrossCompare() const
+{
+    if (!AppStatusManager::m_DebugText) {
+        return;
+    }
+    const Dictionary& english = m_Dictionaries.at(Language::English);
+    auto reportMissing = [](const Dictionary& from, const Dictionary& lacking) {
+        for (const auto& [key, value] : from) {
+            if (!lacking.contains(key)) {
+                Platform::Core::LogError("Dictionary " + ReportName(lacking) + " missing key " + key);
+            }
+        }
+    };
+    for (const auto& [language, other] : m_Dictionaries) {
+        if (language == Language::English) {
+            continue;
+        }
+        reportMissing(english, other);
+        reportMissing(other, english);
+    }
+}
+
+const TextManager::Dictionary& TextManager::GetDictionary(Language language) const
+{
+    static const Dictionary empty;
+    const auto it = m_Dictionaries.find(language);
+    return it != m_Dictionaries.end() ? it->second : empty;
+}
+
+std::string TextManager::GetParametrisedWord(std::string_view key)
+{
+    const Dictionary& dictionary = m_Inst().GetDictionary(AppStatusManager::GetCurrentLanguage());
+    if (const auto it = dictionary.find(std::string(key)); it != dictionary.end()) {
+        return it->second;
+    }
+    if (std::find(m_LUnknownKey.begin(), m_LUnknownKey.end(), key) == m_LUnknownKey.end()) {
+        m_LUnknownKey.emplace_back(key);
+        Platform::Core::Log("Localization : Key unknown : " + std::string(key));
+    }
+    return std::string(key);
+}
+
+std::string TextManager::GetWithArguments(std::string_view key, std::span<const Platform::Core::FormatArg> args)
+{
+    const std::string word = GetParametrisedWord(key);
+    Platform::Core::FormatOutcome outcome = Platform::Core::FormatChecked(word, args);
+    if (!outcome.ok() && !m_BadFormatKeys.contains(key)) {
+        m_BadFormatKeys.emplace(key);
+        Platform::Core::LogWarning("Localization : Bad format for key " + std::string(key) + " : " + outcome.error);
+    }
+    return std::move(outcome.text);
+}
+
+std::string TextManager::GetExtension(Language language)
+{
+    const LanguageRow* row = Row(language);
+    return row ? std::string(row->culture) : std::string();
+}
+
+bool TextManager::IsLatinLanguage(Language language)
+{
+    const LanguageRow* row = Row(language);
+    return row && row->latin;
+}
+
+bool TextManager::IsLanguageWithRequiresForceSplitLine()
+{
+    const Language current = AppStatusManager::GetCurrentLanguage();
+    return std::find(LanguagesWithForceSplitLines.begin(), LanguagesWithForceSplitLines.end(), current) !=
+           LanguagesWithForceSplitLines.end();
+}
+
+TextManager::Language TextManager::GetLanguageFromCultureInfo(std::string_view cultureName)
+{
+    const auto& map = cultureToLanguageMap();
+    const auto it = map.find(std::string(cultureName));
+    return it != map.end() ? it->second : Language::English;
+}
+
+bool TextManager::IsSupportedLocale(std::string_view locale, Language& language)
+{
+    // The locale's two-letter language code: its first subtag.
+    const std::string code = Lower(locale.substr(0, locale.find_first_of("-_")));
+    if (!code.empty()) {
+        for (const LanguageRow& row : kLanguages) {
+            if (Lower(row.culture).find(code) != std::string::npos) {
+                language = row.language;
+                return true;
+            }
+        }
+    }
+    language = Language::English;
+    return false;
+}
+
+std::string_view TextManager::LanguageName(Language language)
+{
+    if (language == Language::Max) {
+        return "Max";
+    }
+    const LanguageRow* row = Row(language);
+    return row ? row->name : std::string_view();
+}
+
+void TextManager::ResetForTesting()
+{
+    _Inst.reset();
+    m_LUnknownKey.clear();
+    m_BadFormatKeys.clear();
+}
+
+} // namespace Mirabon::Zovudedu::Localization

@@ -1,0 +1,46 @@
+#include "game/foundation/utilities/BatchModeUtility.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+
+#include <optional>
+#include <string>
+
+namespace Mirabon::Zovudedu::Utilities {
+
+namespace {
+std::optional<bool> g_ShouldExit;
+}
+
+bool BatchModeUtility::IsRunningInBatchMode()
+{
+    std::string line;
+    for (const std::string& arg : Platform::Core::Application::CommandLine()) {
+        if (!line.empty()) {
+            line += ' ';
+        }
+        line += arg;
+    }
+    Platform::Core::Log("CommandLine: " + line);
+    return line.find("-executeMethod") != std::string::npos;
+}
+
+bool BatchModeUtility::shouldExit()
+{
+    if (!g_ShouldExit) {
+        g_ShouldExit = IsRunningInBatchMode();
+    }
+    return *g_ShouldExit;
+}
+
+void BatchModeUtility::Quit()
+{
+    if (shouldExit()) {
+        Platform::Core::Log("Application.Quit");
+        Platform::Core::Application::Quit();
+    }
+}
+
+void BatchModeUtility::ResetForTesting() { g_ShouldExit.reset(); }
+
+} // namespace Mirabon::Zovudedu::Utilities

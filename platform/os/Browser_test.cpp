@@ -1,0 +1,57 @@
+#include "platform/os/Browser.h"
+
+#include "platform/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Platform::Os {
+namespace {
+
+class BrowserTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Browser::SetOpenerForTesting([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        Core::LogHub::SetConsoleEcho(false);
+    }
+    void TearDown() override
+    {
+        Browser::SetOpenerForTesting(nullptr);
+        Core::LogHub::SetConsoleEcho(true);
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(BrowserTest, WebAddressesAreHandedOn)
+{
+    EXPECT_TRUE(Browser::OpenUrl("https://example.org/a?b=c"));
+    EXPECT_TRUE(Browser::OpenUrl("HTTP://example.org"));
+    EXPECT_TRUE(Browser::OpenUrl("mailto:someone@example.org"));
+    EXPECT_EQ(opened.size(), 3u);
+}
+
+TEST_F(BrowserTest, OtherSchemesAndControlCharactersAreRefused)
+{
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "", "example.org", "ftp://x",
+                            "https://example.org/\nsecond line"}) {
+        EXPECT_FALSE(Browser::OpenUrl(url)) << url;
+    }
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST(BrowserEscape, QueryValues)
+{
+    EXPECT_EQ(Browser::EscapeDataString(""), "");
+    EXPECT_EQ(Browser::EscapeDataString("AZaz09-._~"), "AZaz09-._~");
+    EXPECT_EQ(Browser::EscapeDataString("a b&c=d?e/f#g+h%"), "a%20b%26c%3Dd%3Fe%2Ff%23g%2Bh%25");
+    EXPECT_EQ(Browser::EscapeDataString("\xC3\xA9t\xC3\xA9"), "%C3%A9t%C3%A9");  // UTF-8 bytes
+}
+
+} // namespace
+} // namespace Platform::Os
