@@ -1,0 +1,32 @@
+#include "game/editor/BugFix.h"
+
+#include "game/foundation/utilities/InvalidOperationException.h"
+#include "platform/core/Log.h"
+
+#include <set>
+
+namespace Mirabon::Zovudedu::Editor {
+
+namespace {
+std::set<std::string>& Reported()
+{
+    static std::set<std::string> keys;
+    return keys;
+}
+} // namespace
+
+void BugFix::ReportOnce(const std::string& key, const std::string& message)
+{
+    // A report must never become the failure it reports.
+    try {
+        if (!Reported().insert(key).second) {
+            return;
+        }
+        Platform::Core::LogException(Utilities::InvalidOperationException(key + " : " + message));
+    } catch (...) {
+    }
+}
+
+void BugFix::ResetStatics() { Reported().clear(); }
+
+} // namespace Mirabon::Zovudedu::Editor
