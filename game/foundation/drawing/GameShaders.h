@@ -1,0 +1,15 @@
+#pragma once
+// The game's own shaders, registered once with the platform's shader registry
+// before the first material that names them is made.
+
+namespace Mirabon::Zovudedu::Utilities {
+
+class GameShaders {
+public:
+    // Idempotent: later calls do nothing.
+    static void RegisterAll();
+    // The hue-shift shader of the palette materials.
+    static constexpr const char* HueShift = "Zovudedu/HueShift";
+};
+
+} // namespace Mirabon::Zovudedu::Utilities
