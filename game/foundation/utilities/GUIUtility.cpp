@@ -1,6 +1,8 @@
 #include "game/foundation/utilities/GUIUtility.h"
 
 #include "game/foundation/display/ScreenManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/screen/Screen.h"
 
 namespace Mirabon::Zovudedu::Utilities {
@@ -175,5 +177,45 @@ Rect GUIUtility::AdaptRealToStd_LL(Rect b, Vector2 z, Vector2 c)
 
 Vector2 GUIUtility::AdaptRealToStd(Vector2 b) { return AdaptRealToStd_LL(b, {zoomFactor, zoomFactor}, zoomPosition); }
 Rect GUIUtility::AdaptRealToStd(Rect b) { return AdaptRealToStd_LL(b, {zoomFactor, zoomFactor}, zoomPosition); }
+
+} // namespace Mirabon::Zovudedu::Utilities
+
+namespace Mirabon::Zovudedu::Utilities {
+
+Vector2 GUIUtility::V2ToV3_LL(Vector2 standardPoint, const Platform::Render::Camera* cam)
+{
+    if (!cam) {
+        return {0.0f, 0.0f};
+    }
+    const Vector2 q = AdaptToScreen(standardPoint, false);
+    const Vector3 world = cam->ScreenToWorldPoint({q.x, H() - q.y, -cam->transform().position().z});
+    return {world.x, world.y};
+}
+
+Vector2 GUIUtility::V2ToV3(Vector2 standardPoint)
+{
+    auto cam = Platform::Render::Camera::main();
+    return V2ToV3_LL(standardPoint, cam.get());
+}
+
+Vector3 GUIUtility::V2ScreenToV3Cam_LL(Vector2 p, const Platform::Render::Camera* cam)
+{
+    if (!cam) {
+        return {0.0f, 0.0f, 0.0f};
+    }
+    return cam->ScreenToWorldPoint({p.x, H() - p.y, -cam->transform().position().z});
+}
+
+Vector3 GUIUtility::V2ScreenToV3Cam(Vector2 p)
+{
+    auto cam = Platform::Render::Camera::main();
+    return V2ScreenToV3Cam_LL(p, cam.get());
+}
+
+Vector3 GUIUtility::V2RealToV3Cam(Vector2 boardPoint)
+{
+    auto cam = Platform::Render::Camera::main();
+    return V2ScreenToV3Cam_LL(AdaptRealToScreen(boardPoint), cam.get());
+}
 
 } // namespace Mirabon::Zovudedu::Utilities
