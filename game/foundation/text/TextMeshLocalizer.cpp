@@ -1,6 +1,8 @@
 #include "game/foundation/text/TextMeshLocalizer.h"
 
 #include "game/foundation/text/TextManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/TextMesh.h"
 
 #include <vector>
 
@@ -109,7 +111,13 @@ std::string TextMeshLocalizer::BreakLine(std::string_view text, int maxCharsInLi
     return out;
 }
 
-void TextMeshLocalizer::SetText(std::string_view text) { m_Text = BreakLine(text, NbrMaxCharPerLine); }
+void TextMeshLocalizer::SetText(std::string_view text)
+{
+    m_Text = BreakLine(text, NbrMaxCharPerLine);
+    if (const auto mesh = GetComponent<Platform::Render::TextMesh>()) {
+        mesh->SetText(m_Text);
+    }
+}
 
 void TextMeshLocalizer::Start()
 {

@@ -1,6 +1,5 @@
 #pragma once
-// Puts a translated, line-broken text on its scene object. Until the render
-// facility brings text meshes the broken text is kept in `text()`.
+// Puts a translated, line-broken text into the text mesh of its scene object.
 
 #include "platform/engine/Component.h"
 
@@ -17,7 +16,9 @@ public:
 
     void Start() override;
 
+    // Also used by screens to put their own texts through the same breaking.
     void SetText(std::string_view text);
+    // The last text set, broken into lines.
     const std::string& text() const { return m_Text; }
 
     // Breaks at spaces before a word that would reach the limit; in the languages

@@ -4,6 +4,7 @@
 #include "game/scenes/AppStatusManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/render/TextMesh.h"
 #include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,8 @@ TEST(TextMeshLocalizer, TranslatesItsKeyWhenItStarts)
         Platform::Testing::LogCapture quiet;
         Platform::Testing::TestLoop loop;
         auto go = Platform::Engine::GameObject::Create("label");
+        auto mesh = go->AddComponent<Platform::Render::TextMesh>();
+        mesh->SetText("placeholder");
         auto translated = go->AddComponent<TextMeshLocalizer>();
         translated->Key = "Title";
         translated->NbrMaxCharPerLine = 12;
@@ -82,9 +85,11 @@ TEST(TextMeshLocalizer, TranslatesItsKeyWhenItStarts)
         literal->m_UseTextMgr = false;
         loop.Step(0.02);
         EXPECT_EQ(translated->text(), "Geometry for\neveryone");
-        EXPECT_EQ(literal->text(), "");
+        EXPECT_EQ(mesh->text(), "Geometry for\neveryone");
+        EXPECT_EQ(literal->text(), "");  // left alone
+        literal->NbrMaxCharPerLine = 8;
         literal->SetText("set by a screen");
-        EXPECT_EQ(literal->text(), "set by a screen");
+        EXPECT_EQ(mesh->text(), "set by a\nscreen");
     }
     TextManager::ResetForTesting();
     Platform::Engine::Resources::SetRoots(roots);
