@@ -1,5 +1,7 @@
 // The game executable: parses the command line, opens the window and runs the loop.
 
+#include "DemoScene.h"
+
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
@@ -9,6 +11,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/RenderPipeline.h"
 #include "platform/screen/Window.h"
 
 #include <algorithm>
@@ -92,9 +95,11 @@ int main(int argc, char** argv)
         loop.AddClient(&window);
         loop.AddClient(&input);
         loop.AddClient(&Platform::Engine::World::Instance());
+        // Cameras render after the late-frame step, before the GUI pass.
+        loop.AddClient(&Platform::Render::RenderPipeline::Instance());
 
-        // The start scene: empty until the game's own scenes exist.
-        Platform::Engine::SceneManager::Register("Intro", [](Platform::Engine::Scene&) {});
+        // The start scene: a drawing demo until the game's own scenes exist.
+        Platform::Engine::SceneManager::Register("Intro", Demo::BuildIntroScene);
         Platform::Engine::SceneManager::LoadScene("Intro");
 
         if (!options.screenshot.empty() && options.frames) {
