@@ -414,3 +414,48 @@ TEST_F(Controls, TextFieldTakesTypedTextWhileFocused)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GuiPass, TheScreenSpansTheWholeActiveTarget)
+{
+    // Drawing into a smaller target (a half-size picking picture) scales the screen down.
+    auto half = RenderTexture::Create(32, 32, 0, FilterMode::Point);
+    Graphics::Blit(Texture::Black(), half);
+    RenderTexture::SetActive(half);
+    GUI::SetColor(Color::red());
+    GUI::DrawTexture(Rect(0, 0, 32, 32), Texture::White());
+    RenderTexture::SetActive(target);
+    int red = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            red += half->GetPixel32(x, y) == kRed ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(red, 16 * 16);
+    EXPECT_EQ(half->GetPixel32(4, 31 - 4), kRed) << "top-left quarter";
+    EXPECT_EQ(half->GetPixel32(20, 31 - 4), kBlack);
+}
+
+TEST_F(GuiPass, RepeatingTexturesTileBeyondOneAndClampedOnesStretchTheirEdge)
+{
+    // 2 x 1: red then green.
+    auto stripes = Texture::Create(2, 1, FilterMode::Point);
+    stripes->SetPixel32(0, 0, kRed);
+    stripes->SetPixel32(1, 0, kGreen);
+    stripes->Apply();
+    stripes->SetWrapMode(Platform::Render::TextureWrapMode::Repeat);
+    GUI::DrawTextureWithTexCoords(Rect(0, 0, 40, 4), stripes, Rect(0, 0, 2, 1));
+    EXPECT_EQ(At(5, 1), kRed);
+    EXPECT_EQ(At(15, 1), kGreen);
+    EXPECT_EQ(At(25, 1), kRed) << "second repeat";
+    EXPECT_EQ(At(35, 1), kGreen);
+
+    stripes->SetWrapMode(Platform::Render::TextureWrapMode::Clamp);
+    GUI::DrawTextureWithTexCoords(Rect(0, 10, 40, 4), stripes, Rect(0, 0, 2, 1));
+    EXPECT_EQ(At(5, 11), kRed);
+    EXPECT_EQ(At(25, 11), kGreen) << "the edge texel stretches";
+    EXPECT_EQ(At(35, 11), kGreen);
+}
+
+} // namespace

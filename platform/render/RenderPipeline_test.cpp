@@ -1,0 +1,118 @@
+#include "platform/render/RenderPipeline.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture.h"
+#include "platform/testing/TestLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Platform::Render;
+using Platform::Core::Color32;
+using Platform::Engine::GameObject;
+
+namespace {
+
+// Moves a square one step right per frame and, in the GUI pass, notes whether the
+// camera picture already shows it at this frame's place.
+struct Mover : Platform::Engine::Component {
+    std::shared_ptr<RenderTexture> picture;
+    int frame = 0;
+    std::vector<bool> seenInGui;
+    void Update() override
+    {
+        ++frame;
+        transform().SetPosition({static_cast<float>(-20 + frame * 8), 0, 0});
+    }
+    void OnGUI() override
+    {
+        const int column = 32 - 20 + frame * 8;
+        seenInGui.push_back(picture->GetPixel32(column, 32) == Color32{255, 255, 255, 255});
+    }
+};
+
+TEST(RenderPipeline, CamerasRenderEveryFrameAfterTheUpdatesAndBeforeTheGuiPass)
+{
+    Platform::Testing::TestLoop loop;
+    loop.loop().AddClient(&RenderPipeline::Instance());
+    auto target = RenderTexture::Create(64, 64, 0, FilterMode::Point);
+
+    auto camObject = GameObject::Create("Cam");
+    camObject->transform().SetPosition({0, 0, -10});
+    auto cam = camObject->AddComponent<Camera>();
+    cam->SetOrthographicSize(32);
+    cam->SetTargetTexture(target);
+
+    auto square = GameObject::Create("Square");
+    square->AddComponent<MeshFilter>()->SetMesh(Mesh::Polygon({{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}));
+    square->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("Flat/Color"));
+    auto mover = square->AddComponent<Mover>();
+    mover->picture = target;
+
+    loop.Steps(3, 0.02);
+    EXPECT_EQ(mover->seenInGui, (std::vector<bool>{true, true, true}));
+    // Each frame's clear removed the square from the previous frame's place.
+    EXPECT_EQ(target->GetPixel32(32 - 20 + 2 * 8, 32), (Color32{0, 0, 0, 255}));
+    loop.loop().RemoveClient(&RenderPipeline::Instance());
+    RenderTexture::SetActive(nullptr);
+}
+
+TEST(RenderPipeline, TexturedQuadShowsItsTextureThroughTheCamera)
+{
+    Platform::Testing::TestLoop loop;
+    auto target = RenderTexture::Create(16, 16, 0, FilterMode::Point);
+    auto camObject = GameObject::Create("Cam");
+    camObject->transform().SetPosition({0, 0, -10});
+    auto cam = camObject->AddComponent<Camera>();
+    cam->SetOrthographicSize(8);
+    cam->SetTargetTexture(target);
+
+    // Left column red, right column blue.
+    auto tex = Texture::Create(2, 1, FilterMode::Point);
+    tex->SetPixel32(0, 0, {255, 0, 0, 255});
+    tex->SetPixel32(1, 0, {0, 0, 255, 255});
+    tex->Apply();
+    auto quad = GameObject::Create("Quad");
+    quad->transform().SetLocalScale({16, 16, 1});
+    quad->AddComponent<MeshFilter>()->SetMesh(Mesh::Quad());
+    auto mat = std::make_shared<Material>("Unlit/Transparent");
+    mat->SetMainTexture(tex);
+    quad->AddComponent<MeshRenderer>()->SetSharedMaterial(mat);
+
+    cam->Render();
+    EXPECT_EQ(target->GetPixel32(2, 8), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(target->GetPixel32(13, 8), (Color32{0, 0, 255, 255}));
+}
+
+TEST(RenderPipeline, PerspectiveCamerasMapScreenPointsBothWays)
+{
+    Platform::Testing::TestLoop loop;
+    auto target = RenderTexture::Create(200, 100);
+    auto camObject = GameObject::Create("Cam");
+    camObject->transform().SetPosition({1, 2, -10});
+    auto cam = camObject->AddComponent<Camera>();
+    cam->SetOrthographic(false);
+    cam->SetFieldOfView(60);
+    cam->SetTargetTexture(target);
+    EXPECT_FLOAT_EQ(cam->aspect(), 2.0f);
+    const auto centre = cam->WorldToScreenPoint({1, 2, 5});
+    EXPECT_NEAR(centre.x, 100.0f, 1e-3f);
+    EXPECT_NEAR(centre.y, 50.0f, 1e-3f);
+    EXPECT_NEAR(centre.z, 15.0f, 1e-4f);
+    // Farther points of the same offset come closer to the centre.
+    EXPECT_GT(cam->WorldToScreenPoint({3, 2, 0}).x, cam->WorldToScreenPoint({3, 2, 20}).x);
+    const auto back = cam->ScreenToWorldPoint({150, 20, 10});
+    const auto again = cam->WorldToScreenPoint(back);
+    EXPECT_NEAR(again.x, 150.0f, 1e-2f);
+    EXPECT_NEAR(again.y, 20.0f, 1e-2f);
+    EXPECT_NEAR(back.z, 0.0f, 1e-3f);
+}
+
+} // namespace
