@@ -17,15 +17,17 @@ Browser::Opener& TestOpener()
     return opener;
 }
 
-bool StartsWithNoCase(const std::string& s, const char* prefix)
+std::vector<std::string>& Schemes()
 {
-    std::size_t i = 0;
-    for (; prefix[i] != '\0'; ++i) {
-        if (i >= s.size() || std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
+    static std::vector<std::string> schemes = {"http",   "https",       "mailto",       "market",
+                                               "amzn",   "itms-apps",   "macappstore",  "ms-windows-store"};
+    return schemes;
+}
+
+std::string Lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
 }
 
 } // namespace
@@ -55,8 +57,21 @@ bool Browser::IsOpenable(const std::string& url)
     const bool controlFree = std::none_of(url.begin(), url.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
     });
-    return controlFree && (StartsWithNoCase(url, "https://") || StartsWithNoCase(url, "http://") ||
-                           StartsWithNoCase(url, "mailto:"));
+    const std::size_t colon = url.find(':');
+    if (!controlFree || colon == std::string::npos || colon + 1 >= url.size()) {
+        return false;
+    }
+    const std::string scheme = Lower(url.substr(0, colon));
+    const auto& known = Schemes();
+    return std::find(known.begin(), known.end(), scheme) != known.end();
+}
+
+void Browser::AllowScheme(const std::string& scheme)
+{
+    const std::string lower = Lower(scheme);
+    if (std::find(Schemes().begin(), Schemes().end(), lower) == Schemes().end()) {
+        Schemes().push_back(lower);
+    }
 }
 
 bool Browser::OpenUrl(const std::string& url)

@@ -1,9 +1,11 @@
 #pragma once
-// Opening a web address in the system browser. Only http, https and mailto
-// addresses are handed on: anything else could start an arbitrary handler.
+// Opening an address in the system browser. Only known schemes are handed on
+// (http, https, mailto and the app stores'); anything else, a local file say,
+// could start an arbitrary handler.
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Platform::Os {
 
@@ -15,6 +17,9 @@ public:
     // Text escaped for use as one value of a query: every byte but the unreserved
     // letters, digits and "-._~" becomes %XX (upper-case hex of its UTF-8 byte).
     static std::string EscapeDataString(const std::string& text);
+
+    // Lets a further scheme ("name", without the colon) through.
+    static void AllowScheme(const std::string& scheme);
 
     // Whether the address may be opened at all.
     static bool IsOpenable(const std::string& url);

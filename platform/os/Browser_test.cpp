@@ -33,16 +33,20 @@ TEST_F(BrowserTest, WebAddressesAreHandedOn)
     EXPECT_TRUE(Browser::OpenUrl("https://example.org/a?b=c"));
     EXPECT_TRUE(Browser::OpenUrl("HTTP://example.org"));
     EXPECT_TRUE(Browser::OpenUrl("mailto:someone@example.org"));
-    EXPECT_EQ(opened.size(), 3u);
+    EXPECT_TRUE(Browser::OpenUrl("market://details?id=org.example.game"));
+    EXPECT_TRUE(Browser::OpenUrl("itms-apps://itunes.example.org/app/id1"));
+    EXPECT_EQ(opened.size(), 5u);
 }
 
 TEST_F(BrowserTest, OtherSchemesAndControlCharactersAreRefused)
 {
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "", "example.org", "ftp://x",
-                            "https://example.org/\nsecond line"}) {
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "", "example.org", "ftp://x", "https:",
+                            "data:text/html,x", "https://example.org/\nsecond line"}) {
         EXPECT_FALSE(Browser::OpenUrl(url)) << url;
     }
     EXPECT_TRUE(opened.empty());
+    Browser::AllowScheme("FTP");
+    EXPECT_TRUE(Browser::OpenUrl("ftp://x"));
 }
 
 TEST(BrowserEscape, QueryValues)
