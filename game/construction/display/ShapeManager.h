@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace Platform::Engine {
+class GameObject;
+}
+
 namespace Mirabon::Zovudedu::Skins {
 class SkinLineBase;
 }
@@ -13,6 +17,10 @@ namespace Mirabon::Zovudedu::Core::Display {
 class ShapeManager {
 public:
     static ShapeManager& Instance();
+
+    // The root node of the element meshes and the pens' strokes; none in scenes
+    // without a board.
+    std::shared_ptr<Platform::Engine::GameObject> m_ObjRoot;
 
     // Makes the ribbon mesh that shows the line skin.
     void CreateRibbonMeshFromSkin(const std::shared_ptr<Skins::SkinLineBase>& skin);
