@@ -355,6 +355,9 @@ private:
     // At a "-" or digit. Throws on a malformed number.
     void ParseNumber(JsonValue& out)
     {
+        if (ParseSimpleNumber(out)) {
+            return;
+        }
         const std::size_t start = m_Index;
         bool decimal = false;
         while (m_Index < m_Text.size() && IsNumberChar(m_Text[m_Index])) {
@@ -407,6 +410,91 @@ private:
         }
         m_ErrorIndex = start;
         throw JsonFormatException("Invalid number: " + std::string(text));
+    }
+
+    // The forms the writer makes (at most 15 significant digits, small exponents)
+    // read in one pass; they are exact in double arithmetic, so one multiplication
+    // or division rounds correctly. Anything else goes the general way.
+    bool ParseSimpleNumber(JsonValue& out)
+    {
+        static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const std::size_t n = m_Text.size();
+        std::size_t i = m_Index;
+        const bool negative = m_Text[i] == '-';
+        if (negative) {
+            ++i;
+        }
+        std::uint64_t mantissa = 0;
+        int digits = 0;  // significant digits taken into the mantissa
+        int fraction = 0;
+        bool any = false;
+        bool point = false;
+        for (; i < n; ++i) {
+            const char c = m_Text[i];
+            if (c >= '0' && c <= '9') {
+                any = true;
+                if (mantissa != 0 || c != '0') {
+                    if (++digits > 15) {
+                        return false;
+                    }
+                }
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+                fraction += point ? 1 : 0;
+            } else if (c == '.' && !point) {
+                point = true;
+            } else {
+                break;
+            }
+        }
+        int exponent = 0;
+        bool hasExponent = false;
+        if (i < n && (m_Text[i] == 'e' || m_Text[i] == 'E')) {
+            hasExponent = true;
+            ++i;
+            bool expNegative = false;
+            if (i < n && (m_Text[i] == '-' || m_Text[i] == '+')) {
+                expNegative = m_Text[i] == '-';
+                ++i;
+            }
+            const std::size_t expStart = i;
+            while (i < n && m_Text[i] >= '0' && m_Text[i] <= '9') {
+                if (exponent > 1000) {
+                    return false;
+                }
+                exponent = exponent * 10 + (m_Text[i] - '0');
+                ++i;
+            }
+            if (i == expStart) {
+                return false;
+            }
+            if (expNegative) {
+                exponent = -exponent;
+            }
+        }
+        if (!any || (i < n && IsNumberChar(m_Text[i]))) {
+            return false;  // malformed or unusual: the general path tells which
+        }
+        if (!point && !hasExponent) {
+            // digits <= 15 here, so the magnitude is exact
+            const auto magnitude = static_cast<std::int64_t>(mantissa);
+            const std::int64_t value = negative ? -magnitude : magnitude;
+            if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+                return false;
+            }
+            out.Get().emplace<std::int32_t>(static_cast<std::int32_t>(value));
+            m_Index = i;
+            return true;
+        }
+        const int power = exponent - fraction;
+        if (power < -22 || power > 22) {
+            return false;
+        }
+        double value = static_cast<double>(mantissa);
+        value = power < 0 ? value / kPow10[-power] : value * kPow10[power];
+        out.Get().emplace<double>(negative ? -value : value);
+        m_Index = i;
+        return true;
     }
 
     std::string_view m_Text;

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <limits>
 #include <locale>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,36 @@ TEST(JsonRead, NumbersWithoutPointOrExponentAreInts)
         } else {
             EXPECT_EQ(*v.TryGet<double>(), c.value) << c.text;
         }
+    }
+}
+
+// Every decimal text must read as the correctly rounded double, whichever way the
+// reader takes it.
+TEST(JsonRead, DecimalsReadCorrectlyRounded)
+{
+    std::mt19937_64 random(12345);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 19);
+        std::string mantissa;
+        for (int d = 0; d < digits; ++d) {
+            mantissa += static_cast<char>('0' + random() % 10);
+        }
+        const std::size_t point = random() % (mantissa.size() + 1);
+        std::string text = (random() % 2 ? "-" : "") + mantissa.substr(0, point) + "." + mantissa.substr(point);
+        if (text == "." || text == "-.") {
+            continue;
+        }
+        if (text[0] == '.') {
+            text.insert(0, "0");  // "." does not start a number
+        }
+        if (random() % 3 == 0) {
+            text += "e" + std::to_string(static_cast<int>(random() % 60) - 30);
+        }
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const JsonValue v = Json::Deserialize(text);
+        ASSERT_NE(v.TryGet<double>(), nullptr) << text;
+        ASSERT_EQ(*v.TryGet<double>(), expected) << text;
     }
 }
 
