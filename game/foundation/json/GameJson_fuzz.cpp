@@ -35,13 +35,16 @@ namespace {
 
 void ExerciseObject(const JsonObject& object, int depth);
 
+// Nested decodes per input, so that a wide, deep input cannot make the run time explode.
+int g_NestedBudget = 0;
+
 // A record decoder that walks nested objects the way the game's records do.
 struct Visit {};
 struct Walker : IJsonSerializable<Visit> {
     int depth = 0;
     Visit Deserialize(const JsonObject* data) override
     {
-        if (data != nullptr && depth < 4) {
+        if (data != nullptr && depth < 4 && --g_NestedBudget > 0) {
             ExerciseObject(*data, depth + 1);
         }
         return {};
@@ -107,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)quiet;
 
+    g_NestedBudget = 200;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     JsonValue value;
     try {
