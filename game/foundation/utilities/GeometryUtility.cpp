@@ -1,5 +1,6 @@
 #include "game/foundation/utilities/GeometryUtility.h"
 
+#include "game/elements/ElementFunction.h"
 #include "game/foundation/utilities/MathUtility.h"
 
 #include <algorithm>
@@ -14,21 +15,6 @@ namespace {
 
 // A curve never gets more points than this, whatever step a caller passes.
 constexpr float kMaxSplinePoints = 100000.0f;
-
-// Where the lines through the two segments cross, kept even outside the segments,
-// with the board's parallel bound (a cross product below 1); false when parallel.
-// The same rule as the element toolbox's segment intersection.
-bool CrossLines(Vector2 p11, Vector2 p12, Vector2 p21, Vector2 p22, Vector2& out)
-{
-    const float a = (p12.y - p11.y) * (p22.x - p21.x);
-    const float b = (p12.x - p11.x) * (p22.y - p21.y);
-    if (std::fabs(a - b) < 1.0f) {
-        return false;
-    }
-    const float t = ((p12.y - p11.y) * (p11.x - p21.x) - (p12.x - p11.x) * (p11.y - p21.y)) / (a - b);
-    out = p21 + (p22 - p21) * t;
-    return true;
-}
 
 Vector2 UnitOrZero(Vector2 v, float length) { return length > 1e-5f ? v / length : Vector2::zero(); }
 
@@ -166,9 +152,10 @@ void GeometryUtility::CalculTriCercleInscrit(Vector2 p1, Vector2 p2, Vector2 p3,
 
     const Vector2 end1 = p1 + (u13 + u12) * std::max(s12, s13);
     const Vector2 end3 = p3 + (u32 + u31) * std::max(s13, s23);
-    if (!CrossLines(p1, end1, p3, end3, center)) {
-        center = Vector2::zero();
-    }
+    // The crossing of the two bisector lines is written even when it lies outside
+    // the segments; parallel lines leave the zero vector.
+    center = Vector2::zero();
+    Core::Elements::ElementFunction::IntersectSegmentSegment(p1, end1, p3, end3, center);
     const float perimeter = s12 + s13 + s23;
     radius = perimeter > 0.0f ? 2.0f * GetTriSurface(p1, p2, p3) / perimeter : 0.0f;
 }

@@ -144,6 +144,15 @@ TEST(GeometryUtilityIncircle, RightTriangleAndDegenerateCases)
         EXPECT_NEAR(centre.y, c.centre.y, 1e-4f);
         EXPECT_NEAR(radius, c.radius, 1e-4f);
     }
+    // Bisectors shorter than the board's parallel bound (a cross product of 1)
+    // count as parallel: the centre is the zero vector, the radius still right.
+    {
+        Vector2 centre(-1, -1);
+        float radius = -1;
+        G::CalculTriCercleInscrit({10, 10}, {10.5f, 10}, {10, 10.5f}, centre, radius);
+        EXPECT_EQ(centre, Vector2(0, 0));
+        EXPECT_NEAR(radius, 0.25f / (1.0f + std::sqrt(0.5f)), 1e-5f);
+    }
     // Three equal points and three points on a line: no division by zero, no NaN.
     for (const auto& [p1, p2, p3] : {std::tuple{Vector2(2, 2), Vector2(2, 2), Vector2(2, 2)},
                                      std::tuple{Vector2(0, 0), Vector2(5, 0), Vector2(10, 0)}}) {
