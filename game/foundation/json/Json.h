@@ -2,7 +2,9 @@
 // The game's own JSON reader and writer. Every level, chapter, hint, element and
 // editor file goes through it, so its text form is exact: the pretty layout puts
 // one member or element per line with one tab per level and no space after ":",
-// numbers are written culture-independent with 15 significant digits.
+// numbers are written culture-independent with 15 significant digits, and text as
+// printable ASCII with \u escapes for everything else, which read back as the
+// characters they stand for. Whatever the writer writes, the reader reads back.
 //
 // Reading is lenient about commas (left out, repeated or trailing) and strict about
 // the rest: any syntax error fails the whole read (null result, LastDecodeSuccessful
