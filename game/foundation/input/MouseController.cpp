@@ -188,7 +188,9 @@ void MouseController::Update()
 
 void MouseController::RefreshPointer()
 {
-    if (m_CurrentEvt.m_Type == Type::DragMove) {
+    // A drag refreshes its own position. A drag that a consumer dropped (state set
+    // to Waiting) is refreshed again, so it neither re-emits nor keeps a stale position.
+    if (m_CurrentEvt.m_Type == Type::DragMove && m_CurrentEvt.m_State == State::Draging) {
         return;
     }
     m_DoEmit = false;

@@ -165,6 +165,29 @@ TEST_F(Drags, CancelDragEndsTheDragNextFrameEvenWithTheButtonDown)
     }
 }
 
+TEST_F(Drags, ConsumerDroppingADragSeesNothingUntilTheNextPress)
+{
+    script.Then([](InputInjector& i) { i.PressMouseButton(0, Vector2{100, 100}); });
+    for (int k = 1; k <= 4; ++k) {
+        script.Then([k](InputInjector& i) { i.MoveMouse({100.0f + 20.0f * static_cast<float>(k), 100.0f}); });
+    }
+    script.Then([](InputInjector& i) { i.ReleaseMouseButton(0, Vector2{180, 100}); }).Wait(2);
+    script.Click({400, 300});
+    onFrame = [this](int f) {
+        if (f == 2) {
+            ASSERT_EQ(mc->m_CurrentEvt.m_Type, Type::DragMove);
+            mc->m_CurrentEvt.m_State = State::Waiting;  // the drag began on a button
+        }
+    };
+    Run(1);
+    const auto ev = EmittedFrames();
+    ASSERT_EQ(ev.size(), 5u);
+    EXPECT_EQ(ev[2].type, Type::DragMove);
+    EXPECT_EQ(ev[3].type, Type::ClicDown);
+    EXPECT_EQ(ev[3].pos, (Vector2{400, 300})) << "the new press is where the pointer is now";
+    EXPECT_EQ(ev[4].type, Type::ClicUp);
+}
+
 TEST_F(Drags, SwipeHandlersRunOnFastFramesAndOnceAtTheEndOfASteadyFlick)
 {
     int calls = 0;
