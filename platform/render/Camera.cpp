@@ -1,5 +1,7 @@
 #include "platform/render/Camera.h"
 
+#include "platform/screen/Screen.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/Graphics.h"
@@ -34,8 +36,10 @@ std::vector<std::shared_ptr<Camera>> Camera::allCameras()
 
 Core::Rect Camera::pixelRect() const
 {
-    const float w = static_cast<float>(m_Target ? m_Target->width() : RenderTexture::ScreenWidth());
-    const float h = static_cast<float>(m_Target ? m_Target->height() : RenderTexture::ScreenHeight());
+    // A screen camera works in the screen's logical size (the window keeps it equal
+    // to the drawable size; tests and devices may set it), like every conversion.
+    const float w = static_cast<float>(m_Target ? m_Target->width() : Screen::Screen::width());
+    const float h = static_cast<float>(m_Target ? m_Target->height() : Screen::Screen::height());
     const float x0 = std::clamp(m_Rect.x, 0.0f, 1.0f) * w;
     const float y0 = std::clamp(m_Rect.y, 0.0f, 1.0f) * h;
     const float x1 = std::clamp(m_Rect.x + m_Rect.width, 0.0f, 1.0f) * w;

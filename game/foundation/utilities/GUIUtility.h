@@ -6,8 +6,23 @@
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 
+#include "platform/core/Color.h"
+
+#include <memory>
+#include <string>
+
 namespace Platform::Render {
 class Camera;
+class Material;
+class Texture;
+}
+
+namespace Mirabon::LegacyGUIElements {
+class GUITextureReplacement;
+}
+
+namespace Mirabon::Zovudedu::Utilities {
+class FontManager;
 }
 
 namespace Mirabon::Zovudedu::Utilities {
@@ -67,6 +82,21 @@ public:
     static Vector3 V2ScreenToV3Cam_LL(Vector2 pixelPoint, const Platform::Render::Camera* cam);
     static Vector3 V2ScreenToV3Cam(Vector2 pixelPoint);
     static Vector3 V2RealToV3Cam(Vector2 boardPoint);
+
+    // --- drawing in the GUI pass ---
+    static inline std::shared_ptr<Platform::Render::Texture> rectTexture;
+    static inline std::shared_ptr<Platform::Render::Material> guiMaterial;
+
+    // A nine-slice frame of "Std/Tex/Simple/Rect" with 3-pixel borders.
+    static void GUIDrawRect(Rect rect, Platform::Core::Color colour);
+    static bool LoadGUIMaterial();
+    static void DrawTexWithBorder(Rect where, const std::shared_ptr<Platform::Render::Texture>& texture, float border,
+                                  Platform::Core::Color colour, bool useColor);
+    // rect in camera screen space (y up).
+    static void DrawButtonText(FontManager& fonts, Rect rect, const std::string& text, float angle, bool translate);
+    static void DrawButtonText(FontManager& fonts, LegacyGUIElements::GUITextureReplacement& element,
+                               const std::string& text, Vector2 offset, Vector2 fixedSize, float angle,
+                               bool translate);
 
 private:
     static inline Vector2 s_IpadScreen{1024.0f, 768.0f};

@@ -1,0 +1,121 @@
+#include "game/foundation/drawing/DrawUtility.h"
+
+#include "game/foundation/display/GUIDraw.h"
+#include "game/foundation/drawing/ColorManager.h"
+#include "game/foundation/drawing/FontManager.h"
+#include "game/foundation/utilities/GUIUtility.h"
+#include "platform/gui/GUI.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture.h"
+#include "platform/screen/Screen.h"
+
+#include <gtest/gtest.h>
+
+using namespace Mirabon::Zovudedu::Utilities;
+using Mirabon::Zovudedu::Display::GUIDraw;
+using Platform::Core::Color;
+using Platform::Core::Color32;
+using Platform::Gui::GUI;
+using Platform::Render::FilterMode;
+using Platform::Render::Graphics;
+using Platform::Render::RenderTexture;
+using Platform::Render::Texture;
+using Platform::Screen::Screen;
+using Mode = DrawUtility::AdaptMode;
+
+namespace {
+
+// A 128 x 128 screen drawn into a black render texture of the same size: GUI pixel
+// (x, y) is target pixel (x, 127 - y).
+struct GuiDrawing : ::testing::Test {
+    std::shared_ptr<RenderTexture> target = RenderTexture::Create(128, 128, 0, FilterMode::Point);
+    GuiDrawing()
+    {
+        Screen::SetSize(128, 128);
+        GUIUtility::SetIpadScreen({128, 128});
+        GUI::Reset();
+        Graphics::Blit(Texture::Black(), target);
+        RenderTexture::SetActive(target);
+    }
+    ~GuiDrawing() override
+    {
+        RenderTexture::SetActive(nullptr);
+        GUI::Reset();
+        Screen::Reset();
+        GUIUtility::ResetToFirstUse();
+    }
+    Color32 At(int x, int y) const { return target->GetPixel32(x, 127 - y); }
+    bool Lit(int x, int y) const { return At(x, y).r > 128; }
+};
+
+} // namespace
+
+TEST_F(GuiDrawing, CircleOutlineIsDrawnAndItsInsideStaysBlack)
+{
+    DrawUtility::DrawCircle({64, 64}, 40, 4, Color::white(), Mode::No, 1.0f);
+    EXPECT_TRUE(Lit(104, 64)) << "angle 0";
+    EXPECT_TRUE(Lit(64, 104)) << "a quarter turn on (y grows downwards)";
+    EXPECT_TRUE(Lit(24, 64));
+    EXPECT_TRUE(Lit(64, 24));
+    EXPECT_FALSE(Lit(64, 64)) << "centre";
+    EXPECT_FALSE(Lit(80, 80)) << "inside";
+    EXPECT_FALSE(Lit(120, 120)) << "outside";
+    EXPECT_EQ(GUI::color(), Color::white()) << "the GUI colour is left as found";
+}
+
+TEST_F(GuiDrawing, HalfCircleDrawsOnlyTheFirstArc)
+{
+    EXPECT_EQ(DrawUtility::CircleVertexCount(10, 1.0f), 11) << "10 chords";
+    EXPECT_EQ(DrawUtility::CircleVertexCount(10, 0.5f), 5) << "4 chords";
+    DrawUtility::DrawCircle({64, 64}, 40, 4, Color::white(), Mode::No, 0.5f);
+    EXPECT_TRUE(Lit(64, 104)) << "angles up to a half turn run towards +y";
+    EXPECT_FALSE(Lit(64, 24));
+}
+
+TEST_F(GuiDrawing, SegmentIsTintedAndLinesRunOffBothEnds)
+{
+    DrawUtility::DrawSegment({20, 30}, {100, 30}, 6, Color(0, 1, 0, 1), Mode::No);
+    const Color32 mid = At(60, 30);
+    EXPECT_EQ(mid.r, 0);
+    EXPECT_GT(mid.g, 200);
+    EXPECT_FALSE(Lit(60, 50));
+    DrawUtility::DrawLine({60, 90}, {70, 90}, 6, Color::white(), Mode::No);
+    EXPECT_TRUE(Lit(2, 90)) << "a 10-pixel line runs on far beyond both ends";
+    EXPECT_TRUE(Lit(125, 90));
+    DrawUtility::DrawHalfLine({60, 110}, {70, 110}, 6, Color::white(), Mode::No);
+    EXPECT_TRUE(Lit(125, 110));
+    EXPECT_FALSE(Lit(40, 110)) << "a half-line starts at its origin";
+}
+
+TEST_F(GuiDrawing, PlainShapesInPixels)
+{
+    GUIDraw::DrawLine({10, 10}, {10, 60}, 4, Color::white());
+    EXPECT_TRUE(Lit(10, 40));
+    EXPECT_FALSE(Lit(30, 40));
+    GUIDraw::DrawPnt({100, 100}, 10, Color(1, 0, 0, 1));
+    EXPECT_EQ(At(100, 100), (Color32{255, 0, 0, 255}));
+    GUIUtility::GUIDrawRect({40, 40, 40, 40}, Color::white());
+    EXPECT_TRUE(Lit(41, 60)) << "frame border";
+    EXPECT_FALSE(Lit(60, 60)) << "inside of the frame is clear";
+}
+
+TEST_F(GuiDrawing, HueMaterialShiftsTheGreyOfATexture)
+{
+    ColorManager::Init();
+    auto grey = Texture::Create(4, 4);
+    std::vector<Color32> px(16, Color32{118, 118, 118, 255});
+    grey->SetPixels32(px);
+    grey->Apply();
+    GUI::DrawTexture({0, 0, 32, 32}, grey, {0, 0, 1, 1}, 0, 0, 0, 0, Color::white(),
+                     ColorManager::GetMaterial(ColorManager::ColorEnumHSV::beige));
+    GUI::DrawTexture({64, 0, 32, 32}, grey, {0, 0, 1, 1}, 0, 0, 0, 0, Color::white(),
+                     ColorManager::GetMaterial(ColorManager::ColorEnumHSV::rouge));
+    const Color32 beige = At(16, 16);
+    EXPECT_NEAR(beige.r, 118, 2) << "beige is the identity";
+    EXPECT_NEAR(beige.b, 118, 2);
+    const Color32 rouge = At(80, 16);
+    EXPECT_NEAR(rouge.r, 118 + 23, 3) << "a grey keeps no hue; rouge lifts its value by 9%";
+    EXPECT_NEAR(rouge.g, rouge.b, 2);
+}
