@@ -1,12 +1,14 @@
 #include "game/foundation/input/MouseController.h"
 
 #include "game/editor/BugFix.h"
+#include "game/foundation/display/GUIDraw.h"
 #include "game/foundation/input/MouseFinger.h"
 #include "game/foundation/input/MouseFingerAdv.h"
 #include "game/foundation/input/MouseMultiTouch.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "platform/core/Format.h"
 #include "platform/core/Time.h"
+#include "platform/gui/GUI.h"
 #include "platform/input/Input.h"
 #include "platform/screen/Screen.h"
 
@@ -631,6 +633,28 @@ bool MouseController::HasSwipeTiming(const Evt& e)
     }
     return Now() - e.m_Time <= m_SwipeMaxDuration_Soft &&
            Vector2::Distance(e.m_RealPos, e.m_StartRealPos) <= SwipeDist;
+}
+
+// --- debug overlay ---
+
+void MouseController::Draw() const
+{
+    using Platform::Gui::GUI;
+    const Evt& e = m_CurrentEvt;
+    auto label = [](float y, const std::string& text) {
+        GUI::Label(GUIUtility::AdaptToScreenR({20.0f, y, 300.0f, 30.0f}, false), text);
+    };
+    auto yesNo = [](bool b) { return std::string(b ? "True" : "False"); };
+    label(20.0f, "CurrentEvt DoEmit: " + yesNo(m_DoEmit));
+    label(50.0f, "CurrentEvt State: " + std::string(StateName(e.m_State)));
+    label(80.0f, "CurrentEvt Type: " + std::string(TypeName(e.m_Type)) + " DBC :" + yesNo(m_IsADoubleClic));
+    label(110.0f, "CurrentEvt MousePos: " + VecText(e.m_MousePos));
+    label(140.0f, "DragDist: " + Platform::Core::Format("{0}", m_DragDist));
+    label(170.0f, "ZoomPos: " + VecText(GUIUtility::zoomPosition));
+    GUI::Label(GUIUtility::AdaptToScreenR({0.0f, 200.0f, 500.0f, 500.0f}, false), mouseMultiTouch->ToString());
+    Display::GUIDraw::DrawRect({e.m_MousePos.x - 30.0f, e.m_MousePos.y - 30.0f, 60.0f, 60.0f},
+                               Platform::Core::Color::red());
+    mouseMultiTouch->Draw();
 }
 
 } // namespace Mirabon::Zovudedu::Input

@@ -132,6 +132,10 @@ public:
     // short and quick enough to be a swipe.
     static bool HasSwipeTiming(const Evt& e);
 
+    // Debug overlay of the GUI pass: the current event, the drag, the zoom centre
+    // and the tracked fingers.
+    void Draw() const;
+
     void RegisterTouch(const Evt&, const Evt&) {}
     void ZoomEnd() {}
 

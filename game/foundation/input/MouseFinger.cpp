@@ -1,7 +1,12 @@
 #include "game/foundation/input/MouseFinger.h"
 
 #include "game/foundation/input/MouseController.h"
+#include "game/foundation/legacygui/GUITextureReplacement.h"
+#include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/screen/Screen.h"
+
+#include <optional>
 
 namespace Mirabon::Zovudedu::Input {
 
@@ -26,6 +31,27 @@ bool EndsADrag()
 {
     const MouseController* mc = MouseController::Instance();
     return mc != nullptr && mc->m_CurrentEvt.m_Type == MouseController::Type::DragEnd;
+}
+
+std::optional<Touch> FirstTouchIn(TouchPhase phase)
+{
+    for (const Touch& t : In::touches()) {
+        if (t.phase == phase) {
+            return t;
+        }
+    }
+    return std::nullopt;
+}
+
+using LegacyGUIElements::GUIElementReplacement;
+using LegacyGUIElements::GUITextureReplacement;
+
+GUIElementReplacement* TextureOf(const Platform::Engine::GameObject* object)
+{
+    if (!object || object->IsDestroyed() || !object->activeInHierarchy()) {
+        return nullptr;
+    }
+    return object->GetComponent<GUITextureReplacement>().get();
 }
 
 } // namespace
@@ -85,5 +111,48 @@ bool MouseFinger::TestButtonNoMultiTouch(const Rect& rect)
 }
 
 bool MouseFinger::TestRect(const Rect& rect) { return !m_IsMultiTouch && rect.Contains(In::mousePosition()); }
+
+Vector2 MouseFinger::ToPlatform(Vector2 p)
+{
+    return {p.x, static_cast<float>(Platform::Screen::Screen::height()) - p.y};
+}
+
+bool MouseFinger::HitTest(GUIElementReplacement& element, Vector2 platformPoint)
+{
+    return element.HitTest({platformPoint.x, platformPoint.y, 0.0f});
+}
+
+bool MouseFinger::TestButtonDown(GUIElementReplacement& element)
+{
+    if (m_IsMultiTouch) {
+        const std::optional<Touch> t = FirstTouchIn(TouchPhase::Began);
+        return t && HitTest(element, ToPlatform(t->position));
+    }
+    return In::GetMouseButtonDown(0) && HitTest(element, ToPlatform(In::mousePosition()));
+}
+
+bool MouseFinger::TestButtonUp(GUIElementReplacement& element, bool _avoidDragEnd)
+{
+    if (_avoidDragEnd && EndsADrag()) {
+        return false;
+    }
+    if (m_IsMultiTouch) {
+        const std::optional<Touch> t = FirstTouchIn(TouchPhase::Ended);
+        return t && HitTest(element, ToPlatform(t->position));
+    }
+    return In::GetMouseButtonUp(0) && HitTest(element, ToPlatform(In::mousePosition()));
+}
+
+bool MouseFinger::TestButtonDown(const Platform::Engine::GameObject* object)
+{
+    GUIElementReplacement* element = TextureOf(object);
+    return element && TestButtonDown(*element);
+}
+
+bool MouseFinger::TestButtonUp(const Platform::Engine::GameObject* object)
+{
+    GUIElementReplacement* element = TextureOf(object);
+    return element && TestButtonUp(*element, true);
+}
 
 } // namespace Mirabon::Zovudedu::Input

@@ -1,5 +1,7 @@
 #include "game/foundation/input/InputTestSupport.h"
 #include "game/foundation/input/MouseMultiTouch.h"
+#include "game/foundation/legacygui/GUIElementReplacement.h"
+#include "game/foundation/legacygui/GUITextureReplacement.h"
 
 namespace Mirabon::Zovudedu::Input::Testing {
 namespace {
@@ -7,6 +9,7 @@ namespace {
 using Platform::Core::Rect;
 using Platform::Input::InputInjector;
 using Platform::Input::TouchPhase;
+using Platform::Engine::GameObject;
 
 using Fingers = Board;
 
@@ -64,6 +67,53 @@ TEST_F(Fingers, ReleaseThatEndsADragDoesNotPressAButton)
         EXPECT_EQ(upTests[endFrame], std::make_pair(false, true));
         EXPECT_EQ(upTests[endFrame + 2], std::make_pair(true, true)) << "the tap's release counts";
     }
+}
+
+// A legacy element that accepts one platform-pixel box and remembers what it was asked.
+struct BoxElement : LegacyGUIElements::GUIElementReplacement {
+    Rect box{100, 600, 50, 50};  // y up: screen rows 118 to 168
+    std::vector<Platform::Core::Vector3> asked;
+    bool HitTest(Platform::Core::Vector3 p) override
+    {
+        asked.push_back(p);
+        return p.z == 0.0f && box.Contains({p.x, p.y});
+    }
+};
+
+TEST_F(Fingers, LegacyElementsAreTestedInPlatformPixels)
+{
+    auto go = GameObject::Create("Legacy");
+    auto element = go->AddComponent<BoxElement>();
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch" : "mouse");
+        Platform::Input::Input::Reset();
+        MouseFinger::m_IsMultiTouch = touch;
+        element->asked.clear();
+        InputInjector in;
+        int id = -1;
+        if (touch) {
+            id = in.BeginTouch({120, 150});
+            in.BeginTouch({500, 500});
+        } else {
+            in.PressMouseButton(0, Vector2{120, 150});
+        }
+        EXPECT_TRUE(MouseFinger::TestButtonDown(*element));
+        ASSERT_FALSE(element->asked.empty());
+        EXPECT_EQ(element->asked[0], (Platform::Core::Vector3{120, 768 - 150, 0})) << "only the first new touch";
+        EXPECT_EQ(element->asked.size(), 1u);
+        EXPECT_FALSE(MouseFinger::TestButtonUp(*element, false));
+        in.EndFrame();
+        if (touch) {
+            in.EndTouch(id, Vector2{120, 300});
+        } else {
+            in.ReleaseMouseButton(0, Vector2{120, 300});
+        }
+        EXPECT_FALSE(MouseFinger::TestButtonUp(*element, false)) << "released outside";
+        EXPECT_FALSE(MouseFinger::TestButtonDown(*element));
+    }
+    EXPECT_FALSE(MouseFinger::TestButtonDown(nullptr));
+    EXPECT_FALSE(MouseFinger::TestButtonUp(nullptr));
+    EXPECT_FALSE(MouseFinger::TestButtonDown(go.get())) << "no texture replacement on the object";
 }
 
 TEST_F(Fingers, FirstNewTouchBecomesTheMasterFinger)

@@ -1,5 +1,6 @@
 #include "game/foundation/input/MouseMultiTouch.h"
 
+#include "game/foundation/display/GUIDraw.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "platform/core/Format.h"
 #include "platform/input/Input.h"
@@ -162,6 +163,17 @@ std::string MouseMultiTouch::ToString() const
         }
     }
     return s;
+}
+
+void MouseMultiTouch::Draw() const
+{
+    for (const auto& t : m_LTouch) {
+        if (!t || t->m_ID < 0 || t->m_ID >= static_cast<int>(m_LCol.size())) {
+            continue;
+        }
+        const Vector2 p = t->m_CurrentEvt.m_MousePos;
+        Display::GUIDraw::DrawRect({p.x - 20.0f, p.y - 20.0f, 40.0f, 40.0f}, m_LCol[static_cast<size_t>(t->m_ID)]);
+    }
 }
 
 } // namespace Mirabon::Zovudedu::Input
