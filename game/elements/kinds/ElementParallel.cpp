@@ -3,6 +3,7 @@
 #include "game/elements/ElementFunction.h"
 #include "game/elements/kinds/ElementLineBase.h"
 #include "game/elements/skins/SkinEltBase.h"
+#include "game/foundation/drawing/DrawUtility.h"
 #include "game/foundation/json/VectorExtensions.h"
 
 namespace Mirabon::Zovudedu::Core::Elements {
@@ -68,6 +69,13 @@ void ElementParallel::Draw()
     if (m_SkinBase) {
         m_SkinBase->SetSkinInfoFromState(m_State);
     }
+    using Utilities::DrawUtility;
+    const Platform::Core::Color colour = m_SkinBase ? m_SkinBase->GetColor() : Platform::Core::Color::white();
+    DrawUtility::DrawSegment(m_DrawP1, m_DrawP2, 2.0f, colour, DrawUtility::AdaptMode::AdaptWidth);
+    DrawUtility::DrawSegment(m_DrawP1 - m_DrawVec, m_DrawP1 + m_DrawVec, m_PntSize, colour,
+                             DrawUtility::AdaptMode::AdaptWidth);
+    DrawUtility::DrawSegment(m_DrawP2 - m_DrawVec, m_DrawP2 + m_DrawVec, m_PntSize, colour,
+                             DrawUtility::AdaptMode::AdaptWidth);
 }
 
 std::shared_ptr<ElementBase> ElementParallel::Deserialize(const Json::JsonObject* data)
