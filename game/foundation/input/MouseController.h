@@ -14,6 +14,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Platform::Render {
+class Texture;
+}
+
 namespace Mirabon::Zovudedu::Input {
 
 using Platform::Core::Vector2;
@@ -59,6 +63,8 @@ public:
 
     std::shared_ptr<MouseMultiTouch> mouseMultiTouch;
     Platform::Core::Event<> m_OnSwipe;
+    // Set by the scene; the interpreter does not draw them.
+    std::shared_ptr<Platform::Render::Texture> m_TouchPosTex;
 
     static MouseController* Instance() { return s_Instance; }
     static inline bool m_ConserveGUIRatio = true;
@@ -77,6 +83,7 @@ public:
     static inline SwipeType m_SwipeType = SwipeType::None;
     static inline SwipeDirection m_SwipeDirection = SwipeDirection::None;
     static inline float SwipeDist = 150.0f;
+    std::shared_ptr<Platform::Render::Texture> m_DbRectTxt;
 
     float m_ZoomMax = 5.0f;
     float m_ZoomMin = 0.2f;
