@@ -173,6 +173,9 @@ std::shared_ptr<ElementBase> ElementBase::Clone() const
 
 void ElementBase::Copy(const ElementBase& other)
 {
+    if (&other == this) {
+        return;
+    }
     m_State = other.m_State;
     m_PntSize = other.m_PntSize;
     m_DrawCollision = other.m_DrawCollision;
