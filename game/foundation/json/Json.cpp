@@ -103,6 +103,25 @@ std::uint32_t DecodeUtf8(std::string_view text, std::size_t& i)
     return cp;
 }
 
+// Raw text of a string: malformed UTF-8 becomes U+FFFD here, as the writer writes
+// it, so that two keys that differ only in bad bytes are one key from the first
+// read on and a read-write-read round trip keeps the members in their order.
+void AppendValidUtf8(std::string& out, std::string_view raw)
+{
+    std::size_t i = 0;
+    while (i < raw.size()) {
+        std::size_t ascii = i;
+        while (ascii < raw.size() && static_cast<unsigned char>(raw[ascii]) < 0x80) {
+            ++ascii;
+        }
+        out.append(raw.data() + i, ascii - i);
+        i = ascii;
+        while (i < raw.size() && static_cast<unsigned char>(raw[i]) >= 0x80) {
+            AppendUtf8(out, DecodeUtf8(raw, i));
+        }
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -286,7 +305,7 @@ private:
             while (run < n && m_Text[run] != '"' && m_Text[run] != '\\') {
                 ++run;
             }
-            out.append(m_Text.data() + m_Index, run - m_Index);
+            AppendValidUtf8(out, m_Text.substr(m_Index, run - m_Index));
             m_Index = run;
             if (m_Index >= n) {
                 return Fail(m_Index);  // unterminated

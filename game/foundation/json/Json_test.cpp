@@ -443,3 +443,15 @@ TEST(JsonWrite, NumbersIgnoreTheLocale)
 }
 
 } // namespace
+
+TEST(JsonReaderUtf8, MalformedBytesReadAsTheReplacementCharacterSoRoundTripsKeepOrder)
+{
+    using Mirabon::Zovudedu::Json::Json;
+    // Two keys that differ only in malformed bytes are one key once read.
+    const std::string text = "{\"a\xff\":1,\"b\":2,\"a\xfe\":3}";
+    const auto first = Json::Serialize(Json::Deserialize(text), false);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(*first, "{\"a\\ufffd\":3,\"b\":2}");
+    const auto second = Json::Serialize(Json::Deserialize(*first), false);
+    EXPECT_EQ(second, first);
+}
