@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 using Platform::Core::Event;
@@ -48,4 +49,40 @@ TEST(Event, HandlerAddedDuringACallWaitsForTheNextCall)
     EXPECT_EQ(late, 0);
     e.Invoke();
     EXPECT_EQ(late, 1);
+}
+
+TEST(Event, HandlerCanRemoveItselfWhileRunning)
+{
+    Event<> e;
+    int runs = 0;
+    EventToken self = 0;
+    self = e.Add([&] {
+        ++runs;
+        e.Remove(self);
+        ++runs;  // still alive after its own removal
+    });
+    e.Add([&] { runs += 10; });
+    e.Invoke();
+    e.Invoke();
+    EXPECT_EQ(runs, 22);
+    EXPECT_EQ(e.Count(), 1u);
+}
+
+TEST(ResultEvent, AnswersWithTheLastHandlerThatRan)
+{
+    Platform::Core::ResultEvent<bool, int> e;
+    EXPECT_FALSE(e.Invoke(1).has_value()) << "no handler, no answer";
+    std::string order;
+    e.Add([&](int v) {
+        order += "a" + std::to_string(v);
+        return true;
+    });
+    const EventToken last = e.Add([&](int v) {
+        order += "b" + std::to_string(v);
+        return false;
+    });
+    EXPECT_EQ(e.Invoke(2), std::optional<bool>(false));
+    e.Remove(last);
+    EXPECT_EQ(e.Invoke(3), std::optional<bool>(true));
+    EXPECT_EQ(order, "a2b2a3");
 }
