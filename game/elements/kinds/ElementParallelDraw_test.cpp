@@ -2,6 +2,7 @@
 
 #include "game/elements/skins/SkinEltBase.h"
 #include "game/elements/skins/SkinManager.h"
+#include "game/foundation/drawing/GuiDrawingFixture.h"
 #include "game/foundation/utilities/GUIUtility.h"
 
 #include "platform/gui/GUI.h"
@@ -26,28 +27,9 @@ using Platform::Render::RenderTexture;
 using Platform::Render::Texture;
 using Platform::Screen::Screen;
 
-// A 128 x 128 screen drawn into a black render texture: GUI pixel (x, y) is
-// target pixel (x, 127 - y).
-struct ParallelDrawing : ::testing::Test {
-    std::shared_ptr<RenderTexture> target = RenderTexture::Create(128, 128, 0, FilterMode::Point);
-    ParallelDrawing()
-    {
-        SkinManager::ResetInstance();
-        Screen::SetSize(128, 128);
-        GUIUtility::SetIpadScreen({128, 128});
-        GUI::Reset();
-        Graphics::Blit(Texture::Black(), target);
-        RenderTexture::SetActive(target);
-    }
-    ~ParallelDrawing() override
-    {
-        RenderTexture::SetActive(nullptr);
-        GUI::Reset();
-        Screen::Reset();
-        GUIUtility::ResetToFirstUse();
-        SkinManager::ResetInstance();
-    }
-    Color32 At(int x, int y) const { return target->GetPixel32(x, 127 - y); }
+struct ParallelDrawing : Mirabon::Zovudedu::Testing::GuiDrawingFixture {
+    ParallelDrawing() { SkinManager::ResetInstance(); }
+    ~ParallelDrawing() override { SkinManager::ResetInstance(); }
     bool Lit(int x, int y) const { return At(x, y).g > 128; }
 };
 

@@ -3,6 +3,7 @@
 #include "game/foundation/display/GUIDraw.h"
 #include "game/foundation/drawing/ColorManager.h"
 #include "game/foundation/drawing/FontManager.h"
+#include "game/foundation/drawing/GuiDrawingFixture.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "platform/gui/GUI.h"
 #include "platform/render/Graphics.h"
@@ -27,26 +28,7 @@ using Mode = DrawUtility::AdaptMode;
 
 namespace {
 
-// A 128 x 128 screen drawn into a black render texture of the same size: GUI pixel
-// (x, y) is target pixel (x, 127 - y).
-struct GuiDrawing : ::testing::Test {
-    std::shared_ptr<RenderTexture> target = RenderTexture::Create(128, 128, 0, FilterMode::Point);
-    GuiDrawing()
-    {
-        Screen::SetSize(128, 128);
-        GUIUtility::SetIpadScreen({128, 128});
-        GUI::Reset();
-        Graphics::Blit(Texture::Black(), target);
-        RenderTexture::SetActive(target);
-    }
-    ~GuiDrawing() override
-    {
-        RenderTexture::SetActive(nullptr);
-        GUI::Reset();
-        Screen::Reset();
-        GUIUtility::ResetToFirstUse();
-    }
-    Color32 At(int x, int y) const { return target->GetPixel32(x, 127 - y); }
+struct GuiDrawing : Mirabon::Zovudedu::Testing::GuiDrawingFixture {
     bool Lit(int x, int y) const { return At(x, y).r > 128; }
 };
 
