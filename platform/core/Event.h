@@ -54,10 +54,10 @@ protected:
     template <typename Visit>
     void ForEach(Visit&& visit) const
     {
-        const auto handlers = m_Handlers;  // the list outlives an event destroyed by a handler
-        if (handlers->empty()) {
+        if (m_Handlers->empty()) {
             return;
         }
+        const auto handlers = m_Handlers;  // the list outlives an event destroyed by a handler
         const EventToken last = handlers->back().token;
         EventToken done = 0;
         for (;;) {
