@@ -1,0 +1,168 @@
+#include "game/foundation/actions/ActionParticlesMagic.h"
+
+#include "game/foundation/utilities/GUIUtility.h"
+#include "game/foundation/utilities/MathUtility.h"
+
+#include "platform/core/Quaternion.h"
+#include "platform/core/Time.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Texture.h"
+#include "platform/screen/Screen.h"
+
+#include <algorithm>
+
+namespace Mirabon::Zovudedu::Actions {
+
+using Platform::Core::Time;
+using Platform::Engine::GameObject;
+using Platform::Render::ParticleSystem;
+using Utilities::GUIUtility;
+
+namespace {
+constexpr const char* kSparkleTexture = "Skin/Tobrin/TexturePoudre/PoudredOrSparkle";
+// Seconds a spent sparkle waits before its object goes: its last particles' lifetime.
+constexpr float kSparkleLifetime = 0.8f;
+} // namespace
+
+ActionParticlesMagic::ActionParticlesMagic(std::shared_ptr<std::vector<Vector2>> points_, float seconds)
+    : points(points_ ? std::move(points_) : std::make_shared<std::vector<Vector2>>()), duration(seconds)
+{
+    if (!points->empty()) {
+        realPos = points->front();
+        realPosPrevious = points->front();
+    }
+}
+
+void ActionParticlesMagic::RegisterSparkleTemplate()
+{
+    if (Platform::Engine::ObjectTemplates::Exists(SparklePath)) {
+        return;
+    }
+    Platform::Engine::ObjectTemplates::Register(SparklePath, [](GameObject& go) {
+        // Sized in pixels of the screen whatever the camera: world units per pixel.
+        float worldPerPixel = 1.0f;
+        const auto cam = Platform::Render::Camera::main();
+        const int height = Platform::Screen::Screen::height();
+        if (cam && height > 0) {
+            worldPerPixel = 2.0f * cam->orthographicSize() / static_cast<float>(height);
+        }
+        const float standard = GUIUtility::AdaptScreenWidthFactor();
+        auto system = go.AddComponent<ParticleSystem>();
+        system->loop = true;
+        system->emissionRate = 40.0f;
+        system->startLifetime = kSparkleLifetime;
+        system->startSize = 14.0f * standard * worldPerPixel;
+        system->startSpeed = 30.0f * standard * worldPerPixel;
+        system->startColor = Platform::Core::Color(1.0f, 0.85f, 0.35f, 1.0f);
+        auto material = std::make_shared<Platform::Render::Material>("Particles/Additive");
+        material->SetColor("_TintColor", Platform::Core::Color(1.0f, 0.8f, 0.3f, 0.5f));
+        material->SetMainTexture(Platform::Render::Texture::Load(kSparkleTexture));
+        system->SetSharedMaterial(std::move(material));
+    });
+}
+
+void ActionParticlesMagic::StartAction()
+{
+    ActionBase::StartAction();
+    m_EndDone = false;
+    startTime = Time::time();
+    std::vector<Vector2>& p = *points;
+    for (Vector2& point : p) {
+        point = GUIUtility::AdaptScreenToReal(point);
+    }
+
+    length = 0.0f;
+    for (size_t i = 1; i < p.size(); ++i) {
+        length += Vector2::Distance(p[i - 1], p[i]);
+    }
+    speed = length / duration;
+    times.assign(p.size(), 0.0f);
+    float along = 0.0f;
+    for (size_t i = 1; i < p.size(); ++i) {
+        along += Vector2::Distance(p[i - 1], p[i]);
+        // A path without length has no speed: it is over at once.
+        times[i] = length > 0.0f ? along / speed : 0.0f;
+    }
+
+    RegisterSparkleTemplate();
+    gameObject = Platform::Engine::ObjectTemplates::Instantiate(SparklePath);
+    if (!p.empty()) {
+        realPos = p.front();
+        realPosPrevious = p.front();
+    }
+    if (gameObject) {
+        gameObject->SetLayer(SparkleLayer);
+        gameObject->transform().SetRotation(Platform::Core::Quaternion::identity());
+        PlaceSparkle();
+        gameObject->SetActive(drawParticle);
+    }
+    index = 0;
+    doAction = p.size() >= 2;
+}
+
+bool ActionParticlesMagic::Update_LL()
+{
+    if (!doAction) {
+        EndWork();
+        return false;
+    }
+    const std::vector<Vector2>& p = *points;
+    timer = Time::time() - startTime;
+    while (timer >= times[static_cast<size_t>(index) + 1]) {
+        ++index;
+        if (static_cast<size_t>(index) + 1 >= p.size()) {
+            doAction = false;
+            return true;
+        }
+    }
+    const size_t i = static_cast<size_t>(index);
+    realPosPrevious = realPos;
+    const float fraction = Utilities::MathUtility::AsPercent((timer - times[i]) / (times[i + 1] - times[i]));
+    realPos = Vector2::LerpUnclamped(p[i], p[i + 1], fraction);
+    if (gameObject) {
+        PlaceSparkle();
+        gameObject->SetActive(drawParticle);
+    }
+    return true;
+}
+
+void ActionParticlesMagic::EndAction() { EndWork(); }
+
+void ActionParticlesMagic::EndWork()
+{
+    if (m_EndDone) {
+        return;
+    }
+    m_EndDone = true;
+    doAction = false;
+    if (!gameObject || gameObject->IsDestroyed()) {
+        return;
+    }
+    if (auto system = gameObject->GetComponentInChildren<ParticleSystem>(true)) {
+        system->SetEmissionEnabled(false);
+    }
+    // The particles alive fade out first.
+    Platform::Engine::World::Destroy(gameObject.get(), kSparkleLifetime);
+}
+
+Vector2 ActionParticlesMagic::GetScreenPos() const { return GUIUtility::AdaptRealToScreen(realPos); }
+
+void ActionParticlesMagic::SetParticle(bool draw)
+{
+    drawParticle = draw;
+    if (gameObject && !gameObject->IsDestroyed()) {
+        gameObject->SetActive(draw);
+    }
+}
+
+void ActionParticlesMagic::PlaceSparkle()
+{
+    gameObject->transform().SetPosition(GUIUtility::V2ScreenToV3Cam(GUIUtility::AdaptRealToScreen(realPos)));
+}
+
+} // namespace Mirabon::Zovudedu::Actions
