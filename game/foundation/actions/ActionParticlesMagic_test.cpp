@@ -9,6 +9,7 @@
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/screen/Screen.h"
@@ -44,7 +45,9 @@ struct Sparkle : ::testing::Test {
         auto cam = GameObject::Create("Main Camera");
         cam->SetTag("MainCamera");
         cam->transform().SetPosition({512, 384, -10});
-        cam->AddComponent<Platform::Render::Camera>()->SetOrthographicSize(384);
+        camera = cam->AddComponent<Platform::Render::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(384);
         owner = GameObject::Create("Board")->AddComponent<TimelineOwner>();
         loop.Step(0.0);
     }
@@ -80,6 +83,7 @@ struct Sparkle : ::testing::Test {
     }
 
     Platform::Testing::TestLoop loop;
+    std::shared_ptr<Platform::Render::Camera> camera;
     std::shared_ptr<TimelineOwner> owner;
 };
 
@@ -145,6 +149,37 @@ TEST_F(Sparkle, TravelsItsPathAtAnEvenSpeedAndFollowsTheBoardZoom)
 
     loop.Steps(10, 0.125);
     EXPECT_TRUE(go->IsDestroyed()) << "the spent object goes once its last particles are gone";
+}
+
+TEST_F(Sparkle, SeenInPixelsWhereItIsOnTheBoard)
+{
+    auto target = Platform::Render::RenderTexture::Create(1024, 768, 0, Platform::Render::FilterMode::Point);
+    camera->SetTargetTexture(target);
+    // Brightest pixel of the square of half side 6 about a GUI pixel (y down).
+    auto glow = [&](Vector2 at) {
+        Platform::Core::Color32 best{0, 0, 0, 0};
+        for (int dy = -6; dy <= 6; ++dy) {
+            for (int dx = -6; dx <= 6; ++dx) {
+                const auto c = target->GetPixel32(static_cast<int>(at.x) + dx, 767 - static_cast<int>(at.y) - dy);
+                if (c.r + c.g + c.b > best.r + best.g + best.b) {
+                    best = c;
+                }
+            }
+        }
+        return best;
+    };
+    auto path = std::make_shared<std::vector<Vector2>>(std::vector<Vector2>{{200, 300}, {800, 300}});
+    auto sparkle = std::make_shared<ActionParticlesMagic>(path, 3.0f);
+    owner->actions.Add(sparkle);
+    loop.Steps(30, 0.05);  // 1.5 s: half way
+    camera->Render();
+    const Vector2 here = sparkle->GetScreenPos();
+    EXPECT_NEAR(here.x, 500.0f, 1.0f);
+    const auto lit = glow(here);
+    EXPECT_GT(lit.r, 120) << "golden sparkles where the sparkle is";
+    EXPECT_GT(lit.r, lit.b);
+    EXPECT_LT(glow({200, 300}).r, 30) << "the start is long left behind";
+    EXPECT_LT(glow({500, 600}).r, 30);
 }
 
 TEST_F(Sparkle, HiddenSparkleStaysHiddenWhileItMoves)
