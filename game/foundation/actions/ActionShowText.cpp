@@ -62,7 +62,11 @@ void ActionShowText::Create(Vector2 position, int fontSize, std::string text, fl
 
 void ActionShowText::SetStartingPos(Vector2 position)
 {
-    targetPositions.front() = PosTarget(position, 0.0f, 1.0f);
+    if (targetPositions.empty()) {
+        targetPositions.emplace_back(position, 0.0f, 1.0f);
+    } else {
+        targetPositions.front() = PosTarget(position, 0.0f, 1.0f);
+    }
     m_Pos = position;
 }
 
@@ -79,6 +83,10 @@ bool ActionShowText::Update_LL()
     const float elapsed = Elapsed();
     if (!(elapsed < m_HowLong)) {
         return false;
+    }
+    // A caller that emptied the key points keeps the text where it is.
+    if (targetPositions.size() < 2) {
+        return true;
     }
     const auto seg = PosTarget::FindSegment(targetPositions, elapsed);
     const PosTarget& a = targetPositions[static_cast<size_t>(seg.index)];

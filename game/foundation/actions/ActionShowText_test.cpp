@@ -148,6 +148,13 @@ TEST_F(ShowText, MovesBetweenItsKeyPointsOnTheFrameClock)
     EXPECT_EQ(a.m_Pos.x, 7.0f);
     EXPECT_EQ(a.targetPositions.front().time, 0.0f);
     EXPECT_EQ(a.targetPositions.front().alpha, 1.0f);
+
+    // Emptied key points leave the text where it is instead of reading past the list.
+    a.targetPositions.clear();
+    a.StartAction();
+    Frame(12.5);
+    EXPECT_TRUE(a.Update_LL());
+    EXPECT_EQ(a.m_Pos.x, 7.0f);
 }
 
 TEST_F(ShowText, TranslationKeyIsLookedUpUnlessTheTextIsLiteral)

@@ -113,13 +113,20 @@ void ActionShowTexture::LoadTexture()
 
 void ActionShowTexture::SetAlphaValues(float first, float last)
 {
+    if (m_LPosTarget.empty()) {
+        return;
+    }
     m_LPosTarget.front().alpha = first;
     m_LPosTarget.back().alpha = last;
 }
 
 void ActionShowTexture::SetStartingPos(Vector2 position)
 {
-    m_LPosTarget.front() = PosTarget(position, 0.0f, 1.0f);
+    if (m_LPosTarget.empty()) {
+        m_LPosTarget.emplace_back(position, 0.0f, 1.0f);
+    } else {
+        m_LPosTarget.front() = PosTarget(position, 0.0f, 1.0f);
+    }
     m_Pos = position;
 }
 
@@ -142,6 +149,9 @@ bool ActionShowTexture::Update_LL()
         }
         m_StartTime = now;
         elapsed = 0.0f;
+        if (m_LPosTarget.size() < 2) {
+            return true;
+        }
         std::swap(m_LPosTarget.front(), m_LPosTarget.back());
         m_LPosTarget.front().time = 0.0f;
         m_LPosTarget.back().time = m_MvtDuration;
@@ -150,6 +160,10 @@ bool ActionShowTexture::Update_LL()
         m_Zoom = m_LPosTarget.front().zoom;
     }
 
+    // A caller that emptied the key points keeps the texture as it is.
+    if (m_LPosTarget.size() < 2) {
+        return true;
+    }
     const float keyTime = InterpolationUtility::Interpol(m_InterpolEq, elapsed, 0.0f, m_TotalDuration, m_TotalDuration);
     const auto seg = PosTarget::FindSegment(m_LPosTarget, keyTime);
     const PosTarget& a = m_LPosTarget[static_cast<size_t>(seg.index)];

@@ -98,6 +98,15 @@ TEST_F(ShowTexture, PingPongTurnsAtEachDurationAndNeverEnds)
     Frame(60.0);
     manager.Update();
     EXPECT_EQ(manager.GetNbAction(), 1);
+
+    // Emptied key points leave it as it is instead of reading past the list.
+    a->m_LPosTarget.clear();
+    const Vector2 there = a->m_Pos;
+    for (double t : {60.5, 61.0, 61.5}) {
+        Frame(t);
+        manager.Update();
+        ExpectAt(*a, there, "no key points");
+    }
 }
 
 TEST_F(ShowTexture, ArcWithTheDefaultHalfAngleMakesOneTurnOverItsDuration)
