@@ -11,7 +11,8 @@ namespace Mirabon::Zovudedu::Scenes {
 
 class FadeLevelManager : public Utilities::MonoSingleton<FadeLevelManager> {
 public:
-    // The fade animation on the same object; found when the manager wakes.
+    // The fade animation on the same object; looked up when the manager wakes
+    // and again when a picture arrives before it was found.
     std::shared_ptr<FadeLevelAnim> fadeLevelAnim;
 
     void Awake() override
@@ -23,6 +24,9 @@ public:
 
     void SetTexture(std::shared_ptr<Platform::Render::Texture> texture)
     {
+        if (!fadeLevelAnim) {
+            fadeLevelAnim = GetComponent<FadeLevelAnim>();
+        }
         if (fadeLevelAnim) {
             fadeLevelAnim->SetTexture(std::move(texture));
         }
