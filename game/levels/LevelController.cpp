@@ -1,6 +1,8 @@
 #include "game/levels/LevelController.h"
 
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/angles/ElementAngleBase.h"
+#include "game/levels/Level.h"
 
 namespace Mirabon::Zovudedu::Core::Levels {
 
@@ -15,6 +17,13 @@ LevelController::~LevelController()
     if (instance == this) {
         instance = nullptr;
     }
+}
+
+void LevelController::Load(std::shared_ptr<Level> lvl)
+{
+    Elements::ElementAngleBase::m_AssignedColor.clear();
+    Elements::ElementAngleBase::CurrentIndexColor = 0;
+    level = std::move(lvl);
 }
 
 } // namespace Mirabon::Zovudedu::Core::Levels

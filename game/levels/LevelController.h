@@ -1,6 +1,6 @@
 #pragma once
 // The board of one level. So far only what the elements ask of it: the current
-// board, its mode and its construction graph.
+// board, its mode, its level record and its construction graph.
 
 #include <memory>
 
@@ -9,6 +9,8 @@ class ElementGraphManager;
 }
 
 namespace Mirabon::Zovudedu::Core::Levels {
+
+class Level;
 
 class LevelController {
 public:
@@ -24,8 +26,13 @@ public:
 
     static bool IsInEditorMode() { return instance != nullptr && instance->mode == Mode::Editor; }
 
+    // Takes the level as the current one. So far only its first steps: angle
+    // colours restart for every level.
+    void Load(std::shared_ptr<Level> lvl);
+
     Mode mode = Mode::Play;
     std::shared_ptr<Elements::ElementGraphManager> elementGraphManager;
+    std::shared_ptr<Level> level;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Levels

@@ -26,11 +26,15 @@ void SkinManager::SetStyle(const std::string& name)
         return;
     }
     style = name;
+    angleSkin = std::make_shared<Nigth::SkinNightAngle>();
     if (!pointSkin) {
         pointSkin = std::make_shared<SkinPntBase>();
     }
     if (!lineSkin) {
         lineSkin = std::make_shared<SkinLineBase>();
+    }
+    if (!lengthSkin) {
+        lengthSkin = std::make_shared<SkinLengthBase>();
     }
 }
 
@@ -42,6 +46,16 @@ std::shared_ptr<SkinPntBase> SkinManager::GetNewSkinPnt() const
 std::shared_ptr<SkinLineBase> SkinManager::GetNewSkinLine() const
 {
     return std::static_pointer_cast<SkinLineBase>(lineSkin->Clone());
+}
+
+std::shared_ptr<SkinLengthBase> SkinManager::GetNewSkinLength() const
+{
+    return std::static_pointer_cast<SkinLengthBase>(lengthSkin->Clone());
+}
+
+std::shared_ptr<Nigth::SkinNightAngle> SkinManager::GetNewSkinAngle() const
+{
+    return std::static_pointer_cast<Nigth::SkinNightAngle>(angleSkin->Clone());
 }
 
 } // namespace Mirabon::Zovudedu::Skins

@@ -3,8 +3,10 @@
 // every element clones its skin from. Until the themes exist every name uses the
 // base prototypes.
 
+#include "game/elements/skins/SkinLengthBase.h"
 #include "game/elements/skins/SkinLineBase.h"
 #include "game/elements/skins/SkinPntBase.h"
+#include "game/elements/skins/night/SkinNightAngle.h"
 
 #include <memory>
 #include <string>
@@ -23,11 +25,15 @@ public:
 
     std::shared_ptr<SkinPntBase> GetNewSkinPnt() const;
     std::shared_ptr<SkinLineBase> GetNewSkinLine() const;
+    std::shared_ptr<SkinLengthBase> GetNewSkinLength() const;
+    std::shared_ptr<Nigth::SkinNightAngle> GetNewSkinAngle() const;
 
     std::vector<std::string> styles{"Rastell", "Vorrel", "Tobrin", "Porte", "Day", "Night"};
     std::string style;
     std::shared_ptr<SkinPntBase> pointSkin;
     std::shared_ptr<SkinLineBase> lineSkin;
+    std::shared_ptr<SkinLengthBase> lengthSkin;
+    std::shared_ptr<Nigth::SkinNightAngle> angleSkin;
 
 private:
     SkinManager();

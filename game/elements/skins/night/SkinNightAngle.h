@@ -1,0 +1,16 @@
+#pragma once
+// The skin of angle markers in every theme. So far only what the markers ask of
+// it; its textures per angle value come with the night theme.
+
+#include "game/elements/skins/SkinEltBase.h"
+
+namespace Mirabon::Zovudedu::Skins::Nigth {
+
+class SkinNightAngle : public SkinEltBase {
+public:
+    using SkinEltBase::SkinEltBase;
+
+    std::shared_ptr<SkinEltBase> Clone() const override;
+};
+
+} // namespace Mirabon::Zovudedu::Skins::Nigth
