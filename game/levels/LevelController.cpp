@@ -1,13 +1,16 @@
 #include "game/levels/LevelController.h"
 
 #include "game/elements/ElementGraphManager.h"
+#include "game/foundation/actions/ActionManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/levels/Level.h"
 
 namespace Mirabon::Zovudedu::Core::Levels {
 
 LevelController::LevelController(Mode m)
-    : mode(m), elementGraphManager(std::make_shared<Elements::ElementGraphManager>())
+    : mode(m),
+      elementGraphManager(std::make_shared<Elements::ElementGraphManager>()),
+      actionManager(std::make_shared<Actions::ActionManager>())
 {
     instance = this;
 }

@@ -8,6 +8,10 @@ namespace Mirabon::Zovudedu::Core::Elements {
 class ElementGraphManager;
 }
 
+namespace Mirabon::Zovudedu::Actions {
+class ActionManager;
+}
+
 namespace Mirabon::Zovudedu::Core::Levels {
 
 class Level;
@@ -32,6 +36,7 @@ public:
 
     Mode mode = Mode::Play;
     std::shared_ptr<Elements::ElementGraphManager> elementGraphManager;
+    std::shared_ptr<Actions::ActionManager> actionManager;
     std::shared_ptr<Level> level;
 };
 

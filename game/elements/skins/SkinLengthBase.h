@@ -1,5 +1,6 @@
 #pragma once
-// The skin of length markers: a ribbon like a line's, whose new meshes never fade.
+// The skin of length markers: a line skin whose new ribbons never fade and whose
+// texture atlas has a single row.
 
 #include "game/elements/skins/SkinLineBase.h"
 

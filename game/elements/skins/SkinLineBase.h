@@ -1,13 +1,55 @@
 #pragma once
 // The skin of segments, half-lines, lines and circles: drawn as a ribbon mesh that
-// the mesh layer builds from the skin's answers.
+// the mesh layer builds from the skin's answers. A target line also carries the
+// coins that the draw-on animation collects.
 
 #include "game/elements/skins/SkinEltBase.h"
+#include "game/foundation/utilities/RealRect.h"
+
+#include "platform/core/Rect.h"
+
+#include <optional>
+#include <vector>
+
+namespace Platform::Render {
+class Texture;
+}
 
 namespace Mirabon::Zovudedu::Skins {
 
 class SkinLineBase : public SkinEltBase {
 public:
+    // A spinning coin sprite on the board.
+    class Coin {
+    public:
+        using Rect = Platform::Core::Rect;
+
+        static constexpr const char* SheetPath = "Skin/Tobrin/atlascoinspinJaune";
+
+        Coin(Vector2 position, bool forceAnimation);
+
+        // The crop of the current frame; the argument is not used.
+        void SetIndex(int index);
+        // Frame from the spin's start time; a spin ends on the last frame.
+        void Update();
+        void SetPos(Vector2 boardPoint);
+        void SetScreenPos(Vector2 pixelPoint);
+        Vector2 GetPos() const { return m_Rct.OriginRect().center(); }
+        // GUI pass: steps the spin, now and then starts one, draws the frame.
+        void Draw();
+
+        static inline std::shared_ptr<Platform::Render::Texture> m_TexSheet;
+        int m_Index = 0;
+        Utilities::RealRect m_Rct;
+        Rect m_RctCrop;
+        Vector2 m_Size{115.0f, 115.0f};
+        float m_StartTime = 0.0f;
+        int m_NbrFrame = 24;
+        float m_Duration = 0.1f;
+        bool m_Animate = false;
+        bool m_ForceAnim;
+    };
+
     using SkinEltBase::SkinEltBase;
 
     std::shared_ptr<SkinEltBase> Clone() const override;
@@ -25,15 +67,19 @@ public:
         SkinEltBase::SetWidthMeshFactor(factor);
         m_ForceRecomputeMesh = true;
     }
+    // True once per request to rebuild (width changed or forced), clearing it.
     bool UpdateNeedRecomputeLPnt() override;
     int GetNbAtlasLine() const override;
     float GetAtlasSpeed() const override;
 
-    // Called at every GUI pass of a segment or circle; the coins of target lines
-    // come with the themes.
-    virtual void Draw() {}
+    // Called at every GUI pass of a segment or circle: a target gets its coins once.
+    virtual void Draw();
+    // The coins of a target line or circle; none for other elements.
+    void GenerateLcoin();
 
     State m_State = State::Starter;
+    // None until generated; afterwards it only shrinks.
+    std::optional<std::vector<Coin>> m_LCoin;
     bool m_WidthHasChanged = false;
     bool m_ForceRecomputeMesh = false;
 };

@@ -1,6 +1,47 @@
 #include "game/elements/skins/SkinManager.h"
 
+#include "game/editor/DebugConsoleManager.h"
+#include "game/levels/LevelController.h"
+#include "game/scenes/ScBase.h"
+
+#include "platform/engine/World.h"
+
+#include <functional>
+
 namespace Mirabon::Zovudedu::Skins {
+
+namespace {
+
+// The skins of one row of the theme table.
+struct Theme {
+    const char* name;
+    std::function<std::shared_ptr<SkinBackGroundBase>()> background;
+    std::function<std::shared_ptr<SkinPntBase>()> point;
+    std::function<std::shared_ptr<SkinLineBase>()> line;
+    std::function<std::shared_ptr<SkinLengthBase>()> length;
+};
+
+template <class T, class Base>
+std::function<std::shared_ptr<Base>()> Make()
+{
+    return [] { return std::make_shared<T>(); };
+}
+
+// Until a theme's own skins exist, its row shows the base look.
+const std::vector<Theme>& Themes()
+{
+    static const std::vector<Theme> themes = [] {
+        std::vector<Theme> t;
+        for (const char* name : {"Night", "Day", "Porte", "Tobrin", "Vorrel", "Rastell", "Default"}) {
+            t.push_back({name, Make<SkinBackGroundBase, SkinBackGroundBase>(), Make<SkinPntBase, SkinPntBase>(),
+                         Make<SkinLineBase, SkinLineBase>(), Make<SkinLengthBase, SkinLengthBase>()});
+        }
+        return t;
+    }();
+    return themes;
+}
+
+} // namespace
 
 SkinManager& SkinManager::Instance()
 {
@@ -9,6 +50,11 @@ SkinManager& SkinManager::Instance()
         // asks of the manager finds it.
         instance.reset(new SkinManager());
         instance->SetStyle("Night");
+        if (auto console = Editor::DebugConsoleManager::Instance()) {
+            SkinManager* self = instance.get();
+            console->AddConsoleCallback(
+                "skin", [self](const std::vector<std::string>& args) { self->ConsoleToggleStyle(args); }, "");
+        }
     }
     return *instance;
 }
@@ -27,14 +73,31 @@ void SkinManager::SetStyle(const std::string& name)
     }
     style = name;
     angleSkin = std::make_shared<Nigth::SkinNightAngle>();
-    if (!pointSkin) {
-        pointSkin = std::make_shared<SkinPntBase>();
+    for (const Theme& theme : Themes()) {
+        if (name == theme.name) {
+            backgroundSkin = theme.background();
+            pointSkin = theme.point();
+            lineSkin = theme.line();
+            lengthSkin = theme.length();
+            break;
+        }
     }
-    if (!lineSkin) {
-        lineSkin = std::make_shared<SkinLineBase>();
+    if (backgroundSkin) {
+        backgroundSkin->LoadBackGround();
     }
-    if (!lengthSkin) {
-        lengthSkin = std::make_shared<SkinLengthBase>();
+}
+
+void SkinManager::UpdateBackground()
+{
+    if (backgroundSkin) {
+        backgroundSkin->LoadBackGround();
+    }
+}
+
+void SkinManager::SetEditorDisplayMode(EditorDisplayMode mode)
+{
+    if (Core::Levels::LevelController::IsInEditorMode() && backgroundSkin) {
+        backgroundSkin->m_DisplayMode = mode;
     }
 }
 
@@ -56,6 +119,14 @@ std::shared_ptr<SkinLengthBase> SkinManager::GetNewSkinLength() const
 std::shared_ptr<Nigth::SkinNightAngle> SkinManager::GetNewSkinAngle() const
 {
     return std::static_pointer_cast<Nigth::SkinNightAngle>(angleSkin->Clone());
+}
+
+void SkinManager::ConsoleToggleStyle(const std::vector<std::string>&)
+{
+    SetStyle(style == "Night" ? "Day" : "Night");
+    if (auto scene = Platform::Engine::World::FindObjectOfType<Scenes::ScBase>()) {
+        scene->CheckGodRaysFx();
+    }
 }
 
 } // namespace Mirabon::Zovudedu::Skins

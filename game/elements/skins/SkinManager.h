@@ -1,8 +1,8 @@
 #pragma once
-// The single theme manager: the current theme's name and the prototypes that
-// every element clones its skin from. Until the themes exist every name uses the
-// base prototypes.
+// The single theme manager: the current theme's name, its background skin and
+// the prototypes that every element clones its skin from.
 
+#include "game/elements/skins/SkinBackGroundBase.h"
 #include "game/elements/skins/SkinLengthBase.h"
 #include "game/elements/skins/SkinLineBase.h"
 #include "game/elements/skins/SkinPntBase.h"
@@ -16,20 +16,34 @@ namespace Mirabon::Zovudedu::Skins {
 
 class SkinManager {
 public:
+    using EditorDisplayMode = SkinBackGroundBase::EditorDisplayMode;
+
+    // Made on first use, in the night theme.
     static SkinManager& Instance();
     // For tests: the next Instance makes a new manager.
     static void ResetInstance();
 
+    // Switches the theme by name; the current name changes nothing, an unknown
+    // one keeps the skins and only renames the theme.
     void SetStyle(const std::string& name);
     const std::string& GetStyle() const { return style; }
+    bool IsRastellStyle() const { return style == "Rastell"; }
+    std::shared_ptr<SkinBackGroundBase> GetSkinBackGround() const { return backgroundSkin; }
+    void UpdateBackground();
+    // Tints the background in the level editor only.
+    void SetEditorDisplayMode(EditorDisplayMode mode);
 
     std::shared_ptr<SkinPntBase> GetNewSkinPnt() const;
     std::shared_ptr<SkinLineBase> GetNewSkinLine() const;
     std::shared_ptr<SkinLengthBase> GetNewSkinLength() const;
     std::shared_ptr<Nigth::SkinNightAngle> GetNewSkinAngle() const;
 
+    // The "skin" console command: night and day in turn.
+    void ConsoleToggleStyle(const std::vector<std::string>& args);
+
     std::vector<std::string> styles{"Rastell", "Vorrel", "Tobrin", "Porte", "Day", "Night"};
     std::string style;
+    std::shared_ptr<SkinBackGroundBase> backgroundSkin;
     std::shared_ptr<SkinPntBase> pointSkin;
     std::shared_ptr<SkinLineBase> lineSkin;
     std::shared_ptr<SkinLengthBase> lengthSkin;

@@ -1,6 +1,6 @@
 #pragma once
-// The skin of angle markers in every theme. So far only what the markers ask of
-// it; its textures per angle value come with the night theme.
+// The skin of angle markers in every theme. So far only what the theme manager
+// needs of it: a prototype that clones; its look comes with the night theme.
 
 #include "game/elements/skins/SkinEltBase.h"
 

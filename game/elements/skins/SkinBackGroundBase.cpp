@@ -1,0 +1,68 @@
+#include "game/elements/skins/SkinBackGroundBase.h"
+
+#include "game/foundation/display/ScreenManager.h"
+#include "game/foundation/utilities/GUIRect.h"
+#include "game/foundation/utilities/GUIUtility.h"
+
+#include "platform/gui/GUI.h"
+#include "platform/render/Texture.h"
+
+namespace Mirabon::Zovudedu::Skins {
+
+using Platform::Core::Color;
+using Platform::Gui::GUI;
+using Utilities::GUIUtility;
+
+namespace {
+
+Platform::Core::Rect StandardScreenOnDevice()
+{
+    return GUIUtility::AdaptToScreenR(Display::ScreenManager::ScreenStandard(), false);
+}
+
+} // namespace
+
+Color SkinBackGroundBase::TintOf(EditorDisplayMode mode)
+{
+    switch (mode) {
+    case EditorDisplayMode::Draw: return {0.6f, 0.6f, 1.0f, 1.0f};
+    case EditorDisplayMode::Rubber: return {1.0f, 0.6f, 0.6f, 1.0f};
+    default: return {1.0f, 1.0f, 1.0f, 1.0f};
+    }
+}
+
+void SkinBackGroundBase::DrawBackGround()
+{
+    if (!m_DrawBackGround || !m_TexBackGround) {
+        return;
+    }
+    GUI::SetColor(TintOf(m_DisplayMode));
+    GUI::DrawTexture(StandardScreenOnDevice(), m_TexBackGround);
+    GUI::SetColor(Color::white());
+}
+
+void SkinBackGroundBase::DrawBackGroundMask()
+{
+    if (!m_DrawBackGround || !m_TexBackGround2) {
+        return;
+    }
+    GUI::DrawTexture(StandardScreenOnDevice(), m_TexBackGround2);
+}
+
+void SkinBackGroundBase::DrawForeGround()
+{
+    if (!m_DrawBackGround) {
+        return;
+    }
+    if (m_TexForeGround) {
+        GUI::DrawTexture(GUIUtility::VisibleScreenFullScreen, m_TexForeGround);
+    }
+    if (m_TexForeGround2 && m_GUIRct2) {
+        GUI::DrawTexture(m_GUIRct2->ScreenRect(), m_TexForeGround2);
+    }
+    if (m_TexGoalBackGround) {
+        GUI::DrawTexture(GUIUtility::AdaptToScreenR(m_RectGoalBackGround, false), m_TexGoalBackGround);
+    }
+}
+
+} // namespace Mirabon::Zovudedu::Skins

@@ -1,0 +1,194 @@
+#include "game/elements/skins/SkinManager.h"
+
+#include "game/editor/DebugConsoleManager.h"
+#include "game/foundation/drawing/GuiDrawingFixture.h"
+#include "game/levels/LevelController.h"
+#include "game/scenes/ScBase.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Mirabon::Zovudedu::Skins;
+using Mirabon::Zovudedu::Core::Levels::LevelController;
+using Mirabon::Zovudedu::Editor::DebugConsoleManager;
+using Platform::Engine::GameObject;
+using Platform::Engine::World;
+using Mode = SkinBackGroundBase::EditorDisplayMode;
+
+class ThemeManager : public testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset()
+    {
+        SkinManager::ResetInstance();
+        World::Reset();
+        DebugConsoleManager::ResetInstance();
+    }
+};
+
+struct SceneController : Mirabon::Zovudedu::Scenes::ScBase {
+    SceneController() : ScBase("SceneController") {}
+};
+
+TEST_F(ThemeManager, StartsAtNightAndTheSameNameRebuildsNothing)
+{
+    SkinManager& m = SkinManager::Instance();
+    EXPECT_EQ(m.GetStyle(), "Night");
+    ASSERT_TRUE(m.backgroundSkin && m.pointSkin && m.lineSkin && m.lengthSkin && m.angleSkin);
+    const auto point = m.pointSkin;
+    const auto angle = m.angleSkin;
+    m.SetStyle("Night");
+    EXPECT_EQ(m.pointSkin, point);
+    EXPECT_EQ(m.angleSkin, angle);
+}
+
+TEST_F(ThemeManager, KnownNamesReplaceEveryPrototypeUnknownOnesOnlyTheNameAndTheAngle)
+{
+    SkinManager& m = SkinManager::Instance();
+    const auto background = m.backgroundSkin;
+    const auto point = m.pointSkin;
+    const auto line = m.lineSkin;
+    const auto length = m.lengthSkin;
+    const auto angle = m.angleSkin;
+
+    m.SetStyle("Moon");
+    EXPECT_EQ(m.GetStyle(), "Moon");
+    EXPECT_EQ(m.backgroundSkin, background);
+    EXPECT_EQ(m.pointSkin, point);
+    EXPECT_EQ(m.lineSkin, line);
+    EXPECT_EQ(m.lengthSkin, length);
+    EXPECT_NE(m.angleSkin, angle);
+
+    for (const char* name : {"Day", "Porte", "Tobrin", "Vorrel", "Rastell", "Default", "Night"}) {
+        const auto before = m.pointSkin;
+        const auto lineBefore = m.lineSkin;
+        m.SetStyle(name);
+        EXPECT_EQ(m.GetStyle(), name);
+        EXPECT_NE(m.pointSkin, before) << name;
+        EXPECT_NE(m.lineSkin, lineBefore) << name;
+        EXPECT_EQ(m.IsRastellStyle(), std::string(name) == "Rastell");
+    }
+}
+
+TEST_F(ThemeManager, NewSkinsAreUnboundClonesOfThePrototypes)
+{
+    SkinManager& m = SkinManager::Instance();
+    m.lineSkin->m_Width = 9.0f;
+    m.lineSkin->m_WidthMeshFactor = 2.0f;
+    auto line = m.GetNewSkinLine();
+    EXPECT_NE(line, m.lineSkin);
+    EXPECT_EQ(line->element, nullptr);
+    EXPECT_EQ(line->m_Width, 9.0f);
+    EXPECT_EQ(line->m_WidthMeshFactor, 1.0f) << "the width factor is not copied";
+
+    auto length = m.GetNewSkinLength();
+    EXPECT_FALSE(length->m_DoDecreaseOpacity) << "new length markers never fade";
+    EXPECT_EQ(length->GetNbAtlasLine(), 1);
+    EXPECT_EQ(length->GetAtlasSpeed(), 1.0f);
+    EXPECT_TRUE(m.GetNewSkinPnt() != nullptr);
+    EXPECT_TRUE(m.GetNewSkinAngle() != nullptr);
+}
+
+TEST_F(ThemeManager, SkinCommandAlternatesNightAndDayAndRechecksTheLightRays)
+{
+    GameObject::Create("Console")->AddComponent<DebugConsoleManager>();
+    auto controller = GameObject::Create("Scene")->AddComponent<SceneController>();
+    auto rays = GameObject::Create("Rays");
+    controller->m_GodRaysFx1 = rays;
+
+    SkinManager& m = SkinManager::Instance();
+    auto console = DebugConsoleManager::Instance();
+    ASSERT_TRUE(console);
+    ASSERT_EQ(console->m_Commands.count("skin"), 1u);
+    EXPECT_EQ(console->m_Commands.at("skin").Info, "");
+
+    ASSERT_TRUE(console->Execute("skin", {"ignored"}));
+    EXPECT_EQ(m.GetStyle(), "Day");
+    ASSERT_TRUE(console->Execute("SKIN", {}));
+    EXPECT_EQ(m.GetStyle(), "Night");
+
+    m.SetStyle("Rastell");
+    controller->CheckGodRaysFx();
+    EXPECT_FALSE(rays->activeSelf()) << "the Rastell theme hides the light rays";
+    console->Execute("skin", {});
+    EXPECT_EQ(m.GetStyle(), "Night") << "from any other theme the command goes to night";
+    EXPECT_TRUE(rays->activeSelf());
+}
+
+TEST_F(ThemeManager, WithoutAConsoleNoCommandIsRegistered)
+{
+    SkinManager::Instance();
+    GameObject::Create("Console")->AddComponent<DebugConsoleManager>();
+    EXPECT_EQ(DebugConsoleManager::Instance()->m_Commands.count("skin"), 0u);
+}
+
+TEST_F(ThemeManager, EditorDisplayModeTintsOnlyInTheEditor)
+{
+    SkinManager& m = SkinManager::Instance();
+    {
+        LevelController play(LevelController::Mode::Play);
+        m.SetEditorDisplayMode(Mode::Rubber);
+        EXPECT_EQ(m.GetSkinBackGround()->m_DisplayMode, Mode::Normal);
+    }
+    LevelController editor(LevelController::Mode::Editor);
+    m.SetEditorDisplayMode(Mode::Rubber);
+    EXPECT_EQ(m.GetSkinBackGround()->m_DisplayMode, Mode::Rubber);
+}
+
+TEST_F(ThemeManager, ABackgroundWithoutGoalBackdropHasAnEmptyGoalRect)
+{
+    const auto r = SkinManager::Instance().GetSkinBackGround()->RectGoalBackGround();
+    EXPECT_EQ(r.width, 0.0f);
+    EXPECT_EQ(r.height, 0.0f);
+}
+
+// Background drawing, read back from the GUI pass.
+struct BackgroundDrawing : Mirabon::Zovudedu::Testing::GuiDrawingFixture {
+    BackgroundDrawing() { SkinBackGroundBase::m_DrawBackGround = true; }
+    ~BackgroundDrawing() override { SkinBackGroundBase::m_DrawBackGround = true; }
+};
+
+TEST_F(BackgroundDrawing, TheBackgroundIsTintedByTheEditorModeAndTheMaskIsNot)
+{
+    struct Case {
+        Mode mode;
+        int g;
+        int b;
+    };
+    for (const Case c : {Case{Mode::Normal, 255, 255}, Case{Mode::Rubber, 153, 153}, Case{Mode::Draw, 153, 255}}) {
+        SkinBackGroundBase background;
+        background.m_TexBackGround = Platform::Render::Texture::White();
+        background.SetEditorDisplayMode(c.mode);
+        background.DrawBackGround();
+        const auto p = At(64, 64);
+        EXPECT_NEAR(p.g, c.g, 2) << static_cast<int>(c.mode);
+        EXPECT_NEAR(p.b, c.b, 2) << static_cast<int>(c.mode);
+        EXPECT_EQ(Platform::Gui::GUI::color(), Platform::Core::Color::white()) << "tint reset";
+    }
+    SkinBackGroundBase background;
+    background.m_TexBackGround2 = Platform::Render::Texture::White();
+    background.SetEditorDisplayMode(Mode::Rubber);
+    background.DrawBackGroundMask();
+    EXPECT_EQ(At(10, 10).g, 255);
+}
+
+TEST_F(BackgroundDrawing, TheDebugSwitchAndMissingTexturesDrawNothing)
+{
+    SkinBackGroundBase background;
+    background.DrawBackGround();
+    background.DrawBackGroundMask();
+    background.DrawForeGround();
+    EXPECT_EQ(At(64, 64).r, 0);
+    background.m_TexBackGround = Platform::Render::Texture::White();
+    SkinBackGroundBase::m_DrawBackGround = false;
+    background.DrawBackGround();
+    EXPECT_EQ(At(64, 64).r, 0);
+}
+
+} // namespace

@@ -1,0 +1,306 @@
+#include "game/elements/skins/fx/SkinFxMeshBehaviour.h"
+#include "game/elements/skins/fx/SkinLineWisplet.h"
+
+#include "game/construction/display/ShapeManager.h"
+#include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/skins/SkinLengthBase.h"
+#include "game/elements/skins/SkinManager.h"
+#include "game/foundation/display/FxTrail.h"
+#include "game/foundation/display/ScreenManager.h"
+#include "game/foundation/utilities/GUIUtility.h"
+
+#include "platform/core/Time.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
+#include "platform/screen/Screen.h"
+#include "platform/testing/TestLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace Mirabon::Zovudedu::Skins;
+using namespace Mirabon::Zovudedu::Core::Elements;
+using Mirabon::Zovudedu::Core::Display::ShapeManager;
+using Mirabon::Zovudedu::Display::FxTrail;
+using Mirabon::Zovudedu::Utilities::GUIUtility;
+using Platform::Core::Time;
+using Platform::Core::Vector2;
+using Platform::Engine::GameObject;
+using Platform::Engine::World;
+using Platform::Render::Material;
+using Platform::Render::Renderer;
+using State = ElementBase::State;
+
+constexpr double kFrame = 1.0 / 30.0;
+
+// An element whose outline is a plain stroke, standing for lengths.
+class Stroke : public ElementBase {
+public:
+    std::optional<std::vector<Vector2>> GetPntShape() const override { return points; }
+    std::vector<Vector2> points{{400, 384}, {600, 384}};
+};
+
+class SkinMeshes : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Reset();
+        loop = std::make_unique<Platform::Testing::TestLoop>();
+        Platform::Screen::Screen::SetSize(320, 240);
+        GUIUtility::RefreshVisibleScreenState();
+        auto cam = GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform().SetPosition({0, 0, -10});
+        cam->AddComponent<Platform::Render::Camera>()->SetOrthographicSize(120);
+    }
+    void TearDown() override
+    {
+        loop.reset();
+        Reset();
+    }
+    static void Reset()
+    {
+        World::Reset();
+        ShapeManager::ResetInstance();
+        SkinManager::ResetInstance();
+        GUIUtility::ResetToFirstUse();
+        Platform::Screen::Screen::Reset();
+        Time::Reset();
+    }
+
+    // Steps frames, the elements drawn in each.
+    void Frames(int count, const std::vector<ElementBase*>& drawn)
+    {
+        for (int i = 0; i < count; ++i) {
+            for (ElementBase* e : drawn) {
+                e->m_TimeStamp = Time::time() + static_cast<float>(kFrame);
+            }
+            loop->Step(kFrame);
+        }
+    }
+
+    static float RibbonWidth(const GameObject& ribbon)
+    {
+        const auto trail = ribbon.GetComponent<FxTrail>();
+        const auto& v = trail->m_TheMesh->vertices();
+        return (v.at(0) - v.at(1)).magnitude();
+    }
+
+    std::unique_ptr<Platform::Testing::TestLoop> loop;
+};
+
+TEST_F(SkinMeshes, AVisibleLengthIsRebuiltTwiceAsWideButASegmentIsNot)
+{
+    auto length = ElementBase::Make<Stroke>();
+    auto lengthSkin = std::make_shared<SkinLengthBase>(length.get());
+    length->m_SkinBase = lengthSkin;
+    auto segment = ElementBase::Make<ElementLineSegment>(Vector2{400, 500}, Vector2{600, 500}, State::Starter);
+    auto segmentSkin = segment->GetSkinLine();
+
+    auto lengthRibbon = ShapeManager::Instance().CreateRibbonMeshFromSkin(lengthSkin);
+    auto segmentRibbon = ShapeManager::Instance().CreateRibbonMeshFromSkin(segmentSkin);
+    ASSERT_TRUE(lengthRibbon && segmentRibbon);
+    const float base = RibbonWidth(*lengthRibbon);
+    EXPECT_GT(base, 0.0f) << "built at once when bound";
+    EXPECT_NEAR(RibbonWidth(*segmentRibbon), base, 1e-3f) << "both 5 units either side";
+    Frames(2, {length.get(), segment.get()});
+
+    lengthSkin->SetWidthMeshFactor(2.0f);
+    segmentSkin->SetWidthMeshFactor(2.0f);
+    Frames(1, {length.get(), segment.get()});
+    EXPECT_NEAR(RibbonWidth(*lengthRibbon), 2.0f * base, 1e-3f);
+    EXPECT_NEAR(RibbonWidth(*segmentRibbon), base, 1e-3f) << "line ribbons are built once";
+}
+
+TEST_F(SkinMeshes, AMeshHidesWhenItsElementIsNoLongerDrawnAndShowsWhenDrawnAgain)
+{
+    auto length = ElementBase::Make<Stroke>();
+    auto skin = std::make_shared<SkinLengthBase>(length.get());
+    length->m_SkinBase = skin;
+    auto ribbon = ShapeManager::Instance().CreateRibbonMeshFromSkin(skin);
+    auto renderer = ribbon->GetComponent<Renderer>();
+    Frames(2, {length.get()});
+    EXPECT_TRUE(renderer->enabled());
+    Frames(7, {});
+    EXPECT_FALSE(renderer->enabled()) << "more than five frame times since the last draw";
+    Frames(1, {length.get()});
+    EXPECT_TRUE(renderer->enabled());
+
+    length->DestroySkin();
+    Frames(1, {length.get()});
+    EXPECT_FALSE(renderer->enabled()) << "a skin whose element let it go is invisible";
+}
+
+TEST_F(SkinMeshes, MaterialChangesReachTheRendererInTheNextVisibleFrame)
+{
+    auto length = ElementBase::Make<Stroke>();
+    auto skin = std::make_shared<SkinLengthBase>(length.get());
+    length->m_SkinBase = skin;
+    auto first = std::make_shared<Material>("Flat/Color");
+    auto second = std::make_shared<Material>("Flat/Color");
+    skin->SetMaterial(first);
+    auto ribbon = ShapeManager::Instance().CreateRibbonMeshFromSkin(skin);
+    auto renderer = ribbon->GetComponent<Renderer>();
+    auto mesh = ribbon->GetComponent<Fx::SkinFxMeshBehaviour>();
+    EXPECT_FALSE(mesh->m_ObjectIsCreated);
+    Frames(1, {length.get()});
+    EXPECT_TRUE(mesh->m_ObjectIsCreated);
+    EXPECT_EQ(mesh->m_SkinStylePrec, "Night");
+    EXPECT_EQ(renderer->sharedMaterial(), first);
+
+    Frames(7, {});
+    skin->SetMaterial(second);
+    Frames(2, {});
+    EXPECT_EQ(renderer->sharedMaterial(), first) << "not while hidden";
+    Frames(1, {length.get()});
+    EXPECT_EQ(renderer->sharedMaterial(), second);
+}
+
+TEST_F(SkinMeshes, AlphaChangesTouchThisMeshOnlyAndReadZeroOnceTheObjectIsGone)
+{
+    auto shared = std::make_shared<Material>("Flat/Color");
+    std::vector<std::shared_ptr<ElementBase>> elements;
+    std::vector<std::shared_ptr<GameObject>> ribbons;
+    for (int i = 0; i < 2; ++i) {
+        auto e = ElementBase::Make<Stroke>();
+        auto skin = std::make_shared<SkinLengthBase>(e.get());
+        skin->SetMaterial(shared);
+        e->m_SkinBase = skin;
+        ribbons.push_back(ShapeManager::Instance().CreateRibbonMeshFromSkin(skin));
+        elements.push_back(e);
+    }
+    Frames(1, {elements[0].get(), elements[1].get()});
+    auto a = ribbons[0]->GetComponent<Fx::SkinFxMeshBehaviour>();
+    auto b = ribbons[1]->GetComponent<Fx::SkinFxMeshBehaviour>();
+    a->SetColorAlpha(0.3f);
+    EXPECT_FLOAT_EQ(a->GetColorAlpha(), 0.3f);
+    EXPECT_FLOAT_EQ(b->GetColorAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(shared->color().a, 1.0f) << "the theme's shared material is untouched";
+    Frames(2, {elements[0].get(), elements[1].get()});
+    EXPECT_FLOAT_EQ(a->GetColorAlpha(), 0.3f) << "an unchanged skin material does not reset the mesh";
+
+    a->SetColor({1, 0, 0, 0.5f});
+    EXPECT_FLOAT_EQ(a->GetColorAlpha(), 0.5f);
+
+    elements[0]->m_SkinBase->Kill();
+    Frames(1, {});
+    EXPECT_EQ(a->GetColorAlpha(), 0.0f);
+    a->SetColorAlpha(0.7f);  // nothing to change any more
+}
+
+TEST_F(SkinMeshes, BindingIgnoresNoneAndTheSkinLearnsItsMesh)
+{
+    auto skin = std::make_shared<SkinLineBase>();
+    auto object = GameObject::Create("Mesh");
+    auto mesh = object->AddComponent<Fx::SkinMeshEltBaseBehaviour>();
+    mesh->SetSkin(nullptr);
+    EXPECT_EQ(mesh->m_SkinLB, nullptr);
+    mesh->m_ColorPrec = {1, 1, 1, 1};
+    mesh->SetSkin(skin);
+    EXPECT_EQ(mesh->m_SkinLB, skin);
+    EXPECT_EQ(skin->GetMeshBehaviour(), mesh);
+    EXPECT_EQ(mesh->m_ColorPrec.r, 0.0f);
+    auto other = GameObject::Create("Mesh2")->AddComponent<Fx::SkinMeshEltBaseBehaviour>();
+    other->SetSkin(skin);
+    EXPECT_EQ(skin->GetMeshBehaviour(), other) << "a skin bound again forgets the old mesh";
+}
+
+// --- the drawing feedback line ---
+
+TEST_F(SkinMeshes, FeedbackCircleHas361PointsClosingOnTheFirst)
+{
+    Fx::SkinLineWisplet line;
+    line.SetPointsFromCircle({100, 200}, {150, 200});
+    const auto points = line.GetLPntShape();
+    ASSERT_EQ(points.size(), 361u);
+    EXPECT_NEAR(points.front().x, 150.0f, 1e-4f);
+    EXPECT_NEAR(points.front().y, 200.0f, 1e-4f);
+    EXPECT_NEAR(points.back().x, 150.0f, 1e-2f);
+    EXPECT_NEAR(points.back().y, 200.0f, 1e-2f);
+    EXPECT_NEAR(points[90].x, 100.0f, 1e-2f);
+    EXPECT_NEAR(points[90].y, 250.0f, 1e-2f);
+}
+
+TEST_F(SkinMeshes, FeedbackWidthKeepsItsScreenSizeWhenZoomedIn)
+{
+    Fx::SkinLineWisplet line;
+    struct Case {
+        float zoom;
+        float width;
+    };
+    for (const Case c : {Case{2.0f, 5.0f}, Case{0.5f, 10.0f}, Case{1.0f, 10.0f}}) {
+        GUIUtility::zoomFactor = c.zoom;
+        EXPECT_FLOAT_EQ(line.GetWidth(), c.width) << c.zoom;
+    }
+}
+
+TEST_F(SkinMeshes, FeedbackLooksValidOrNotAndAnEmptyLineIsTwoZeroPoints)
+{
+    Fx::SkinLineWisplet line;
+    ASSERT_TRUE(Fx::SkinLineWisplet::m_MatFee && Fx::SkinLineWisplet::m_MatFeeFat);
+    EXPECT_EQ(line.GetMaterial(), Material::Find("Skin/Vorrel/EltLine/MatWisplet"));
+    EXPECT_EQ(line.m_PatchLength, 64.0f) << "one texture repeat per texture width";
+    line.SetStateValid(true);
+    EXPECT_EQ(line.GetMaterial(), Material::Find("Skin/Vorrel/EltLine/MatWispletFat"));
+    line.SetStateValid(false);
+    EXPECT_EQ(line.GetMaterial(), Material::Find("Skin/Vorrel/EltLine/MatWisplet"));
+    EXPECT_EQ(line.GetNbAtlasLine(), 25);
+    EXPECT_EQ(line.element, nullptr);
+
+    const auto points = line.GetLPntShape();
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0], Vector2(0, 0));
+    EXPECT_EQ(line.m_LPnt.size(), 2u) << "the zero points stay in the line's own list";
+
+    line.SetPoints({1, 2}, {3, 4});
+    auto clone = std::static_pointer_cast<Fx::SkinLineWisplet>(line.Clone());
+    EXPECT_EQ(clone->m_Width, 10.0f);
+    EXPECT_TRUE(clone->m_LPnt.empty()) << "a clone is a new line";
+}
+
+TEST_F(SkinMeshes, AVisibleFeedbackLineIsRebuiltEveryFrameAndAHiddenOneNot)
+{
+    auto line = std::make_shared<Fx::SkinLineWisplet>();
+    auto ribbon = ShapeManager::Instance().CreateRibbonMeshFromSkin(line);
+    ASSERT_TRUE(ribbon);
+    auto renderer = ribbon->GetComponent<Renderer>();
+    auto trail = ribbon->GetComponent<FxTrail>();
+    Frames(1, {});
+    EXPECT_FALSE(renderer->enabled()) << "hidden until the drawing input shows it";
+
+    line->SetPoints({512, 384}, {612, 384});
+    line->SetVisible(true);
+    Frames(1, {});
+    EXPECT_TRUE(renderer->enabled());
+    ASSERT_EQ(trail->m_LPnt.size(), 2u);
+    EXPECT_EQ(trail->m_LPnt[1], Vector2(612, 384));
+
+    line->SetPoints({512, 384}, {712, 384});
+    Frames(1, {});
+    EXPECT_EQ(trail->m_LPnt[1], Vector2(712, 384));
+
+    line->SetVisible(false);
+    line->SetPoints({0, 0}, {5, 5});
+    Frames(1, {});
+    EXPECT_FALSE(renderer->enabled());
+    EXPECT_EQ(trail->m_LPnt[1], Vector2(712, 384)) << "not rebuilt while hidden";
+}
+
+TEST_F(SkinMeshes, ResettingTheFeedbackLineGivesItANewRibbon)
+{
+    auto line = std::make_shared<Fx::SkinLineWisplet>();
+    auto first = ShapeManager::Instance().CreateRibbonMeshFromSkin(line);
+    const auto firstMesh = line->GetMeshBehaviour();
+    line->Reset();
+    ASSERT_TRUE(line->GetMeshBehaviour());
+    EXPECT_NE(line->GetMeshBehaviour(), firstMesh);
+}
+
+} // namespace
