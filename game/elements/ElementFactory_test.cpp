@@ -65,8 +65,11 @@ TEST_F(ElementFactoryTest, KnowsExactlyTheElementClasses)
         names.insert(name);
     }
     // The element kinds built so far; each kind added later joins this set.
-    const std::set<std::string> expected{"ElementLine",        "ElementLineBase", "ElementLineHalf",
-                                         "ElementLineSegment", "ElementParallel", "ElementPoint"};
+    const std::set<std::string> expected{
+        "ElementAngle30",   "ElementAngle45",   "ElementAngle60",   "ElementAngleBase", "ElementAngleFlat",
+        "ElementAngleRight", "ElementArea",     "ElementCargoBase", "ElementCargoLine", "ElementCircle",
+        "ElementLength",    "ElementLine",      "ElementLineBase",  "ElementLineHalf",  "ElementLineSegment",
+        "ElementParallel",  "ElementPoint"};
     EXPECT_EQ(names, expected);
 }
 

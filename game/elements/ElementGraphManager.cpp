@@ -1,6 +1,12 @@
 #include "game/elements/ElementGraphManager.h"
 
+#include "game/elements/cargo/ElementCargoBase.h"
 #include "game/elements/kinds/ElementPoint.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+
+#include <set>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 
@@ -35,6 +41,41 @@ std::shared_ptr<ElementPoint> ElementGraphManager::GetPoint(Vector2 position) co
         }
     }
     return nullptr;
+}
+
+int ElementGraphManager::GetAvailableGroup() const
+{
+    std::set<int> used;
+    for (const auto& elt : m_LElt) {
+        if (!elt) {
+            continue;
+        }
+        if (const auto* cargo = dynamic_cast<const ElementCargoBase*>(elt.get())) {
+            for (const auto& piece : cargo->GetLExistingSubElt()) {
+                used.insert(piece->m_GroupID);
+            }
+        } else {
+            used.insert(elt->m_GroupID);
+        }
+    }
+    const int start = Platform::Core::Random::Range(0, 10);
+    for (int i = 0; i < MaxGroup / 10; ++i) {
+        for (int j = 0; j < 10; ++j) {
+            const int candidate = i * 10 + (start + j) % 10;
+            if (used.count(candidate) == 0) {
+                return candidate;
+            }
+        }
+    }
+    Platform::Core::Log("No more Available Groups!!!!");
+    return -1;
+}
+
+void ElementGraphManager::AddElt(const std::shared_ptr<ElementBase>& elt, int, bool, bool)
+{
+    if (elt) {
+        m_LElt.push_back(elt);
+    }
 }
 
 } // namespace Mirabon::Zovudedu::Core::Elements

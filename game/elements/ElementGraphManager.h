@@ -1,6 +1,6 @@
 #pragma once
-// The construction graph of one level. So far only its element list and the point
-// lookups that elements use.
+// The construction graph of one level. So far only its element list, the point
+// lookups and colour groups that elements use, and a plain insertion.
 
 #include "platform/core/Vector2.h"
 
@@ -18,6 +18,16 @@ public:
     Platform::Core::Vector2 AffinePnt(Platform::Core::Vector2 position) const;
     // The first plain point exactly at AffinePnt(position), or none.
     std::shared_ptr<ElementPoint> GetPoint(Platform::Core::Vector2 position) const;
+
+    // A colour group that no element (carrier pieces included, carriers left out)
+    // uses: a free colour from a random start first, then the same colours under
+    // the next group numbers; -1, logged, when all are taken.
+    int GetAvailableGroup() const;
+    // So far only appends the element; pass, target test and animation come with
+    // the graph.
+    void AddElt(const std::shared_ptr<ElementBase>& elt, int pass = 0, bool testTarget = true, bool animation = true);
+
+    static constexpr int MaxGroup = 32;
 
     std::vector<std::shared_ptr<ElementBase>> m_LElt;
 };

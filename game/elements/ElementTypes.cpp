@@ -1,6 +1,17 @@
 #include "game/elements/ElementTypes.h"
 
 #include "game/elements/ElementBase.h"
+#include "game/elements/angles/ElementAngle30.h"
+#include "game/elements/angles/ElementAngle45.h"
+#include "game/elements/angles/ElementAngle60.h"
+#include "game/elements/angles/ElementAngleBase.h"
+#include "game/elements/angles/ElementAngleFlat.h"
+#include "game/elements/angles/ElementAngleRight.h"
+#include "game/elements/cargo/ElementCargoBase.h"
+#include "game/elements/cargo/ElementCargoLine.h"
+#include "game/elements/kinds/ElementArea.h"
+#include "game/elements/kinds/ElementCircle.h"
+#include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineBase.h"
 #include "game/elements/kinds/ElementLineHalf.h"
@@ -26,6 +37,12 @@ void Add(const char* fullName)
     Platform::Core::TypeRegistry::Register<T, Base>(fullName, &MakeElement<T>);
 }
 
+template <class T, class Base>
+void AddAbstract(const char* fullName)
+{
+    Platform::Core::TypeRegistry::RegisterAbstract<T, Base>(fullName);
+}
+
 bool RegisterAll()
 {
     // One line per class, each after its base.
@@ -36,6 +53,17 @@ bool RegisterAll()
     Add<ElementLineHalf, ElementLineBase>("Mirabon.Zovudedu.Core.Elements.ElementLineHalf");
     Add<ElementLineSegment, ElementLineBase>("Mirabon.Zovudedu.Core.Elements.ElementLineSegment");
     Add<ElementParallel, ElementBase>("Mirabon.Zovudedu.Core.Elements.ElementParallel");
+    Add<ElementAngleBase, ElementBase>("Mirabon.Zovudedu.Core.Elements.ElementAngleBase");
+    Add<ElementAngle30, ElementAngleBase>("Mirabon.Zovudedu.Core.Elements.ElementAngle30");
+    Add<ElementAngle45, ElementAngleBase>("Mirabon.Zovudedu.Core.Elements.ElementAngle45");
+    Add<ElementAngle60, ElementAngleBase>("Mirabon.Zovudedu.Core.Elements.ElementAngle60");
+    Add<ElementAngleFlat, ElementAngleBase>("Mirabon.Zovudedu.Core.Elements.ElementAngleFlat");
+    Add<ElementAngleRight, ElementAngleBase>("Mirabon.Zovudedu.Core.Elements.ElementAngleRight");
+    Add<ElementArea, ElementBase>("Mirabon.Zovudedu.Core.Elements.ElementArea");
+    Add<ElementCircle, ElementBase>("Mirabon.Zovudedu.Core.Elements.ElementCircle");
+    Add<ElementLength, ElementBase>("Mirabon.Zovudedu.Core.Elements.ElementLength");
+    AddAbstract<ElementCargoBase, ElementBase>("Mirabon.Zovudedu.Core.Elements.ElementCargoBase");
+    Add<ElementCargoLine, ElementCargoBase>("Mirabon.Zovudedu.Core.Elements.ElementCargoLine");
     return true;
 }
 

@@ -1,0 +1,167 @@
+#include "game/elements/cargo/ElementCargoBase.h"
+
+#include "game/elements/ElementFunction.h"
+#include "game/elements/kinds/ElementLineBase.h"
+#include "game/elements/kinds/ElementPoint.h"
+
+#include "platform/core/Log.h"
+
+#include <algorithm>
+
+namespace Mirabon::Zovudedu::Core::Elements {
+
+bool ElementCargoBase::AddElt(const std::shared_ptr<ElementBase>&)
+{
+    return false;
+}
+
+void ElementCargoBase::AddToListExistingSubElt(ElementList& list) const
+{
+    for (const auto& piece : m_LSubElt) {
+        if (piece) {
+            list.push_back(piece);
+        }
+    }
+}
+
+ElementBase::ElementList ElementCargoBase::GetLExistingSubElt() const
+{
+    ElementList list;
+    AddToListExistingSubElt(list);
+    return list;
+}
+
+std::shared_ptr<ElementBase> ElementCargoBase::GetEltByID(std::string_view) const
+{
+    return nullptr;
+}
+
+bool ElementCargoBase::RemoveElt(const std::shared_ptr<ElementBase>&)
+{
+    return false;
+}
+
+bool ElementCargoBase::ContainElt(const ElementBase* elt) const
+{
+    if (elt == nullptr) {
+        return false;
+    }
+    if (elt->IsExactly<ElementPoint>()) {
+        return std::any_of(m_LPont.begin(), m_LPont.end(),
+                           [elt](const std::shared_ptr<ElementPoint>& p) { return p->IsSamePlace(elt); });
+    }
+    const auto* line = dynamic_cast<const ElementLineBase*>(elt);
+    if (line == nullptr) {
+        return false;
+    }
+    int a = -1;
+    int b = -1;
+    for (int i = 0; i < static_cast<int>(m_LPont.size()); ++i) {
+        if (ElementFunction::IsSamePlace(m_LPont[i]->m_Pos, line->m_P1)) {
+            a = i;
+        }
+        if (ElementFunction::IsSamePlace(m_LPont[i]->m_Pos, line->m_P2)) {
+            b = i;
+        }
+    }
+    if (a < 0 || b < 0) {
+        return false;
+    }
+    for (int i = std::min(a, b); i < std::max(a, b); ++i) {
+        if (i >= static_cast<int>(m_LSubElt.size()) || !m_LSubElt[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ElementCargoBase::TestTargetOnNewElt(const ElementBase* elt)
+{
+    const auto* line = dynamic_cast<const ElementLineBase*>(elt);
+    if (line == nullptr || elt->IsTarget() || elt->IsExactly<ElementLineBase>()) {
+        return false;
+    }
+    bool result = false;
+    for (const auto& piece : m_LSubElt) {
+        if (!piece || !piece->IsTarget()) {
+            continue;
+        }
+        const auto* pieceLine = dynamic_cast<const ElementLineBase*>(piece.get());
+        if (piece->IsSamePlace(elt) ||
+            (pieceLine != nullptr && ElementFunction::LineIncludeLine(*line, *pieceLine) == 1)) {
+            piece->SetState(State::TargetComplete, true);
+            result = true;
+        }
+    }
+    return result;
+}
+
+bool ElementCargoBase::FindIfEltAlreadyExist(const ElementBase* elt, AcceptSnap mode) const
+{
+    if (elt == nullptr) {
+        return false;
+    }
+    for (const auto& piece : m_LSubElt) {
+        if (!piece || piece->GetTypeInfo() != elt->GetTypeInfo()) {
+            continue;
+        }
+        if (mode == AcceptSnap::NoTarget && piece->IsTarget()) {
+            continue;
+        }
+        if (piece->IsSamePlace(elt)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ElementCargoBase::EltOwnToMe(const ElementBase*) const
+{
+    return false;
+}
+
+std::optional<ElementBase::ElementList> ElementCargoBase::GetLEltFromPos(Vector2, float, AcceptSnap,
+                                                                         const NameFilter&) const
+{
+    return std::nullopt;
+}
+
+int ElementCargoBase::GetNbPoint() const
+{
+    return static_cast<int>(m_LPont.size());
+}
+
+std::shared_ptr<ElementPoint> ElementCargoBase::GetPoint(int which) const
+{
+    if (which < 0 || which >= static_cast<int>(m_LPont.size())) {
+        return nullptr;
+    }
+    return m_LPont[which];
+}
+
+void ElementCargoBase::Copy(const ElementBase& other)
+{
+    const auto* cargo = dynamic_cast<const ElementCargoBase*>(&other);
+    if (cargo == nullptr || cargo == this) {
+        if (cargo == nullptr) {
+            Platform::Core::Log("ElementCargoBase.Copy : Wrong type of src");
+        }
+        return;
+    }
+    m_LPont.insert(m_LPont.end(), cargo->m_LPont.begin(), cargo->m_LPont.end());
+    for (const auto& piece : cargo->m_LSubElt) {
+        m_LSubElt.push_back(piece ? piece->Clone() : nullptr);
+    }
+    m_NbAppendedTarget += cargo->m_NbAppendedTarget;
+}
+
+void ElementCargoBase::Draw()
+{
+    for (const auto& piece : m_LSubElt) {
+        if (piece) {
+            piece->Draw();
+        }
+    }
+}
+
+} // namespace Mirabon::Zovudedu::Core::Elements

@@ -1,0 +1,710 @@
+#include "game/elements/cargo/ElementCargoLine.h"
+
+#include "game/elements/ElementFactory.h"
+#include "game/elements/ElementFunction.h"
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/kinds/ElementLength.h"
+#include "game/elements/kinds/ElementLine.h"
+#include "game/elements/kinds/ElementLineHalf.h"
+#include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/kinds/ElementPoint.h"
+#include "game/elements/skins/SkinLineBase.h"
+
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Mirabon::Zovudedu::Core::Elements {
+
+using Platform::Core::Log;
+using Platform::Core::Vector2;
+
+namespace {
+
+bool NearlyEqual(Vector2 a, Vector2 b)
+{
+    return (a - b).sqrMagnitude() < 1e-10f;
+}
+
+bool Between(Vector2 p, const ElementLineBase& piece)
+{
+    return Vector2::Dot(p - piece.m_P1, piece.m_P2 - piece.m_P1) >= 0.0f &&
+           Vector2::Dot(p - piece.m_P2, piece.m_P1 - piece.m_P2) >= 0.0f;
+}
+
+bool PieceTouches(const ElementLineBase& piece, Vector2 pos, float radius)
+{
+    return ElementFunction::LineTouchPnt(pos, piece.m_P1, piece.m_P2, radius) && Between(pos, piece);
+}
+
+// Decodes the support line as a line whatever its stored name.
+class SupportLineDecoder : public Json::IJsonSerializable<std::shared_ptr<ElementBase>> {
+public:
+    std::shared_ptr<ElementBase> Deserialize(const Json::JsonObject* data) override
+    {
+        return ElementBase::Make<ElementLine>()->Deserialize(data);
+    }
+    Json::JsonObject GetData() override { return {}; }
+};
+
+} // namespace
+
+ElementCargoLine::ElementCargoLine(Vector2 pt1, Vector2 pt2)
+{
+    InitCargoLine(pt1, pt2);
+}
+
+std::shared_ptr<ElementCargoLine> ElementCargoLine::GetCargot(const ElementBase* elt)
+{
+    if (elt == nullptr) {
+        return nullptr;
+    }
+    if (elt->IsExactly<ElementLine>() || elt->IsExactly<ElementLineHalf>() || elt->IsExactly<ElementLineSegment>()) {
+        const auto& line = static_cast<const ElementLineBase&>(*elt);
+        return Make<ElementCargoLine>(line.m_P1, line.m_P2);
+    }
+    Log(elt->GetClassName() + " : type non pris en charge par les cargots");
+    return nullptr;
+}
+
+// --- set-up and queries -------------------------------------------------------
+
+void ElementCargoLine::InitCargoLine(Vector2 pt1, Vector2 pt2)
+{
+    Vector2 first = pt1;
+    Vector2 second = pt2;
+    const bool keep = pt1.x < pt2.x || NearlyEqual(pt1, pt2) || (pt1.x == pt2.x && pt1.y < pt2.y);
+    if (!keep) {
+        std::swap(first, second);
+    }
+    const Vector2 d = second - first;
+    Vector2 end1 = first;
+    Vector2 end2 = first;
+    if (d.x == 0.0f && d.y == 0.0f) {
+        // No direction to extend along: both ends stay at the point.
+        Log("Creation de CargoLine Nulle");
+    } else if (std::fabs(d.x) > std::fabs(d.y)) {
+        end2 = first + d * ((WorldEnd - first.x) / d.x);
+        end1 = first + d * ((-WorldEnd - first.x) / d.x);
+    } else {
+        end2 = first + d * ((WorldEnd - first.y) / d.y);
+        end1 = first + d * ((-WorldEnd - first.y) / d.y);
+    }
+    m_LineSupport = Make<ElementLine>(end1, end2, State::Constructed);
+    m_LPont.clear();
+    m_LPont.push_back(Make<ElementPoint>(end1, State::Constructed));
+    m_LPont.push_back(Make<ElementPoint>(end2, State::Constructed));
+    m_LSubElt.clear();
+    m_NbAppendedTarget = 0;
+    m_LSubElt.push_back(nullptr);
+}
+
+Vector2 ElementCargoLine::GetExtremPnt1() const
+{
+    return m_LineSupport ? m_LineSupport->m_P1 : Vector2::zero();
+}
+
+Vector2 ElementCargoLine::GetExtremPnt2() const
+{
+    return m_LineSupport ? m_LineSupport->m_P2 : Vector2::zero();
+}
+
+Vector2 ElementCargoLine::GetDirection() const
+{
+    return m_LineSupport ? m_LineSupport->GetDirection(m_LineSupport->m_P1) : Vector2::zero();
+}
+
+bool ElementCargoLine::ArePara(const ElementCargoLine* other) const
+{
+    if (other == nullptr || !other->m_LineSupport || !m_LineSupport) {
+        return false;
+    }
+    return ElementFunction::AreLinesParallel(*m_LineSupport, *other->m_LineSupport);
+}
+
+bool ElementCargoLine::IsSamePlace(const ElementBase* other) const
+{
+    if (other == nullptr || !other->IsExactly<ElementCargoLine>()) {
+        return false;
+    }
+    const auto& cargo = static_cast<const ElementCargoLine&>(*other);
+    return m_LineSupport && cargo.m_LineSupport && ElementFunction::AreLinesSame(*m_LineSupport, *cargo.m_LineSupport);
+}
+
+Vector2 ElementCargoLine::Snap(Vector2 pos) const
+{
+    return m_LineSupport ? m_LineSupport->Snap(pos) : Vector2::zero();
+}
+
+float ElementCargoLine::ComputePointOrder(Vector2 pos) const
+{
+    return Vector2::Distance(GetExtremPnt1(), pos);
+}
+
+bool ElementCargoLine::ContainPnt(Vector2 pos) const
+{
+    return std::any_of(m_LPont.begin(), m_LPont.end(),
+                       [pos](const std::shared_ptr<ElementPoint>& p) { return NearlyEqual(p->m_Pos, pos); });
+}
+
+bool ElementCargoLine::ContainsPnt(Vector2 pos) const
+{
+    return FindPntInList(pos) >= 0;
+}
+
+int ElementCargoLine::FindPntInList(Vector2 pos) const
+{
+    for (int i = 0; i < static_cast<int>(m_LPont.size()); ++i) {
+        if (ElementFunction::IsSamePlace(m_LPont[i]->m_Pos, pos)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool ElementCargoLine::ContainsSegment(Vector2 a, Vector2 b) const
+{
+    const int ia = FindPntInList(a);
+    const int ib = FindPntInList(b);
+    if (ia < 0 || ib < 0) {
+        return false;
+    }
+    for (int i = std::min(ia, ib); i < std::max(ia, ib); ++i) {
+        if (!m_LSubElt[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+ElementBase::ElementList ElementCargoLine::GetSegFromPont(const ElementPoint& point) const
+{
+    ElementList list;
+    for (const auto& piece : m_LSubElt) {
+        const auto* line = dynamic_cast<const ElementLineBase*>(piece.get());
+        if (line == nullptr || std::find(list.begin(), list.end(), piece) != list.end()) {
+            continue;
+        }
+        if (NearlyEqual(line->m_P1, point.m_Pos) || NearlyEqual(line->m_P2, point.m_Pos)) {
+            list.push_back(piece);
+        }
+    }
+    return list;
+}
+
+ElementBase::ElementList ElementCargoLine::GetSegFromPont(Vector2 pos) const
+{
+    for (const auto& point : m_LPont) {
+        if (NearlyEqual(point->m_Pos, pos)) {
+            return GetSegFromPont(*point);
+        }
+    }
+    return {};
+}
+
+bool ElementCargoLine::FindTwoPointInterval(const ElementLineBase& line, int& I1, int& I2, bool& mustInvert) const
+{
+    mustInvert = false;
+    I1 = FindPntInList(line.m_P1);
+    I2 = FindPntInList(line.m_P2);
+    if (I1 < 0 || I2 < 0) {
+        return false;
+    }
+    if (dynamic_cast<const ElementLineHalf*>(&line) != nullptr) {
+        I2 = I1 < I2 ? SlotCount() : 0;
+    }
+    if (I2 < I1) {
+        std::swap(I1, I2);
+        mustInvert = true;
+    }
+    if (dynamic_cast<const ElementLine*>(&line) != nullptr) {
+        I1 = 0;
+        I2 = SlotCount();
+    }
+    // A broken slot count must not reach past the slots.
+    I2 = std::min(I2, SlotCount());
+    I1 = std::min(I1, I2);
+    return true;
+}
+
+std::vector<std::shared_ptr<ElementLineBase>> ElementCargoLine::GetSubElt(const ElementLineBase& line) const
+{
+    std::vector<std::shared_ptr<ElementLineBase>> list;
+    int I1 = 0;
+    int I2 = 0;
+    bool invert = false;
+    if (!FindTwoPointInterval(line, I1, I2, invert)) {
+        return list;
+    }
+    for (int i = I1; i < I2; ++i) {
+        list.push_back(std::dynamic_pointer_cast<ElementLineBase>(m_LSubElt[i]));
+    }
+    if (invert) {
+        std::reverse(list.begin(), list.end());
+    }
+    return list;
+}
+
+ElementBase::ElementList ElementCargoLine::GetLSubSegFromSeg(const ElementLineBase& line) const
+{
+    ElementList list;
+    int I1 = 0;
+    int I2 = 0;
+    bool invert = false;
+    if (!FindTwoPointInterval(line, I1, I2, invert)) {
+        return list;
+    }
+    for (int i = I1; i < I2; ++i) {
+        if (m_LSubElt[i]) {
+            list.push_back(m_LSubElt[i]);
+        }
+    }
+    return list;
+}
+
+int ElementCargoLine::GetNbSubElt() const
+{
+    return static_cast<int>(std::count_if(m_LSubElt.begin(), m_LSubElt.end(), [](const auto& p) { return p != nullptr; }));
+}
+
+int ElementCargoLine::GetNbHalfLine() const
+{
+    const int slots = SlotCount();
+    if (slots < 2) {
+        return 0;
+    }
+    return (m_LSubElt[0] ? 1 : 0) + (m_LSubElt[slots - 1] ? 1 : 0);
+}
+
+bool ElementCargoLine::CanShowMacaron() const
+{
+    const int slots = SlotCount();
+    if (slots < 1) {
+        return false;
+    }
+    for (int i = 0; i < slots; ++i) {
+        if (!m_LSubElt[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ElementCargoLine::AreAtSamePlace(const ElementLength& length, const ElementLineSegment& segment)
+{
+    return ElementFunction::AreTwoVectorAtSamePlace(length.m_P1, length.m_P2, segment.m_P1, segment.m_P2);
+}
+
+std::shared_ptr<ElementLineBase> ElementCargoLine::GetSubSegFromPntDir(Vector2 pos, Vector2 direction) const
+{
+    const auto pieces = GetLEltFromPos(pos, 5.0f, AcceptSnap::NoTarget);
+    if (!pieces) {
+        return nullptr;
+    }
+    for (const auto& piece : *pieces) {
+        auto line = std::dynamic_pointer_cast<ElementLineBase>(piece);
+        if (!line) {
+            continue;
+        }
+        const Vector2 d = line->GetDirection(pos);
+        if (d != Vector2::zero() && NearlyEqual(d, direction)) {
+            return line;
+        }
+    }
+    return nullptr;
+}
+
+int ElementCargoLine::GetNbPoint() const
+{
+    return std::max(0, static_cast<int>(m_LPont.size()) - 2);
+}
+
+std::shared_ptr<ElementPoint> ElementCargoLine::GetPoint(int which) const
+{
+    return ElementCargoBase::GetPoint(which + 1);
+}
+
+std::shared_ptr<ElementBase> ElementCargoLine::GetEltByID(std::string_view id) const
+{
+    for (const auto& piece : m_LSubElt) {
+        if (piece && piece->m_ID == id) {
+            return piece;
+        }
+    }
+    return nullptr;
+}
+
+bool ElementCargoLine::EltOwnToMe(const ElementBase* elt) const
+{
+    const auto* line = dynamic_cast<const ElementLineBase*>(elt);
+    if (line == nullptr || !m_LineSupport) {
+        return false;
+    }
+    if (dynamic_cast<const ElementLine*>(elt) != nullptr) {
+        return m_LineSupport->IsSamePlace(elt);
+    }
+    return ElementFunction::LineIncludeLine(*m_LineSupport, *line) != 0;
+}
+
+bool ElementCargoLine::FindIfEltAlreadyExist(const ElementBase* elt, AcceptSnap mode) const
+{
+    const auto* line = dynamic_cast<const ElementLineBase*>(elt);
+    if (line == nullptr || elt->IsExactly<ElementLineBase>()) {
+        return false;
+    }
+    int I1 = 0;
+    int I2 = 0;
+    bool invert = false;
+    if (!FindTwoPointInterval(*line, I1, I2, invert)) {
+        return false;
+    }
+    for (int i = I1; i < I2; ++i) {
+        const auto& piece = m_LSubElt[i];
+        if (!piece || (mode == AcceptSnap::NoTarget && piece->IsTarget())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ElementCargoLine::DoTouch(Vector2 pos, float radius) const
+{
+    for (const auto& piece : m_LSubElt) {
+        const auto* line = dynamic_cast<const ElementLineBase*>(piece.get());
+        if (line != nullptr && !piece->IsTarget() && PieceTouches(*line, pos, radius)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<ElementBase::ElementList> ElementCargoLine::GetLEltFromPos(Vector2 pos, float distance, AcceptSnap mode,
+                                                                         const NameFilter& filter) const
+{
+    ElementList list;
+    for (const auto& piece : m_LSubElt) {
+        const auto* line = dynamic_cast<const ElementLineBase*>(piece.get());
+        if (line == nullptr) {
+            continue;
+        }
+        if (!filter.empty() && std::find(filter.begin(), filter.end(), piece->GetClassName()) == filter.end()) {
+            continue;
+        }
+        if (mode == AcceptSnap::NoTarget && piece->IsTarget()) {
+            continue;
+        }
+        if (PieceTouches(*line, pos, distance)) {
+            list.push_back(piece);
+        }
+    }
+    return list;
+}
+
+// --- adding and removing --------------------------------------------------------
+
+bool ElementCargoLine::AddElt(const std::shared_ptr<ElementBase>& elt)
+{
+    if (auto point = std::dynamic_pointer_cast<ElementPoint>(elt)) {
+        return AddEltPnt(point);
+    }
+    if (auto line = std::dynamic_pointer_cast<ElementLineBase>(elt)) {
+        return AddEltLineBase(line);
+    }
+    return false;
+}
+
+std::string ElementCargoLine::NewPieceID(const ElementBase& piece)
+{
+    const Platform::Core::TypeInfo* type = piece.GetTypeInfo();
+    std::string id = m_ID + ":" + (type != nullptr ? type->FullName() : piece.GetClassName()) +
+                     std::to_string(m_IDCount);
+    ++m_IDCount;
+    return id;
+}
+
+bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
+{
+    VerifyCargo();
+    if (!point || !m_LineSupport) {
+        return false;
+    }
+    if (ContainElt(point.get())) {
+        return true;
+    }
+    if (!ElementFunction::LineTouchPnt(point->m_Pos, *m_LineSupport)) {
+        return false;
+    }
+    const float order = ComputePointOrder(point->m_Pos);
+    int k = -1;
+    for (int i = 0; i < static_cast<int>(m_LPont.size()); ++i) {
+        if (ComputePointOrder(m_LPont[i]->m_Pos) > order) {
+            k = i;
+            break;
+        }
+    }
+    if (k < 1 || k - 1 >= SlotCount()) {
+        return false;
+    }
+    m_LPont.insert(m_LPont.begin() + k, point);
+    const int s = k - 1;
+    auto piece = std::dynamic_pointer_cast<ElementLineBase>(m_LSubElt[s]);
+    if (!piece) {
+        m_LSubElt.insert(m_LSubElt.begin() + s, nullptr);
+    } else {
+        // Also when the piece is the carrier's only one: it splits like any other,
+        // so the slot count follows the point count.
+        auto clone = std::dynamic_pointer_cast<ElementLineBase>(piece->Clone());
+        clone->m_P2 = point->m_Pos;
+        clone->SetID(NewPieceID(*clone));
+        piece->m_P1 = point->m_Pos;
+        m_LSubElt.insert(m_LSubElt.begin() + s, clone);
+        for (const auto& filled : m_LSubElt) {
+            if (auto line = std::dynamic_pointer_cast<ElementLineBase>(filled)) {
+                if (auto skin = line->GetSkinLine()) {
+                    skin->m_WidthHasChanged = true;
+                }
+            }
+        }
+    }
+    VerifyCargo();
+    return true;
+}
+
+void ElementCargoLine::CreateSubElt(int slot, State state)
+{
+    auto segment = Make<ElementLineSegment>(m_LPont[slot]->m_Pos, m_LPont[slot + 1]->m_Pos, state);
+    segment->SetID(NewPieceID(*segment));
+    m_LSubElt[slot] = segment;
+}
+
+void ElementCargoLine::CompleteSubElt(int slot)
+{
+    const auto& piece = m_LSubElt[slot];
+    if (piece && piece->IsTarget()) {
+        piece->SetState(State::TargetComplete, true);
+    }
+}
+
+bool ElementCargoLine::AddEltLineBase(const std::shared_ptr<ElementLineBase>& line)
+{
+    int I1 = 0;
+    int I2 = 0;
+    bool invert = false;
+    if (FindTwoPointInterval(*line, I1, I2, invert)) {
+        for (int i = I1; i < I2; ++i) {
+            if (m_LSubElt[i]) {
+                CompleteSubElt(i);
+            } else {
+                CreateSubElt(i, line->m_State);
+            }
+        }
+        VerifyCargo();
+        // The pieces stand for the element; it is not kept itself.
+        return false;
+    }
+    if (line->IsTarget() && EltOwnToMe(line.get())) {
+        m_LSubElt.push_back(line);
+        ++m_NbAppendedTarget;
+        return true;
+    }
+    return false;
+}
+
+void ElementCargoLine::EmptySlot(int slot)
+{
+    if (m_LSubElt[slot]) {
+        m_LSubElt[slot]->DestroySkin();
+        m_LSubElt[slot] = nullptr;
+    }
+}
+
+bool ElementCargoLine::RemoveElt(const std::shared_ptr<ElementBase>& elt)
+{
+    if (const auto* point = dynamic_cast<const ElementPoint*>(elt.get())) {
+        return RemoveEltPnt(*point);
+    }
+    if (const auto* line = dynamic_cast<const ElementLineBase*>(elt.get())) {
+        return RemoveEltLineBase(*line);
+    }
+    return false;
+}
+
+bool ElementCargoLine::RemoveEltPnt(const ElementPoint& point)
+{
+    const int k = FindPntInList(point.m_Pos);
+    if (k < 0) {
+        return false;
+    }
+    // A world end stays: the carrier's slots hang between them.
+    if (k == 0 || k == static_cast<int>(m_LPont.size()) - 1 || k >= SlotCount()) {
+        return false;
+    }
+    m_LPont.erase(m_LPont.begin() + k);
+    auto before = std::dynamic_pointer_cast<ElementLineBase>(m_LSubElt[k - 1]);
+    auto after = std::dynamic_pointer_cast<ElementLineBase>(m_LSubElt[k]);
+    if (before && after && m_LPont.size() >= 4) {
+        after->m_P1 = before->m_P1;
+        after->m_TimeStamp = -1.0f;
+        before->DestroySkin();
+        m_LSubElt.erase(m_LSubElt.begin() + (k - 1));
+    } else {
+        // Only the two pieces that lost an end go; the other drawn pieces stay.
+        EmptySlot(k - 1);
+        EmptySlot(k);
+        m_LSubElt.erase(m_LSubElt.begin() + k);
+    }
+    VerifyCargo();
+    return true;
+}
+
+bool ElementCargoLine::RemoveEltLineBase(const ElementLineBase& line)
+{
+    int I1 = 0;
+    int I2 = 0;
+    bool invert = false;
+    if (!FindTwoPointInterval(line, I1, I2, invert)) {
+        return false;
+    }
+    for (int i = I1; i < I2; ++i) {
+        EmptySlot(i);
+    }
+    VerifyCargo();
+    return true;
+}
+
+void ElementCargoLine::VerifyCargo() const
+{
+    if (m_LPont.empty() && m_LSubElt.empty() && !m_LineSupport) {
+        return;
+    }
+    const int slots = SlotCount();
+    if (static_cast<int>(m_LPont.size()) != slots + 1) {
+        Log("Error Cargo ");
+    }
+    for (int i = 0; i + 1 < slots && i + 1 < static_cast<int>(m_LPont.size()); ++i) {
+        const auto* piece = dynamic_cast<const ElementLineBase*>(m_LSubElt[i].get());
+        if (piece == nullptr) {
+            continue;
+        }
+        const Vector2 a = m_LPont[i]->m_Pos;
+        const Vector2 b = m_LPont[i + 1]->m_Pos;
+        using F = ElementFunction;
+        if (!((F::IsSamePlace(piece->m_P1, a) && F::IsSamePlace(piece->m_P2, b)) ||
+              (F::IsSamePlace(piece->m_P1, b) && F::IsSamePlace(piece->m_P2, a)))) {
+            Log("Error Cargo Pnt1 ");
+        }
+        if (F::IsSamePlace(piece->m_P1, piece->m_P2)) {
+            Log("Error Cargo Pnt3 ");
+        }
+    }
+}
+
+// --- element operations ----------------------------------------------------------
+
+std::string ElementCargoLine::ToString() const
+{
+    int segments = 0;
+    int halves = 0;
+    for (const auto& piece : m_LSubElt) {
+        if (piece && piece->IsExactly<ElementLineSegment>()) {
+            ++segments;
+        }
+        if (piece && piece->IsExactly<ElementLineHalf>()) {
+            ++halves;
+        }
+    }
+    std::string text = "Cargot :" + m_ID + " || " + "Pnt :" + std::to_string(m_LPont.size()) + " " +
+                       "Seg :" + std::to_string(segments) + " " + "Half :" + std::to_string(halves) + " " + "\n";
+    for (const auto& piece : m_LSubElt) {
+        if (piece) {
+            text += piece->ToString() + "\n";
+        }
+    }
+    for (const auto& point : m_LPont) {
+        text += point->ToString() + " " + point->m_ID + "\n";
+    }
+    return text;
+}
+
+std::shared_ptr<ElementBase> ElementCargoLine::Clone() const
+{
+    auto clone = Make<ElementCargoLine>();
+    clone->Copy(*this);
+    return clone;
+}
+
+void ElementCargoLine::Copy(const ElementBase& other)
+{
+    const auto* cargo = dynamic_cast<const ElementCargoLine*>(&other);
+    if (cargo == nullptr) {
+        Log("ElementCargoLine.Copy : Wrong type of src");
+        return;
+    }
+    if (cargo == this) {
+        return;
+    }
+    VerifyCargo();
+    ElementCargoBase::Copy(other);
+    VerifyCargo();
+    for (const auto& piece : cargo->m_LSubEltForDeserialize) {
+        m_LSubEltForDeserialize.push_back(piece ? piece->Clone() : nullptr);
+    }
+    for (const auto& length : cargo->m_LOldLengthFOrDeserialize) {
+        m_LOldLengthFOrDeserialize.push_back(length ? length->Clone() : nullptr);
+    }
+    m_LineSupport = cargo->m_LineSupport ? std::dynamic_pointer_cast<ElementLine>(cargo->m_LineSupport->Clone())
+                                         : nullptr;
+    VerifyCargo();
+}
+
+std::shared_ptr<ElementBase> ElementCargoLine::Deserialize(const Json::JsonObject* data)
+{
+    const Json::JsonObject empty;
+    const Json::JsonRequest request(data != nullptr ? *data : empty);
+    DeserializeCommon(request);
+    m_LOldLengthFOrDeserialize =
+        request.DecodeListType<std::shared_ptr<ElementBase>>("m_LEltLength", &ElementFactory::Instance());
+    m_LSubEltForDeserialize =
+        request.DecodeListType<std::shared_ptr<ElementBase>>("m_LSubElt", &ElementFactory::Instance());
+    SupportLineDecoder decoder;
+    auto support = std::dynamic_pointer_cast<ElementLine>(
+        request.DecodeType<std::shared_ptr<ElementBase>>("m_EltLine", &decoder));
+    if (!support) {
+        throw Json::JsonException("Expected m_EltLine of type ElementLine");
+    }
+    InitCargoLine(support->m_P1, support->m_P2);
+    VerifyCargo();
+    return shared_from_this();
+}
+
+void ElementCargoLine::DeserializeSecondPass(ElementGraphManager& graph)
+{
+    for (const auto& piece : m_LSubEltForDeserialize) {
+        if (piece) {
+            AddElt(piece);
+        }
+    }
+    for (const auto& length : m_LOldLengthFOrDeserialize) {
+        graph.AddElt(length, 0, true, true);
+    }
+    m_LOldLengthFOrDeserialize.clear();
+}
+
+Json::JsonObject ElementCargoLine::GetData()
+{
+    Json::JsonObject data = ElementBase::GetData();
+    Json::JsonArray pieces;
+    for (const auto& piece : m_PatchForLevelConversion ? m_LSubEltForDeserialize : m_LSubElt) {
+        if (piece) {
+            pieces.emplace_back(piece->GetData());
+        }
+    }
+    data.Set("m_LSubElt", std::move(pieces));
+    if (m_LineSupport) {
+        data.Set("m_EltLine", m_LineSupport->GetData());
+    }
+    return data;
+}
+
+} // namespace Mirabon::Zovudedu::Core::Elements

@@ -1,0 +1,111 @@
+#pragma once
+// The carrier of one straight line of the board. It owns the board points on the
+// line between two world-end points at +-WorldEnd on the line's dominant axis,
+// ordered from the negative end, and one slot per pair of neighbours. A drawn
+// segment, ray or line is stored as the segment pieces of the slots it covers,
+// so overlapping drawings share pieces and a new point splits the piece under it.
+//
+// Where the original rules would lose drawn pieces or break the slot count, the
+// carrier keeps them: a point on a carrier whose only slot is filled splits that
+// piece too, and removing a point empties only the two slots beside it.
+
+#include "game/elements/cargo/ElementCargoBase.h"
+
+#include <string>
+#include <vector>
+
+namespace Mirabon::Zovudedu::Core::Elements {
+
+class ElementLine;
+class ElementLineBase;
+class ElementLength;
+class ElementLineSegment;
+
+class ElementCargoLine : public ElementCargoBase {
+public:
+    ElementCargoLine() = default;
+    ElementCargoLine(Vector2 pt1, Vector2 pt2);
+
+    // A new carrier through the ends of a line, ray or segment (exactly those
+    // kinds); any other element is logged and gives none.
+    static std::shared_ptr<ElementCargoLine> GetCargot(const ElementBase* elt);
+
+    // Carrier operations.
+    bool AddElt(const std::shared_ptr<ElementBase>& elt) override;
+    std::shared_ptr<ElementBase> GetEltByID(std::string_view id) const override;
+    bool RemoveElt(const std::shared_ptr<ElementBase>& elt) override;
+    bool FindIfEltAlreadyExist(const ElementBase* elt, AcceptSnap mode) const override;
+    bool EltOwnToMe(const ElementBase* elt) const override;
+    std::optional<ElementList> GetLEltFromPos(Vector2 pos, float distance, AcceptSnap mode,
+                                              const NameFilter& filter = {}) const override;
+    // The world ends are not counted.
+    int GetNbPoint() const override;
+    std::shared_ptr<ElementPoint> GetPoint(int which) const override;
+
+    // Element operations.
+    std::string ToString() const override;
+    std::shared_ptr<ElementBase> Clone() const override;
+    void Copy(const ElementBase& other) override;
+    bool IsSamePlace(const ElementBase* other) const override;
+    // Some filled, non-target piece lies within the radius, between its ends.
+    bool DoTouch(Vector2 pos, float radius) const override;
+    std::shared_ptr<ElementBase> Deserialize(const Json::JsonObject* data) override;
+    void DeserializeSecondPass(ElementGraphManager& graph) override;
+    Json::JsonObject GetData() override;
+    Vector2 Snap(Vector2 pos) const override;
+
+    void InitCargoLine(Vector2 pt1, Vector2 pt2);
+    bool AddEltPnt(const std::shared_ptr<ElementPoint>& point);
+    bool AddEltLineBase(const std::shared_ptr<ElementLineBase>& line);
+    bool RemoveEltPnt(const ElementPoint& point);
+    bool RemoveEltLineBase(const ElementLineBase& line);
+    // The slots I1 to I2 - 1 that the element covers; mustInvert when it runs
+    // against the carrier's order. False when an end is not a carrier point.
+    bool FindTwoPointInterval(const ElementLineBase& line, int& I1, int& I2, bool& mustInvert) const;
+    // Reports broken invariants in the log; changes nothing.
+    void VerifyCargo() const;
+
+    std::shared_ptr<ElementLine> GetLineSupport() const { return m_LineSupport; }
+    std::vector<std::shared_ptr<ElementPoint>>& GetLPoint() { return m_LPont; }
+    Vector2 GetExtremPnt1() const;
+    Vector2 GetExtremPnt2() const;
+    // Unit vector towards the positive world end.
+    Vector2 GetDirection() const;
+    bool ArePara(const ElementCargoLine* other) const;
+    float ComputePointOrder(Vector2 pos) const;
+    // Some point lies within squared distance 1e-10.
+    bool ContainPnt(Vector2 pos) const;
+    // Some point is at the same place.
+    bool ContainsPnt(Vector2 pos) const;
+    // The first point at the same place, or -1.
+    int FindPntInList(Vector2 pos) const;
+    bool ContainsSegment(Vector2 a, Vector2 b) const;
+    ElementList GetSegFromPont(const ElementPoint& point) const;
+    ElementList GetSegFromPont(Vector2 pos) const;
+    // The pieces of the element's interval in its own direction, empty slots as none.
+    std::vector<std::shared_ptr<ElementLineBase>> GetSubElt(const ElementLineBase& line) const;
+    ElementList GetLSubSegFromSeg(const ElementLineBase& line) const;
+    int GetNbSubElt() const;
+    // How many of the two outer slots are filled; 0 with fewer than two slots.
+    int GetNbHalfLine() const;
+    // Every slot is filled: the whole line is drawn.
+    bool CanShowMacaron() const;
+    void DrawMacaron() {}
+    static bool AreAtSamePlace(const ElementLength& length, const ElementLineSegment& segment);
+    std::shared_ptr<ElementLineBase> GetSubSegFromPntDir(Vector2 pos, Vector2 direction) const;
+
+    ElementList m_LSubEltForDeserialize;
+    ElementList m_LOldLengthFOrDeserialize;
+    std::shared_ptr<ElementLine> m_LineSupport;
+    static inline bool m_PatchForLevelConversion = false;
+    static inline float WorldEnd = 2000.0f;
+
+private:
+    std::string NewPieceID(const ElementBase& piece);
+    void CreateSubElt(int slot, State state);
+    void CompleteSubElt(int slot);
+    // Detaches a piece's skin and empties its slot.
+    void EmptySlot(int slot);
+};
+
+} // namespace Mirabon::Zovudedu::Core::Elements

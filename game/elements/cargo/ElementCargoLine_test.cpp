@@ -1,0 +1,368 @@
+#include "game/elements/cargo/ElementCargoLine.h"
+
+#include "game/elements/ElementFactory.h"
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/kinds/ElementCircle.h"
+#include "game/elements/kinds/ElementLength.h"
+#include "game/elements/kinds/ElementLine.h"
+#include "game/elements/kinds/ElementLineHalf.h"
+#include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/kinds/ElementPoint.h"
+#include "game/elements/skins/SkinManager.h"
+#include "game/foundation/json/Json.h"
+
+#include "platform/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace Mirabon::Zovudedu::Core::Elements;
+using Mirabon::Zovudedu::Skins::SkinManager;
+using Platform::Core::Vector2;
+using State = ElementBase::State;
+using AcceptSnap = ElementCargoBase::AcceptSnap;
+
+constexpr const char* kSegmentName = "Mirabon.Zovudedu.Core.Elements.ElementLineSegment";
+
+class LogCapture {
+public:
+    LogCapture()
+    {
+        m_Token = Platform::Core::LogHub::OnMessage().Add(
+            [this](const std::string& m, const std::string&, Platform::Core::LogType) { lines.push_back(m); });
+    }
+    ~LogCapture() { Platform::Core::LogHub::OnMessage().Remove(m_Token); }
+    bool Has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    bool HasCargoError() const
+    {
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Error Cargo", 0) == 0; });
+    }
+    std::vector<std::string> lines;
+
+private:
+    Platform::Core::EventToken m_Token = 0;
+};
+
+class CargoTest : public testing::Test {
+protected:
+    void SetUp() override { SkinManager::ResetInstance(); }
+    void TearDown() override { SkinManager::ResetInstance(); }
+
+    static std::shared_ptr<ElementPoint> Pnt(float x, float y) { return ElementBase::Make<ElementPoint>(Vector2{x, y}, State::Constructed); }
+    template <class T>
+    static std::shared_ptr<T> Line(Vector2 a, Vector2 b, State st = State::Constructed)
+    {
+        return ElementBase::Make<T>(a, b, st);
+    }
+
+    // A horizontal carrier with board points at the given x.
+    static std::shared_ptr<ElementCargoLine> Carrier(std::initializer_list<float> xs)
+    {
+        auto cargo = ElementBase::Make<ElementCargoLine>(Vector2{0, 0}, Vector2{10, 0});
+        cargo->SetID("ElementCargoLine4");
+        for (float x : xs) {
+            EXPECT_TRUE(cargo->AddElt(Pnt(x, 0)));
+        }
+        return cargo;
+    }
+    // Which slots hold a piece.
+    static std::string Slots(const ElementCargoLine& cargo)
+    {
+        std::string s;
+        for (const auto& piece : cargo.m_LSubElt) {
+            s += piece ? 'X' : '.';
+        }
+        return s;
+    }
+};
+
+TEST_F(CargoTest, WorldEndsLieOnTheLineAtTheDominantAxis)
+{
+    struct Case {
+        Vector2 a, b, end1, end2;
+    };
+    const Case cases[] = {
+        {{0, 0}, {10, 5}, {-2000, -1000}, {2000, 1000}},
+        {{10, 5}, {0, 0}, {-2000, -1000}, {2000, 1000}},  // given the other way round
+        {{3, 0}, {3, 7}, {3, -2000}, {3, 2000}},
+        {{3, 7}, {3, 0}, {3, -2000}, {3, 2000}},
+        {{0, 0}, {1, -4}, {500, -2000}, {-500, 2000}},  // steep: the y axis decides
+    };
+    for (const Case& c : cases) {
+        auto cargo = ElementBase::Make<ElementCargoLine>(c.a, c.b);
+        EXPECT_EQ(cargo->GetExtremPnt1(), c.end1) << c.b.x << "," << c.b.y;
+        EXPECT_EQ(cargo->GetExtremPnt2(), c.end2) << c.b.x << "," << c.b.y;
+        ASSERT_EQ(cargo->m_LPont.size(), 2u);
+        EXPECT_EQ(cargo->m_LPont[0]->m_Pos, c.end1);
+        EXPECT_EQ(cargo->m_LPont[0]->m_State, State::Constructed);
+        EXPECT_EQ(Slots(*cargo), ".");
+        EXPECT_EQ(cargo->GetNbPoint(), 0);
+    }
+
+    auto cargo = ElementBase::Make<ElementCargoLine>(Vector2{0, 0}, Vector2{10, 5});
+    EXPECT_TRUE(cargo->AddElt(Pnt(0, 0)));
+    EXPECT_EQ(cargo->m_LPont.size(), 3u);
+    EXPECT_EQ(Slots(*cargo), "..");
+    EXPECT_EQ(cargo->GetNbPoint(), 1);
+    EXPECT_EQ(cargo->GetPoint(0)->m_Pos, Vector2(0, 0));
+    EXPECT_TRUE(cargo->AddElt(Pnt(0.5f, 0.2f))) << "the same place: already on the carrier";
+    EXPECT_EQ(cargo->GetNbPoint(), 1);
+    EXPECT_FALSE(cargo->AddElt(Pnt(4, 8))) << "off the line";
+    EXPECT_EQ(cargo->GetNbPoint(), 1);
+    const Vector2 dir = cargo->GetDirection();
+    EXPECT_NEAR(dir.x, 2.0f / std::sqrt(5.0f), 1e-5f);
+    EXPECT_NEAR(dir.y, 1.0f / std::sqrt(5.0f), 1e-5f);
+
+    LogCapture log;
+    EXPECT_FALSE(ElementCargoLine::GetCargot(ElementBase::Make<ElementCircle>().get()));
+    EXPECT_TRUE(log.Has("ElementCircle : type non pris en charge par les cargots"));
+    auto fromRay = ElementCargoLine::GetCargot(Line<ElementLineHalf>({0, 0}, {0, 1}).get());
+    ASSERT_TRUE(fromRay);
+    EXPECT_EQ(fromRay->GetExtremPnt2(), Vector2(0, 2000));
+    EXPECT_FALSE(ElementCargoLine::GetCargot(Line<ElementLineBase>({0, 0}, {0, 1}).get())) << "exact kinds only";
+}
+
+TEST_F(CargoTest, SegmentFillsItsSlotsOnceWithPieceIds)
+{
+    auto cargo = Carrier({0, 10, 20, 30});
+    EXPECT_EQ(Slots(*cargo), ".....");
+    auto segment = Line<ElementLineSegment>({20, 0}, {0, 0}, State::Starter);
+    EXPECT_FALSE(cargo->FindIfEltAlreadyExist(segment.get(), AcceptSnap::All));
+    EXPECT_FALSE(cargo->AddElt(segment)) << "the pieces stand for the segment";
+    EXPECT_EQ(Slots(*cargo), ".XX..");
+    ASSERT_TRUE(cargo->m_LSubElt[1]->IsExactly<ElementLineSegment>());
+    EXPECT_EQ(cargo->m_LSubElt[1]->m_ID, std::string("ElementCargoLine4:") + kSegmentName + "0");
+    EXPECT_EQ(cargo->m_LSubElt[2]->m_ID, std::string("ElementCargoLine4:") + kSegmentName + "1");
+    EXPECT_EQ(cargo->m_LSubElt[1]->m_ColorID, ElementBase::CreateColorID(cargo->m_LSubElt[1]->m_ID));
+    EXPECT_EQ(cargo->m_LSubElt[2]->m_State, State::Starter);
+    auto piece = std::static_pointer_cast<ElementLineSegment>(cargo->m_LSubElt[1]);
+    EXPECT_EQ(piece->m_P1, Vector2(0, 0)) << "pieces run along the carrier";
+    EXPECT_EQ(piece->m_P2, Vector2(10, 0));
+
+    const auto before = cargo->m_LSubElt;
+    cargo->AddElt(Line<ElementLineSegment>({0, 0}, {20, 0}));
+    EXPECT_EQ(cargo->m_LSubElt, before) << "nothing new";
+    EXPECT_EQ(cargo->m_IDCount, 2);
+    EXPECT_TRUE(cargo->FindIfEltAlreadyExist(segment.get(), AcceptSnap::All));
+    EXPECT_TRUE(cargo->ContainElt(segment.get()));
+    EXPECT_TRUE(cargo->ContainsSegment({0, 0}, {20, 0}));
+    EXPECT_FALSE(cargo->ContainsSegment({0, 0}, {30, 0}));
+    EXPECT_TRUE(cargo->FindIfEltAlreadyExist(Line<ElementLineSegment>({10, 0}, {10, 0}).get(), AcceptSnap::All))
+        << "no slot to cover";
+    EXPECT_FALSE(cargo->FindIfEltAlreadyExist(Line<ElementLineSegment>({5, 0}, {20, 0}).get(), AcceptSnap::All))
+        << "an end that is not a carrier point";
+    EXPECT_EQ(cargo->GetSegFromPont(Vector2{10, 0}).size(), 2u);
+    EXPECT_EQ(cargo->GetNbSubElt(), 2);
+    EXPECT_EQ(cargo->GetEltByID(before[2]->m_ID), before[2]);
+
+    const auto reversed = cargo->GetSubElt(*Line<ElementLineSegment>({30, 0}, {0, 0}));
+    ASSERT_EQ(reversed.size(), 3u);
+    EXPECT_FALSE(reversed[0]) << "the empty slot, first against the carrier's order";
+    EXPECT_EQ(reversed[2], before[1]);
+    EXPECT_EQ(cargo->GetLSubSegFromSeg(*Line<ElementLineSegment>({30, 0}, {0, 0})).size(), 2u);
+
+    EXPECT_TRUE(cargo->DoTouch({5, 2}, 3.0f));
+    EXPECT_FALSE(cargo->DoTouch({25, 0}, 3.0f)) << "over the empty slot";
+    const auto near = cargo->GetLEltFromPos({15, 1}, 2.0f, AcceptSnap::NoTarget, {"ElementLineSegment"});
+    ASSERT_TRUE(near.has_value());
+    EXPECT_EQ(near->size(), 1u);
+    EXPECT_TRUE(cargo->GetLEltFromPos({15, 1}, 2.0f, AcceptSnap::All, {"ElementLine"})->empty());
+    EXPECT_EQ(cargo->GetSubSegFromPntDir({10, 0}, {1, 0}), before[2]);
+    EXPECT_EQ(cargo->GetSubSegFromPntDir({10, 0}, {-1, 0}), before[1]);
+}
+
+TEST_F(CargoTest, RaysAndLinesReachTheWorldEnds)
+{
+    auto cargo = Carrier({0, 10, 20});
+    cargo->AddElt(Line<ElementLineHalf>({10, 0}, {20, 0}));
+    EXPECT_EQ(Slots(*cargo), "..XX");
+    EXPECT_EQ(cargo->GetNbHalfLine(), 1);
+    EXPECT_EQ(std::static_pointer_cast<ElementLineSegment>(cargo->m_LSubElt[3])->m_P2, Vector2(2000, 0));
+    EXPECT_FALSE(cargo->CanShowMacaron());
+    cargo->AddElt(Line<ElementLineHalf>({10, 0}, {0, 0}));
+    EXPECT_EQ(Slots(*cargo), "XXXX");
+    EXPECT_EQ(cargo->GetNbHalfLine(), 2);
+    EXPECT_TRUE(cargo->CanShowMacaron());
+    EXPECT_TRUE(cargo->FindIfEltAlreadyExist(Line<ElementLine>({0, 0}, {20, 0}).get(), AcceptSnap::All));
+
+    auto other = Carrier({0, 5});
+    other->AddElt(Line<ElementLine>({5, 0}, {0, 0}));
+    EXPECT_EQ(Slots(*other), "XXX") << "a line fills every slot whatever its points";
+    EXPECT_TRUE(other->RemoveElt(Line<ElementLine>({5, 0}, {0, 0})));
+    EXPECT_EQ(Slots(*other), "...");
+    EXPECT_FALSE(other->RemoveElt(Line<ElementLine>({5, 0}, {7, 0}))) << "an end that is not a carrier point";
+}
+
+TEST_F(CargoTest, NewPointSplitsThePieceUnderItAndTheFirstHalfGetsTheNewId)
+{
+    auto cargo = Carrier({0, 20});
+    cargo->AddElt(Line<ElementLineSegment>({0, 0}, {20, 0}, State::Target));
+    const auto old = std::static_pointer_cast<ElementLineSegment>(cargo->m_LSubElt[1]);
+    const std::string oldID = old->m_ID;
+    LogCapture log;
+    EXPECT_TRUE(cargo->AddElt(Pnt(8, 0)));
+    EXPECT_EQ(Slots(*cargo), ".XX.");
+    const auto first = std::static_pointer_cast<ElementLineSegment>(cargo->m_LSubElt[1]);
+    const auto second = std::static_pointer_cast<ElementLineSegment>(cargo->m_LSubElt[2]);
+    EXPECT_EQ(second, old);
+    EXPECT_EQ(second->m_ID, oldID);
+    EXPECT_EQ(second->m_P1, Vector2(8, 0));
+    EXPECT_EQ(second->m_P2, Vector2(20, 0));
+    EXPECT_EQ(first->m_ID, std::string("ElementCargoLine4:") + kSegmentName + "1");
+    EXPECT_EQ(first->m_P1, Vector2(0, 0));
+    EXPECT_EQ(first->m_P2, Vector2(8, 0));
+    EXPECT_EQ(first->m_ColorID, old->m_ColorID) << "a picking colour is given once";
+    EXPECT_EQ(first->m_State, State::Target);
+    EXPECT_TRUE(old->GetSkinLine()->m_WidthHasChanged);
+    EXPECT_FALSE(log.HasCargoError());
+
+    // A point in an empty slot splits it into two empty ones.
+    EXPECT_TRUE(cargo->AddElt(Pnt(40, 0)));
+    EXPECT_EQ(Slots(*cargo), ".XX..");
+}
+
+TEST_F(CargoTest, SinglePieceOfAWholeLineSplitsToo)
+{
+    // A line through two world ends and no board point: its only slot is filled.
+    auto cargo = Carrier({});
+    cargo->AddElt(Line<ElementLine>(cargo->GetExtremPnt1(), cargo->GetExtremPnt2()));
+    EXPECT_EQ(Slots(*cargo), "X");
+    LogCapture log;
+    EXPECT_TRUE(cargo->AddElt(Pnt(5, 0)));
+    EXPECT_EQ(Slots(*cargo), "XX") << "one slot more for the point, as for any other piece";
+    EXPECT_EQ(cargo->m_LPont.size(), 3u);
+    EXPECT_FALSE(log.HasCargoError());
+    EXPECT_FALSE(log.Has("Empty line not null in EltCargoLine.AddEltPnt"));
+    EXPECT_TRUE(cargo->RemoveElt(Pnt(5, 0)));
+    EXPECT_EQ(cargo->m_LPont.size(), 2u);
+    EXPECT_EQ(Slots(*cargo), ".");
+    EXPECT_FALSE(log.HasCargoError());
+}
+
+TEST_F(CargoTest, RemovingAPointMergesItsPiecesOrEmptiesOnlyTheTwoBesideIt)
+{
+    auto cargo = Carrier({0, 10, 20, 30});
+    cargo->AddElt(Line<ElementLineSegment>({0, 0}, {20, 0}));
+    const auto a = std::static_pointer_cast<ElementLineSegment>(cargo->m_LSubElt[1]);
+    const auto b = std::static_pointer_cast<ElementLineSegment>(cargo->m_LSubElt[2]);
+    LogCapture log;
+    EXPECT_TRUE(cargo->RemoveElt(Pnt(10, 0)));
+    EXPECT_EQ(Slots(*cargo), ".X..");
+    EXPECT_EQ(cargo->m_LSubElt[1], b) << "the piece after the point stays";
+    EXPECT_EQ(b->m_P1, Vector2(0, 0));
+    EXPECT_EQ(b->m_P2, Vector2(20, 0));
+    EXPECT_FLOAT_EQ(b->m_TimeStamp, -1.0f);
+    EXPECT_EQ(a->m_SkinBase->element, nullptr) << "the piece before lets its skin go";
+    EXPECT_FALSE(log.HasCargoError());
+
+    // Next to an empty slot: only the piece that lost its end goes.
+    auto other = Carrier({0, 10, 20, 30});
+    other->AddElt(Line<ElementLineSegment>({0, 0}, {10, 0}));
+    other->AddElt(Line<ElementLineSegment>({20, 0}, {30, 0}));
+    EXPECT_EQ(Slots(*other), ".X.X.");
+    const auto kept = other->m_LSubElt[3];
+    EXPECT_TRUE(other->RemoveElt(Pnt(10, 0)));
+    EXPECT_EQ(Slots(*other), "..X.") << "the other drawn segment stays";
+    EXPECT_EQ(other->m_LSubElt[2], kept);
+    EXPECT_FALSE(log.HasCargoError());
+
+    // Both filled with a single other board point left: no merge, the two go.
+    auto few = Carrier({0, 10});
+    few->AddElt(Line<ElementLine>({0, 0}, {10, 0}));
+    EXPECT_EQ(Slots(*few), "XXX");
+    EXPECT_TRUE(few->RemoveElt(Pnt(0, 0)));
+    EXPECT_EQ(Slots(*few), ".X");
+
+    EXPECT_FALSE(few->RemoveElt(Pnt(50, 0))) << "not a carrier point";
+    EXPECT_FALSE(few->RemoveElt(Pnt(-2000, 0))) << "the world ends stay";
+    EXPECT_EQ(few->m_LPont.size(), 3u);
+}
+
+TEST_F(CargoTest, TargetPiecesAreCompletedOnlyWhereTheNewLineCoversThem)
+{
+    auto cargo = Carrier({0, 10, 20, 30});
+    cargo->AddElt(Line<ElementLineSegment>({0, 0}, {30, 0}, State::Target));
+    EXPECT_FALSE(cargo->FindIfEltAlreadyExist(Line<ElementLineSegment>({0, 0}, {10, 0}).get(), AcceptSnap::NoTarget));
+    cargo->AddElt(Line<ElementLineSegment>({0, 0}, {20, 0}));
+    EXPECT_EQ(cargo->m_LSubElt[1]->m_State, State::TargetComplete);
+    EXPECT_EQ(cargo->m_LSubElt[2]->m_State, State::TargetComplete);
+    EXPECT_EQ(cargo->m_LSubElt[3]->m_State, State::Target);
+
+    auto shorter = Line<ElementLineSegment>({25, 0}, {40, 0});
+    EXPECT_FALSE(cargo->TestTargetOnNewElt(shorter.get())) << "overlapping is not containing";
+    EXPECT_EQ(cargo->m_LSubElt[3]->m_State, State::Target);
+    EXPECT_TRUE(cargo->TestTargetOnNewElt(Line<ElementLineHalf>({0, 0}, {10, 0}).get()));
+    EXPECT_EQ(cargo->m_LSubElt[3]->m_State, State::TargetComplete);
+    EXPECT_FALSE(cargo->TestTargetOnNewElt(Line<ElementLineSegment>({0, 0}, {30, 0}, State::Target).get()))
+        << "a target completes nothing";
+
+    // A target line that fits no interval but lies on the carrier follows the slots.
+    auto lone = Carrier({0});
+    EXPECT_TRUE(lone->AddElt(Line<ElementLineSegment>({50, 0}, {60, 0}, State::Target)));
+    EXPECT_EQ(lone->m_LSubElt.size(), 3u);
+    EXPECT_FALSE(lone->AddElt(Line<ElementLineSegment>({50, 5}, {60, 5}, State::Target)));
+    EXPECT_FALSE(lone->AddElt(Line<ElementLineSegment>({50, 0}, {60, 0}))) << "not a target";
+    LogCapture log;
+    lone->AddElt(Pnt(10, 0));
+    EXPECT_EQ(Slots(*lone), "...X") << "the appended line stays after the slots";
+    EXPECT_FALSE(log.HasCargoError());
+}
+
+TEST_F(CargoTest, JsonWritesFilledSlotsAndTheSecondPassPlacesThem)
+{
+    auto cargo = Carrier({0, 10, 20});
+    cargo->AddElt(Line<ElementLineHalf>({10, 0}, {20, 0}));
+    cargo->AddElt(Line<ElementLineSegment>({0, 0}, {10, 0}, State::Target));
+    EXPECT_EQ(Slots(*cargo), ".XXX");
+    const auto data = cargo->GetData();
+    const auto* pieces = data.Find("m_LSubElt")->AsArray();
+    ASSERT_NE(pieces, nullptr);
+    EXPECT_EQ(pieces->size(), 3u) << "one entry fewer than slots";
+
+    const auto text = Mirabon::Zovudedu::Json::Json::Serialize(Mirabon::Zovudedu::Json::JsonValue(data), false);
+    auto value = Mirabon::Zovudedu::Json::Json::Deserialize(*text);
+    auto read = std::dynamic_pointer_cast<ElementCargoLine>(ElementFactory::Instance().Deserialize(value.AsObject()));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetExtremPnt1(), Vector2(-2000, 0));
+    EXPECT_EQ(Slots(*read), ".") << "pieces wait for the second pass";
+    EXPECT_EQ(read->m_LSubEltForDeserialize.size(), 3u);
+
+    ElementGraphManager graph;
+    for (float x : {0.0f, 10.0f, 20.0f}) {
+        read->AddElt(Pnt(x, 0));
+    }
+    read->DeserializeSecondPass(graph);
+    EXPECT_EQ(Slots(*read), ".XXX");
+    EXPECT_EQ(read->m_LSubElt[1]->m_State, State::Target);
+    EXPECT_EQ(read->m_LSubElt[3]->m_State, State::Constructed);
+
+    // The older form's lengths go to the graph.
+    Mirabon::Zovudedu::Json::JsonObject old = data;
+    Mirabon::Zovudedu::Json::JsonArray lengths;
+    lengths.emplace_back(ElementBase::Make<ElementLength>()->GetData());
+    old.Set("m_LEltLength", std::move(lengths));
+    auto withLength = std::dynamic_pointer_cast<ElementCargoLine>(ElementFactory::Instance().Deserialize(&old));
+    withLength->DeserializeSecondPass(graph);
+    ASSERT_EQ(graph.m_LElt.size(), 1u);
+    EXPECT_TRUE(graph.m_LElt[0]->IsExactly<ElementLength>());
+    EXPECT_TRUE(withLength->m_LOldLengthFOrDeserialize.empty());
+
+    // A copy shares the points and clones the pieces.
+    auto clone = std::dynamic_pointer_cast<ElementCargoLine>(cargo->Clone());
+    ASSERT_TRUE(clone);
+    EXPECT_EQ(clone->m_LPont, cargo->m_LPont);
+    EXPECT_EQ(Slots(*clone), ".XXX");
+    EXPECT_NE(clone->m_LSubElt[1], cargo->m_LSubElt[1]);
+    EXPECT_EQ(clone->m_LSubElt[1]->m_ID, cargo->m_LSubElt[1]->m_ID);
+    EXPECT_EQ(clone->m_ID, "NA") << "the common fields are not copied";
+    EXPECT_TRUE(clone->IsSamePlace(cargo.get()));
+    EXPECT_FALSE(clone->IsSamePlace(Carrier({})->m_LineSupport.get()));
+    LogCapture log;
+    clone->Copy(*Pnt(0, 0));
+    EXPECT_TRUE(log.Has("ElementCargoLine.Copy : Wrong type of src"));
+}
+
+} // namespace

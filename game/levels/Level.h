@@ -1,0 +1,12 @@
+#pragma once
+// The design record of one level. So far only what the board's elements read.
+
+namespace Mirabon::Zovudedu::Core::Levels {
+
+class Level {
+public:
+    // Size factor of the angle markers' meshes.
+    float zoomAngle = 1.0f;
+};
+
+} // namespace Mirabon::Zovudedu::Core::Levels
