@@ -138,6 +138,8 @@ void SkinEltBase::Kill()
             target = t->gameObject();
         }
     }
+    // Destruction waits for the end of the frame; the holder leaves the scene now.
+    target->SetActive(false);
     Platform::Engine::World::Destroy(target);
 }
 

@@ -1,4 +1,7 @@
 #include "game/elements/ElementFunction.h"
+#include "game/elements/ElementTypes.h"
+#include "game/elements/angles/ElementAngleRight.h"
+#include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/skins/SkinLengthBase.h"
 #include "game/elements/skins/SkinLineBase.h"
@@ -26,7 +29,11 @@ using State = ElementBase::State;
 
 class Skins : public testing::Test {
 protected:
-    void SetUp() override { SkinManager::ResetInstance(); }
+    void SetUp() override
+    {
+        RegisterElementTypes();
+        SkinManager::ResetInstance();
+    }
     void TearDown() override
     {
         SkinManager::ResetInstance();
@@ -97,6 +104,27 @@ TEST_F(Skins, OnlyTargetsGetCoinsAndOnlyOnce)
     SkinLineBase orphan;
     orphan.Draw();
     EXPECT_FALSE(orphan.m_LCoin.has_value()) << "a skin without element builds no coins";
+}
+
+TEST_F(Skins, ATargetCircleGetsRunsOfCoinsRoundItsOutline)
+{
+    auto circle = ElementBase::Make<ElementCircle>(Vector2{300, 300}, Vector2{400, 300}, State::Target);
+    const auto outline = circle->GetPntShape().value();
+    ASSERT_EQ(outline.size(), 361u);
+    auto skin = circle->GetSkinLine();
+    skin->Draw();
+    ASSERT_TRUE(skin->m_LCoin.has_value());
+    std::vector<size_t> expected;
+    for (const auto& [first, last] : {std::pair<size_t, size_t>{0, 40}, {90, 140}, {190, 240}, {290, 340}}) {
+        for (size_t i = first; i <= last; i += 10) {
+            expected.push_back(i);
+        }
+    }
+    ASSERT_EQ(skin->m_LCoin->size(), 23u);
+    ASSERT_EQ(expected.size(), 23u);
+    for (size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_LT(Vector2::Distance((*skin->m_LCoin)[k].GetPos(), outline[expected[k]]), 1e-3f) << k;
+    }
 }
 
 TEST_F(Skins, CoinFramesFollowTheSpinClockAndTheSpinEndsOnTheLastFrame)
@@ -273,6 +301,39 @@ TEST_F(Skins, KillDestroysTheBoundMeshAndLayersMoveItInDepth)
     World::Instance().EndOfFrame();
     EXPECT_TRUE(mesh->IsDestroyed());
     EXPECT_FALSE(root->IsDestroyed()) << "the root and the other meshes stay";
+}
+
+TEST_F(Skins, KillingAnAngleMarkerTakesItsWholeHolderButNeverTheRoot)
+{
+    auto angle = ElementBase::Make<ElementAngleRight>();
+    angle->m_ID = "ElementAngleRight4";
+    auto root = GameObject::Create("Shapes");
+
+    // The holder the angle marker builds: holder / pivot / sector / mesh.
+    auto holder = GameObject::Create("ElementAngleRight4", &root->transform());
+    auto pivot = GameObject::Create("Pivot", &holder->transform());
+    auto sector = GameObject::Create("Sector", &pivot->transform());
+    auto mesh = GameObject::Create("Mesh", &sector->transform());
+    auto skin = std::make_shared<SkinEltBase>(angle.get());
+    mesh->AddComponent<Fx::SkinMeshEltBaseBehaviour>()->SetSkin(skin);
+    skin->Kill();
+    World::Instance().EndOfFrame();
+    EXPECT_TRUE(holder->IsDestroyed());
+    EXPECT_FALSE(root->IsDestroyed());
+
+    // A mesh hanging right under the root: three levels up is no holder of it.
+    auto flat = GameObject::Create("Mesh", &root->transform());
+    auto other = std::make_shared<SkinEltBase>(angle.get());
+    flat->AddComponent<Fx::SkinMeshEltBaseBehaviour>()->SetSkin(other);
+    auto deeper = GameObject::Create("Shapes2");
+    root->transform().SetParent(&deeper->transform());
+    auto top = GameObject::Create("Top");
+    deeper->transform().SetParent(&top->transform());
+    other->Kill();
+    World::Instance().EndOfFrame();
+    EXPECT_TRUE(flat->IsDestroyed());
+    EXPECT_FALSE(top->IsDestroyed());
+    EXPECT_FALSE(root->IsDestroyed());
 }
 
 // --- point skins ---
