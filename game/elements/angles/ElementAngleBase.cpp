@@ -269,7 +269,7 @@ void ElementAngleBase::Draw()
             m_GO->transform().SetLocalScale(Vector3::one());
             m_GO->transform().SetLocalRotation(Quaternion::identity());
             m_Transform = &m_GO->transform();
-            m_Transform->SetLocalPosition({0.0f, 0.0f, ElementLayerManager::GetDefaultLayer(this)});
+            m_SkinBase->SetEltMeshLayer(ElementLayerManager::GetDefaultLayer(this));
             m_SkinBase->SetSkinInfoFromState(m_State);
         }
     }

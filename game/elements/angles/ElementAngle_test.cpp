@@ -324,6 +324,10 @@ TEST_F(AngleTest, FirstDrawMakesTheMeshUnderItsHolderChain)
     EXPECT_FLOAT_EQ(scale->localScale().x, 3.0f);
     a->SetLocalPosition({40, 50, 0});
     EXPECT_EQ(a->m_Pnt, Vector2(40, 50));
+
+    // The skin's mesh component is bound, so removing the mesh finds it.
+    a->m_SkinBase->Kill();
+    EXPECT_FALSE(a->m_GO->activeSelf());
 }
 
 TEST_F(AngleTest, PickingMaterialUsesTheMaskOfTheKind)
