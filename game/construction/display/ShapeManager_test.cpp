@@ -125,6 +125,20 @@ TEST_F(Meshes, InitSceneTwiceReusesBothCameras)
     EXPECT_EQ(CountNamed("CamMesh(Clone)"), 1);
 }
 
+TEST_F(Meshes, CamerasLostWithTheirSceneAreMadeAgain)
+{
+    ShapeManager& m = ShapeManager::Instance();
+    m.InitScene();
+    World::Destroy(ShapeManager::m_CollisionCam->gameObject());
+    World::Destroy(ShapeManager::m_MeshCam->gameObject());
+    loop->Step(1.0 / 30.0);
+    m.InitScene();
+    ASSERT_TRUE(ShapeManager::m_CollisionCam && ShapeManager::m_MeshCam);
+    EXPECT_FALSE(ShapeManager::m_CollisionCam->gameObject()->IsDestroyed()) << "picking would stay dead otherwise";
+    EXPECT_EQ(CountNamed("CamCollision"), 1);
+    EXPECT_EQ(CountNamed("CamMesh(Clone)"), 1);
+}
+
 TEST_F(Meshes, AfterKillNothingIsRenderedUntilTheNextInitScene)
 {
     ShapeManager& m = ShapeManager::Instance();

@@ -192,3 +192,27 @@ TEST_F(BackgroundDrawing, TheDebugSwitchAndMissingTexturesDrawNothing)
 }
 
 } // namespace
+
+namespace {
+
+using CoinDrawing = BackgroundDrawing;
+
+TEST_F(CoinDrawing, ACoinKeepsItsSizeOnScreenUnderZoom)
+{
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    GUIUtility::zoomPosition = {64, 64};
+    for (const float zoom : {1.0f, 2.0f}) {
+        Platform::Render::Graphics::Blit(Platform::Render::Texture::Black(), target);
+        GUIUtility::zoomFactor = zoom;
+        SkinLineBase::Coin coin({64, 64}, false);
+        coin.Draw();
+        const auto centre = At(64, 64);
+        EXPECT_GT(centre.r, 200) << zoom;
+        EXPECT_GT(centre.g, 150) << "the gold of frame 0, zoom " << zoom;
+        EXPECT_LT(centre.b, 100) << zoom;
+        EXPECT_GT(At(64 + 11, 64).r, 100) << "inside the 32-pixel square, zoom " << zoom;
+        EXPECT_EQ(At(64 + 20, 64).r, 0) << "outside it, zoom " << zoom;
+    }
+}
+
+} // namespace
