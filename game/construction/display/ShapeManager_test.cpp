@@ -3,6 +3,7 @@
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/skins/SkinLengthBase.h"
 #include "game/elements/skins/SkinManager.h"
+#include "game/elements/skins/fx/SkinLineWisplet.h"
 #include "game/elements/skins/fx/SkinMeshEltBaseBehaviour.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
@@ -185,6 +186,37 @@ TEST_F(Meshes, TheRibbonIsInThePickingPictureWhereTheBoardShowsItAlsoUnderZoom)
     EXPECT_EQ(Board({612, 384}).r, 0);
     const Vector2 shown = GUIUtility::AdaptRealToStd(Vector2{612, 384});
     EXPECT_EQ(Board(shown).r, 255) << "where the GUI pass draws the board";
+}
+
+TEST_F(Meshes, TheFeedbackLineShowsValidAndInvalidStrokesInTheirOwnLooks)
+{
+    ShapeManager& m = ShapeManager::Instance();
+    m.InitScene();
+    auto line = std::make_shared<Mirabon::Zovudedu::Skins::Fx::SkinLineWisplet>();
+    ASSERT_TRUE(m.CreateRibbonMeshFromSkin(line));
+    line->SetPoints({300, 384}, {700, 384});
+    line->SetVisible(true);
+
+    struct Look {
+        bool valid;
+        bool yellow;
+    };
+    for (const Look look : {Look{false, false}, Look{true, true}, Look{false, false}}) {
+        line->SetStateValid(look.valid);
+        loop->Step(1.0 / 30.0);
+        Fill({0, 0, 0, 1});
+        m.DrawCollisionCam(picture);
+        const Color32 p = Board({500, 384});
+        EXPECT_GT(p.r + p.g + p.b, 300) << "the stroke is drawn";
+        EXPECT_EQ(p.r > p.b, look.yellow) << "valid " << look.valid << ": " << int(p.r) << " " << int(p.b);
+        EXPECT_EQ(Board({500, 420}).r, 0) << "nothing off the stroke";
+    }
+
+    line->SetVisible(false);
+    loop->Step(1.0 / 30.0);
+    Fill({0, 0, 0, 1});
+    m.DrawCollisionCam(picture);
+    EXPECT_EQ(Board({500, 384}).r, 0) << "a hidden feedback line is not drawn";
 }
 
 TEST_F(Meshes, DebugSwitchHidesAndShowsTheMeshesAndNeedsTheRoot)
