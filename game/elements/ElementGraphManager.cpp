@@ -78,4 +78,21 @@ void ElementGraphManager::AddElt(const std::shared_ptr<ElementBase>& elt, int, b
     }
 }
 
+bool ElementGraphManager::RemoveElt(const std::shared_ptr<ElementBase>& elt, bool reset)
+{
+    if (!elt || std::erase(m_LElt, elt) == 0) {
+        return false;
+    }
+    if (reset) {
+        // Over a copy: making a skin must not pull an element from under the walk.
+        const std::vector<std::shared_ptr<ElementBase>> remaining = m_LElt;
+        for (const auto& e : remaining) {
+            if (e) {
+                e->ResetSkin();
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace Mirabon::Zovudedu::Core::Elements

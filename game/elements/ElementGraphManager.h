@@ -26,6 +26,9 @@ public:
     // So far only appends the element; pass, target test and animation come with
     // the graph.
     void AddElt(const std::shared_ptr<ElementBase>& elt, int pass = 0, bool testTarget = true, bool animation = true);
+    // So far only takes the element off the list (by identity) and, with reset,
+    // gives every remaining element a fresh skin; false when it was not there.
+    bool RemoveElt(const std::shared_ptr<ElementBase>& elt, bool reset = false);
 
     static constexpr int MaxGroup = 32;
 

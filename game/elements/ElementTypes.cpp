@@ -16,6 +16,7 @@
 #include "game/elements/kinds/ElementLineBase.h"
 #include "game/elements/kinds/ElementLineHalf.h"
 #include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/kinds/ElementParallel.h"
 #include "game/elements/kinds/ElementPoint.h"
 
@@ -64,6 +65,7 @@ bool RegisterAll()
     Add<ElementLength, ElementBase>("Mirabon.Zovudedu.Core.Elements.ElementLength");
     AddAbstract<ElementCargoBase, ElementBase>("Mirabon.Zovudedu.Core.Elements.ElementCargoBase");
     Add<ElementCargoLine, ElementCargoBase>("Mirabon.Zovudedu.Core.Elements.ElementCargoLine");
+    Add<ElementMacaron, ElementBase>("Mirabon.Zovudedu.Core.Elements.ElementMacaron");
     return true;
 }
 

@@ -12,9 +12,14 @@ namespace Mirabon::Zovudedu::Actions {
 class ActionManager;
 }
 
+namespace Mirabon::Zovudedu::Core::Display {
+class InputRuleManager;
+}
+
 namespace Mirabon::Zovudedu::Core::Levels {
 
 class Level;
+class UndoManager;
 
 class LevelController {
 public:
@@ -38,6 +43,9 @@ public:
     std::shared_ptr<Elements::ElementGraphManager> elementGraphManager;
     std::shared_ptr<Actions::ActionManager> actionManager;
     std::shared_ptr<Level> level;
+    // Either may be none.
+    std::shared_ptr<Display::InputRuleManager> inputRuleManager;
+    std::shared_ptr<UndoManager> undoManager;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Levels
