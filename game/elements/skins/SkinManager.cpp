@@ -1,12 +1,21 @@
 #include "game/elements/skins/SkinManager.h"
 
 #include "game/editor/DebugConsoleManager.h"
+#include "game/elements/skins/porte/SkinPorteBackGround.h"
+#include "game/elements/skins/rastell/SkinRastellBackGround.h"
+#include "game/elements/skins/rastell/SkinRastellLine.h"
+#include "game/elements/skins/rastell/SkinRastellPnt.h"
+#include "game/elements/skins/tobrin/SkinTobrinLine.h"
+#include "game/elements/skins/vorrel/SkinVorrelLength.h"
+#include "game/elements/skins/vorrel/SkinVorrelLine.h"
 #include "game/levels/LevelController.h"
 #include "game/scenes/ScBase.h"
 
 #include "platform/engine/World.h"
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
 
 namespace Mirabon::Zovudedu::Skins {
 
@@ -36,6 +45,19 @@ const std::vector<Theme>& Themes()
             t.push_back({name, Make<SkinBackGroundBase, SkinBackGroundBase>(), Make<SkinPntBase, SkinPntBase>(),
                          Make<SkinLineBase, SkinLineBase>(), Make<SkinLengthBase, SkinLengthBase>()});
         }
+        auto row = [&t](std::string_view name) -> Theme& {
+            return *std::find_if(t.begin(), t.end(), [name](const Theme& th) { return name == th.name; });
+        };
+        for (const char* name : {"Porte", "Tobrin", "Vorrel", "Rastell"}) {
+            row(name).length = Make<Vorrel::SkinVorrelLength, SkinLengthBase>();
+        }
+        row("Porte").background = Make<Porte::SkinPorteBackGround, SkinBackGroundBase>();
+        row("Porte").line = Make<Tobrin::SkinTobrinLine, SkinLineBase>();
+        row("Tobrin").line = Make<Tobrin::SkinTobrinLine, SkinLineBase>();
+        row("Vorrel").line = Make<Vorrel::SkinVorrelLine, SkinLineBase>();
+        row("Rastell").background = Make<Rastell::SkinRastellBackGround, SkinBackGroundBase>();
+        row("Rastell").point = Make<Rastell::SkinRastellPnt, SkinPntBase>();
+        row("Rastell").line = Make<Rastell::SkinRastellLine, SkinLineBase>();
         return t;
     }();
     return themes;

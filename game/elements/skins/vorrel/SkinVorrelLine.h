@@ -1,0 +1,32 @@
+#pragma once
+// Character lines: branches, dead on targets and alive (with leaves) once built.
+// The width is in board units and does not follow the zoom.
+
+#include "game/elements/skins/SkinLineBase.h"
+
+namespace Mirabon::Zovudedu::Skins::Vorrel {
+
+class SkinVorrelLine : public SkinLineBase {
+public:
+    explicit SkinVorrelLine(ElementBase* elt = nullptr);
+
+    std::shared_ptr<SkinEltBase> Clone() const override;
+    void SetSkinInfoFromState(State state) override;
+    // Only a width change by state rebuilds the ribbon; SetWidth and
+    // SetWidthMeshFactor do not.
+    bool UpdateNeedRecomputeLPnt() override;
+    void LoadTex();
+
+    static inline std::shared_ptr<Material> m_MatBrancheMorte;
+    static inline std::shared_ptr<Material> m_MatBrancheVivante;
+    static inline std::shared_ptr<Material> m_MatBrancheVivanteFeuilles;
+    static inline std::shared_ptr<Material> m_MatSnake;
+    // This class's own flag, apart from the base's of the same name.
+    bool m_WidthHasChanged = false;
+};
+
+// The patch length of the branch textures: a quarter of the dead branch's width
+// in texels, rounded down; -1 without it.
+float BranchPatchLength(const std::shared_ptr<Platform::Render::Material>& deadBranch);
+
+} // namespace Mirabon::Zovudedu::Skins::Vorrel
