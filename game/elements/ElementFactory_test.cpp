@@ -69,7 +69,7 @@ TEST_F(ElementFactoryTest, KnowsExactlyTheElementClasses)
         "ElementAngle30",   "ElementAngle45",   "ElementAngle60",   "ElementAngleBase", "ElementAngleFlat",
         "ElementAngleRight", "ElementArea",     "ElementCargoBase", "ElementCargoLine", "ElementCircle",
         "ElementLength",    "ElementLine",      "ElementLineBase",  "ElementLineHalf",  "ElementLineSegment",
-        "ElementMacaron",   "ElementParallel",  "ElementPoint"};
+        "ElementMacaron",   "ElementParallel",  "ElementPoint",     "ElementShapeBase"};
     EXPECT_EQ(names, expected);
 }
 

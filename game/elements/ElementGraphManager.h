@@ -1,38 +1,217 @@
 #pragma once
-// The construction graph of one level. So far only its element list, the point
-// lookups and colour groups that elements use, and a plain insertion.
+// The construction graph of one level: every element of the board, and the only
+// way in or out. Insertion (AddElt) rejects duplicates, files straight elements
+// on their carrier line, completes goal elements, creates the intersection points
+// of a new line or circle, hands out ids and raises onElementAdded.
+//
+// Index of ElementGraphManager.cpp:
+//   [SECTION] Construction and reset
+//   [SECTION] Insertion
+//   [SECTION] Insertion steps
+//   [SECTION] Removal
+//   [SECTION] Shapes' missing-properties effects
+//   [SECTION] Colour groups
+//   [SECTION] Level files, editor and copies
+//   [SECTION] Lists and counts
+//   [SECTION] By id and position
+//   [SECTION] Carrier lines by point and direction
+//   [SECTION] Angles and neighbours
+//   [SECTION] Lengths on shapes
+//
+// Walks that insert while they walk go over copies: GetFullElements answers one
+// list shared by every graph, valid until the next call on any graph.
 
+#include "game/construction/display/SnapManager.h"
+#include "game/elements/ElementBase.h"
+
+#include "platform/core/Event.h"
 #include "platform/core/Vector2.h"
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
+
+namespace Mirabon::Zovudedu::Utilities {
+class FontManager;
+}
+
+namespace Mirabon::Zovudedu::Actions {
+class ActionBase;
+}
 
 namespace Mirabon::Zovudedu::Core::Elements {
 
-class ElementBase;
+class ElementAngleBase;
+class ElementCargoBase;
+class ElementCargoLine;
+class ElementCircle;
+class ElementLength;
+class ElementLengthManager;
+class ElementLine;
+class ElementLineBase;
+class ElementLineSegment;
 class ElementPoint;
+class ElementShapeBase;
 
 class ElementGraphManager {
 public:
-    // The position of the nearest plain point closer than 0.1, else the position.
-    Platform::Core::Vector2 AffinePnt(Platform::Core::Vector2 position) const;
-    // The first plain point exactly at AffinePnt(position), or none.
-    std::shared_ptr<ElementPoint> GetPoint(Platform::Core::Vector2 position) const;
+    using Vector2 = Platform::Core::Vector2;
+    using State = ElementBase::State;
+    using AcceptSnap = Display::SnapManager::AcceptSnap;
+    using ElementPtr = std::shared_ptr<ElementBase>;
+    using ElementList = ElementBase::ElementList;
+    using Func = std::function<void()>;
 
-    // A colour group that no element (carrier pieces included, carriers left out)
-    // uses: a free colour from a random start first, then the same colours under
-    // the next group numbers; -1, logged, when all are taken.
+    explicit ElementGraphManager(Utilities::FontManager* fonts = nullptr, bool animated = true);
+    ~ElementGraphManager();
+    ElementGraphManager(const ElementGraphManager&) = delete;
+    ElementGraphManager& operator=(const ElementGraphManager&) = delete;
+
+    // --- insertion and removal ------------------------------------------------
+
+    // The usual call is pass 0, no filter, both flags on. Intersection points and
+    // carriers that the graph makes go in with pass + 1. False when nothing was
+    // added or placed (a duplicate point, an absent element).
+    bool AddElt(const ElementPtr& _EB, int _pass = 0, const ElementList& _filtre = {}, bool _DoTestTarget = true,
+                bool _DoAnimation = true);
+    // The same without a filter.
+    bool AddElt(const ElementPtr& _EB, int _pass, bool _DoTestTarget, bool _DoAnimation);
+    // False when the graph does not hold the element.
+    bool RemoveElt(const ElementPtr& elt, bool _resetAllSkin = false);
+
+    bool FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSnap accept) const;
+    // The first element of the full list (carrier pieces included) at the same
+    // place, of exactly the same class when sameType.
+    ElementPtr FindIfEltAlreadyExistAndGetElt(const ElementPtr& elt, bool _SameType) const;
+    ElementPtr FindIfEltAlreadyExistAndGetEltNoLine(const ElementPtr& elt, bool _SameType) const;
+    // The shared list: elements, the carriers' pieces when asked, lengths.
+    ElementList& GetFullElements(bool _subCargoElt) const;
+    // The pieces of an existing line blink.
+    void HighLightElt(const ElementPtr& elt);
+
+    void InitShapeProperties();
+    bool RemoveShapeActProper(const std::shared_ptr<ElementShapeBase>& shape);
+    void ClearShapeActions() { shapeActionMap.clear(); }
+
+    // The group ids in use (carriers left out) and their counts.
+    std::map<int, int> CountGroupOccurence() const;
+    // A free colour from a random start first, then the same colours under the
+    // next group numbers; -1, logged, when all 30 are taken.
     int GetAvailableGroup() const;
-    // So far only appends the element; pass, target test and animation come with
-    // the graph.
-    void AddElt(const std::shared_ptr<ElementBase>& elt, int pass = 0, bool testTarget = true, bool animation = true);
-    // So far only takes the element off the list (by identity) and, with reset,
-    // gives every remaining element a fresh skin; false when it was not there.
-    bool RemoveElt(const std::shared_ptr<ElementBase>& elt, bool reset = false);
 
+    void DeserializeSecondPass();
+    void AddStartingElt(const ElementList& _Lelt, bool _KeepConstructElt);
+    void CopyEltToGraph(ElementGraphManager& other) const;
+    void Reset();
+    void ResetEltMesh();
+    void Update() {}
+    void TestElementAddes();
+    void InitPass() {}
+
+    // --- queries --------------------------------------------------------------
+
+    ElementPtr GetElt(int index) const;
+    int GetEltCount() const;
+    ElementList GetLSubEltFromCargo() const;
+    ElementList GetTopElements() const;
+    // The shared full list, without carriers.
+    ElementList& GetAllElementsNoCargo() const;
+    ElementList GetElementsForState(const std::vector<State>& _astate) const;
+    ElementList GetElementFromType(const std::vector<std::string>& names) const;
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetElementFromType() const
+    {
+        std::vector<std::shared_ptr<T>> list;
+        for (const auto& e : GetFullElements(true)) {
+            if (auto t = std::dynamic_pointer_cast<T>(e)) {
+                list.push_back(std::move(t));
+            }
+        }
+        return list;
+    }
+    std::vector<std::shared_ptr<ElementPoint>> GetLPoint() const;
+    std::vector<std::shared_ptr<ElementCargoBase>> GetLCargo() const;
+    std::vector<std::shared_ptr<ElementCircle>> GetLCircle() const;
+    std::shared_ptr<ElementCircle> GetLCircle(Vector2 center, float radius) const;
+    std::vector<std::shared_ptr<ElementAngleBase>> GetLAngle() const;
+    int GetNbAngle() const;
+    std::vector<std::shared_ptr<ElementLineSegment>> GetLLineSegment() const;
+    std::vector<std::shared_ptr<ElementPoint>> GetTriLPoint(AcceptSnap _snap) const;
+
+    ElementPtr GetEltByID(std::string_view id) const;
+    std::shared_ptr<ElementPoint> GetPointByID(std::string_view _Id) const;
+    bool FindNearestPnt(Vector2 position, Vector2& _PDst, float& DistMin) const;
+    // The position of the nearest plain point closer than 0.1, else the position.
+    Vector2 AffinePnt(Vector2 position) const;
+    // The first plain point exactly at AffinePnt(position), or none.
+    std::shared_ptr<ElementPoint> GetPoint(Vector2 position) const;
+    std::vector<std::shared_ptr<ElementPoint>> GetLPntOnElt(const ElementBase* elt) const;
+    std::shared_ptr<ElementCargoBase> GetCargoFromElt(const ElementBase* elt) const;
+    bool CargotIsPresent(const ElementCargoBase& _cargo) const;
+    std::optional<ElementList> FindIfElementLineAlreadyExistAndGetElementLine(const ElementLineBase& line) const;
+    std::shared_ptr<ElementLineSegment> EltLineSegmentExist(Vector2 P1, Vector2 P2) const;
+
+    std::vector<std::shared_ptr<ElementCargoLine>>&
+    GetCargoLineFromPnt(const ElementPoint& point, std::vector<std::shared_ptr<ElementCargoLine>>& _lCargo) const;
+    std::shared_ptr<ElementCargoLine> GetCargoLineFromPntDirection(Vector2 position, Vector2 direction) const;
+    // -1 for the epsilon means 0.001 radians.
+    std::shared_ptr<ElementLineBase> GetSubSegFromPntDir(Vector2 position, Vector2 direction, float _epsilon) const;
+    bool OppositeAngle(const ElementAngleBase& _angle) const;
+    const std::vector<std::shared_ptr<ElementPoint>>& GetLPointFromCargo(const ElementCargoLine& cargo) const;
+    std::vector<std::shared_ptr<ElementPoint>>
+    GetLPointFromCargo(const std::vector<std::shared_ptr<ElementCargoLine>>& cargos) const;
+    std::vector<std::shared_ptr<ElementPoint>>
+    GetPntFromEltLineSeg(const std::vector<std::shared_ptr<ElementLineSegment>>& _lseg) const;
+    std::vector<std::shared_ptr<ElementLineSegment>> GetLSegRadiusFromCircle(const ElementCircle& _circle) const;
+
+    std::shared_ptr<ElementAngleBase> GetAngle(Vector2 Pt, Vector2 PtBefore, Vector2 PtAfter) const;
+    void GenerateVoisin(std::map<std::string, std::vector<std::string>>& _Result,
+                        const std::vector<Vector2>* _lPnFiltre) const;
+    static bool FiltreContainPnt(const std::vector<Vector2>* list, const ElementPoint& point);
+    void DebugInfo() const;
+
+    // --- lengths on shapes ----------------------------------------------------
+
+    void FindOneLength(Vector2 P0, Vector2 P1, std::vector<std::shared_ptr<ElementLength>>& found,
+                       std::vector<std::shared_ptr<ElementLength>>& created, State state) const;
+    void FindAndCreateSnakesOnShape(const ElementShapeBase& shape, std::vector<std::shared_ptr<ElementLength>>& found,
+                                    std::vector<std::shared_ptr<ElementLength>>& created, State state) const;
+
+    // --- fields, in declaration order -----------------------------------------
+
+    int idCount = 0;
+    ElementList elements;
+    // The name the first callers knew the element list by.
+    ElementList& m_LElt = elements;
+    std::shared_ptr<ElementLengthManager> elementLengthManager;
+    std::unordered_map<std::shared_ptr<ElementShapeBase>, std::shared_ptr<Actions::ActionBase>> shapeActionMap;
+    static inline ElementList fullElements;
     static constexpr int MaxGroup = 32;
+    static inline bool showClickedPoint = false;
+    Platform::Core::Event<> onElementAdded;
+    bool drawElement = true;
+    Utilities::FontManager* fontManager = nullptr;
+    bool withAnimation = true;
+    float alphaForeground = 0.0f;
+    float alphaBackGround = 1.0f;
 
-    std::vector<std::shared_ptr<ElementBase>> m_LElt;
+private:
+    // The id of the class name and the running number.
+    void GiveNextID(ElementBase& elt);
+    bool AddToCargoLine(const ElementPtr& elt, int _pass);
+    bool TestTargetOnNewElt(const ElementPtr& elt);
+    bool AddPoint(const ElementPtr& elt, int _pass);
+    bool AddElt_LL(const ElementPtr& elt);
+    void Intersection(const ElementPtr& elt, const ElementList& _filtre, int _pass);
+    std::vector<std::shared_ptr<ElementPoint>> InitAnimation(const ElementPtr& elt) const;
+    void FinalizePass0(const ElementPtr& elt, const std::vector<std::shared_ptr<ElementPoint>>& before,
+                       bool _DoTestTarget);
+    std::vector<std::shared_ptr<ElementCargoLine>> CargoLines() const;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Elements

@@ -19,6 +19,7 @@
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/kinds/ElementParallel.h"
 #include "game/elements/kinds/ElementPoint.h"
+#include "game/elements/shapes/ElementShapeBase.h"
 
 #include "platform/core/TypeRegistry.h"
 
@@ -61,6 +62,7 @@ bool RegisterAll()
     Add<ElementAngleFlat, ElementAngleBase>("Mirabon.Zovudedu.Core.Elements.ElementAngleFlat");
     Add<ElementAngleRight, ElementAngleBase>("Mirabon.Zovudedu.Core.Elements.ElementAngleRight");
     Add<ElementArea, ElementBase>("Mirabon.Zovudedu.Core.Elements.ElementArea");
+    Add<ElementShapeBase, ElementArea>("Mirabon.Zovudedu.Core.Elements.ElementShapeBase");
     Add<ElementCircle, ElementBase>("Mirabon.Zovudedu.Core.Elements.ElementCircle");
     Add<ElementLength, ElementBase>("Mirabon.Zovudedu.Core.Elements.ElementLength");
     AddAbstract<ElementCargoBase, ElementBase>("Mirabon.Zovudedu.Core.Elements.ElementCargoBase");

@@ -1,8 +1,10 @@
 #include "game/levels/LevelController.h"
 
+#include "game/construction/display/AnimationManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
+#include "game/levels/HelpManager.h"
 #include "game/levels/Level.h"
 
 namespace Mirabon::Zovudedu::Core::Levels {
@@ -10,7 +12,9 @@ namespace Mirabon::Zovudedu::Core::Levels {
 LevelController::LevelController(Mode m)
     : mode(m),
       elementGraphManager(std::make_shared<Elements::ElementGraphManager>()),
-      actionManager(std::make_shared<Actions::ActionManager>())
+      actionManager(std::make_shared<Actions::ActionManager>()),
+      actionManagerThunder(std::make_shared<Actions::ActionManager>()),
+      animationManager(std::make_shared<Display::AnimationManager>())
 {
     instance = this;
 }

@@ -13,11 +13,13 @@ class ActionManager;
 }
 
 namespace Mirabon::Zovudedu::Core::Display {
+class AnimationManager;
 class InputRuleManager;
 }
 
 namespace Mirabon::Zovudedu::Core::Levels {
 
+class HelpManager;
 class Level;
 class UndoManager;
 
@@ -43,6 +45,11 @@ public:
     std::shared_ptr<Elements::ElementGraphManager> elementGraphManager;
     std::shared_ptr<Actions::ActionManager> actionManager;
     std::shared_ptr<Level> level;
+    // The lightning timeline, the draw-on animator and the hints (none until a
+    // level has hints).
+    std::shared_ptr<Actions::ActionManager> actionManagerThunder;
+    std::shared_ptr<Display::AnimationManager> animationManager;
+    std::shared_ptr<HelpManager> helpManager;
     // Either may be none.
     std::shared_ptr<Display::InputRuleManager> inputRuleManager;
     std::shared_ptr<UndoManager> undoManager;

@@ -2,6 +2,7 @@
 
 #include "game/elements/ElementFactory.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/ElementLengthManager.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
@@ -346,8 +347,8 @@ TEST_F(CargoTest, JsonWritesFilledSlotsAndTheSecondPassPlacesThem)
     old.Set("m_LEltLength", std::move(lengths));
     auto withLength = std::dynamic_pointer_cast<ElementCargoLine>(ElementFactory::Instance().Deserialize(&old));
     withLength->DeserializeSecondPass(graph);
-    ASSERT_EQ(graph.m_LElt.size(), 1u);
-    EXPECT_TRUE(graph.m_LElt[0]->IsExactly<ElementLength>());
+    ASSERT_EQ(graph.elementLengthManager->m_LEltLength.size(), 1u);
+    EXPECT_TRUE(graph.elementLengthManager->m_LEltLength[0]->IsExactly<ElementLength>());
     EXPECT_TRUE(withLength->m_LOldLengthFOrDeserialize.empty());
 
     // A copy shares the points and clones the pieces.

@@ -1,0 +1,444 @@
+#include "game/elements/ElementGraphManager.h"
+
+#include "game/construction/display/AnimationManager.h"
+#include "game/elements/ElementLengthManager.h"
+#include "game/elements/cargo/ElementCargoLine.h"
+#include "game/elements/characters/ElementCharacterManager.h"
+#include "game/elements/kinds/ElementCircle.h"
+#include "game/elements/kinds/ElementLength.h"
+#include "game/elements/kinds/ElementLine.h"
+#include "game/elements/kinds/ElementLineHalf.h"
+#include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/kinds/ElementPoint.h"
+#include "game/elements/shapes/ElementShapeBase.h"
+#include "game/elements/skins/SkinManager.h"
+#include "game/foundation/actions/ActionManager.h"
+#include "game/levels/HelpManager.h"
+#include "game/levels/LevelController.h"
+#include "game/proofs/ComboManager.h"
+#include "game/proofs/effects/ActionHighLightElt.h"
+#include "game/proofs/effects/ActionShapeThunder.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace Mirabon::Zovudedu::Core::Elements;
+using Mirabon::Zovudedu::Actions::ActionHighLightElt;
+using Mirabon::Zovudedu::Actions::ActionShapeThunder;
+using Mirabon::Zovudedu::Core::Levels::HelpManager;
+using Mirabon::Zovudedu::Core::Levels::LevelController;
+using Mirabon::Zovudedu::Skins::SkinManager;
+using Platform::Core::Vector2;
+using State = ElementBase::State;
+using AcceptSnap = ElementGraphManager::AcceptSnap;
+
+class LogCapture {
+public:
+    LogCapture()
+    {
+        m_Token = Platform::Core::LogHub::OnMessage().Add(
+            [this](const std::string& m, const std::string&, Platform::Core::LogType) { lines.push_back(m); });
+    }
+    ~LogCapture() { Platform::Core::LogHub::OnMessage().Remove(m_Token); }
+    bool Has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    std::vector<std::string> lines;
+
+private:
+    Platform::Core::EventToken m_Token = 0;
+};
+
+class GraphTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Reset();
+        level = std::make_unique<LevelController>();
+        graph = level->elementGraphManager.get();
+        graph->onElementAdded.Add([this]() { ++events; });
+    }
+    void TearDown() override
+    {
+        level.reset();
+        Reset();
+    }
+    static void Reset()
+    {
+        SkinManager::ResetInstance();
+        Characters::ElementCharacterManager::ResetInstance();
+        Platform::Core::Time::Reset();
+    }
+
+    static std::shared_ptr<ElementPoint> Pnt(float x, float y, State st = State::Starter)
+    {
+        return ElementBase::Make<ElementPoint>(Vector2{x, y}, st);
+    }
+    template <class T>
+    static std::shared_ptr<T> Line(Vector2 a, Vector2 b, State st = State::Starter)
+    {
+        return ElementBase::Make<T>(a, b, st);
+    }
+    // A stroke as the tools hand it in, drawn on or not.
+    bool Draw(const std::shared_ptr<ElementBase>& e, bool animation = false)
+    {
+        return graph->AddElt(e, 0, {}, true, animation);
+    }
+    std::vector<std::shared_ptr<ElementCargoLine>> Carriers() const
+    {
+        std::vector<std::shared_ptr<ElementCargoLine>> list;
+        for (const auto& e : graph->elements) {
+            if (auto c = std::dynamic_pointer_cast<ElementCargoLine>(e)) {
+                list.push_back(c);
+            }
+        }
+        return list;
+    }
+    std::shared_ptr<ElementPoint> PointAt(Vector2 pos) const
+    {
+        for (const auto& p : graph->GetLPoint()) {
+            if (Vector2::Distance(p->m_Pos, pos) < 0.01f) {
+                return p;
+            }
+        }
+        return nullptr;
+    }
+    std::size_t Highlights() const { return level->actionManager->GetActionsOfType<ActionHighLightElt>().size(); }
+    // Runs the board's main timeline until it is empty.
+    void RunTimeline()
+    {
+        for (int frame = 1; frame < 50 && level->actionManager->GetNbAction() > 0; ++frame) {
+            Platform::Core::Time::SetForTesting(frame * 0.04, frame * 0.04, frame);
+            level->actionManager->Update();
+        }
+    }
+
+    std::unique_ptr<LevelController> level;
+    ElementGraphManager* graph = nullptr;
+    int events = 0;
+};
+
+// --- insertion ----------------------------------------------------------------
+
+TEST_F(GraphTest, NothingIsRefusedWithAWarning)
+{
+    LogCapture log;
+    EXPECT_FALSE(graph->AddElt(nullptr));
+    EXPECT_TRUE(log.Has("_EB is null"));
+    EXPECT_TRUE(graph->elements.empty());
+    EXPECT_EQ(events, 0);
+}
+
+TEST_F(GraphTest, NewSegmentBetweenTwoPointsMakesOneCarrierAndOneEvent)
+{
+    ASSERT_TRUE(Draw(Pnt(0, 0)));
+    ASSERT_TRUE(Draw(Pnt(100, 0)));
+    EXPECT_EQ(graph->elements[0]->m_ID, "ElementPoint0");
+    EXPECT_EQ(graph->elements[1]->m_ID, "ElementPoint1");
+    events = 0;
+
+    EXPECT_TRUE(Draw(Line<ElementLineSegment>({0, 0}, {100, 0})));
+    EXPECT_EQ(events, 1) << "the carrier made on the way raises no event of its own";
+    const auto carriers = Carriers();
+    ASSERT_EQ(carriers.size(), 1u);
+    EXPECT_EQ(carriers[0]->m_ID, "ElementCargoLine2") << "the carrier takes the next number before the pieces";
+    EXPECT_EQ(graph->elements.size(), 3u) << "the segment lives in its carrier, not in the list";
+    const auto pieces = graph->GetLSubEltFromCargo();
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0]->m_ID.rfind("ElementCargoLine2:", 0), 0u) << pieces[0]->m_ID;
+    EXPECT_EQ(Highlights(), 0u);
+
+    // A second segment on the same line, beyond the drawn one: same carrier.
+    ASSERT_TRUE(Draw(Pnt(200, 0)));
+    EXPECT_TRUE(Draw(Line<ElementLineSegment>({100, 0}, {200, 0})));
+    EXPECT_EQ(Carriers().size(), 1u);
+    EXPECT_EQ(graph->GetLSubEltFromCargo().size(), 2u);
+}
+
+TEST_F(GraphTest, DrawingAnExistingSegmentAgainHighlightsItWithoutAnEvent)
+{
+    Draw(Pnt(0, 0));
+    Draw(Pnt(50, 0));
+    Draw(Pnt(100, 0));
+    Draw(Line<ElementLineSegment>({0, 0}, {100, 0}));
+    ASSERT_EQ(graph->GetLSubEltFromCargo().size(), 2u);
+    const auto sizeBefore = graph->elements.size();
+    const int idBefore = graph->idCount;
+    events = 0;
+
+    EXPECT_TRUE(Draw(Line<ElementLineSegment>({100, 0}, {0, 0}), true)) << "a repeated line is still placed";
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(graph->elements.size(), sizeBefore);
+    EXPECT_EQ(graph->idCount, idBefore);
+    const auto blinks = level->actionManager->GetActionsOfType<ActionHighLightElt>();
+    ASSERT_EQ(blinks.size(), 2u) << "each covered piece blinks";
+    EXPECT_EQ(blinks[0]->m_Count, 5);
+    EXPECT_EQ(level->animationManager->points.size(), 0u) << "no draw-on for a duplicate";
+
+    // Half of it again: only the piece it covers blinks.
+    level->actionManager->Clear();
+    EXPECT_TRUE(Draw(Line<ElementLineSegment>({50, 0}, {100, 0})));
+    EXPECT_EQ(Highlights(), 1u);
+    EXPECT_EQ(events, 0);
+}
+
+TEST_F(GraphTest, DuplicatePointIsRefusedAndEventsNeedAHandler)
+{
+    EXPECT_TRUE(Draw(Pnt(10, 10)));
+    EXPECT_FALSE(Draw(Pnt(10.5f, 10))) << "within 1 unit";
+    EXPECT_TRUE(Draw(Pnt(11.5f, 10))) << "1.5 units away";
+    EXPECT_EQ(graph->GetLPoint().size(), 2u);
+    EXPECT_EQ(events, 2);
+
+    ElementGraphManager bare;
+    EXPECT_TRUE(bare.AddElt(Pnt(0, 0))) << "no handler: nothing to raise";
+    bare.TestElementAddes();
+}
+
+TEST_F(GraphTest, CrossingLineMakesMinimisedHiddenPointsButNoneNearAnExistingPoint)
+{
+    // Strokes as the tools make them: their end points first.
+    for (Vector2 p : {Vector2{0, 0}, Vector2{100, 0}, Vector2{0, 50}, Vector2{100, 50}, Vector2{40, -10},
+                      Vector2{40, 60}}) {
+        Draw(Pnt(p.x, p.y));
+    }
+    Draw(Line<ElementLineSegment>({0, 0}, {100, 0}));
+    Draw(Line<ElementLineSegment>({0, 50}, {100, 50}));
+    ASSERT_EQ(graph->GetLPoint().size(), 6u);
+    events = 0;
+
+    EXPECT_TRUE(Draw(Line<ElementLine>({40, -10}, {40, 60}), true));
+    EXPECT_EQ(events, 1);
+    const auto low = PointAt({40, 0});
+    const auto high = PointAt({40, 50});
+    ASSERT_TRUE(low);
+    ASSERT_TRUE(high);
+    EXPECT_EQ(graph->GetLPoint().size(), 8u);
+    for (const auto& p : {low, high}) {
+        EXPECT_TRUE(p->IsMinimized()) << "intersection points appear small";
+        EXPECT_FALSE(p->m_DrawElt) << "hidden until the draw-on reaches them";
+        EXPECT_EQ(p->GetState(), State::Constructed);
+        EXPECT_EQ(p->m_ID.rfind("ElementPoint", 0), 0u);
+    }
+    const auto carriers = Carriers();
+    ASSERT_EQ(carriers.size(), 3u);
+    EXPECT_EQ(carriers[0]->GetLExistingSubElt().size(), 2u) << "each crossing splits the segment it meets";
+    EXPECT_EQ(carriers[1]->GetLExistingSubElt().size(), 2u);
+    EXPECT_EQ(carriers[2]->GetNbPoint(), 4);
+    EXPECT_EQ(graph->elements.size(), 8u + 3u) << "the strokes live in their carriers";
+
+    RunTimeline();
+    EXPECT_TRUE(low->m_DrawElt) << "the draw-on shows them";
+    EXPECT_TRUE(high->m_DrawElt);
+
+    // An existing point 0.5 from the next crossing takes its place; 1.5 away it does not.
+    Draw(Pnt(70.5f, 0));
+    Draw(Pnt(81.5f, 50));
+    const auto before = graph->GetLPoint().size();
+    for (float x : {70.0f, 80.0f}) {
+        Draw(Pnt(x, -10));
+        Draw(Pnt(x, 60));
+        Draw(Line<ElementLine>({x, -10}, {x, 60}));
+    }
+    EXPECT_FALSE(PointAt({70, 0})) << "within 1 unit of (70.5, 0)";
+    EXPECT_TRUE(PointAt({70, 50}));
+    EXPECT_TRUE(PointAt({80, 50})) << "1.5 units from (81.5, 50)";
+    EXPECT_TRUE(PointAt({80, 0}));
+    EXPECT_EQ(graph->GetLPoint().size(), before + 4u + 3u);
+}
+
+TEST_F(GraphTest, IntersectionPointsAreFullSizeInTheEditor)
+{
+    level->mode = LevelController::Mode::Editor;
+    Draw(Line<ElementLineSegment>({0, 0}, {100, 0}));
+    Draw(Line<ElementLineSegment>({50, -50}, {50, 50}));
+    const auto p = PointAt({50, 0});
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->IsMinimized());
+    EXPECT_TRUE(p->m_DrawElt) << "shown at once without animation";
+}
+
+TEST_F(GraphTest, GoalPointNeedsTwoLinesThrough)
+{
+    // Without the draw-on: the insertion advances the point itself.
+    auto goal = Pnt(50, 50, State::Target);
+    ASSERT_TRUE(graph->AddElt(goal, 0, {}, false, false));
+    EXPECT_EQ(goal->GetState(), State::Target);
+
+    Draw(Line<ElementLine>({0, 50}, {100, 50}));
+    EXPECT_EQ(goal->GetState(), State::Target2);
+    Draw(Line<ElementLine>({50, 0}, {50, 100}));
+    EXPECT_EQ(goal->GetState(), State::TargetComplete);
+    EXPECT_EQ(graph->GetLPoint().size(), 1u) << "the crossing on the goal makes no second point";
+    Draw(Line<ElementLine>({0, 0}, {100, 100}));
+    EXPECT_EQ(goal->GetState(), State::TargetComplete) << "complete stays complete";
+
+    // With the test switched off nothing changes state.
+    auto other = Pnt(200, 200, State::Target);
+    graph->AddElt(other, 0, {}, false, false);
+    graph->AddElt(Line<ElementLine>({0, 200}, {100, 200}), 0, {}, false, false);
+    EXPECT_EQ(other->GetState(), State::Target);
+}
+
+TEST_F(GraphTest, GoalPointAdvancesWhenTheDrawOnReachesIt)
+{
+    auto goal = Pnt(50, 50, State::Target);
+    graph->AddElt(goal, 0, {}, false, false);
+    goal->SetMinimized(false);
+
+    Draw(Line<ElementLineSegment>({0, 50}, {100, 50}), true);
+    EXPECT_EQ(goal->GetState(), State::Target) << "not before the draw-on";
+    RunTimeline();
+    EXPECT_EQ(goal->GetState(), State::Target2);
+    EXPECT_FALSE(goal->IsMinimized());
+
+    Draw(Line<ElementLineHalf>({50, 0}, {50, 100}), true);
+    RunTimeline();
+    EXPECT_EQ(goal->GetState(), State::TargetComplete);
+    EXPECT_TRUE(goal->IsMinimized()) << "a completed goal point shrinks";
+}
+
+TEST_F(GraphTest, GoalCircleAndGoalSegmentCompleteInOneStroke)
+{
+    auto goalCircle = ElementBase::Make<ElementCircle>(Vector2{0, 0}, Vector2{10, 0}, State::Target);
+    graph->AddElt(goalCircle, 0, {}, false, false);
+    auto drawn = ElementBase::Make<ElementCircle>(Vector2{0.5f, 0}, Vector2{0.5f, 10.05f}, State::Starter);
+    EXPECT_TRUE(Draw(drawn));
+    EXPECT_EQ(goalCircle->GetState(), State::TargetComplete);
+    EXPECT_EQ(goalCircle->m_FirstPntOnCircle, Vector2(0.5f, 10.05f));
+    EXPECT_EQ(graph->GetLCircle().size(), 1u) << "the drawn circle is not added";
+
+    auto goalSeg = Line<ElementLineSegment>({0, 100}, {50, 100}, State::Target);
+    graph->AddElt(goalSeg, 0, {}, false, false);
+    Draw(Line<ElementLineSegment>({10, 100}, {50, 100}));
+    EXPECT_TRUE(goalSeg->IsTarget()) << "covering part of a goal segment completes nothing";
+    const auto* cargo = Carriers().back().get();
+    Draw(Line<ElementLineSegment>({-10, 100}, {60, 100}));
+    bool complete = false;
+    for (const auto& piece : cargo->m_LSubElt) {
+        complete = complete || (piece && piece->GetState() == State::TargetComplete);
+    }
+    EXPECT_TRUE(complete) << "a segment covering the goal segment completes it";
+}
+
+TEST_F(GraphTest, RemovalAndReset)
+{
+    auto a = Pnt(0, 0);
+    Draw(a);
+    Draw(Pnt(100, 0));
+    auto seg = Line<ElementLineSegment>({0, 0}, {100, 0});
+    Draw(seg);
+    EXPECT_FALSE(graph->RemoveElt(Pnt(500, 500))) << "not held";
+    EXPECT_FALSE(graph->RemoveElt(nullptr));
+    const auto held = graph->elements.size();
+    EXPECT_FALSE(graph->RemoveElt(ElementBase::Make<ElementLength>(Vector2{1, 1}, Vector2{2, 2}, State::Starter, false)));
+    EXPECT_EQ(graph->elements.size(), held);
+
+    EXPECT_TRUE(graph->RemoveElt(seg));
+    EXPECT_TRUE(graph->GetLSubEltFromCargo().empty());
+    EXPECT_TRUE(graph->RemoveElt(a));
+    EXPECT_FALSE(graph->GetPoint({0, 0}));
+
+    graph->AddElt(ElementBase::Make<ElementLength>(Vector2{0, 0}, Vector2{10, 0}, State::Starter, false));
+    graph->Reset();
+    EXPECT_TRUE(graph->elements.empty());
+    EXPECT_TRUE(graph->elementLengthManager->m_LEltLength.empty());
+    EXPECT_EQ(graph->idCount, 0);
+    Draw(Pnt(3, 3));
+    EXPECT_EQ(graph->elements[0]->m_ID, "ElementPoint0");
+}
+
+TEST_F(GraphTest, InsertionRefreshesProofPreselectionAndHints)
+{
+    Mirabon::Zovudedu::Core::Proofs::ComboManager combo;
+    combo.contextManager->filteredElements.push_back(Pnt(1, 1));
+    level->helpManager = std::make_shared<HelpManager>();
+    Draw(Pnt(0, 0));
+    EXPECT_TRUE(combo.contextManager->filteredElements.empty());
+    EXPECT_EQ(level->helpManager->player->m_NbRuleUpdate, 1);
+    level->helpManager->mode = HelpManager::Mode::HpRecord;
+    Draw(Pnt(10, 0));
+    EXPECT_EQ(level->helpManager->player->m_NbRuleUpdate, 1) << "only while hints play";
+    Draw(Pnt(10, 0));
+    EXPECT_EQ(level->helpManager->player->m_NbRuleUpdate, 1);
+}
+
+class ShapeMissingProperties : public ElementShapeBase {
+public:
+    using ElementShapeBase::ElementShapeBase;
+    bool AllMyPropertiesArePresent() const override { return false; }
+};
+
+TEST_F(GraphTest, ShapesMissingPropertiesGetOneThunderUntilRemoved)
+{
+    auto shape = ElementBase::Make<ShapeMissingProperties>(Vector2{0, 0}, Vector2{10, 0}, Vector2{0, 10},
+                                                           State::Starter);
+    EXPECT_TRUE(Draw(shape));
+    Draw(Pnt(40, 40));
+    EXPECT_EQ(graph->shapeActionMap.size(), 1u);
+    EXPECT_EQ(level->actionManagerThunder->GetActionsOfType<ActionShapeThunder>().size(), 1u) << "at most one";
+    EXPECT_TRUE(graph->RemoveElt(shape));
+    EXPECT_TRUE(graph->shapeActionMap.empty());
+    EXPECT_FALSE(graph->RemoveShapeActProper(shape));
+
+    auto complete = ElementBase::Make<ElementShapeBase>(Vector2{0, 0}, Vector2{10, 0}, Vector2{0, 10}, State::Starter);
+    Draw(complete);
+    EXPECT_TRUE(graph->shapeActionMap.empty()) << "a shape with all its markers shown";
+}
+
+// --- colour groups ------------------------------------------------------------
+
+TEST_F(GraphTest, ColourGroupsRunOut)
+{
+    for (int g = 0; g < 10; ++g) {
+        auto l = ElementBase::Make<ElementLength>(Vector2{0, float(g)}, Vector2{10, float(g)}, State::Starter, false);
+        l->SetGroupID(g);
+        graph->AddElt(l);
+    }
+    for (unsigned seed = 1; seed < 6; ++seed) {
+        Platform::Core::Random::InitState(seed);
+        const int group = graph->GetAvailableGroup();
+        EXPECT_GE(group, 10) << "every colour taken: the next group number";
+        EXPECT_LT(group, 20);
+    }
+    for (int g = 10; g < 30; ++g) {
+        auto l = ElementBase::Make<ElementLength>(Vector2{0, float(g)}, Vector2{10, float(g)}, State::Starter, false);
+        l->SetGroupID(g);
+        graph->AddElt(l);
+    }
+    LogCapture log;
+    EXPECT_EQ(graph->GetAvailableGroup(), -1);
+    EXPECT_TRUE(log.Has("No more Available Groups!!!!"));
+    EXPECT_EQ(graph->CountGroupOccurence().size(), 30u);
+}
+
+// --- level files, editor, copies -----------------------------------------------
+
+TEST_F(GraphTest, EditorStartAndCopies)
+{
+    ElementBase::ElementList design{Pnt(0, 0), Pnt(100, 0, State::Constructed), Line<ElementLineSegment>({0, 0}, {100, 0})};
+    graph->AddStartingElt(design, false);
+    EXPECT_EQ(graph->GetLPoint().size(), 1u) << "constructed elements are skipped";
+    EXPECT_NE(graph->elements[0], design[0]) << "clones";
+    graph->AddStartingElt(design, true);
+    EXPECT_EQ(graph->GetLPoint().size(), 2u);
+    EXPECT_EQ(graph->GetLSubEltFromCargo().size(), 1u);
+    const auto carrier = Carriers().at(0);
+    EXPECT_EQ(graph->GetLSubEltFromCargo()[0]->m_ID.rfind(carrier->m_ID + ":", 0), 0u)
+        << "the carrier keeps the id its pieces carry";
+
+    level->actionManager->Clear();
+    ElementGraphManager other(nullptr, true);
+    graph->CopyEltToGraph(other);
+    EXPECT_TRUE(other.withAnimation) << "restored";
+    EXPECT_EQ(other.GetLPoint().size(), 2u);
+    EXPECT_EQ(other.GetLSubEltFromCargo().size(), 1u);
+    EXPECT_TRUE(level->actionManager->GetNbAction() == 0) << "a copy is not drawn on";
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// The board's length markers, apart from the other elements: equal lengths share
+// a colour group, and a proof finds the markers along a shape's sides here.
+
+#include "game/construction/display/SnapManager.h"
+
+#include "platform/core/Vector2.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Mirabon::Zovudedu::Core::Elements {
+
+class ElementBase;
+class ElementLength;
+class ElementLineSegment;
+
+class ElementLengthManager {
+public:
+    using Vector2 = Platform::Core::Vector2;
+    using AcceptSnap = Display::SnapManager::AcceptSnap;
+
+    // False when the list holds this very object; two objects at one place are
+    // two entries.
+    bool AddElement(const std::shared_ptr<ElementLength>& length, bool unused = true);
+    // Removes the first length lying on the same two points, which need not be
+    // the object passed; false when none lies there.
+    bool RemoveElement(const ElementLength& length);
+    // The first length on the two points, in either order.
+    std::shared_ptr<ElementLength> FindSegmentLength(Vector2 P1, Vector2 P2) const;
+    std::shared_ptr<ElementLength> FindSegmentLength(const ElementLineSegment& segment) const;
+    // The lengths whose snap point lies within the distance, by filter and names.
+    std::vector<std::shared_ptr<ElementBase>> GetLEltFromPos(Vector2 pos, float distance, AcceptSnap mode,
+                                                             const std::vector<std::string>& names = {}) const;
+    void Draw();
+    // Empties the list; the lengths keep their displays.
+    void Reset() { m_LEltLength.clear(); }
+
+    std::vector<std::shared_ptr<ElementLength>> m_LEltLength;
+    bool m_DrawLElt = true;
+};
+
+} // namespace Mirabon::Zovudedu::Core::Elements
