@@ -2,6 +2,8 @@
 
 #include "game/elements/ElementBase.h"
 #include "game/foundation/buttons/ButtonsTestSupport.h"
+#include "game/foundation/drawing/GuiDrawingFixture.h"
+#include "platform/render/Graphics.h"
 #include "platform/input/KeyCode.h"
 #include "platform/render/Texture.h"
 
@@ -265,6 +267,45 @@ TEST_F(ButtonValueTest, AnImageForTheValueReplacesTheTextForm)
     whole->SetDTex(shared);
     (*shared)[3] = Platform::Render::Texture::White();
     EXPECT_TRUE(whole->DrawDico());
+}
+
+struct ValueDrawing : Mirabon::Zovudedu::Testing::GuiDrawingFixture {
+    ValueDrawing() : GuiDrawingFixture(128) {}
+    void Redraw(Button& b)
+    {
+        Platform::Render::Graphics::Blit(Platform::Render::Texture::Black(), target);
+        b.Draw();
+    }
+};
+
+TEST_F(ValueDrawing, AnImageIsDrawnAloneUnlessBothAreAsked)
+{
+    auto red = Platform::Render::Texture::Create(1, 1);
+    red->SetPixels32({{255, 0, 0, 255}});
+    red->Apply();
+    auto whole = std::make_shared<ButtonValue<int>>(3, "V", Vector2{0.5f, 0.5f}, Vector2{64, 32});
+    const Rect r = whole->GetScreenRect();
+    ASSERT_GT(r.width, 8.0f);
+    ASSERT_GE(r.x, 0.0f);
+    const auto centre = [&] { return At(static_cast<int>(r.center().x), static_cast<int>(r.center().y)); };
+    const auto edge = [&] { return At(static_cast<int>(r.x) + 1, static_cast<int>(r.center().y)); };
+
+    whole->AddTex(3, red);
+    Redraw(*whole);
+    EXPECT_GT(centre().r, 240) << "the image over the whole rect";
+    EXPECT_GT(edge().r, 240);
+    EXPECT_LT(edge().g, 20) << "no field frame over it";
+
+    whole->m_DrawBoth = true;
+    Redraw(*whole);
+    EXPECT_LT(centre().r, 120) << "the field is drawn over the image";
+
+    whole->m_DrawBoth = false;
+    whole->RemoveTex(3);
+    Redraw(*whole);
+    EXPECT_LT(centre().r, 60) << "the text form again";
+    EXPECT_GT(centre().g, 5) << "the field's fill, grey";
+    EXPECT_NEAR(centre().r, centre().g, 3);
 }
 
 } // namespace
