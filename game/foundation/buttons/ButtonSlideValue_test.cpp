@@ -154,6 +154,24 @@ TEST_F(ButtonSlideValueTest, DraggingTheValueButtonSnapsToTheEndsWithinTheirMarg
     EXPECT_FLOAT_EQ(s->GetRect().center().x, 512.0f) << "the bar itself did not move";
 }
 
+TEST_F(ButtonSlideValueTest, HoldingTheBarDragsTheWholeSliderAndTheValueFollows)
+{
+    auto s = Registered(0, 0, 4);
+    s->m_Value = 0.25f;
+    Frames(1);
+    const Vector2 bar = s->GetScreenRect().center();
+    script.Then([bar](InputInjector& in) { in.PressMouseButton(0, bar); }).Wait(60);
+    for (int i = 1; i <= 10; ++i) {
+        script.Then([bar, i](InputInjector& in) { in.MoveMouse(bar + Vector2{-6.0f * i, 4.0f * i}); });
+    }
+    script.Then([bar](InputInjector& in) { in.ReleaseMouseButton(0, bar + Vector2{-60, 40}); });
+    Run(2);
+    EXPECT_NEAR(s->GetScreenRect().center().x, bar.x - 60.0f, 0.5f);
+    EXPECT_NEAR(s->GetScreenRect().center().y, bar.y + 40.0f, 0.5f);
+    EXPECT_NEAR(ValueCentre(*s).x, s->GetRect().x + 50.0f, 0.01f) << "a quarter along the moved bar";
+    EXPECT_EQ(s->GetValue(), 1);
+}
+
 TEST_F(ButtonSlideValueTest, FunEvalShowsTheMiddleFaceAfterItsFirstStep)
 {
     auto fun = std::make_shared<ButtonFunEval>();
