@@ -93,10 +93,14 @@ ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectLineLine(co
                                                                               const ElementLineBase& ES,
                                                                               const ElementList&)
 {
-    // Plain infinite lines: their sameness test is all that is wanted here, and
-    // making them with Make would give each a skin on every test.
-    ElementLine l1(existing.m_P1, existing.m_P2, State::Constructed);
-    ElementLine l2(ES.m_P1, ES.m_P2, State::Constructed);
+    // Two reused infinite lines without skins: only their sameness test is
+    // wanted, and a new element per pair of candidates costs more than the test.
+    static ElementLine l1;
+    static ElementLine l2;
+    l1.m_P1 = existing.m_P1;
+    l1.m_P2 = existing.m_P2;
+    l2.m_P1 = ES.m_P1;
+    l2.m_P2 = ES.m_P2;
     if (l1.IsSamePlace(&l2)) {
         return {};
     }

@@ -33,6 +33,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <typeinfo>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 
@@ -62,9 +63,16 @@ bool IsCarrier(const ElementBase& e)
     return dynamic_cast<const ElementCargoBase*>(&e) != nullptr;
 }
 
+// The exact-class tests of the walks over the whole board: the same answer as
+// the type registry's exact type, without its lookup per element.
 bool SameClass(const ElementBase& a, const ElementBase& b)
 {
-    return a.GetTypeInfo() == b.GetTypeInfo();
+    return typeid(a) == typeid(b);
+}
+
+bool IsPlainPoint(const ElementBase& e)
+{
+    return typeid(e) == typeid(ElementPoint);
 }
 
 // Vector equality of the queries.
@@ -194,14 +202,29 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
     if (!elt) {
         return false;
     }
-    const ElementList& full = GetFullElements(true);
-    for (std::size_t i = 0; i < full.size(); ++i) {
-        const ElementBase& item = *full[i];
-        if (SameClass(item, *elt) && !(accept != AcceptSnap::All && item.IsTarget()) && elt->IsSamePlace(&item)) {
+    // Over the full list (elements, carrier pieces, lengths) without building it:
+    // only whether one matches counts, not which comes first.
+    const auto matches = [&](const ElementBase& item) {
+        return SameClass(item, *elt) && !(accept != AcceptSnap::All && item.IsTarget()) && elt->IsSamePlace(&item);
+    };
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const ElementBase& item = *elements[i];
+        if (matches(item)) {
             return true;
         }
-        if (const auto* cargo = dynamic_cast<const ElementCargoBase*>(&item);
-            cargo != nullptr && cargo->FindIfEltAlreadyExist(elt.get(), accept)) {
+        if (const auto* cargo = dynamic_cast<const ElementCargoBase*>(&item)) {
+            if (cargo->FindIfEltAlreadyExist(elt.get(), accept)) {
+                return true;
+            }
+            for (const auto& piece : cargo->m_LSubElt) {
+                if (piece && matches(*piece)) {
+                    return true;
+                }
+            }
+        }
+    }
+    for (const auto& length : elementLengthManager->m_LEltLength) {
+        if (matches(*length)) {
             return true;
         }
     }
@@ -282,7 +305,7 @@ void ElementGraphManager::HighLightElt(const ElementPtr& elt)
 bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
 {
     const bool line = IsLineKind(*elt);
-    if (!line && !elt->IsExactly<ElementPoint>()) {
+    if (!line && !IsPlainPoint(*elt)) {
         return false;
     }
     bool accepted = false;
@@ -404,7 +427,7 @@ std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::InitAnimation(co
 void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector<std::shared_ptr<ElementPoint>>& before,
                                         bool _DoTestTarget)
 {
-    if (IsCarrier(*elt) || elt->IsExactly<ElementPoint>() || elt->IsTarget()) {
+    if (IsCarrier(*elt) || IsPlainPoint(*elt) || elt->IsTarget()) {
         return;
     }
     auto* animator = Animator();
@@ -678,7 +701,7 @@ std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::GetLPoint() cons
 {
     std::vector<std::shared_ptr<ElementPoint>> list;
     for (const auto& e : elements) {
-        if (e->IsExactly<ElementPoint>()) {
+        if (IsPlainPoint(*e)) {
             list.push_back(std::static_pointer_cast<ElementPoint>(e));
         }
     }
@@ -711,7 +734,7 @@ std::vector<std::shared_ptr<ElementCircle>> ElementGraphManager::GetLCircle() co
 {
     std::vector<std::shared_ptr<ElementCircle>> list;
     for (const auto& e : elements) {
-        if (e->IsExactly<ElementCircle>()) {
+        if (typeid(*e) == typeid(ElementCircle)) {
             list.push_back(std::static_pointer_cast<ElementCircle>(e));
         }
     }
@@ -823,7 +846,7 @@ Vector2 ElementGraphManager::AffinePnt(Vector2 position) const
     float best = 3000.0f;
     Vector2 result = position;
     for (const auto& e : elements) {
-        if (e->IsExactly<ElementPoint>()) {
+        if (IsPlainPoint(*e)) {
             const auto& pnt = static_cast<const ElementPoint&>(*e);
             const float d = Vector2::Distance(pnt.m_Pos, position);
             if (d < best) {
@@ -839,7 +862,7 @@ std::shared_ptr<ElementPoint> ElementGraphManager::GetPoint(Vector2 position) co
 {
     const Vector2 v = AffinePnt(position);
     for (const auto& e : elements) {
-        if (e->IsExactly<ElementPoint>()) {
+        if (IsPlainPoint(*e)) {
             auto pnt = std::static_pointer_cast<ElementPoint>(e);
             if (Equal(pnt->m_Pos, v)) {
                 return pnt;

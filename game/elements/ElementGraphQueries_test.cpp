@@ -1,0 +1,283 @@
+#include "game/elements/ElementGraphManager.h"
+
+#include "game/elements/ElementLengthManager.h"
+#include "game/elements/angles/ElementAngleBase.h"
+#include "game/elements/cargo/ElementCargoLine.h"
+#include "game/elements/kinds/ElementCircle.h"
+#include "game/elements/kinds/ElementLength.h"
+#include "game/elements/kinds/ElementLine.h"
+#include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/kinds/ElementPoint.h"
+#include "game/elements/shapes/ElementShapeBase.h"
+#include "game/elements/skins/SkinManager.h"
+#include "game/proofs/ComboManager.h"
+
+#include "platform/core/Time.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Mirabon::Zovudedu::Core::Elements;
+using Mirabon::Zovudedu::Skins::SkinManager;
+using Platform::Core::Vector2;
+using State = ElementBase::State;
+using AcceptSnap = ElementGraphManager::AcceptSnap;
+
+class GraphQueryTest : public testing::Test {
+protected:
+    void SetUp() override { SkinManager::ResetInstance(); }
+    void TearDown() override
+    {
+        SkinManager::ResetInstance();
+        Platform::Core::Time::Reset();
+    }
+    std::shared_ptr<ElementPoint> AddPnt(float x, float y, State st = State::Starter)
+    {
+        auto p = ElementBase::Make<ElementPoint>(Vector2{x, y}, st);
+        graph.AddElt(p, 0, {}, false, false);
+        return p;
+    }
+    void AddSeg(Vector2 a, Vector2 b) { graph.AddElt(ElementBase::Make<ElementLineSegment>(a, b, State::Starter)); }
+    std::shared_ptr<ElementLength> Len(Vector2 a, Vector2 b)
+    {
+        return ElementBase::Make<ElementLength>(a, b, State::Starter, false);
+    }
+
+    ElementGraphManager graph{nullptr, false};
+};
+
+// --- lists and counts ---------------------------------------------------------
+
+TEST_F(GraphQueryTest, IndexesRunOverElementsThenLengths)
+{
+    AddPnt(0, 0);
+    AddPnt(10, 0);
+    auto len = Len({0, 0}, {10, 0});
+    graph.AddElt(len);
+    EXPECT_EQ(len->m_ID, "ElementLength2");
+    EXPECT_EQ(graph.GetEltCount(), 3);
+    EXPECT_EQ(graph.GetElt(2), len) << "an index equal to the element count is the first length";
+    EXPECT_FALSE(graph.GetElt(-1));
+    EXPECT_FALSE(graph.GetElt(3));
+    EXPECT_EQ(graph.GetEltByID("ElementLength2"), len);
+    EXPECT_EQ(graph.GetPointByID("ElementPoint1"), graph.elements[1]);
+    EXPECT_FALSE(graph.GetPointByID("ElementLength2"));
+    EXPECT_EQ(graph.GetTopElements().size(), 3u);
+}
+
+TEST_F(GraphQueryTest, NearestPointsAndTolerances)
+{
+    const auto p = AddPnt(10, 10);
+    AddPnt(20, 10);
+    EXPECT_EQ(graph.AffinePnt({10.09f, 10}), Vector2(10, 10)) << "0.09 away snaps";
+    EXPECT_EQ(graph.AffinePnt({10.1f, 10}), Vector2(10.1f, 10)) << "0.1 away does not";
+    EXPECT_EQ(graph.GetPoint({10.05f, 10}), p);
+    EXPECT_FALSE(graph.GetPoint({10.5f, 10}));
+
+    Vector2 found;
+    float dist = 5.0f;
+    EXPECT_TRUE(graph.FindNearestPnt({15, 10}, found, dist));
+    EXPECT_EQ(found, Vector2(20, 10)) << "a later point at an equal distance wins";
+    EXPECT_FLOAT_EQ(dist, 5.0f);
+    dist = 4.0f;
+    EXPECT_FALSE(graph.FindNearestPnt({15, 10}, found, dist));
+}
+
+TEST_F(GraphQueryTest, PointsSortedByXThenY)
+{
+    AddPnt(5, 3);
+    AddPnt(0, 0);
+    AddPnt(5, 1);
+    AddPnt(50, 50, State::Target);
+    const auto sorted = graph.GetTriLPoint(AcceptSnap::NoTarget);
+    ASSERT_EQ(sorted.size(), 3u);
+    EXPECT_EQ(sorted[0]->m_Pos, Vector2(0, 0));
+    EXPECT_EQ(sorted[1]->m_Pos, Vector2(5, 1));
+    EXPECT_EQ(sorted[2]->m_Pos, Vector2(5, 3));
+    EXPECT_EQ(graph.GetTriLPoint(AcceptSnap::All).size(), 4u);
+}
+
+TEST_F(GraphQueryTest, CirclesByCentreAndRadius)
+{
+    auto c = ElementBase::Make<ElementCircle>(Vector2{0, 0}, Vector2{10, 0}, State::Starter);
+    graph.AddElt(c);
+    EXPECT_EQ(graph.GetLCircle().size(), 1u);
+    EXPECT_EQ(graph.GetLCircle({0, 0}, 10.0005f), c);
+    EXPECT_FALSE(graph.GetLCircle({0, 0}, 10.002f));
+    EXPECT_FALSE(graph.GetLCircle({0.002f, 0}, 10.0f));
+    EXPECT_TRUE(graph.GetLSegRadiusFromCircle(*c).empty()) << "no point at the centre";
+
+    AddPnt(0, 0);
+    AddPnt(10.5f, 0);
+    AddPnt(-5, 0);
+    AddPnt(0, 30);
+    AddSeg({0, 0}, {10.5f, 0});
+    AddSeg({0, 0}, {-5, 0});
+    AddSeg({0, 0}, {0, 30});
+    const auto radii = graph.GetLSegRadiusFromCircle(*c);
+    ASSERT_EQ(radii.size(), 2u) << "the long stroke, cut by the circle, and the one ending near it; not the short one";
+    EXPECT_TRUE(radii[0]->IsSameSeg({0, 0}, {10.5f, 0})) << "no cut within 1 of its end; 0.5 from the radius";
+    EXPECT_TRUE(radii[1]->IsSameSeg({0, 0}, {0, 10}));
+}
+
+TEST_F(GraphQueryTest, StatesKindsAndSegments)
+{
+    AddPnt(0, 0);
+    AddPnt(10, 0, State::Contextible);
+    AddPnt(20, 0);
+    AddSeg({0, 0}, {20, 0});
+    EXPECT_EQ(graph.GetElementsForState({State::Contextible}).size(), 1u);
+    EXPECT_EQ(graph.GetElementsForState({State::Starter, State::Starter}).size(), 2u * (2u + 1u + 2u))
+        << "one entry per matching state of the array: two points, the carrier and two pieces, twice";
+    EXPECT_EQ(graph.GetLLineSegment().size(), 2u);
+    EXPECT_TRUE(graph.EltLineSegmentExist({10, 0}, {0, 0}));
+    EXPECT_FALSE(graph.EltLineSegmentExist({0, 0}, {20, 0})) << "the pieces, not the stroke";
+    EXPECT_EQ(graph.GetElementFromType<ElementLineSegment>().size(), 2u);
+    EXPECT_EQ(graph.GetElementFromType(std::vector<std::string>{"ElementPoint"}).size(), 3u);
+    EXPECT_EQ(graph.GetLCargo().size(), 1u);
+    EXPECT_EQ(graph.GetAllElementsNoCargo().size(), 3u + 2u);
+    EXPECT_EQ(graph.GetLPntOnElt(graph.GetLLineSegment()[0].get()).size(), 2u);
+    EXPECT_TRUE(graph.GetLPntOnElt(nullptr).empty());
+
+    const auto pieces = graph.FindIfElementLineAlreadyExistAndGetElementLine(
+        *ElementBase::Make<ElementLineSegment>(Vector2{0, 0}, Vector2{20, 0}, State::Starter));
+    ASSERT_TRUE(pieces);
+    EXPECT_EQ(pieces->size(), 2u);
+    EXPECT_EQ(graph.GetPntFromEltLineSeg(graph.GetLLineSegment()).size(), 3u) << "each point once";
+}
+
+TEST_F(GraphQueryTest, CarriersByPointAndDirection)
+{
+    const auto a = AddPnt(0, 0);
+    AddPnt(10, 0);
+    AddPnt(0, 10);
+    AddSeg({0, 0}, {10, 0});
+    AddSeg({0, 0}, {0, 10});
+    std::vector<std::shared_ptr<ElementCargoLine>> cargos;
+    EXPECT_EQ(graph.GetCargoLineFromPnt(*a, cargos).size(), 2u);
+    const auto common = graph.GetLPointFromCargo(cargos);
+    ASSERT_EQ(common.size(), 1u);
+    EXPECT_EQ(common[0], a);
+    EXPECT_TRUE(graph.GetLPointFromCargo(std::vector<std::shared_ptr<ElementCargoLine>>{}).empty());
+
+    const auto horizontal = graph.GetCargoLineFromPntDirection({3, 0}, {1, 0});
+    ASSERT_TRUE(horizontal);
+    EXPECT_TRUE(horizontal->ContainPnt({10, 0}));
+    // The carrier's support line runs to the world's end, so "on the line" is
+    // an angle seen from 2000 units away: 20 units off still counts.
+    EXPECT_TRUE(graph.GetCargoLineFromPntDirection({3, 5}, {1, 0}));
+    EXPECT_FALSE(graph.GetCargoLineFromPntDirection({3, 50}, {1, 0}));
+
+    const auto piece = graph.GetSubSegFromPntDir({0, 0}, {1, 0}, -1.0f);
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(piece->m_P2, Vector2(10, 0));
+    EXPECT_FALSE(graph.GetSubSegFromPntDir({0, 0}, {-1, 0}, -1.0f)) << "nothing drawn that way";
+    EXPECT_FALSE(graph.GetSubSegFromPntDir({0, 0}, {1, 0.01f}, -1.0f)) << "-1 means 0.001 radians";
+    EXPECT_TRUE(graph.GetSubSegFromPntDir({0, 0}, {1, 0.01f}, 0.1f));
+}
+
+TEST_F(GraphQueryTest, OppositeAngleNeedsBothSidesToContinue)
+{
+    AddPnt(0, 0);
+    for (Vector2 p : {Vector2{10, 0}, Vector2{0, 10}, Vector2{-10, 0}, Vector2{0, -10}}) {
+        AddPnt(p.x, p.y);
+    }
+    AddSeg({0, 0}, {10, 0});
+    AddSeg({0, 0}, {0, 10});
+    auto angle = ElementBase::Make<ElementAngleBase>();
+    angle->m_Pnt = {0, 0};
+    angle->m_Seg1 = {1, 0};
+    angle->m_Seg2 = {0, 1};
+    EXPECT_FALSE(graph.OppositeAngle(*angle)) << "at the end of its segments";
+    AddSeg({-10, 0}, {0, 0});
+    AddSeg({0, -10}, {0, 0});
+    EXPECT_TRUE(graph.OppositeAngle(*angle));
+    angle->m_Pnt = {3, 3};
+    EXPECT_FALSE(graph.OppositeAngle(*angle)) << "no point at the vertex";
+
+    graph.AddElt(angle);
+    EXPECT_EQ(graph.GetNbAngle(), 1);
+    EXPECT_EQ(graph.GetAngle({3, 3}, {3, 20}, {20, 3}), angle) << "sides in either order";
+    EXPECT_FALSE(graph.GetAngle({3, 3}, {3, 20}, {-20, 3}));
+}
+
+TEST_F(GraphQueryTest, NeighboursNeedTheWholeStretchDrawn)
+{
+    const auto a = AddPnt(0, 0);
+    const auto b = AddPnt(10, 0);
+    const auto c = AddPnt(20, 0);
+    const auto d = AddPnt(30, 0);
+    AddSeg({0, 0}, {20, 0});
+    std::map<std::string, std::vector<std::string>> voisins;
+    graph.GenerateVoisin(voisins, nullptr);
+    const auto has = [&](const std::shared_ptr<ElementPoint>& p, const std::shared_ptr<ElementPoint>& q) {
+        const auto& ids = voisins[p->m_ID];
+        return std::find(ids.begin(), ids.end(), q->m_ID) != ids.end();
+    };
+    EXPECT_TRUE(has(a, b));
+    EXPECT_TRUE(has(a, c)) << "the point between them is a neighbour of both, and they of each other";
+    EXPECT_TRUE(has(b, c));
+    EXPECT_TRUE(has(c, a));
+    EXPECT_FALSE(has(c, d)) << "not drawn";
+    EXPECT_TRUE(voisins[d->m_ID].empty());
+
+    std::map<std::string, std::vector<std::string>> filtered;
+    const std::vector<Vector2> only{{0, 0}, {10, 0}};
+    graph.GenerateVoisin(filtered, &only);
+    EXPECT_EQ(filtered.size(), 2u);
+    EXPECT_EQ(filtered[a->m_ID], std::vector<std::string>{b->m_ID});
+    EXPECT_TRUE(ElementGraphManager::FiltreContainPnt(nullptr, *c));
+    EXPECT_FALSE(ElementGraphManager::FiltreContainPnt(&only, *c));
+}
+
+// --- lengths ------------------------------------------------------------------
+
+TEST_F(GraphQueryTest, LengthListKeepsObjectsAndFindsByPlace)
+{
+    Mirabon::Zovudedu::Core::Proofs::ComboManager combo;
+    ElementLengthManager lengths;
+    auto first = Len({0, 0}, {10, 0});
+    auto twin = Len({0.5f, 0}, {10, 0.5f});
+    combo.contextManager->filteredElements.push_back(first);
+    EXPECT_TRUE(lengths.AddElement(first));
+    EXPECT_TRUE(combo.contextManager->filteredElements.empty()) << "the pre-selection is refreshed";
+    EXPECT_FALSE(lengths.AddElement(first)) << "the same object twice";
+    EXPECT_TRUE(lengths.AddElement(twin)) << "another object at the same place";
+    EXPECT_EQ(lengths.m_LEltLength.size(), 2u);
+
+    EXPECT_EQ(lengths.FindSegmentLength({10, 0}, {0, 0}), first) << "ends swapped";
+    EXPECT_FALSE(lengths.FindSegmentLength({0, 0}, {11, 0}));
+    EXPECT_TRUE(lengths.RemoveElement(*twin));
+    ASSERT_EQ(lengths.m_LEltLength.size(), 1u);
+    EXPECT_EQ(lengths.m_LEltLength[0], twin) << "the first at that place goes, not the object passed";
+    EXPECT_FALSE(lengths.RemoveElement(*Len({50, 50}, {60, 60})));
+    lengths.Reset();
+    EXPECT_TRUE(lengths.m_LEltLength.empty());
+    EXPECT_TRUE(twin->m_SkinBase) << "the displays stay";
+}
+
+TEST_F(GraphQueryTest, SidesOfAShapeAreFoundOrMade)
+{
+    auto ab = Len({0, 0}, {10, 0});
+    graph.AddElt(ab);
+    const auto tri = ElementBase::Make<ElementShapeBase>(Vector2{0, 0}, Vector2{10, 0}, Vector2{0, 10}, State::Starter);
+    std::vector<std::shared_ptr<ElementLength>> found;
+    std::vector<std::shared_ptr<ElementLength>> created;
+    graph.FindAndCreateSnakesOnShape(*tri, found, created, State::Contextible);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0], ab);
+    ASSERT_EQ(created.size(), 2u);
+    // Sides in order: (A, B), (B, C), then the closing (A, C).
+    EXPECT_EQ(tri->m_LPnt.size(), 3u);
+    const auto& v = tri->m_LPnt;
+    EXPECT_EQ(created[0]->m_P1, v[1]);
+    EXPECT_EQ(created[0]->m_P2, v[2]);
+    EXPECT_EQ(created[1]->m_P1, v[0]);
+    EXPECT_EQ(created[1]->m_P2, v[2]);
+    EXPECT_EQ(created[0]->GetState(), State::Contextible);
+    EXPECT_EQ(created[0]->m_GroupID, -1) << "no new colour group";
+    EXPECT_EQ(graph.elementLengthManager->m_LEltLength.size(), 1u) << "made, not inserted";
+}
+
+} // namespace
