@@ -44,6 +44,10 @@ namespace Mirabon::Zovudedu::Actions {
 class ActionBase;
 }
 
+namespace Platform::Render {
+class Texture;
+}
+
 namespace Mirabon::Zovudedu::Core::Elements {
 
 class ElementAngleBase;
@@ -55,6 +59,8 @@ class ElementLengthManager;
 class ElementLine;
 class ElementLineBase;
 class ElementLineSegment;
+class ElementMacaron;
+class ElementMacaronManager;
 class ElementPoint;
 class ElementShapeBase;
 
@@ -89,7 +95,8 @@ public:
     // place, of exactly the same class when sameType.
     ElementPtr FindIfEltAlreadyExistAndGetElt(const ElementPtr& elt, bool _SameType) const;
     ElementPtr FindIfEltAlreadyExistAndGetEltNoLine(const ElementPtr& elt, bool _SameType) const;
-    // The shared list: elements, the carriers' pieces when asked, lengths.
+    // The shared list: elements, the carriers' pieces when asked, lengths,
+    // direction markers.
     ElementList& GetFullElements(bool _subCargoElt) const;
     // The pieces of an existing line blink.
     void HighLightElt(const ElementPtr& elt);
@@ -168,6 +175,7 @@ public:
     std::vector<std::shared_ptr<ElementPoint>>
     GetPntFromEltLineSeg(const std::vector<std::shared_ptr<ElementLineSegment>>& _lseg) const;
     std::vector<std::shared_ptr<ElementLineSegment>> GetLSegRadiusFromCircle(const ElementCircle& _circle) const;
+    std::shared_ptr<ElementLine> GetLineFromMacaron(const ElementMacaron& _mac) const;
 
     std::shared_ptr<ElementAngleBase> GetAngle(Vector2 Pt, Vector2 PtBefore, Vector2 PtAfter) const;
     void GenerateVoisin(std::map<std::string, std::vector<std::string>>& _Result,
@@ -189,6 +197,7 @@ public:
     // The name the first callers knew the element list by.
     ElementList& m_LElt = elements;
     std::shared_ptr<ElementLengthManager> elementLengthManager;
+    std::shared_ptr<ElementMacaronManager> elementMacaronManager;
     std::unordered_map<std::shared_ptr<ElementShapeBase>, std::shared_ptr<Actions::ActionBase>> shapeActionMap;
     static inline ElementList fullElements;
     static constexpr int MaxGroup = 32;
@@ -199,6 +208,26 @@ public:
     bool withAnimation = true;
     float alphaForeground = 0.0f;
     float alphaBackGround = 1.0f;
+
+    // --- drawing and display switches (ElementGraphManagerDrawing.cpp) ----------
+
+    // The board in the GUI pass, in layers: back veil, meshes, lengths, lines and
+    // the other elements, ordinary points and markers, goal points on top, front
+    // veil. Nothing but the back veil while drawElement is off.
+    void Draw();
+    // The texture over the whole reference screen at opacity 1 - visibility.
+    static void DrawScreenWithAlpha(const std::shared_ptr<Platform::Render::Texture>& texture, float visibility);
+    // Drawn after the others of its layer; appended when not yet held.
+    void DrawOnTop(const ElementPtr& elt);
+    // Lengths, markers, areas and shapes; points, circles and carriers stay.
+    void ShowNightElt(bool _Show);
+    void SetNightEltAlpha(float alpha);
+    // The mesh depth of the elements and carrier pieces of exactly those classes.
+    void SetLEltLayer(float layer, const std::vector<const Platform::Core::TypeInfo*>& classes);
+    void SetAllPntMinimizedValue(bool value);
+
+    std::shared_ptr<Platform::Render::Texture> backgroundTexture;
+    std::shared_ptr<Platform::Render::Texture> blackTexture;
 
 private:
     // The id of the class name and the running number.
