@@ -24,6 +24,8 @@ public:
     void SetMaterial(std::shared_ptr<Material> m) { m_Material = std::move(m); m_OwnsMaterial = true; }
 
     std::shared_ptr<Material> sharedMaterial() const { return m_Material; }
+    // Whether the material is the renderer's own (set by SetMaterial or material()).
+    bool ownsMaterial() const { return m_OwnsMaterial; }
     void SetSharedMaterial(std::shared_ptr<Material> m) { m_Material = std::move(m); m_OwnsMaterial = false; }
 
     int sortingOrder() const { return m_SortingOrder; }

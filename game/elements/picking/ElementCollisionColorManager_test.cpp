@@ -1,0 +1,333 @@
+// Picking by colour: the tolerant match, the register, the rebuild scheduling and,
+// end to end through the real cameras, the element found under a position.
+#include "game/elements/picking/ElementCollisionColorManager.h"
+
+#include "game/construction/display/ShapeManager.h"
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/angles/ElementAngleRight.h"
+#include "game/elements/characters/ElementCharacterManager.h"
+#include "game/elements/kinds/ElementLength.h"
+#include "game/elements/kinds/ElementPoint.h"
+#include "game/elements/skins/SkinManager.h"
+#include "game/foundation/utilities/GUIUtility.h"
+#include "game/levels/Level.h"
+#include "game/levels/LevelController.h"
+#include "game/scenes/GOLoader.h"
+
+#include "platform/core/Time.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/gui/GUI.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture.h"
+#include "platform/screen/Screen.h"
+#include "platform/testing/TestLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace Mirabon::Zovudedu::Core::Elements;
+using Mirabon::Zovudedu::Scenes::GOLoader;
+using Mirabon::Zovudedu::Core::Display::ShapeManager;
+using Mirabon::Zovudedu::Core::Levels::LevelController;
+using Mirabon::Zovudedu::Skins::SkinManager;
+using Mirabon::Zovudedu::Utilities::GUIUtility;
+using Platform::Core::Color;
+using Platform::Core::Time;
+using Platform::Core::Vector2;
+using Platform::Engine::World;
+using State = ElementBase::State;
+using Manager = ElementCollisionColorManager;
+
+constexpr int kW = 640;
+constexpr int kH = 480;
+
+class Picking : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Reset();
+        Platform::Screen::Screen::SetSize(kW, kH);
+        GUIUtility::RefreshVisibleScreenState();
+        level = std::make_unique<LevelController>();
+        level->level = std::make_shared<Mirabon::Zovudedu::Core::Levels::Level>();
+        graph = level->elementGraphManager.get();
+        picking = std::make_unique<Manager>(*graph);
+    }
+    void TearDown() override
+    {
+        picking.reset();
+        level.reset();
+        loop.reset();
+        Reset();
+    }
+    static void Reset()
+    {
+        World::Reset();
+        ShapeManager::ResetInstance();
+        SkinManager::ResetInstance();
+        Characters::ElementCharacterManager::ResetInstance();
+        Manager::ResetStatics();
+        GOLoader::ResetStatics();
+        GUIUtility::ResetToFirstUse();
+        Platform::Screen::Screen::Reset();
+        Platform::Gui::GUI::Reset();
+        Time::Reset();
+    }
+
+    // The device pixel of a board position at zoom 1.
+    static Vector2 Device(Vector2 board) { return {board.x * kW / 1024.0f, board.y * kH / 768.0f}; }
+
+    std::unique_ptr<Platform::Testing::TestLoop> loop;
+    std::unique_ptr<LevelController> level;
+    ElementGraphManager* graph = nullptr;
+    std::unique_ptr<Manager> picking;
+};
+
+TEST_F(Picking, TheSharedPictureHasHalfTheReferenceResolutionAndIsMadeOnce)
+{
+    ASSERT_TRUE(Manager::m_RendTex);
+    EXPECT_EQ(Manager::m_RendTex->width(), 512);
+    EXPECT_EQ(Manager::m_RendTex->height(), 384);
+    EXPECT_EQ(picking->m_TexCollision->width(), 512);
+    EXPECT_EQ(picking->m_TexCollision->height(), 384);
+    const auto first = Manager::m_RendTex;
+    Manager second(*graph);
+    EXPECT_EQ(Manager::m_RendTex, first) << "later managers share the picture";
+    EXPECT_NE(second.m_TexCollision, picking->m_TexCollision) << "but read back into their own texture";
+}
+
+TEST_F(Picking, ColoursMatchWithinOneEightBitStepAndNotBeyond)
+{
+    const Color base{0.5f, 0.25f, 0.75f, 1.0f};
+    struct Case {
+        Color other;
+        bool match;
+    };
+    const std::vector<Case> cases = {
+        {base, true},
+        {{0.504f, 0.254f, 0.754f, 1.0f}, true},
+        {{0.496f, 0.246f, 0.746f, 0.996f}, true},
+        {{0.505f, 0.25f, 0.75f, 1.0f}, false},
+        {{0.5f, 0.25f, 0.745f, 1.0f}, false},
+        {{0.5f, 0.25f, 0.75f, 0.995f}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(picking->CompareColorsWithTolerance(base, c.other), c.match)
+            << c.other.r << " " << c.other.g << " " << c.other.b << " " << c.other.a;
+    }
+    // The bounds are clamped to the channel's range and included.
+    EXPECT_TRUE(picking->CompareFloatColorsWithTolerance(0.0f, 0.0f));
+    EXPECT_FALSE(picking->CompareFloatColorsWithTolerance(0.0f, -0.001f));
+    EXPECT_TRUE(picking->CompareFloatColorsWithTolerance(1.0f, 1.0f));
+    EXPECT_FALSE(picking->CompareFloatColorsWithTolerance(1.0f, 1.001f));
+}
+
+TEST_F(Picking, ATolerantMatchIsRegisteredSoTheSecondPickScansNothing)
+{
+    auto length = ElementBase::Make<ElementLength>(Vector2{100, 100}, Vector2{300, 100}, State::Constructed, false);
+    ASSERT_TRUE(graph->AddElt(length, 0, {}, false, false));
+    const Color id = length->GetColorID();
+    const Color read{id.r + 0.004f, id.g - 0.004f, id.b, id.a};
+
+    EXPECT_EQ(picking->GetEltFromHashColor(read, {length}), length);
+    EXPECT_EQ(picking->ScanCount(), 1);
+    EXPECT_EQ(picking->GetEltFromHashColor(read, {}), length) << "found through the register and the graph";
+    EXPECT_EQ(picking->ScanCount(), 1);
+
+    const Color far{id.r + 0.005f, id.g, id.b, id.a};
+    if (id.r + 0.005f <= 1.0f) {
+        EXPECT_EQ(picking->GetEltFromHashColor(far, {length}), nullptr);
+    }
+    EXPECT_EQ(picking->GetEltFromHashColor({0, 0, 0, 1}, {length}), nullptr) << "black is nothing";
+
+    // The first element registered for a colour keeps it; a gone element answers none.
+    auto other = ElementBase::Make<ElementLength>(Vector2{0, 0}, Vector2{10, 0}, State::Constructed, false);
+    other->m_ID = "Other";
+    picking->m_DEltIDCol.clear();
+    other->m_ColorID = id;
+    EXPECT_EQ(picking->GenerateColorFromID(*length), id);
+    EXPECT_EQ(picking->GenerateColorFromID(*other), id);
+    EXPECT_EQ(picking->m_DEltIDCol.at(id), length->m_ID);
+    ASSERT_TRUE(graph->RemoveElt(length));
+    EXPECT_EQ(picking->GetEltFromHashColor(id, {other}), nullptr) << "the registered id wins, and it is gone";
+}
+
+TEST_F(Picking, ARebuildWaitsForAQuietFrameAndNeverRunsWhileTheBoardMoves)
+{
+    picking->Update();  // the first frame learns the zoom position
+    picking->m_ComputeCollision = 0;
+    picking->LateUpdate();
+    EXPECT_FALSE(picking->m_GoComputeMap) << "no request, no rebuild";
+
+    picking->m_ComputeCollision += 1;
+    picking->Update();
+    picking->LateUpdate();
+    EXPECT_FALSE(picking->m_GoComputeMap) << "a new request waits a frame";
+    picking->m_ComputeCollision += 2;
+    picking->Update();
+    picking->LateUpdate();
+    EXPECT_FALSE(picking->m_GoComputeMap) << "more requests wait again";
+    EXPECT_EQ(picking->m_LastComputeCount, 3);
+    picking->Update();
+    picking->LateUpdate();
+    EXPECT_TRUE(picking->m_GoComputeMap);
+    EXPECT_EQ(picking->m_ComputeCollision, 0) << "the requests are counted down";
+    EXPECT_EQ(picking->m_LastComputeCount, 0);
+
+    picking->Draw();
+    EXPECT_FALSE(picking->m_GoComputeMap);
+
+    // Pinching: each frame's zoom change is a request, and the board moves.
+    for (int frame = 0; frame < 5; ++frame) {
+        GUIUtility::zoomFactor += 0.1f;
+        GUIUtility::zoomPosition.x += 3.0f;
+        picking->Update();
+        EXPECT_TRUE(picking->m_ZoomMove);
+        picking->LateUpdate();
+        EXPECT_FALSE(picking->m_GoComputeMap) << "frame " << frame;
+    }
+    EXPECT_EQ(picking->m_ComputeCollision, 10);
+    picking->Update();  // stands still
+    EXPECT_FALSE(picking->m_ZoomMove);
+    picking->LateUpdate();
+    EXPECT_TRUE(picking->m_GoComputeMap) << "one rebuild once the board stands still";
+
+    // While scenes change, nothing is drawn.
+    GOLoader::m_IsLoading = true;
+    picking->Draw();
+    EXPECT_TRUE(picking->m_GoComputeMap);
+}
+
+TEST_F(Picking, ADevicePositionReadsThePicturePixelThatHoldsIt)
+{
+    struct Case {
+        Vector2 device;
+        int column, row;
+    };
+    // 640 x 480 device pixels onto 512 x 384 picture pixels; rows from the bottom.
+    const std::vector<Case> cases = {
+        {{0, 0}, 0, 383},
+        {{639.9f, 479.9f}, 511, 0},
+        {{320, 240}, 256, 191},
+        {{-5, 900}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int column = -1;
+        int row = -1;
+        picking->PixelOf(c.device, column, row);
+        EXPECT_EQ(column, c.column) << c.device.x << "," << c.device.y;
+        EXPECT_EQ(row, c.row) << c.device.x << "," << c.device.y;
+    }
+    // Zoom does not enter: the picture is the screen.
+    GUIUtility::zoomFactor = 2.0f;
+    int column = -1;
+    int row = -1;
+    picking->PixelOf({320, 240}, column, row);
+    EXPECT_EQ(column, 256);
+    EXPECT_EQ(row, 191);
+}
+
+class PickingBoard : public Picking {
+protected:
+    void Scene()
+    {
+        loop = std::make_unique<Platform::Testing::TestLoop>();
+        auto cam = Platform::Engine::GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform().SetPosition({0, 0, -10});
+        cam->AddComponent<Platform::Render::Camera>()->SetOrthographicSize(kH / 2.0f);
+        ShapeManager::Instance().InitScene();
+        SkinManager::Instance().SetStyle("Night");
+    }
+
+    // A few frames so that skins build their meshes.
+    void Frames()
+    {
+        for (int frame = 0; frame < 3; ++frame) {
+            for (const auto& e : graph->GetFullElements(true)) {
+                e->Draw();
+                e->m_TimeStamp = Time::time() + 1.0f / 30.0f;
+            }
+            loop->Step(1.0 / 30.0);
+        }
+    }
+
+    // The element under a device position, as a tap would find it.
+    std::shared_ptr<ElementBase> Pick(Vector2 device)
+    {
+        const Color c = picking->GetMouseCollisionColor(device);
+        return picking->GetEltFromHashColor(c, graph->GetFullElements(true));
+    }
+};
+
+TEST_F(PickingBoard, ALengthAndAnAngleMarkerAreFoundByTheirColourAndNothingOnBlack)
+{
+    Scene();
+    auto length = ElementBase::Make<ElementLength>(Vector2{300, 650}, Vector2{700, 650}, State::Starter, false);
+    auto angle = ElementBase::Make<ElementAngleRight>(Vector2{820, 380}, Vector2{980, 380}, Vector2{820, 220},
+                                                      State::Constructed);
+    ASSERT_TRUE(graph->AddElt(length, 0, {}, false, false));
+    ASSERT_TRUE(graph->AddElt(angle, 0, {}, false, false));
+    Frames();
+
+    picking->m_GoComputeMap = true;
+    picking->Draw();
+    ASSERT_FALSE(picking->m_GoComputeMap);
+
+    // The read-back covers the whole picture, row for row.
+    const std::vector<Platform::Core::Color32> gpu = Manager::m_RendTex->ReadAll();
+    ASSERT_EQ(gpu.size(), picking->m_TexCollision->GetPixels32().size());
+    EXPECT_TRUE(gpu == picking->m_TexCollision->GetPixels32());
+
+    const Color onLength = picking->GetMouseCollisionColor(Device({500, 650}));
+    EXPECT_TRUE(picking->CompareColorsWithTolerance(length->GetColorID(), onLength))
+        << onLength.r << "," << onLength.g << "," << onLength.b << "," << onLength.a;
+    EXPECT_EQ(Pick(Device({500, 650})), length);
+    EXPECT_EQ(picking->m_ColClicked, onLength);
+
+    // Somewhere round the marker's vertex (its polygon is thin while it opens).
+    std::shared_ptr<ElementBase> underAngle;
+    for (float x = 780; x < 1000 && !underAngle; x += 2) {
+        for (float y = 200; y < 440 && !underAngle; y += 2) {
+            if (auto e = Pick(Device({x, y}))) {
+                underAngle = e;
+            }
+        }
+    }
+    EXPECT_EQ(underAngle, angle);
+
+    const Color empty = picking->GetMouseCollisionColor(Device({200, 200}));
+    EXPECT_EQ(empty, (Color{0, 0, 0, 1})) << "the background is black";
+    EXPECT_EQ(Pick(Device({200, 200})), nullptr);
+
+    // The skins got their own looks back after the pass.
+    Frames();
+    auto screen = Platform::Render::RenderTexture::Create(kW, kH, 0, Platform::Render::FilterMode::Point);
+    ShapeManager::Instance().DrawCollisionCam(screen);
+    const auto looks = screen->GetPixel32(static_cast<int>(500 * kW / 1024.0f), kH - 1 - static_cast<int>(650 * kH / 768.0f));
+    EXPECT_NE(looks.ToColor(), length->GetColorID());
+}
+
+TEST_F(PickingBoard, WithoutRebuildsThePictureKeepsItsLastContent)
+{
+    Scene();
+    auto length = ElementBase::Make<ElementLength>(Vector2{300, 650}, Vector2{700, 650}, State::Starter, false);
+    ASSERT_TRUE(graph->AddElt(length, 0, {}, false, false));
+    Frames();
+    Manager::m_ComputeMapCollision = false;
+    picking->m_GoComputeMap = true;
+    picking->Draw();
+    EXPECT_EQ(Pick(Device({500, 650})), nullptr) << "never rebuilt";
+    Manager::m_ComputeMapCollision = true;
+    picking->m_GoComputeMap = true;
+    picking->Draw();
+    EXPECT_EQ(Pick(Device({500, 650})), length);
+}
+
+} // namespace
