@@ -19,6 +19,7 @@
 #include "platform/engine/World.h"
 #include "platform/gui/GUI.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
 #include "platform/screen/Screen.h"
@@ -38,6 +39,7 @@ using Mirabon::Zovudedu::Core::Levels::LevelController;
 using Mirabon::Zovudedu::Skins::SkinManager;
 using Mirabon::Zovudedu::Utilities::GUIUtility;
 using Platform::Core::Color;
+using Platform::Core::Color32;
 using Platform::Core::Time;
 using Platform::Core::Vector2;
 using Platform::Engine::World;
@@ -254,6 +256,7 @@ protected:
                 e->Draw();
                 e->m_TimeStamp = Time::time() + 1.0f / 30.0f;
             }
+            ShapeManager::Instance().Update();
             loop->Step(1.0 / 30.0);
         }
     }
@@ -328,6 +331,48 @@ TEST_F(PickingBoard, WithoutRebuildsThePictureKeepsItsLastContent)
     picking->m_GoComputeMap = true;
     picking->Draw();
     EXPECT_EQ(Pick(Device({500, 650})), length);
+}
+
+TEST_F(PickingBoard, UnderZoomTheTapReadsThePixelUnderTheFinger)
+{
+    Scene();
+    auto length = ElementBase::Make<ElementLength>(Vector2{300, 650}, Vector2{700, 650}, State::Starter, false);
+    ASSERT_TRUE(graph->AddElt(length, 0, {}, false, false));
+    // Board (500, 650) at the middle of the screen, twice as large.
+    GUIUtility::zoomFactor = 2.0f;
+    GUIUtility::zoomPosition = {500.0f, 650.0f};
+    Frames();
+    picking->m_GoComputeMap = true;
+    picking->Draw();
+
+    // Board (600, 650) is 200 standard units right of the middle: device (445, 240).
+    EXPECT_EQ(Pick({445.0f, 240.0f}), length);
+    EXPECT_EQ(Pick({195.0f, 240.0f}), length) << "board (400, 650)";
+    EXPECT_EQ(Pick({445.0f, 300.0f}), nullptr) << "below the ribbon";
+}
+
+TEST_F(PickingBoard, InInspectionModeThePictureCoversTheScreen)
+{
+    Scene();
+    auto length = ElementBase::Make<ElementLength>(Vector2{300, 650}, Vector2{700, 650}, State::Starter, false);
+    ASSERT_TRUE(graph->AddElt(length, 0, {}, false, false));
+    Frames();
+    picking->m_GoComputeMap = true;
+    Manager::m_PrintCollisionMode = true;
+
+    auto screen = Platform::Render::RenderTexture::Create(kW, kH, 0, Platform::Render::FilterMode::Point);
+    Platform::Render::Graphics::Blit(Platform::Render::Texture::White(), screen);
+    Platform::Render::RenderTexture::SetActive(screen);
+    picking->Draw();
+    EXPECT_EQ(Platform::Render::RenderTexture::active(), screen) << "the GUI pass keeps its target";
+    Platform::Render::RenderTexture::SetActive(nullptr);
+
+    const Vector2 on = Device({500, 650});
+    const Color shown = screen->GetPixel32(static_cast<int>(on.x), kH - 1 - static_cast<int>(on.y)).ToColor();
+    EXPECT_TRUE(picking->CompareColorsWithTolerance(length->GetColorID(), shown))
+        << shown.r << "," << shown.g << "," << shown.b;
+    const Color32 corner = screen->GetPixel32(5, 5);
+    EXPECT_EQ(corner.r + corner.g + corner.b, 0) << "the black background is drawn too";
 }
 
 } // namespace
