@@ -6,6 +6,8 @@
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/levels/HelpManager.h"
 #include "game/levels/Level.h"
+#include "game/elements/skins/SkinManager.h"
+#include "game/levels/CoinsWallet.h"
 
 namespace Mirabon::Zovudedu::Core::Levels {
 
@@ -16,6 +18,7 @@ LevelController::LevelController(Mode m)
       actionManagerThunder(std::make_shared<Actions::ActionManager>()),
       animationManager(std::make_shared<Display::AnimationManager>())
 {
+    wallet = std::make_shared<CoinsWallet>();
     instance = this;
 }
 
@@ -31,6 +34,12 @@ void LevelController::Load(std::shared_ptr<Level> lvl)
     Elements::ElementAngleBase::m_AssignedColor.clear();
     Elements::ElementAngleBase::CurrentIndexColor = 0;
     level = std::move(lvl);
+}
+
+void LevelController::SetInputMode(InputMode m)
+{
+    inputMode = m;
+    Skins::SkinManager::Instance().SetStyle(m == InputMode::Combo ? "Night" : "Day");
 }
 
 } // namespace Mirabon::Zovudedu::Core::Levels

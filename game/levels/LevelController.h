@@ -19,6 +19,7 @@ class InputRuleManager;
 
 namespace Mirabon::Zovudedu::Core::Levels {
 
+class CoinsWallet;
 class HelpManager;
 class Level;
 class UndoManager;
@@ -26,6 +27,7 @@ class UndoManager;
 class LevelController {
 public:
     enum class Mode { Play = 0, Editor = 1, Porte = 2 };
+    enum class InputMode { Rule = 0, Combo = 1 };
 
     explicit LevelController(Mode m = Mode::Play);
     ~LevelController();
@@ -40,6 +42,8 @@ public:
     // Takes the level as the current one. So far only its first steps: angle
     // colours restart for every level.
     void Load(std::shared_ptr<Level> lvl);
+    // Stores the mode; proofs show the night look, construction the day look.
+    void SetInputMode(InputMode m);
 
     Mode mode = Mode::Play;
     std::shared_ptr<Elements::ElementGraphManager> elementGraphManager;
@@ -53,6 +57,8 @@ public:
     // Either may be none.
     std::shared_ptr<Display::InputRuleManager> inputRuleManager;
     std::shared_ptr<UndoManager> undoManager;
+    InputMode inputMode = InputMode::Rule;
+    std::shared_ptr<CoinsWallet> wallet;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Levels

@@ -161,6 +161,8 @@ TEST_F(Meshes, AfterKillNothingIsRenderedUntilTheNextInitScene)
 
 TEST_F(Meshes, TheRibbonIsInThePickingPictureWhereTheBoardShowsItAlsoUnderZoom)
 {
+    // The base look keeps the segment's own red material whatever its state.
+    SkinManager::Instance().SetStyle("Default");
     ShapeManager& m = ShapeManager::Instance();
     m.InitScene();
     auto seg = RedSegment({612, 284}, {612, 484});

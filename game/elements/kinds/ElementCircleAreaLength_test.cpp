@@ -146,6 +146,8 @@ TEST_F(CircleAreaLengthTest, AreaCentreCornersAndJson)
 
 TEST_F(CircleAreaLengthTest, LengthTakesAGroupAndItsLookOnlyOnABoard)
 {
+    // The base look, whose lengths bring no material of their own.
+    Mirabon::Zovudedu::Skins::SkinManager::Instance().SetStyle("Default");
     auto alone = ElementBase::Make<ElementLength>(Vector2{0, 0}, Vector2{10, 0}, State::Constructed, true);
     EXPECT_EQ(alone->m_GroupID, -1);
     ASSERT_TRUE(alone->GetSkinLength());

@@ -1,6 +1,14 @@
 #include "game/elements/skins/SkinManager.h"
 
 #include "game/editor/DebugConsoleManager.h"
+#include "game/elements/skins/day/SkinDayBackGround.h"
+#include "game/elements/skins/day/SkinDayLength.h"
+#include "game/elements/skins/day/SkinDayLine.h"
+#include "game/elements/skins/day/SkinDayPnt.h"
+#include "game/elements/skins/night/SkinNightBackGround.h"
+#include "game/elements/skins/night/SkinNightLength.h"
+#include "game/elements/skins/night/SkinNightLine.h"
+#include "game/elements/skins/night/SkinNightPnt.h"
 #include "game/elements/skins/porte/SkinPorteBackGround.h"
 #include "game/elements/skins/rastell/SkinRastellBackGround.h"
 #include "game/elements/skins/rastell/SkinRastellLine.h"
@@ -58,6 +66,10 @@ const std::vector<Theme>& Themes()
         row("Rastell").background = Make<Rastell::SkinRastellBackGround, SkinBackGroundBase>();
         row("Rastell").point = Make<Rastell::SkinRastellPnt, SkinPntBase>();
         row("Rastell").line = Make<Rastell::SkinRastellLine, SkinLineBase>();
+        t[0] = {"Night", Make<Nigth::SkinNightBackGround, SkinBackGroundBase>(), Make<Nigth::SkinNightPnt, SkinPntBase>(),
+                Make<Nigth::SkinNightLine, SkinLineBase>(), Make<Nigth::SkinNightLength, SkinLengthBase>()};
+        t[1] = {"Day", Make<Day::SkinDayBackGround, SkinBackGroundBase>(), Make<Day::SkinDayPnt, SkinPntBase>(),
+                Make<Day::SkinDayLine, SkinLineBase>(), Make<Day::SkinDayLength, SkinLengthBase>()};
         return t;
     }();
     return themes;

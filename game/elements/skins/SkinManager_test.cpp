@@ -79,6 +79,7 @@ TEST_F(ThemeManager, KnownNamesReplaceEveryPrototypeUnknownOnesOnlyTheNameAndThe
 TEST_F(ThemeManager, NewSkinsAreUnboundClonesOfThePrototypes)
 {
     SkinManager& m = SkinManager::Instance();
+    m.SetStyle("Default");
     m.lineSkin->m_Width = 9.0f;
     m.lineSkin->m_WidthMeshFactor = 2.0f;
     auto line = m.GetNewSkinLine();
@@ -143,6 +144,7 @@ TEST_F(ThemeManager, EditorDisplayModeTintsOnlyInTheEditor)
 
 TEST_F(ThemeManager, ABackgroundWithoutGoalBackdropHasAnEmptyGoalRect)
 {
+    SkinManager::Instance().SetStyle("Default");
     const auto r = SkinManager::Instance().GetSkinBackGround()->RectGoalBackGround();
     EXPECT_EQ(r.width, 0.0f);
     EXPECT_EQ(r.height, 0.0f);

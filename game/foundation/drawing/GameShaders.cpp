@@ -29,6 +29,29 @@ void main() {
 }
 )";
 
+// _UVDivider rows of the texture are stacked across the ribbon; _UVOffset picks
+// one. Along the ribbon, the first texture span (clamped at 1) is revealed up to
+// _PourcentHidden percent: with _InvertThreshold -1 from the start, with +1 from
+// the far end; 100 shows the whole ribbon either way. _EmisColor lifts the texel.
+constexpr const char* kLineSource = R"(uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform vec4 _EmisColor;
+uniform float _PourcentHidden;
+uniform float _InvertThreshold;
+uniform float _UVDivider;
+uniform float _UVOffset;
+void main() {
+    float along = clamp(v_UV.x, 0.0, 1.0) * 100.0;
+    if (_InvertThreshold < 0.0 ? along > _PourcentHidden : along < 100.0 - _PourcentHidden) discard;
+    float rows = max(_UVDivider, 1.0);
+    vec2 uv = vec2(v_UV.x, (clamp(v_UV.y, 0.0, 1.0) * 0.999 + _UVOffset) / rows);
+    vec4 t = texture(_MainTex, uv);
+    vec4 c = t * v_Color * _Color;
+    c.rgb = clamp(c.rgb + t.rgb * _EmisColor.rgb * 0.25, 0.0, 1.0);
+    o_Color = c;
+}
+)";
+
 } // namespace
 
 void GameShaders::RegisterAll()
@@ -47,6 +70,17 @@ void GameShaders::RegisterAll()
     hue.floats = {{"_DecalHue", 0.0f}, {"_DecalChroma", 0.0f}, {"_DecalValue", 0.0f}, {"_FactorAlpha", 1.0f}};
     hue.textures["_MainTex"] = "white";
     Platform::Render::Shader::Register(std::move(hue));
+
+    Platform::Render::ShaderDefinition line;
+    line.name = Line;
+    line.fragmentSource = kLineSource;
+    line.blend = Platform::Render::BlendMode::Alpha;
+    line.renderQueue = 3000;
+    line.colors["_Color"] = Platform::Core::Color::white();
+    line.colors["_EmisColor"] = Platform::Core::Color(0.0f, 0.0f, 0.0f, 0.0f);
+    line.floats = {{"_PourcentHidden", 100.0f}, {"_InvertThreshold", -1.0f}, {"_UVDivider", 1.0f}, {"_UVOffset", 0.0f}};
+    line.textures["_MainTex"] = "white";
+    Platform::Render::Shader::Register(std::move(line));
 }
 
 } // namespace Mirabon::Zovudedu::Utilities

@@ -10,6 +10,9 @@ public:
     static void RegisterAll();
     // The hue-shift shader of the palette materials.
     static constexpr const char* HueShift = "Zovudedu/HueShift";
+    // The shader of the theme line ribbons: an atlas row of the texture across the
+    // ribbon, a draw-on reveal along it, and a glow.
+    static constexpr const char* Line = "Zovudedu/Line";
 };
 
 } // namespace Mirabon::Zovudedu::Utilities

@@ -98,6 +98,7 @@ protected:
 
 TEST_F(SkinMeshes, AVisibleLengthIsRebuiltTwiceAsWideButASegmentIsNot)
 {
+    SkinManager::Instance().SetStyle("Default");
     auto length = ElementBase::Make<Stroke>();
     auto lengthSkin = std::make_shared<SkinLengthBase>(length.get());
     length->m_SkinBase = lengthSkin;

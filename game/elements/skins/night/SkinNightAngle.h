@@ -1,6 +1,6 @@
 #pragma once
-// The skin of angle markers in every theme. So far only what the theme manager
-// needs of it: a prototype that clones; its look comes with the night theme.
+// The skin of angle markers in every theme: the marker's texture follows its
+// rounded angle (60, 90 or any other) and whether it is in the context state.
 
 #include "game/elements/skins/SkinEltBase.h"
 
@@ -11,6 +11,11 @@ public:
     using SkinEltBase::SkinEltBase;
 
     std::shared_ptr<SkinEltBase> Clone() const override;
+    void SetSkinInfoFromState(State state) override;
+
+    // The texture path of an angle value in a state; none for states beyond the
+    // defined ones.
+    static const char* TexturePath(float angle, State state);
 };
 
 } // namespace Mirabon::Zovudedu::Skins::Nigth

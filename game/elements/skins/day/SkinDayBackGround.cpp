@@ -1,0 +1,25 @@
+#include "game/elements/skins/day/SkinDayBackGround.h"
+
+#include "game/foundation/utilities/GUIUtility.h"
+
+#include "platform/render/Texture.h"
+
+namespace Mirabon::Zovudedu::Skins::Day {
+
+using Platform::Render::Texture;
+
+void SkinDayBackGround::LoadBackGround()
+{
+    m_TexGoalBackGround = Texture::Load("Skin/Night/GoalBg");
+    m_TexForeGround = Texture::Load("Skin/Night/PremierPlanJour");
+    m_TexBackGround = Texture::Load("Skin/Night/fondJour");
+    if (m_TexGoalBackGround) {
+        const float w = static_cast<float>(m_TexGoalBackGround->width());
+        const float h = static_cast<float>(m_TexGoalBackGround->height());
+        m_RectGoalBackGround = Rect(-10.0f, Utilities::GUIUtility::RefScreen.y - h + 5.0f, w, h);
+    }
+    PlaceForeGround();
+    HandBackGroundToFade();
+}
+
+} // namespace Mirabon::Zovudedu::Skins::Day

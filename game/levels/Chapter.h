@@ -1,0 +1,14 @@
+#pragma once
+// The design record of one chapter. So far only what the backgrounds read.
+
+#include <string>
+
+namespace Mirabon::Zovudedu::Core::Levels {
+
+class Chapter {
+public:
+    std::string backgroundName;
+    std::string foregroundName;
+};
+
+} // namespace Mirabon::Zovudedu::Core::Levels
