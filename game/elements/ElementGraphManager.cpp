@@ -4,6 +4,7 @@
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphFunction.h"
 #include "game/elements/ElementLengthManager.h"
+#include "game/elements/ElementMacaronManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/cargo/ElementCargoBase.h"
 #include "game/elements/cargo/ElementCargoLine.h"
@@ -14,6 +15,7 @@
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineBase.h"
 #include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeBase.h"
 #include "game/elements/skins/SkinEltBase.h"
@@ -86,7 +88,10 @@ bool Equal(Vector2 a, Vector2 b)
 // [SECTION] Construction and reset ---------------------------------------------
 
 ElementGraphManager::ElementGraphManager(Utilities::FontManager* fonts, bool animated)
-    : elementLengthManager(std::make_shared<ElementLengthManager>()), fontManager(fonts), withAnimation(animated)
+    : elementLengthManager(std::make_shared<ElementLengthManager>()),
+      elementMacaronManager(std::make_shared<ElementMacaronManager>()),
+      fontManager(fonts),
+      withAnimation(animated)
 {
     fullElements.clear();
     fullElements.shrink_to_fit();
@@ -152,6 +157,15 @@ bool ElementGraphManager::AddElt(const ElementPtr& _EB, int _pass, const Element
         }
         TestElementAddes();
         GiveNextID(*elementLengthManager->m_LEltLength.back());
+        InitShapeProperties();
+        return true;
+    }
+    if (auto marker = std::dynamic_pointer_cast<ElementMacaron>(_EB)) {
+        if (!elementMacaronManager->Add(marker)) {
+            return false;
+        }
+        TestElementAddes();
+        GiveNextID(*elementMacaronManager->m_LMac.back());
         InitShapeProperties();
         return true;
     }
@@ -228,6 +242,11 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
             return true;
         }
     }
+    for (const auto& marker : elementMacaronManager->m_LMac) {
+        if (matches(*marker)) {
+            return true;
+        }
+    }
     return false;
 }
 
@@ -262,7 +281,8 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
 ElementGraphManager::ElementList& ElementGraphManager::GetFullElements(bool _subCargoElt) const
 {
     fullElements.clear();
-    const std::size_t wanted = elements.size() + elementLengthManager->m_LEltLength.size();
+    const std::size_t wanted =
+        elements.size() + elementLengthManager->m_LEltLength.size() + elementMacaronManager->m_LMac.size();
     if (std::abs(static_cast<long>(fullElements.capacity()) - static_cast<long>(wanted)) > 5) {
         fullElements.shrink_to_fit();
         fullElements.reserve(wanted);
@@ -277,6 +297,7 @@ ElementGraphManager::ElementList& ElementGraphManager::GetFullElements(bool _sub
     }
     fullElements.insert(fullElements.end(), elementLengthManager->m_LEltLength.begin(),
                         elementLengthManager->m_LEltLength.end());
+    fullElements.insert(fullElements.end(), elementMacaronManager->m_LMac.begin(), elementMacaronManager->m_LMac.end());
     return fullElements;
 }
 
@@ -489,6 +510,9 @@ bool ElementGraphManager::RemoveElt(const ElementPtr& elt, bool _resetAllSkin)
         // Not held means not removed, as for every other kind.
         return elementLengthManager->RemoveElement(*length);
     }
+    if (const auto* marker = dynamic_cast<const ElementMacaron*>(elt.get())) {
+        return elementMacaronManager->RemoveElt(*marker);
+    }
     bool removed = false;
     for (const auto& cargo : GetLCargo()) {
         removed = cargo->RemoveElt(elt) || removed;
@@ -664,6 +688,7 @@ ElementGraphManager::ElementList ElementGraphManager::GetTopElements() const
 {
     ElementList list = elements;
     list.insert(list.end(), elementLengthManager->m_LEltLength.begin(), elementLengthManager->m_LEltLength.end());
+    list.insert(list.end(), elementMacaronManager->m_LMac.begin(), elementMacaronManager->m_LMac.end());
     return list;
 }
 
@@ -1057,6 +1082,12 @@ ElementGraphManager::GetLSegRadiusFromCircle(const ElementCircle& _circle) const
         }
     }
     return list;
+}
+
+std::shared_ptr<ElementLine> ElementGraphManager::GetLineFromMacaron(const ElementMacaron& _mac) const
+{
+    const auto cargo = GetCargoLineFromPntDirection(_mac.m_Pnt, _mac.m_Direction);
+    return cargo ? cargo->GetLineSupport() : nullptr;
 }
 
 // [SECTION] Angles and neighbours ----------------------------------------------

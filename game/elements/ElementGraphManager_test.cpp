@@ -2,6 +2,7 @@
 
 #include "game/construction/display/AnimationManager.h"
 #include "game/elements/ElementLengthManager.h"
+#include "game/elements/ElementMacaronManager.h"
 #include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/characters/ElementCharacterManager.h"
 #include "game/elements/kinds/ElementCircle.h"
@@ -9,6 +10,7 @@
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineHalf.h"
 #include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeBase.h"
 #include "game/elements/skins/SkinManager.h"
@@ -382,13 +384,63 @@ TEST_F(GraphTest, ShapesMissingPropertiesGetOneThunderUntilRemoved)
     Draw(Pnt(40, 40));
     EXPECT_EQ(graph->shapeActionMap.size(), 1u);
     EXPECT_EQ(level->actionManagerThunder->GetActionsOfType<ActionShapeThunder>().size(), 1u) << "at most one";
+    // Another effect on a shape with the same corners, in another order, stops too.
+    auto same = ElementBase::Make<ShapeMissingProperties>(Vector2{0, 10}, Vector2{0, 0}, Vector2{10, 0}, State::Starter);
+    auto elsewhere = ElementBase::Make<ShapeMissingProperties>(Vector2{50, 0}, Vector2{60, 0}, Vector2{50, 10},
+                                                               State::Starter);
+    auto sameThunder = std::make_shared<ActionShapeThunder>(same);
+    auto otherThunder = std::make_shared<ActionShapeThunder>(elsewhere);
+    level->actionManagerThunder->Add(sameThunder);
+    level->actionManagerThunder->Add(otherThunder);
     EXPECT_TRUE(graph->RemoveElt(shape));
+    const auto& stopped = level->actionManagerThunder->actionsToRemove();
+    EXPECT_EQ(std::count(stopped.begin(), stopped.end(), sameThunder), 1);
+    EXPECT_EQ(std::count(stopped.begin(), stopped.end(), otherThunder), 0);
     EXPECT_TRUE(graph->shapeActionMap.empty());
     EXPECT_FALSE(graph->RemoveShapeActProper(shape));
 
     auto complete = ElementBase::Make<ElementShapeBase>(Vector2{0, 0}, Vector2{10, 0}, Vector2{0, 10}, State::Starter);
     Draw(complete);
     EXPECT_TRUE(graph->shapeActionMap.empty()) << "a shape with all its markers shown";
+}
+
+TEST_F(GraphTest, LengthsAndDirectionMarkersLiveApart)
+{
+    Draw(Pnt(0, 0));
+    Draw(Pnt(100, 0));
+    Draw(Line<ElementLineSegment>({0, 0}, {100, 0}));
+    events = 0;
+    const auto before = graph->elements.size();
+
+    auto length = ElementBase::Make<ElementLength>(Vector2{0, 0}, Vector2{100, 0}, State::Starter, false);
+    EXPECT_TRUE(graph->AddElt(length));
+    EXPECT_FALSE(graph->AddElt(length)) << "the same object twice";
+    EXPECT_EQ(length->m_ID, "ElementLength" + std::to_string(graph->idCount - 1));
+
+    auto support = Carriers().at(0)->GetLineSupport();
+    auto marker = ElementBase::Make<ElementMacaron>(*Line<ElementLineSegment>({0, 0}, {100, 0}));
+    marker->SetGroupID(3);
+    EXPECT_TRUE(graph->AddElt(marker));
+    auto twin = ElementBase::Make<ElementMacaron>(*Line<ElementLineSegment>({0, 0}, {100, 0}));
+    twin->SetGroupID(3);
+    EXPECT_FALSE(graph->AddElt(twin)) << "one marker of a group per line";
+    auto other = ElementBase::Make<ElementMacaron>(*Line<ElementLineSegment>({0, 0}, {100, 0}));
+    other->SetGroupID(4);
+    EXPECT_TRUE(graph->AddElt(other));
+    EXPECT_EQ(events, 2 + 0 + 1) << "one event per length or marker taken";
+    EXPECT_EQ(graph->elements.size(), before);
+    EXPECT_EQ(graph->elementMacaronManager->m_LMac.size(), 2u);
+    EXPECT_EQ(graph->GetTopElements().size(), before + 1u + 2u);
+    EXPECT_EQ(graph->GetEltCount(), static_cast<int>(before + 1u)) << "markers are not counted";
+    EXPECT_EQ(graph->GetLineFromMacaron(*marker), support);
+
+    EXPECT_TRUE(graph->RemoveElt(twin)) << "the marker of that group on that line goes";
+    EXPECT_EQ(graph->elementMacaronManager->m_LMac.size(), 1u);
+    EXPECT_FALSE(graph->RemoveElt(twin));
+    EXPECT_TRUE(graph->RemoveElt(length));
+    EXPECT_TRUE(graph->elementLengthManager->m_LEltLength.empty());
+    graph->Reset();
+    EXPECT_EQ(graph->elementMacaronManager->m_LMac.size(), 1u) << "a reset leaves the markers";
 }
 
 // --- colour groups ------------------------------------------------------------

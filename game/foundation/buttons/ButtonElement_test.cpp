@@ -5,6 +5,7 @@
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/kinds/ElementLength.h"
+#include "game/elements/ElementMacaronManager.h"
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinManager.h"
@@ -151,7 +152,7 @@ TEST_F(ButtonElementTest, ACarrierLineOffersANewDirectionMarkerOnItsLine)
     const auto add = bt.GetButton("Add Macaron");
     ASSERT_TRUE(add);
     add->SimulateClickedUp();
-    const auto& elts = level->elementGraphManager->m_LElt;
+    const auto& elts = level->elementGraphManager->elementMacaronManager->m_LMac;
     ASSERT_EQ(elts.size(), 1u);
     const auto* mac = dynamic_cast<const ElementMacaron*>(elts.back().get());
     ASSERT_TRUE(mac);
