@@ -13,9 +13,13 @@
 #include "game/elements/skins/rastell/SkinRastellBackGround.h"
 #include "game/elements/skins/rastell/SkinRastellLine.h"
 #include "game/elements/skins/rastell/SkinRastellPnt.h"
+#include "game/elements/skins/tobrin/SkinTobrinBackGround.h"
 #include "game/elements/skins/tobrin/SkinTobrinLine.h"
+#include "game/elements/skins/tobrin/SkinTobrinPnt.h"
+#include "game/elements/skins/vorrel/SkinVorrelBackGround.h"
 #include "game/elements/skins/vorrel/SkinVorrelLength.h"
 #include "game/elements/skins/vorrel/SkinVorrelLine.h"
+#include "game/elements/skins/vorrel/SkinVorrelPnt.h"
 #include "game/levels/LevelController.h"
 #include "game/scenes/ScBase.h"
 
@@ -60,8 +64,13 @@ const std::vector<Theme>& Themes()
             row(name).length = Make<Vorrel::SkinVorrelLength, SkinLengthBase>();
         }
         row("Porte").background = Make<Porte::SkinPorteBackGround, SkinBackGroundBase>();
+        row("Porte").point = Make<Tobrin::SkinTobrinPnt, SkinPntBase>();
         row("Porte").line = Make<Tobrin::SkinTobrinLine, SkinLineBase>();
+        row("Tobrin").background = Make<Tobrin::SkinTobrinBackGround, SkinBackGroundBase>();
+        row("Tobrin").point = Make<Tobrin::SkinTobrinPnt, SkinPntBase>();
         row("Tobrin").line = Make<Tobrin::SkinTobrinLine, SkinLineBase>();
+        row("Vorrel").background = Make<Vorrel::SkinVorrelBackGround, SkinBackGroundBase>();
+        row("Vorrel").point = Make<Vorrel::SkinVorrelPnt, SkinPntBase>();
         row("Vorrel").line = Make<Vorrel::SkinVorrelLine, SkinLineBase>();
         row("Rastell").background = Make<Rastell::SkinRastellBackGround, SkinBackGroundBase>();
         row("Rastell").point = Make<Rastell::SkinRastellPnt, SkinPntBase>();

@@ -3,9 +3,12 @@
 #include "game/elements/skins/rastell/SkinRastellBackGround.h"
 #include "game/elements/skins/rastell/SkinRastellLine.h"
 #include "game/elements/skins/rastell/SkinRastellPnt.h"
+#include "game/elements/skins/tobrin/SkinTobrinBackGround.h"
 #include "game/elements/skins/tobrin/SkinTobrinLine.h"
+#include "game/elements/skins/tobrin/SkinTobrinPnt.h"
 #include "game/elements/skins/vorrel/SkinVorrelLength.h"
 #include "game/elements/skins/vorrel/SkinVorrelLine.h"
+#include "game/elements/skins/vorrel/SkinVorrelPnt.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +37,18 @@ TEST(ThemesByName, EachLookBuildsItsOwnSkinsAndElementsCloneThem)
     EXPECT_TRUE(m.GetSkinBackGround()->m_TexBackGround) << "the painter's paper is loaded";
 
     m.SetStyle("Vorrel");
+    EXPECT_TRUE(Is<Vorrel::SkinVorrelBackGround>(m.backgroundSkin));
+    EXPECT_TRUE(Is<Vorrel::SkinVorrelPnt>(m.GetNewSkinPnt()));
     EXPECT_TRUE(Is<Vorrel::SkinVorrelLine>(m.GetNewSkinLine()));
     EXPECT_TRUE(Is<Vorrel::SkinVorrelLength>(m.GetNewSkinLength()));
 
     for (const char* coins : {"Tobrin", "Porte"}) {
         m.SetStyle(coins);
+        EXPECT_TRUE(Is<Tobrin::SkinTobrinPnt>(m.GetNewSkinPnt())) << coins;
         EXPECT_TRUE(Is<Tobrin::SkinTobrinLine>(m.GetNewSkinLine())) << coins;
+        if (std::string(coins) == "Tobrin") {
+            EXPECT_TRUE(Is<Tobrin::SkinTobrinBackGround>(m.backgroundSkin));
+        }
         EXPECT_TRUE(Is<Vorrel::SkinVorrelLength>(m.GetNewSkinLength())) << coins;
     }
     EXPECT_TRUE(Is<Porte::SkinPorteBackGround>(m.backgroundSkin));
