@@ -40,6 +40,10 @@ void LevelController::SetInputMode(InputMode m)
 {
     inputMode = m;
     Skins::SkinManager::Instance().SetStyle(m == InputMode::Combo ? "Night" : "Day");
+    if (elementGraphManager) {
+        // The proof's own marks are shown only while proving.
+        elementGraphManager->ShowNightElt(m == InputMode::Combo);
+    }
 }
 
 } // namespace Mirabon::Zovudedu::Core::Levels

@@ -42,7 +42,8 @@ public:
     // Takes the level as the current one. So far only its first steps: angle
     // colours restart for every level.
     void Load(std::shared_ptr<Level> lvl);
-    // Stores the mode; proofs show the night look, construction the day look.
+    // Stores the mode; proofs show the night look and the proof marks,
+    // construction the day look without them.
     void SetInputMode(InputMode m);
 
     Mode mode = Mode::Play;

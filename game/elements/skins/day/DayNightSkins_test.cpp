@@ -10,6 +10,8 @@
 #include "game/elements/skins/night/SkinNightPnt.h"
 #include "game/elements/skins/vorrel/SkinVorrelPnt.h"
 
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/foundation/actions/ActionManager.h"
@@ -70,8 +72,15 @@ TEST_F(DayNight, TheInputModeChoosesTheLookAndEachLookBuildsItsOwnSkins)
     EXPECT_NE(std::dynamic_pointer_cast<Day::SkinDayLine>(m.GetNewSkinLine()), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<Day::SkinDayLength>(m.GetNewSkinLength()), nullptr);
 
+    auto length = ElementBase::Make<Mirabon::Zovudedu::Core::Elements::ElementLength>(
+        Vector2{0, 0}, Vector2{50, 0}, State::Constructed, false);
+    level.elementGraphManager->AddElt(length);
+    level.SetInputMode(LevelController::InputMode::Rule);
+    EXPECT_FALSE(length->m_DrawElt) << "lengths are proof marks, hidden while constructing";
+
     level.SetInputMode(LevelController::InputMode::Combo);
     EXPECT_EQ(m.GetStyle(), "Night");
+    EXPECT_TRUE(length->m_DrawElt);
     EXPECT_EQ(level.inputMode, LevelController::InputMode::Combo);
     EXPECT_NE(std::dynamic_pointer_cast<Nigth::SkinNightBackGround>(m.backgroundSkin), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<Nigth::SkinNightLine>(m.GetNewSkinLine()), nullptr);
