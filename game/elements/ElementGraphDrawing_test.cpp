@@ -2,12 +2,14 @@
 
 #include "game/construction/display/ShapeManager.h"
 #include "game/elements/ElementLengthManager.h"
+#include "game/elements/ElementMacaronManager.h"
 #include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/characters/ElementCharacterManager.h"
 #include "game/elements/kinds/ElementArea.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/elements/skins/SkinPntBase.h"
@@ -232,6 +234,43 @@ TEST_F(GraphDrawing, ClickedPointShowsAsARedSquareAtThePressPosition)
     EXPECT_TRUE(Near(At(30, 90), 255, 0, 0));
     EXPECT_TRUE(Near(At(40, 90), 0, 0, 0));
     Platform::Engine::World::Reset();
+}
+
+// A direction marker that fills a square at its place.
+class SquareMarker : public ElementMacaron {
+public:
+    void Draw() override
+    {
+        if (m_DrawElt) {
+            DrawUtility::DrawRect(Rect(m_Pnt.x - 4, m_Pnt.y - 4, 8, 8), {1, 0, 1, 1}, DrawUtility::AdaptMode::No);
+        }
+    }
+};
+
+TEST_F(GraphDrawing, DirectionMarkersShowInProofInputAndAlwaysInTheEditor)
+{
+    auto marker = ElementBase::Make<SquareMarker>();
+    marker->m_Pnt = {64, 64};
+    graph->elementMacaronManager->m_LMac.push_back(marker);
+    graph->alphaForeground = 1.0f;
+    using Mode = LevelController::Mode;
+    using Input = LevelController::InputMode;
+    struct Case {
+        Mode mode;
+        Input input;
+        bool markersOn;
+        bool drawn;
+    };
+    for (const Case c : {Case{Mode::Play, Input::Rule, true, false}, Case{Mode::Play, Input::Combo, true, true},
+                         Case{Mode::Play, Input::Combo, false, false}, Case{Mode::Editor, Input::Rule, false, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode) * 10 + static_cast<int>(c.input) * 2 + (c.markersOn ? 1 : 0));
+        Platform::Render::Graphics::Blit(Platform::Render::Texture::Black(), target);
+        level->mode = c.mode;
+        level->inputMode = c.input;
+        graph->elementMacaronManager->m_DrawElt = c.markersOn;
+        graph->Draw();
+        EXPECT_EQ(Near(At(64, 64), 255, 0, 255), c.drawn);
+    }
 }
 
 // --- editor labels ------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "game/construction/display/ShapeManager.h"
 #include "game/elements/ElementLengthManager.h"
+#include "game/elements/ElementMacaronManager.h"
 #include "game/elements/cargo/ElementCargoBase.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
@@ -113,6 +114,14 @@ void ElementGraphManager::Draw()
         }
     }
     const bool editor = Levels::LevelController::IsInEditorMode();
+    // Direction markers belong to proofs: shown in proof input, always in the editor.
+    if (elementMacaronManager) {
+        const auto* level = Levels::LevelController::instance;
+        const bool combo = level != nullptr && level->inputMode == Levels::LevelController::InputMode::Combo;
+        if (editor || (elementMacaronManager->m_DrawElt && combo)) {
+            elementMacaronManager->Draw();
+        }
+    }
     Utilities::FontManager* fonts = fontManager != nullptr ? fontManager : Utilities::FontManager::Instance();
     for (const auto& e : list) {
         if ((IsPlainPointKind(*e) && !IsGoalState(e->GetState())) || IsMarkerKind(*e)) {
