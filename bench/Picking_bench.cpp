@@ -1,0 +1,153 @@
+// Picking by colour on a busy board: one rebuild of the picture (mesh pass
+// through the picking camera, self-drawn pass, read-back) and one pick (pixel
+// read and colour lookup) with 40 lengths and angle markers. Goal: a rebuild
+// within 1 ms on this machine's software GL, a pick far below that.
+
+#include "game/construction/display/ShapeManager.h"
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/angles/ElementAngleRight.h"
+#include "game/elements/kinds/ElementLength.h"
+#include "game/elements/picking/ElementCollisionColorManager.h"
+#include "game/elements/skins/SkinManager.h"
+#include "game/foundation/utilities/GUIUtility.h"
+#include "game/levels/LevelController.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Time.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
+#include "platform/render/GlContext.h"
+#include "platform/screen/Screen.h"
+#include "platform/screen/Window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+#include <memory>
+
+namespace {
+
+using namespace Mirabon::Zovudedu::Core::Elements;
+using Mirabon::Zovudedu::Core::Display::ShapeManager;
+using Mirabon::Zovudedu::Core::Levels::LevelController;
+using Platform::Core::Vector2;
+using State = ElementBase::State;
+
+constexpr int kW = 640;
+constexpr int kH = 480;
+
+struct BusyBoard {
+    BusyBoard()
+        : clock(std::make_shared<Platform::Core::VirtualClock>()), loop(std::make_unique<Platform::Core::FrameLoop>(clock))
+    {
+        loop->AddClient(&Platform::Engine::World::Instance());
+        Platform::Screen::Screen::SetSize(kW, kH);
+        Mirabon::Zovudedu::Utilities::GUIUtility::RefreshVisibleScreenState();
+        auto cam = Platform::Engine::GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform().SetPosition({0, 0, -10});
+        cam->AddComponent<Platform::Render::Camera>()->SetOrthographicSize(kH / 2.0f);
+        ShapeManager::Instance().InitScene();
+        Mirabon::Zovudedu::Skins::SkinManager::Instance().SetStyle("Night");
+        level = std::make_unique<LevelController>();
+        graph = level->elementGraphManager.get();
+        for (int i = 0; i < 20; ++i) {
+            const float y = 40.0f + 34.0f * static_cast<float>(i);
+            graph->AddElt(ElementBase::Make<ElementLength>(Vector2{60, y}, Vector2{460, y}, State::Starter, false), 0,
+                          {}, false, false);
+            const Vector2 p{600.0f + 15.0f * static_cast<float>(i % 5), y};
+            graph->AddElt(ElementBase::Make<ElementAngleRight>(p, p + Vector2{120, 0}, p + Vector2{0, -30},
+                                                               State::Constructed),
+                          0, {}, false, false);
+        }
+        // The skins build their meshes while they are drawn.
+        for (int frame = 0; frame < 3; ++frame) {
+            for (const auto& e : graph->GetFullElements(true)) {
+                e->Draw();
+                e->m_TimeStamp = Platform::Core::Time::time() + 1.0f / 30.0f;
+            }
+            ShapeManager::Instance().Update();
+            if (frame > 0) {
+                clock->Advance(1.0 / 30.0);
+            }
+            loop->RunFrame();
+        }
+        picking = std::make_unique<ElementCollisionColorManager>(*graph);
+    }
+
+    std::shared_ptr<Platform::Core::VirtualClock> clock;
+    std::unique_ptr<Platform::Core::FrameLoop> loop;
+    std::unique_ptr<LevelController> level;
+    ElementGraphManager* graph = nullptr;
+    std::unique_ptr<ElementCollisionColorManager> picking;
+};
+
+BusyBoard& Board()
+{
+    static BusyBoard board;
+    return board;
+}
+
+void BM_Rebuild(benchmark::State& state)
+{
+    BusyBoard& b = Board();
+    for (auto _ : state) {
+        b.picking->ComputeCollisionTexture();
+    }
+}
+BENCHMARK(BM_Rebuild)->Unit(benchmark::kMicrosecond);
+
+// The mesh pass alone: swapping materials and rendering the picking camera.
+void BM_MeshPass(benchmark::State& state)
+{
+    BusyBoard& b = Board();
+    const std::vector<ElementCollisionColorManager::Kind> kinds = {ElementCollisionColorManager::Kind::Length,
+                                                                    ElementCollisionColorManager::Kind::Angle};
+    for (auto _ : state) {
+        b.picking->DrawMeshOnCollisionMap(ElementCollisionColorManager::m_RendTex, kinds);
+    }
+}
+BENCHMARK(BM_MeshPass)->Unit(benchmark::kMicrosecond);
+
+void BM_Pick(benchmark::State& state)
+{
+    BusyBoard& b = Board();
+    b.picking->ComputeCollisionTexture();
+    // To look at the picture: ZOV_PICKING_PICTURE=<file.png>.
+    if (const char* file = std::getenv("ZOV_PICKING_PICTURE")) {
+        b.picking->m_TexCollision->SaveAsPNG(file);
+    }
+    const ElementBase::ElementList& all = b.graph->GetFullElements(true);
+    float x = 100.0f;
+    std::int64_t found = 0;
+    for (auto _ : state) {
+        // Along the fourth length's ribbon: board y 142, device y about 89.
+        const auto colour = b.picking->GetMouseCollisionColor({x, 142.0f * kH / 768.0f});
+        found += b.picking->GetEltFromHashColor(colour, all) != nullptr;
+        x = x < 280.0f ? x + 1.0f : 100.0f;
+    }
+    state.counters["found"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Pick)->Unit(benchmark::kNanosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Headless unless told otherwise, with the assets of the source tree.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("ZOVUDEDU_ASSETS", ZOV_BENCH_ASSETS, 0);
+    Platform::Screen::Window window(Platform::Screen::WindowSettings{
+        .title = "bench", .width = kW, .height = kH, .headless = true, .resizable = false});
+    Platform::Render::KeepGlDriverLoaded();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
