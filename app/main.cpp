@@ -1,5 +1,6 @@
 // The game executable: parses the command line, opens the window and runs the loop.
 
+#include "BoardDemoScene.h"
 #include "DemoScene.h"
 
 #include "platform/core/Application.h"
@@ -29,6 +30,7 @@ struct Options {
     bool headless = false;
     std::optional<int> frames;
     std::string screenshot;
+    std::string scene = "Board";
 };
 
 bool ParseOptions(int argc, char** argv, Options& out)
@@ -46,10 +48,12 @@ bool ParseOptions(int argc, char** argv, Options& out)
                 return false;
             }
             out.frames = n;
+        } else if (arg == "--scene" && i + 1 < argc) {
+            out.scene = argv[++i];
         } else if (arg == "--screenshot" && i + 1 < argc) {
             out.screenshot = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: zovudedu [--headless] [--frames N] [--screenshot PATH]\n");
+            std::fprintf(stderr, "usage: zovudedu [--headless] [--frames N] [--screenshot PATH] [--scene Board|Intro]\n");
             return false;
         }
     }
@@ -100,7 +104,8 @@ int main(int argc, char** argv)
 
         // The start scene: a drawing demo until the game's own scenes exist.
         Platform::Engine::SceneManager::Register("Intro", Demo::BuildIntroScene);
-        Platform::Engine::SceneManager::LoadScene("Intro");
+        Platform::Engine::SceneManager::Register("Board", Demo::BuildBoardScene);
+        Platform::Engine::SceneManager::LoadScene(options.scene);
 
         if (!options.screenshot.empty() && options.frames) {
             // The screenshot is taken from the last frame, just before it is presented.

@@ -1,0 +1,105 @@
+#include "BoardDemoScene.h"
+
+#include "game/construction/display/ShapeManager.h"
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/kinds/ElementCircle.h"
+#include "game/elements/kinds/ElementLine.h"
+#include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/kinds/ElementPoint.h"
+#include "game/elements/skins/SkinBackGroundBase.h"
+#include "game/elements/skins/SkinManager.h"
+#include "game/foundation/display/ScreenManager.h"
+#include "game/foundation/drawing/ColorManager.h"
+#include "game/foundation/input/MouseController.h"
+#include "game/levels/Level.h"
+#include "game/levels/LevelController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/screen/Screen.h"
+
+#include <memory>
+
+namespace Demo {
+
+namespace {
+
+using namespace Mirabon::Zovudedu::Core::Elements;
+using Mirabon::Zovudedu::Core::Display::ShapeManager;
+using Mirabon::Zovudedu::Core::Levels::Level;
+using Mirabon::Zovudedu::Core::Levels::LevelController;
+using Mirabon::Zovudedu::Skins::SkinManager;
+using Platform::Core::Vector2;
+using Platform::Engine::GameObject;
+using State = ElementBase::State;
+
+// Owns the board and draws it in the GUI pass: backdrop, meshes, points, mask.
+struct Board : Platform::Engine::Component {
+    LevelController level;
+
+    void Awake() override
+    {
+        Mirabon::Zovudedu::Utilities::ColorManager::Init();
+        level.level = std::make_shared<Level>();
+        level.Load(level.level);
+        level.elementGraphManager = std::make_shared<ElementGraphManager>();
+        level.SetInputMode(LevelController::InputMode::Rule);
+        ShapeManager::Instance().InitScene();
+        auto& graph = *level.elementGraphManager;
+        // The goal introduction of a level fades these in; the demo shows the board at once.
+        graph.alphaForeground = 1.0f;
+        graph.alphaBackGround = 1.0f;
+        // As the tools do: the end points first, then the lines through them.
+        const Vector2 a{250, 560}, b{780, 560}, c{515, 200};
+        auto add = [&graph](const ElementGraphManager::ElementPtr& e) { graph.AddElt(e, 0, {}, true, false); };
+        for (Vector2 p : {a, b, c}) {
+            add(ElementBase::Make<ElementPoint>(p, State::Starter));
+        }
+        add(ElementBase::Make<ElementLineSegment>(a, b, State::Starter));
+        add(ElementBase::Make<ElementLineSegment>(a, c, State::Starter));
+        add(ElementBase::Make<ElementLineSegment>(b, c, State::Constructed));
+        add(ElementBase::Make<ElementCircle>(Vector2{515, 440}, Vector2{515, 320}, State::Constructed));
+        add(ElementBase::Make<ElementLine>(c, Vector2{515, 560}, State::Target));
+        for (const auto& p : graph.GetLPoint()) {
+            p->SetMinimized(false);
+        }
+    }
+
+    void Update() override
+    {
+        if (Platform::Input::Input::GetKeyDown(Platform::Input::KeyCode::Space)) {
+            const bool day = level.inputMode == LevelController::InputMode::Rule;
+            level.SetInputMode(day ? LevelController::InputMode::Combo : LevelController::InputMode::Rule);
+        }
+        ShapeManager::Instance().Update();
+    }
+
+    void OnGUI() override
+    {
+        auto background = SkinManager::Instance().GetSkinBackGround();
+        if (background) {
+            background->DrawBackGround();
+        }
+        level.elementGraphManager->Draw();
+        if (background) {
+            background->DrawBackGroundMask();
+        }
+    }
+};
+
+} // namespace
+
+void BuildBoardScene(Platform::Engine::Scene&)
+{
+    auto cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 0, -10});
+    cam->AddComponent<Platform::Render::Camera>()->SetOrthographicSize(
+        static_cast<float>(Platform::Screen::Screen::height()) / 2.0f);
+    auto root = GameObject::Create("Board");
+    root->AddComponent<Mirabon::Zovudedu::Display::ScreenManager>();
+    root->AddComponent<Mirabon::Zovudedu::Input::MouseController>();
+    root->AddComponent<Board>();
+}
+
+} // namespace Demo

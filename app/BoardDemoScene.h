@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Platform::Engine {
+struct Scene;
+}
+
+namespace Demo {
+
+// A sample construction board through the game's own pieces: the reference
+// screen, the pointer interpreter with its zoom, the construction graph with its
+// intersections, and the themes. Space switches between the day and night looks.
+void BuildBoardScene(Platform::Engine::Scene& scene);
+
+} // namespace Demo
