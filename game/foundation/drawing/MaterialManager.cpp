@@ -25,7 +25,8 @@ void MaterialManager::UpdateMat()
 MaterialManager::MatLine::MatLine(std::shared_ptr<Platform::Render::Material> m) : material(std::move(m))
 {
     if (material) {
-        // The line starts fully hidden.
+        // The shared line starts in its resting state: the line shader reads
+        // 100 with an inverted threshold as the whole ribbon shown.
         material->SetFloat("_PourcentHidden", 100.0f);
         material->SetFloat("_InvertThreshold", -1.0f);
     }
