@@ -16,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/GUI.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
@@ -117,8 +118,13 @@ void ElementCollisionColorManager::ComputeCollisionTexture()
     if (!m_ComputeMapCollision || !m_RendTex) {
         return;
     }
-    Platform::Render::Graphics::Blit(m_TexToBlit ? m_TexToBlit : Texture::Black(), m_RendTex);
+    // The picking camera clears to black itself; copying the black texture over
+    // the picture is only needed when the mesh pass does not render.
+    m_MeshPassRendered = false;
     DrawMeshOnCollisionMap(m_RendTex, {Kind::Length, Kind::Angle});
+    if (!m_MeshPassRendered) {
+        Platform::Render::Graphics::Blit(m_TexToBlit ? m_TexToBlit : Texture::Black(), m_RendTex);
+    }
     DrawGUIEltOnCollisionMap(m_RendTex, {Kind::Shape, Kind::Macaron});
 
     // The GUI pass may be drawing into a target of its own: give it back.
@@ -219,7 +225,11 @@ void ElementCollisionColorManager::DrawMeshOnCollisionMap(const std::shared_ptr<
         }
         saved.push_back(std::move(s));
     }
-    shapes.DrawCollisionCam(target);
+    const auto& cam = Display::ShapeManager::m_CollisionCam;
+    if (cam && !cam->IsDestroyed() && cam->gameObject() && !cam->gameObject()->IsDestroyed()) {
+        shapes.DrawCollisionCam(target);
+        m_MeshPassRendered = true;
+    }
     for (const Saved& s : saved) {
         if (s.renderer) {
             if (s.owned) {

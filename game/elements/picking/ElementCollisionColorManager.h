@@ -110,6 +110,7 @@ public:
 private:
     static bool IsOfKind(const ElementBase& elt, const std::vector<Kind>& kinds);
     int m_ScanCount = 0;
+    bool m_MeshPassRendered = false;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Elements

@@ -331,6 +331,14 @@ TEST_F(PickingBoard, WithoutRebuildsThePictureKeepsItsLastContent)
     picking->m_GoComputeMap = true;
     picking->Draw();
     EXPECT_EQ(Pick(Device({500, 650})), length);
+
+    // Without a picking camera the mesh pass draws nothing, and the old picture
+    // must not stay: the rebuild still clears it.
+    ShapeManager::Instance().Kill();
+    picking->m_GoComputeMap = true;
+    picking->Draw();
+    EXPECT_EQ(Pick(Device({500, 650})), nullptr);
+    EXPECT_EQ(picking->m_ColClicked, (Color{0, 0, 0, 1}));
 }
 
 TEST_F(PickingBoard, UnderZoomTheTapReadsThePixelUnderTheFinger)
