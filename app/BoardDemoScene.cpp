@@ -72,6 +72,7 @@ struct Board : Platform::Engine::Component {
             level.SetInputMode(day ? LevelController::InputMode::Combo : LevelController::InputMode::Rule);
         }
         ShapeManager::Instance().Update();
+        level.elementGraphManager->Update();
     }
 
     void OnGUI() override

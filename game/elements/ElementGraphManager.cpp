@@ -6,6 +6,7 @@
 #include "game/elements/ElementLengthManager.h"
 #include "game/elements/ElementMacaronManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
+#include "game/elements/picking/ElementCollisionColorManager.h"
 #include "game/elements/cargo/ElementCargoBase.h"
 #include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/characters/ElementCharacterManager.h"
@@ -95,6 +96,21 @@ ElementGraphManager::ElementGraphManager(Utilities::FontManager* fonts, bool ani
 {
     fullElements.clear();
     fullElements.shrink_to_fit();
+    elementColorCollisionManager = std::make_shared<ElementCollisionColorManager>(*this);
+}
+
+void ElementGraphManager::Update()
+{
+    if (elementColorCollisionManager) {
+        elementColorCollisionManager->Update();
+    }
+}
+
+void ElementGraphManager::RequestPicking()
+{
+    if (elementColorCollisionManager) {
+        ++elementColorCollisionManager->m_ComputeCollision;
+    }
 }
 
 ElementGraphManager::~ElementGraphManager()
@@ -157,6 +173,7 @@ bool ElementGraphManager::AddElt(const ElementPtr& _EB, int _pass, const Element
         }
         TestElementAddes();
         GiveNextID(*elementLengthManager->m_LEltLength.back());
+        RequestPicking();
         InitShapeProperties();
         return true;
     }
@@ -166,6 +183,7 @@ bool ElementGraphManager::AddElt(const ElementPtr& _EB, int _pass, const Element
         }
         TestElementAddes();
         GiveNextID(*elementMacaronManager->m_LMac.back());
+        RequestPicking();
         InitShapeProperties();
         return true;
     }
@@ -198,6 +216,9 @@ bool ElementGraphManager::AddElt(const ElementPtr& _EB, int _pass, const Element
     withAnimation = keptAnimation;
     if (!added && !placed) {
         return false;
+    }
+    if (std::dynamic_pointer_cast<ElementShapeBase>(_EB)) {
+        RequestPicking();
     }
     if (auto* combo = Proofs::ComboManager::instance; combo != nullptr && combo->contextManager) {
         combo->contextManager->RefreshFiltre();

@@ -61,6 +61,7 @@ class ElementLineBase;
 class ElementLineSegment;
 class ElementMacaron;
 class ElementMacaronManager;
+class ElementCollisionColorManager;
 class ElementPoint;
 class ElementShapeBase;
 
@@ -116,7 +117,8 @@ public:
     void CopyEltToGraph(ElementGraphManager& other) const;
     void Reset();
     void ResetEltMesh();
-    void Update() {}
+    // Once per frame: the picking manager counts zoom and pan changes.
+    void Update();
     void TestElementAddes();
     void InitPass() {}
 
@@ -198,6 +200,9 @@ public:
     ElementList& m_LElt = elements;
     std::shared_ptr<ElementLengthManager> elementLengthManager;
     std::shared_ptr<ElementMacaronManager> elementMacaronManager;
+    // The board's colour picking; every inserted length, direction marker or shape
+    // asks it for a new picture.
+    std::shared_ptr<ElementCollisionColorManager> elementColorCollisionManager;
     std::unordered_map<std::shared_ptr<ElementShapeBase>, std::shared_ptr<Actions::ActionBase>> shapeActionMap;
     static inline ElementList fullElements;
     static constexpr int MaxGroup = 32;
@@ -230,6 +235,8 @@ public:
     std::shared_ptr<Platform::Render::Texture> blackTexture;
 
 private:
+    // One more change request to the picking manager.
+    void RequestPicking();
     // The id of the class name and the running number.
     void GiveNextID(ElementBase& elt);
     bool AddToCargoLine(const ElementPtr& elt, int _pass);

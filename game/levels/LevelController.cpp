@@ -8,6 +8,7 @@
 #include "game/levels/Level.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/levels/CoinsWallet.h"
+#include "game/elements/picking/ElementCollisionColorManager.h"
 
 namespace Mirabon::Zovudedu::Core::Levels {
 
@@ -43,6 +44,10 @@ void LevelController::SetInputMode(InputMode m)
     if (elementGraphManager) {
         // The proof's own marks are shown only while proving.
         elementGraphManager->ShowNightElt(m == InputMode::Combo);
+        // The new look changes the picture under the finger.
+        if (elementGraphManager->elementColorCollisionManager) {
+            elementGraphManager->elementColorCollisionManager->m_ComputeCollision += 3;
+        }
     }
 }
 

@@ -384,3 +384,17 @@ TEST_F(PickingBoard, InInspectionModeThePictureCoversTheScreen)
 }
 
 } // namespace
+
+TEST(PickingRequests, InsertingALengthAsksTheBoardsPickingForANewPicture)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    ElementGraphManager graph;
+    ASSERT_NE(graph.elementColorCollisionManager, nullptr);
+    const int before = graph.elementColorCollisionManager->m_ComputeCollision;
+    graph.AddElt(ElementBase::Make<ElementLength>(Platform::Core::Vector2{10, 10}, Platform::Core::Vector2{90, 10},
+                                                  ElementBase::State::Starter, false));
+    EXPECT_EQ(graph.elementColorCollisionManager->m_ComputeCollision, before + 1);
+    graph.AddElt(ElementBase::Make<ElementPoint>(Platform::Core::Vector2{50, 50}, ElementBase::State::Starter), 0, {},
+                 true, false);
+    EXPECT_EQ(graph.elementColorCollisionManager->m_ComputeCollision, before + 1) << "points draw in the GUI pass";
+}
