@@ -2,7 +2,10 @@
 
 #include "game/construction/display/AnimationManager.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/foundation/actions/ActionDelegate.h"
 #include "game/foundation/actions/ActionManager.h"
+#include "game/foundation/actions/ActionSerie.h"
+#include "game/foundation/actions/ActionWait.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/levels/HelpManager.h"
 #include "game/levels/Level.h"
@@ -47,6 +50,20 @@ void LevelController::SetInputMode(InputMode m)
         // The new look changes the picture under the finger.
         if (elementGraphManager->elementColorCollisionManager) {
             elementGraphManager->elementColorCollisionManager->m_ComputeCollision += 3;
+        }
+        // The proof look settles over its first second: picture it again then.
+        if (m == InputMode::Combo && actionManager) {
+            auto later = std::make_shared<Actions::ActionSerie>();
+            later->AddAction(std::make_shared<Actions::ActionWait>(1.0f));
+            auto refresh = std::make_shared<Actions::ActionDelegate>();
+            std::weak_ptr<Elements::ElementGraphManager> graph = elementGraphManager;
+            refresh->StartActionEvent.Add([graph] {
+                if (auto g = graph.lock(); g && g->elementColorCollisionManager) {
+                    ++g->elementColorCollisionManager->m_ComputeCollision;
+                }
+            });
+            later->AddAction(refresh);
+            actionManager->Add(later);
         }
     }
 }
