@@ -1,62 +1,16 @@
 #pragma once
-// Day points: a character head at full size, a small tinted dot when minimised,
-// and coin faces on targets. A target that becomes a second-step target spins a
-// coin; a point that completes its target sends one coin to the wallet, once per
-// skin.
+// Day points: the day point's behaviour with a random tint of the base skin's
+// colour for the small dot.
 
-#include "game/elements/skins/SkinPntBase.h"
-#include "game/foundation/utilities/RealRect.h"
-
-#include <memory>
-
-namespace Platform::Render {
-class Texture;
-}
-
-namespace Mirabon::Zovudedu::Actions {
-class ActionPlaySpriteSheet;
-}
-
-namespace Mirabon::Zovudedu::Skins::Vorrel {
-class SkinVorrelPnt;
-}
+#include "game/elements/skins/day/DayPointBehaviour.h"
 
 namespace Mirabon::Zovudedu::Skins::Day {
 
-class SkinDayPnt : public SkinPntBase {
+class SkinDayPnt : public DayPointBehaviour<SkinDayPnt> {
 public:
-    using Texture = Platform::Render::Texture;
-
-    static constexpr const char* CoinSpinSheet = "Skin/Tobrin/atlascoinspinBleu";
-
     explicit SkinDayPnt(ElementBase* elt = nullptr);
 
-    void LoadTex() override;
-    void SetState(State state) override;
-    void SetIsStoned(bool value) override;
-    void SetState_LL(State state, bool stoned, VisualState visual) override;
-    void Draw(Vector2 position, Vector2 scale) override;
-    void SetSkinInfoFromState(State state) override;
-    std::shared_ptr<SkinEltBase> Clone() const override;
-
-    // Side in board units of the small form at the current zoom.
-    static float SmallSide(bool target);
-
-    static inline bool m_ForceMinimized = false;
-    std::shared_ptr<Texture> m_TxtPnt;
-    static inline std::shared_ptr<Texture> m_TxtPntStarter;
-    static inline std::shared_ptr<Texture> m_TxtPntConstruit;
-    static inline std::shared_ptr<Texture> m_TxtPntObjectif1;
-    static inline std::shared_ptr<Texture> m_TxtPntObjectif2;
-    static inline std::shared_ptr<Texture> m_TxtPntObjectifComplete;
-    std::shared_ptr<Utilities::RealRect> m_RRect;
-    bool m_Complete = false;
-    std::shared_ptr<Actions::ActionPlaySpriteSheet> m_ActTargeting;
-    std::shared_ptr<Vorrel::SkinVorrelPnt> m_SkinPic;
-    bool m_Done = false;
-
-private:
-    void EnsureSkinPic();
+    Platform::Core::Color DotTint() const { return color; }
 };
 
 } // namespace Mirabon::Zovudedu::Skins::Day
