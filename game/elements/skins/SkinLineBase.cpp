@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/gui/GUI.h"
+#include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 
 #include <cmath>
@@ -181,6 +182,12 @@ void SkinLineBase::GenerateLcoin()
             }
         }
     }
+}
+
+float QuarterTextureWidth(const std::shared_ptr<Platform::Render::Material>& material)
+{
+    const auto texture = material ? material->mainTexture() : nullptr;
+    return texture ? static_cast<float>(texture->width() / 4) : -1.0f;
 }
 
 } // namespace Mirabon::Zovudedu::Skins

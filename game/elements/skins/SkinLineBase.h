@@ -84,4 +84,8 @@ public:
     bool m_ForceRecomputeMesh = false;
 };
 
+// The patch length of the branch textures: a quarter of the width in texels of
+// the material's main texture, rounded down; -1 without a texture.
+float QuarterTextureWidth(const std::shared_ptr<Platform::Render::Material>& material);
+
 } // namespace Mirabon::Zovudedu::Skins

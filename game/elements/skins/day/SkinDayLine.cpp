@@ -33,7 +33,7 @@ void SkinDayLine::LoadTex()
     if (!m_MatBrancheMorte || !m_MatBrancheVivante || !m_MatBrancheVivanteFeuilles || !m_MatSnake) {
         Platform::Core::Log("Erreur de lecture des Material MatVorrel");
     }
-    m_PatchLength = Nigth::QuarterTextureWidth(m_MatBrancheMorte);
+    m_PatchLength = QuarterTextureWidth(m_MatBrancheMorte);
 }
 
 std::shared_ptr<SkinEltBase> SkinDayLine::Clone() const

@@ -21,12 +21,6 @@ float TextureWidth(const std::shared_ptr<Material>& material)
     return texture ? static_cast<float>(texture->width()) : -1.0f;
 }
 
-float QuarterTextureWidth(const std::shared_ptr<Material>& material)
-{
-    const auto texture = material ? material->mainTexture() : nullptr;
-    return texture ? static_cast<float>(texture->width() / 4) : -1.0f;
-}
-
 SkinNightLine::SkinNightLine(ElementBase* elt) : SkinLineBase(elt)
 {
     m_WidthBase = 5.0f;

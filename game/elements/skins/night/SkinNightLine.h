@@ -31,9 +31,6 @@ public:
     static inline std::shared_ptr<Material> m_MatContextible;
 };
 
-// A quarter of the width in texels of the material's main texture, rounded
-// down; -1 without a texture.
-float QuarterTextureWidth(const std::shared_ptr<Platform::Render::Material>& material);
 // The whole width in texels of the material's main texture; -1 without one.
 float TextureWidth(const std::shared_ptr<Platform::Render::Material>& material);
 

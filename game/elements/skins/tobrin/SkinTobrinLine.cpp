@@ -30,7 +30,7 @@ void SkinTobrinLine::LoadTex()
     if (!m_MatBrancheMorte || !m_MatBrancheVivante || !m_MatBrancheVivanteFeuilles || !m_MatSnake) {
         Platform::Core::Log("Erreur de lecture des Material MatVorrel");
     }
-    m_PatchLength = Vorrel::BranchPatchLength(m_MatBrancheMorte);
+    m_PatchLength = QuarterTextureWidth(m_MatBrancheMorte);
 }
 
 std::shared_ptr<SkinEltBase> SkinTobrinLine::Clone() const

@@ -8,12 +8,6 @@ namespace Mirabon::Zovudedu::Skins::Vorrel {
 
 using Platform::Render::Material;
 
-float BranchPatchLength(const std::shared_ptr<Material>& deadBranch)
-{
-    const auto texture = deadBranch ? deadBranch->mainTexture() : nullptr;
-    return texture ? static_cast<float>(texture->width() / 4) : -1.0f;
-}
-
 SkinVorrelLine::SkinVorrelLine(ElementBase* elt) : SkinLineBase(elt)
 {
     LoadTex();
@@ -33,7 +27,7 @@ void SkinVorrelLine::LoadTex()
     if (!m_MatBrancheMorte || !m_MatBrancheVivante || !m_MatBrancheVivanteFeuilles || !m_MatSnake) {
         Platform::Core::Log("Erreur de lecture des Material MatVorrel");
     }
-    m_PatchLength = BranchPatchLength(m_MatBrancheMorte);
+    m_PatchLength = QuarterTextureWidth(m_MatBrancheMorte);
 }
 
 std::shared_ptr<SkinEltBase> SkinVorrelLine::Clone() const

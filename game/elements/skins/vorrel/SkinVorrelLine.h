@@ -25,8 +25,5 @@ public:
     bool m_WidthHasChanged = false;
 };
 
-// The patch length of the branch textures: a quarter of the dead branch's width
-// in texels, rounded down; -1 without it.
-float BranchPatchLength(const std::shared_ptr<Platform::Render::Material>& deadBranch);
 
 } // namespace Mirabon::Zovudedu::Skins::Vorrel
