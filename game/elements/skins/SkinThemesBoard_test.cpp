@@ -1,189 +1,22 @@
 // A sample board in the character, coin, door and painter looks, read back in
-// pixels: the backdrop and the points from the GUI pass, lines, circles, lengths
-// and angle markers from the mesh camera.
-#include "game/construction/display/ShapeManager.h"
-#include "game/elements/angles/ElementAngleRight.h"
-#include "game/elements/kinds/ElementCircle.h"
-#include "game/elements/kinds/ElementLength.h"
-#include "game/elements/kinds/ElementLine.h"
-#include "game/elements/kinds/ElementLineSegment.h"
-#include "game/elements/kinds/ElementPoint.h"
-#include "game/elements/skins/SkinManager.h"
+// pixels.
+#include "game/elements/skins/SampleBoardFixture.h"
+
 #include "game/elements/skins/porte/SkinPorteBackGround.h"
-#include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/Level.h"
-#include "game/levels/LevelController.h"
 
-#include "platform/core/Time.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/World.h"
-#include "platform/gui/GUI.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Graphics.h"
-#include "platform/render/RenderTexture.h"
-#include "platform/render/Texture.h"
-#include "platform/screen/Screen.h"
-#include "platform/testing/TestLoop.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <map>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
-using namespace Mirabon::Zovudedu::Core::Elements;
-using Mirabon::Zovudedu::Core::Display::ShapeManager;
-using Mirabon::Zovudedu::Core::Levels::LevelController;
-using Mirabon::Zovudedu::Skins::SkinManager;
-using Mirabon::Zovudedu::Utilities::GUIUtility;
-using Platform::Core::Color32;
-using Platform::Core::Time;
-using Platform::Core::Vector2;
-using Platform::Engine::GameObject;
-using Platform::Engine::World;
-using Platform::Render::RenderTexture;
-using State = ElementBase::State;
+using namespace Mirabon::Zovudedu::Testing;
 
-constexpr int kW = 320;
-constexpr int kH = 240;
-
-struct Board {
-    std::shared_ptr<ElementPoint> point;
-    std::shared_ptr<ElementLineSegment> segment;
-    std::shared_ptr<ElementLine> line;
-    std::shared_ptr<ElementCircle> circle;
-    std::shared_ptr<ElementLength> length;
-    std::shared_ptr<ElementAngleRight> angle;
-
-    std::vector<ElementBase*> All() const
-    {
-        return {point.get(), segment.get(), line.get(), circle.get(), length.get(), angle.get()};
-    }
-};
-
-// What one look shows at the sample places.
-struct Picture {
-    Color32 sky, point, segment, line, circle, length, angle, empty;
-};
-
-class ThemesBoard : public testing::Test {
-protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override
-    {
-        loop.reset();
-        Reset();
-    }
-    static void Reset()
-    {
-        World::Reset();
-        ShapeManager::ResetInstance();
-        SkinManager::ResetInstance();
-        GUIUtility::ResetToFirstUse();
-        Platform::Screen::Screen::Reset();
-        Platform::Gui::GUI::Reset();
-        Time::Reset();
-    }
-
-    void Scene()
-    {
-        loop = std::make_unique<Platform::Testing::TestLoop>();
-        Platform::Screen::Screen::SetSize(kW, kH);
-        GUIUtility::RefreshVisibleScreenState();
-        auto cam = GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform().SetPosition({0, 0, -10});
-        cam->AddComponent<Platform::Render::Camera>()->SetOrthographicSize(kH / 2.0f);
-        ShapeManager::Instance().InitScene();
-    }
-
-    static Board MakeBoard()
-    {
-        Board b;
-        b.point = ElementBase::Make<ElementPoint>(Vector2{160, 640}, State::Constructed);
-        b.point->SetMinimized(false);
-        b.segment = ElementBase::Make<ElementLineSegment>(Vector2{300, 200}, Vector2{700, 200}, State::Constructed);
-        b.line = ElementBase::Make<ElementLine>(Vector2{100, 300}, Vector2{200, 300}, State::Target);
-        b.circle = ElementBase::Make<ElementCircle>(Vector2{512, 480}, Vector2{612, 480}, State::TargetComplete);
-        b.length = ElementBase::Make<ElementLength>(Vector2{700, 650}, Vector2{950, 650}, State::Starter, false);
-        b.angle = ElementBase::Make<ElementAngleRight>(Vector2{820, 380}, Vector2{980, 380}, Vector2{820, 220},
-                                                       State::Constructed);
-        return b;
-    }
-
-    static Color32 At(const std::shared_ptr<RenderTexture>& t, Vector2 board)
-    {
-        return t->GetPixel32(static_cast<int>(board.x * kW / 1024.0f), kH - 1 - static_cast<int>(board.y * kH / 768.0f));
-    }
-
-    // The brightest pixel of a board rect: the angle marker's polygon is thin.
-    static Color32 Brightest(const std::shared_ptr<RenderTexture>& t, Vector2 from, Vector2 to)
-    {
-        Color32 best{0, 0, 0, 0};
-        for (float x = from.x; x <= to.x; x += 3.2f) {
-            for (float y = from.y; y <= to.y; y += 3.2f) {
-                const Color32 c = At(t, {x, y});
-                if (c.r + c.g + c.b > best.r + best.g + best.b) {
-                    best = c;
-                }
-            }
-        }
-        return best;
-    }
-
-    // One board in the look of the input mode: the GUI pass into one picture, the
-    // meshes into another.
+struct ThemesBoard : SampleBoardFixture {
     Picture Show(const std::string& look)
     {
-        Reset();
-        Scene();
-        LevelController level;
-        level.level = std::make_shared<Mirabon::Zovudedu::Core::Levels::Level>();
-        SkinManager::Instance().SetStyle(look);
-        Board board = MakeBoard();
-
-        auto gui = RenderTexture::Create(kW, kH, 0, Platform::Render::FilterMode::Point);
-        auto meshes = RenderTexture::Create(kW, kH, 0, Platform::Render::FilterMode::Point);
-        for (int frame = 0; frame < 3; ++frame) {
-            RenderTexture::SetActive(gui);
-            SkinManager::Instance().GetSkinBackGround()->DrawBackGround();
-            for (ElementBase* e : board.All()) {
-                e->Draw();
-                e->m_TimeStamp = Time::time() + 1.0f / 30.0f;
-            }
-            SkinManager::Instance().GetSkinBackGround()->DrawBackGroundMask();
-            RenderTexture::SetActive(nullptr);
-            loop->Step(1.0 / 30.0);
-        }
-        ShapeManager::Instance().DrawCollisionCam(meshes);
-        // To look at the looks: ZOV_THEME_PICTURES=<folder>.
-        if (const char* folder = std::getenv("ZOV_THEME_PICTURES")) {
-            gui->SaveAsPNG(std::string(folder) + "/" + look + "-gui.png");
-            meshes->SaveAsPNG(std::string(folder) + "/" + look + "-meshes.png");
-        }
-
-        const Vector2 onCircle{612, 480};
-        return Picture{At(gui, {512, 60}),       At(gui, {160, 640}),    At(meshes, {500, 200}),
-                       At(meshes, {500, 300}),   At(meshes, onCircle),   At(meshes, {820, 650}),
-                       Brightest(meshes, {820, 370}, {900, 420}),   At(meshes, {300, 600})};
+        return SampleBoardFixture::Show([&](LevelController&) { SkinManager::Instance().SetStyle(look); },
+                                        "ZOV_THEME_PICTURES", look);
     }
-
-    std::unique_ptr<Platform::Testing::TestLoop> loop;
 };
-
-int Sum(Color32 c)
-{
-    return c.r + c.g + c.b;
-}
-
-int Distance(Color32 a, Color32 b)
-{
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
 
 testing::Message Dump(const std::string& look, const char* what, Color32 c)
 {
