@@ -6,6 +6,7 @@
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/skins/SkinLengthBase.h"
+#include "game/elements/skins/SampleBoardFixture.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/drawing/ColorManager.h"
 #include "game/foundation/json/Json.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -320,6 +322,49 @@ TEST_F(LengthTest, TheFirstShownDrawBuildsTheRibbonInFrontWithTheGroupLook)
     EXPECT_EQ(length->m_TimeStamp, 3.0f);
     EXPECT_EQ(root.childCount(), 1) << "one ribbon only";
     EXPECT_EQ(length->m_SkinBase->GetMaterial(), material) << "later draws keep the material";
+}
+
+// Lengths of one group show one colour, lengths of two groups two colours, read
+// back from the meshes in the proof look.
+struct LengthPixels : Mirabon::Zovudedu::Testing::SampleBoardFixture {};
+
+TEST_F(LengthPixels, EqualGroupsShowEqualColoursAndOtherGroupsOthers)
+{
+    using Mirabon::Zovudedu::Testing::Distance;
+    Scene();
+    ColorManager::Init();
+    SkinManager::Instance().SetStyle("Night");
+    struct Snake {
+        float y;
+        int group;
+        std::shared_ptr<ElementLength> length;
+    };
+    std::vector<Snake> snakes{{200, 1, nullptr}, {400, 1, nullptr}, {600, 6, nullptr}};
+    for (Snake& s : snakes) {
+        s.length = ElementBase::Make<ElementLength>(Vector2{300, s.y}, Vector2{700, s.y}, State::Starter, false);
+        ElementLength::ColorSnakes({s.length}, s.group);
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        for (Snake& s : snakes) {
+            s.length->Draw();
+            s.length->m_TimeStamp = Platform::Core::Time::time() + 1.0f / 30.0f;
+        }
+        loop->Step(1.0 / 30.0);
+    }
+    auto meshes = Platform::Render::RenderTexture::Create(Mirabon::Zovudedu::Testing::kW,
+                                                          Mirabon::Zovudedu::Testing::kH, 0,
+                                                          Platform::Render::FilterMode::Point);
+    ShapeManager::Instance().DrawCollisionCam(meshes);
+    std::vector<Platform::Core::Color32> seen;
+    for (const Snake& s : snakes) {
+        seen.push_back(Brightest(meshes, {480, s.y - 8}, {520, s.y + 8}));
+        const auto c = seen.back();
+        SCOPED_TRACE(testing::Message() << "group " << s.group << ": " << int(c.r) << "," << int(c.g) << ","
+                                        << int(c.b));
+        EXPECT_GT(std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}), 40) << "a colour, not a grey";
+    }
+    EXPECT_LE(Distance(seen[0], seen[1]), 6) << "one group, one colour";
+    EXPECT_GT(Distance(seen[0], seen[2]), 90) << "another group, another colour";
 }
 
 } // namespace
