@@ -55,7 +55,8 @@ std::shared_ptr<Level> Level::Deserialize(const Json::JsonObject* data)
     level->inputMode = request.DecodeOptionalEnum<InputMode>("m_StartInputMode", InputMode::Rule);
     level->useSwitchModeButton = request.DecodeOptionalBool("m_UseSwitchModeButton", false);
     level->zoomStart = request.DecodeOptionalFloat("m_ZoomStart", 1.0f);
-    level->zoomPos = request.DecodeOptionalVector2("m_ZoomPos", Zovudedu::Display::ScreenManager::ScreenReal().center());
+    const Platform::Core::Vector2 screenCentre = Zovudedu::Display::ScreenManager::ScreenReal().center();
+    level->zoomPos = request.DecodeOptionalVector2("m_ZoomPos", screenCentre);
     level->zoomAngle = request.DecodeOptionalFloat("m_ZoomAngle", 1.0f);
     level->zoomMacaron = request.DecodeOptionalFloat("m_ZoomMacaron", 1.0f);
     return level;

@@ -1,5 +1,15 @@
 #include "game/levels/LevelManager.h"
 
+#include "game/elements/angles/ElementAngleBase.h"
+#include "game/elements/angles/ElementAngleFlat.h"
+#include "game/elements/angles/ElementAngleRight.h"
+#include "game/elements/kinds/ElementCircle.h"
+#include "game/elements/kinds/ElementLength.h"
+#include "game/elements/kinds/ElementLine.h"
+#include "game/elements/kinds/ElementLineHalf.h"
+#include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/kinds/ElementParallel.h"
+#include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/json/FileUtility.h"
 #include "game/levels/LevelBank.h"
@@ -179,6 +189,99 @@ bool LevelManager::LevelIsDoneWithOtherDifficulty(std::string_view name) const
     const std::string root = GetLevelRoot(name);
     return std::find(levelsCompletedInAnotherDifficultyLevel.begin(), levelsCompletedInAnotherDifficultyLevel.end(),
                      root) != levelsCompletedInAnotherDifficultyLevel.end();
+}
+
+std::vector<std::shared_ptr<Level>> LevelManager::CreateLevelsBase() const
+{
+    using namespace Elements;
+    using V = Platform::Core::Vector2;
+    constexpr auto S = ElementBase::State::Starter;
+    constexpr auto T = ElementBase::State::Target;
+    constexpr auto C = ElementBase::State::Constructed;
+    std::vector<std::shared_ptr<Level>> out;
+    auto level = [&out](const char* name, std::vector<std::string> tools) -> Level& {
+        auto l = std::make_shared<Level>();
+        l->name = name;
+        l->ActiveTools(std::move(tools));
+        out.push_back(l);
+        return *l;
+    };
+    auto points = [](Level& l, std::initializer_list<V> at, ElementBase::State state) {
+        for (V p : at) {
+            l.elements.push_back(ElementBase::Make<ElementPoint>(p, state));
+        }
+    };
+    const std::vector<std::string> construction{"Segment", "Line", "Circle"};
+
+    Level& segment = level("Segment", {"Segment"});
+    points(segment, {{412, 284}, {612, 484}}, S);
+    segment.elements.push_back(ElementBase::Make<ElementLineSegment>(V{412, 284}, V{612, 484}, T));
+
+    Level& dot = level("A Dot", {"Segment"});
+    points(dot, {{412, 284}, {612, 484}, {412, 484}, {612, 284}}, S);
+    points(dot, {{512, 384}}, T);
+
+    Level& another = level("Another Dot", {"Segment"});
+    points(another, {{412, 384}, {612, 384}, {512, 334}, {472, 534}, {552, 534}}, S);
+    points(another, {{512, 384}}, T);
+
+    Level& two = level("2 Dots", {"Segment"});
+    points(two, {{312, 284}, {712, 484}, {312, 484}, {712, 284}, {512, 184}, {512, 584}}, S);
+    points(two, {{412, 384}, {612, 384}}, T);
+
+    Level& triangle = level("Triangle", {"Segment", "Circle"});
+    points(triangle, {{662, 484}, {362, 484}}, S);
+    triangle.elements.push_back(ElementBase::Make<ElementLineSegment>(V{362, 484}, V{662, 484}, T));
+    triangle.elements.push_back(ElementBase::Make<ElementLineSegment>(V{662, 484}, V{512, 224.2f}, T));
+    triangle.elements.push_back(ElementBase::Make<ElementLineSegment>(V{362, 484}, V{512, 224.2f}, T));
+
+    Level& mediatrice = level("Mediatrice", construction);
+    points(mediatrice, {{612, 384}, {412, 384}}, S);
+    mediatrice.elements.push_back(ElementBase::Make<ElementLineSegment>(V{612, 384}, V{412, 384}, S));
+    mediatrice.elements.push_back(ElementBase::Make<ElementLine>(V{512, 557.2f}, V{512, 210.79001f}, T));
+
+    for (const auto& [name, first] :
+         {std::pair{"Perpendiculaire", V{512, 384}}, std::pair{"Perpendiculaire2", V{512, 284}}}) {
+        Level& perpendicular = level(name, construction);
+        points(perpendicular, {first, V{612, 384}}, S);
+        perpendicular.elements.push_back(ElementBase::Make<ElementLine>(V{612, 384}, V{412, 384}, S));
+        perpendicular.elements.push_back(ElementBase::Make<ElementLine>(V{512, 234}, V{512, 534}, T));
+    }
+
+    Level& parallel = level("Parallele", construction);
+    points(parallel, {{512, 284}, {592, 384}}, S);
+    parallel.elements.push_back(ElementBase::Make<ElementLine>(V{612, 384}, V{412, 384}, S));
+    parallel.elements.push_back(ElementBase::Make<ElementLine>(V{312, 284}, V{712, 284}, T));
+    parallel.elements.push_back(ElementBase::Make<ElementParallel>(V{312, 284}, V{712, 284}, V{512, 384}, S));
+
+    Level& square = level("Carre", construction);
+    points(square, {{512, 384}, {662, 384}}, S);
+    square.elements.push_back(ElementBase::Make<ElementLine>(V{612, 384}, V{412, 384}, S));
+    square.elements.push_back(ElementBase::Make<ElementLineSegment>(V{512, 234}, V{662, 234}, T));
+    square.elements.push_back(ElementBase::Make<ElementLineSegment>(V{512, 384}, V{512, 234}, T));
+    square.elements.push_back(ElementBase::Make<ElementLineSegment>(V{662, 384}, V{662, 234}, T));
+    square.elements.push_back(ElementBase::Make<ElementParallel>(V{662, 384}, V{662, 234}, V{512, 309}, S));
+    square.elements.push_back(ElementBase::Make<ElementParallel>(V{512, 234}, V{612, 234}, V{562, 384}, S));
+    square.elements.push_back(ElementBase::Make<ElementLength>(V{662, 384}, V{662, 234}, S, false));
+    square.elements.push_back(ElementBase::Make<ElementLength>(V{512, 384}, V{512, 234}, S, false));
+    square.elements.push_back(ElementBase::Make<ElementAngleRight>(V{662, 384}, V{-150, 0}, V{0, -150}, C));
+
+    Level& bisector = level("Bissectrice", {"Segment", "HalfLine", "Line", "Circle"});
+    points(bisector, {{312, 384}, {512, 384}}, S);
+    bisector.elements.push_back(ElementBase::Make<ElementLineHalf>(V{312, 384}, V{612, 384}, S));
+    bisector.elements.push_back(ElementBase::Make<ElementLineHalf>(V{312, 384}, V{1712, 1384}, S));
+    bisector.elements.push_back(ElementBase::Make<ElementAngleBase>(V{312, 384}, V{300, 0}, V{1400, 1000}, C));
+    bisector.elements.push_back(ElementBase::Make<ElementAngleRight>(V{512, 384}, V{300, 0}, V{0, 300}, C));
+    bisector.elements.push_back(ElementBase::Make<ElementAngleFlat>(V{712, 384}, V{300, 0}, V{0, 300}, C));
+    bisector.elements.push_back(ElementBase::Make<ElementLineHalf>(V{312, 384}, V{594, 474.4f}, T));
+
+    Level& circumcircle = level("Cercle Circonscrit", {"Segment", "HalfLine", "Line", "Circle", "Mediatrice"});
+    points(circumcircle, {{312, 384}, {462, 184}, {612, 484}}, S);
+    circumcircle.elements.push_back(ElementBase::Make<ElementLineSegment>(V{312, 384}, V{462, 184}, S));
+    circumcircle.elements.push_back(ElementBase::Make<ElementLineSegment>(V{612, 484}, V{462, 184}, S));
+    circumcircle.elements.push_back(ElementBase::Make<ElementLineSegment>(V{312, 384}, V{612, 484}, S));
+    circumcircle.elements.push_back(ElementBase::Make<ElementCircle>(V{487, 359}, V{662, 384}, T));
+    return out;
 }
 
 } // namespace Mirabon::Zovudedu::Core::Levels

@@ -60,6 +60,10 @@ public:
     // A position given from the centre of the 1024 x 768 board.
     static Platform::Core::Vector2 Centered(float x, float y) { return {x + 512.0f, y + 384.0f}; }
 
+    // Twelve sample levels built in code (no screen uses them). The square of
+    // "Carre" is left out: there is no square shape element to give it.
+    std::vector<std::shared_ptr<Level>> CreateLevelsBase() const;
+
     const std::shared_ptr<BookBank>& bookBank() const { return m_BookBank; }
     const std::shared_ptr<ChapterBank>& chapterBank() const { return m_ChapterBank; }
 

@@ -1,5 +1,7 @@
 #include "game/levels/LevelManager.h"
 
+#include "game/elements/kinds/ElementPoint.h"
+#include "game/foundation/json/Json.h"
 #include "game/levels/LevelBanksTestSupport.h"
 #include "game/scenes/ScMenuLevel.h"
 
@@ -10,7 +12,11 @@
 namespace {
 
 using namespace Mirabon::Zovudedu::Core::Levels;
+using Mirabon::Zovudedu::Core::Elements::ElementBase;
+using Mirabon::Zovudedu::Core::Elements::ElementPoint;
 using Mirabon::Zovudedu::Scenes::ScMenuLevel;
+using Platform::Core::Vector2;
+using State = ElementBase::State;
 
 using LevelManagerStart = Testing::DesignFolders;
 
@@ -162,6 +168,27 @@ TEST(LevelManagerNames, LevelRootDropsADifficultySuffixCaseSensitively)
     EXPECT_TRUE(m.LevelIsDoneWithOtherDifficulty("Level12Easy"));
     EXPECT_FALSE(m.LevelIsDoneWithOtherDifficulty("Level13Easy"));
     EXPECT_EQ(LevelManager::Centered(10, -20), (Platform::Core::Vector2{522, 364}));
+}
+
+TEST_F(LevelManagerStart, TheSampleLevelsAreBuiltInCode)
+{
+    const auto samples = Start().CreateLevelsBase();
+    ASSERT_EQ(samples.size(), 12u);
+    EXPECT_EQ(samples[0]->name, "Segment");
+    EXPECT_EQ(samples[6]->name, "Perpendiculaire");
+    ASSERT_TRUE(samples[7]->elements[0]->IsExactly<ElementPoint>());
+    EXPECT_EQ(static_cast<ElementPoint&>(*samples[7]->elements[0]).m_Pos, (Vector2{512, 284}));
+    EXPECT_EQ(samples[7]->elements[0]->m_State, State::Starter);
+    EXPECT_EQ(samples[11]->name, "Cercle Circonscrit");
+    EXPECT_EQ(samples[11]->tools.back(), "Mediatrice");
+    EXPECT_EQ(samples[10]->elements.size(), 8u);
+    // Every sample writes and reads back whole.
+    for (const auto& sample : samples) {
+        Level decoder;
+        const auto back = decoder.Deserialize(
+            Mirabon::Zovudedu::Json::Json::Deserialize(sample->Serialize().value()).AsObject());
+        EXPECT_EQ(back->Serialize(), sample->Serialize()) << sample->name;
+    }
 }
 
 } // namespace

@@ -235,7 +235,8 @@ TEST_F(LevelRecords, AChapterListsEachLevelOnceInItsTutorials)
     EXPECT_NE(ReadFailure<Chapter>(twice), "<read>");
 
     const auto chapter = Read<Chapter>(
-        R"({"m_LLvlID":["L1","L2","L3"],"m_LLevelTutoInfo":[{"m_LvlID":"L1","m_TutoName":"TutoA"},{"m_LvlID":"L2","m_TutoName":""}]})");
+        R"({"m_LLvlID":["L1","L2","L3"],"m_LLevelTutoInfo":[{"m_LvlID":"L1","m_TutoName":"TutoA"},)"
+        R"({"m_LvlID":"L2","m_TutoName":""}]})");
     EXPECT_EQ(chapter->GetTutoName("L1"), "TutoA");
     EXPECT_EQ(chapter->GetTutoName("L3"), "") << "not in the tutorial list";
     EXPECT_TRUE(chapter->HasLevelTutorial("L1"));
