@@ -7,15 +7,6 @@
 #include "game/foundation/json/VectorExtensions.h"
 #include "game/levels/LevelRecordReading.h"
 
-template <>
-struct Mirabon::Zovudedu::Json::JsonEnumNames<Mirabon::Zovudedu::Core::Levels::LevelController::InputMode> {
-    using InputMode = Mirabon::Zovudedu::Core::Levels::LevelController::InputMode;
-    static constexpr std::pair<InputMode, std::string_view> values[] = {
-        {InputMode::Rule, "Rule"},
-        {InputMode::Combo, "Combo"},
-    };
-};
-
 namespace Mirabon::Zovudedu::Core::Levels {
 
 namespace {
