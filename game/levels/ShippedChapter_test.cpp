@@ -8,6 +8,7 @@
 #include "game/levels/LevelBanksTestSupport.h"
 
 #include "platform/engine/Resources.h"
+#include "platform/render/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,12 @@ TEST_F(ShippedChapter, TheFirstChapterLoadsAtStartWithItsThreeLevels)
     ASSERT_NE(m.currentChapter, nullptr);
     EXPECT_EQ(m.currentBook->name, "Book1");
     EXPECT_EQ(m.currentChapter->name, "Chapter1");
+    // The chapter's own pictures, which the night and character looks show.
+    const std::string background = "Skin/Mirabon/Background/" + m.currentChapter->backgroundName;
+    const std::string foreground = "Skin/Mirabon/Foreground/" + m.currentChapter->foregroundName;
+    EXPECT_NE(Platform::Render::Texture::Load(background), nullptr) << background;
+    EXPECT_NE(Platform::Render::Texture::Load(foreground), nullptr) << foreground;
+
     const auto found = m.GetLevelsFromChapter(*m.currentChapter);
     ASSERT_EQ(found.size(), 3u);
 
