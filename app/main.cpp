@@ -3,6 +3,11 @@
 #include "BoardDemoScene.h"
 #include "DemoScene.h"
 
+#include "game/levels/BookBank.h"
+#include "game/levels/ChapterBank.h"
+#include "game/levels/LevelBank.h"
+#include "game/levels/LevelManager.h"
+
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
@@ -92,6 +97,18 @@ int main(int argc, char** argv)
         if (Platform::Engine::Resources::Roots().empty()) {
             Platform::Engine::Resources::SetRoots(SplitRoots(ZOV_DEFAULT_ASSETS));
         }
+
+        // The level design banks and the level manager, started in the order the
+        // manager needs: its first book load fills the registered chapter bank.
+        namespace Levels = Mirabon::Zovudedu::Core::Levels;
+        auto books = std::make_shared<Levels::BookBank>();
+        auto chapters = std::make_shared<Levels::ChapterBank>();
+        auto levels = std::make_shared<Levels::LevelBank>();
+        books->Initialize();
+        chapters->Initialize();
+        levels->Initialize();
+        Levels::LevelManager levelManager(books, chapters);
+        levelManager.Initialize();
 
         Platform::Core::FrameLoop loop(std::make_shared<Platform::Core::RealClock>(), {.targetFrameRate = 30});
         Platform::Input::InputSystem input(&window);
