@@ -40,9 +40,17 @@ public:
         ++loads;
         return m_Inner->LoadObject(type);
     }
-    std::optional<fs::path> SetFileAside() override { return m_Inner->SetFileAside(); }
+    std::optional<fs::path> SetFileAside() override
+    {
+        if (asideFailures > 0) {
+            --asideFailures;
+            throw Platform::Io::IoError("cannot move the file");
+        }
+        return m_Inner->SetFileAside();
+    }
     std::string ToString() const override { return m_Inner->ToString(); }
     int loads = 0;
+    int asideFailures = 0;
 
 private:
     std::shared_ptr<ObjectFileStorer> m_Inner;
@@ -243,6 +251,27 @@ TEST_F(FileBaseDataStorageTest, ADamagedFileIsKeptAsideBeforeAnythingIsSavedOver
         EXPECT_EQ(Files::ReadText(File().parent_path() / aside[0]), damaged);
         EXPECT_TRUE(Files::FileExists(File()));
     }
+}
+
+TEST_F(FileBaseDataStorageTest, WhileADamagedFileCannotBeMovedAsideNoSaveReplacesIt)
+{
+    Files::CreateFolder(File().parent_path());
+    Files::WriteText(File(), "{truncated");
+    auto store = NewStore();
+    m_Storer->asideFailures = 2;
+    EXPECT_THROW(store->Load(), ArgumentException);
+    EXPECT_GE(CountLogs(Platform::Core::LogType::Error), 1);
+    store->SetString("k", "v");
+    EXPECT_THROW(store->Save(), Platform::Io::IoError);
+    EXPECT_EQ(FileText(), "{truncated");
+    store->Save();
+    EXPECT_NE(FileText(), "{truncated");
+    EXPECT_EQ(Strays({"data"}).size(), 0u);
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(File().parent_path())) {
+        aside += Files::ReadText(entry.path()) == std::optional<std::string>("{truncated") ? 1 : 0;
+    }
+    EXPECT_EQ(aside, 1);
 }
 
 TEST_F(FileBaseDataStorageTest, AFailedSaveKeepsTheOldFileAndTheUnsavedValues)
