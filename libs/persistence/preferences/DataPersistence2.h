@@ -10,6 +10,8 @@ class DataPersistence2 : public DataPersistence {
 public:
     DataPersistence2() : DataPersistence(std::string(), WithoutStoredKeys{}) {}
 
+    void LoadKeys() = delete;
+
     std::string ToString() const override { return "HLDN.Persistence.DataPersistence2"; }
 };
 
