@@ -31,7 +31,7 @@ public:
         if (fill) {
             fill(*asset);
         }
-        asset->OnEnable();
+        static_cast<ScriptableObject&>(*asset).OnEnable();
         return asset;
     }
 
