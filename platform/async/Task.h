@@ -7,6 +7,9 @@
 // An error nobody awaited is never lost: a task left to run on its own
 // (Forget) logs it when it fails, and any other task logs it when its last copy
 // goes away. Cancellations are an expected end and are not logged.
+//
+// Await a braced awaiter through a named variable (`Awaiter a{...}; co_await a;`):
+// GCC 12 destroys a braced temporary awaiter twice.
 
 #include "platform/async/CancellationToken.h"
 
@@ -72,7 +75,12 @@ struct TaskStateBase {
             h.resume();
         }
         for (auto& call : calls) {
-            call();
+            // Runs inside the completing coroutine's final step, where nothing may escape.
+            try {
+                call();
+            } catch (...) {
+                LogUnobservedError(std::current_exception());
+            }
         }
     }
 
@@ -136,6 +144,17 @@ struct TaskPromise<void> : TaskPromiseBase<void> {
 template <typename T>
 class CompletionState;
 
+// What GetResult answers: a copy of the value (a reference for a value that
+// cannot be copied, valid while the task is held).
+template <typename T>
+struct ResultOf {
+    using Type = std::conditional_t<std::is_copy_constructible_v<T>, T, const T&>;
+};
+template <>
+struct ResultOf<void> {
+    using Type = void;
+};
+
 } // namespace detail
 
 template <typename T>
@@ -144,7 +163,7 @@ public:
     using promise_type = detail::TaskPromise<T>;
     using ValueType = T;
 
-    // An empty task counts as completed without a value; awaiting one is a logic error.
+    // An empty task has no outcome: awaiting or reading one is a logic error.
     Task() = default;
 
     bool Valid() const { return m_State != nullptr; }
@@ -154,7 +173,7 @@ public:
     bool IsCompletedSuccessfully() const { return IsCompleted() && !m_State->error; }
 
     // The outcome of a completed task: its value, or its error thrown.
-    decltype(auto) GetResult() const
+    typename detail::ResultOf<T>::Type GetResult() const
     {
         Require();
         if (!m_State->done) {
@@ -162,7 +181,7 @@ public:
         }
         m_State->RethrowIfFailed();
         if constexpr (!std::is_void_v<T>) {
-            return static_cast<const T&>(*m_State->value);
+            return *m_State->value;
         }
     }
 

@@ -45,6 +45,23 @@ TEST(TaskLoop, ADelayEndsInTheFrameThatPassesIt)
     EXPECT_EQ(ended, (std::vector<std::string>{"1", "4"}));
 }
 
+TEST(TaskLoop, AwaitedWaitsInARowEachTakeTheirFrames)
+{
+    TestLoop loop;
+    std::vector<std::string> trace;
+    auto steps = [](std::vector<std::string>& trace) -> Task<int> {
+        co_await NextFrame();
+        trace.push_back("next " + std::to_string(Time::frameCount()));
+        co_await Delay(0.2);
+        trace.push_back("delay " + std::to_string(Time::frameCount()));
+        co_return 3;
+    };
+    Task<int> t = steps(trace);
+    loop.Steps(4, 0.1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"next 0", "delay 2"}));
+    EXPECT_EQ(t.GetResult(), 3);
+}
+
 TEST(TaskLoop, FramesConditionsAndTheEndOfTheFrame)
 {
     TestLoop loop;

@@ -43,6 +43,13 @@ public:
         trace.push_back(Stamp("outer end of frame"));
     }
 
+    Routine WaitsForStarted()
+    {
+        auto inner = StartCoroutine(Inner());
+        co_yield inner;
+        trace.push_back(Stamp("after started"));
+    }
+
     Routine Forever()
     {
         for (;;) {
@@ -78,6 +85,12 @@ TEST(Routine, ANestedRoutineRunsToItsEndBeforeTheOuterOneResumes)
     EXPECT_EQ(runner->trace.back(), "outer end of frame@5");
     EXPECT_FALSE(handle->IsRunning());
     EXPECT_EQ(RoutineRunner::Instance().RunningCount(), 0u);
+
+    // A started routine yielded: the outer one resumes once it has ended.
+    runner->trace.clear();
+    runner->StartCoroutine(runner->WaitsForStarted());
+    loop.Steps(3, 0.1);  // frames 6, 7, 8
+    EXPECT_EQ(runner->trace, (std::vector<std::string>{"inner start@5", "inner end@7", "after started@7"}));
 }
 
 TEST(Routine, StoppingDeactivatingAndDestroyingEndRoutines)
