@@ -15,16 +15,22 @@ void CancellationState::Cancel()
         return;
     }
     cancelled = true;
-    // Callbacks may register, dispose or cancel further sources while they run.
-    auto pending = std::move(callbacks);
-    callbacks.clear();
-    for (auto& [id, callback] : pending) {
+    // Callbacks may cancel further sources or dispose registrations that have not
+    // run yet (which then never run). Nothing is added meanwhile: registering on a
+    // cancelled token calls back at once.
+    for (std::size_t i = 0; i < callbacks.size(); ++i) {
+        auto callback = std::move(callbacks[i].second);
+        callbacks[i].second = nullptr;
+        if (!callback) {
+            continue;
+        }
         try {
             callback();
         } catch (const std::exception& e) {
             Core::LogException(e, "cancellation callback");
         }
     }
+    callbacks.clear();
 }
 
 } // namespace detail
@@ -50,8 +56,15 @@ void CancellationRegistration::Dispose()
 {
     if (auto state = m_State.lock()) {
         auto& list = state->callbacks;
-        list.erase(std::remove_if(list.begin(), list.end(), [this](const auto& entry) { return entry.first == m_Id; }),
-                   list.end());
+        const auto it =
+            std::find_if(list.begin(), list.end(), [this](const auto& entry) { return entry.first == m_Id; });
+        if (it != list.end()) {
+            if (state->cancelled) {
+                it->second = nullptr;  // the cancellation is walking the list
+            } else {
+                list.erase(it);
+            }
+        }
     }
     m_State.reset();
 }

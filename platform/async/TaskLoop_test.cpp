@@ -104,6 +104,18 @@ TEST(TaskLoop, ACancelledWaitEndsAtOnceWithACancellation)
     EXPECT_EQ(ended, (std::vector<std::string>{"canceled@0", "canceled@0"}));
     EXPECT_EQ(TaskLoop::Instance().PendingCount(), 0u);
 
+    // A registration disposed by an earlier callback of the same cancellation never runs.
+    CancellationTokenSource second;
+    std::vector<std::string> calls;
+    CancellationRegistration later;
+    CancellationRegistration first = second.Token().Register([&] {
+        calls.push_back("first");
+        later.Dispose();
+    });
+    later = second.Token().Register([&] { calls.push_back("later"); });
+    second.Cancel();
+    EXPECT_EQ(calls, std::vector<std::string>{"first"});
+
     // A token cancelled beforehand ends the wait without suspending.
     Task<> late = Delay(1.0, source.Token());
     EXPECT_TRUE(late.IsCanceled());
