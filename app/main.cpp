@@ -13,6 +13,7 @@
 #include "libs/persistence/serializers/JsonUtilitySerializor.h"
 #include "libs/persistence/storage/DataStorageManager.h"
 
+#include "platform/async/TaskLoop.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
@@ -129,6 +130,8 @@ int main(int argc, char** argv)
         Platform::Core::FrameLoop loop(std::make_shared<Platform::Core::RealClock>(), {.targetFrameRate = 30});
         Platform::Input::InputSystem input(&window);
         Platform::Audio::AudioSystem::Init();
+        // Tasks resume first in each frame, before the window pumps its events.
+        loop.AddClient(&Platform::Async::TaskLoop::Instance());
         loop.AddClient(&window);
         loop.AddClient(&input);
         loop.AddClient(&Platform::Engine::World::Instance());
@@ -160,6 +163,8 @@ int main(int argc, char** argv)
             loop.AddClient(&shot);
         }
         loop.Run(options.frames);
+        // Tasks still waiting at quit end with a cancellation while their objects exist.
+        Platform::Async::TaskLoop::Instance().CancelAll();
         storageManager.LateDispose();
         Platform::Engine::World::Reset();
         Platform::Audio::AudioSystem::Shutdown();
