@@ -171,6 +171,35 @@ TEST_F(Views, AnAnimatorAndAColliderFinishAfterThreePassesWhateverTheStateLength
     EXPECT_TRUE(go->activeSelf()) << "with handlers the root stays active";
 }
 
+TEST_F(Views, RunByTheRoutineRunnerTheAnimatorHandlerWaitsForTheNewStatesLength)
+{
+    // Outside a view the waits are honoured: the length is read at the end of
+    // the frame, once the animator has moved to the state the bool asks for.
+    auto controller = std::make_shared<Platform::Ui::AnimatorController>();
+    controller->parameters = {{"visible", Platform::Ui::AnimatorControllerParameterType::Bool, false}};
+    Platform::Ui::AnimatorControllerLayer layer;
+    layer.states = {{"Hidden", 5.0f, false, {}}, {"Shown", 0.3f, false, {}}};
+    layer.transitions = {{"Hidden", "Shown", {{Platform::Ui::AnimatorConditionMode::If, "visible"}}, false, 1.0f}};
+    controller->layers.push_back(layer);
+    auto go = GameObject::Create("Panel");
+    auto animator = go->AddComponent<Platform::Ui::Animator>();
+    animator->SetController(controller);
+    auto handler = go->AddComponent<ViewAnimator>();
+    handler->SetAnimator(animator);
+    loop.Step(0.1);
+
+    bool done = false;
+    host->StartCoroutine(Await(handler->SetVisibleAnimation(true), done));
+    int frames = 0;
+    while (!done && frames < 20) {
+        loop.Step(0.1);
+        ++frames;
+    }
+    EXPECT_TRUE(done);
+    EXPECT_GE(frames, 3) << "0.3 s of the shown state, not 5 s of the hidden one";
+    EXPECT_LE(frames, 5);
+}
+
 TEST_F(Views, HandlersAreFixedAtInitialisationAndOnlyEnabledOnesCount)
 {
     auto go = GameObject::Create("Panel");
