@@ -55,6 +55,12 @@ void View::Initialize(bool visible)
     m_HandlersCollected = true;
     m_Enumerators.reset();
     m_Visible = visible;
+    ApplyLook(visible);
+    m_Initialized = true;
+}
+
+void View::ApplyLook(bool visible)
+{
     for (const auto& weak : m_Initializers) {
         const auto i = weak.lock();
         if (i && i.get() != static_cast<IViewInitializer*>(this)) {
@@ -66,7 +72,6 @@ void View::Initialize(bool visible)
             r->gameObject()->SetActive(visible);
         }
     }
-    m_Initialized = true;
 }
 
 void View::SetVisible(bool visible)
@@ -84,9 +89,12 @@ void View::SetVisible(bool visible)
     if (!self->activeInHierarchy()) {
         self->SetActive(true);
     }
-    // Under an inactive parent nothing can run: the flag alone has changed.
     if (self->activeInHierarchy()) {
         StartCoroutine(Animation(visible));
+    } else if (m_Initialized) {
+        // Under an inactive parent no routine runs: the look of the visibility at
+        // once, so that the view does not show its old look when the parent returns.
+        ApplyLook(visible);
     }
 }
 

@@ -29,7 +29,8 @@ public:
     Platform::Core::Event<IView&>& OnVisibleChange() final { return m_OnVisibilityChange; }
     bool Visible() const final { return m_Visible; }
     // Abandons the running view animation, stores the flag (raising the change
-    // event when it differs), activates the view's object and animates.
+    // event when it differs), activates the view's object and animates; under an
+    // inactive parent, where nothing can animate, it sets the look at once.
     void SetVisible(bool visible) final;
     Platform::Engine::Routine SetVisibleAsync(bool visible) final;
     // Collects the handlers and initialisers, sets the look of the visibility at once.
@@ -54,6 +55,9 @@ public:
 
 private:
     Platform::Engine::Routine Animation(bool visible);
+    // The initialisers' look of the visibility, and the root's for a view that is
+    // its own only initialiser.
+    void ApplyLook(bool visible);
 
     Platform::Core::Event<IView&> m_OnVisibilityChange;
     bool m_Visible = true;

@@ -130,6 +130,32 @@ TEST_F(Views, BeforeItsFirstFrameAViewOnlyActivatesAndKeepsTheFlag)
     EXPECT_EQ(changes, 2) << "initialising raises no event";
 }
 
+TEST_F(Views, UnderAnInactiveParentTheLookChangesAtOnce)
+{
+    LogCapture log;
+    auto screen = GameObject::Create("Screen");
+    int changes = 0;
+    auto view = MakeView("Dialog", &changes);
+    view->transform().SetParent(&screen->transform());
+    auto collider = view->gameObject()->AddComponent<BoxCollider2D>();
+    view->gameObject()->AddComponent<ViewColliderHandler>();
+    auto plain = MakeView("Tip");
+    plain->transform().SetParent(&screen->transform());
+    Frame();
+    screen->SetActive(false);
+
+    view->SetVisible(false);
+    plain->SetVisible(false);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(collider->enabled()) << "the initialisers set the hidden look";
+    EXPECT_FALSE(plain->gameObject()->activeSelf()) << "a view without handlers hides its root";
+    screen->SetActive(true);
+    Frame();
+    EXPECT_FALSE(collider->enabled()) << "the parent's return does not bring the old look back";
+    EXPECT_FALSE(plain->gameObject()->activeSelf());
+    EXPECT_FALSE(log.Contains("Coroutine couldn't be started")) << "no routine was started on an inactive object";
+}
+
 TEST_F(Views, AnAnimatorAndAColliderFinishAfterThreePassesWhateverTheStateLength)
 {
     auto controller = std::make_shared<Platform::Ui::AnimatorController>();
