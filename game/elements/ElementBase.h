@@ -42,6 +42,7 @@ class ElementCharacterBase;
 namespace Mirabon::Zovudedu::Core::Elements {
 
 class ElementGraphManager;
+class ElementKind;
 
 class ElementBase : public std::enable_shared_from_this<ElementBase>,
                     public Json::IJsonSerializable<std::shared_ptr<ElementBase>> {
@@ -178,7 +179,11 @@ protected:
     void DeserializeCommon(const Json::JsonRequest& request);
 
 private:
+    friend class ElementKind;
     static inline std::shared_ptr<Material> m_ColosionMaterialBase;
+    // The kind bits and registered class, found on the first kind question.
+    mutable std::uint16_t m_KindBits = 0;
+    mutable const Platform::Core::TypeInfo* m_ClassInfo = nullptr;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Elements

@@ -3,6 +3,7 @@
 #include "game/construction/display/AnimationManager.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphFunction.h"
+#include "game/elements/ElementKind.h"
 #include "game/elements/ElementLengthManager.h"
 #include "game/elements/ElementMacaronManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
@@ -58,24 +59,66 @@ Display::AnimationManager* Animator()
 
 bool IsLineKind(const ElementBase& e)
 {
-    return dynamic_cast<const ElementLineBase*>(&e) != nullptr;
+    return ElementKind::Is(e, EltKind::LineBase);
 }
 
 bool IsCarrier(const ElementBase& e)
 {
-    return dynamic_cast<const ElementCargoBase*>(&e) != nullptr;
+    return ElementKind::Is(e, EltKind::Cargo);
 }
 
-// The exact-class tests of the walks over the whole board: the same answer as
-// the type registry's exact type, without its lookup per element.
 bool SameClass(const ElementBase& a, const ElementBase& b)
 {
-    return typeid(a) == typeid(b);
+    return ElementKind::SameClass(a, b);
 }
 
 bool IsPlainPoint(const ElementBase& e)
 {
-    return typeid(e) == typeid(ElementPoint);
+    return ElementKind::Is(e, EltKind::Point);
+}
+
+// The cell of a position in the point index, none for positions it cannot hold.
+std::optional<std::pair<std::int64_t, std::int64_t>> CellOf(Vector2 pos)
+{
+    if (!std::isfinite(pos.x) || !std::isfinite(pos.y) || std::fabs(pos.x) > 1e9f || std::fabs(pos.y) > 1e9f) {
+        return std::nullopt;
+    }
+    return std::pair{static_cast<std::int64_t>(std::floor(pos.x)), static_cast<std::int64_t>(std::floor(pos.y))};
+}
+
+std::uint64_t CellKey(std::int64_t x, std::int64_t y)
+{
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
+           static_cast<std::uint64_t>(static_cast<std::uint32_t>(y));
+}
+
+// The farthest a point of a carrier can be from its support line and still be
+// the same place as a given point: the same-place distance plus the touch
+// tolerance, with room for rounding.
+constexpr float kNearCarrier = 2.0f;
+
+bool NearSupport(Vector2 p, const ElementCargoLine& cargo)
+{
+    const auto& support = cargo.m_LineSupport;
+    return !support || support->m_P1 == support->m_P2 ||
+           ElementFunction::LineTouchPnt(p, support->m_P1, support->m_P2, kNearCarrier);
+}
+
+// Whether a carrier line can hold, or hold the same place as, the element: only
+// lines near its support, and points near it. Elements of other kinds go on.
+bool MayConcern(const ElementBase& cargo, const ElementBase& elt)
+{
+    if (!ElementKind::Is(cargo, EltKind::CargoLine)) {
+        return true;
+    }
+    const auto& line = static_cast<const ElementCargoLine&>(cargo);
+    if (ElementKind::Is(elt, EltKind::Point)) {
+        return NearSupport(static_cast<const ElementPoint&>(elt).m_Pos, line);
+    }
+    if (ElementKind::Is(elt, EltKind::LineBase) && !elt.IsTarget()) {
+        return NearSupport(static_cast<const ElementLineBase&>(elt).m_P1, line);
+    }
+    return true;
 }
 
 // Vector equality of the queries.
@@ -124,6 +167,7 @@ void ElementGraphManager::Reset()
     elementLengthManager->Reset();
     elements.clear();
     fullElements.clear();
+    Changed();
     Characters::ElementCharacterManager::Instance().Reset();
     idCount = 0;
 }
@@ -149,6 +193,7 @@ void ElementGraphManager::TestElementAddes()
 
 void ElementGraphManager::GiveNextID(ElementBase& elt)
 {
+    Changed();
     elt.SetID(elt.GetClassName() + std::to_string(idCount));
     ++idCount;
 }
@@ -167,6 +212,8 @@ bool ElementGraphManager::AddElt(const ElementPtr& _EB, int _pass, const Element
         Platform::Core::LogWarning("_EB is null");
         return false;
     }
+    // Carriers make and rename their pieces inside an insertion, whatever it answers.
+    Changed();
     if (auto length = std::dynamic_pointer_cast<ElementLength>(_EB)) {
         if (!elementLengthManager->AddElement(length, true)) {
             return false;
@@ -239,15 +286,26 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
     }
     // Over the full list (elements, carrier pieces, lengths) without building it:
     // only whether one matches counts, not which comes first.
+    // A plain point can only be the same place as a plain point of the element
+    // list: carriers hold lines, lengths and markers are of other classes.
+    if (IsPlainPoint(*elt) && CellOf(static_cast<const ElementPoint&>(*elt).m_Pos) && PointIndexUsable()) {
+        return PointExistsNear(static_cast<const ElementPoint&>(*elt), accept);
+    }
     const auto matches = [&](const ElementBase& item) {
         return SameClass(item, *elt) && !(accept != AcceptSnap::All && item.IsTarget()) && elt->IsSamePlace(&item);
     };
+    // A carrier line holds lines only, all near its support line.
+    const bool line = IsLineKind(*elt);
     for (std::size_t i = 0; i < elements.size(); ++i) {
         const ElementBase& item = *elements[i];
         if (matches(item)) {
             return true;
         }
-        if (const auto* cargo = dynamic_cast<const ElementCargoBase*>(&item)) {
+        if (IsCarrier(item)) {
+            if (ElementKind::Is(item, EltKind::CargoLine) && (!line || !MayConcern(item, *elt))) {
+                continue;
+            }
+            const auto* cargo = static_cast<const ElementCargoBase*>(&item);
             if (cargo->FindIfEltAlreadyExist(elt.get(), accept)) {
                 return true;
             }
@@ -311,8 +369,8 @@ ElementGraphManager::ElementList& ElementGraphManager::GetFullElements(bool _sub
     fullElements.insert(fullElements.end(), elements.begin(), elements.end());
     if (_subCargoElt) {
         for (const auto& e : elements) {
-            if (const auto* cargo = dynamic_cast<const ElementCargoBase*>(e.get())) {
-                cargo->AddToListExistingSubElt(fullElements);
+            if (IsCarrier(*e)) {
+                static_cast<const ElementCargoBase&>(*e).AddToListExistingSubElt(fullElements);
             }
         }
     }
@@ -351,8 +409,12 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
         return false;
     }
     bool accepted = false;
-    for (const auto& cargo : CargoLines()) {
-        accepted = cargo->AddElt(elt) || accepted;
+    // By index: offering an element to a carrier changes the carrier, not the list.
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const ElementPtr& e = elements[i];
+        if (ElementKind::Is(*e, EltKind::CargoLine) && MayConcern(*e, *elt)) {
+            accepted = static_cast<ElementCargoLine&>(*e).AddElt(elt) || accepted;
+        }
     }
     if (accepted) {
         return true;
@@ -364,15 +426,17 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     if (!carrier) {
         return false;
     }
-    for (const auto& cargo : CargoLines()) {
-        if (carrier->IsSamePlace(cargo.get())) {
+    for (const auto& e : elements) {
+        if (ElementKind::Is(*e, EltKind::CargoLine) && carrier->IsSamePlace(e.get())) {
             // The carrier was offered the line above and made or completed its
             // pieces, although it answered false.
             return true;
         }
     }
-    for (const auto& p : GetLPoint()) {
-        carrier->AddElt(p);
+    for (const auto& e : elements) {
+        if (IsPlainPoint(*e) && NearSupport(static_cast<const ElementPoint&>(*e).m_Pos, *carrier)) {
+            carrier->AddElt(e);
+        }
     }
     AddElt(carrier, _pass + 1, ElementList{}, true, true);
     carrier->AddElt(elt);
@@ -382,10 +446,12 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
 bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt)
 {
     bool matched = false;
+    // A carrier completes goal pieces for a line that is not a goal itself.
+    const bool offerCarriers = IsLineKind(*elt) && !elt->IsTarget();
     for (std::size_t i = 0; i < elements.size(); ++i) {
-        const auto e = elements[i];
-        if (auto* cargo = dynamic_cast<ElementCargoBase*>(e.get())) {
-            if (cargo->TestTargetOnNewElt(elt.get())) {
+        const auto& e = elements[i];
+        if (IsCarrier(*e)) {
+            if (offerCarriers && static_cast<ElementCargoBase&>(*e).TestTargetOnNewElt(elt.get())) {
                 return true;
             }
             continue;
@@ -394,7 +460,7 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt)
             continue;
         }
         matched = true;
-        if (auto* goal = dynamic_cast<ElementCircle*>(e.get())) {
+        if (auto* goal = ElementKind::Is(*e, EltKind::CircleKind) ? static_cast<ElementCircle*>(e.get()) : nullptr) {
             goal->SetState(State::TargetComplete, true);
             if (const auto* drawn = dynamic_cast<const ElementCircle*>(elt.get())) {
                 goal->m_FirstPntOnCircle = drawn->m_FirstPntOnCircle;
@@ -406,10 +472,10 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt)
 
 bool ElementGraphManager::AddPoint(const ElementPtr& elt, int _pass)
 {
-    auto point = std::dynamic_pointer_cast<ElementPoint>(elt);
-    if (!point) {
+    if (!ElementKind::Is(*elt, EltKind::PointKind)) {
         return false;
     }
+    auto* point = static_cast<ElementPoint*>(elt.get());
     const bool added = AddElt_LL(elt);
     if (added && !point->IsTarget() && _pass != 0 && point->GetState() != State::Starter &&
         !Levels::LevelController::IsInEditorMode()) {
@@ -424,7 +490,14 @@ bool ElementGraphManager::AddElt_LL(const ElementPtr& elt)
     if (FindIfEltAlreadyExist(elt, AcceptSnap::All)) {
         return false;
     }
+    const bool inStep = PointIndexUsable();
     elements.push_back(elt);
+    if (inStep) {
+        if (IsPlainPoint(*elt)) {
+            IndexPoint(static_cast<ElementPoint*>(elt.get()));
+        }
+        MarkIndexed();
+    }
     GiveNextID(*elt);
     return true;
 }
@@ -518,6 +591,7 @@ bool ElementGraphManager::RemoveElt(const ElementPtr& elt, bool _resetAllSkin)
     if (!elt) {
         return false;
     }
+    Changed();
     if (elt->m_SkinBase) {
         elt->m_SkinBase->Kill();
     }
@@ -560,8 +634,11 @@ void ElementGraphManager::InitShapeProperties()
         return;
     }
     for (const auto& e : elements) {
-        auto shape = std::dynamic_pointer_cast<ElementShapeBase>(e);
-        if (!shape || shapeActionMap.contains(shape) || shape->AllMyPropertiesArePresent()) {
+        if (!ElementKind::Is(*e, EltKind::Shape)) {
+            continue;
+        }
+        auto shape = std::static_pointer_cast<ElementShapeBase>(e);
+        if (shapeActionMap.contains(shape) || shape->AllMyPropertiesArePresent()) {
             continue;
         }
         auto thunder = std::make_shared<Actions::ActionShapeThunder>(shape);
@@ -619,6 +696,7 @@ int ElementGraphManager::GetAvailableGroup() const
 
 void ElementGraphManager::DeserializeSecondPass()
 {
+    Changed();
     const ElementList all = elements;
     for (const auto& e : all) {
         if (!std::dynamic_pointer_cast<ElementPoint>(e)) {
@@ -698,8 +776,8 @@ ElementGraphManager::ElementList ElementGraphManager::GetLSubEltFromCargo() cons
 {
     ElementList list;
     for (const auto& e : elements) {
-        if (const auto* cargo = dynamic_cast<const ElementCargoBase*>(e.get())) {
-            cargo->AddToListExistingSubElt(list);
+        if (IsCarrier(*e)) {
+            static_cast<const ElementCargoBase&>(*e).AddToListExistingSubElt(list);
         }
     }
     return list;
@@ -758,8 +836,8 @@ std::vector<std::shared_ptr<ElementCargoBase>> ElementGraphManager::GetLCargo() 
 {
     std::vector<std::shared_ptr<ElementCargoBase>> list;
     for (const auto& e : elements) {
-        if (auto cargo = std::dynamic_pointer_cast<ElementCargoBase>(e)) {
-            list.push_back(std::move(cargo));
+        if (IsCarrier(*e)) {
+            list.push_back(std::static_pointer_cast<ElementCargoBase>(e));
         }
     }
     return list;
@@ -769,8 +847,8 @@ std::vector<std::shared_ptr<ElementCargoLine>> ElementGraphManager::CargoLines()
 {
     std::vector<std::shared_ptr<ElementCargoLine>> list;
     for (const auto& e : elements) {
-        if (auto cargo = std::dynamic_pointer_cast<ElementCargoLine>(e)) {
-            list.push_back(std::move(cargo));
+        if (ElementKind::Is(*e, EltKind::CargoLine)) {
+            list.push_back(std::static_pointer_cast<ElementCargoLine>(e));
         }
     }
     return list;
@@ -780,7 +858,7 @@ std::vector<std::shared_ptr<ElementCircle>> ElementGraphManager::GetLCircle() co
 {
     std::vector<std::shared_ptr<ElementCircle>> list;
     for (const auto& e : elements) {
-        if (typeid(*e) == typeid(ElementCircle)) {
+        if (ElementKind::Is(*e, EltKind::Circle)) {
             list.push_back(std::static_pointer_cast<ElementCircle>(e));
         }
     }
@@ -802,8 +880,8 @@ std::vector<std::shared_ptr<ElementAngleBase>> ElementGraphManager::GetLAngle() 
 {
     std::vector<std::shared_ptr<ElementAngleBase>> list;
     for (const auto& e : elements) {
-        if (auto angle = std::dynamic_pointer_cast<ElementAngleBase>(e)) {
-            list.push_back(std::move(angle));
+        if (ElementKind::Is(*e, EltKind::Angle)) {
+            list.push_back(std::static_pointer_cast<ElementAngleBase>(e));
         }
     }
     return list;
@@ -851,12 +929,114 @@ std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::GetTriLPoint(Acc
 
 ElementGraphManager::ElementPtr ElementGraphManager::GetEltByID(std::string_view id) const
 {
-    for (const auto& e : GetFullElements(true)) {
-        if (e->m_ID == id) {
-            return e;
+    const std::size_t sizes =
+        elements.size() + (elementLengthManager->m_LEltLength.size() << 20) + (elementMacaronManager->m_LMac.size() << 40);
+    if (m_IdMapChanges != m_Changes || m_IdMapSizes != sizes) {
+        RefreshIdMap();
+        m_IdMapChanges = m_Changes;
+        m_IdMapSizes = sizes;
+    }
+    const auto it = m_IdMap.find(std::string(id));
+    if (it == m_IdMap.end()) {
+        return nullptr;
+    }
+    auto e = it->second.lock();
+    if (e && e->m_ID == id) {
+        return e;
+    }
+    // The holder was renamed or let go since: read the lists again, once.
+    RefreshIdMap();
+    const auto again = m_IdMap.find(std::string(id));
+    return again != m_IdMap.end() ? again->second.lock() : nullptr;
+}
+
+void ElementGraphManager::RefreshIdMap() const
+{
+    // The full list's order, without touching the shared list: the first holder
+    // of an id keeps it.
+    m_IdMap.clear();
+    const auto take = [this](const ElementPtr& e) {
+        if (e) {
+            m_IdMap.try_emplace(e->m_ID, e);
+        }
+    };
+    for (const auto& e : elements) {
+        take(e);
+    }
+    ElementList pieces;
+    for (const auto& e : elements) {
+        if (IsCarrier(*e)) {
+            static_cast<const ElementCargoBase&>(*e).AddToListExistingSubElt(pieces);
         }
     }
-    return nullptr;
+    for (const auto& e : pieces) {
+        take(e);
+    }
+    for (const auto& e : elementLengthManager->m_LEltLength) {
+        take(e);
+    }
+    for (const auto& e : elementMacaronManager->m_LMac) {
+        take(e);
+    }
+}
+
+bool ElementGraphManager::PointIndexUsable() const
+{
+    const bool inStep = m_PointIndexBuilt && m_IndexedCount == elements.size() &&
+                        (elements.empty() ? m_IndexedLast == nullptr : m_IndexedLast == elements.back().get());
+    if (!inStep) {
+        m_PointCells.clear();
+        m_PointIndexBuilt = true;
+        for (const auto& e : elements) {
+            if (IsPlainPoint(*e)) {
+                IndexPoint(static_cast<ElementPoint*>(e.get()));
+            }
+        }
+        MarkIndexed();
+    }
+    return m_PointIndexBuilt;
+}
+
+void ElementGraphManager::IndexPoint(ElementPoint* point) const
+{
+    const auto cell = CellOf(point->m_Pos);
+    if (!cell) {
+        // A position the cells cannot hold: the walks go over the list instead.
+        m_PointIndexBuilt = false;
+        return;
+    }
+    m_PointCells[CellKey(cell->first, cell->second)].push_back(point);
+}
+
+void ElementGraphManager::MarkIndexed() const
+{
+    if (!m_PointIndexBuilt) {
+        return;
+    }
+    m_IndexedCount = elements.size();
+    m_IndexedLast = elements.empty() ? nullptr : elements.back().get();
+}
+
+bool ElementGraphManager::PointExistsNear(const ElementPoint& point, AcceptSnap accept) const
+{
+    const auto cell = CellOf(point.m_Pos);
+    if (!cell) {
+        return false;
+    }
+    for (std::int64_t dx = -1; dx <= 1; ++dx) {
+        for (std::int64_t dy = -1; dy <= 1; ++dy) {
+            const auto it = m_PointCells.find(CellKey(cell->first + dx, cell->second + dy));
+            if (it == m_PointCells.end()) {
+                continue;
+            }
+            for (const ElementPoint* item : it->second) {
+                if (!(accept != AcceptSnap::All && item->IsTarget()) && point.IsSamePlace(item)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 std::shared_ptr<ElementPoint> ElementGraphManager::GetPointByID(std::string_view _Id) const
@@ -934,9 +1114,12 @@ std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::GetLPntOnElt(con
 
 std::shared_ptr<ElementCargoBase> ElementGraphManager::GetCargoFromElt(const ElementBase* elt) const
 {
-    for (const auto& cargo : GetLCargo()) {
-        if (cargo->ContainElt(elt)) {
-            return cargo;
+    if (elt == nullptr) {
+        return nullptr;
+    }
+    for (const auto& e : elements) {
+        if (IsCarrier(*e) && MayConcern(*e, *elt) && static_cast<const ElementCargoBase&>(*e).ContainElt(elt)) {
+            return std::static_pointer_cast<ElementCargoBase>(e);
         }
     }
     return nullptr;

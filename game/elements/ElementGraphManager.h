@@ -30,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -248,6 +249,27 @@ private:
     void FinalizePass0(const ElementPtr& elt, const std::vector<std::shared_ptr<ElementPoint>>& before,
                        bool _DoTestTarget);
     std::vector<std::shared_ptr<ElementCargoLine>> CargoLines() const;
+
+    // Plain points of `elements` by the 1-unit cell of their position: a point
+    // within 1 unit of another lies in one of the 3 x 3 cells around it. Kept in
+    // step by insertion; rebuilt when `elements` changed otherwise (removal, a
+    // reset, a caller's own change), which the recorded size and last entry show.
+    bool PointIndexUsable() const;
+    void IndexPoint(ElementPoint* point) const;
+    void MarkIndexed() const;
+    bool PointExistsNear(const ElementPoint& point, AcceptSnap accept) const;
+    // Every id of the full list to its first holder, rebuilt after any change.
+    void RefreshIdMap() const;
+    void Changed() { ++m_Changes; }
+
+    mutable std::unordered_map<std::uint64_t, std::vector<ElementPoint*>> m_PointCells;
+    mutable std::size_t m_IndexedCount = 0;
+    mutable const ElementBase* m_IndexedLast = nullptr;
+    mutable bool m_PointIndexBuilt = false;
+    std::uint64_t m_Changes = 0;
+    mutable std::uint64_t m_IdMapChanges = ~0ull;
+    mutable std::size_t m_IdMapSizes = 0;
+    mutable std::unordered_map<std::string, std::weak_ptr<ElementBase>> m_IdMap;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Elements
