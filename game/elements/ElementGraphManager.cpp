@@ -100,12 +100,23 @@ constexpr float kNearCarrier = 2.0f;
 bool NearSupport(Vector2 p, const ElementCargoLine& cargo)
 {
     const auto& support = cargo.m_LineSupport;
-    return !support || support->m_P1 == support->m_P2 ||
-           ElementFunction::LineTouchPnt(p, support->m_P1, support->m_P2, kNearCarrier);
+    if (!support) {
+        return true;
+    }
+    // The distance to the line without its square root.
+    const Vector2 a = support->m_P1;
+    const Vector2 d = support->m_P2 - a;
+    const float length2 = d.x * d.x + d.y * d.y;
+    if (length2 == 0.0f) {
+        return true;
+    }
+    const float cross = (p.y - a.y) * d.x - (p.x - a.x) * d.y;
+    return cross * cross <= kNearCarrier * kNearCarrier * length2;
 }
 
-// Whether a carrier line can hold, or hold the same place as, the element: only
-// lines near its support, and points near it. Elements of other kinds go on.
+// Whether a carrier line can hold, or hold the same place as, the element: a
+// point or a segment (not a goal) only when it lies near its support. Half-lines
+// and lines compare by direction, so they always go on, as other kinds do.
 bool MayConcern(const ElementBase& cargo, const ElementBase& elt)
 {
     if (!ElementKind::Is(cargo, EltKind::CargoLine)) {
@@ -115,7 +126,7 @@ bool MayConcern(const ElementBase& cargo, const ElementBase& elt)
     if (ElementKind::Is(elt, EltKind::Point)) {
         return NearSupport(static_cast<const ElementPoint&>(elt).m_Pos, line);
     }
-    if (ElementKind::Is(elt, EltKind::LineBase) && !elt.IsTarget()) {
+    if (ElementKind::Is(elt, EltKind::Segment) && !elt.IsTarget()) {
         return NearSupport(static_cast<const ElementLineBase&>(elt).m_P1, line);
     }
     return true;
@@ -288,16 +299,23 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
     // only whether one matches counts, not which comes first.
     // A plain point can only be the same place as a plain point of the element
     // list: carriers hold lines, lengths and markers are of other classes.
-    if (IsPlainPoint(*elt) && CellOf(static_cast<const ElementPoint&>(*elt).m_Pos) && PointIndexUsable()) {
-        return PointExistsNear(static_cast<const ElementPoint&>(*elt), accept);
+    if (IsPlainPoint(*elt)) {
+        const auto& point = static_cast<const ElementPoint&>(*elt);
+        return AnyPlainPointNear(point.m_Pos, [&point, accept](const ElementPoint& item) {
+            return !(accept != AcceptSnap::All && item.IsTarget()) && point.IsSamePlace(&item);
+        });
     }
     const auto matches = [&](const ElementBase& item) {
         return SameClass(item, *elt) && !(accept != AcceptSnap::All && item.IsTarget()) && elt->IsSamePlace(&item);
     };
     // A carrier line holds lines only, all near its support line.
     const bool line = IsLineKind(*elt);
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const ElementBase& item = *elements[i];
+    // Plain points match plain points only.
+    const bool plain = IsPlainPoint(*elt);
+    const std::vector<ElementBase*>* others = plain ? nullptr : &NonPoints();
+    const std::size_t count = plain ? elements.size() : others->size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const ElementBase& item = plain ? *elements[i] : *(*others)[i];
         if (matches(item)) {
             return true;
         }
@@ -335,9 +353,55 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
     if (!elt) {
         return nullptr;
     }
-    for (const auto& item : GetFullElements(true)) {
-        if ((!_SameType || SameClass(*item, *elt)) && elt->IsSamePlace(item.get())) {
-            return item;
+    // The full list's order (elements, carriers' pieces, lengths, markers) without
+    // building it. Of the same class, plain points match plain points only, and a
+    // segment lies on a carrier near its support.
+    const auto matches = [&](const ElementBase& item) {
+        return (!_SameType || SameClass(item, *elt)) && elt->IsSamePlace(&item);
+    };
+    const bool skipPoints = _SameType && !IsPlainPoint(*elt);
+    const std::vector<ElementBase*>& others = NonPoints();
+    if (skipPoints) {
+        for (ElementBase* e : others) {
+            if (matches(*e)) {
+                return e->shared_from_this();
+            }
+        }
+    } else {
+        for (const auto& e : elements) {
+            if (matches(*e)) {
+                return e;
+            }
+        }
+    }
+    for (ElementBase* e : others) {
+        if (!IsCarrier(*e) || (_SameType && !MayConcern(*e, *elt))) {
+            continue;
+        }
+        if (ElementKind::Is(*e, EltKind::CargoLine)) {
+            for (const auto& piece : static_cast<const ElementCargoBase&>(*e).m_LSubElt) {
+                if (piece && matches(*piece)) {
+                    return piece;
+                }
+            }
+            continue;
+        }
+        ElementList pieces;
+        static_cast<const ElementCargoBase&>(*e).AddToListExistingSubElt(pieces);
+        for (const auto& piece : pieces) {
+            if (matches(*piece)) {
+                return piece;
+            }
+        }
+    }
+    for (const auto& e : elementLengthManager->m_LEltLength) {
+        if (matches(*e)) {
+            return e;
+        }
+    }
+    for (const auto& e : elementMacaronManager->m_LMac) {
+        if (matches(*e)) {
+            return e;
         }
     }
     return nullptr;
@@ -410,8 +474,7 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     }
     bool accepted = false;
     // By index: offering an element to a carrier changes the carrier, not the list.
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const ElementPtr& e = elements[i];
+    for (ElementBase* e : NonPoints()) {
         if (ElementKind::Is(*e, EltKind::CargoLine) && MayConcern(*e, *elt)) {
             accepted = static_cast<ElementCargoLine&>(*e).AddElt(elt) || accepted;
         }
@@ -426,8 +489,8 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     if (!carrier) {
         return false;
     }
-    for (const auto& e : elements) {
-        if (ElementKind::Is(*e, EltKind::CargoLine) && carrier->IsSamePlace(e.get())) {
+    for (ElementBase* e : NonPoints()) {
+        if (ElementKind::Is(*e, EltKind::CargoLine) && carrier->IsSamePlace(e)) {
             // The carrier was offered the line above and made or completed its
             // pieces, although it answered false.
             return true;
@@ -448,8 +511,9 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt)
     bool matched = false;
     // A carrier completes goal pieces for a line that is not a goal itself.
     const bool offerCarriers = IsLineKind(*elt) && !elt->IsTarget();
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const auto& e = elements[i];
+    // Plain points are left to the point index below: a goal point only counts,
+    // it changes nothing.
+    for (ElementBase* e : NonPoints()) {
         if (IsCarrier(*e)) {
             if (offerCarriers && static_cast<ElementCargoBase&>(*e).TestTargetOnNewElt(elt.get())) {
                 return true;
@@ -460,12 +524,18 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt)
             continue;
         }
         matched = true;
-        if (auto* goal = ElementKind::Is(*e, EltKind::CircleKind) ? static_cast<ElementCircle*>(e.get()) : nullptr) {
+        if (auto* goal = ElementKind::Is(*e, EltKind::CircleKind) ? static_cast<ElementCircle*>(e) : nullptr) {
             goal->SetState(State::TargetComplete, true);
             if (const auto* drawn = dynamic_cast<const ElementCircle*>(elt.get())) {
                 goal->m_FirstPntOnCircle = drawn->m_FirstPntOnCircle;
             }
         }
+    }
+    if (!matched && ElementKind::Is(*elt, EltKind::PointKind)) {
+        const auto& point = static_cast<const ElementPoint&>(*elt);
+        matched = AnyPlainPointNear(point.m_Pos, [&point](const ElementPoint& e) {
+            return e.IsTarget() && e.IsSamePlace(&point);
+        });
     }
     return matched;
 }
@@ -493,9 +563,7 @@ bool ElementGraphManager::AddElt_LL(const ElementPtr& elt)
     const bool inStep = PointIndexUsable();
     elements.push_back(elt);
     if (inStep) {
-        if (IsPlainPoint(*elt)) {
-            IndexPoint(static_cast<ElementPoint*>(elt.get()));
-        }
+        IndexElement(elt.get());
         MarkIndexed();
     }
     GiveNextID(*elt);
@@ -530,9 +598,9 @@ std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::InitAnimation(co
     }
     std::vector<std::shared_ptr<ElementPoint>> touched;
     if (const auto cargo = GetCargoFromElt(elt.get())) {
-        for (const auto& p : GetLPoint()) {
-            if (cargo->DoTouch(p->m_Pos, 3.0f)) {
-                touched.push_back(p);
+        for (const auto& e : elements) {
+            if (IsPlainPoint(*e) && cargo->DoTouch(static_cast<const ElementPoint&>(*e).m_Pos, 3.0f)) {
+                touched.push_back(std::static_pointer_cast<ElementPoint>(e));
             }
         }
     }
@@ -546,7 +614,13 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
         return;
     }
     auto* animator = Animator();
-    const auto points = GetLPoint();
+    // Raw: the element list keeps them, and nothing below inserts or removes.
+    std::vector<ElementPoint*> points;
+    for (const auto& e : elements) {
+        if (IsPlainPoint(*e)) {
+            points.push_back(static_cast<ElementPoint*>(e.get()));
+        }
+    }
     if (animator != nullptr) {
         for (const auto& p : points) {
             if (elt->DoTouch(p->m_Pos, 1.0f)) {
@@ -633,11 +707,17 @@ void ElementGraphManager::InitShapeProperties()
     if (board == nullptr || !board->actionManagerThunder) {
         return;
     }
-    for (const auto& e : elements) {
+    const auto& others = NonPoints();
+    if (m_ShapeCount == 0) {
+        return;
+    }
+    // A copy: an effect added may reach the graph.
+    const std::vector<ElementBase*> walk = others;
+    for (ElementBase* e : walk) {
         if (!ElementKind::Is(*e, EltKind::Shape)) {
             continue;
         }
-        auto shape = std::static_pointer_cast<ElementShapeBase>(e);
+        auto shape = std::static_pointer_cast<ElementShapeBase>(e->shared_from_this());
         if (shapeActionMap.contains(shape) || shape->AllMyPropertiesArePresent()) {
             continue;
         }
@@ -986,15 +1066,43 @@ bool ElementGraphManager::PointIndexUsable() const
                         (elements.empty() ? m_IndexedLast == nullptr : m_IndexedLast == elements.back().get());
     if (!inStep) {
         m_PointCells.clear();
+        m_NonPoints.clear();
+        m_ShapeCount = 0;
         m_PointIndexBuilt = true;
         for (const auto& e : elements) {
-            if (IsPlainPoint(*e)) {
-                IndexPoint(static_cast<ElementPoint*>(e.get()));
-            }
+            IndexElement(e.get());
         }
         MarkIndexed();
     }
     return m_PointIndexBuilt;
+}
+
+void ElementGraphManager::IndexElement(ElementBase* e) const
+{
+    if (IsPlainPoint(*e)) {
+        IndexPoint(static_cast<ElementPoint*>(e));
+        return;
+    }
+    m_NonPoints.push_back(e);
+    if (ElementKind::Is(*e, EltKind::Shape)) {
+        ++m_ShapeCount;
+    }
+}
+
+const std::vector<ElementBase*>& ElementGraphManager::NonPoints() const
+{
+    if (!PointIndexUsable()) {
+        // Positions the cells cannot hold: the list is made from the elements each time.
+        m_NonPoints.clear();
+        m_ShapeCount = 0;
+        for (const auto& e : elements) {
+            if (!IsPlainPoint(*e)) {
+                m_NonPoints.push_back(e.get());
+                m_ShapeCount += ElementKind::Is(*e, EltKind::Shape) ? 1 : 0;
+            }
+        }
+    }
+    return m_NonPoints;
 }
 
 void ElementGraphManager::IndexPoint(ElementPoint* point) const
@@ -1017,11 +1125,13 @@ void ElementGraphManager::MarkIndexed() const
     m_IndexedLast = elements.empty() ? nullptr : elements.back().get();
 }
 
-bool ElementGraphManager::PointExistsNear(const ElementPoint& point, AcceptSnap accept) const
+bool ElementGraphManager::AnyPlainPointNear(Vector2 pos, const std::function<bool(const ElementPoint&)>& test) const
 {
-    const auto cell = CellOf(point.m_Pos);
-    if (!cell) {
-        return false;
+    const auto cell = CellOf(pos);
+    if (!cell || !PointIndexUsable()) {
+        return std::any_of(elements.begin(), elements.end(), [&test](const ElementPtr& e) {
+            return IsPlainPoint(*e) && test(static_cast<const ElementPoint&>(*e));
+        });
     }
     for (std::int64_t dx = -1; dx <= 1; ++dx) {
         for (std::int64_t dy = -1; dy <= 1; ++dy) {
@@ -1030,7 +1140,7 @@ bool ElementGraphManager::PointExistsNear(const ElementPoint& point, AcceptSnap 
                 continue;
             }
             for (const ElementPoint* item : it->second) {
-                if (!(accept != AcceptSnap::All && item->IsTarget()) && point.IsSamePlace(item)) {
+                if (test(*item)) {
                     return true;
                 }
             }
@@ -1117,9 +1227,9 @@ std::shared_ptr<ElementCargoBase> ElementGraphManager::GetCargoFromElt(const Ele
     if (elt == nullptr) {
         return nullptr;
     }
-    for (const auto& e : elements) {
+    for (ElementBase* e : NonPoints()) {
         if (IsCarrier(*e) && MayConcern(*e, *elt) && static_cast<const ElementCargoBase&>(*e).ContainElt(elt)) {
-            return std::static_pointer_cast<ElementCargoBase>(e);
+            return std::static_pointer_cast<ElementCargoBase>(e->shared_from_this());
         }
     }
     return nullptr;

@@ -256,13 +256,22 @@ private:
     // reset, a caller's own change), which the recorded size and last entry show.
     bool PointIndexUsable() const;
     void IndexPoint(ElementPoint* point) const;
+    void IndexElement(ElementBase* e) const;
     void MarkIndexed() const;
-    bool PointExistsNear(const ElementPoint& point, AcceptSnap accept) const;
+    // Whether a plain point of the list within a cell of pos passes the test.
+    bool AnyPlainPointNear(Vector2 pos, const std::function<bool(const ElementPoint&)>& test) const;
     // Every id of the full list to its first holder, rebuilt after any change.
     void RefreshIdMap() const;
     void Changed() { ++m_Changes; }
 
+    // The other elements (carriers, circles, goals of other kinds, shapes), in
+    // list order, under the same record: the walks that never concern plain
+    // points go over these.
+    const std::vector<ElementBase*>& NonPoints() const;
+
     mutable std::unordered_map<std::uint64_t, std::vector<ElementPoint*>> m_PointCells;
+    mutable std::vector<ElementBase*> m_NonPoints;
+    mutable std::size_t m_ShapeCount = 0;
     mutable std::size_t m_IndexedCount = 0;
     mutable const ElementBase* m_IndexedLast = nullptr;
     mutable bool m_PointIndexBuilt = false;
