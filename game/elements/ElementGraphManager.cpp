@@ -179,6 +179,9 @@ void ElementGraphManager::Reset()
     elements.clear();
     fullElements.clear();
     Changed();
+    if (elementColorCollisionManager) {
+        elementColorCollisionManager->ClearRegister();
+    }
     Characters::ElementCharacterManager::Instance().Reset();
     idCount = 0;
 }
@@ -205,8 +208,13 @@ void ElementGraphManager::TestElementAddes()
 void ElementGraphManager::GiveNextID(ElementBase& elt)
 {
     Changed();
+    const std::string previous = elt.m_ID;
     elt.SetID(elt.GetClassName() + std::to_string(idCount));
     ++idCount;
+    // A tap on the element finds it by its colour from the first picture on.
+    if (elementColorCollisionManager) {
+        elementColorCollisionManager->RegisterElt(elt, previous);
+    }
 }
 
 // [SECTION] Insertion ----------------------------------------------------------
@@ -675,19 +683,40 @@ bool ElementGraphManager::RemoveElt(const ElementPtr& elt, bool _resetAllSkin)
     if (auto shape = std::dynamic_pointer_cast<ElementShapeBase>(elt)) {
         RemoveShapeActProper(shape);
     }
+    const auto drop = [this](const ElementBase& e) {
+        if (elementColorCollisionManager) {
+            elementColorCollisionManager->DropElt(e);
+        }
+    };
     if (const auto* length = dynamic_cast<const ElementLength*>(elt.get())) {
         // Not held means not removed, as for every other kind.
-        return elementLengthManager->RemoveElement(*length);
+        // The held length at its place is the one that goes.
+        const auto held = elementLengthManager->FindSegmentLength(length->m_P1, length->m_P2);
+        const bool gone = elementLengthManager->RemoveElement(*length);
+        if (gone && held) {
+            drop(*held);
+        }
+        return gone;
     }
     if (const auto* marker = dynamic_cast<const ElementMacaron*>(elt.get())) {
-        return elementMacaronManager->RemoveElt(*marker);
+        const bool gone = elementMacaronManager->RemoveElt(*marker);
+        if (gone) {
+            drop(*marker);
+        }
+        return gone;
     }
     bool removed = false;
     for (const auto& cargo : GetLCargo()) {
         removed = cargo->RemoveElt(elt) || removed;
     }
     const std::size_t held = elements.size();
-    std::erase_if(elements, [&elt](const ElementPtr& e) { return e->IsSamePlace(elt.get()); });
+    std::erase_if(elements, [&elt, &drop](const ElementPtr& e) {
+        if (!e->IsSamePlace(elt.get())) {
+            return false;
+        }
+        drop(*e);
+        return true;
+    });
     removed = removed || elements.size() != held;
     if (!removed) {
         return false;
