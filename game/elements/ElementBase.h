@@ -123,11 +123,20 @@ public:
     std::shared_ptr<ElementCharacterBase> CreateHUDCharacter(Platform::Core::Rect rect);
 
     // The registered type of this object, and exact-type and derived-from tests.
-    const Platform::Core::TypeInfo* GetTypeInfo() const { return Platform::Core::TypeRegistry::OfObject(*this); }
+    // Kept from the end of construction on (Make), since walks over the board ask
+    // it for every element.
+    const Platform::Core::TypeInfo* GetTypeInfo() const
+    {
+        return m_ClassInfo != nullptr ? m_ClassInfo : Platform::Core::TypeRegistry::OfObject(*this);
+    }
     template <class T>
     bool IsExactly() const
     {
-        const Platform::Core::TypeInfo* wanted = Platform::Core::TypeRegistry::Of<T>();
+        // Registered records live as long as the program.
+        static const Platform::Core::TypeInfo* wanted = nullptr;
+        if (wanted == nullptr) {
+            wanted = Platform::Core::TypeRegistry::Of<T>();
+        }
         return wanted != nullptr && GetTypeInfo() == wanted;
     }
     // The simple class name ("ElementPoint").
