@@ -97,6 +97,11 @@ std::uint64_t CellKey(std::int64_t x, std::int64_t y)
 // tolerance, with room for rounding.
 constexpr float kNearCarrier = 2.0f;
 
+// The carrier index: cells of 32 units over a window well beyond the board.
+constexpr float kCarrierCell = 32.0f;
+constexpr float kCarrierWindow = -2048.0f;
+constexpr int kCarrierCells = 192;
+
 bool NearSupport(Vector2 p, const ElementCargoLine& cargo)
 {
     const auto& support = cargo.m_LineSupport;
@@ -482,9 +487,26 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     }
     bool accepted = false;
     // By index: offering an element to a carrier changes the carrier, not the list.
-    for (ElementBase* e : NonPoints()) {
+    // Each carrier answers for itself, so only those near the element are asked.
+    const auto& others = NonPoints();
+    const std::vector<std::uint32_t>* near = nullptr;
+    if (IsPlainPoint(*elt)) {
+        near = CarriersNear(static_cast<const ElementPoint&>(*elt).m_Pos);
+    } else if (ElementKind::Is(*elt, EltKind::Segment) && !elt->IsTarget()) {
+        near = CarriersNear(static_cast<const ElementLineBase&>(*elt).m_P1);
+    }
+    const auto offer = [&](ElementBase* e) {
         if (ElementKind::Is(*e, EltKind::CargoLine) && MayConcern(*e, *elt)) {
             accepted = static_cast<ElementCargoLine&>(*e).AddElt(elt) || accepted;
+        }
+    };
+    if (near != nullptr) {
+        for (const std::uint32_t i : *near) {
+            offer(others[i]);
+        }
+    } else {
+        for (ElementBase* e : others) {
+            offer(e);
         }
     }
     if (accepted) {
@@ -1097,6 +1119,8 @@ bool ElementGraphManager::PointIndexUsable() const
         m_PointCells.clear();
         m_NonPoints.clear();
         m_ShapeCount = 0;
+        m_CarrierCells.clear();
+        m_OtherCarriers = false;
         m_PointIndexBuilt = true;
         for (const auto& e : elements) {
             IndexElement(e.get());
@@ -1116,6 +1140,71 @@ void ElementGraphManager::IndexElement(ElementBase* e) const
     if (ElementKind::Is(*e, EltKind::Shape)) {
         ++m_ShapeCount;
     }
+    if (ElementKind::Is(*e, EltKind::CargoLine)) {
+        IndexCarrier(static_cast<const ElementCargoLine&>(*e), static_cast<std::uint32_t>(m_NonPoints.size() - 1));
+    } else if (IsCarrier(*e)) {
+        m_OtherCarriers = true;
+    }
+}
+
+void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint32_t position) const
+{
+    if (m_CarrierCells.empty()) {
+        m_CarrierCells.resize(static_cast<std::size_t>(kCarrierCells) * kCarrierCells);
+    }
+    const auto& support = cargo.m_LineSupport;
+    const auto everywhere = [&]() {
+        for (auto& cell : m_CarrierCells) {
+            cell.push_back(position);
+        }
+    };
+    if (!support || !std::isfinite(support->m_P1.x) || !std::isfinite(support->m_P1.y) ||
+        !std::isfinite(support->m_P2.x) || !std::isfinite(support->m_P2.y) || support->m_P1 == support->m_P2) {
+        everywhere();
+        return;
+    }
+    // Along the axis the line runs most along, each column (or row) of cells gets
+    // the span the line covers there, widened by the nearness margin.
+    const Vector2 a = support->m_P1;
+    const Vector2 d = support->m_P2 - a;
+    const bool shallow = std::fabs(d.x) >= std::fabs(d.y);
+    const float along = shallow ? d.x : d.y;
+    const float slope = (shallow ? d.y : d.x) / along;
+    const float a0 = shallow ? a.x : a.y;
+    const float b0 = shallow ? a.y : a.x;
+    // A perpendicular distance of the margin is at most margin * sqrt(2) across.
+    const float margin = kNearCarrier * 1.5f + 0.5f;
+    for (int i = 0; i < kCarrierCells; ++i) {
+        const float u0 = kCarrierWindow + static_cast<float>(i) * kCarrierCell;
+        const float u1 = u0 + kCarrierCell;
+        const float v0 = b0 + slope * (u0 - a0);
+        const float v1 = b0 + slope * (u1 - a0);
+        const int j0 = static_cast<int>(std::floor((std::min(v0, v1) - margin - kCarrierWindow) / kCarrierCell));
+        const int j1 = static_cast<int>(std::floor((std::max(v0, v1) + margin - kCarrierWindow) / kCarrierCell));
+        for (int j = std::max(j0, 0); j <= std::min(j1, kCarrierCells - 1); ++j) {
+            const int column = shallow ? i : j;
+            const int row = shallow ? j : i;
+            m_CarrierCells[static_cast<std::size_t>(row) * kCarrierCells + column].push_back(position);
+        }
+    }
+}
+
+const std::vector<std::uint32_t>* ElementGraphManager::CarriersNear(Vector2 pos) const
+{
+    if (!PointIndexUsable() || m_OtherCarriers || !std::isfinite(pos.x) || !std::isfinite(pos.y)) {
+        return nullptr;
+    }
+    const float x = (pos.x - kCarrierWindow) / kCarrierCell;
+    const float y = (pos.y - kCarrierWindow) / kCarrierCell;
+    // Keep clear of the window's edge, where the margin was cut.
+    if (x < 1.0f || y < 1.0f || x >= kCarrierCells - 1 || y >= kCarrierCells - 1) {
+        return nullptr;
+    }
+    static const std::vector<std::uint32_t> none;
+    if (m_CarrierCells.empty()) {
+        return &none;
+    }
+    return &m_CarrierCells[static_cast<std::size_t>(y) * kCarrierCells + static_cast<std::size_t>(x)];
 }
 
 const std::vector<ElementBase*>& ElementGraphManager::NonPoints() const
@@ -1256,8 +1345,27 @@ std::shared_ptr<ElementCargoBase> ElementGraphManager::GetCargoFromElt(const Ele
     if (elt == nullptr) {
         return nullptr;
     }
-    for (ElementBase* e : NonPoints()) {
-        if (IsCarrier(*e) && MayConcern(*e, *elt) && static_cast<const ElementCargoBase&>(*e).ContainElt(elt)) {
+    const auto& others = NonPoints();
+    const auto holds = [elt](ElementBase* e) {
+        return IsCarrier(*e) && MayConcern(*e, *elt) && static_cast<const ElementCargoBase&>(*e).ContainElt(elt);
+    };
+    // The first holder in list order: the carriers near the element come in that order.
+    const std::vector<std::uint32_t>* near = nullptr;
+    if (IsPlainPoint(*elt)) {
+        near = CarriersNear(static_cast<const ElementPoint&>(*elt).m_Pos);
+    } else if (ElementKind::Is(*elt, EltKind::Segment) && !elt->IsTarget()) {
+        near = CarriersNear(static_cast<const ElementLineBase&>(*elt).m_P1);
+    }
+    if (near != nullptr) {
+        for (const std::uint32_t i : *near) {
+            if (holds(others[i])) {
+                return std::static_pointer_cast<ElementCargoBase>(others[i]->shared_from_this());
+            }
+        }
+        return nullptr;
+    }
+    for (ElementBase* e : others) {
+        if (holds(e)) {
             return std::static_pointer_cast<ElementCargoBase>(e->shared_from_this());
         }
     }

@@ -269,6 +269,14 @@ private:
     // points go over these.
     const std::vector<ElementBase*>& NonPoints() const;
 
+    // The carrier lines passing near each cell of a window around the board, as
+    // positions in NonPoints (so in list order); none for a position outside the
+    // window or while carriers of another kind are held.
+    const std::vector<std::uint32_t>* CarriersNear(Vector2 pos) const;
+    void IndexCarrier(const ElementCargoLine& cargo, std::uint32_t position) const;
+
+    mutable std::vector<std::vector<std::uint32_t>> m_CarrierCells;
+    mutable bool m_OtherCarriers = false;
     mutable std::unordered_map<std::uint64_t, std::vector<ElementPoint*>> m_PointCells;
     mutable std::vector<ElementBase*> m_NonPoints;
     mutable std::size_t m_ShapeCount = 0;
