@@ -75,14 +75,15 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
             meet(*c);
         }
     };
-    for (const auto& e : graph.elements) {
+    // Plain points meet nothing: the other elements, in list order.
+    for (ElementBase* e : graph.NonPoints()) {
         offer(e);
     }
     for (const auto& e : graph.elementLengthManager->m_LEltLength) {
         offer(e);
     }
     ElementBase::ElementList pieces;
-    for (const auto& e : graph.elements) {
+    for (ElementBase* e : graph.NonPoints()) {
         if (!e || !ElementKind::Is(*e, EltKind::Cargo)) {
             continue;
         }

@@ -235,6 +235,10 @@ public:
     std::shared_ptr<Platform::Render::Texture> backgroundTexture;
     std::shared_ptr<Platform::Render::Texture> blackTexture;
 
+    // The elements other than plain points (carriers, circles, goals of other
+    // kinds, shapes), in list order; valid until the next change of the graph.
+    const std::vector<ElementBase*>& NonPoints() const;
+
 private:
     // One more change request to the picking manager.
     void RequestPicking();
@@ -263,11 +267,6 @@ private:
     // Every id of the full list to its first holder, rebuilt after any change.
     void RefreshIdMap() const;
     void Changed() { ++m_Changes; }
-
-    // The other elements (carriers, circles, goals of other kinds, shapes), in
-    // list order, under the same record: the walks that never concern plain
-    // points go over these.
-    const std::vector<ElementBase*>& NonPoints() const;
 
     // The carrier lines passing near each cell of a window around the board, as
     // positions in NonPoints (so in list order); none for a position outside the
