@@ -582,6 +582,11 @@ std::optional<std::string> Formatted(const FormatArg& v, std::string_view f)
         if (integral && prec <= 0) {
             return PlainText(v);
         }
+        if (!integral && prec > 0) {
+            std::string out;
+            AppendGeneral(out, v.asDouble(), prec, s->letter == 'g' ? 'e' : 'E');
+            return out;
+        }
         const int threshold = prec > 0 ? prec : (kind == K::Float ? 7 : 15);
         return General(d, std::max(prec, 0), threshold, s->letter);
     }
@@ -751,6 +756,123 @@ std::string FormatValue(const FormatArg& value, std::string_view formatString)
 {
     std::optional<std::string> text = Formatted(value, formatString);
     return text ? std::move(*text) : PlainText(value);
+}
+
+namespace {
+
+// to_chars in scientific form with `fractionDigits` after the point: "[-]d[.ddd]e±xx",
+// rounded once from the exact binary value, exact ties to even.
+std::string ToCharsScientific(double value, int fractionDigits)
+{
+    std::string sci(static_cast<std::size_t>(fractionDigits) + 16, '\0');
+    const auto r = std::to_chars(sci.data(), sci.data() + sci.size(), value, std::chars_format::scientific,
+                                 fractionDigits);
+    sci.resize(static_cast<std::size_t>(r.ptr - sci.data()));
+    return sci;
+}
+
+void SplitScientific(const std::string& sci, std::string& digits, int& exponent)
+{
+    const std::size_t ePos = sci.find('e');
+    digits.clear();
+    for (std::size_t i = sci[0] == '-' ? 1 : 0; i < ePos; ++i) {
+        if (sci[i] != '.') {
+            digits += sci[i];
+        }
+    }
+    exponent = 0;
+    std::from_chars(sci.data() + ePos + (sci[ePos + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
+}
+
+// Every significant digit of a finite double (at most 767), so that an exact tie can be told.
+constexpr int kExactFractionDigits = 780;
+
+} // namespace
+
+void AppendGeneral(std::string& out, double value, int significantDigits, char exponentLetter)
+{
+    if (std::isnan(value)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? "-Infinity" : "Infinity";
+        return;
+    }
+    if (value == 0.0) {
+        out += '0';
+        return;
+    }
+    significantDigits = std::clamp(significantDigits, 1, kMaxGeneralDigits);
+    const bool negative = std::signbit(value);
+    std::string digits;
+    int exponent = 0;
+    // One rounding from the exact value. to_chars settles exact ties to even; the rest of
+    // the formatter rounds them away from zero, so a tie (the digit after the kept ones is
+    // the value's last, a 5) is settled from the exact digits the same way.
+    SplitScientific(ToCharsScientific(value, significantDigits), digits, exponent);
+    bool tie = false;
+    if (digits.back() == '5') {
+        std::string exact;
+        int exactExponent = 0;
+        SplitScientific(ToCharsScientific(value, std::max(kExactFractionDigits, significantDigits)), exact, exactExponent);
+        tie = exactExponent == exponent && exact.find_first_not_of('0', static_cast<std::size_t>(significantDigits) + 1) ==
+                                               std::string::npos;
+    }
+    if (tie) {
+        digits.resize(static_cast<std::size_t>(significantDigits));
+        int i = significantDigits - 1;
+        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') {
+            digits[static_cast<std::size_t>(i)] = '0';
+            --i;
+        }
+        if (i < 0) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++digits[static_cast<std::size_t>(i)];
+        }
+    } else {
+        SplitScientific(ToCharsScientific(value, significantDigits - 1), digits, exponent);
+    }
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+
+    if (negative) {
+        out += '-';
+    }
+    const int count = static_cast<int>(digits.size());
+    if (exponent <= -5 || exponent >= significantDigits) {
+        out += digits[0];
+        if (count > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
+        out += exponentLetter;
+        out += exponent < 0 ? '-' : '+';
+        const int absExp = std::abs(exponent);
+        if (absExp < 10) {
+            out += '0';
+        }
+        out += std::to_string(absExp);
+        return;
+    }
+    if (exponent >= 0) {
+        const int intDigits = exponent + 1;
+        for (int i = 0; i < intDigits; ++i) {
+            out += i < count ? digits[static_cast<std::size_t>(i)] : '0';
+        }
+        if (count > intDigits) {
+            out += '.';
+            out.append(digits, static_cast<std::size_t>(intDigits));
+        }
+    } else {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+    }
 }
 
 } // namespace Platform::Core
