@@ -231,7 +231,7 @@ void AudioManager::FadeToMusic(const std::string& _SoundName, float _Volume, flo
         const float wanted = s_MusicVol * _Volume;
         const float incrSpeed = Speed(wanted, _FadeDuration);
         auto fadeIn = std::make_shared<Actions::ActionDelegate>();
-        fadeIn->DoActionEvent.Add([wanted, incrSpeed, _Volume]() {
+        fadeIn->DoActionEvent.Add([wanted, incrSpeed]() {
             const auto music = MusicSource();
             if (!music) {
                 return false;
@@ -241,11 +241,8 @@ void AudioManager::FadeToMusic(const std::string& _SoundName, float _Volume, flo
                 music->SetVolume(volume + (wanted - volume) * FadeFraction(incrSpeed));
                 return true;
             }
-            // The player keeps the level it reached, so that a later change of the
-            // master volume scales this level instead of jumping back to full.
-            if (CurrentMusicPlayer) {
-                CurrentMusicPlayer->m_Volume = _Volume;
-            }
+            // Only the source: the player keeps the level the track was played at, which
+            // the next master-volume change goes back to.
             music->SetVolume(wanted);
             return false;
         });
@@ -300,8 +297,7 @@ void AudioManager::SetMusicVolume(float _Volume)
     if (!MusicSource()) {
         return;
     }
-    // The player remembers the level, so that a master-volume change keeps it.
-    CurrentMusicPlayer->m_Volume = _Volume;
+    // The source only: the player's own level stays the one the track was played at.
     MusicSource()->SetVolume(s_MusicVol * _Volume);
 }
 
