@@ -218,6 +218,25 @@ TEST_F(ElementFactoryTest, ReadingDefaultsAndFailures)
     }
 }
 
+TEST_F(ElementFactoryTest, NonFiniteCoordinatesAreRefused)
+{
+    // 1e39 is a fine double but overflows single precision.
+    const char* texts[] = {
+        R"({"m_Name":"ElementPoint","m_Pos":{"x":1e39,"y":2}})",
+        R"({"m_Name":"ElementPoint","m_Pos":{"x":1,"y":"-1e39"}})",  // a number stored as text
+        R"({"m_Name":"ElementLineSegment","m_P1":{"x":1,"y":1},"m_P2":{"x":2,"y":-1e39}})",
+    };
+    for (const char* text : texts) {
+        try {
+            Read(text);
+            ADD_FAILURE() << "decoded " << text;
+        } catch (const JsonException& e) {
+            EXPECT_NE(std::string(e.what()).find("is not a finite single-precision number"), std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 TEST_F(ElementFactoryTest, ElementListsDecodeThroughTheFactory)
 {
     const JsonValue level = Json::Deserialize(R"({"m_LStartingElt":[

@@ -12,6 +12,8 @@
 #include "platform/engine/Resources.h"
 
 #include <exception>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +40,8 @@ public:
 
     // Every record of the resource folder `_path` when `_interne`, else of the
     // "*.txt" files of the directory tree (each directory's own files first, then
-    // its subdirectories, all by name). A file that does not hold an object or
+    // its subdirectories, all by name; links are followed only inside the tree, and
+    // each directory is read once). A file that does not hold an object or
     // whose record fails to decode is logged and skipped; the others still load.
     template <class T>
     static std::vector<T> LoadJsonDirectory(Json::IJsonSerializable<T>& _decodeur, const std::string& _path,
@@ -55,6 +58,11 @@ public:
 private:
     static void GetFilesPathInDirectory_LL(std::vector<std::string>& _LSz, const std::string& _path, bool _recur,
                                            std::string_view _options);
+    static void GetFilesPathInDirectory_LL(std::vector<std::string>& _LSz, const std::string& _path, bool _recur,
+                                           std::string_view _options, const std::filesystem::path& root,
+                                           std::set<std::filesystem::path>& visited);
+    // Whether the canonical `path` is `root` or lies under it.
+    static bool Inside(const std::filesystem::path& path, const std::filesystem::path& root);
     static bool MatchesPattern(std::string_view name, std::string_view pattern);
 
     static std::string LoadText(const std::string& _path, bool _interne);
@@ -83,12 +91,14 @@ std::vector<T> FileUtility::LoadJsonDirectory(Json::IJsonSerializable<T>& _decod
             const Json::JsonObject* object = parsed.AsObject();
             if (object == nullptr) {
                 LogBadFile(index, _path);
+                Platform::Core::LogWarning(where + ": the text does not hold a JSON object");
                 return;
             }
             records.push_back(_decodeur.Deserialize(object));
         } catch (const std::exception& e) {
             LogBadFile(index, _path);
-            Platform::Core::LogException(e, where);
+            // The message names the file: the position alone does not say which one.
+            Platform::Core::LogHub::Write(Platform::Core::LogType::Exception, where + ": " + e.what(), where);
         }
     };
     if (_interne) {
