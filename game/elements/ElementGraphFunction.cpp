@@ -43,18 +43,18 @@ ElementGraphFunction::ElementList ElementGraphFunction::Candidates(const Element
     return candidates;
 }
 
-ElementGraphFunction::PointList ElementGraphFunction::DetectIntersect(const ElementGraphManager& _GM,
-                                                                      const std::shared_ptr<ElementBase>& _EB,
+ElementGraphFunction::PointList ElementGraphFunction::DetectIntersect(const ElementGraphManager& gm,
+                                                                      const std::shared_ptr<ElementBase>& eb,
                                                                       const ElementList& _filtre)
 {
-    if (!_EB || _EB->IsTarget()) {
+    if (!eb || eb->IsTarget()) {
         return {};
     }
-    if (const auto* line = dynamic_cast<const ElementLineBase*>(_EB.get())) {
-        return DetectIntersectLine(_GM, *line, _filtre);
+    if (const auto* line = dynamic_cast<const ElementLineBase*>(eb.get())) {
+        return DetectIntersectLine(gm, *line, _filtre);
     }
-    if (const auto* circle = dynamic_cast<const ElementCircle*>(_EB.get())) {
-        return DetectIntersectCircle(_GM, *circle, _filtre);
+    if (const auto* circle = dynamic_cast<const ElementCircle*>(eb.get())) {
+        return DetectIntersectCircle(gm, *circle, _filtre);
     }
     return {};
 }

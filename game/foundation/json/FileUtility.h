@@ -25,12 +25,12 @@ public:
     // The whole file as UTF-8 text, converted from UTF-16 or UTF-32 when a
     // byte-order mark says so (a UTF-8 mark is dropped). Throws Platform::Io::IoError
     // when the file is missing or unreadable.
-    static std::string LoadFileInTxt(const std::string& _FileName, bool _interne = false);
+    static std::string LoadFileInTxt(const std::string& fileName, bool _interne = false);
 
     // Replaces the file with the text (UTF-8, no byte-order mark) atomically, so a
     // failed or interrupted save leaves the old file whole. Throws
     // Platform::Io::IoError, for example when the folder is missing.
-    static void SaveTxtInFile(std::string_view _Txt, const std::string& _FileName, bool _Internal = false);
+    static void SaveTxtInFile(std::string_view txt, const std::string& fileName, bool internal = false);
 
     // One record: the text resource at `_path` when `_interne`, else the file. The
     // text must hold an object (or nothing readable, which reaches the decoder as
@@ -56,9 +56,9 @@ public:
     static void DestroyAsset(const std::string& _path);
 
 private:
-    static void GetFilesPathInDirectory_LL(std::vector<std::string>& _LSz, const std::string& _path, bool _recur,
+    static void GetFilesPathInDirectory_LL(std::vector<std::string>& lSz, const std::string& _path, bool _recur,
                                            std::string_view _options);
-    static void GetFilesPathInDirectory_LL(std::vector<std::string>& _LSz, const std::string& _path, bool _recur,
+    static void GetFilesPathInDirectory_LL(std::vector<std::string>& lSz, const std::string& _path, bool _recur,
                                            std::string_view _options, const std::filesystem::path& root,
                                            std::set<std::filesystem::path>& visited);
     // Whether the canonical `path` is `root` or lies under it.

@@ -698,9 +698,9 @@ private:
     int m_Depth = 0;
 };
 
-std::optional<std::string> Json::Serialize(const JsonValue& value, bool _Pretty)
+std::optional<std::string> Json::Serialize(const JsonValue& value, bool pretty)
 {
-    m_Pretty = _Pretty;
+    m_Pretty = pretty;
     m_TabCount = 0;
     std::string out;
     out.reserve(BUILDER_CAPACITY);
