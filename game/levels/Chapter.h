@@ -1,5 +1,5 @@
 #pragma once
-// The design record of one chapter. So far only what the backgrounds read.
+// The design record of one chapter, with the fields the backgrounds read.
 
 #include <string>
 

@@ -1,6 +1,5 @@
 #pragma once
-// The hints of a level: played back or recorded. So far only its mode and its
-// player.
+// The hints of a level, played back or recorded: its mode and its player.
 
 #include "game/levels/HelpPlayer.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The design record of one level. So far only what the board's elements read.
+// The design record of one level, with the fields the board's elements read.
 
 namespace Mirabon::Zovudedu::Core::Levels {
 

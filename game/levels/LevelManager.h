@@ -1,6 +1,5 @@
 #pragma once
-// The level manager. So far only the current chapter, whose backdrop the theme
-// follows.
+// The level manager: holds the current chapter, whose backdrop the theme follows.
 
 #include "game/levels/Chapter.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// Base of the scene-change fade animations. So far only the picture a fade may
-// show, handed in through SetTexture.
+// Base of the scene-change fade animations: holds the picture a fade may show,
+// handed in through SetTexture.
 
 #include "platform/engine/Component.h"
 
