@@ -61,7 +61,7 @@ public:
     static void StopClip(const Player& aSrc);
     static void AbortMusicFade();
     static bool IsPlayingMusic(const std::string& musicName);
-    // Music source volume = music master volume x _Volume.
+    // Music source volume = music master volume x aVolume; the player keeps its own level.
     static void SetMusicVolume(float aVolume);
     // Master volumes stay within 0..1 and are never between 0 and 0.05.
     static void AddMusicVol(float val);
