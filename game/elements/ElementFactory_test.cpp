@@ -9,6 +9,7 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/json/Json.h"
 #include "game/foundation/json/JsonRequest.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 
@@ -30,14 +31,8 @@ using Mirabon::Zovudedu::Skins::SkinManager;
 using Platform::Core::Vector2;
 using State = ElementBase::State;
 
-class ElementFactoryTest : public testing::Test {
+class ElementFactoryTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-    void SetUp() override { SkinManager::ResetInstance(); }
-    void TearDown() override
-    {
-        SkinManager::ResetInstance();
-        Platform::Core::Time::Reset();
-    }
 
     static std::shared_ptr<ElementBase> Read(const std::string& text)
     {

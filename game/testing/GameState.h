@@ -5,10 +5,15 @@
 
 #include "game/construction/display/ShapeManager.h"
 #include "game/editor/BugFix.h"
+#include "game/editor/DebugConsoleManager.h"
 #include "game/elements/ElementBase.h"
 #include "game/elements/characters/ElementCharacterManager.h"
 #include "game/elements/picking/ElementCollisionColorManager.h"
+#include "game/elements/skins/SkinBackGroundBase.h"
 #include "game/elements/skins/SkinManager.h"
+#include "game/elements/skins/day/SkinDayPnt.h"
+#include "game/elements/skins/porte/SkinPorteBackGround.h"
+#include "game/elements/skins/tobrin/SkinTobrinPnt.h"
 #include "game/foundation/actions/ActionIdle.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/buttons/ButtonManager.h"
@@ -21,6 +26,7 @@
 #include "game/foundation/text/TextManager.h"
 #include "game/foundation/utilities/BatchModeUtility.h"
 #include "game/foundation/utilities/GUIUtility.h"
+#include "game/levels/LevelManager.h"
 #include "game/scenes/AppStatusManager.h"
 #include "game/scenes/FadeLevelManager.h"
 #include "game/scenes/GOLoader.h"
@@ -48,6 +54,10 @@ inline void ResetGameState()
 
     Core::Display::ShapeManager::ResetInstance();
     Skins::SkinManager::ResetInstance();
+    Skins::SkinBackGroundBase::m_DrawBackGround = true;
+    Skins::Porte::SkinPorteBackGround::m_Opacite = 0.0f;
+    Skins::Day::SkinDayPnt::m_ForceMinimized = false;
+    Skins::Tobrin::SkinTobrinPnt::m_ForceMinimized = false;
     Core::Elements::Characters::ElementCharacterManager::ResetInstance();
     Core::Elements::ElementCollisionColorManager::ResetStatics();
     Core::Elements::ElementBase::ResetStatics();
@@ -62,6 +72,8 @@ inline void ResetGameState()
     Editor::BugFix::ResetStatics();
     Scenes::GOLoader::ResetStatics();
     Scenes::FadeLevelManager::ResetInstance();
+    Editor::DebugConsoleManager::ResetInstance();
+    Core::Levels::LevelManager::Instance().currentChapter = nullptr;
     Scenes::AppStatusManager::ResetForTesting();
     Localization::TextManager::ResetForTesting();
     Audio::AudioManager::ResetForTesting();
