@@ -1,6 +1,6 @@
 #pragma once
-// The board of one level. So far only what the elements ask of it: the current
-// board, its mode, its level record and its construction graph.
+// The board of one level: the current board, its mode, its level record and its
+// construction graph.
 
 #include <memory>
 #include <string_view>
@@ -46,8 +46,7 @@ public:
 
     static bool IsInEditorMode() { return instance != nullptr && instance->mode == Mode::Editor; }
 
-    // Takes the level as the current one. So far only its first steps: angle
-    // colours restart for every level.
+    // Takes the level as the current one; angle colours restart for every level.
     void Load(std::shared_ptr<Level> lvl);
     // Stores the mode; proofs show the night look and the proof marks,
     // construction the day look without them.

@@ -1,8 +1,6 @@
 #pragma once
-// The board's area selector. So far only what the editor's selector menu uses:
-// the selection, the pick radius, the on switch, the selection event and the
-// selection of everything; following the pointer and picking on a press come
-// with the board's input.
+// The board's area selector: the selection, the pick radius, the on switch, the
+// selection event and the selection of everything.
 
 #include "platform/core/Event.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// Answers which element or point lies near a board position. So far only its
-// target filter, which the element model's searches take, and the element search
-// by position and class name.
+// Answers which element or point lies near a board position: its target filter,
+// which the element model's searches take, and the element search by position
+// and class name.
 
 #include "platform/core/Vector2.h"
 

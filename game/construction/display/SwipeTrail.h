@@ -1,6 +1,6 @@
 #pragma once
-// The bubble trail that follows a finger. So far only its shared point list, which
-// the pens smooth.
+// The bubble trail that follows a finger: its shared point list, which the pens
+// smooth.
 
 #include "platform/core/Vector2.h"
 
