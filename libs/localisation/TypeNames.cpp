@@ -1,0 +1,54 @@
+#include "libs/localisation/TypeNames.h"
+
+#include "libs/localisation/core/LocalizationManager.h"
+#include "libs/localisation/core/LocalizationModuleManager.h"
+#include "libs/localisation/locales/LocaleManager.h"
+#include "libs/localisation/plugin/audioclip/LocalizationAudioClipManager.h"
+#include "libs/localisation/plugin/font/LocalizationFontManager.h"
+#include "libs/localisation/plugin/outlinefont/LocalizationOutlineFontManager.h"
+#include "libs/localisation/plugin/sprite/LocalizationSpriteManager.h"
+#include "libs/localisation/plugin/text/LocalizationTextBundleDotPropertiesParser.h"
+#include "libs/localisation/plugin/text/LocalizationTextManager.h"
+
+namespace HLDN::Zezireduzoziz {
+
+namespace {
+
+using Platform::Core::TypeRegistry;
+
+bool RegisterAll()
+{
+    // One line per class, each after its base.
+    TypeRegistry::Register<LocaleManager>("HLDN.Zezireduzoziz.LocaleManager");
+    TypeRegistry::Register<LocalizationManager>("HLDN.Zezireduzoziz.LocalizationManager");
+    TypeRegistry::Register<LocalizationModuleManager>("HLDN.Zezireduzoziz.LocalizationModuleManager");
+
+    TypeRegistry::RegisterAbstract<LocalizationBundle>("HLDN.Zezireduzoziz.LocalizationBundle");
+    TypeRegistry::Register<Plugin::LocalizationTextBundle, LocalizationBundle>("HLDN.Zezireduzoziz.Plugin.LocalizationTextBundle");
+    TypeRegistry::Register<Plugin::LocalizationAudioClipBundle, LocalizationBundle>(
+        "HLDN.Zezireduzoziz.Plugin.LocalizationAudioClipBundle");
+    TypeRegistry::Register<Plugin::LocalizationSpriteBundle, LocalizationBundle>("HLDN.Zezireduzoziz.Plugin.LocalizationSpriteBundle");
+    TypeRegistry::Register<Plugin::LocalizationFontBundle, LocalizationBundle>("HLDN.Zezireduzoziz.Plugin.LocalizationFontBundle");
+    TypeRegistry::Register<Plugin::LocalizationOutlineFontBundle, LocalizationBundle>(
+        "HLDN.Zezireduzoziz.Plugin.LocalizationOutlineFontBundle");
+
+    TypeRegistry::Register<Plugin::LocalizationTextManager>("HLDN.Zezireduzoziz.Plugin.LocalizationTextManager");
+    TypeRegistry::Register<Plugin::LocalizationAudioClipManager>("HLDN.Zezireduzoziz.Plugin.LocalizationAudioClipManager");
+    TypeRegistry::Register<Plugin::LocalizationSpriteManager>("HLDN.Zezireduzoziz.Plugin.LocalizationSpriteManager");
+    TypeRegistry::Register<Plugin::LocalizationFontManager>("HLDN.Zezireduzoziz.Plugin.LocalizationFontManager");
+    TypeRegistry::Register<Plugin::LocalizationOutlineFontManager>("HLDN.Zezireduzoziz.Plugin.LocalizationOutlineFontManager");
+
+    TypeRegistry::Register<Plugin::LocalizationTextBundleDotPropertiesParser>(
+        "HLDN.Zezireduzoziz.Plugin.LocalizationTextBundleDotPropertiesParser");
+    return true;
+}
+
+} // namespace
+
+void RegisterLocalizationTypes()
+{
+    static const bool registered = RegisterAll();
+    (void)registered;
+}
+
+} // namespace HLDN::Zezireduzoziz
