@@ -3,6 +3,7 @@
 #include "game/construction/display/ShapeManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/kinds/ElementCircle.h"
+#include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
@@ -60,6 +61,12 @@ struct Board : Platform::Engine::Component {
         add(ElementBase::Make<ElementLineSegment>(b, c, State::Constructed));
         add(ElementBase::Make<ElementCircle>(Vector2{515, 440}, Vector2{515, 320}, State::Constructed));
         add(ElementBase::Make<ElementLine>(c, Vector2{515, 560}, State::Target));
+        // The two equal sides as lengths of one colour group, shown in the proof look.
+        auto left = ElementBase::Make<ElementLength>(a, c, State::Starter, true);
+        auto right = ElementBase::Make<ElementLength>(b, c, State::Starter, false);
+        ElementLength::ColorSnakes({left, right}, left->m_GroupID);
+        add(left);
+        add(right);
         for (const auto& p : graph.GetLPoint()) {
             p->SetMinimized(false);
         }

@@ -51,14 +51,15 @@ std::vector<std::shared_ptr<ElementBase>> ElementLengthManager::GetLEltFromPos(V
                                                                                const std::vector<std::string>& names) const
 {
     std::vector<std::shared_ptr<ElementBase>> found;
+    if (!names.empty() && std::find(names.begin(), names.end(), "ElementLength") == names.end()) {
+        return found;
+    }
     for (const auto& length : m_LEltLength) {
-        if (!names.empty() && std::find(names.begin(), names.end(), length->GetClassName()) == names.end()) {
+        // Only NoTarget filters: OnlyTarget keeps every length, as All does.
+        if (mode == AcceptSnap::NoTarget && length->IsTarget()) {
             continue;
         }
-        if (!Display::SnapManager::Accepts(mode, length->IsTarget())) {
-            continue;
-        }
-        if (Vector2::Distance(length->Snap(pos), pos) <= distance) {
+        if (Vector2::Distance(length->Snap(pos), pos) < distance) {
             found.push_back(length);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The board's length markers, apart from the other elements: equal lengths share
-// a colour group, and a proof finds the markers along a shape's sides here.
+// The board's lengths, apart from the other elements: equal lengths share a colour
+// group, and the proofs and tools find the lengths on a segment or near a finger
+// here.
 
 #include "game/construction/display/SnapManager.h"
 
@@ -31,7 +32,9 @@ public:
     // The first length on the two points, in either order.
     std::shared_ptr<ElementLength> FindSegmentLength(Vector2 P1, Vector2 P2) const;
     std::shared_ptr<ElementLength> FindSegmentLength(const ElementLineSegment& segment) const;
-    // The lengths whose snap point lies within the distance, by filter and names.
+    // The lengths whose closest point lies strictly closer than the distance, in
+    // list order; none when the names are given and leave out "ElementLength".
+    // NoTarget skips lengths in a target state; All and OnlyTarget keep them all.
     std::vector<std::shared_ptr<ElementBase>> GetLEltFromPos(Vector2 pos, float distance, AcceptSnap mode,
                                                              const std::vector<std::string>& names = {}) const;
     void Draw();

@@ -1,16 +1,23 @@
 #pragma once
-// The hints of a level: played back or recorded. So far only its mode and its
-// player.
+// The hints of a level: played back or recorded. So far only its mode, its
+// player and the loading of the level's recorded solution.
 
+#include "game/levels/HelpData.h"
 #include "game/levels/HelpPlayer.h"
 
 #include <memory>
+#include <string>
 
 namespace Mirabon::Zovudedu::Core::Levels {
 
 class HelpManager {
 public:
     enum class Mode { HpPlay = 0, HpRecord = 1 };
+
+    // The recorded solution of the level of that name: none while recording; an
+    // empty record when the level has none, or (with a log line) when its record
+    // does not read.
+    std::shared_ptr<HelpData> LoadRecord(const std::string& levelName) const;
 
     Mode mode = Mode::HpPlay;
     std::shared_ptr<HelpPlayer> player = std::make_shared<HelpPlayer>();

@@ -3,6 +3,13 @@
 // board, its mode, its level record and its construction graph.
 
 #include <memory>
+#include <string_view>
+#include <utility>
+
+namespace Mirabon::Zovudedu::Json {
+template <class E>
+struct JsonEnumNames;
+}
 
 namespace Mirabon::Zovudedu::Core::Elements {
 class ElementGraphManager;
@@ -63,3 +70,13 @@ public:
 };
 
 } // namespace Mirabon::Zovudedu::Core::Levels
+
+// Level files store the input mode by name.
+template <>
+struct Mirabon::Zovudedu::Json::JsonEnumNames<Mirabon::Zovudedu::Core::Levels::LevelController::InputMode> {
+    using InputMode = Mirabon::Zovudedu::Core::Levels::LevelController::InputMode;
+    static constexpr std::pair<InputMode, std::string_view> values[] = {
+        {InputMode::Rule, "Rule"},
+        {InputMode::Combo, "Combo"},
+    };
+};

@@ -266,6 +266,9 @@ void ShapeManager::Kill()
 {
     for (const auto& camera : {m_MeshCam, m_CollisionCam}) {
         if (Alive(camera)) {
+            // Destruction waits for the end of the frame; without its name a dying
+            // camera is not taken again by an InitScene in the same frame.
+            camera->gameObject()->SetName("");
             World::Destroy(camera->gameObject());
         }
     }

@@ -62,7 +62,8 @@ public:
     void ClearAll() {}
     // Destroys every mesh under the root (made when missing).
     void ClearObjRoot();
-    // Destroys both cameras' objects and forgets them.
+    // Destroys both cameras' objects and forgets them; an InitScene in the same
+    // frame makes new ones.
     void Kill();
     // Hides or shows every mesh again; nothing before the root exists.
     static void DebugDrawMesh();

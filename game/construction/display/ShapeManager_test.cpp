@@ -157,6 +157,18 @@ TEST_F(Meshes, AfterKillNothingIsRenderedUntilTheNextInitScene)
     m.DrawCollisionCam(picture);
     EXPECT_EQ(picture->GetPixel32(5, 5).r, 0) << "cleared to black";
     EXPECT_EQ(ShapeManager::m_CollisionCam->targetTexture(), nullptr) << "pointed back at the screen";
+    EXPECT_EQ(CountNamed("CamCollision"), 1);
+    EXPECT_EQ(CountNamed("CamMesh(Clone)"), 1);
+
+    // Torn down and set up again within one frame: the dying cameras are not reused.
+    m.Kill();
+    m.InitScene();
+    ASSERT_TRUE(ShapeManager::m_MeshCam && ShapeManager::m_CollisionCam);
+    EXPECT_FALSE(ShapeManager::m_MeshCam->gameObject()->IsDestroyed());
+    EXPECT_FALSE(ShapeManager::m_CollisionCam->gameObject()->IsDestroyed());
+    loop->Step(1.0 / 30.0);
+    EXPECT_EQ(CountNamed("CamCollision"), 1);
+    EXPECT_EQ(CountNamed("CamMesh(Clone)"), 1);
 }
 
 TEST_F(Meshes, TheRibbonIsInThePickingPictureWhereTheBoardShowsItAlsoUnderZoom)

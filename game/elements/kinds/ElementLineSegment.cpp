@@ -1,6 +1,7 @@
 #include "game/elements/kinds/ElementLineSegment.h"
 
 #include "game/elements/ElementFunction.h"
+#include "game/elements/kinds/ElementLength.h"
 #include "game/elements/skins/SkinLineBase.h"
 #include "game/foundation/utilities/EqualityUtility.h"
 
@@ -21,7 +22,15 @@ bool ElementLineSegment::IsSamePlace(const ElementBase* other) const
     if (const auto* segment = dynamic_cast<const ElementLineSegment*>(other)) {
         return ElementFunction::AreTwoVectorAtSamePlace(m_P1, m_P2, segment->m_P1, segment->m_P2);
     }
+    if (const auto* length = dynamic_cast<const ElementLength*>(other)) {
+        return IsSamePlaceLength(*length);
+    }
     return false;
+}
+
+bool ElementLineSegment::IsSamePlaceLength(const ElementLength& length) const
+{
+    return ElementFunction::AreTwoVectorAtSamePlace(m_P1, m_P2, length.m_P1, length.m_P2);
 }
 
 bool ElementLineSegment::DoTouch(Vector2 pos, float tol) const

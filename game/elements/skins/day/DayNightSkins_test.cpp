@@ -18,6 +18,7 @@
 #include "game/foundation/drawing/MaterialManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/Chapter.h"
+#include "game/levels/ChapterBank.h"
 #include "game/levels/CoinsWallet.h"
 #include "game/levels/LevelController.h"
 #include "game/levels/LevelManager.h"
@@ -53,7 +54,9 @@ protected:
     {
         SkinManager::ResetInstance();
         GUIUtility::ResetToFirstUse();
-        LevelManager::Instance().currentChapter = nullptr;
+        if (LevelManager* levels = LevelManager::Instance()) {
+            levels->currentChapter = nullptr;
+        }
         Platform::Core::Time::Reset();
     }
 };
@@ -260,7 +263,11 @@ TEST_F(DayNight, BackdropsFollowTheChapterAtNightAndNeverByDay)
 
     auto chapter = std::make_shared<Mirabon::Zovudedu::Core::Levels::Chapter>();
     chapter->backgroundName = "NoSuchChapterPicture";
-    LevelManager::Instance().currentChapter = chapter;
+    auto chapters = std::make_shared<Mirabon::Zovudedu::Core::Levels::ChapterBank>();
+    chapters->Initialize();
+    LevelManager levels(std::make_shared<Mirabon::Zovudedu::Core::Levels::BookBank>(), chapters);
+    levels.Initialize();
+    levels.currentChapter = chapter;
     night.LoadBackGround();
     day.LoadBackGround();
     EXPECT_EQ(night.m_TexBackGround, nullptr) << "the chapter's own picture, here missing";

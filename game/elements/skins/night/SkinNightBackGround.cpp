@@ -13,7 +13,8 @@ void SkinNightBackGround::LoadBackGround()
 {
     m_TexGoalBackGround = Texture::Load("Skin/Night/GoalBg");
     m_TexForeGround = Texture::Load("Skin/Night/PremierPlanNuit");
-    if (const auto chapter = Core::Levels::LevelManager::Instance().currentChapter) {
+    const auto* levels = Core::Levels::LevelManager::Instance();
+    if (const auto chapter = levels != nullptr ? levels->currentChapter : nullptr) {
         m_TexBackGround = Texture::Load("Skin/Mirabon/Background/" + chapter->backgroundName);
     } else {
         m_TexBackGround = Texture::Load("Skin/Night/fondNuit");

@@ -12,7 +12,8 @@ using Platform::Render::Texture;
 
 void SkinVorrelBackGround::LoadBackGround()
 {
-    if (const auto chapter = Core::Levels::LevelManager::Instance().currentChapter) {
+    const auto* levels = Core::Levels::LevelManager::Instance();
+    if (const auto chapter = levels != nullptr ? levels->currentChapter : nullptr) {
         m_TexBackGround = Texture::Load("Skin/Mirabon/Background/" + chapter->backgroundName);
         m_TexForeGround = Texture::Load("Skin/Mirabon/Foreground/" + chapter->foregroundName);
     } else {

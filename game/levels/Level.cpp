@@ -1,0 +1,81 @@
+#include "game/levels/Level.h"
+
+#include "game/elements/ElementBase.h"
+#include "game/elements/ElementFactory.h"
+#include "game/foundation/display/ScreenManager.h"
+#include "game/foundation/json/JsonRequest.h"
+#include "game/foundation/json/VectorExtensions.h"
+#include "game/levels/LevelRecordReading.h"
+
+namespace Mirabon::Zovudedu::Core::Levels {
+
+namespace {
+
+using InputMode = LevelController::InputMode;
+
+std::string_view InputModeName(InputMode mode)
+{
+    for (const auto& [value, name] : Json::JsonEnumNames<InputMode>::values) {
+        if (value == mode) {
+            return name;
+        }
+    }
+    return "Rule";
+}
+
+} // namespace
+
+std::shared_ptr<Level> Level::Deserialize(const Json::JsonObject* data)
+{
+    const Json::JsonRequest request(LevelRecordReading::ObjectOf(data, "level"));
+    auto level = std::make_shared<Level>();
+    level->name = LevelRecordReading::Text(request, "m_Name", "LevelX");
+    level->difficulty = request.DecodeOptionalInt("m_Difficulty", 0);
+    level->tutoName = LevelRecordReading::Text(request, "m_TutoName", "");
+    level->coinsPrice = request.DecodeOptionalInt("m_CoinsPrice", 0);
+    level->nbMovesMin1 = request.DecodeOptionalInt("m_NbMovesMin1", 1);
+    level->nbMovesMin2 = request.DecodeOptionalInt("m_NbMovesMin2", 1);
+    level->elements = request.DecodeListType<std::shared_ptr<Elements::ElementBase>>(
+        "m_LStartingElt", &Elements::ElementFactory::Instance());
+    level->tools = request.DecodeListType<std::string>("m_LActiveTool");
+    level->ruleSpells = request.DecodeListType<std::string>("m_LActiveRuleSpells");
+    level->combos = request.DecodeListType<std::string>("m_LActiveCombo");
+    level->theorems = request.DecodeListType<std::string>("m_LActiveTheorem");
+    level->goals = request.DecodeListType<std::shared_ptr<ComboDescriptor>>(
+        "m_LGoalDesc", &Proofs::ComboGoalManager::ComboDescriptorFactory::Instance());
+    level->inputMode = request.DecodeOptionalEnum<InputMode>("m_StartInputMode", InputMode::Rule);
+    level->useSwitchModeButton = request.DecodeOptionalBool("m_UseSwitchModeButton", false);
+    level->zoomStart = request.DecodeOptionalFloat("m_ZoomStart", 1.0f);
+    const Platform::Core::Vector2 screenCentre = Zovudedu::Display::ScreenManager::ScreenReal().center();
+    level->zoomPos = request.DecodeOptionalVector2("m_ZoomPos", screenCentre);
+    level->zoomAngle = request.DecodeOptionalFloat("m_ZoomAngle", 1.0f);
+    level->zoomMacaron = request.DecodeOptionalFloat("m_ZoomMacaron", 1.0f);
+    return level;
+}
+
+Json::JsonObject Level::GetData()
+{
+    Json::JsonObject data;
+    data.Set("m_Name", name);
+    data.Set("m_Difficulty", difficulty);
+    data.Set("m_TutoName", tutoName);
+    data.Set("m_CoinsPrice", coinsPrice);
+    data.Set("m_NbMovesMin1", nbMovesMin1);
+    data.Set("m_NbMovesMin2", nbMovesMin2);
+    data.Set("m_LStartingElt",
+             Json::JsonRequest::TransformLDico<std::shared_ptr<Elements::ElementBase>>(elements));
+    data.Set("m_LActiveTool", LevelRecordReading::TextList(tools));
+    data.Set("m_LActiveRuleSpells", LevelRecordReading::TextList(ruleSpells));
+    data.Set("m_LActiveCombo", LevelRecordReading::TextList(combos));
+    data.Set("m_LActiveTheorem", LevelRecordReading::TextList(theorems));
+    data.Set("m_LGoalDesc", Json::JsonRequest::TransformLDico<std::shared_ptr<ComboDescriptor>>(goals));
+    data.Set("m_StartInputMode", std::string(InputModeName(inputMode)));
+    data.Set("m_UseSwitchModeButton", useSwitchModeButton);
+    data.Set("m_ZoomStart", zoomStart);
+    data.Set("m_ZoomPos", Utilities::VectorExtensions::ToJson(zoomPos));
+    data.Set("m_ZoomAngle", zoomAngle);
+    data.Set("m_ZoomMacaron", zoomMacaron);
+    return data;
+}
+
+} // namespace Mirabon::Zovudedu::Core::Levels

@@ -1,0 +1,61 @@
+#include "game/proofs/ComboGoalManager.h"
+
+#include "game/elements/ElementFactory.h"
+
+namespace Mirabon::Zovudedu::Core::Proofs {
+
+std::string_view ComboGoalManager::ComboTypeName(ComboType type)
+{
+    for (const auto& [value, name] : Json::JsonEnumNames<ComboType>::values) {
+        if (value == type) {
+            return name;
+        }
+    }
+    return "NbType";
+}
+
+std::shared_ptr<ComboGoalManager::ComboDescriptor> ComboGoalManager::ComboDescriptor::Deserialize(
+    const Json::JsonObject* data)
+{
+    const Json::JsonObject empty;
+    const Json::JsonRequest request(data != nullptr ? *data : empty);
+    type = request.DecodeOptionalEnum<ComboType>("m_Type", ComboType::Length);
+    m_Nb = request.DecodeOptionalInt("m_Nb", 0);
+    m_GroupID = request.DecodeOptionalInt("m_GroupID", -1);
+    crtNb = 0;
+    m_DisplayNb = 0;
+    return shared_from_this();
+}
+
+Json::JsonObject ComboGoalManager::ComboDescriptor::GetData()
+{
+    Json::JsonObject data;
+    data.Set("m_Type", std::string(ComboTypeName(type)));
+    data.Set("m_Nb", m_Nb);
+    data.Set("m_GroupID", m_GroupID);
+    return data;
+}
+
+ComboGoalManager::ComboDescriptorFactory& ComboGoalManager::ComboDescriptorFactory::Instance()
+{
+    static ComboDescriptorFactory instance;
+    return instance;
+}
+
+std::shared_ptr<ComboGoalManager::ComboDescriptor> ComboGoalManager::ComboDescriptorFactory::Deserialize(
+    const Json::JsonObject* data)
+{
+    return std::make_shared<ComboDescriptor>()->Deserialize(data);
+}
+
+std::optional<std::string> ComboGoalManager::ComboDescriptorFactory::Serialize()
+{
+    throw Elements::NotImplementedException();
+}
+
+Json::JsonObject ComboGoalManager::ComboDescriptorFactory::GetData()
+{
+    throw Elements::NotImplementedException();
+}
+
+} // namespace Mirabon::Zovudedu::Core::Proofs

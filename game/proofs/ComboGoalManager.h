@@ -1,0 +1,85 @@
+#pragma once
+// The goals of a proof level. So far only the goal kinds and the goal descriptor
+// that level files store, with the decoder the level reader uses.
+
+#include "game/foundation/json/IJsonSerializable.h"
+#include "game/foundation/json/JsonRequest.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace Mirabon::Zovudedu::Core::Proofs {
+
+class ComboGoalManager {
+public:
+    // Level files store the member names.
+    enum class ComboType {
+        Length = 0,
+        Angle = 1,
+        Tri = 2,
+        TriEquil = 3,
+        TriIso = 4,
+        TriRect = 5,
+        Quad = 6,
+        Paralg = 7,
+        Diamond = 8,
+        Rectangle = 9,
+        Square = 10,
+        Parallel = 11,
+        Trapeze = 12,
+        NbType = 13,
+    };
+
+    // One goal of a level: the kind and group of the counted elements and how many
+    // are needed. Deserialize fills the receiver and returns it.
+    class ComboDescriptor : public Json::IJsonSerializable<std::shared_ptr<ComboDescriptor>>,
+                            public std::enable_shared_from_this<ComboDescriptor> {
+    public:
+        ComboDescriptor() = default;
+        ComboDescriptor(ComboType t, int nb, int groupId) : type(t), m_GroupID(groupId), m_Nb(nb) {}
+
+        ComboType type = ComboType::Length;
+        // -1 accepts any group.
+        int m_GroupID = -1;
+        int m_Nb = 0;
+        int crtNb = 0;
+        int m_DisplayNb = 0;
+        std::string m_GoalSndName = "Sounds/Gameplay/ShapeSuccess";
+
+        // "m_Type" by member name (an unknown name reads as Length), "m_Nb",
+        // "m_GroupID"; the counts start at 0.
+        std::shared_ptr<ComboDescriptor> Deserialize(const Json::JsonObject* data) override;
+        Json::JsonObject GetData() override;
+    };
+
+    // The decoder of the level reader's goal list: a new descriptor per object.
+    class ComboDescriptorFactory : public Json::IJsonSerializable<std::shared_ptr<ComboDescriptor>> {
+    public:
+        static ComboDescriptorFactory& Instance();
+
+        std::shared_ptr<ComboDescriptor> Deserialize(const Json::JsonObject* data) override;
+        // Descriptors write themselves; the factory does not.
+        std::optional<std::string> Serialize() override;
+        Json::JsonObject GetData() override;
+    };
+
+    static std::string_view ComboTypeName(ComboType type);
+};
+
+} // namespace Mirabon::Zovudedu::Core::Proofs
+
+template <>
+struct Mirabon::Zovudedu::Json::JsonEnumNames<Mirabon::Zovudedu::Core::Proofs::ComboGoalManager::ComboType> {
+    using ComboType = Mirabon::Zovudedu::Core::Proofs::ComboGoalManager::ComboType;
+    static constexpr std::pair<ComboType, std::string_view> values[] = {
+        {ComboType::Length, "Length"},       {ComboType::Angle, "Angle"},
+        {ComboType::Tri, "Tri"},             {ComboType::TriEquil, "TriEquil"},
+        {ComboType::TriIso, "TriIso"},       {ComboType::TriRect, "TriRect"},
+        {ComboType::Quad, "Quad"},           {ComboType::Paralg, "Paralg"},
+        {ComboType::Diamond, "Diamond"},     {ComboType::Rectangle, "Rectangle"},
+        {ComboType::Square, "Square"},       {ComboType::Parallel, "Parallel"},
+        {ComboType::Trapeze, "Trapeze"},     {ComboType::NbType, "NbType"},
+    };
+};
