@@ -23,7 +23,17 @@ bool RegisterAll()
     TypeRegistry::Register<LocalizationManager>("HLDN.Zezireduzoziz.LocalizationManager");
     TypeRegistry::Register<LocalizationModuleManager>("HLDN.Zezireduzoziz.LocalizationModuleManager");
 
-    TypeRegistry::RegisterAbstract<LocalizationBundle>("HLDN.Zezireduzoziz.LocalizationBundle");
+    // Bundles and their records are read by the engine's plain-object JSON, which
+    // creates them by class under the serialisable root.
+    const auto& serializable = Platform::Io::Serializable::RootType();
+    (void)serializable;
+    TypeRegistry::Register<Plugin::LocalizationText, Platform::Io::Serializable>("HLDN.Zezireduzoziz.Plugin.LocalizationText");
+    TypeRegistry::Register<Plugin::LocalizationAudioClip, Platform::Io::Serializable>("HLDN.Zezireduzoziz.Plugin.LocalizationAudioClip");
+    TypeRegistry::Register<Plugin::LocalizationSprite, Platform::Io::Serializable>("HLDN.Zezireduzoziz.Plugin.LocalizationSprite");
+    TypeRegistry::Register<Plugin::LocalizationFont, Platform::Io::Serializable>("HLDN.Zezireduzoziz.Plugin.LocalizationFont");
+    TypeRegistry::Register<Plugin::LocalizationOutlineFont, Platform::Io::Serializable>(
+        "HLDN.Zezireduzoziz.Plugin.LocalizationOutlineFont");
+    TypeRegistry::RegisterAbstract<LocalizationBundle, Platform::Io::Serializable>("HLDN.Zezireduzoziz.LocalizationBundle");
     TypeRegistry::Register<Plugin::LocalizationTextBundle, LocalizationBundle>("HLDN.Zezireduzoziz.Plugin.LocalizationTextBundle");
     TypeRegistry::Register<Plugin::LocalizationAudioClipBundle, LocalizationBundle>(
         "HLDN.Zezireduzoziz.Plugin.LocalizationAudioClipBundle");

@@ -1,19 +1,17 @@
 #pragma once
 // The stored record of a localised value: its key, and in every concrete kind the
-// field `resource` that holds the value.
+// field `resource` that holds the value. Records are read from bundle assets by
+// the engine's plain-object JSON.
 
 #include "libs/localisation/core/ILocalization.h"
+#include "platform/io/serialization/Serializable.h"
 
 #include <string>
-
-namespace Platform::Engine {
-class SettingsAsset;
-}
 
 namespace HLDN::Zezireduzoziz {
 
 template <class T>
-class Localization : public ILocalizationT<T> {
+class Localization : public ILocalizationT<T>, public Platform::Io::Serializable {
 public:
     Localization() = default;
     explicit Localization(std::string key_) : key(std::move(key_)) {}
@@ -22,8 +20,10 @@ public:
     const LocalizationTypeInfo& Type() const override { return LocalizationTypeInfo::Of<T>(); }
     std::any ResourceNonGeneric() const override { return ToObject<T>(this->Resource()); }
 
-    // Fills the record from its stored form in a bundle asset.
-    virtual void ReadFields(const Platform::Engine::SettingsAsset& stored) = 0;
+    void VisitFields(Platform::Io::FieldVisitor& fields) override
+    {
+        fields.Field("key", key, Platform::Io::FieldFlags::Private | Platform::Io::FieldFlags::SerializeField);
+    }
 
 protected:
     std::string key;

@@ -1,34 +1,26 @@
 #pragma once
 // The bundle assets: LocalizationBundle is the common base of every bundle class
-// (an asset with a name, created by class name when its asset is read), and
+// (a settings asset, created by class name when its asset is read), and
 // LocalizationBundleT<T> the base of the bundles of one kind.
 
 #include "libs/localisation/core/ILocalizationBundle.h"
+#include "platform/engine/ScriptableObject.h"
+#include "platform/io/serialization/Serializable.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace Platform::Engine {
-class SettingsAsset;
-}
-
 namespace HLDN::Zezireduzoziz {
 
-class LocalizationBundle {
+class LocalizationBundle : public Platform::Engine::ScriptableObject, public Platform::Io::Serializable {
 public:
-    virtual ~LocalizationBundle() = default;
-    const std::string& name() const { return m_Name; }
-    void SetName(std::string n) { m_Name = std::move(n); }
-    // Fills the bundle from its stored asset.
-    virtual void ReadFields(const Platform::Engine::SettingsAsset& stored) = 0;
-
-    // The bundle asset at a resource path: its "type" must name a registered bundle
-    // class. None when there is no such asset or it is not a bundle.
+    // The bundle asset at a resource path: a JSON text in the engine's plain-object
+    // form whose "type" names a registered bundle class by its full name, e.g.
+    //   {"type": "HLDN.Zezireduzoziz.Plugin.LocalizationAudioClipBundle",
+    //    "localizations": [{"key": "Hello", "resource": "Locales/fr/Hello"}]}
+    // None when there is no such resource or it is not a bundle asset (a log line).
     static std::shared_ptr<ILocalizationBundle> Load(const std::string& resourcePath);
-
-private:
-    std::string m_Name;
 };
 
 template <class T>
@@ -38,7 +30,7 @@ public:
     const LocalizationTypeInfo& LocalizationType() const override { return LocalizationTypeInfo::Of<T>(); }
 };
 
-// A bundle whose records are read from its asset's list `localizations`.
+// A bundle whose records are its stored list `localizations`.
 template <class T, class Record>
 class LocalizationAssetBundle : public LocalizationBundleT<T> {
 public:
@@ -48,23 +40,14 @@ public:
     }
     const std::vector<std::shared_ptr<Record>>& Records() const { return localizations; }
 
-    void ReadFields(const Platform::Engine::SettingsAsset& stored) override;
+    void VisitFields(Platform::Io::FieldVisitor& fields) override
+    {
+        fields.Field("localizations", localizations,
+                     Platform::Io::FieldFlags::Private | Platform::Io::FieldFlags::SerializeField);
+    }
 
 protected:
     std::vector<std::shared_ptr<Record>> localizations;
 };
 
 } // namespace HLDN::Zezireduzoziz
-
-#include "platform/engine/SettingsAsset.h"
-
-template <class T, class Record>
-void HLDN::Zezireduzoziz::LocalizationAssetBundle<T, Record>::ReadFields(const Platform::Engine::SettingsAsset& stored)
-{
-    localizations.clear();
-    for (const auto& entry : stored.List("localizations")) {
-        auto record = std::make_shared<Record>();
-        record->ReadFields(entry);
-        localizations.push_back(std::move(record));
-    }
-}

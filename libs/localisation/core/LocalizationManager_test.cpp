@@ -41,7 +41,6 @@ private:
     struct NumberRecord : Localization<NumberKind> {
         NumberRecord(std::string k, int v) : Localization(std::move(k)), value(v) {}
         int Resource() const override { return value; }
-        void ReadFields(const Platform::Engine::SettingsAsset&) override {}
         int value;
     };
 };

@@ -123,6 +123,11 @@ TEST_F(ModuleManagerTest, StandardBundlesAreReadFromTheirAssets)
     fr = std::make_shared<Glocale>("fr");
     Entry(Mode::Standard, "Assets/Resources/Locales/fr/Other.asset");
     EXPECT_EQ(ErrorOf([&] { manager.LoadLocalizationModules(fr); }), "The bundle with path Locales/fr/Other was not found");
+    Write("Locales/fr/Broken.json", "{\"type\": \"HLDN.Zezireduzoziz.Plugin.LocalizationTextBundle\", ");
+    fr = std::make_shared<Glocale>("fr");
+    Entry(Mode::Standard, "Assets/Resources/Locales/fr/Broken.asset");
+    EXPECT_EQ(ErrorOf([&] { manager.LoadLocalizationModules(fr); }), "The bundle with path Locales/fr/Broken was not found");
+    EXPECT_TRUE(log.Contains("Resource Locales/fr/Broken is not a localization bundle asset"));
     Platform::Render::Texture::ClearCache();
 }
 

@@ -1,15 +1,18 @@
 #include "libs/localisation/plugin/audioclip/LocalizationAudioClip.h"
 
 #include "platform/audio/AudioClip.h"
-#include "platform/engine/SettingsAsset.h"
 
 namespace HLDN::Zezireduzoziz::Plugin {
 
-void LocalizationAudioClip::ReadFields(const Platform::Engine::SettingsAsset& stored)
+void LocalizationAudioClip::VisitFields(Platform::Io::FieldVisitor& fields)
 {
-    key = stored.Text("key").value_or(std::string());
-    const auto path = stored.Text("resource");
-    resource = path ? Platform::Audio::AudioClip::Load(*path) : nullptr;
+    Localization::VisitFields(fields);
+    fields.Field("resource", resourcePath, Platform::Io::FieldFlags::Private | Platform::Io::FieldFlags::SerializeField);
+}
+
+void LocalizationAudioClip::OnAfterDeserialize()
+{
+    resource = resourcePath.empty() ? nullptr : Platform::Audio::AudioClip::Load(resourcePath);
 }
 
 } // namespace HLDN::Zezireduzoziz::Plugin

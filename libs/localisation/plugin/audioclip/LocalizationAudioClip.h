@@ -1,6 +1,6 @@
 #pragma once
 // An audio clip under its key. In a bundle asset the stored "resource" is the
-// value's resource path, loaded when the bundle is read.
+// value's resource path; the value is loaded when the record is read.
 
 #include "libs/localisation/core/Localization.h"
 #include "libs/localisation/plugin/LocalizationKinds.h"
@@ -15,9 +15,12 @@ public:
     LocalizationAudioClip(std::string key_, Value resource_) : Localization(std::move(key_)), resource(std::move(resource_)) {}
 
     Value Resource() const override { return resource; }
-    void ReadFields(const Platform::Engine::SettingsAsset& stored) override;
+
+    void VisitFields(Platform::Io::FieldVisitor& fields) override;
+    void OnAfterDeserialize() override;
 
 private:
+    std::string resourcePath;
     Value resource;
 };
 

@@ -1,15 +1,18 @@
 #include "libs/localisation/plugin/font/LocalizationFont.h"
 
 #include "platform/render/Font.h"
-#include "platform/engine/SettingsAsset.h"
 
 namespace HLDN::Zezireduzoziz::Plugin {
 
-void LocalizationFont::ReadFields(const Platform::Engine::SettingsAsset& stored)
+void LocalizationFont::VisitFields(Platform::Io::FieldVisitor& fields)
 {
-    key = stored.Text("key").value_or(std::string());
-    const auto path = stored.Text("resource");
-    resource = path ? Platform::Render::Font::Load(*path) : nullptr;
+    Localization::VisitFields(fields);
+    fields.Field("resource", resourcePath, Platform::Io::FieldFlags::Private | Platform::Io::FieldFlags::SerializeField);
+}
+
+void LocalizationFont::OnAfterDeserialize()
+{
+    resource = resourcePath.empty() ? nullptr : Platform::Render::Font::Load(resourcePath);
 }
 
 } // namespace HLDN::Zezireduzoziz::Plugin

@@ -1,15 +1,18 @@
 #include "libs/localisation/plugin/outlinefont/LocalizationOutlineFont.h"
 
 #include "platform/render/Font.h"
-#include "platform/engine/SettingsAsset.h"
 
 namespace HLDN::Zezireduzoziz::Plugin {
 
-void LocalizationOutlineFont::ReadFields(const Platform::Engine::SettingsAsset& stored)
+void LocalizationOutlineFont::VisitFields(Platform::Io::FieldVisitor& fields)
 {
-    key = stored.Text("key").value_or(std::string());
-    const auto path = stored.Text("resource");
-    resource = path ? Platform::Render::Font::Load(*path) : nullptr;
+    Localization::VisitFields(fields);
+    fields.Field("resource", resourcePath, Platform::Io::FieldFlags::Private | Platform::Io::FieldFlags::SerializeField);
+}
+
+void LocalizationOutlineFont::OnAfterDeserialize()
+{
+    resource = resourcePath.empty() ? nullptr : Platform::Render::Font::Load(resourcePath);
 }
 
 } // namespace HLDN::Zezireduzoziz::Plugin

@@ -1,15 +1,18 @@
 #include "libs/localisation/plugin/sprite/LocalizationSprite.h"
 
 #include "platform/render/Texture.h"
-#include "platform/engine/SettingsAsset.h"
 
 namespace HLDN::Zezireduzoziz::Plugin {
 
-void LocalizationSprite::ReadFields(const Platform::Engine::SettingsAsset& stored)
+void LocalizationSprite::VisitFields(Platform::Io::FieldVisitor& fields)
 {
-    key = stored.Text("key").value_or(std::string());
-    const auto path = stored.Text("resource");
-    resource = path ? Platform::Render::Texture::Load(*path) : nullptr;
+    Localization::VisitFields(fields);
+    fields.Field("resource", resourcePath, Platform::Io::FieldFlags::Private | Platform::Io::FieldFlags::SerializeField);
+}
+
+void LocalizationSprite::OnAfterDeserialize()
+{
+    resource = resourcePath.empty() ? nullptr : Platform::Render::Texture::Load(resourcePath);
 }
 
 } // namespace HLDN::Zezireduzoziz::Plugin

@@ -1,6 +1,6 @@
 #pragma once
 // A sprite (a texture shown whole) under its key. In a bundle asset the stored "resource" is the
-// value's resource path, loaded when the bundle is read.
+// value's resource path; the value is loaded when the record is read.
 
 #include "libs/localisation/core/Localization.h"
 #include "libs/localisation/plugin/LocalizationKinds.h"
@@ -14,9 +14,12 @@ public:
     LocalizationSprite() = default;
 
     Value Resource() const override { return resource; }
-    void ReadFields(const Platform::Engine::SettingsAsset& stored) override;
+
+    void VisitFields(Platform::Io::FieldVisitor& fields) override;
+    void OnAfterDeserialize() override;
 
 private:
+    std::string resourcePath;
     Value resource;
 };
 

@@ -15,7 +15,11 @@ public:
 
     std::string Resource() const override { return resource; }
     const std::string& Text() const { return resource; }
-    void ReadFields(const Platform::Engine::SettingsAsset& stored) override;
+    void VisitFields(Platform::Io::FieldVisitor& fields) override
+    {
+        Localization::VisitFields(fields);
+        fields.Field("resource", resource, Platform::Io::FieldFlags::Private | Platform::Io::FieldFlags::SerializeField);
+    }
 
 private:
     std::string resource;
