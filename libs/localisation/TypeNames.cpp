@@ -4,11 +4,21 @@
 #include "libs/localisation/core/LocalizationModuleManager.h"
 #include "libs/localisation/locales/LocaleManager.h"
 #include "libs/localisation/plugin/audioclip/LocalizationAudioClipManager.h"
+#include "libs/localisation/plugin/audioclip/LocalizationAudioPluginMonoInstaller.h"
+#include "libs/localisation/plugin/audioclip/LocalizationAudioPluginScriptableInstaller.h"
 #include "libs/localisation/plugin/font/LocalizationFontManager.h"
+#include "libs/localisation/plugin/font/LocalizationFontPluginMonoInstaller.h"
+#include "libs/localisation/plugin/font/LocalizationFontPluginScriptableInstaller.h"
 #include "libs/localisation/plugin/outlinefont/LocalizationOutlineFontManager.h"
+#include "libs/localisation/plugin/outlinefont/LocalizationOutlineFontPluginMonoInstaller.h"
+#include "libs/localisation/plugin/outlinefont/LocalizationOutlineFontPluginScriptableInstaller.h"
 #include "libs/localisation/plugin/sprite/LocalizationSpriteManager.h"
+#include "libs/localisation/plugin/sprite/LocalizationSpritePluginMonoInstaller.h"
+#include "libs/localisation/plugin/sprite/LocalizationSpritePluginScriptableInstaller.h"
 #include "libs/localisation/plugin/text/LocalizationTextBundleDotPropertiesParser.h"
 #include "libs/localisation/plugin/text/LocalizationTextManager.h"
+#include "libs/localisation/plugin/text/LocalizationTextPluginMonoInstaller.h"
+#include "libs/localisation/plugin/text/LocalizationTextPluginScriptableInstaller.h"
 
 namespace HLDN::Zezireduzoziz {
 
@@ -50,6 +60,18 @@ bool RegisterAll()
 
     TypeRegistry::Register<Plugin::LocalizationTextBundleDotPropertiesParser>(
         "HLDN.Zezireduzoziz.Plugin.LocalizationTextBundleDotPropertiesParser");
+
+    // The plug-ins, named in their installation errors.
+    TypeRegistry::Register<Plugin::LocalizationAudioPluginMonoInstaller>("HLDN.Zezireduzoziz.Plugin.LocalizationAudioPluginMonoInstaller");
+    TypeRegistry::Register<Plugin::LocalizationAudioPluginScriptableInstaller>("HLDN.Zezireduzoziz.Plugin.LocalizationAudioPluginScriptableInstaller");
+    TypeRegistry::Register<Plugin::LocalizationFontPluginMonoInstaller>("HLDN.Zezireduzoziz.Plugin.LocalizationFontPluginMonoInstaller");
+    TypeRegistry::Register<Plugin::LocalizationFontPluginScriptableInstaller>("HLDN.Zezireduzoziz.Plugin.LocalizationFontPluginScriptableInstaller");
+    TypeRegistry::Register<Plugin::LocalizationOutlineFontPluginMonoInstaller>("HLDN.Zezireduzoziz.Plugin.LocalizationOutlineFontPluginMonoInstaller");
+    TypeRegistry::Register<Plugin::LocalizationOutlineFontPluginScriptableInstaller>("HLDN.Zezireduzoziz.Plugin.LocalizationOutlineFontPluginScriptableInstaller");
+    TypeRegistry::Register<Plugin::LocalizationSpritePluginMonoInstaller>("HLDN.Zezireduzoziz.Plugin.LocalizationSpritePluginMonoInstaller");
+    TypeRegistry::Register<Plugin::LocalizationSpritePluginScriptableInstaller>("HLDN.Zezireduzoziz.Plugin.LocalizationSpritePluginScriptableInstaller");
+    TypeRegistry::Register<Plugin::LocalizationTextPluginMonoInstaller>("HLDN.Zezireduzoziz.Plugin.LocalizationTextPluginMonoInstaller");
+    TypeRegistry::Register<Plugin::LocalizationTextPluginScriptableInstaller>("HLDN.Zezireduzoziz.Plugin.LocalizationTextPluginScriptableInstaller");
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include "libs/localisation/core/ILocalizationTypeManager.h"
 #include "libs/localisation/core/LocalizationModuleManager.h"
 #include "libs/localisation/locales/LocaleSettings.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/IInitializable.h"
 
 #include <any>
 #include <functional>
@@ -16,8 +18,11 @@
 
 namespace HLDN::Zezireduzoziz {
 
-class LocalizationManager : public ILocaleHandler {
+class LocalizationManager : public ILocaleHandler, public Platform::Di::IInitializable {
 public:
+    using Interfaces = Platform::Di::Interfaces<ILocaleHandler, Platform::Di::IInitializable>;
+    using Inject = Platform::Di::Inject<LocalizationModuleManager, LocaleSettings, Platform::Di::All<ILocalizationTypeManager>>;
+
     LocalizationManager(std::shared_ptr<LocalizationModuleManager> moduleManager,
                         const std::shared_ptr<LocaleSettings>& localeSettings,
                         std::vector<std::shared_ptr<ILocalizationTypeManager>> typeManagers = {});
@@ -43,7 +48,7 @@ public:
     bool Initialized() const { return locale != nullptr || localeUI != nullptr; }
     // Called once by the container after construction: loads what a locale
     // announced before needs; a second call does nothing.
-    void Initialize();
+    void Initialize() override;
     void OnLocaleSet(const std::shared_ptr<Glocale>& locale, const std::shared_ptr<Glocale>& localeUI) override;
 
     LocaleManagementPolicy GetLocaleManagementPolicy() const { return localeManagementPolicy; }

@@ -2,6 +2,7 @@
 // A content module of a locale: the bundles it contributes, in order.
 
 #include "libs/localisation/core/LocalizationBundleEntry.h"
+#include "platform/engine/ScriptableObject.h"
 
 #include <memory>
 #include <string>
@@ -9,15 +10,14 @@
 
 namespace HLDN::Zezireduzoziz {
 
-class LocalizationModule {
+class LocalizationModule : public Platform::Engine::ScriptableObject {
 public:
     explicit LocalizationModule(std::string name = {}, std::vector<std::shared_ptr<LocalizationBundleEntry>> entries = {})
-        : m_Name(std::move(name)), localizationBundleEntries(std::move(entries))
+        : localizationBundleEntries(std::move(entries))
     {
+        SetName(std::move(name));
     }
 
-    // The asset's name, as messages quote it.
-    const std::string& Name() const { return m_Name; }
     const std::vector<std::shared_ptr<LocalizationBundleEntry>>& LocalizationBundleEntries() const
     {
         return localizationBundleEntries;
@@ -25,7 +25,6 @@ public:
     void AddEntry(std::shared_ptr<LocalizationBundleEntry> entry) { localizationBundleEntries.push_back(std::move(entry)); }
 
 private:
-    std::string m_Name;
     std::vector<std::shared_ptr<LocalizationBundleEntry>> localizationBundleEntries;
 };
 

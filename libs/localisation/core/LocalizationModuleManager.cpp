@@ -103,7 +103,7 @@ std::shared_ptr<ILocalizationBundle> LocalizationModuleManager::LoadEntry(const 
     const std::string resourcePath = entry.LocalizationBundlePath().empty() ? std::string()
                                                                             : entry.LocalizationBundleResourcePath();
     if (resourcePath.empty()) {
-        throw InvalidOperationException("The path for bundle in module " + module.Name() + " is null or empty");
+        throw InvalidOperationException("The path for bundle in module " + module.name() + " is null or empty");
     }
     for (const auto& parser : bundleParsers) {
         if (parser->ExternalBundleExtension() == extension &&

@@ -8,6 +8,7 @@
 #include "libs/localisation/core/ILocalizationModuleProvider.h"
 #include "libs/localisation/core/LocalizationBundleEntry.h"
 #include "libs/localisation/locales/ILocaleHandler.h"
+#include "platform/di/DiContainer.h"
 
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ class LocalizationModule;
 
 class LocalizationModuleManager : public ILocaleHandler {
 public:
+    using Interfaces = Platform::Di::Interfaces<ILocaleHandler>;
+    using Inject = Platform::Di::Inject<Platform::Di::All<ILocalizationModuleProvider>, Platform::Di::All<ILocalizationBundleParser>>;
+
     LocalizationModuleManager(std::vector<std::shared_ptr<ILocalizationModuleProvider>> providers = {},
                               std::vector<std::shared_ptr<ILocalizationBundleParser>> parsers = {});
 

@@ -155,7 +155,7 @@ TEST_F(ModuleManagerTest, ProvidersAddModulesAfterTheLocaleOwnAndRegistrationsAr
     manager.RegisterModuleProvider(provider);
     const auto modules = manager.ObtainLocalizationModules(fr);
     ASSERT_EQ(modules.size(), 2u);
-    EXPECT_EQ(modules[1]->Name(), "Extra");
+    EXPECT_EQ(modules[1]->name(), "Extra");
 
     EXPECT_EQ(ErrorOf([&] { manager.RegisterModuleProvider(provider); }),
               "The given module provider ExtraModules has already been registered");

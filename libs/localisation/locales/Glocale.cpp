@@ -6,8 +6,9 @@
 namespace HLDN::Zezireduzoziz {
 
 Glocale::Glocale(std::string cultureName_, std::string displayName_, std::shared_ptr<Glocale> baseLocale_)
-    : m_Name(cultureName_), displayName(std::move(displayName_)), cultureName(std::move(cultureName_))
+    : displayName(std::move(displayName_)), cultureName(std::move(cultureName_))
 {
+    SetName(cultureName);
     SetBaseLocale(std::move(baseLocale_));
 }
 

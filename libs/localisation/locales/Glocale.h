@@ -3,6 +3,7 @@
 // the user, the locale it is based on (lookups that miss fall back along that chain),
 // its flags and the content modules that hold its localised values.
 
+#include "platform/engine/ScriptableObject.h"
 #include "platform/os/CultureInfo.h"
 
 #include <memory>
@@ -18,16 +19,12 @@ namespace HLDN::Zezireduzoziz {
 
 class LocalizationModule;
 
-class Glocale {
+class Glocale : public Platform::Engine::ScriptableObject {
 public:
-    // The asset name defaults to the culture name. A base locale given here is
+    // The asset name (name(), as messages quote it) defaults to the culture name. A base locale given here is
     // checked as SetBaseLocale checks it.
     explicit Glocale(std::string cultureName, std::string displayName = {},
                      std::shared_ptr<Glocale> baseLocale = nullptr);
-
-    // The asset's name, as messages quote it.
-    const std::string& Name() const { return m_Name; }
-    void SetName(std::string name) { m_Name = std::move(name); }
 
     // displayName when not empty, else the culture name.
     const std::string& DisplayName() const { return displayName.empty() ? cultureName : displayName; }
@@ -60,7 +57,6 @@ public:
     std::string ToString() const { return cultureName; }
 
 private:
-    std::string m_Name;
     std::string displayName;
     std::string cultureName;
     std::shared_ptr<Glocale> baseLocale;

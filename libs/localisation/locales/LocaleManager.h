@@ -6,6 +6,8 @@
 #include "libs/localisation/locales/Glocale.h"
 #include "libs/localisation/locales/ILocaleHandler.h"
 #include "libs/localisation/locales/LocaleSettings.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/IInitializable.h"
 
 #include <memory>
 #include <string>
@@ -13,8 +15,12 @@
 
 namespace HLDN::Zezireduzoziz {
 
-class LocaleManager {
+class LocaleManager : public Platform::Di::IInitializable {
 public:
+    // Made by the container from the bound settings and every bound locale handler.
+    using Interfaces = Platform::Di::Interfaces<Platform::Di::IInitializable>;
+    using Inject = Platform::Di::Inject<LocaleSettings, Platform::Di::All<ILocaleHandler>>;
+
     // Applies the settings, then registers the handlers in the given order; each is
     // told the current locales at its registration.
     LocaleManager(std::shared_ptr<LocaleSettings> localeSettings,
@@ -28,7 +34,7 @@ public:
 
     // Tells every registered handler the current locales (the container calls it
     // once after building the object graph).
-    void Initialize();
+    void Initialize() override;
     bool Initialized() const { return CurrentLocale() && CurrentLocaleUI(); }
 
     void RegisterLocale(const std::shared_ptr<Glocale>& locale);

@@ -4,6 +4,7 @@
 // localisation manager loads and unloads locales.
 
 #include "libs/localisation/locales/Glocale.h"
+#include "platform/engine/ScriptableObject.h"
 
 #include <memory>
 #include <string>
@@ -22,7 +23,7 @@ struct RemoteLocale {
     void OnBeforeSerialize() { name = locale ? locale->CultureName() : "none"; }
 };
 
-class LocaleSettings {
+class LocaleSettings : public Platform::Engine::ScriptableObject {
 public:
     LocaleSettings() = default;
     LocaleSettings(std::shared_ptr<Glocale> defaultLocale, std::shared_ptr<Glocale> defaultLocaleUI,

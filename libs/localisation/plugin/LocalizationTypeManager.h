@@ -9,6 +9,7 @@
 #include "libs/localisation/core/ILocalizationTypeManager.h"
 #include "libs/localisation/internal/LocalizationRepository.h"
 #include "libs/localisation/locales/Glocale.h"
+#include "platform/di/DiContainer.h"
 
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@ class LocalizationTypeManager : public ILocalizationTypeManagerT<T> {
 public:
     using Value = typename T::Value;
     using Repository = Internal::LocalizationRepository<T>;
+    // The container binds a type manager under the typed and untyped manager
+    // interfaces and as a locale handler.
+    using Interfaces = Platform::Di::Interfaces<ILocalizationTypeManagerT<T>, ILocalizationTypeManager, ILocaleHandler>;
 
     LocalizationTypeManager() { RegisterLocalizationTypes(); }
 
@@ -48,7 +52,7 @@ public:
     {
         const ILocalizationT<T>* found = Find(key, asked);
         if (!found) {
-            throw ArgumentException("The key " + key + " was not found for locale " + (asked ? asked->Name() : "") + ".");
+            throw ArgumentException("The key " + key + " was not found for locale " + (asked ? asked->name() : "") + ".");
         }
         return found->Resource();
     }

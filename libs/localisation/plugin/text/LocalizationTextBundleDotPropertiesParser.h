@@ -8,6 +8,7 @@
 #include "libs/localisation/core/ILocalizationBundleParser.h"
 #include "libs/localisation/plugin/LocalizationKinds.h"
 #include "libs/localisation/plugin/text/LocalizationTextBundle.h"
+#include "platform/di/DiContainer.h"
 
 #include <memory>
 #include <optional>
@@ -19,6 +20,8 @@ namespace HLDN::Zezireduzoziz::Plugin {
 
 class LocalizationTextBundleDotPropertiesParser : public ILocalizationBundleParserT<TextKind> {
 public:
+    using Interfaces = Platform::Di::Interfaces<ILocalizationBundleParserT<TextKind>, ILocalizationBundleParser>;
+
     const LocalizationTypeInfo& LocalizationType() const override { return LocalizationTypeInfo::Of<TextKind>(); }
     std::string ExternalBundleType() const override { return "TextAsset"; }
     std::string ExternalBundleExtension() const override { return "txt"; }
