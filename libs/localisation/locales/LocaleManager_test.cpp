@@ -131,6 +131,20 @@ TEST_F(LocaleManagerTest, HandlersChangingTheRegistrationsWhileToldSkipNobodyWho
     EXPECT_TRUE(manager.IsLocaleHandlerRegistered(late));
 }
 
+TEST_F(LocaleManagerTest, AFailingHandlerStopsTheNotificationAndTheNewLocaleStays)
+{
+    LocaleManager manager(settings);
+    auto failing = Handler("failing", 1);
+    auto after = Handler("after", 0);
+    manager.RegisterLocaleHandler(failing);
+    manager.RegisterLocaleHandler(after);
+    failing->onSet = [] { throw std::runtime_error("handler failed"); };
+    log.clear();
+    EXPECT_THROW(manager.SetLocaleUI(fr), std::runtime_error);
+    EXPECT_EQ(log, (std::vector<std::string>{"failing:en/fr"}));
+    EXPECT_EQ(manager.CurrentLocaleUI(), fr);
+}
+
 TEST_F(LocaleManagerTest, LookupsByNameAreExactAndSettersReportWhatTheyWereGiven)
 {
     LocaleManager manager(settings);
