@@ -1,7 +1,6 @@
 #include "libs/localisation/locales/Glocale.h"
 
 #include "libs/localisation/LocalizationExceptions.h"
-#include "platform/render/Texture.h"
 
 namespace HLDN::Zezireduzoziz {
 

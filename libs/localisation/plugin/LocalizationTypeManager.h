@@ -65,8 +65,8 @@ public:
     std::shared_ptr<Repository> GetRepository() const { return GetRepository(localeUI); }
     std::shared_ptr<Repository> GetRepository(const std::shared_ptr<Glocale>& l) const
     {
-        const Repository* found = StoredRepository(l.get());
-        return found ? localeRepositoryMap.at(l.get()).repository : nullptr;
+        const auto it = localeRepositoryMap.find(l.get());
+        return it == localeRepositoryMap.end() ? nullptr : it->second.repository;
     }
     std::shared_ptr<Repository> ObtainRepository(const std::shared_ptr<Glocale>& l)
     {
