@@ -75,7 +75,12 @@ function(zov_tests name)
     "ZOVUDEDU_ASSETS=${ZOV_ASSETS_SOURCE_DIR}:${ZOV_ASSETS_BUILD_DIR}"
     "ZOVUDEDU_TESTDATA=${CMAKE_SOURCE_DIR}/${ARG_DIR}"
     "ZOVUDEDU_DATA_DIR=${CMAKE_BINARY_DIR}/testdata-home/${name}"
-    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0")
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0"
+    # The sanitizer's record of dynamic TLS can hold a bogus range in some test
+    # binaries ("DTLS 13 at 0x...e3e-0x...1f40" with verbosity on), and
+    # LeakSanitizer's tracer then crashes at exit ("Tracer caught signal 11")
+    # after the tests passed; without the interception that record is not kept.
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DISCOVERY_TIMEOUT 60)
