@@ -1,6 +1,9 @@
 #include "game/levels/LevelController.h"
 
 #include "game/construction/display/AnimationManager.h"
+#include "game/construction/display/SelectorManager.h"
+#include "game/construction/display/SnapManager.h"
+#include "game/construction/tools/RuleManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/foundation/actions/ActionDelegate.h"
 #include "game/foundation/actions/ActionManager.h"
@@ -24,6 +27,14 @@ LevelController::LevelController(Mode m)
 {
     wallet = std::make_shared<CoinsWallet>();
     instance = this;
+    ruleManager = std::make_shared<Rules::RuleManager>();
+    snapManager = std::make_shared<Display::SnapManager>(this);
+    selectorManager = std::make_shared<Display::SelectorManager>(this);
+}
+
+Elements::ElementLengthManager* LevelController::GetEltLengthMgr() const
+{
+    return elementGraphManager ? elementGraphManager->elementLengthManager.get() : nullptr;
 }
 
 LevelController::~LevelController()

@@ -1,11 +1,17 @@
 #pragma once
-// The board of one level. So far only what the elements ask of it: the current
-// board, its mode, its level record and its construction graph.
+// The board of one level. So far only what the elements and the construction
+// tools ask of it: the current board, its mode, its level record, its
+// construction graph, the snapper, the area selector and the tool manager.
 
 #include <memory>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 class ElementGraphManager;
+class ElementLengthManager;
+}
+
+namespace Mirabon::Zovudedu::Core::Rules {
+class RuleManager;
 }
 
 namespace Mirabon::Zovudedu::Actions {
@@ -15,6 +21,8 @@ class ActionManager;
 namespace Mirabon::Zovudedu::Core::Display {
 class AnimationManager;
 class InputRuleManager;
+class SelectorManager;
+class SnapManager;
 }
 
 namespace Mirabon::Zovudedu::Core::Levels {
@@ -46,6 +54,11 @@ public:
     // construction the day look without them.
     void SetInputMode(InputMode m);
 
+    Display::SnapManager* GetSnapMgr() const { return snapManager.get(); }
+    Elements::ElementGraphManager* GetGraphMgr() const { return elementGraphManager.get(); }
+    // None without a graph.
+    Elements::ElementLengthManager* GetEltLengthMgr() const;
+
     Mode mode = Mode::Play;
     std::shared_ptr<Elements::ElementGraphManager> elementGraphManager;
     std::shared_ptr<Actions::ActionManager> actionManager;
@@ -60,6 +73,11 @@ public:
     std::shared_ptr<UndoManager> undoManager;
     InputMode inputMode = InputMode::Rule;
     std::shared_ptr<CoinsWallet> wallet;
+    // Made with the controller, in this order: the tool manager, the snapper
+    // and the area selector.
+    std::shared_ptr<Rules::RuleManager> ruleManager;
+    std::shared_ptr<Display::SnapManager> snapManager;
+    std::shared_ptr<Display::SelectorManager> selectorManager;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Levels
