@@ -12,7 +12,9 @@
 #include "game/levels/LevelController.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <typeinfo>
 
 namespace Mirabon::Zovudedu::Core::Display {
@@ -259,8 +261,19 @@ SnapManager::ElementPtr SnapManager::GetSnapEltFromColor(Vector2 pos, float dist
     if (distance < radius) {
         return nullptr;
     }
+    // Rings that meet nothing answer black again and again: its owner is looked up once.
+    const Color black{0.0f, 0.0f, 0.0f, 1.0f};
+    std::optional<ElementPtr> blackOwner;
     do {
-        e = picking.GetEltFromHashColor(RingColor(pos, radius, classes, elements), elements);
+        const Color c = RingColor(pos, radius, classes, elements);
+        if (c == black) {
+            if (!blackOwner) {
+                blackOwner = picking.GetEltFromHashColor(black, elements);
+            }
+            e = *blackOwner;
+        } else {
+            e = picking.GetEltFromHashColor(c, elements);
+        }
         radius += step;
     } while (!e && distance >= radius);
     return e;
@@ -271,11 +284,17 @@ Color SnapManager::RingColor(Vector2 pos, float radius, const Names& classes, co
     auto& picking = *Graph()->elementColorCollisionManager;
     const Color black{0.0f, 0.0f, 0.0f, 1.0f};
     std::vector<Color> seen{black};
-    constexpr int kSamples = 32;
-    constexpr float kPi = 3.14159265f;
-    for (int i = 0; i < kSamples; ++i) {
-        const float angle = static_cast<float>(i) * kPi / 16.0f;
-        const Vector2 at{pos.x + radius * std::cos(angle), pos.y + radius * std::sin(angle)};
+    // The 32 directions 0, pi / 16, ... below 2 pi, worked out once.
+    static const std::array<Vector2, 32> directions = [] {
+        std::array<Vector2, 32> d{};
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            const float angle = static_cast<float>(i) * 3.14159265f / 16.0f;
+            d[i] = {std::cos(angle), std::sin(angle)};
+        }
+        return d;
+    }();
+    for (const Vector2 direction : directions) {
+        const Vector2 at{pos.x + radius * direction.x, pos.y + radius * direction.y};
         const Color c = picking.GetMouseCollisionColor(GUIUtility::AdaptRealToScreen(at));
         if (std::find(seen.begin(), seen.end(), c) != seen.end()) {
             continue;
