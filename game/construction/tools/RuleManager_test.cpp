@@ -7,6 +7,7 @@
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonContainer.h"
 #include "game/foundation/buttons/ButtonManager.h"
+#include "game/foundation/buttons/ButtonMenu.h"
 
 #include "platform/core/Time.h"
 #include "platform/render/Texture.h"
@@ -21,6 +22,7 @@ namespace {
 using namespace Mirabon::Zovudedu::Core;
 using Mirabon::Zovudedu::Display::Buttons::Button;
 using Mirabon::Zovudedu::Display::Buttons::ButtonManager;
+using Mirabon::Zovudedu::Display::Buttons::ButtonMenu;
 using Rules::RlBase;
 using Rules::RuleManager;
 using Testing::ConstructionBoard;
@@ -176,6 +178,43 @@ TEST_F(ToolManager, SwitchedOffItDropsTheCurrentTool)
     tools->Update();
     EXPECT_EQ(tools->currentRule, nullptr);
     EXPECT_EQ(tools->rules[1]->m_State, RlBase::State::UnSelected);
+}
+
+TEST_F(ToolManager, InTheEditorLengthToolsGoUnderLengthWithAnAbortEntry)
+{
+    level->mode = Levels::LevelController::Mode::Editor;
+    auto buttons = Platform::Engine::GameObject::Create("Buttons")->AddComponent<ButtonManager>();
+    auto rulesMenu = std::make_shared<ButtonMenu>("Rules :", Vector2{0, 0}, Vector2{100, 30});
+    auto menu = std::make_shared<ButtonMenu>("Menu", Vector2{0.5f, 0.1f}, Vector2{100, 30});
+    menu->AddButton(rulesMenu);
+    ASSERT_TRUE(buttons->AddButton(menu));
+
+    Activate({"Segment", "Create Length", "Circle To Length"});
+    ASSERT_EQ(tools->mainMenuButton, rulesMenu);
+    const auto length = std::dynamic_pointer_cast<ButtonMenu>(rulesMenu->GetButton("Length"));
+    ASSERT_TRUE(length);
+    EXPECT_EQ(length->m_MaxElement, 4);
+    ASSERT_EQ(length->m_LButton.size(), 2u);
+    EXPECT_EQ(length->m_LButton[0]->name, "Create Length");
+    EXPECT_EQ(rulesMenu->FindButtonRecursive("Segment"), nullptr) << "other tools are placed in no menu";
+    const auto abort = rulesMenu->GetButton("Abort");
+    ASSERT_TRUE(abort);
+
+    length->m_LButton[0]->InputDown.Invoke();
+    const auto createLength = tools->GetRuleByName("RlCreateLength");
+    EXPECT_EQ(tools->currentRule, createLength);
+    tools->Update();
+    EXPECT_TRUE(abort->IsVisible()) << "shown while a tool is current";
+    abort->InputDown.Invoke();
+    EXPECT_EQ(tools->currentRule, nullptr);
+    EXPECT_EQ(createLength->m_State, RlBase::State::Started) << "aborted and started again";
+    tools->Update();
+    EXPECT_FALSE(abort->IsVisible());
+
+    tools->RemoveRlSpellButton("Create Length", "Length");
+    EXPECT_EQ(rulesMenu->GetButton("Length"), length) << "the category still holds a button";
+    tools->RemoveRlSpellButton("Circle To Length", "Length");
+    EXPECT_EQ(rulesMenu->GetButton("Length"), nullptr) << "an empty category goes";
 }
 
 } // namespace
