@@ -49,6 +49,8 @@ struct Board : Platform::Engine::Component {
     {
         Mirabon::Zovudedu::Utilities::ColorManager::Init();
         level.level = std::make_shared<Level>();
+        // A sample tool list: the bar shows its three bar tools in their fixed order.
+        level.level->tools = {"Point", "Segment", "Circle", "Circle To Length", "Length To Equil", "Equil To Length"};
         level.Load(level.level);
         level.elementGraphManager = std::make_shared<ElementGraphManager>();
         level.SetInputMode(LevelController::InputMode::Rule);
@@ -78,13 +80,8 @@ struct Board : Platform::Engine::Component {
             p->SetMinimized(false);
         }
 
-        // A sample tool list: the bar shows its three bar tools in their fixed order.
-        level.level->tools = {"Point", "Segment", "Circle", "Circle To Length", "Length To Equil", "Equil To Length"};
-        auto& tools = *level.ruleManager;
-        tools.Start(Mirabon::Zovudedu::Input::MouseController::Instance());
-        tools.SetActiveRules(level.level->tools, level.level->ruleSpells);
         if (const auto buttons = Mirabon::Zovudedu::Display::Buttons::ButtonManager::Instance()) {
-            buttons->AddButton(tools.toolbarMenuButton);
+            buttons->AddButton(level.ruleManager->toolbarMenuButton);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "game/construction/display/SnapManager.h"
 #include "game/construction/tools/RuleManager.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/foundation/input/MouseController.h"
 #include "game/foundation/actions/ActionDelegate.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionSerie.h"
@@ -49,6 +50,12 @@ void LevelController::Load(std::shared_ptr<Level> lvl)
     Elements::ElementAngleBase::m_AssignedColor.clear();
     Elements::ElementAngleBase::CurrentIndexColor = 0;
     level = std::move(lvl);
+    if (ruleManager) {
+        ruleManager->Start(Input::MouseController::Instance());
+        if (level) {
+            ruleManager->SetActiveRules(level->tools, level->ruleSpells);
+        }
+    }
 }
 
 void LevelController::SetInputMode(InputMode m)

@@ -48,7 +48,8 @@ public:
     static bool IsInEditorMode() { return instance != nullptr && instance->mode == Mode::Editor; }
 
     // Takes the level as the current one. So far only its first steps: angle
-    // colours restart for every level.
+    // colours restart for every level, and the tool manager starts with the
+    // pointer interpreter and switches on the level's tools.
     void Load(std::shared_ptr<Level> lvl);
     // Stores the mode; proofs show the night look and the proof marks,
     // construction the day look without them.

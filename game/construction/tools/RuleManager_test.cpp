@@ -167,6 +167,19 @@ TEST_F(ToolManager, APressOnAButtonReachesNoToolWhileOneIsCurrent)
     EXPECT_EQ(tools->currentRule->m_State, RlBase::State::Started) << "the point tool stays ready";
 }
 
+TEST_F(ToolManager, LoadingALevelStartsTheManagerWithTheLevelsTools)
+{
+    auto lvl = std::make_shared<Levels::Level>();
+    lvl->tools = {"Line", "Length To Equil"};
+    level->Load(lvl);
+    EXPECT_EQ(RuleManager::mouseController, mouse.get());
+    EXPECT_TRUE(tools->GetRuleByName("RlLine")->m_IsActive);
+    EXPECT_FALSE(tools->GetRuleByName("RlLineSegment")->m_IsActive);
+    ASSERT_TRUE(tools->toolbarMenuButton);
+    ASSERT_EQ(tools->toolbarMenuButton->m_LButton.size(), 1u);
+    EXPECT_EQ(tools->toolbarMenuButton->m_LButton[0]->name, "Length To Equil");
+}
+
 TEST_F(ToolManager, SwitchedOffItDropsTheCurrentTool)
 {
     Activate({"Segment"});
