@@ -7,14 +7,11 @@
 #include "game/construction/tools/BoardTestSupport.h"
 
 #include "platform/engine/World.h"
-#include "platform/input/InputScript.h"
-#include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace {
 
@@ -26,53 +23,19 @@ using Platform::Core::Vector2;
 
 // A 1280 x 768 screen: the 4:3 reference screen leaves 128-pixel margins left
 // and right.
-class AreaSelector : public ConstructionBoard {
+class AreaSelector : public Testing::LiveBoard {
 protected:
     void SetUp() override
     {
-        ConstructionBoard::SetUp();
-        loop->loop().AddClient(&system);
-        loop->loop().AddClient(&script);
-        loop->loop().AddClient(&stepper);
+        LiveBoard::SetUp();
         selector = level->selectorManager.get();
-        stepper.step = [this] { selector->Update(); };
         selector->m_IsActive = true;
         selector->m_OnSelection.Add([this] { ++raised; });
-        loop->Step(0.02);
-    }
-    void TearDown() override
-    {
-        loop->loop().RemoveClient(&stepper);
-        loop->loop().RemoveClient(&script);
-        loop->loop().RemoveClient(&system);
-        ConstructionBoard::TearDown();
+        stepper.step = [this] { selector->Update(); };
     }
     int ScreenWidth() const override { return 1280; }
+    void PressAt(Vector2 pixel) { TapAt(pixel); }
 
-    // A frame with a press at the device pixel, then one with its release.
-    void PressAt(Vector2 pixel)
-    {
-        script.Then([pixel](Platform::Input::InputInjector& in) { in.PressMouseButton(0, pixel); });
-        script.Then([pixel](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, pixel); });
-        loop->Steps(2, 0.02);
-    }
-
-    // The selector steps inside the frame, after the pointer interpreter, as on the board.
-    struct Stepper : Platform::Core::IFrameClient {
-        std::function<void()> step;
-        void LateUpdate() override
-        {
-            if (step) {
-                step();
-            }
-        }
-    };
-
-    // Made before the board, as the loop resets the world it steps.
-    std::unique_ptr<Platform::Testing::TestLoop> loop = std::make_unique<Platform::Testing::TestLoop>();
-    Platform::Input::InputSystem system{nullptr};
-    Platform::Input::InputScript script;
-    Stepper stepper;
     Display::SelectorManager* selector = nullptr;
     int raised = 0;
 };

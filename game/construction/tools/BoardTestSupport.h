@@ -26,10 +26,14 @@
 #include "platform/engine/World.h"
 #include "platform/gui/GUI.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputSystem.h"
 #include "platform/screen/Screen.h"
+#include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace Mirabon::Zovudedu::Core::Testing {
@@ -112,6 +116,54 @@ protected:
     Elements::ElementGraphManager* graph = nullptr;
     Display::SnapManager* snap = nullptr;
     Rules::RuleManager* tools = nullptr;
+};
+
+// The same board driven by scripted input through frames: the pointer
+// interpreter steps in the world, and the board's own steps run in the frame's
+// late step, after it, as on the play screen.
+class LiveBoard : public ConstructionBoard {
+protected:
+    void SetUp() override
+    {
+        ConstructionBoard::SetUp();
+        loop->loop().AddClient(&system);
+        loop->loop().AddClient(&script);
+        loop->loop().AddClient(&stepper);
+        loop->Step(kFrame);
+    }
+    void TearDown() override
+    {
+        loop->loop().RemoveClient(&stepper);
+        loop->loop().RemoveClient(&script);
+        loop->loop().RemoveClient(&system);
+        ConstructionBoard::TearDown();
+    }
+
+    // A frame with a press at the device pixel, then one with its release, then
+    // the frames the pointer interpreter waits before it calls it a tap.
+    void TapAt(Vector2 pixel, int settleFrames = 0)
+    {
+        script.Then([pixel](Platform::Input::InputInjector& in) { in.PressMouseButton(0, pixel); });
+        script.Then([pixel](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, pixel); });
+        loop->Steps(2 + settleFrames, kFrame);
+    }
+
+    struct Stepper : Platform::Core::IFrameClient {
+        std::function<void()> step;
+        void LateUpdate() override
+        {
+            if (step) {
+                step();
+            }
+        }
+    };
+
+    static constexpr double kFrame = 0.02;
+    // Made before the board, as the loop resets the world it steps.
+    std::unique_ptr<Platform::Testing::TestLoop> loop = std::make_unique<Platform::Testing::TestLoop>();
+    Platform::Input::InputSystem system{nullptr};
+    Platform::Input::InputScript script;
+    Stepper stepper;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Testing

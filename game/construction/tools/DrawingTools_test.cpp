@@ -194,4 +194,35 @@ TEST_F(DrawingTools, TheEraserWhileCurrentRemovesTheHoveredElement)
     EXPECT_EQ(tools->currentRule, nullptr);
 }
 
+// As on the board scene: the eraser is made current whenever no tool is.
+class LiveEraser : public Testing::LiveBoard {
+protected:
+    void SetUp() override
+    {
+        LiveBoard::SetUp();
+        tools->Start(mouse.get());
+        stepper.step = [this] {
+            if (!tools->currentRule) {
+                tools->StartRule(tools->eraserRule);
+            }
+            tools->Update();
+            snap->Update();
+        };
+    }
+};
+
+TEST_F(LiveEraser, EachTapRemovesTheElementUnderTheFinger)
+{
+    const auto first = Point({300, 300});
+    const auto second = Point({600, 300});
+    const auto kept = Point({600, 600});
+    TapAt({305, 302}, 20);
+    EXPECT_EQ(graph->GetLPoint(), (std::vector<std::shared_ptr<ElementPoint>>{second, kept}));
+    TapAt({590, 300}, 20);
+    EXPECT_EQ(graph->GetLPoint(), (std::vector<std::shared_ptr<ElementPoint>>{kept})) << "the next tap too";
+    TapAt({900, 100}, 20);
+    EXPECT_EQ(graph->GetLPoint().size(), 1u) << "a tap on empty board removes nothing";
+    (void)first;
+}
+
 } // namespace
