@@ -11,6 +11,9 @@
 
 #include "game/foundation/buttons/Button.h"
 #include "platform/render/Texture.h"
+#include "platform/gui/GUI.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/testing/HeadlessWindow.h"
 
 #include <cmath>
@@ -186,6 +189,71 @@ TEST_F(Board, TheLevelsInputModeAndTheSwitchButton)
     EXPECT_EQ(level.inputMode, LevelController::InputMode::Rule);
     EXPECT_EQ(Skins::SkinManager::Instance().GetStyle(), "Day");
     EXPECT_EQ(level.switchModeButton->texture, level.switchModeComboTexture);
+}
+
+} // namespace
+} // namespace Mirabon::Zovudedu::Core::Levels::Testing
+
+namespace Mirabon::Zovudedu::Core::Levels::Testing {
+namespace {
+
+// A 512 x 384 screen, half the reference screen, whose GUI pass draws into a
+// black render texture.
+struct Canvas {
+    static constexpr int kW = 512;
+    static constexpr int kH = 384;
+    Canvas() : target(Platform::Render::RenderTexture::Create(kW, kH, 0, Platform::Render::FilterMode::Point))
+    {
+        Platform::Screen::Screen::SetSize(kW, kH);
+        Utilities::GUIUtility::SetIpadScreen({1024.0f, 768.0f});
+        Platform::Gui::GUI::Reset();
+        Clear();
+        Platform::Render::RenderTexture::SetActive(target);
+    }
+    ~Canvas()
+    {
+        Platform::Render::RenderTexture::SetActive(nullptr);
+        Platform::Gui::GUI::Reset();
+    }
+    void Clear() { Platform::Render::Graphics::Blit(Platform::Render::Texture::Black(), target); }
+    // The pixel under a reference-screen point.
+    Platform::Core::Color32 AtReference(Vector2 p) const
+    {
+        const Platform::Core::Rect r = Utilities::GUIUtility::AdaptToScreenR({p.x, p.y, 1.0f, 1.0f}, false);
+        return target->GetPixel32(static_cast<int>(r.x), kH - 1 - static_cast<int>(r.y));
+    }
+    std::shared_ptr<Platform::Render::RenderTexture> target;
+};
+
+bool Near(Platform::Core::Color32 c, int r, int g, int b, int tolerance = 12)
+{
+    return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+}
+
+TEST_F(Board, InPlayTheRuleModeShowsTheWalletAndTheMovesCounterAndProofsHideThem)
+{
+    Canvas canvas;
+    auto lvl = LevelOf({Pnt(900, 700, EltState::Target)});
+    lvl->nbMovesMin1 = 8;
+    lvl->nbMovesMin2 = 12;
+    auto& level = Play(lvl);
+    const Vector2 counter = level.movesBackgroundRect.center();
+    const Vector2 wallet{level.wallet->RectCoinBgTex().x + 120.0f, level.wallet->RectCoinBgTex().center().y};
+
+    level.OnGUI();
+    EXPECT_TRUE(Near(canvas.AtReference(counter), 0x3f, 0xa3, 0x4d)) << "the green counter at 0 moves ";
+    EXPECT_TRUE(Near(canvas.AtReference(wallet), 0xf6, 0xe7, 0xc1)) << "the wallet's background";
+
+    level.moveCounter = 13;
+    canvas.Clear();
+    level.OnGUI();
+    EXPECT_TRUE(Near(canvas.AtReference(counter), 0xd8, 0x34, 0x2c)) << "red above the second target";
+
+    level.SetInputMode(LevelController::InputMode::Combo);
+    canvas.Clear();
+    level.OnGUI();
+    EXPECT_FALSE(Near(canvas.AtReference(counter), 0xd8, 0x34, 0x2c, 40));
+    EXPECT_FALSE(Near(canvas.AtReference(wallet), 0xf6, 0xe7, 0xc1, 40));
 }
 
 } // namespace
