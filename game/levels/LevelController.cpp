@@ -308,8 +308,6 @@ void LevelController::Update()
     UpdateRain();
 }
 
-void LevelController::FixedUpdate() {}
-
 bool LevelController::IsAnimBadgeToRedorizPlaying() const
 {
     return actionManagerBadge && actionManagerBadge->GetNbAction() > 0;

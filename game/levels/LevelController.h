@@ -3,7 +3,7 @@
 // that work on it, puts a level on the board, steps and draws all of it in a fixed
 // order and decides when the level is won. The play scene uses it in Play mode,
 // the level editor in Editor mode, the tower and door scenes in Porte mode; the
-// owning scene controller calls Update, FixedUpdate and OnGUI from its own hooks.
+// owning scene controller calls Update and OnGUI from its own hooks.
 // The board's parts reach the current board through the static instance.
 
 #include "platform/core/Rect.h"
@@ -114,7 +114,6 @@ public:
 
     // Once per frame, in a fixed order; the win test runs in it.
     void Update();
-    void FixedUpdate();
     // The GUI pass: the board and its overlays, in a fixed order.
     void OnGUI();
 

@@ -133,3 +133,38 @@ TEST_F(History, CarriersCompareByTheirPiecesAndTheHistoryCopiesDeep)
 
 } // namespace
 } // namespace Mirabon::Zovudedu::Core::Levels::Testing
+
+namespace Mirabon::Zovudedu::Core::Levels::Testing {
+namespace {
+
+using Zovudedu::Display::Buttons::ButtonManager;
+
+TEST_F(History, TheButtonsAreRegisteredForConstructionOutsideTheTowerAndDoorScenes)
+{
+    auto manager = Platform::Engine::GameObject::Create("Buttons")->AddComponent<ButtonManager>();
+    struct Case {
+        LevelController::Mode mode;
+        LevelController::InputMode input;
+        bool registered;
+    };
+    const Case cases[] = {{LevelController::Mode::Play, LevelController::InputMode::Rule, true},
+                          {LevelController::Mode::Editor, LevelController::InputMode::Rule, true},
+                          {LevelController::Mode::Play, LevelController::InputMode::Combo, false},
+                          {LevelController::Mode::Porte, LevelController::InputMode::Rule, false}};
+    for (const auto& c : cases) {
+        auto lvl = LevelOf({});
+        lvl->inputMode = c.input;
+        Play(lvl, c.mode);
+        EXPECT_EQ(manager->ButtonExists("Undo"), c.registered) << static_cast<int>(c.mode) << static_cast<int>(c.input);
+        EXPECT_EQ(manager->ButtonExists("Redo"), c.registered);
+        EXPECT_EQ(manager->ButtonExists("SwitchMode"), c.mode == LevelController::Mode::Editor);
+        loop->Step(0.125);
+        board->Kill();
+        manager->RemoveButton("SwitchMode");
+        loop->Step(0.125);
+        EXPECT_FALSE(manager->ButtonExists("Undo")) << "killed with the history";
+    }
+}
+
+} // namespace
+} // namespace Mirabon::Zovudedu::Core::Levels::Testing
