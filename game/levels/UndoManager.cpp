@@ -246,6 +246,8 @@ void UndoManager::LoadHistory(const History* history)
     }
     m_LLElt.clear();
     m_LLElt = *history;
+    // A shorter history must not leave the shown index past its end.
+    m_CurrentIndex = std::clamp(m_CurrentIndex, 0, std::max(static_cast<int>(m_LLElt.size()) - 1, 0));
 }
 
 UndoManager::ElementList UndoManager::GetLEltFromGraph(const Elements::ElementGraphManager& graph)

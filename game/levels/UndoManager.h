@@ -46,7 +46,8 @@ public:
     void Kill();
     // Every snapshot with every element cloned.
     History GetHistoryCopy() const;
-    // Takes the history as it is; none changes nothing.
+    // Takes the history as it is (the shown index kept inside it); none changes
+    // nothing.
     void LoadHistory(const History* history);
 
     static ElementList GetLEltFromGraph(const Elements::ElementGraphManager& graph);

@@ -125,6 +125,9 @@ TEST_F(History, CarriersCompareByTheirPiecesAndTheHistoryCopiesDeep)
     const UndoManager::History one{copy[0]};
     Undo().LoadHistory(&one);
     EXPECT_EQ(Undo().m_LLElt.size(), 1u);
+    EXPECT_EQ(Undo().m_CurrentIndex, 0) << "the shown snapshot stays inside the history";
+    Undo().Undo();
+    Undo().Redo();
     Undo().Kill();
     EXPECT_TRUE(Undo().m_LLElt.empty());
     Undo().AddNewEvent();
