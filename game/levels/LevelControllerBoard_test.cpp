@@ -2,7 +2,9 @@
 
 #include "game/foundation/actions/ActionDelegate.h"
 #include "game/foundation/actions/ActionManager.h"
+#include "game/foundation/actions/ActionPlaySound.h"
 #include "game/foundation/actions/ActionWait.h"
+#include "game/foundation/audio/AudioAmbientManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/foundation/input/MouseController.h"
 #include "game/levels/CoinsWallet.h"
@@ -254,6 +256,37 @@ TEST_F(Board, InPlayTheRuleModeShowsTheWalletAndTheMovesCounterAndProofsHideThem
     level.OnGUI();
     EXPECT_FALSE(Near(canvas.AtReference(counter), 0xd8, 0x34, 0x2c, 40));
     EXPECT_FALSE(Near(canvas.AtReference(wallet), 0xf6, 0xe7, 0xc1, 40));
+}
+
+} // namespace
+} // namespace Mirabon::Zovudedu::Core::Levels::Testing
+
+namespace Mirabon::Zovudedu::Core::Levels::Testing {
+namespace {
+
+TEST_F(Board, RainPlaysADropSoundOnTheRainTimelineOnlyInRainyWeather)
+{
+    auto ambience = Platform::Engine::GameObject::Create("Ambience")->AddComponent<Audio::AudioAmbientManager>();
+    auto& level = Play(LevelOf({Pnt(1, 1, EltState::Target)}));
+    for (int frame = 0; frame < 12; ++frame) {
+        Frame();
+    }
+    EXPECT_EQ(level.actionManagerRain->GetNbAction(), 0) << "dry weather";
+
+    ambience->GetAmbientMeteoTimeline().state = Audio::AmbientMeteoTimeline::MeteoState::Rain;
+    Frame();
+    const auto drops = level.actionManagerRain->GetActionsOfType<Actions::ActionPlaySound>();
+    ASSERT_EQ(drops.size(), 1u) << "the first drop after a second";
+    EXPECT_FLOAT_EQ(level.lastRainTime, Platform::Core::Time::time());
+    EXPECT_GE(level.currentDelayBetweenRain, 0.0f);
+    EXPECT_LE(level.currentDelayBetweenRain, 2.0f);
+
+    auto& editor = Play(LevelOf({Pnt(1, 1, EltState::Target)}), LevelController::Mode::Editor);
+    for (int frame = 0; frame < 12; ++frame) {
+        Frame();
+    }
+    EXPECT_GT(editor.lastRainTime, 0.0f);
+    EXPECT_EQ(editor.actionManagerRain->GetNbAction(), 0) << "the editor's drops are silent";
 }
 
 } // namespace
