@@ -1,6 +1,7 @@
 #include "game/levels/ProgressionStatusManager.h"
 
 #include "game/levels/Chapter.h"
+#include "game/levels/LevelBanksTestSupport.h"
 
 #include "libs/persistence/MemoryDataStorage.h"
 #include "libs/persistence/PersistenceTypes.h"
@@ -205,3 +206,35 @@ TEST_F(Progression, AnUnreadableRecordStartsAFreshOneAndKeepsTheOldFileAside)
 }
 
 } // namespace
+
+namespace Mirabon::Zovudedu::Core::Levels::Testing {
+namespace {
+
+using Progression::ProgressionStatusManager;
+using ProgressionLevels = DesignFolders;
+
+TEST_F(ProgressionLevels, TheCurrentLevelStatusMakesItsLevelTheLevelManagersCurrentOne)
+{
+    LevelManager& levelManager = Start();
+    ProgressionStatusManager progress(std::make_shared<HLDN::Persistence::MemoryDataStorage>(), &levelManager);
+    progress.Initialize();
+    ASSERT_TRUE(levelManager.currentChapter);
+    progress.currentChapter = progress.Status()->GetOrCreateChapterStatus(*levelManager.currentChapter);
+    ASSERT_EQ(progress.currentChapter->levels.size(), 4u);
+
+    progress.LoadAndSetCurrentLevel(progress.currentChapter->levels[0]);
+    EXPECT_EQ(progress.currentLevel, progress.currentChapter->levels[0]);
+    ASSERT_TRUE(levelManager.currentLevel);
+    EXPECT_EQ(levelManager.currentLevel->name, "L1");
+    const auto stored = levelManager.currentLevel;
+    progress.LoadAndSetCurrentLevel(progress.currentChapter->levels[0]);
+    EXPECT_EQ(levelManager.currentLevel, stored) << "taken from the level bank the second time";
+    EXPECT_EQ(progress.GetNextCurrentLevel(), progress.currentChapter->levels[1]);
+
+    progress.LoadAndSetCurrentLevel(progress.currentChapter->levels[2]);
+    EXPECT_EQ(levelManager.currentLevel, nullptr) << "a level that does not load";
+    ProgressionStatusManager::ResetInstance();
+}
+
+} // namespace
+} // namespace Mirabon::Zovudedu::Core::Levels::Testing
