@@ -34,6 +34,7 @@
 #include "game/scenes/ScBase.h"
 #include "game/tutorials/TutoBookManager.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
@@ -161,6 +162,7 @@ float LevelController::StartZoom(float zoomStart, int screenWidth, int screenHei
 void LevelController::Load(std::shared_ptr<Level> lvl)
 {
     if (!lvl) {
+        Platform::Core::LogError("LevelController.Load: no level to load");
         return;
     }
     Utilities::ColorManager::Init();
