@@ -51,6 +51,8 @@ struct Board : Platform::Engine::Component {
         level.level = std::make_shared<Level>();
         // A sample tool list: the bar shows its three bar tools in their fixed order.
         level.level->tools = {"Point", "Segment", "Circle", "Circle To Length", "Length To Equil", "Equil To Length"};
+        // A level read from a file starts centred on the screen when it names no position.
+        level.level->zoomPos = Mirabon::Zovudedu::Display::ScreenManager::ScreenReal().center();
         level.Load(level.level);
         level.elementGraphManager = std::make_shared<ElementGraphManager>();
         level.SetInputMode(LevelController::InputMode::Rule);
