@@ -14,9 +14,11 @@
 
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace Platform::Engine {
 
@@ -128,10 +130,20 @@ inline std::suspend_always Routine::promise_type::yield_value(Routine&& inner)
 class Coroutine {
 public:
     bool IsRunning() const { return !m_Ended; }
+    // Runs once when the routine ends, however it ends (at once when it has).
+    void OnEnded(std::function<void()> callback)
+    {
+        if (m_Ended) {
+            callback();
+        } else {
+            m_OnEnded.push_back(std::move(callback));
+        }
+    }
 
 private:
     friend class RoutineRunner;
     bool m_Ended = false;
+    std::vector<std::function<void()>> m_OnEnded;
 };
 
 } // namespace Platform::Engine

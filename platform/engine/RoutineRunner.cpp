@@ -24,7 +24,8 @@ RoutineRunner& RoutineRunner::Instance()
 void RoutineRunner::Reset()
 {
     RoutineRunner& r = Instance();
-    for (const auto& e : r.m_Entries) {
+    const auto entries = r.m_Entries;
+    for (const auto& e : entries) {
         r.End(*e);
     }
     r.Sweep();
@@ -57,7 +58,8 @@ void RoutineRunner::Stop(const std::shared_ptr<Coroutine>& coroutine)
     if (!coroutine) {
         return;
     }
-    for (const auto& e : m_Entries) {
+    const auto entries = m_Entries;
+    for (const auto& e : entries) {
         if (e->handle == coroutine) {
             End(*e);
         }
@@ -66,7 +68,8 @@ void RoutineRunner::Stop(const std::shared_ptr<Coroutine>& coroutine)
 
 void RoutineRunner::StopAll(const Component& owner)
 {
-    for (const auto& e : m_Entries) {
+    const auto entries = m_Entries;
+    for (const auto& e : entries) {
         if (e->owner == &owner) {
             End(*e);
         }
@@ -76,7 +79,19 @@ void RoutineRunner::StopAll(const Component& owner)
 void RoutineRunner::End(Entry& entry)
 {
     // The routine's frames are freed by the sweep, never from inside their own step.
+    if (entry.handle->m_Ended) {
+        return;
+    }
     entry.handle->m_Ended = true;
+    auto calls = std::move(entry.handle->m_OnEnded);
+    entry.handle->m_OnEnded.clear();
+    for (auto& call : calls) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            Core::LogException(e, "the end of a routine");
+        }
+    }
 }
 
 bool RoutineRunner::Advance(Entry& entry)
