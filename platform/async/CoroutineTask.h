@@ -11,8 +11,9 @@ class Coroutine;
 
 namespace Platform::Async {
 
-// Ends in the step that ends the routine, however it ends (stopped, its
-// component destroyed, or an error in a step, which the runner logs).
+// Ends in the step that ends the routine: done when it ran to its end, failed
+// when a step threw (the runner logs the error), cancelled when it was stopped
+// (its component destroyed, its object deactivated, the runner reset).
 Task<> ToTask(std::shared_ptr<Engine::Coroutine> coroutine);
 
 } // namespace Platform::Async

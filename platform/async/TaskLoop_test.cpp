@@ -179,5 +179,14 @@ TEST(TaskLoop, ARoutineAwaitedAsATaskEndsInTheStepThatEndsIt)
     Task<> stopped = Stamp(ToTask(owner->StartCoroutine(twoFrames())), ended);
     Platform::Engine::World::Destroy(go.get());
     loop.Step(0.1);
-    EXPECT_TRUE(stopped.IsCompleted()) << "a routine stopped with its object ends the wait";
+    EXPECT_EQ(ended.back(), "canceled@3") << "a routine stopped with its object cancels the wait";
+    auto failing = []() -> Platform::Engine::Routine {
+        co_yield nullptr;
+        throw std::runtime_error("broken step");
+    };
+    auto other = Platform::Engine::GameObject::Create("Other")->AddComponent<Owner>();
+    Platform::Testing::LogCapture log;
+    Task<> failed = ToTask(other->StartCoroutine(failing()));
+    loop.Step(0.1);
+    EXPECT_TRUE(failed.IsFaulted());
 }

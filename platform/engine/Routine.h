@@ -129,7 +129,12 @@ inline std::suspend_always Routine::promise_type::yield_value(Routine&& inner)
 // A routine started on a component by the runner.
 class Coroutine {
 public:
+    // How it ended: ran to its end, ended by an error in a step, or stopped
+    // (StopCoroutine, its component destroyed or its object deactivated).
+    enum class Outcome { Running, Finished, Failed, Stopped };
+
     bool IsRunning() const { return !m_Ended; }
+    Outcome outcome() const { return m_Ended && m_Outcome == Outcome::Running ? Outcome::Stopped : m_Outcome; }
     // Runs once when the routine ends, however it ends (at once when it has).
     void OnEnded(std::function<void()> callback)
     {
@@ -143,6 +148,7 @@ public:
 private:
     friend class RoutineRunner;
     bool m_Ended = false;
+    Outcome m_Outcome = Outcome::Running;
     std::vector<std::function<void()>> m_OnEnded;
 };
 

@@ -108,9 +108,11 @@ bool RoutineRunner::Advance(Entry& entry)
             more = top->MoveNext();
         } catch (const std::exception& e) {
             Core::LogException(e, "routine on " + (entry.ownerAlive.expired() ? std::string() : entry.owner->name()));
+            entry.handle->m_Outcome = Coroutine::Outcome::Failed;
             return false;
         } catch (...) {
             Core::LogHub::Write(Core::LogType::Exception, "unknown exception in a routine");
+            entry.handle->m_Outcome = Coroutine::Outcome::Failed;
             return false;
         }
         if (entry.handle->m_Ended) {
@@ -149,6 +151,7 @@ bool RoutineRunner::Advance(Entry& entry)
         }
         return true;  // the next frame
     }
+    entry.handle->m_Outcome = Coroutine::Outcome::Finished;
     return false;
 }
 
