@@ -3,6 +3,8 @@
 #include "libs/transitions/SceneMonoTransitioner.h"
 #include "libs/transitions/ScriptableSceneTransitioner.h"
 #include "libs/transitions/TransitionerManager.h"
+#include "libs/transitions/TransitionerMonoInstaller.h"
+#include "platform/di/DiContainer.h"
 #include "platform/async/TaskLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -158,4 +160,20 @@ TEST_F(SceneTransitionerTest, ComponentAndSettingsAssetForms)
     loop.Step(0.02);
     EXPECT_EQ(Curtains(), 0);
     EXPECT_NE(asset->Transitioner(), nullptr) << "it still names the destroyed copy";
+}
+
+TEST_F(SceneTransitionerTest, TheMonoInstallerBindsItsTransitionerUnderItsInterfaces)
+{
+    auto go = GameObject::Create("Installer");
+    auto curtain = go->AddComponent<Curtain>();
+    auto installer = go->AddComponent<TransitionerMonoInstaller>();
+    installer->monoTransitioner = curtain;
+    Platform::Di::DiContainer container;
+    container.Install(*installer);
+    EXPECT_EQ(container.Resolve<ITransitioner>().get(), static_cast<ITransitioner*>(curtain.get()));
+    EXPECT_EQ(container.Resolve<MonoTransitioner>(), curtain);
+    ASSERT_EQ(container.ResolveAll<Platform::Di::IDisposable>().size(), 1u);
+    g_Trace.clear();
+    container.Dispose();
+    EXPECT_EQ(g_Trace, std::vector<std::string>{"curtain dispose"}) << "disposed with the container";
 }
