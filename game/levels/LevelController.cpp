@@ -1,7 +1,11 @@
 #include "game/levels/LevelController.h"
 
 #include "game/construction/display/AnimationManager.h"
+#include "game/construction/display/SelectorManager.h"
+#include "game/construction/display/SnapManager.h"
+#include "game/construction/tools/RuleManager.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/foundation/input/MouseController.h"
 #include "game/foundation/actions/ActionDelegate.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionSerie.h"
@@ -24,6 +28,14 @@ LevelController::LevelController(Mode m)
 {
     wallet = std::make_shared<CoinsWallet>();
     instance = this;
+    ruleManager = std::make_shared<Rules::RuleManager>();
+    snapManager = std::make_shared<Display::SnapManager>(this);
+    selectorManager = std::make_shared<Display::SelectorManager>(this);
+}
+
+Elements::ElementLengthManager* LevelController::GetEltLengthMgr() const
+{
+    return elementGraphManager ? elementGraphManager->elementLengthManager.get() : nullptr;
 }
 
 LevelController::~LevelController()
@@ -38,6 +50,12 @@ void LevelController::Load(std::shared_ptr<Level> lvl)
     Elements::ElementAngleBase::m_AssignedColor.clear();
     Elements::ElementAngleBase::CurrentIndexColor = 0;
     level = std::move(lvl);
+    if (ruleManager) {
+        ruleManager->Start(Input::MouseController::Instance());
+        if (level) {
+            ruleManager->SetActiveRules(level->tools, level->ruleSpells);
+        }
+    }
 }
 
 void LevelController::SetInputMode(InputMode m)

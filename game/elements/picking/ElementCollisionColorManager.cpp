@@ -3,6 +3,7 @@
 #include "game/construction/display/ShapeManager.h"
 #include "game/elements/ElementBase.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/ElementKind.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementMacaron.h"
@@ -135,6 +136,7 @@ void ElementCollisionColorManager::ComputeCollisionTexture()
                                0, 0);
     m_TexCollision->Apply();
     RenderTexture::SetActive(previous);
+    ForgetMisses();
 }
 
 bool ElementCollisionColorManager::IsOfKind(const ElementBase& elt, const std::vector<Kind>& kinds)
@@ -142,22 +144,22 @@ bool ElementCollisionColorManager::IsOfKind(const ElementBase& elt, const std::v
     for (const Kind kind : kinds) {
         switch (kind) {
         case Kind::Length:
-            if (dynamic_cast<const ElementLength*>(&elt)) {
+            if (ElementKind::Is(elt, EltKind::Length)) {
                 return true;
             }
             break;
         case Kind::Angle:
-            if (dynamic_cast<const ElementAngleBase*>(&elt)) {
+            if (ElementKind::Is(elt, EltKind::Angle)) {
                 return true;
             }
             break;
         case Kind::Shape:
-            if (dynamic_cast<const ElementShapeBase*>(&elt)) {
+            if (ElementKind::Is(elt, EltKind::Shape)) {
                 return true;
             }
             break;
         case Kind::Macaron:
-            if (dynamic_cast<const ElementMacaron*>(&elt)) {
+            if (ElementKind::Is(elt, EltKind::Macaron)) {
                 return true;
             }
             break;
@@ -175,9 +177,9 @@ GameObject* ElementCollisionColorManager::GetEndOfBranch(GameObject* node)
 }
 
 void ElementCollisionColorManager::DrawMeshOnCollisionMap(const std::shared_ptr<RenderTexture>& target,
-                                                          const std::vector<Kind>& _Atype)
+                                                          const std::vector<Kind>& atype)
 {
-    if (_Atype.empty()) {
+    if (atype.empty()) {
         return;
     }
     auto& shapes = Display::ShapeManager::Instance();
@@ -208,7 +210,7 @@ void ElementCollisionColorManager::DrawMeshOnCollisionMap(const std::shared_ptr<
             elt = mesh->m_SkinLB->element;
         }
         auto renderer = s.leaf->GetComponent<Platform::Render::Renderer>();
-        if (elt && renderer && elt->m_DrawCollision && IsOfKind(*elt, _Atype)) {
+        if (elt && renderer && elt->m_DrawCollision && IsOfKind(*elt, atype)) {
             if (!elt->m_CollisionMaterial) {
                 elt->ComputeCollisionMaterial();
                 // Lengths take the plain flat material; their picking colour goes on it here.
@@ -243,9 +245,9 @@ void ElementCollisionColorManager::DrawMeshOnCollisionMap(const std::shared_ptr<
 }
 
 void ElementCollisionColorManager::DrawGUIEltOnCollisionMap(const std::shared_ptr<RenderTexture>& target,
-                                                            const std::vector<Kind>& _Atype)
+                                                            const std::vector<Kind>& atype)
 {
-    if (_Atype.empty() || !elementGraphManager) {
+    if (atype.empty() || !elementGraphManager) {
         return;
     }
     const std::shared_ptr<RenderTexture> previous = RenderTexture::active();
@@ -253,7 +255,7 @@ void ElementCollisionColorManager::DrawGUIEltOnCollisionMap(const std::shared_pt
     // A copy: drawing may ask the graph for its shared full list again.
     const ElementList all = elementGraphManager->GetFullElements(true);
     for (const ElementPtr& elt : all) {
-        if (elt && elt->m_DrawCollision && IsOfKind(*elt, _Atype)) {
+        if (elt && elt->m_DrawCollision && IsOfKind(*elt, atype)) {
             elt->DrawCollision(m_Material, elt->GetColorID());
         }
     }
@@ -267,6 +269,37 @@ ElementCollisionColorManager::Color ElementCollisionColorManager::GenerateColorF
     const Color color = elt.GetColorID();
     m_DEltIDCol.try_emplace(color, elt.m_ID);
     return color;
+}
+
+void ElementCollisionColorManager::RegisterElt(const ElementBase& elt, std::string_view previousId)
+{
+    const Color color = elt.GetColorID();
+    if (const auto it = m_DEltIDCol.find(color); it != m_DEltIDCol.end() && it->second == previousId) {
+        m_DEltIDCol.erase(it);
+    }
+    GenerateColorFromID(elt);
+    ForgetMisses();
+}
+
+void ElementCollisionColorManager::DropElt(const ElementBase& elt)
+{
+    if (const auto it = m_DEltIDCol.find(elt.GetColorID()); it != m_DEltIDCol.end() && it->second == elt.m_ID) {
+        m_DEltIDCol.erase(it);
+    }
+    ForgetMisses();
+}
+
+void ElementCollisionColorManager::ClearRegister()
+{
+    m_DEltIDCol.clear();
+    ForgetMisses();
+}
+
+void ElementCollisionColorManager::ForgetMisses()
+{
+    m_Misses.clear();
+    m_MissList = nullptr;
+    m_MissListSize = 0;
 }
 
 void ElementCollisionColorManager::PixelOf(Vector2 position, int& column, int& row) const
@@ -299,6 +332,13 @@ ElementCollisionColorManager::ElementPtr ElementCollisionColorManager::GetEltFro
     if (auto it = m_DEltIDCol.find(color); it != m_DEltIDCol.end()) {
         return elementGraphManager ? elementGraphManager->GetEltByID(it->second) : nullptr;
     }
+    if (m_MissList != LElt.data() || m_MissListSize != LElt.size()) {
+        m_Misses.clear();
+        m_MissList = LElt.data();
+        m_MissListSize = LElt.size();
+    } else if (m_Misses.contains(color)) {
+        return nullptr;
+    }
     ++m_ScanCount;
     for (const ElementPtr& elt : LElt) {
         if (elt && CompareColorsWithTolerance(elt->GetColorID(), color)) {
@@ -306,6 +346,7 @@ ElementCollisionColorManager::ElementPtr ElementCollisionColorManager::GetEltFro
             return elt;
         }
     }
+    m_Misses.insert(color);
     return nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
 #include "game/scenes/GOLoader.h"
+#include "game/testing/BoardScene.h"
 
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
@@ -49,11 +50,11 @@ using Manager = ElementCollisionColorManager;
 constexpr int kW = 640;
 constexpr int kH = 480;
 
-class Picking : public testing::Test {
+class Picking : public Mirabon::Zovudedu::Testing::BoardSceneTest {
 protected:
     void SetUp() override
     {
-        Reset();
+        BoardSceneTest::SetUp();
         Platform::Screen::Screen::SetSize(kW, kH);
         GUIUtility::RefreshVisibleScreenState();
         level = std::make_unique<LevelController>();
@@ -65,27 +66,12 @@ protected:
     {
         picking.reset();
         level.reset();
-        loop.reset();
-        Reset();
-    }
-    static void Reset()
-    {
-        World::Reset();
-        ShapeManager::ResetInstance();
-        SkinManager::ResetInstance();
-        Characters::ElementCharacterManager::ResetInstance();
-        Manager::ResetStatics();
-        GOLoader::ResetStatics();
-        GUIUtility::ResetToFirstUse();
-        Platform::Screen::Screen::Reset();
-        Platform::Gui::GUI::Reset();
-        Time::Reset();
+        BoardSceneTest::TearDown();
     }
 
     // The device pixel of a board position at zoom 1.
     static Vector2 Device(Vector2 board) { return {board.x * kW / 1024.0f, board.y * kH / 768.0f}; }
 
-    std::unique_ptr<Platform::Testing::TestLoop> loop;
     std::unique_ptr<LevelController> level;
     ElementGraphManager* graph = nullptr;
     std::unique_ptr<Manager> picking;
@@ -239,12 +225,7 @@ class PickingBoard : public Picking {
 protected:
     void Scene()
     {
-        loop = std::make_unique<Platform::Testing::TestLoop>();
-        auto cam = Platform::Engine::GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform().SetPosition({0, 0, -10});
-        cam->AddComponent<Platform::Render::Camera>()->SetOrthographicSize(kH / 2.0f);
-        ShapeManager::Instance().InitScene();
+        BoardScene(kW, kH, true);
         SkinManager::Instance().SetStyle("Night");
     }
 
@@ -315,6 +296,38 @@ TEST_F(PickingBoard, ALengthAndAnAngleMarkerAreFoundByTheirColourAndNothingOnBla
     ShapeManager::Instance().DrawCollisionCam(screen);
     const auto looks = screen->GetPixel32(static_cast<int>(500 * kW / 1024.0f), kH - 1 - static_cast<int>(650 * kH / 768.0f));
     EXPECT_NE(looks.ToColor(), length->GetColorID());
+}
+
+TEST_F(PickingBoard, TheBoardsPickingKnowsEveryInsertedElementAndRemembersMisses)
+{
+    Scene();
+    Manager& board = *graph->elementColorCollisionManager;
+    auto length = ElementBase::Make<ElementLength>(Vector2{300, 650}, Vector2{700, 650}, State::Starter, false);
+    ASSERT_TRUE(graph->AddElt(length, 0, {}, false, false));
+    ASSERT_EQ(board.m_DEltIDCol.count(length->GetColorID()), 1u);
+    EXPECT_EQ(board.m_DEltIDCol.at(length->GetColorID()), length->m_ID);
+    Frames();
+    board.ComputeCollisionTexture();
+
+    const ElementBase::ElementList all = graph->GetFullElements(true);
+    const Color on = board.GetMouseCollisionColor(Device({500, 650}));
+    EXPECT_EQ(board.GetEltFromHashColor(on, all), length);
+    EXPECT_EQ(board.ScanCount(), 0) << "the first tap on a new length scans nothing";
+
+    // A miss scans once, then is remembered until the picture is rebuilt.
+    const Color empty = board.GetMouseCollisionColor(Device({200, 200}));
+    EXPECT_EQ(board.GetEltFromHashColor(empty, all), nullptr);
+    EXPECT_EQ(board.GetEltFromHashColor(empty, all), nullptr);
+    EXPECT_EQ(board.ScanCount(), 1);
+    board.ComputeCollisionTexture();
+    EXPECT_EQ(board.GetEltFromHashColor(empty, all), nullptr);
+    EXPECT_EQ(board.ScanCount(), 2);
+
+    // Removal drops the entry, and the id leads nowhere.
+    EXPECT_EQ(graph->GetEltByID(length->m_ID), length);
+    ASSERT_TRUE(graph->RemoveElt(length));
+    EXPECT_EQ(board.m_DEltIDCol.count(length->GetColorID()), 0u);
+    EXPECT_EQ(graph->GetEltByID(length->m_ID), nullptr);
 }
 
 TEST_F(PickingBoard, WithoutRebuildsThePictureKeepsItsLastContent)

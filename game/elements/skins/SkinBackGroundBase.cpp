@@ -36,8 +36,12 @@ void SkinBackGroundBase::DrawBackGround()
     if (!m_DrawBackGround || !m_TexBackGround) {
         return;
     }
-    GUI::SetColor(TintOf(m_DisplayMode));
-    GUI::DrawTexture(StandardScreenOnDevice(), m_TexBackGround);
+    const Color tint = TintOf(m_DisplayMode);
+    GUI::SetColor(tint);
+    // An opaque backdrop covers what lies under it: blending it costs a read of
+    // every pixel of the screen each frame for nothing.
+    const bool blend = !(tint.a >= 1.0f && m_TexBackGround->IsOpaque());
+    GUI::DrawTexture(StandardScreenOnDevice(), m_TexBackGround, Platform::Gui::ScaleMode::StretchToFill, blend);
     GUI::SetColor(Color::white());
 }
 
@@ -55,7 +59,7 @@ void SkinBackGroundBase::DrawForeGround()
         return;
     }
     if (m_TexForeGround) {
-        GUI::DrawTexture(GUIUtility::VisibleScreenFullScreen, m_TexForeGround);
+        GUI::DrawTexture(GUIUtility::GetVisibleScreen(false), m_TexForeGround);
     }
     if (m_TexForeGround2 && m_GUIRct2) {
         GUI::DrawTexture(m_GUIRct2->ScreenRect(), m_TexForeGround2);
