@@ -48,9 +48,9 @@ void BuildWall(GameObject& go)
         std::snprintf(path, sizeof path, "Transitions/GlimpWall/Num%02d", v);
         wall->numTextures.push_back(Platform::Render::Texture::Load(path));
     }
-    // The columns brake as they meet and gather speed as they leave.
-    wall->introEase = [](float t) { return 1.0f - (1.0f - t) * (1.0f - t); };
-    wall->outroEase = [](float t) { return t * t; };
+    // The columns start and stop gently.
+    wall->introEase = Platform::Core::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    wall->outroEase = Platform::Core::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
 }
 
 } // namespace

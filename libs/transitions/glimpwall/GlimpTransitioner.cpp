@@ -236,7 +236,7 @@ Routine GlimpTransitioner::GlimpAnimation(GameObjectPtr go, Vector2 start, Vecto
             co_return;
         }
         const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
-        const float e = std::clamp(ease ? ease(t) : t, 0.0f, 1.0f);
+        const float e = std::clamp(ease.Evaluate(t), 0.0f, 1.0f);
         const Vector2 p = start + (end - start) * e;
         go->transform().SetLocalPosition({p.x, p.y, 0.0f});
         co_yield nullptr;

@@ -11,6 +11,7 @@
 // or height (a minimised window) gets no wall: the intro ends at once.
 
 #include "libs/transitions/MonoTransitioner.h"
+#include "platform/core/AnimationCurve.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/engine/SceneManager.h"
@@ -38,8 +39,8 @@ namespace Mirabon::Transitions::GlimpWall {
 class GlimpTransitioner : public MonoTransitioner {
 public:
     using GameObjectPtr = std::shared_ptr<Platform::Engine::GameObject>;
-    // An easing curve over [0, 1]; none: linear.
-    using Ease = std::function<float(float)>;
+    // An easing curve over [0, 1].
+    using Ease = Platform::Core::AnimationCurve;
 
     // Entry v - 1 is the picture of the creature of value v.
     std::vector<std::shared_ptr<Platform::Render::Texture>> numTextures;
@@ -50,8 +51,9 @@ public:
     std::shared_ptr<Platform::Audio::AudioClip> glimpTogetherSound;
     float glimpTogetherSoundVolume = 0.1f;
     float glimpReacSoundVolume = 0.05f;
-    Ease introEase;
-    Ease outroEase;
+    // Linear unless the scene data gives curves.
+    Ease introEase = Ease::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    Ease outroEase = Ease::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     // Creature to value, in creation order.
     std::vector<std::pair<GameObjectPtr, int>> numsUpValues;
     std::vector<std::pair<GameObjectPtr, int>> numsDownValues;
