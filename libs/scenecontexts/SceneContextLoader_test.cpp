@@ -276,3 +276,23 @@ TEST_F(SceneContextLoaderTest, AMonoLoaderOnEscapeLoadsOnTheReleaseOfTheBackKey)
     EXPECT_EQ(Loaded(), (std::vector<std::string>{"M", "B"}));
     g_MonoSettings.reset();
 }
+
+TEST(SceneContextLoaderSettings, TheMapIsRebuiltAfterEveryReadAndALaterEntryWins)
+{
+    SceneContextLoader::SceneSettings first;
+    first.scene = HLDN::SceneField("Profile");
+    first.parentContract = "Account";
+    SceneContextLoader::SceneSettings second = first;
+    second.parentContract.clear();
+    SceneContextLoader::Settings settings({first});
+    EXPECT_TRUE(settings.HasParentContract("Profile"));
+    EXPECT_FALSE(settings.HasParentContract("Menu"));
+    settings.scenes.push_back(second);
+    EXPECT_TRUE(settings.HasParentContract("Profile")) << "the map is not rebuilt until a read";
+    settings.OnAfterDeserialize();
+    EXPECT_EQ(settings.sceneSettingsMap.size(), 1u);
+    EXPECT_FALSE(settings.HasParentContract("Profile")) << "the later entry replaced the earlier one";
+    SceneContextLoader loader(nullptr, nullptr);
+    EXPECT_TRUE(loader.GetSettings().scenes.empty()) << "no settings given: an empty record";
+    EXPECT_EQ(loader.Context(), nullptr);
+}
