@@ -296,3 +296,57 @@ TEST(SceneContextLoaderSettings, TheMapIsRebuiltAfterEveryReadAndALaterEntryWins
     EXPECT_TRUE(loader.GetSettings().scenes.empty()) << "no settings given: an empty record";
     EXPECT_EQ(loader.Context(), nullptr);
 }
+
+namespace {
+
+struct NotingTransitioner : Mirabon::Transitions::ITransitioner {
+    std::vector<std::string>* trace = nullptr;
+    Task<> Intro(Platform::Async::CancellationToken) override
+    {
+        trace->push_back("intro with " + std::to_string(SceneManager::sceneCount()) + " scenes");
+        co_return;
+    }
+    Task<> Outro(Platform::Async::CancellationToken) override
+    {
+        trace->push_back("outro with " + std::to_string(SceneManager::sceneCount()) + " scenes");
+        co_return;
+    }
+    void Dispose() override {}
+};
+
+} // namespace
+
+TEST_F(SceneContextLoaderTest, AMonoLoaderOnItsFirstFrameCoversItsLoadAndLogsAFailure)
+{
+    for (const char* scene : {"B", "Nowhere"}) {
+        SCOPED_TRACE(scene);
+        g_MonoSettings = std::make_shared<SceneContextMonoLoader::Settings>();
+        g_MonoSettings->loadOnEvent = SceneContextMonoLoader::LoadEvent::OnFirstFrame;
+        g_MonoSettings->transitionEnabled = true;
+        g_MonoSettings->sceneToLoad = HLDN::SceneField(scene);
+        g_MonoSettings->parameters.loadSceneMode = LoadSceneMode::Additive;
+        std::vector<std::string> trace;
+        auto transitioner = std::make_shared<NotingTransitioner>();
+        transitioner->trace = &trace;
+        LogCapture log;
+        Run(ISceneContextLoaderExtensions::LoadSceneAsync(
+            ProjectContext::Container()->Resolve<ISceneContextLoader>(), "M", LoadSceneMode::Single,
+            LoadSceneRelationship::None, [transitioner](DiContainer& c) {
+                c.Bind<Mirabon::Transitions::ITransitioner>().FromInstance(transitioner);
+            }));
+        auto mono = Platform::Engine::World::FindObjectOfType<SceneContextMonoLoader>();
+        ASSERT_NE(mono, nullptr);
+        for (int i = 0; i < 20; ++i) {
+            loop.Step(0.02);
+        }
+        if (std::string(scene) == "B") {
+            EXPECT_TRUE(mono->IsLoaded());
+            EXPECT_EQ(trace, (std::vector<std::string>{"intro with 1 scenes", "outro with 2 scenes"}));
+        } else {
+            EXPECT_FALSE(mono->IsLoaded()) << "a failed load leaves it unloaded";
+            EXPECT_TRUE(log.Contains("Nowhere")) << "and is logged";
+            EXPECT_EQ(trace, std::vector<std::string>{"intro with 1 scenes"}) << "no outro after a failure";
+        }
+    }
+    g_MonoSettings.reset();
+}
