@@ -16,7 +16,7 @@
 
 namespace Mirabon::Diagnostics::Logs {
 
-class ApplicationLogger : public IApplicationLogger, public std::enable_shared_from_this<ApplicationLogger> {
+class ApplicationLogger : public virtual IApplicationLogger, public std::enable_shared_from_this<ApplicationLogger> {
 public:
     struct Settings {
         bool defer = false;
