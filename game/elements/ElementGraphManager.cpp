@@ -19,6 +19,7 @@
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeBase.h"
+#include "game/elements/shapes/ElementShapeTriEquil.h"
 #include "game/elements/skins/SkinEltBase.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/utilities/EqualityUtility.h"
@@ -431,7 +432,8 @@ bool ElementGraphManager::AddElt_LL(const ElementPtr& elt)
 
 void ElementGraphManager::Intersection(const ElementPtr& elt, const ElementList& _filtre, int _pass)
 {
-    if (elt->IsTarget()) {
+    // Equilateral triangles make no intersection points.
+    if (elt->IsTarget() || dynamic_cast<const ElementShapeTriEquil*>(elt.get()) != nullptr) {
         return;
     }
     auto* animator = Animator();
@@ -812,6 +814,17 @@ std::vector<std::shared_ptr<ElementAngleBase>> ElementGraphManager::GetLAngle() 
 int ElementGraphManager::GetNbAngle() const
 {
     return static_cast<int>(GetLAngle().size());
+}
+
+std::vector<std::shared_ptr<ElementShapeTriBase>> ElementGraphManager::GetLTriangle() const
+{
+    std::vector<std::shared_ptr<ElementShapeTriBase>> list;
+    for (const auto& e : elements) {
+        if (auto triangle = std::dynamic_pointer_cast<ElementShapeTriBase>(e)) {
+            list.push_back(std::move(triangle));
+        }
+    }
+    return list;
 }
 
 std::vector<std::shared_ptr<ElementLineSegment>> ElementGraphManager::GetLLineSegment() const

@@ -2,6 +2,8 @@
 
 #include "game/construction/display/AnimationManager.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/ElementLayerManager.h"
+#include "game/elements/shapes/ElementShapeDetector2.h"
 #include "game/foundation/actions/ActionDelegate.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionSerie.h"
@@ -23,6 +25,8 @@ LevelController::LevelController(Mode m)
       animationManager(std::make_shared<Display::AnimationManager>())
 {
     wallet = std::make_shared<CoinsWallet>();
+    shapeDetector = std::make_shared<Elements::ElementShapeDetector2>(this);
+    elementLayerManager = std::make_shared<Elements::ElementLayerManager>();
     instance = this;
 }
 

@@ -13,6 +13,8 @@ struct JsonEnumNames;
 
 namespace Mirabon::Zovudedu::Core::Elements {
 class ElementGraphManager;
+class ElementLayerManager;
+class ElementShapeDetector2;
 }
 
 namespace Mirabon::Zovudedu::Actions {
@@ -66,6 +68,9 @@ public:
     std::shared_ptr<Display::InputRuleManager> inputRuleManager;
     std::shared_ptr<UndoManager> undoManager;
     InputMode inputMode = InputMode::Rule;
+    // The board's shape detector and mesh depths.
+    std::shared_ptr<Elements::ElementShapeDetector2> shapeDetector;
+    std::shared_ptr<Elements::ElementLayerManager> elementLayerManager;
     std::shared_ptr<CoinsWallet> wallet;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The goals of a proof level. So far only the goal kinds and the goal descriptor
-// that level files store, with the decoder the level reader uses.
+// that level files store, with the decoder the level reader uses, and the
+// icon paths of the kinds.
 
 #include "game/foundation/json/IJsonSerializable.h"
 #include "game/foundation/json/JsonRequest.h"
@@ -66,6 +67,9 @@ public:
     };
 
     static std::string_view ComboTypeName(ComboType type);
+    // The resource path of a kind's icon in a look ("Normal", "Glow", "Grey",
+    // "Gold"); the number only counts for lengths.
+    static std::string ImageNameFromType(ComboType type, std::string_view look, int number);
 };
 
 } // namespace Mirabon::Zovudedu::Core::Proofs

@@ -5,6 +5,7 @@
 
 #include "game/construction/display/SnapManager.h"
 #include "game/elements/ElementBase.h"
+#include "game/elements/ElementEncode.h"
 
 #include <optional>
 #include <string>
@@ -61,6 +62,13 @@ public:
             }
         }
         return list;
+    }
+
+    // The element as a T; fails with "Obj is not : " and T's full type name.
+    template <class T>
+    static std::shared_ptr<T> Encode(const std::shared_ptr<ElementBase>& elt)
+    {
+        return EncodeAs<T>(elt);
     }
 
     std::vector<std::shared_ptr<ElementPoint>> m_LPont;
