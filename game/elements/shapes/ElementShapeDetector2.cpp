@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <optional>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 
@@ -122,15 +124,9 @@ std::vector<ElementShapeDetector2::Polygon> ElementShapeDetector2::DetectBasicSh
 
 std::vector<std::string> ElementShapeDetector2::RegularSearch(int corners, float angle, std::vector<Vector2>* filter)
 {
-    const ElementGraphManager* graph = Graph();
-    if (graph == nullptr) {
-        return {};
-    }
     m_ShapeNbSegment = corners;
     m_ShapeAngle = angle;
-    return DetecShape(
-        *graph, [this](const Path& p) { return TestFinal_RegularShape(p); },
-        [this](const Path& p, const std::string& n) { return TestNextPoint_RegularShape(p, n); }, filter);
+    return Search(true, filter);
 }
 
 std::vector<std::string> ElementShapeDetector2::Detect_TriangleEqui(std::vector<Vector2>* filter)
@@ -156,18 +152,12 @@ std::vector<std::string> ElementShapeDetector2::Detect_Hexagone(std::vector<Vect
 std::vector<std::string> ElementShapeDetector2::Detect_RegularShape(int corners, float angle,
                                                                     std::vector<Vector2>* filter)
 {
-    const ElementGraphManager* graph = Graph();
-    if (graph == nullptr) {
-        return {};
-    }
     if (corners == -1) {
         corners = filter != nullptr ? static_cast<int>(filter->size()) : -1;
     }
     m_ShapeNbSegment = corners;
     m_ShapeAngle = angle;
-    return DetecShape(
-        *graph, [this](const Path& p) { return TestFinal_CommonShape(p); },
-        [this](const Path& p, const std::string& n) { return TestNextPoint_RegularShape(p, n); }, filter);
+    return Search(false, filter);
 }
 
 std::vector<std::string> ElementShapeDetector2::Detect_RegularShape(std::vector<Vector2>* filter)
@@ -228,59 +218,180 @@ std::vector<std::shared_ptr<ElementBase>> ElementShapeDetector2::Detect_Parallel
 }
 
 // --- the search ---------------------------------------------------------------------
+//
+// The walk runs on point numbers (the order of the graph's points) rather than on
+// the id texts: the same paths in the same order, without comparing texts.
 
-std::vector<std::string> ElementShapeDetector2::DetecShape(const ElementGraphManager& graph, const FinalPolyFunc& final,
-                                                           const NextPointPolyFunc& next, std::vector<Vector2>* filter)
+int ElementShapeDetector2::IndexOf(const std::string& id)
 {
-    std::vector<std::string> found;
+    if (const auto it = m_IndexOf.find(id); it != m_IndexOf.end()) {
+        return it->second;
+    }
+    Vector2 position = Vector2::zero();
+    if (const ElementGraphManager* graph = Graph()) {
+        if (const auto p = graph->GetPointByID(id)) {
+            position = p->m_Pos;
+        }
+    }
+    const int index = static_cast<int>(m_Ids.size());
+    m_Ids.push_back(id);
+    m_Pos.push_back(position);
+    m_Adj.emplace_back();
+    m_IndexOf.emplace(id, index);
+    return index;
+}
+
+ElementShapeDetector2::Index ElementShapeDetector2::ToIndex(const Path& path)
+{
+    Index list;
+    list.reserve(path.size());
+    for (const std::string& id : path) {
+        list.push_back(IndexOf(id));
+    }
+    return list;
+}
+
+ElementShapeDetector2::Path ElementShapeDetector2::ToPath(const Index& path) const
+{
+    Path list;
+    list.reserve(path.size());
+    for (const int i : path) {
+        list.push_back(m_Ids[static_cast<std::size_t>(i)]);
+    }
+    return list;
+}
+
+std::string ElementShapeDetector2::Text(const Index& path) const
+{
+    return Join(ToPath(path));
+}
+
+bool ElementShapeDetector2::Prepare(const ElementGraphManager& graph, std::vector<Vector2>* filter,
+                                    std::vector<int>& candidates)
+{
     if (filter != nullptr && filter->size() > 4) {
-        return found;
+        return false;
     }
     m_DVoisinage = {};
-    m_Positions.clear();
-    std::vector<std::shared_ptr<ElementPoint>> candidates = graph.GetLPoint();
-    for (const auto& p : candidates) {
-        m_Positions.try_emplace(p->m_ID, p->m_Pos);
+    m_Ids.clear();
+    m_Pos.clear();
+    m_Adj.clear();
+    m_IndexOf.clear();
+    m_FoundSets.clear();
+    const std::vector<std::shared_ptr<ElementPoint>> points = graph.GetLPoint();
+    for (const auto& p : points) {
+        if (!m_IndexOf.contains(p->m_ID)) {
+            m_IndexOf.emplace(p->m_ID, static_cast<int>(m_Ids.size()));
+            m_Ids.push_back(p->m_ID);
+            m_Pos.push_back(p->m_Pos);
+            m_Adj.emplace_back();
+        }
     }
     if (filter != nullptr && !filter->empty()) {
         for (Vector2& position : *filter) {
             position = graph.AffinePnt(position);
         }
-        std::erase_if(candidates, [filter](const std::shared_ptr<ElementPoint>& p) {
-            return !ListContainPnt(*filter, p->m_Pos);
-        });
+    }
+    for (const auto& p : points) {
+        if (filter == nullptr || filter->empty() || ListContainPnt(*filter, p->m_Pos)) {
+            candidates.push_back(m_IndexOf.at(p->m_ID));
+        }
     }
     graph.GenerateVoisin(m_DVoisinage, filter);
-    for (const auto& p : candidates) {
-        Walk(graph, p->m_ID, Path{}, final, next, found);
+    std::vector<int> held;
+    for (const auto& [id, neighbours] : m_DVoisinage) {
+        const int from = IndexOf(id);
+        Index list;
+        for (const std::string& n : neighbours) {
+            list.push_back(IndexOf(n));
+        }
+        m_Adj[static_cast<std::size_t>(from)] = std::move(list);
+        held.push_back(from);
     }
-    return found;
+    m_HasVoisin.assign(m_Ids.size(), false);
+    for (const int i : held) {
+        m_HasVoisin[static_cast<std::size_t>(i)] = true;
+    }
+    return true;
 }
 
-void ElementShapeDetector2::Walk(const ElementGraphManager& graph, const std::string& point, Path path,
-                                 const FinalPolyFunc& final, const NextPointPolyFunc& next,
-                                 std::vector<std::string>& found)
+template <class Final, class Next>
+void ElementShapeDetector2::Walk(int point, Index& path, const Final& final, const Next& next,
+                                 std::vector<std::string>& found, std::size_t longest)
 {
     path.push_back(point);
-    const auto it = m_DVoisinage.find(point);
-    if (it == m_DVoisinage.end()) {
+    if (static_cast<std::size_t>(point) >= m_HasVoisin.size() || !m_HasVoisin[static_cast<std::size_t>(point)]) {
+        path.pop_back();
         return;
     }
-    for (const std::string& n : it->second) {
+    // By position: a caller's test may number an unknown id, which grows the table.
+    for (std::size_t k = 0; k < m_Adj[static_cast<std::size_t>(point)].size(); ++k) {
+        const int n = m_Adj[static_cast<std::size_t>(point)][k];
         if (path.size() > 1 && n == path[path.size() - 2]) {
             continue;
         }
-        if (n == path.front() && final && !PolygonAlreadyExist(found, path) && final(path)) {
-            found.push_back(Join(path));
+        // Both tests are pure, so the final test goes before the look-up of the
+        // polygons found, which answers PolygonAlreadyExist by sorted corners.
+        if (n == path.front() && final(path)) {
+            Index corners = path;
+            std::sort(corners.begin(), corners.end());
+            if (m_FoundSets.insert(std::move(corners)).second) {
+                found.push_back(Text(path));
+            }
         }
         if (std::find(path.begin(), path.end(), n) != path.end()) {
             continue;
         }
-        const auto around = m_DVoisinage.find(n);
-        if (around != m_DVoisinage.end() && around->second.size() > 1 && next && next(path, n)) {
-            Walk(graph, n, path, final, next, found);
+        const std::size_t nn = static_cast<std::size_t>(n);
+        if (path.size() < longest && nn < m_HasVoisin.size() && m_HasVoisin[nn] && m_Adj[nn].size() > 1 &&
+            next(path, n)) {
+            Walk(n, path, final, next, found, longest);
         }
     }
+    path.pop_back();
+}
+
+std::vector<std::string> ElementShapeDetector2::DetecShape(const ElementGraphManager& graph, const FinalPolyFunc& final,
+                                                           const NextPointPolyFunc& next, std::vector<Vector2>* filter)
+{
+    std::vector<std::string> found;
+    std::vector<int> candidates;
+    if (!Prepare(graph, filter, candidates)) {
+        return found;
+    }
+    const auto finalTest = [&](const Index& path) { return final && final(ToPath(path)); };
+    const auto nextTest = [&](const Index& path, int n) {
+        return next && next(ToPath(path), m_Ids[static_cast<std::size_t>(n)]);
+    };
+    Index path;
+    for (const int p : candidates) {
+        Walk(p, path, finalTest, nextTest, found, std::numeric_limits<std::size_t>::max());
+    }
+    return found;
+}
+
+std::vector<std::string> ElementShapeDetector2::Search(bool regularFinal, std::vector<Vector2>* filter)
+{
+    std::vector<std::string> found;
+    const ElementGraphManager* graph = Graph();
+    std::vector<int> candidates;
+    if (graph == nullptr || !Prepare(*graph, filter, candidates)) {
+        return found;
+    }
+    const auto finalTest = [this, regularFinal](const Index& path) {
+        return regularFinal ? FinalRegular(path) : FinalCommon(path);
+    };
+    const auto nextTest = [this](const Index& path, int n) { return NextRegular(path, n); };
+    // Both final tests want exactly m_ShapeNbSegment corners when it is set, so a
+    // path that long is closed or dropped, never walked on: the same polygons in
+    // the same order.
+    const std::size_t longest =
+        m_ShapeNbSegment > 0 ? static_cast<std::size_t>(m_ShapeNbSegment) : std::numeric_limits<std::size_t>::max();
+    Index path;
+    for (const int p : candidates) {
+        Walk(p, path, finalTest, nextTest, found, longest);
+    }
+    return found;
 }
 
 std::vector<ElementShapeDetector2::Polygon>
@@ -291,29 +402,30 @@ ElementShapeDetector2::ExtractEltShape(const std::vector<std::string>& polygons)
     if (graph == nullptr) {
         return result;
     }
-    for (const std::string& text : polygons) {
-        const std::vector<std::string> ids = Split(text);
-        std::vector<std::shared_ptr<ElementBase>> corners;
-        corners.reserve(ids.size());
-        for (const std::string& id : ids) {
-            corners.push_back(graph->GetEltByID(id));
+    // The corner of an id: a point of the last search, else whatever point the
+    // graph holds under that id.
+    const auto corner = [&](const std::string& id) -> std::optional<Vector2> {
+        if (const auto it = m_IndexOf.find(id); it != m_IndexOf.end()) {
+            return m_Pos[static_cast<std::size_t>(it->second)];
         }
-        const auto position = [](const std::shared_ptr<ElementBase>& e) {
-            return std::static_pointer_cast<ElementPoint>(e)->m_Pos;
-        };
-        const auto isPoint = [](const std::shared_ptr<ElementBase>& e) {
-            return e != nullptr && dynamic_cast<const ElementPoint*>(e.get()) != nullptr;
-        };
+        if (const auto* p = dynamic_cast<const ElementPoint*>(graph->GetEltByID(id).get())) {
+            return p->m_Pos;
+        }
+        return std::nullopt;
+    };
+    for (const std::string& text : polygons) {
+        std::vector<std::optional<Vector2>> corners;
+        for (const std::string& id : Split(text)) {
+            corners.push_back(corner(id));
+        }
         Polygon sides;
         for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
-            if (isPoint(corners[i]) && isPoint(corners[i + 1])) {
-                sides.push_back(ElementBase::Make<ElementLineSegment>(position(corners[i]), position(corners[i + 1]),
-                                                                      State::Constructed));
+            if (corners[i] && corners[i + 1]) {
+                sides.push_back(ElementBase::Make<ElementLineSegment>(*corners[i], *corners[i + 1], State::Constructed));
             }
         }
-        if (!corners.empty() && isPoint(corners.back()) && isPoint(corners.front())) {
-            sides.push_back(ElementBase::Make<ElementLineSegment>(position(corners.back()), position(corners.front()),
-                                                                  State::Constructed));
+        if (!corners.empty() && corners.back() && corners.front()) {
+            sides.push_back(ElementBase::Make<ElementLineSegment>(*corners.back(), *corners.front(), State::Constructed));
         }
         result.push_back(std::move(sides));
     }
@@ -336,34 +448,37 @@ bool ElementShapeDetector2::PolygonAlreadyExist(const std::vector<std::string>& 
                        [&key](const std::string& text) { return SortedKey(Split(text)) == key; });
 }
 
-Vector2 ElementShapeDetector2::PositionOf(const std::string& id) const
+bool ElementShapeDetector2::TestNextPoint_RegularShape(const Path& path, const std::string& next)
 {
-    if (const auto it = m_Positions.find(id); it != m_Positions.end()) {
-        return it->second;
-    }
-    if (const ElementGraphManager* graph = Graph()) {
-        if (const auto p = graph->GetPointByID(id)) {
-            return p->m_Pos;
-        }
-    }
-    return Vector2::zero();
+    const Index index = ToIndex(path);
+    return NextRegular(index, IndexOf(next));
 }
 
-bool ElementShapeDetector2::TestNextPoint_RegularShape(const Path& path, const std::string& next) const
+bool ElementShapeDetector2::TestFinal_RegularShape(const Path& path)
+{
+    return FinalRegular(ToIndex(path));
+}
+
+bool ElementShapeDetector2::TestFinal_CommonShape(const Path& path)
+{
+    return FinalCommon(ToIndex(path));
+}
+
+bool ElementShapeDetector2::NextRegular(const Index& path, int next) const
 {
     if (m_ShapeNbSegment != -1 && static_cast<int>(path.size()) > m_ShapeNbSegment) {
         return false;
     }
-    if (path.size() < 2) {
+    if (path.size() < 2 || m_ShapeAngle == -1.0f) {
         return true;
     }
-    const Vector2 last = PositionOf(path.back());
-    const Vector2 before = PositionOf(path[path.size() - 2]);
-    const float angle = AngleDegrees(PositionOf(next) - last, before - last);
-    return m_ShapeAngle == -1.0f || std::fabs(angle - m_ShapeAngle) <= 1.0f;
+    const Vector2 last = PositionAt(path.back());
+    const Vector2 before = PositionAt(path[path.size() - 2]);
+    const float angle = AngleDegrees(PositionAt(next) - last, before - last);
+    return std::fabs(angle - m_ShapeAngle) <= 1.0f;
 }
 
-bool ElementShapeDetector2::TestFinal_RegularShape(const Path& path) const
+bool ElementShapeDetector2::FinalRegular(const Index& path) const
 {
     if (m_ShapeNbSegment != -1 && m_ShapeNbSegment != static_cast<int>(path.size())) {
         return false;
@@ -371,9 +486,9 @@ bool ElementShapeDetector2::TestFinal_RegularShape(const Path& path) const
     if (path.size() < 2) {
         return true;
     }
-    const float first = Vector2::Distance(PositionOf(path[0]), PositionOf(path[1]));
+    const float first = Vector2::Distance(PositionAt(path[0]), PositionAt(path[1]));
     for (std::size_t i = 1; i + 1 < path.size(); ++i) {
-        const float side = Vector2::Distance(PositionOf(path[i]), PositionOf(path[i + 1]));
+        const float side = Vector2::Distance(PositionAt(path[i]), PositionAt(path[i + 1]));
         if (std::fabs(side - first) > 1.0f) {
             return false;
         }
@@ -381,24 +496,19 @@ bool ElementShapeDetector2::TestFinal_RegularShape(const Path& path) const
     return true;
 }
 
-bool ElementShapeDetector2::TestFinal_CommonShape(const Path& path) const
+bool ElementShapeDetector2::FinalCommon(const Index& path) const
 {
     if (m_ShapeNbSegment != -1 && m_ShapeNbSegment != static_cast<int>(path.size())) {
         return false;
     }
     const std::size_t n = path.size();
-    std::vector<Vector2> corners;
-    corners.reserve(n);
-    for (const std::string& id : path) {
-        corners.push_back(PositionOf(id));
-    }
     const auto near = [](Vector2 a, Vector2 b) { return Vector2::Distance(a, b) <= 0.001f; };
     for (std::size_t i = 0; i < n; ++i) {
-        const Vector2 a1 = corners[i];
-        const Vector2 a2 = corners[(i + 1) % n];
+        const Vector2 a1 = PositionAt(path[i]);
+        const Vector2 a2 = PositionAt(path[(i + 1) % n]);
         for (std::size_t j = i + 1; j < n; ++j) {
-            const Vector2 b1 = corners[j];
-            const Vector2 b2 = corners[(j + 1) % n];
+            const Vector2 b1 = PositionAt(path[j]);
+            const Vector2 b2 = PositionAt(path[(j + 1) % n]);
             Vector2 crossing;
             if (ElementFunction::IntersectSegmentSegment(a1, a2, b1, b2, crossing) && !near(crossing, a1) &&
                 !near(crossing, a2) && !near(crossing, b1) && !near(crossing, b2)) {

@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace Mirabon::Zovudedu::Core::Levels {
@@ -74,9 +76,10 @@ public:
     // A polygon with the same set of corners was already found.
     static bool PolygonAlreadyExist(const std::vector<std::string>& found, const Path& path);
 
-    bool TestFinal_RegularShape(const Path& path) const;
-    bool TestFinal_CommonShape(const Path& path) const;
-    bool TestNextPoint_RegularShape(const Path& path, const std::string& next) const;
+    // The tests, on the points of the last search (others are looked up by id).
+    bool TestFinal_RegularShape(const Path& path);
+    bool TestFinal_CommonShape(const Path& path);
+    bool TestNextPoint_RegularShape(const Path& path, const std::string& next);
 
     std::map<std::string, std::vector<std::string>> m_DVoisinage;
     Levels::LevelController* levelController = nullptr;
@@ -85,15 +88,39 @@ public:
     float m_ShapeAngle = -1.0f;
 
 private:
+    using Index = std::vector<int>;
+
     ElementGraphManager* Graph() const;
     // The equal-sided polygons with that many corners of that angle.
     std::vector<std::string> RegularSearch(int corners, float angle, std::vector<Vector2>* filter);
-    void Walk(const ElementGraphManager& graph, const std::string& point, Path path, const FinalPolyFunc& final,
-              const NextPointPolyFunc& next, std::vector<std::string>& found);
-    Vector2 PositionOf(const std::string& id) const;
+    // The search with the built-in tests: the regular or the common final test.
+    std::vector<std::string> Search(bool regularFinal, std::vector<Vector2>* filter);
+    // Numbers the graph's points, moves the filter onto them, lists the
+    // candidates and the neighbours; false for a filter of more than 4.
+    bool Prepare(const ElementGraphManager& graph, std::vector<Vector2>* filter, std::vector<int>& candidates);
+    template <class Final, class Next>
+    // Walks on from a point; paths of `longest` points are not walked further.
+    void Walk(int point, Index& path, const Final& final, const Next& next, std::vector<std::string>& found,
+              std::size_t longest);
 
-    // The positions of the points of the current search, by id.
-    std::map<std::string, Vector2> m_Positions;
+    int IndexOf(const std::string& id);
+    Index ToIndex(const Path& path);
+    Path ToPath(const Index& path) const;
+    std::string Text(const Index& path) const;
+    Vector2 PositionAt(int i) const { return m_Pos[static_cast<std::size_t>(i)]; }
+    bool NextRegular(const Index& path, int next) const;
+    bool FinalRegular(const Index& path) const;
+    bool FinalCommon(const Index& path) const;
+
+    // The points of the current search by number: ids, positions, neighbours,
+    // whether the neighbour table holds them, and the number of each id.
+    std::vector<std::string> m_Ids;
+    std::vector<Vector2> m_Pos;
+    std::vector<Index> m_Adj;
+    std::vector<bool> m_HasVoisin;
+    std::unordered_map<std::string, int> m_IndexOf;
+    // The sorted corners of the polygons found by the current search.
+    std::set<Index> m_FoundSets;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Elements

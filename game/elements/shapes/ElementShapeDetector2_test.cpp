@@ -146,6 +146,25 @@ TEST_F(SquareWithDiagonals, FilterPositionsMoveOntoThePointsAndMoreThanFourFindN
     EXPECT_TRUE(Detector().DetectShape("shape", &none).empty()) << "an empty filter joins no points";
 }
 
+TEST_F(ShapeDetectorTest, TheSearchTakesTheCallersOwnTests)
+{
+    AddPolygon({A, B, C});
+    int finals = 0;
+    const auto texts = Detector().DetecShape(
+        Graph(),
+        [&finals](const ElementShapeDetector2::Path& path) {
+            ++finals;
+            return path.size() == 3;
+        },
+        [](const ElementShapeDetector2::Path&, const std::string&) { return true; }, nullptr);
+    ASSERT_EQ(texts.size(), 1u) << "one triangle, whichever corner and way it was walked from";
+    EXPECT_EQ(texts[0], Graph().GetLPoint()[0]->m_ID + "-" + Graph().GetLPoint()[1]->m_ID + "-" +
+                            Graph().GetLPoint()[2]->m_ID);
+    EXPECT_EQ(finals, 6) << "every closing walk is offered to the final test";
+    EXPECT_TRUE(Detector().TestFinal_RegularShape({Graph().GetLPoint()[0]->m_ID, Graph().GetLPoint()[1]->m_ID,
+                                                   Graph().GetLPoint()[2]->m_ID}));
+}
+
 TEST_F(ShapeDetectorTest, DuplicatesAndCrossingsOfTheTests)
 {
     EXPECT_TRUE(ElementShapeDetector2::PolygonAlreadyExist({"P3-P1-P2"}, {"P2", "P3", "P1"}));
