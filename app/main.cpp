@@ -8,6 +8,12 @@
 #include "game/levels/LevelBank.h"
 #include "game/levels/LevelManager.h"
 
+#include "libs/persistence/files/FileBaseStorageWithId.h"
+#include "libs/persistence/files/ObjectFileStorer.h"
+#include "libs/persistence/serializers/JsonUtilitySerializor.h"
+#include "libs/persistence/storage/DataStorageManager.h"
+
+#include "platform/async/TaskLoop.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
@@ -17,6 +23,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/io/DataFolder.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/screen/Window.h"
 
@@ -110,9 +117,21 @@ int main(int argc, char** argv)
         Levels::LevelManager levelManager(books, chapters);
         levelManager.Initialize();
 
+        // The typed stores: the settings store "app", written by the storage manager at
+        // pause, focus loss and quit. The manager starts with the game and ends after its loop.
+        using Mirabon::AccountServices::Storage::DataStorageManager;
+        auto appStore = std::make_shared<Mirabon::AccountServices::Storage::FileBaseStorageWithId>(
+            "app", std::make_shared<HLDN::Persistence::ObjectFileStorer>(
+                       std::make_shared<HLDN::Persistence::JsonUtilitySerializor>(),
+                       Platform::Io::DataFolder::Join("data/app.json")));
+        DataStorageManager storageManager(DataStorageManager::Settings{}, {appStore});
+        storageManager.Initialize();
+
         Platform::Core::FrameLoop loop(std::make_shared<Platform::Core::RealClock>(), {.targetFrameRate = 30});
         Platform::Input::InputSystem input(&window);
         Platform::Audio::AudioSystem::Init();
+        // Tasks resume first in each frame, before the window pumps its events.
+        loop.AddClient(&Platform::Async::TaskLoop::Instance());
         loop.AddClient(&window);
         loop.AddClient(&input);
         loop.AddClient(&Platform::Engine::World::Instance());
@@ -144,6 +163,9 @@ int main(int argc, char** argv)
             loop.AddClient(&shot);
         }
         loop.Run(options.frames);
+        // Tasks still waiting at quit end with a cancellation while their objects exist.
+        Platform::Async::TaskLoop::Instance().CancelAll();
+        storageManager.LateDispose();
         Platform::Engine::World::Reset();
         Platform::Audio::AudioSystem::Shutdown();
     } catch (const std::exception& e) {

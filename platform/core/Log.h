@@ -5,6 +5,7 @@
 #include "platform/core/Event.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ public:
     static Listener& OnMessage();
 
     static void Write(LogType type, const std::string& message, const std::string& stackTrace = {});
+    // A line about an object: listeners read it through Context() while they run.
+    static void Write(LogType type, const std::string& message, const std::string& stackTrace,
+                      const std::shared_ptr<void>& context);
+    // The object the line being handed to the listeners is about, or none.
+    static const std::shared_ptr<void>& Context();
 
     // The console echo on standard error; tests may switch it off to keep output short.
     static void SetConsoleEcho(bool on);

@@ -1,5 +1,6 @@
 #include "platform/engine/Component.h"
 
+#include "platform/engine/RoutineRunner.h"
 #include "platform/engine/World.h"
 
 namespace Platform::Engine {
@@ -22,6 +23,15 @@ void Component::SetEnabled(bool on)
         World::Instance().RefreshActivation(m_GameObject);
     }
 }
+
+std::shared_ptr<Coroutine> Component::StartCoroutine(Routine routine)
+{
+    return RoutineRunner::Instance().Start(*this, std::move(routine));
+}
+
+void Component::StopCoroutine(const std::shared_ptr<Coroutine>& coroutine) { RoutineRunner::Instance().Stop(coroutine); }
+
+void Component::StopAllCoroutines() { RoutineRunner::Instance().StopAll(*this); }
 
 bool Component::isActiveAndEnabled() const
 {

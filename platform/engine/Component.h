@@ -2,6 +2,8 @@
 // Base of every behaviour on a scene object, with the engine's callbacks. The
 // engine calls them; game code overrides what it needs.
 
+#include "platform/engine/Routine.h"
+
 #include <memory>
 #include <string>
 
@@ -29,6 +31,11 @@ public:
 
     template <typename T>
     std::shared_ptr<T> GetComponent() const;
+
+    // Routines run by the routine runner on this component.
+    std::shared_ptr<Coroutine> StartCoroutine(Routine routine);
+    void StopCoroutine(const std::shared_ptr<Coroutine>& coroutine);
+    void StopAllCoroutines();
 
     // Callbacks, in the order the engine first calls them.
     virtual void Awake() {}

@@ -13,6 +13,13 @@
 namespace Platform::Engine {
 
 enum class LoadSceneMode { Single, Additive };
+// Scenes have no physics of their own here: the option is carried, not used.
+enum class LocalPhysicsMode { None = 0, Physics2D = 1, Physics3D = 2 };
+
+struct LoadSceneParameters {
+    LoadSceneMode loadSceneMode = LoadSceneMode::Single;
+    LocalPhysicsMode localPhysicsMode = LocalPhysicsMode::None;
+};
 
 class AsyncOperation {
 public:

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/RoutineRunner.h"
 #include "platform/engine/SceneManager.h"
 
 #include <algorithm>
@@ -65,6 +66,7 @@ void World::Reset()
     w.m_Objects.clear();
     w.m_PendingDestroy.clear();
     w.m_InFrame = false;
+    RoutineRunner::Reset();
     SceneManager::Reset();
 }
 
@@ -102,6 +104,9 @@ void World::RefreshActivation(GameObject* object)
             c->m_Awoken = true;
             Guarded(*c, "Awake", [&] { c->Awake(); });
         }
+        if (!active) {
+            RoutineRunner::Instance().StopAll(*c);  // a deactivated object runs no routines
+        }
         const bool wanted = active && c->m_Enabled && !c->m_Destroyed && !object->m_Destroyed;
         if (wanted && !c->m_EnabledCalled) {
             c->m_EnabledCalled = true;
@@ -130,6 +135,7 @@ void World::StartPending()
 void World::PumpEvents()
 {
     m_InFrame = true;
+    RoutineRunner::Instance().BeginFrame();
     SceneManager::StepAsyncLoads();
 }
 
@@ -152,6 +158,7 @@ void World::Update()
             Guarded(c, "Update", [&] { c.Update(); });
         }
     });
+    RoutineRunner::Instance().StepUpdate();
 }
 
 void World::LateUpdate()
@@ -174,6 +181,7 @@ void World::GUI()
 
 void World::EndOfFrame()
 {
+    RoutineRunner::Instance().StepEndOfFrame();
     const double now = Core::Time::timeAsDouble();
     std::vector<PendingDestroy> due;
     auto it = std::stable_partition(m_PendingDestroy.begin(), m_PendingDestroy.end(),
@@ -205,6 +213,7 @@ void World::DestroyNow(Component* c)
     if (c->m_Awoken) {
         Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
     }
+    RoutineRunner::Instance().StopAll(*c);
     if (GameObject* go = c->m_GameObject) {
         auto& list = go->m_Components;
         list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
@@ -234,6 +243,7 @@ void World::DestroyNow(GameObject* object)
             if (c->m_Awoken) {
                 Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
             }
+            RoutineRunner::Instance().StopAll(*c);
         }
     }
     if (Transform* parent = object->m_Transform.parent()) {

@@ -1,8 +1,11 @@
 #include "platform/testing/TestLoop.h"
 
+#include "platform/async/TaskLoop.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/di/ProjectContext.h"
+#include "platform/di/SceneContext.h"
 #include "platform/engine/World.h"
 
 namespace Platform::Testing {
@@ -11,13 +14,20 @@ TestLoop::TestLoop(double fixedDeltaTime)
     : m_Clock(std::make_shared<Core::VirtualClock>()),
       m_Loop(std::make_unique<Core::FrameLoop>(m_Clock, Core::FrameLoopSettings{.fixedDeltaTime = fixedDeltaTime}))
 {
+    Async::TaskLoop::Reset();
     Engine::World::Reset();
+    // Tasks resume first in a frame, before the components' steps.
+    m_Loop->AddClient(&Async::TaskLoop::Instance());
     m_Loop->AddClient(&Engine::World::Instance());
 }
 
 TestLoop::~TestLoop()
 {
+    // Pending tasks end first, while the objects they use still exist.
+    Async::TaskLoop::Reset();
     Engine::World::Reset();
+    Di::SceneContext::ResetNext();
+    Di::ProjectContext::Reset();
     m_Loop.reset();
     Core::Time::Reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A frame loop on a virtual clock with the world as its client: tests step whole
-// frames of an exact length. Everything is reset when it goes out of scope.
+// A frame loop on a virtual clock with the task loop and the world as its
+// clients: tests step whole frames of an exact length. Everything is reset when
+// it goes out of scope (pending tasks are cancelled first).
 
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"

@@ -1,0 +1,46 @@
+#pragma once
+// The engine's plain-object JSON: a record is an object of its engine-visible
+// fields under their names, in declaration order; records held by value are
+// written inline. Fields marked SerializeReference hold {"rid": id}, and the
+// top-level object ends with a reference table,
+//     "references": {"version": 2, "RefIds": [{"rid": id,
+//         "type": {"class": ..., "ns": ..., "asm": ...}, "data": {fields}}]},
+// so that each referenced object is read back as its concrete type (one object
+// referenced twice is read back as one object). The engine's serialisation
+// callbacks run before each record is written and after it was read.
+//
+// Reading is lenient as the engine's is: fields missing from the text, or holding
+// a value of the wrong kind, keep their initial values. A text that is not JSON,
+// not an object at the top, or names an unknown type or reference, throws
+// SerializationError.
+
+#include "platform/io/serialization/Serializable.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Platform::Io {
+
+class ObjectJson {
+public:
+    static constexpr const char* AssemblyName = "Zovudedu";
+
+    static std::string ToJson(Serializable& object, bool pretty = false);
+    static SerialValue ToValue(Serializable& object);
+
+    // Fills an existing record from the text.
+    static void FromJsonOverwrite(std::string_view text, Serializable& into);
+    static void FromValueOverwrite(const SerialValue& value, Serializable& into);
+
+    template <class T>
+        requires std::derived_from<T, Serializable>
+    static std::shared_ptr<T> FromJson(std::string_view text)
+    {
+        auto object = std::make_shared<T>();
+        FromJsonOverwrite(text, *object);
+        return object;
+    }
+};
+
+} // namespace Platform::Io

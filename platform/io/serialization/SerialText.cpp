@@ -1,0 +1,131 @@
+#include "platform/io/serialization/SerialText.h"
+
+#include "platform/io/serialization/SerializationError.h"
+
+#include <nlohmann/json.hpp>
+
+#include <istream>
+#include <limits>
+#include <ostream>
+
+namespace Platform::Io {
+
+namespace {
+
+// Keeps members in the order they were written.
+using Json = nlohmann::ordered_json;
+
+Json ToLibrary(const SerialValue& value)
+{
+    switch (value.kind()) {
+    case SerialValue::Kind::Null: return nullptr;
+    case SerialValue::Kind::Bool: return value.AsBool();
+    case SerialValue::Kind::Integer: return value.AsInteger();
+    case SerialValue::Kind::Number: return value.AsNumber();
+    case SerialValue::Kind::String: return value.AsString();
+    case SerialValue::Kind::Array: {
+        Json out = Json::array();
+        for (const SerialValue& item : value.AsArray()) {
+            out.push_back(ToLibrary(item));
+        }
+        return out;
+    }
+    case SerialValue::Kind::Object: {
+        Json out = Json::object();
+        for (const auto& [name, item] : value.AsObject()) {
+            out[name] = ToLibrary(item);
+        }
+        return out;
+    }
+    }
+    return nullptr;
+}
+
+SerialValue FromLibrary(const Json& json)
+{
+    switch (json.type()) {
+    case Json::value_t::null:
+    case Json::value_t::discarded: return SerialValue();
+    case Json::value_t::boolean: return SerialValue::Bool(json.get<bool>());
+    case Json::value_t::number_integer: return SerialValue::Integer(json.get<std::int64_t>());
+    case Json::value_t::number_unsigned: {
+        const auto n = json.get<std::uint64_t>();
+        if (n <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            return SerialValue::Integer(static_cast<std::int64_t>(n));
+        }
+        return SerialValue::Number(static_cast<double>(n));
+    }
+    case Json::value_t::number_float: return SerialValue::Number(json.get<double>());
+    case Json::value_t::string: return SerialValue::String(json.get<std::string>());
+    case Json::value_t::binary: throw SerializationError("Binary data is not supported");
+    case Json::value_t::array: {
+        SerialValue::Array items;
+        items.reserve(json.size());
+        for (const Json& item : json) {
+            items.push_back(FromLibrary(item));
+        }
+        return SerialValue::MakeArray(std::move(items));
+    }
+    case Json::value_t::object: {
+        SerialValue out = SerialValue::MakeObject();
+        out.AsObject().reserve(json.size());
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            out.Add(it.key(), FromLibrary(it.value()));
+        }
+        return out;
+    }
+    }
+    return SerialValue();
+}
+
+template <class Parse>
+SerialValue Guarded(Parse&& parse)
+{
+    try {
+        return FromLibrary(parse());
+    } catch (const Json::exception& e) {
+        throw SerializationError(e.what());
+    }
+}
+
+} // namespace
+
+std::string SerialText::ToJson(const SerialValue& value, int indent)
+{
+    // Texts that are not UTF-8 are written with replacement characters rather than refused.
+    return ToLibrary(value).dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+void SerialText::ToJson(const SerialValue& value, std::ostream& out)
+{
+    out << ToJson(value);
+}
+
+SerialValue SerialText::FromJson(std::string_view text)
+{
+    return Guarded([&] { return Json::parse(text.begin(), text.end()); });
+}
+
+SerialValue SerialText::FromJson(std::istream& in)
+{
+    return Guarded([&] { return Json::parse(in); });
+}
+
+std::vector<std::uint8_t> SerialText::ToBson(const SerialValue& value)
+{
+    if (!value.IsObject()) {
+        throw SerializationError("BSON holds an object at the top");
+    }
+    try {
+        return Json::to_bson(ToLibrary(value));
+    } catch (const Json::exception& e) {
+        throw SerializationError(e.what());
+    }
+}
+
+SerialValue SerialText::FromBson(std::span<const std::uint8_t> bytes)
+{
+    return Guarded([&] { return Json::from_bson(bytes.begin(), bytes.end()); });
+}
+
+} // namespace Platform::Io

@@ -1,0 +1,53 @@
+#pragma once
+// The root of a user-interface tree drawn over the screen in the GUI pass. A
+// canvas with no enabled canvas above it draws every enabled graphic of its
+// active objects, depth first in sibling order (later is in front), each at the
+// product of the canvas-group alphas above it. A switched-off canvas below a root
+// hides its part of the tree.
+//
+// The pointer (left button or first finger) reaches the controls through the
+// canvases: a press picks the frontmost raycast-target graphic under it over all
+// root canvases, and the nearest control on that object or above it; releasing
+// over the same control clicks it.
+
+#include "platform/core/Rect.h"
+#include "platform/core/Vector2.h"
+#include "platform/engine/Component.h"
+
+#include <memory>
+#include <vector>
+
+namespace Platform::Ui {
+
+class Graphic;
+class Selectable;
+
+class Canvas : public Engine::Component {
+public:
+    struct DrawItem {
+        Graphic* graphic;
+        Core::Rect screenRect;
+        float alpha;
+    };
+
+    // No active, enabled canvas sits above this one.
+    bool isRootCanvas() const;
+    // What this canvas draws, in drawing order (empty unless it is an active root).
+    std::vector<DrawItem> DrawList() const;
+
+    void Update() override;
+    void OnGUI() override;
+
+    // The frontmost raycast-target graphic under the screen point over every root canvas.
+    static Graphic* Raycast(Core::Vector2 screenPoint);
+    // The control a press at the point would reach, if any.
+    static std::shared_ptr<Selectable> ControlAt(Core::Vector2 screenPoint);
+    // Forgets a pressed control (tests).
+    static void Reset();
+
+private:
+    static std::vector<std::shared_ptr<Canvas>> RootCanvases();
+    static void DispatchPointer();
+};
+
+} // namespace Platform::Ui
