@@ -1,6 +1,9 @@
 #include "BoardDemoScene.h"
 
+#include "game/construction/display/SelectorManager.h"
 #include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/SnapManager.h"
+#include "game/construction/tools/RuleManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
@@ -9,6 +12,8 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinBackGroundBase.h"
 #include "game/elements/skins/SkinManager.h"
+#include "game/foundation/buttons/ButtonContainer.h"
+#include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/drawing/ColorManager.h"
 #include "game/foundation/input/MouseController.h"
@@ -34,7 +39,9 @@ using Platform::Core::Vector2;
 using Platform::Engine::GameObject;
 using State = ElementBase::State;
 
-// Owns the board and draws it in the GUI pass: backdrop, meshes, points, mask.
+// Owns the board and draws it in the GUI pass: backdrop, meshes, points, mask,
+// then the current tool's preview. The eraser is the tool whenever no bar tool
+// is current, so every tap removes the element under the finger.
 struct Board : Platform::Engine::Component {
     LevelController level;
 
@@ -42,6 +49,8 @@ struct Board : Platform::Engine::Component {
     {
         Mirabon::Zovudedu::Utilities::ColorManager::Init();
         level.level = std::make_shared<Level>();
+        // A sample tool list: the bar shows its three bar tools in their fixed order.
+        level.level->tools = {"Point", "Segment", "Circle", "Circle To Length", "Length To Equil", "Equil To Length"};
         level.Load(level.level);
         level.elementGraphManager = std::make_shared<ElementGraphManager>();
         level.SetInputMode(LevelController::InputMode::Rule);
@@ -70,6 +79,10 @@ struct Board : Platform::Engine::Component {
         for (const auto& p : graph.GetLPoint()) {
             p->SetMinimized(false);
         }
+
+        if (const auto buttons = Mirabon::Zovudedu::Display::Buttons::ButtonManager::Instance()) {
+            buttons->AddButton(level.ruleManager->toolbarMenuButton);
+        }
     }
 
     void Update() override
@@ -78,9 +91,22 @@ struct Board : Platform::Engine::Component {
             const bool day = level.inputMode == LevelController::InputMode::Rule;
             level.SetInputMode(day ? LevelController::InputMode::Combo : LevelController::InputMode::Rule);
         }
+        // The board's frame order: the tools (construction mode only), then the
+        // snapper and the selector.
+        auto& tools = *level.ruleManager;
+        if (level.inputMode == LevelController::InputMode::Rule) {
+            if (!tools.currentRule) {
+                tools.StartRule(tools.eraserRule);
+            }
+            tools.Update();
+        }
+        level.snapManager->Update();
+        level.selectorManager->Update();
         ShapeManager::Instance().Update();
         level.elementGraphManager->Update();
     }
+
+    void FixedUpdate() override { level.ruleManager->FixedUpdate(); }
 
     void OnGUI() override
     {
@@ -92,6 +118,8 @@ struct Board : Platform::Engine::Component {
         if (background) {
             background->DrawBackGroundMask();
         }
+        level.ruleManager->OnGUI();
+        level.selectorManager->Draw();
     }
 };
 
@@ -107,6 +135,8 @@ void BuildBoardScene(Platform::Engine::Scene&)
     auto root = GameObject::Create("Board");
     root->AddComponent<Mirabon::Zovudedu::Display::ScreenManager>();
     root->AddComponent<Mirabon::Zovudedu::Input::MouseController>();
+    // After the pointer interpreter, so that buttons read this frame's event.
+    GameObject::Create("Buttons")->AddComponent<Mirabon::Zovudedu::Display::Buttons::ButtonManager>();
     root->AddComponent<Board>();
 }
 

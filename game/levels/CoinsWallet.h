@@ -1,6 +1,6 @@
 #pragma once
-// The in-level coin wallet. So far only what the skins ask of it: where its coin
-// icon is, and the reward of a completed point.
+// The in-level coin wallet: where its coin icon is, and the reward of a completed
+// point.
 
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"

@@ -1,9 +1,13 @@
 #include "game/levels/LevelController.h"
 
 #include "game/construction/display/AnimationManager.h"
+#include "game/construction/display/SelectorManager.h"
+#include "game/construction/display/SnapManager.h"
+#include "game/construction/tools/RuleManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementLayerManager.h"
 #include "game/elements/shapes/ElementShapeDetector2.h"
+#include "game/foundation/input/MouseController.h"
 #include "game/foundation/actions/ActionDelegate.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionSerie.h"
@@ -25,9 +29,17 @@ LevelController::LevelController(Mode m)
       animationManager(std::make_shared<Display::AnimationManager>())
 {
     wallet = std::make_shared<CoinsWallet>();
+    instance = this;
+    ruleManager = std::make_shared<Rules::RuleManager>();
+    snapManager = std::make_shared<Display::SnapManager>(this);
+    selectorManager = std::make_shared<Display::SelectorManager>(this);
     shapeDetector = std::make_shared<Elements::ElementShapeDetector2>(this);
     elementLayerManager = std::make_shared<Elements::ElementLayerManager>();
-    instance = this;
+}
+
+Elements::ElementLengthManager* LevelController::GetEltLengthMgr() const
+{
+    return elementGraphManager ? elementGraphManager->elementLengthManager.get() : nullptr;
 }
 
 LevelController::~LevelController()
@@ -42,6 +54,12 @@ void LevelController::Load(std::shared_ptr<Level> lvl)
     Elements::ElementAngleBase::m_AssignedColor.clear();
     Elements::ElementAngleBase::CurrentIndexColor = 0;
     level = std::move(lvl);
+    if (ruleManager) {
+        ruleManager->Start(Input::MouseController::Instance());
+        if (level) {
+            ruleManager->SetActiveRules(level->tools, level->ruleSpells);
+        }
+    }
 }
 
 void LevelController::SetInputMode(InputMode m)

@@ -1,6 +1,6 @@
 #pragma once
-// The board of one level. So far only what the elements ask of it: the current
-// board, its mode, its level record and its construction graph.
+// The board of one level: the current board, its mode, its level record, its
+// construction graph, the snapper, the area selector and the tool manager.
 
 #include <memory>
 #include <string_view>
@@ -15,6 +15,11 @@ namespace Mirabon::Zovudedu::Core::Elements {
 class ElementGraphManager;
 class ElementLayerManager;
 class ElementShapeDetector2;
+class ElementLengthManager;
+}
+
+namespace Mirabon::Zovudedu::Core::Rules {
+class RuleManager;
 }
 
 namespace Mirabon::Zovudedu::Actions {
@@ -24,6 +29,8 @@ class ActionManager;
 namespace Mirabon::Zovudedu::Core::Display {
 class AnimationManager;
 class InputRuleManager;
+class SelectorManager;
+class SnapManager;
 }
 
 namespace Mirabon::Zovudedu::Core::Levels {
@@ -48,12 +55,18 @@ public:
 
     static bool IsInEditorMode() { return instance != nullptr && instance->mode == Mode::Editor; }
 
-    // Takes the level as the current one. So far only its first steps: angle
-    // colours restart for every level.
+    // Takes the level as the current one: angle colours restart for every level, and
+    // the tool manager starts with the pointer interpreter and switches on the level's
+    // tools.
     void Load(std::shared_ptr<Level> lvl);
     // Stores the mode; proofs show the night look and the proof marks,
     // construction the day look without them.
     void SetInputMode(InputMode m);
+
+    Display::SnapManager* GetSnapMgr() const { return snapManager.get(); }
+    Elements::ElementGraphManager* GetGraphMgr() const { return elementGraphManager.get(); }
+    // None without a graph.
+    Elements::ElementLengthManager* GetEltLengthMgr() const;
 
     Mode mode = Mode::Play;
     std::shared_ptr<Elements::ElementGraphManager> elementGraphManager;
@@ -72,6 +85,11 @@ public:
     std::shared_ptr<Elements::ElementShapeDetector2> shapeDetector;
     std::shared_ptr<Elements::ElementLayerManager> elementLayerManager;
     std::shared_ptr<CoinsWallet> wallet;
+    // Made with the controller, in this order: the tool manager, the snapper
+    // and the area selector.
+    std::shared_ptr<Rules::RuleManager> ruleManager;
+    std::shared_ptr<Display::SnapManager> snapManager;
+    std::shared_ptr<Display::SelectorManager> selectorManager;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Levels

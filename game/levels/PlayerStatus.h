@@ -1,6 +1,5 @@
 #pragma once
-// The player's saved progress record. Only the fields read so far; the record
-// grows with the progress subsystem.
+// The player's saved progress record: the fields that the game reads.
 
 namespace Mirabon::Zovudedu::Core::Progression {
 

@@ -1,7 +1,6 @@
 #pragma once
-// The undo history of a level: copies of the construction graph, one per move.
-// So far only the recording of moves; restoring them and the coins booked with
-// each move come with the levels.
+// The undo history of a level: copies of the construction graph, one recorded per
+// move.
 
 #include <memory>
 #include <vector>

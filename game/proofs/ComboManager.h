@@ -1,6 +1,6 @@
 #pragma once
-// The proof input of the board. So far only its single instance and its context
-// manager, which the construction graph refreshes.
+// The proof input of the board: its single instance and its context manager,
+// which the construction graph refreshes.
 
 #include "game/proofs/ComboContextManager.h"
 

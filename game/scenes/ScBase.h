@@ -1,7 +1,7 @@
 #pragma once
-// The base of every game scene controller. So far only its logger, named after
-// the concrete controller class, at level Error, and the check of the scene's
-// light-ray effects against the theme.
+// The base of every game scene controller: its logger, named after the concrete
+// controller class, at level Error, and the check of the scene's light-ray
+// effects against the theme.
 
 #include "game/foundation/logging/Logger.h"
 #include "platform/engine/Component.h"

@@ -23,18 +23,18 @@ AudioAmbientManager::AudioAmbientManager()
 
 AudioAmbientManager::~AudioAmbientManager() = default;
 
-void AudioAmbientManager::OnStartTower(int _CrtFloor)
+void AudioAmbientManager::OnStartTower(int crtFloor)
 {
     SetIsInsideLevel(false);
     SetActive(true);
-    if (_CrtFloor != currentFloor) {
-        OnFloorChanged(_CrtFloor);
+    if (crtFloor != currentFloor) {
+        OnFloorChanged(crtFloor);
     }
 }
 
-void AudioAmbientManager::OnFloorChanged(int _NewFloor)
+void AudioAmbientManager::OnFloorChanged(int newFloor)
 {
-    currentFloor = _NewFloor;
+    currentFloor = newFloor;
     backgroundTrack.StartCurrentFloorSoundBg();
     musicTrack.ResetIfMusicChanged();
     audioEventTrack.StopCrtSfx(true);

@@ -24,6 +24,7 @@
 #include "game/levels/LevelManager.h"
 #include "game/proofs/effects/ActionCoinFromTo.h"
 #include "game/proofs/effects/ActionPlaySpriteSheet.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 #include "platform/render/Material.h"
@@ -46,20 +47,7 @@ using Mirabon::Zovudedu::Utilities::MaterialManager;
 using Platform::Core::Vector2;
 using State = ElementBase::State;
 
-class DayNight : public testing::Test {
-protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        SkinManager::ResetInstance();
-        GUIUtility::ResetToFirstUse();
-        if (LevelManager* levels = LevelManager::Instance()) {
-            levels->currentChapter = nullptr;
-        }
-        Platform::Core::Time::Reset();
-    }
-};
+using DayNight = Mirabon::Zovudedu::Testing::GameStateTest;
 
 TEST_F(DayNight, TheInputModeChoosesTheLookAndEachLookBuildsItsOwnSkins)
 {

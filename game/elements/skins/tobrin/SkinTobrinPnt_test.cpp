@@ -29,17 +29,9 @@ using State = ElementBase::State;
 struct CoinBoard : Mirabon::Zovudedu::Testing::GuiDrawingFixture {
     CoinBoard() : GuiDrawingFixture(256)
     {
-        SkinManager::ResetInstance();
         Platform::Core::Random::InitState(7);
         GUIUtility::zoomPosition = {128, 128};
         GUIUtility::zoomFactor = 1.0f;
-        SkinTobrinPnt::m_ForceMinimized = false;
-    }
-    ~CoinBoard() override
-    {
-        SkinTobrinPnt::m_ForceMinimized = false;
-        SkinManager::ResetInstance();
-        Platform::Core::Time::Reset();
     }
 
     static std::shared_ptr<ElementPoint> Point(Vector2 at, State state)
