@@ -98,8 +98,8 @@ private:
     // Numbers the graph's points, moves the filter onto them, lists the
     // candidates and the neighbours; false for a filter of more than 4.
     bool Prepare(const ElementGraphManager& graph, std::vector<Vector2>* filter, std::vector<int>& candidates);
-    template <class Final, class Next>
     // Walks on from a point; paths of `longest` points are not walked further.
+    template <class Final, class Next>
     void Walk(int point, Index& path, const Final& final, const Next& next, std::vector<std::string>& found,
               std::size_t longest);
 
