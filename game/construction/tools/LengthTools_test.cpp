@@ -157,7 +157,7 @@ TEST_F(LengthTools, CircleToLengthMakesOneGroupOfItsRadiiAndFinishesWithoutAny)
 
     Drawn(c, {400, 300});
     Drawn(c, {300, 400});
-    Drawn(c, {340, 340}) ; // not a radius
+    Drawn(c, {340, 340}); // not a radius
     tool.Start();
     Tap(tool, {300, 205});
     ASSERT_EQ(tool.m_State, RlBase::State::JustFinished);
