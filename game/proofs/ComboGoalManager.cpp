@@ -36,6 +36,26 @@ std::string ComboGoalManager::ImageNameFromType(ComboType type, std::string_view
     return "Skin/Goal/5";
 }
 
+void ComboGoalManager::InitGoal(const std::vector<std::shared_ptr<ComboDescriptor>>& descriptors)
+{
+    comboGoals.clear();
+    for (const auto& descriptor : descriptors) {
+        if (descriptor) {
+            comboGoals.push_back(std::make_shared<ComboGoal>(descriptor));
+        }
+    }
+}
+
+bool ComboGoalManager::IsGameWon() const
+{
+    for (const auto& goal : comboGoals) {
+        if (goal->state == ComboGoal::State::Open) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::shared_ptr<ComboGoalManager::ComboDescriptor> ComboGoalManager::ComboDescriptor::Deserialize(
     const Json::JsonObject* data)
 {

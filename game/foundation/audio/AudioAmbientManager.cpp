@@ -96,7 +96,7 @@ const FloorAmbParams* AudioAmbientManager::GetCurrentFloorParams() const
     }
     if (i == n - 2) {
         const auto* progress = Core::Progression::ProgressionStatusManager::Instance();
-        if (progress && progress->Status().isGameFinished) {
+        if (progress && progress->Status() && progress->Status()->IsGameFinished()) {
             return &floorParams[static_cast<std::size_t>(n - 1)];
         }
     }
