@@ -1608,8 +1608,8 @@ void ElementGraphManager::GenerateVoisin(std::map<std::string, std::vector<std::
                 if (!q || !FiltreContainPnt(_lPnFiltre, *q) || q->m_ID == p->m_ID) {
                     continue;
                 }
-                const auto stretch = ElementBase::Make<ElementLineSegment>(p->m_Pos, q->m_Pos, State::Constructed);
-                if (!cargo->ContainElt(stretch.get())) {
+                // The carrier's test of a segment from p to q, without making one.
+                if (!cargo->ContainStretch(p->m_Pos, q->m_Pos)) {
                     continue;
                 }
                 const auto r = GetPoint(q->m_Pos);

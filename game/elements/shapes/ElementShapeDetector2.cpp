@@ -324,20 +324,35 @@ void ElementShapeDetector2::Walk(int point, Index& path, const Final& final, con
         path.pop_back();
         return;
     }
+    const auto close = [&] {
+        // Both tests are pure, so the final test goes before the look-up of the
+        // polygons found, which answers PolygonAlreadyExist by sorted corners.
+        if (final(path)) {
+            Index corners = path;
+            std::sort(corners.begin(), corners.end());
+            if (m_FoundSets.insert(std::move(corners)).second) {
+                found.push_back(Text(path));
+            }
+        }
+    };
+    if (path.size() >= longest && path.size() > 2) {
+        // A path this long is not walked on: of its neighbours only the first
+        // point counts, which closes it.
+        const Index& around = m_Adj[static_cast<std::size_t>(point)];
+        if (std::find(around.begin(), around.end(), path.front()) != around.end()) {
+            close();
+        }
+        path.pop_back();
+        return;
+    }
     // By position: a caller's test may number an unknown id, which grows the table.
     for (std::size_t k = 0; k < m_Adj[static_cast<std::size_t>(point)].size(); ++k) {
         const int n = m_Adj[static_cast<std::size_t>(point)][k];
         if (path.size() > 1 && n == path[path.size() - 2]) {
             continue;
         }
-        // Both tests are pure, so the final test goes before the look-up of the
-        // polygons found, which answers PolygonAlreadyExist by sorted corners.
-        if (n == path.front() && final(path)) {
-            Index corners = path;
-            std::sort(corners.begin(), corners.end());
-            if (m_FoundSets.insert(std::move(corners)).second) {
-                found.push_back(Text(path));
-            }
+        if (n == path.front()) {
+            close();
         }
         if (std::find(path.begin(), path.end(), n) != path.end()) {
             continue;
@@ -474,8 +489,28 @@ bool ElementShapeDetector2::NextRegular(const Index& path, int next) const
     }
     const Vector2 last = PositionAt(path.back());
     const Vector2 before = PositionAt(path[path.size() - 2]);
-    const float angle = AngleDegrees(PositionAt(next) - last, before - last);
-    return std::fabs(angle - m_ShapeAngle) <= 1.0f;
+    const Vector2 u = PositionAt(next) - last;
+    const Vector2 v = before - last;
+    // The cosine decides without the arc cosine unless it lies near a bound of
+    // the accepted band, where the angle itself is compared.
+    const float lengths = u.magnitude() * v.magnitude();
+    if (lengths >= 1e-15f && m_ShapeAngle >= 1.0f && m_ShapeAngle <= 179.0f) {
+        if (m_CosAngle != m_ShapeAngle) {
+            constexpr float toRadians = std::numbers::pi_v<float> / 180.0f;
+            m_CosLow = std::cos((m_ShapeAngle + 1.0f) * toRadians);
+            m_CosHigh = std::cos((m_ShapeAngle - 1.0f) * toRadians);
+            m_CosAngle = m_ShapeAngle;
+        }
+        const float cosine = std::clamp(Vector2::Dot(u, v) / lengths, -1.0f, 1.0f);
+        constexpr float margin = 1e-4f;
+        if (cosine > m_CosLow + margin && cosine < m_CosHigh - margin) {
+            return true;
+        }
+        if (cosine < m_CosLow - margin || cosine > m_CosHigh + margin) {
+            return false;
+        }
+    }
+    return std::fabs(AngleDegrees(u, v) - m_ShapeAngle) <= 1.0f;
 }
 
 bool ElementShapeDetector2::FinalRegular(const Index& path) const

@@ -121,6 +121,10 @@ private:
     std::unordered_map<std::string, int> m_IndexOf;
     // The sorted corners of the polygons found by the current search.
     std::set<Index> m_FoundSets;
+    // The cosines of the accepted band of corner angles, for m_CosAngle.
+    mutable float m_CosAngle = -1.0f;
+    mutable float m_CosLow = 0.0f;
+    mutable float m_CosHigh = 0.0f;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Elements

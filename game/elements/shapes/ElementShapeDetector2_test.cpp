@@ -165,6 +165,56 @@ TEST_F(ShapeDetectorTest, TheSearchTakesTheCallersOwnTests)
                                                    Graph().GetLPoint()[2]->m_ID}));
 }
 
+TEST_F(ShapeDetectorTest, TheBuiltInSearchesFindWhatThePlainWalkFindsInItsOrder)
+{
+    // Two bands of a triangle lattice of side 100: triangles of two sizes and
+    // rhombi, with collinear sides on shared carriers.
+    const float h = 50.0f * std::sqrt(3.0f);
+    const auto at = [h](int i, int j) { return Vector2{60.0f + i * 100.0f + (j % 2) * 50.0f, 60.0f + j * h}; };
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 4; ++i) {
+            AddPnt(at(i, j));
+        }
+    }
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i + 1 < 4; ++i) {
+            AddSeg(at(i, j), at(i + 1, j));
+        }
+    }
+    for (int j = 0; j < 2; ++j) {
+        const int up = j % 2;
+        for (int i = 0; i < 4; ++i) {
+            if (i + up < 4) {
+                AddSeg(at(i, j), at(i + up, j + 1));
+            }
+            if (i + up - 1 >= 0) {
+                AddSeg(at(i, j), at(i + up - 1, j + 1));
+            }
+        }
+    }
+    auto& d = Detector();
+    const auto plain = [&d, this](int corners, float angle, bool regular) {
+        d.m_ShapeNbSegment = corners;
+        d.m_ShapeAngle = angle;
+        return d.DetecShape(
+            Graph(),
+            [&d, regular](const ElementShapeDetector2::Path& p) {
+                return regular ? d.TestFinal_RegularShape(p) : d.TestFinal_CommonShape(p);
+            },
+            [&d](const ElementShapeDetector2::Path& p, const std::string& n) {
+                return d.TestNextPoint_RegularShape(p, n);
+            },
+            nullptr);
+    };
+    const auto triangles = d.Detect_TriangleEqui(nullptr);
+    EXPECT_GE(triangles.size(), 10u);
+    EXPECT_EQ(triangles, plain(3, 60.0f, true));
+    EXPECT_EQ(d.Detect_Square(nullptr), plain(4, 90.0f, true));
+    const auto rhombi = d.Detect_RegularShape(4, 60.0f, nullptr);
+    EXPECT_FALSE(rhombi.empty());
+    EXPECT_EQ(rhombi, plain(4, 60.0f, false));
+}
+
 TEST_F(ShapeDetectorTest, DuplicatesAndCrossingsOfTheTests)
 {
     EXPECT_TRUE(ElementShapeDetector2::PolygonAlreadyExist({"P3-P1-P2"}, {"P2", "P3", "P1"}));
