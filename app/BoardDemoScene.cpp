@@ -19,12 +19,18 @@
 #include "game/foundation/input/MouseController.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
+#include "libs/transitions/ITransitionerManager.h"
+#include "platform/async/AsyncOperationTask.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/ProjectContext.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/screen/Screen.h"
 
 #include <memory>
+#include <stdexcept>
 
 namespace Demo {
 
@@ -51,6 +57,8 @@ struct Board : Platform::Engine::Component {
         level.level = std::make_shared<Level>();
         // A sample tool list: the bar shows its three bar tools in their fixed order.
         level.level->tools = {"Point", "Segment", "Circle", "Circle To Length", "Length To Equil", "Equil To Length"};
+        // A level read from a file starts centred on the screen when it names no position.
+        level.level->zoomPos = Mirabon::Zovudedu::Display::ScreenManager::ScreenReal().center();
         level.Load(level.level);
         level.elementGraphManager = std::make_shared<ElementGraphManager>();
         level.SetInputMode(LevelController::InputMode::Rule);
@@ -87,7 +95,12 @@ struct Board : Platform::Engine::Component {
 
     void Update() override
     {
-        if (Platform::Input::Input::GetKeyDown(Platform::Input::KeyCode::Space)) {
+        using Platform::Input::Input;
+        using Platform::Input::KeyCode;
+        if (Input::GetKeyDown(KeyCode::N) || Input::GetKeyDown(KeyCode::R)) {
+            ChangeLevel();
+        }
+        if (Input::GetKeyDown(KeyCode::Space)) {
             const bool day = level.inputMode == LevelController::InputMode::Rule;
             level.SetInputMode(day ? LevelController::InputMode::Combo : LevelController::InputMode::Rule);
         }
@@ -104,6 +117,27 @@ struct Board : Platform::Engine::Component {
         level.selectorManager->Update();
         ShapeManager::Instance().Update();
         level.elementGraphManager->Update();
+    }
+
+    // The next level and a replay both load the board again (the sample has one
+    // level), behind the project's screen transition.
+    static void ChangeLevel()
+    {
+        auto transitions =
+            Platform::Di::ProjectContext::Container()->TryResolve<Mirabon::Transitions::ITransitionerManager>();
+        if (!transitions) {
+            Platform::Engine::SceneManager::LoadScene("Board");
+            return;
+        }
+        transitions
+            ->Transition([](Platform::Async::CancellationToken token) -> Platform::Async::Task<> {
+                auto load = Platform::Engine::SceneManager::LoadSceneAsync("Board");
+                if (!load) {
+                    throw std::runtime_error("The board scene is not registered");
+                }
+                co_await Platform::Async::ToTask(std::move(load), nullptr, std::move(token));
+            })
+            .Forget();
     }
 
     void FixedUpdate() override { level.ruleManager->FixedUpdate(); }
