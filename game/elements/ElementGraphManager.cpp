@@ -20,6 +20,7 @@
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeBase.h"
+#include "game/elements/shapes/ElementShapeTriEquil.h"
 #include "game/elements/skins/SkinEltBase.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/utilities/EqualityUtility.h"
@@ -602,7 +603,8 @@ bool ElementGraphManager::AddElt_LL(const ElementPtr& elt)
 
 void ElementGraphManager::Intersection(const ElementPtr& elt, const ElementList& _filtre, int _pass)
 {
-    if (elt->IsTarget()) {
+    // Equilateral triangles make no intersection points.
+    if (elt->IsTarget() || dynamic_cast<const ElementShapeTriEquil*>(elt.get()) != nullptr) {
         return;
     }
     auto* animator = Animator();
@@ -1021,6 +1023,17 @@ std::vector<std::shared_ptr<ElementAngleBase>> ElementGraphManager::GetLAngle() 
 int ElementGraphManager::GetNbAngle() const
 {
     return static_cast<int>(GetLAngle().size());
+}
+
+std::vector<std::shared_ptr<ElementShapeTriBase>> ElementGraphManager::GetLTriangle() const
+{
+    std::vector<std::shared_ptr<ElementShapeTriBase>> list;
+    for (const auto& e : elements) {
+        if (auto triangle = std::dynamic_pointer_cast<ElementShapeTriBase>(e)) {
+            list.push_back(std::move(triangle));
+        }
+    }
+    return list;
 }
 
 std::vector<std::shared_ptr<ElementLineSegment>> ElementGraphManager::GetLLineSegment() const
@@ -1595,8 +1608,8 @@ void ElementGraphManager::GenerateVoisin(std::map<std::string, std::vector<std::
                 if (!q || !FiltreContainPnt(_lPnFiltre, *q) || q->m_ID == p->m_ID) {
                     continue;
                 }
-                const auto stretch = ElementBase::Make<ElementLineSegment>(p->m_Pos, q->m_Pos, State::Constructed);
-                if (!cargo->ContainElt(stretch.get())) {
+                // The carrier's test of a segment from p to q, without making one.
+                if (!cargo->ContainStretch(p->m_Pos, q->m_Pos)) {
                     continue;
                 }
                 const auto r = GetPoint(q->m_Pos);

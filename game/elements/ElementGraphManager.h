@@ -23,6 +23,7 @@
 
 #include "game/construction/display/SnapManager.h"
 #include "game/elements/ElementBase.h"
+#include "game/elements/ElementEncode.h"
 
 #include "platform/core/Event.h"
 #include "platform/core/Vector2.h"
@@ -65,6 +66,7 @@ class ElementMacaronManager;
 class ElementCollisionColorManager;
 class ElementPoint;
 class ElementShapeBase;
+class ElementShapeTriBase;
 
 class ElementGraphManager {
 public:
@@ -144,12 +146,20 @@ public:
         }
         return list;
     }
+    // The element as a T; fails with "Obj is not : " and T's full type name.
+    template <class T>
+    static std::shared_ptr<T> Encode(const ElementPtr& elt)
+    {
+        return EncodeAs<T>(elt);
+    }
     std::vector<std::shared_ptr<ElementPoint>> GetLPoint() const;
     std::vector<std::shared_ptr<ElementCargoBase>> GetLCargo() const;
     std::vector<std::shared_ptr<ElementCircle>> GetLCircle() const;
     std::shared_ptr<ElementCircle> GetLCircle(Vector2 center, float radius) const;
     std::vector<std::shared_ptr<ElementAngleBase>> GetLAngle() const;
     int GetNbAngle() const;
+    // The triangle shapes of the elements, every kind.
+    std::vector<std::shared_ptr<ElementShapeTriBase>> GetLTriangle() const;
     std::vector<std::shared_ptr<ElementLineSegment>> GetLLineSegment() const;
     std::vector<std::shared_ptr<ElementPoint>> GetTriLPoint(AcceptSnap _snap) const;
 

@@ -7,8 +7,10 @@
 #include "game/construction/display/SnapManager.h"
 #include "game/construction/tools/RuleManager.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/ElementLayerManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/picking/ElementCollisionColorManager.h"
+#include "game/elements/shapes/ElementShapeDetector2.h"
 #include "game/elements/skins/SkinBackGroundBase.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/actions/ActionDelegate.h"
@@ -144,6 +146,8 @@ void LevelController::Initialize()
     undoManager = std::make_shared<UndoManager>(*this);
     Display::ShapeManager::Instance().InitScene();
     inputRuleManager = std::make_shared<Display::InputRuleManager>();
+    shapeDetector = std::make_shared<Elements::ElementShapeDetector2>(this);
+    elementLayerManager = std::make_shared<Elements::ElementLayerManager>();
     tutoBookManager = std::make_shared<Tutorials::TutoBookManager>();
     Utilities::ColorManager::Init();
     helpManager = std::make_shared<HelpManager>();
