@@ -517,16 +517,53 @@ InputRuleManager::PointPtr InputRuleManager::WalkToAnchor1(Vector2 finger) const
     if (!anchor1) {
         return nullptr;
     }
+    const auto* graph = levelController != nullptr ? levelController->GetGraphMgr() : nullptr;
+    if (graph == nullptr) {
+        return anchor1;
+    }
     const float d = SnapDistance();
     const Vector2 toAnchor = anchor1->m_Pos - finger;
     const float length = toAnchor.magnitude();
-    const Vector2 step = length > 1e-5f ? toAnchor / length : Vector2{0.0f, 0.0f};
+    if (length <= 1e-5f) {
+        // A zero step searches at the finger only.
+        const auto p = SearchPoint(finger, d);
+        return p ? p : anchor1;
+    }
+    const Vector2 step = toAnchor / length;
     // The walk stops at anchor 1, also when anchor 1 has left the graph.
-    const int steps = std::max(1, static_cast<int>(std::ceil(length)));
-    Vector2 at = finger;
-    for (int i = 0; i < steps; ++i) {
-        at = at + step;
-        if (auto p = SearchPoint(at, d)) {
+    const int steps = std::max(1, static_cast<int>(std::min(std::ceil(length), 1.0e7f)));
+    // Rather than searching every point at every step, each point gives the first
+    // step whose position lies within d of it (the chord of its disc on the
+    // path); the earliest of those steps is where the walk's search first finds
+    // a point, and the search there picks the nearest, as the walk would.
+    auto at = [finger, step](int k) { return finger + step * static_cast<float>(k); };
+    auto within = [d](Vector2 q, Vector2 p) { return Vector2::Distance(q, p) < d; };
+    int first = steps + 1;
+    for (const auto& p : graph->GetLPoint()) {
+        if (p->IsMinimized() || p->IsTarget()) {
+            continue;
+        }
+        const Vector2 w = p->m_Pos - finger;
+        const float along = w.x * step.x + w.y * step.y;
+        const float perp2 = std::max(0.0f, w.x * w.x + w.y * w.y - along * along);
+        // A little slack: rounding decides at the disc's edge, so edge cases are
+        // tested at the step itself.
+        const float reach = d * d * 1.0001f + 1e-3f;
+        if (perp2 >= reach || along + d < 1.0f || along - d > static_cast<float>(first)) {
+            continue;
+        }
+        const float half = std::sqrt(reach - perp2);
+        int k = std::max(1, static_cast<int>(std::floor(along - half)));
+        const int last = std::min(first - 1, static_cast<int>(std::ceil(along + half)) + 1);
+        while (k <= last && !within(at(k), p->m_Pos)) {
+            ++k;
+        }
+        if (k <= last) {
+            first = k;
+        }
+    }
+    if (first <= steps) {
+        if (auto p = SearchPoint(at(first), d)) {
             return p;
         }
     }

@@ -11,6 +11,7 @@
 #include "game/proofs/effects/ActionPointZoom.h"
 
 #include <cmath>
+#include <random>
 #include <typeinfo>
 #include <vector>
 
@@ -347,6 +348,43 @@ TEST_F(StrokeRecogniser, TheWalkStopsAtAnAnchorThatLeftTheGraph)
     graph->RemoveElt(a, false);
     Frame(A + Vector2{120, 0}, Type::DragMove);
     EXPECT_EQ(input->WalkToAnchor1(A + Vector2{120, 0}), a);
+}
+
+TEST_F(StrokeRecogniser, TheWalkMeetsTheSamePointAsASearchAtEveryUnitStep)
+{
+    // Scattered points, some minimised and some targets, and fingers all over.
+    std::mt19937 random(23);
+    std::uniform_real_distribution<float> x(0.0f, 1000.0f);
+    std::uniform_real_distribution<float> y(0.0f, 760.0f);
+    for (int i = 0; i < 60; ++i) {
+        auto p = Point({x(random), y(random)}, i % 7 == 0 ? EltState::Target : EltState::Starter);
+        p->SetMinimized(i % 5 == 0);
+    }
+    input->anchor1 = a;
+    auto reference = [this](Vector2 finger) {
+        const float d = input->SnapDistance();
+        const Vector2 to = a->m_Pos - finger;
+        const float length = to.magnitude();
+        const Vector2 step = length > 1e-5f ? to / length : Vector2{0, 0};
+        Vector2 at = finger;
+        for (int i = 0; i < std::max(1, static_cast<int>(std::ceil(length))); ++i) {
+            at = at + step;
+            if (auto p = snap->GetSnapPoint(at, d, Display::SnapManager::AcceptSnap::NoTarget, -1)) {
+                return p;
+            }
+        }
+        return a;
+    };
+    for (const float zoom : {1.0f, 3.0f, 0.3f}) {
+        Utilities::GUIUtility::zoomFactor = zoom;
+        Frame({0, 0}, Type::ClicDown);
+        for (int i = 0; i < 200; ++i) {
+            const Vector2 finger{x(random), y(random)};
+            ASSERT_EQ(input->WalkToAnchor1(finger), reference(finger)) << finger.x << ", " << finger.y << " at "
+                                                                       << zoom;
+        }
+    }
+    input->anchor1 = nullptr;
 }
 
 TEST_F(StrokeRecogniser, ResamplingKeepsNeighboursFifteenToThirtyApart)
