@@ -201,6 +201,21 @@ TEST_F(StrokeRecogniser, ADragFromAToBBuildsTheSegmentOnlyWithTheSegmentTool)
     EXPECT_FALSE(HasLineAB<Elements::ElementLineSegment>());
 }
 
+TEST_F(StrokeRecogniser, InSelectModeAStrokeSelectsTheSegmentAndInRubberModeErasesIt)
+{
+    Segment(A, B);
+    input->SetFuncMode(Mode::Select);
+    Stroke(Line(A, B));
+    ASSERT_NE(snap->elementSelected, nullptr);
+    EXPECT_EQ(typeid(*snap->elementSelected), typeid(Elements::ElementLineSegment));
+    snap->UnSelect();
+
+    input->SetFuncMode(Mode::Rubber);
+    Stroke(Line(A, B));
+    EXPECT_FALSE(HasLineAB<Elements::ElementLineSegment>());
+    EXPECT_EQ(graph->GetLPoint().size(), 2u) << "the points stay";
+}
+
 TEST_F(StrokeRecogniser, ADragToBAndBackOntoABuildsNothing)
 {
     Stroke(Join(Line(A, B), Line(B, A)));

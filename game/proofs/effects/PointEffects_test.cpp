@@ -10,6 +10,7 @@
 #include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
+#include "platform/render/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,9 @@ TEST_F(PointEffects, RingsAlternateTheirSpinAndHalveOnTheBoardAtZoomTwo)
     At(1.95);
     stoned.OnGUI();
     EXPECT_EQ(stoned.m_LActionWhirpool.size(), 3u) << "the first faded after 0.9 s as the fourth came";
+
+    ASSERT_TRUE(stoned.m_LActionWhirpool[0]->m_Tex) << "the ring picture loads";
+    EXPECT_GT(stoned.m_LActionWhirpool[0]->m_Tex->width(), 0);
 
     const ActionWhirlpool ring({0, 0});
     GUIUtility::zoomFactor = 1.0f;
