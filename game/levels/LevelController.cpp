@@ -145,7 +145,7 @@ void LevelController::Initialize()
     selectorManager = std::make_shared<Display::SelectorManager>(this);
     undoManager = std::make_shared<UndoManager>(*this);
     Display::ShapeManager::Instance().InitScene();
-    inputRuleManager = std::make_shared<Display::InputRuleManager>();
+    inputRuleManager = std::make_shared<Display::InputRuleManager>(this);
     shapeDetector = std::make_shared<Elements::ElementShapeDetector2>(this);
     elementLayerManager = std::make_shared<Elements::ElementLayerManager>();
     tutoBookManager = std::make_shared<Tutorials::TutoBookManager>();
