@@ -1,4 +1,5 @@
 #include "BoardDemoScene.h"
+#include "CrashIcon.h"
 
 #include "game/construction/display/SelectorManager.h"
 #include "game/construction/display/ShapeManager.h"
@@ -161,6 +162,7 @@ struct Board : Platform::Engine::Component {
 
 void BuildBoardScene(Platform::Engine::Scene&)
 {
+    AddCrashNotification();
     auto cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform().SetPosition({0, 0, -10});

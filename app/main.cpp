@@ -9,6 +9,8 @@
 #include "game/levels/LevelBank.h"
 #include "game/levels/LevelManager.h"
 
+#include "libs/diagnostics/logs/ApplicationLogger.h"
+#include "libs/diagnostics/logs/FileLogger.h"
 #include "libs/persistence/files/FileBaseStorageWithId.h"
 #include "libs/persistence/files/ObjectFileStorer.h"
 #include "libs/persistence/serializers/JsonUtilitySerializor.h"
@@ -103,6 +105,14 @@ int main(int argc, char** argv)
     Platform::Core::Application::SetCommandLine(args);
 
     try {
+        // The log hook, built by hand: messages of the start-up are held back and
+        // written to "Logs/debugger.log" in the data folder once it is over.
+        namespace Logs = Mirabon::Diagnostics::Logs;
+        auto fileLogger = std::make_shared<Logs::FileLogger>(
+            Logs::FileLogger::Settings{.filePath = Platform::Io::DataFolder::Join("Logs/debugger.log").string()});
+        auto applicationLogger = std::make_shared<Logs::ApplicationLogger>(
+            std::vector<std::shared_ptr<Logs::ILogAppender>>{fileLogger}, Logs::ApplicationLogger::Settings{.defer = true});
+
         Platform::Screen::Window window({.title = "Zovudedu", .width = 1024, .height = 768, .headless = options.headless});
         window.SetClearColor(0.18f, 0.36f, 0.62f, 1.0f);
 
@@ -157,6 +167,9 @@ int main(int argc, char** argv)
         Platform::Engine::SceneManager::Register("Board", Demo::BuildBoardScene);
         Platform::Engine::SceneManager::LoadScene(options.scene);
 
+        // Start-up is over: the held-back messages go to the file from the first frame on.
+        applicationLogger->Initialize();
+
         if (!options.screenshot.empty() && options.frames) {
             // The screenshot is taken from the last frame, just before it is presented.
             struct LastFrameShot : Platform::Core::IFrameClient {
@@ -183,6 +196,7 @@ int main(int argc, char** argv)
         Platform::Engine::World::Reset();
         Platform::Di::ProjectContext::Reset();
         Platform::Audio::AudioSystem::Shutdown();
+        applicationLogger->Dispose();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zovudedu: %s\n", e.what());
         return 1;
