@@ -23,6 +23,8 @@
 
 #include "libs/analytics/AnalyticsHelper.h"
 #include "libs/persistence/storage/DataStorageManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Time.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
@@ -100,11 +102,15 @@ protected:
         Platform::Io::DataFolder::SetPath(dataFolder);
         AnalyticsHelper::ResetForTesting();
         AnalyticsHelper::InitAnalytics("", "Zovudedu");
+        // The dummy sound card, so that the scene's sounds load.
+        Platform::Audio::AudioSystem::Init();
         Restart();
     }
     void TearDown() override
     {
         Stop();
+        Platform::Audio::AudioClip::ClearCache();
+        Platform::Audio::AudioSystem::Shutdown();
         AnalyticsHelper::ResetForTesting();
         Platform::Io::DataFolder::Reset();
         std::filesystem::remove_all(dataFolder);
@@ -311,6 +317,23 @@ TEST_F(PlayScene, NextOpensTheNextLevelAndTheChaptersLastLevelSavesAndShowsItsBu
         EXPECT_TRUE(level->isWon) << level->id << " saved";
     }
     EXPECT_EQ(Scene().chosenLevelId, "Ch1Segment") << "all won: the first level";
+}
+
+TEST_F(PlayScene, EachEarnedStarSoundsOnceWhenItLandsAndUnearnedOnesStayAway)
+{
+    ScPlayLevel& scene = Scene();
+    ASSERT_NE(scene.starSound, nullptr);
+    scene.chosenLevel->nbMovesMin1 = 0;
+    scene.chosenLevel->nbMovesMin2 = 0;
+    Win(2);
+    ASSERT_EQ(scene.levelResult.stars, (std::vector<bool>{true, false, false}));
+    Frames(13); // past 1.2 s: the slots are first drawn
+    EXPECT_GT(scene.startMenuWinTime, 0.0f);
+    EXPECT_EQ(scene.hasStarSoundPlayed, (std::vector<bool>{false, false, false})) << "the star is still flying";
+    Frames(10);
+    EXPECT_EQ(scene.hasStarSoundPlayed, (std::vector<bool>{true, false, false}));
+    Frames(20);
+    EXPECT_EQ(scene.hasStarSoundPlayed, (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(PlayScene, CompleteLevelFollowsTheStoredRecordAndHintsOrReplaysSendNothing)
