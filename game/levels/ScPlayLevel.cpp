@@ -29,10 +29,13 @@
 #include "game/levels/ProgressionStatusManager.h"
 #include "game/proofs/effects/ActionEndLevel.h"
 #include "game/scenes/FadeLevelManager.h"
+#include "game/scenes/IAppContextServiceLayer.h"
 #include "game/scenes/Popup.h"
 #include "game/scenes/ProfileContext.h"
 
 #include "libs/persistence/storage/IDataStorageManager.h"
+#include "platform/async/TaskLoop.h"
+#include "platform/async/WhenAll.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -104,6 +107,7 @@ ScPlayLevel::ScPlayLevel() : ScBase("ScPlayLevel") {}
 
 ScPlayLevel::~ScPlayLevel()
 {
+    *m_Alive = false;
     if (replayLevelButton) {
         replayLevelButton->ClearInput();
     }
@@ -187,6 +191,9 @@ void ScPlayLevel::InternalStart()
         if (auto storage = Platform::Di::ProjectContext::Container()->TryResolve<Mirabon::AccountServices::Storage::IDataStorageManager>()) {
             dataStorageManager = storage.get();
         }
+    }
+    if (!appContextServiceLayer) {
+        appContextServiceLayer = Platform::Di::ProjectContext::Container()->TryResolve<Scenes::IAppContextServiceLayer>();
     }
 
     // No fallback of the world map or the level menu exists yet: the scene opens
@@ -743,7 +750,51 @@ void ScPlayLevel::OnButtonPlayNextClicked(WantedDifficulty /*wanted*/)
         LeaveTo("ScMenuLevel");
         return;
     }
+    if (appContextServiceLayer && appContextServiceLayer->IsRequestRateAppEnabled() && lastLevelsCompleteCount <= 4) {
+        lastLevelsCompleteCount = UpdateLevelsCompleteCount();
+        if (lastLevelsCompleteCount >= 5) {
+            RequestRating();
+            return;
+        }
+    }
     PlayNextLevel();
+}
+
+void ScPlayLevel::RequestRating()
+{
+    struct Hidden {
+        std::shared_ptr<Button> button;
+        Vector2 size;
+    };
+    std::vector<Hidden> hidden;
+    auto playNext = endLevelAction ? endLevelAction->button() : nullptr;
+    for (const auto& button : {replayLevelButton, backButton, playNext}) {
+        if (button) {
+            hidden.push_back({button, button->Size()});
+            button->SetSize({0.0f, 0.0f});
+        }
+    }
+    auto request = appContextServiceLayer->RequestRateApp();
+    auto wait = [](Platform::Async::Task<> answer, float timeout, std::vector<Hidden> buttons,
+                   std::shared_ptr<bool> alive) -> Platform::Async::Task<> {
+        try {
+            std::vector<Platform::Async::Task<>> race{answer, Platform::Async::Delay(timeout)};
+            const int first = co_await Platform::Async::WhenAny(std::move(race));
+            if (first == 0) {
+                Platform::Core::Log("requesting review result:()");
+            } else {
+                Platform::Core::LogWarning("requesting review: no answer from the host");
+            }
+        } catch (const std::exception&) {
+            Platform::Core::LogError("exception requesting review");
+        }
+        if (*alive) {
+            for (const auto& b : buttons) {
+                b.button->SetSize(b.size);
+            }
+        }
+    };
+    wait(std::move(request), rateAppTimeout, std::move(hidden), m_Alive).Forget();
 }
 
 void ScPlayLevel::PlayNextLevel()

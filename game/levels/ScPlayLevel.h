@@ -29,6 +29,7 @@ class IDataStorageManager;
 }
 
 namespace Mirabon::Zovudedu::Scenes {
+class IAppContextServiceLayer;
 class Popup;
 }
 
@@ -109,6 +110,9 @@ public:
     std::shared_ptr<Scenes::Popup> restartPopup;
     std::shared_ptr<Scenes::Popup> backPopup;
     AccountServices::Storage::IDataStorageManager* dataStorageManager = nullptr;
+    std::shared_ptr<Scenes::IAppContextServiceLayer> appContextServiceLayer;
+    // How long the buttons stay hidden while the host has not answered a rating request.
+    float rateAppTimeout = 30.0f;
     Progression::ProgressionStatusManager* progressionStatusManager = nullptr;
 
     // --- set at scene start ----------------------------------------------------
@@ -154,8 +158,13 @@ private:
     // A scene the game does not have yet opens the play scene on the first level
     // not yet won.
     void LeaveTo(const std::string& scene);
+    // Hides the buttons, asks the host for a rating and shows them again once it
+    // answers or the wait ends.
+    void RequestRating();
     void OpenPopupIfNoneOpen(const std::shared_ptr<Scenes::Popup>& popup);
     void ComputeMenuWinLayout();
+    // False once the scene is gone: a late answer of the host changes nothing.
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     void DrawLevelName();
 };
 

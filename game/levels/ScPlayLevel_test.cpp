@@ -17,11 +17,13 @@
 #include "game/levels/ProgressionStatusManager.h"
 #include "game/levels/ScPlayLevel.h"
 #include "game/proofs/effects/ActionEndLevel.h"
+#include "game/scenes/IAppContextServiceLayer.h"
 #include "game/scenes/Popup.h"
 #include "game/scenes/ProfileContext.h"
 #include "game/testing/GameState.h"
 
 #include "libs/analytics/AnalyticsHelper.h"
+#include "platform/async/CompletionSource.h"
 #include "libs/persistence/storage/DataStorageManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
@@ -367,6 +369,20 @@ TEST_F(PlayScene, CompleteLevelFollowsTheStoredRecordAndHintsOrReplaysSendNothin
     EXPECT_TRUE(later.Contains("Analytics Event: Start Level")) << "only the new start";
 }
 
+TEST_F(PlayScene, TheStartIsReportedWithThePlayersDifficultyByOneObjectThatOutlivesScenes)
+{
+    auto* stats = &Mirabon::Zovudedu::Analytics::GamingStatsMgr::GetInstance();
+    Progress().Status()->SetDifficulty(Mirabon::Zovudedu::Core::Progression::Difficulty::Hard);
+    LogCapture log;
+    TapButton("Replay");
+    Scene().restartPopup->ClickPositiv();
+    Frames(2);
+    EXPECT_TRUE(log.Contains(
+        "Analytics Event: Start Level with properties [level_difficulty] = Hard, [level_index] = 0, [level_name] = Ch1Segment"));
+    EXPECT_EQ(&Mirabon::Zovudedu::Analytics::GamingStatsMgr::GetInstance(), stats);
+    EXPECT_EQ(stats->m_CurrentLevel, Scene().levelController.get());
+}
+
 TEST_F(PlayScene, TheBackKeyClosesAnOpenPopupFirstAndOtherwiseLeaves)
 {
     TapButton("Back");
@@ -380,6 +396,66 @@ TEST_F(PlayScene, TheBackKeyClosesAnOpenPopupFirstAndOtherwiseLeaves)
     LogCapture log;
     PressBack();
     EXPECT_TRUE(log.Contains("Scene 'ScMenuLevel' is not built: opening 'ScPlayLevel'"));
+}
+
+// A host layer that asks for ratings and answers when the test says so.
+class RatingHost : public Mirabon::Zovudedu::Scenes::IAppContextServiceLayer {
+public:
+    bool IsRequestRateAppEnabled() const override { return true; }
+    Platform::Async::Task<> RequestRateApp() override
+    {
+        ++requests;
+        return answer.GetTask();
+    }
+    int requests = 0;
+    Platform::Async::CompletionSource<> answer;
+};
+
+TEST_F(PlayScene, TheNextPressAfterTheFifthWonLevelAsksForARatingOnceWithButtonsHiddenForABoundedWait)
+{
+    auto host = std::make_shared<RatingHost>();
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool answers = pass == 0;
+        ScPlayLevel& scene = Scene();
+        scene.appContextServiceLayer = host;
+        scene.rateAppTimeout = 2.0f;
+        // Four more won levels in the book: this win is the fifth.
+        auto& chapter = *Progress().currentChapter;
+        chapter.levels.resize(3); // the shipped levels only
+        for (int i = 0; i < 4; ++i) {
+            auto extra = std::make_shared<Mirabon::Zovudedu::Core::Progression::LevelStatus>("Extra" + std::to_string(i));
+            extra->isWon = true;
+            chapter.levels.push_back(extra);
+        }
+        Win(0);
+        Frames(35);
+        const auto replaySize = scene.replayLevelButton->Size();
+        LogCapture log;
+        TapButton("PlayNext");
+        ASSERT_EQ(host->requests, pass + 1);
+        EXPECT_EQ(&Scene(), &scene) << "the press does not start the next level";
+        EXPECT_EQ(scene.replayLevelButton->Size(), (Vector2{0, 0}));
+        EXPECT_EQ(scene.backButton->Size(), (Vector2{0, 0}));
+        EXPECT_EQ(scene.endLevelAction->button()->Size(), (Vector2{0, 0}));
+        if (answers) {
+            host->answer.TrySetResult();
+            Frames(1);
+            EXPECT_TRUE(log.Contains("requesting review result:()"));
+        } else {
+            Frames(10);
+            EXPECT_EQ(scene.replayLevelButton->Size(), (Vector2{0, 0})) << "still waiting after 1 s";
+            Frames(15);
+        }
+        EXPECT_EQ(scene.replayLevelButton->Size(), replaySize) << "the buttons come back";
+        TapButton("PlayNext");
+        EXPECT_EQ(host->requests, pass + 1) << "once per scene";
+        EXPECT_EQ(Scene().chosenLevelId, "Ch1Circle");
+        host->answer = {};
+        // A fresh profile for the second pass.
+        Stop();
+        std::filesystem::remove_all(dataFolder);
+        Restart();
+    }
 }
 
 TEST(PlaySceneRules, MoveLabelsAndVictoryPlaces)
