@@ -33,6 +33,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputInjector.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputSystem.h"
 #include "platform/io/DataFolder.h"
 #include "platform/screen/Screen.h"
 #include "platform/testing/TestLoop.h"
@@ -124,6 +126,10 @@ protected:
     {
         Stop();
         loop = std::make_unique<Platform::Testing::TestLoop>();
+        input = std::make_unique<Platform::Input::InputSystem>(nullptr);
+        script = std::make_unique<Platform::Input::InputScript>();
+        loop->loop().AddClient(input.get());
+        loop->loop().AddClient(script.get());
         Platform::Screen::Screen::SetSize(1024, 768);
         session = std::make_unique<Session>();
         Platform::Engine::SceneManager::Register(ScPlayLevel::SceneName, ScPlayLevel::BuildScene);
@@ -135,7 +141,11 @@ protected:
         if (!session) {
             return;
         }
+        loop->loop().RemoveClient(script.get());
+        loop->loop().RemoveClient(input.get());
         loop.reset();
+        script.reset();
+        input.reset();
         session.reset();
         Mirabon::Zovudedu::Analytics::GamingStatsMgr::ResetInstance();
         Mirabon::Zovudedu::Testing::ResetGameState();
@@ -174,6 +184,17 @@ protected:
         button->SimulateClickedUp();
         Frames(3);
     }
+    // A press and a release of the mouse at the button's centre, as a child taps it.
+    void TapOn(const std::string& name)
+    {
+        auto button = ButtonManager::Instance()->GetButton(name);
+        ASSERT_NE(button, nullptr) << name;
+        const auto rect = button->GetInputRect();
+        const Vector2 pixel{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+        script->Then([pixel](Platform::Input::InputInjector& in) { in.PressMouseButton(0, pixel); });
+        script->Then([pixel](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, pixel); });
+        Frames(5);
+    }
     void PressBack()
     {
         Platform::Input::InputInjector in;
@@ -196,6 +217,8 @@ protected:
 
     std::filesystem::path dataFolder;
     std::unique_ptr<Platform::Testing::TestLoop> loop;
+    std::unique_ptr<Platform::Input::InputSystem> input;
+    std::unique_ptr<Platform::Input::InputScript> script;
     std::unique_ptr<Session> session;
 };
 
@@ -294,7 +317,7 @@ TEST_F(PlayScene, NextOpensTheNextLevelAndTheChaptersLastLevelSavesAndShowsItsBu
     EXPECT_EQ(scene.endLevelAction, nullptr) << "the button waits 2.9 s";
     Frames(15);
     ASSERT_NE(scene.endLevelAction, nullptr);
-    TapButton("PlayNext");
+    TapOn("PlayNext");
     ASSERT_EQ(Scene().chosenLevelId, "Ch1Circle");
     Win(0);
     Frames(35);
@@ -385,10 +408,10 @@ TEST_F(PlayScene, TheStartIsReportedWithThePlayersDifficultyByOneObjectThatOutli
 
 TEST_F(PlayScene, TheBackKeyClosesAnOpenPopupFirstAndOtherwiseLeaves)
 {
-    TapButton("Back");
+    TapOn("Back");
     ScPlayLevel& scene = Scene();
     ASSERT_TRUE(scene.backPopup->m_IsOpen) << "the menu button opens the back popup";
-    TapButton("Replay");
+    TapOn("Replay");
     EXPECT_FALSE(scene.restartPopup->m_IsOpen) << "one popup at a time";
     PressBack();
     EXPECT_FALSE(scene.backPopup->m_IsOpen);
