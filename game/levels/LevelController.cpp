@@ -448,6 +448,9 @@ void LevelController::OnGUI()
 
 void LevelController::Kill()
 {
+    if (inputRuleManager) {
+        inputRuleManager->Kill();
+    }
     Display::ShapeManager::Instance().Kill();
     if (undoManager) {
         undoManager->Kill();
