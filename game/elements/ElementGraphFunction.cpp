@@ -5,6 +5,7 @@
 #include "game/elements/ElementKind.h"
 #include "game/elements/ElementLengthManager.h"
 #include "game/elements/cargo/ElementCargoBase.h"
+#include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
@@ -13,7 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 
@@ -81,6 +84,29 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
     }
     for (const auto& e : graph.elementLengthManager->m_LEltLength) {
         offer(e);
+    }
+    // A crossing with a piece lies on the stroke's bounds and near the piece's
+    // carrier line, so only the carriers passing through the bounds can give one;
+    // they come in list order.
+    std::vector<std::uint32_t> near;
+    if (bounds && graph.CarriersInBox({bounds->x0, bounds->y0}, {bounds->x1, bounds->y1}, near)) {
+        const auto& others = graph.NonPoints();
+        for (const std::uint32_t i : near) {
+            const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
+            const auto& all = cargo.m_LSubElt;
+            int first = 0;
+            int last = 0;
+            int slots = 0;
+            cargo.SlotsNear({bounds->x0, bounds->y0}, {bounds->x1, bounds->y1}, first, last, slots);
+            // Of the slots, those along the bounds; the appended goals after them.
+            for (int k = first; k < last; ++k) {
+                offer(all[static_cast<std::size_t>(k)]);
+            }
+            for (auto k = static_cast<std::size_t>(slots); k < all.size(); ++k) {
+                offer(all[k]);
+            }
+        }
+        return;
     }
     ElementBase::ElementList pieces;
     for (ElementBase* e : graph.NonPoints()) {

@@ -628,11 +628,12 @@ std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::InitAnimation(co
     }
     std::vector<std::shared_ptr<ElementPoint>> touched;
     if (const auto cargo = GetCargoFromElt(elt.get())) {
-        for (const auto& e : elements) {
-            if (IsPlainPoint(*e) && cargo->DoTouch(static_cast<const ElementPoint&>(*e).m_Pos, 3.0f)) {
-                touched.push_back(std::static_pointer_cast<ElementPoint>(e));
+        const auto touches = NearnessTest(*cargo, 3.0f);
+        ForEachPlainPoint([&](ElementPoint* p) {
+            if (touches(p->m_Pos) && cargo->DoTouch(p->m_Pos, 3.0f)) {
+                touched.push_back(std::static_pointer_cast<ElementPoint>(p->shared_from_this()));
             }
-        }
+        });
     }
     return touched;
 }
@@ -644,18 +645,18 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
         return;
     }
     auto* animator = Animator();
-    // Raw: the element list keeps them, and nothing below inserts or removes.
-    std::vector<ElementPoint*> points;
-    for (const auto& e : elements) {
-        if (IsPlainPoint(*e)) {
-            points.push_back(static_cast<ElementPoint*>(e.get()));
+    // Raw: the element list keeps them. The points the element touches, in list
+    // order, found before anything below can change the graph.
+    std::vector<ElementPoint*> touched;
+    const auto touches = NearnessTest(*elt, 1.0f);
+    ForEachPlainPoint([&](ElementPoint* p) {
+        if (touches(p->m_Pos) && elt->DoTouch(p->m_Pos, 1.0f)) {
+            touched.push_back(p);
         }
-    }
+    });
     if (animator != nullptr) {
-        for (const auto& p : points) {
-            if (elt->DoTouch(p->m_Pos, 1.0f)) {
-                animator->AddPnt(p->m_Pos);
-            }
+        for (const auto* p : touched) {
+            animator->AddPnt(p->m_Pos);
         }
         for (const auto& p : before) {
             animator->RemovePnt(p->m_Pos);
@@ -667,10 +668,7 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
         animator->StashAnimation(elt);
     }
     if (doTestTarget) {
-        for (const auto& p : points) {
-            if (!elt->DoTouch(p->m_Pos, 1.0f)) {
-                continue;
-            }
+        for (auto* p : touched) {
             if (p->GetState() == State::Target) {
                 p->SetState(State::Target2, true);
             } else if (p->GetState() == State::Target2) {
@@ -679,7 +677,9 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
             p->m_DrawElt = true;
         }
     } else {
-        for (const auto& p : points) {
+        std::vector<ElementPoint*> points;
+        ForEachPlainPoint([&points](ElementPoint* p) { points.push_back(p); });
+        for (auto* p : points) {
             p->m_DrawElt = true;
         }
     }
@@ -1117,6 +1117,7 @@ bool ElementGraphManager::PointIndexUsable() const
                         (elements.empty() ? m_IndexedLast == nullptr : m_IndexedLast == elements.back().get());
     if (!inStep) {
         m_PointCells.clear();
+        m_PlainPoints.clear();
         m_NonPoints.clear();
         m_ShapeCount = 0;
         m_CarrierCells.clear();
@@ -1207,6 +1208,35 @@ const std::vector<std::uint32_t>* ElementGraphManager::CarriersNear(Vector2 pos)
     return &m_CarrierCells[static_cast<std::size_t>(y) * kCarrierCells + static_cast<std::size_t>(x)];
 }
 
+bool ElementGraphManager::CarriersInBox(Vector2 low, Vector2 high, std::vector<std::uint32_t>& positions) const
+{
+    positions.clear();
+    if (!PointIndexUsable() || m_OtherCarriers || !std::isfinite(low.x) || !std::isfinite(low.y) ||
+        !std::isfinite(high.x) || !std::isfinite(high.y)) {
+        return false;
+    }
+    const float x0 = (low.x - kCarrierWindow) / kCarrierCell;
+    const float y0 = (low.y - kCarrierWindow) / kCarrierCell;
+    const float x1 = (high.x - kCarrierWindow) / kCarrierCell;
+    const float y1 = (high.y - kCarrierWindow) / kCarrierCell;
+    // Keep clear of the window's edge, where the margin was cut.
+    if (x0 < 1.0f || y0 < 1.0f || x1 >= kCarrierCells - 1 || y1 >= kCarrierCells - 1 || x1 < x0 || y1 < y0) {
+        return false;
+    }
+    if (m_CarrierCells.empty()) {
+        return true;
+    }
+    for (auto y = static_cast<std::size_t>(y0); y <= static_cast<std::size_t>(y1); ++y) {
+        for (auto x = static_cast<std::size_t>(x0); x <= static_cast<std::size_t>(x1); ++x) {
+            const auto& cell = m_CarrierCells[y * kCarrierCells + x];
+            positions.insert(positions.end(), cell.begin(), cell.end());
+        }
+    }
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    return true;
+}
+
 const std::vector<ElementBase*>& ElementGraphManager::NonPoints() const
 {
     if (!PointIndexUsable()) {
@@ -1232,6 +1262,62 @@ void ElementGraphManager::IndexPoint(ElementPoint* point) const
         return;
     }
     m_PointCells[CellKey(cell->first, cell->second)].push_back(point);
+    m_PlainPoints.push_back(point);
+}
+
+void ElementGraphManager::ForEachPlainPoint(const std::function<void(ElementPoint*)>& visit) const
+{
+    if (PointIndexUsable()) {
+        for (ElementPoint* p : m_PlainPoints) {
+            visit(p);
+        }
+        return;
+    }
+    for (const auto& e : elements) {
+        if (IsPlainPoint(*e)) {
+            visit(static_cast<ElementPoint*>(e.get()));
+        }
+    }
+}
+
+std::function<bool(Vector2)> ElementGraphManager::NearnessTest(const ElementBase& elt, float radius)
+{
+    // The slack covers the rounding of the element's own test.
+    const float reach = radius + 1.0f;
+    if (ElementKind::Is(elt, EltKind::Segment)) {
+        const auto& s = static_cast<const ElementLineBase&>(elt);
+        const float x0 = std::min(s.m_P1.x, s.m_P2.x) - reach;
+        const float x1 = std::max(s.m_P1.x, s.m_P2.x) + reach;
+        const float y0 = std::min(s.m_P1.y, s.m_P2.y) - reach;
+        const float y1 = std::max(s.m_P1.y, s.m_P2.y) + reach;
+        if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)) {
+            return [=](Vector2 p) { return !(p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1); };
+        }
+    } else if (ElementKind::Is(elt, EltKind::Circle)) {
+        const auto& c = static_cast<const ElementCircle&>(elt);
+        const float r = std::fabs(c.m_Radius) + reach;
+        const Vector2 o = c.m_Center;
+        if (std::isfinite(r) && std::isfinite(o.x) && std::isfinite(o.y)) {
+            return [=](Vector2 p) { return !(std::fabs(p.x - o.x) > r || std::fabs(p.y - o.y) > r); };
+        }
+    } else if (ElementKind::Is(elt, EltKind::CargoLine)) {
+        // Its pieces lie within 0.3 of the support line.
+        const auto& support = static_cast<const ElementCargoLine&>(elt).m_LineSupport;
+        if (support && std::isfinite(support->m_P1.x) && std::isfinite(support->m_P1.y) &&
+            std::isfinite(support->m_P2.x) && std::isfinite(support->m_P2.y)) {
+            const Vector2 a = support->m_P1;
+            const Vector2 d = support->m_P2 - a;
+            const float length2 = d.x * d.x + d.y * d.y;
+            if (length2 > 0.0f && std::isfinite(length2)) {
+                const float bound = reach * reach * length2;
+                return [=](Vector2 p) {
+                    const float cross = (p.y - a.y) * d.x - (p.x - a.x) * d.y;
+                    return !(cross * cross > bound);
+                };
+            }
+        }
+    }
+    return [](Vector2) { return true; };
 }
 
 void ElementGraphManager::MarkIndexed() const

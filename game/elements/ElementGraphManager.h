@@ -238,6 +238,10 @@ public:
     // The elements other than plain points (carriers, circles, goals of other
     // kinds, shapes), in list order; valid until the next change of the graph.
     const std::vector<ElementBase*>& NonPoints() const;
+    // The carrier lines whose support line may pass through the box, as positions
+    // in NonPoints, ascending; false when the index cannot tell (a box beyond its
+    // window, carriers of another kind), and then any carrier may.
+    bool CarriersInBox(Vector2 low, Vector2 high, std::vector<std::uint32_t>& positions) const;
 
 private:
     // One more change request to the picking manager.
@@ -264,6 +268,12 @@ private:
     void MarkIndexed() const;
     // Whether a plain point of the list within a cell of pos passes the test.
     bool AnyPlainPointNear(Vector2 pos, const std::function<bool(const ElementPoint&)>& test) const;
+    // Every plain point of `elements`, in list order.
+    void ForEachPlainPoint(const std::function<void(ElementPoint*)>& visit) const;
+    // A quick test that passes every position the element may touch within the
+    // radius (DoTouch), and others: a box around a segment or a circle, a band
+    // along a carrier line; always true for other kinds.
+    static std::function<bool(Vector2)> NearnessTest(const ElementBase& elt, float radius);
     // Every id of the full list to its first holder, rebuilt after any change.
     void RefreshIdMap() const;
     void Changed() { ++m_Changes; }
@@ -277,6 +287,7 @@ private:
     mutable std::vector<std::vector<std::uint32_t>> m_CarrierCells;
     mutable bool m_OtherCarriers = false;
     mutable std::unordered_map<std::uint64_t, std::vector<ElementPoint*>> m_PointCells;
+    mutable std::vector<ElementPoint*> m_PlainPoints;
     mutable std::vector<ElementBase*> m_NonPoints;
     mutable std::size_t m_ShapeCount = 0;
     mutable std::size_t m_IndexedCount = 0;

@@ -142,6 +142,37 @@ float ElementCargoLine::ComputePointOrder(Vector2 pos) const
     return Vector2::Distance(GetExtremPnt1(), pos);
 }
 
+void ElementCargoLine::SlotsNear(Vector2 low, Vector2 high, int& first, int& last, int& slots) const
+{
+    slots = std::clamp(SlotCount(), 0, static_cast<int>(m_LSubElt.size()));
+    first = 0;
+    last = slots;
+    if (!m_LineSupport || slots < 1 || static_cast<int>(m_LPont.size()) != slots + 1) {
+        return;
+    }
+    const Vector2 end = GetExtremPnt1();
+    const Vector2 nearest{std::clamp(end.x, low.x, high.x), std::clamp(end.y, low.y, high.y)};
+    float farthest = 0.0f;
+    for (const Vector2 corner : {low, high, Vector2{low.x, high.y}, Vector2{high.x, low.y}}) {
+        farthest = std::max(farthest, Vector2::Distance(end, corner));
+    }
+    // The slack covers the points' distance from the support line and rounding.
+    const float from = Vector2::Distance(end, nearest) - 1.0f;
+    const float to = farthest + 1.0f;
+    if (!std::isfinite(from) || !std::isfinite(to)) {
+        return;
+    }
+    const auto order = [this](const std::shared_ptr<ElementPoint>& p) { return ComputePointOrder(p->m_Pos); };
+    // The first slot whose far point is not before the box, and the first whose
+    // near point is beyond it.
+    const auto begin = std::partition_point(m_LPont.begin() + 1, m_LPont.end(),
+                                            [&](const std::shared_ptr<ElementPoint>& p) { return order(p) < from; });
+    const auto stop = std::partition_point(m_LPont.begin(), m_LPont.end() - 1,
+                                           [&](const std::shared_ptr<ElementPoint>& p) { return order(p) <= to; });
+    first = static_cast<int>(begin - m_LPont.begin()) - 1;
+    last = std::max(first, static_cast<int>(stop - m_LPont.begin()));
+}
+
 bool ElementCargoLine::ContainPnt(Vector2 pos) const
 {
     return std::any_of(m_LPont.begin(), m_LPont.end(),
