@@ -216,6 +216,14 @@ ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectLineLine(co
 {
     // Two reused infinite lines without skins: only their sameness test is
     // wanted, and a new element per pair of candidates costs more than the test.
+    // The sameness test, the dearest, runs only for a crossing found.
+    Vector2 I;
+    if (!ElementFunction::IntersectLineLine(existing.m_P1, existing.m_P2, ES.m_P1, ES.m_P2, I)) {
+        return {};
+    }
+    if (!existing.PntIsInSector(I) || !ES.PntIsInSector(I)) {
+        return {};
+    }
     static ElementLine l1;
     static ElementLine l2;
     l1.m_P1 = existing.m_P1;
@@ -223,13 +231,6 @@ ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectLineLine(co
     l2.m_P1 = ES.m_P1;
     l2.m_P2 = ES.m_P2;
     if (l1.IsSamePlace(&l2)) {
-        return {};
-    }
-    Vector2 I;
-    if (!ElementFunction::IntersectLineLine(existing.m_P1, existing.m_P2, ES.m_P1, ES.m_P2, I)) {
-        return {};
-    }
-    if (!existing.PntIsInSector(I) || !ES.PntIsInSector(I)) {
         return {};
     }
     return {NewPoint(I)};

@@ -526,9 +526,10 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
             return true;
         }
     }
-    for (const auto& e : elements) {
-        if (IsPlainPoint(*e) && NearSupport(static_cast<const ElementPoint&>(*e).m_Pos, *carrier)) {
-            carrier->AddElt(e);
+    // The carrier is not held yet: taking points changes nothing of the graph.
+    for (ElementPoint* p : PlainPoints()) {
+        if (NearSupport(p->m_Pos, *carrier)) {
+            carrier->AddElt(p->shared_from_this());
         }
     }
     AddElt(carrier, _pass + 1, ElementList{}, true, true);
@@ -541,11 +542,56 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt)
     bool matched = false;
     // A carrier completes goal pieces for a line that is not a goal itself.
     const bool offerCarriers = IsLineKind(*elt) && !elt->IsTarget();
+    // A goal piece that a segment completes lies within its bounds: only the
+    // carriers through them, and of those the slots along them, can hold one.
+    std::vector<std::uint32_t> near;
+    bool narrowed = false;
+    Vector2 low;
+    Vector2 high;
+    if (offerCarriers && ElementKind::Is(*elt, EltKind::Segment)) {
+        const auto& s = static_cast<const ElementLineBase&>(*elt);
+        constexpr float margin = 2.0f;
+        low = {std::min(s.m_P1.x, s.m_P2.x) - margin, std::min(s.m_P1.y, s.m_P2.y) - margin};
+        high = {std::max(s.m_P1.x, s.m_P2.x) + margin, std::max(s.m_P1.y, s.m_P2.y) + margin};
+        narrowed = CarriersInBox(low, high, near);
+    }
+    std::size_t next = 0;
     // Plain points are left to the point index below: a goal point only counts,
     // it changes nothing.
-    for (ElementBase* e : NonPoints()) {
+    // Without carriers to offer, only the other elements are walked.
+    const auto& others = NonPoints();
+    const bool skipCarriers = !offerCarriers && PointIndexUsable();
+    const std::size_t count = skipCarriers ? m_NonCarriers.size() : others.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = skipCarriers ? m_NonCarriers[k] : k;
+        ElementBase* e = others[i];
         if (IsCarrier(*e)) {
-            if (offerCarriers && static_cast<ElementCargoBase&>(*e).TestTargetOnNewElt(elt.get())) {
+            if (!offerCarriers) {
+                continue;
+            }
+            if (!narrowed) {
+                if (static_cast<ElementCargoBase&>(*e).TestTargetOnNewElt(elt.get())) {
+                    return true;
+                }
+                continue;
+            }
+            while (next < near.size() && near[next] < i) {
+                ++next;
+            }
+            if (next == near.size() || near[next] != i) {
+                continue;
+            }
+            // Only carrier lines are held while the index answers.
+            auto& cargo = static_cast<ElementCargoLine&>(*e);
+            int first = 0;
+            int last = 0;
+            int slots = 0;
+            cargo.SlotsNear(low, high, first, last, slots);
+            bool completed = cargo.TestTargetOnPieces(elt.get(), static_cast<std::size_t>(first),
+                                                      static_cast<std::size_t>(last));
+            completed = cargo.TestTargetOnPieces(elt.get(), static_cast<std::size_t>(slots), cargo.m_LSubElt.size()) ||
+                        completed;
+            if (completed) {
                 return true;
             }
             continue;
@@ -628,12 +674,12 @@ std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::InitAnimation(co
     }
     std::vector<std::shared_ptr<ElementPoint>> touched;
     if (const auto cargo = GetCargoFromElt(elt.get())) {
-        const auto touches = NearnessTest(*cargo, 3.0f);
-        ForEachPlainPoint([&](ElementPoint* p) {
+        const Nearness touches = NearnessTest(*cargo, 3.0f);
+        for (ElementPoint* p : PlainPoints()) {
             if (touches(p->m_Pos) && cargo->DoTouch(p->m_Pos, 3.0f)) {
                 touched.push_back(std::static_pointer_cast<ElementPoint>(p->shared_from_this()));
             }
-        });
+        }
     }
     return touched;
 }
@@ -648,12 +694,12 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
     // Raw: the element list keeps them. The points the element touches, in list
     // order, found before anything below can change the graph.
     std::vector<ElementPoint*> touched;
-    const auto touches = NearnessTest(*elt, 1.0f);
-    ForEachPlainPoint([&](ElementPoint* p) {
+    const Nearness touches = NearnessTest(*elt, 1.0f);
+    for (ElementPoint* p : PlainPoints()) {
         if (touches(p->m_Pos) && elt->DoTouch(p->m_Pos, 1.0f)) {
             touched.push_back(p);
         }
-    });
+    }
     if (animator != nullptr) {
         for (const auto* p : touched) {
             animator->AddPnt(p->m_Pos);
@@ -677,8 +723,7 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
             p->m_DrawElt = true;
         }
     } else {
-        std::vector<ElementPoint*> points;
-        ForEachPlainPoint([&points](ElementPoint* p) { points.push_back(p); });
+        const std::vector<ElementPoint*> points = PlainPoints();
         for (auto* p : points) {
             p->m_DrawElt = true;
         }
@@ -1118,6 +1163,7 @@ bool ElementGraphManager::PointIndexUsable() const
     if (!inStep) {
         m_PointCells.clear();
         m_PlainPoints.clear();
+        m_NonCarriers.clear();
         m_NonPoints.clear();
         m_ShapeCount = 0;
         m_CarrierCells.clear();
@@ -1138,6 +1184,9 @@ void ElementGraphManager::IndexElement(ElementBase* e) const
         return;
     }
     m_NonPoints.push_back(e);
+    if (!IsCarrier(*e)) {
+        m_NonCarriers.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
+    }
     if (ElementKind::Is(*e, EltKind::Shape)) {
         ++m_ShapeCount;
     }
@@ -1265,59 +1314,55 @@ void ElementGraphManager::IndexPoint(ElementPoint* point) const
     m_PlainPoints.push_back(point);
 }
 
-void ElementGraphManager::ForEachPlainPoint(const std::function<void(ElementPoint*)>& visit) const
+const std::vector<ElementPoint*>& ElementGraphManager::PlainPoints() const
 {
     if (PointIndexUsable()) {
-        for (ElementPoint* p : m_PlainPoints) {
-            visit(p);
-        }
-        return;
+        return m_PlainPoints;
     }
+    m_PlainPointsWalk.clear();
     for (const auto& e : elements) {
         if (IsPlainPoint(*e)) {
-            visit(static_cast<ElementPoint*>(e.get()));
+            m_PlainPointsWalk.push_back(static_cast<ElementPoint*>(e.get()));
         }
     }
+    return m_PlainPointsWalk;
 }
 
-std::function<bool(Vector2)> ElementGraphManager::NearnessTest(const ElementBase& elt, float radius)
+ElementGraphManager::Nearness ElementGraphManager::NearnessTest(const ElementBase& elt, float radius)
 {
     // The slack covers the rounding of the element's own test.
     const float reach = radius + 1.0f;
+    const auto finite = [](std::initializer_list<float> values) {
+        return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+    };
+    Nearness test;
     if (ElementKind::Is(elt, EltKind::Segment)) {
         const auto& s = static_cast<const ElementLineBase&>(elt);
-        const float x0 = std::min(s.m_P1.x, s.m_P2.x) - reach;
-        const float x1 = std::max(s.m_P1.x, s.m_P2.x) + reach;
-        const float y0 = std::min(s.m_P1.y, s.m_P2.y) - reach;
-        const float y1 = std::max(s.m_P1.y, s.m_P2.y) + reach;
-        if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)) {
-            return [=](Vector2 p) { return !(p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1); };
-        }
+        test = {Nearness::Box, std::min(s.m_P1.x, s.m_P2.x) - reach, std::min(s.m_P1.y, s.m_P2.y) - reach,
+                std::max(s.m_P1.x, s.m_P2.x) + reach, std::max(s.m_P1.y, s.m_P2.y) + reach};
     } else if (ElementKind::Is(elt, EltKind::Circle)) {
         const auto& c = static_cast<const ElementCircle&>(elt);
         const float r = std::fabs(c.m_Radius) + reach;
-        const Vector2 o = c.m_Center;
-        if (std::isfinite(r) && std::isfinite(o.x) && std::isfinite(o.y)) {
-            return [=](Vector2 p) { return !(std::fabs(p.x - o.x) > r || std::fabs(p.y - o.y) > r); };
-        }
+        test = {Nearness::Box, c.m_Center.x - r, c.m_Center.y - r, c.m_Center.x + r, c.m_Center.y + r};
     } else if (ElementKind::Is(elt, EltKind::CargoLine)) {
-        // Its pieces lie within 0.3 of the support line.
+        // Its pieces lie near the support line.
         const auto& support = static_cast<const ElementCargoLine&>(elt).m_LineSupport;
-        if (support && std::isfinite(support->m_P1.x) && std::isfinite(support->m_P1.y) &&
-            std::isfinite(support->m_P2.x) && std::isfinite(support->m_P2.y)) {
+        if (support) {
             const Vector2 a = support->m_P1;
             const Vector2 d = support->m_P2 - a;
             const float length2 = d.x * d.x + d.y * d.y;
-            if (length2 > 0.0f && std::isfinite(length2)) {
-                const float bound = reach * reach * length2;
-                return [=](Vector2 p) {
-                    const float cross = (p.y - a.y) * d.x - (p.x - a.x) * d.y;
-                    return !(cross * cross > bound);
-                };
+            // The pieces' ends may lie a same-place distance from the carrier's points.
+            const float band = reach + 1.5f;
+            test = {Nearness::Band, a.x, a.y, d.x, d.y, band * band * length2};
+            if (!(length2 > 0.0f)) {
+                test.kind = Nearness::Any;
             }
         }
     }
-    return [](Vector2) { return true; };
+    if (!finite({test.a, test.b, test.c, test.d, test.e})) {
+        test.kind = Nearness::Any;
+    }
+    return test;
 }
 
 void ElementGraphManager::MarkIndexed() const
