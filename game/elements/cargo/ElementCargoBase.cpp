@@ -82,12 +82,19 @@ bool ElementCargoBase::ContainStretch(Vector2 P1, Vector2 P2) const
 
 bool ElementCargoBase::TestTargetOnNewElt(const ElementBase* elt)
 {
+    return TestTargetOnPieces(elt, 0, m_LSubElt.size());
+}
+
+bool ElementCargoBase::TestTargetOnPieces(const ElementBase* elt, std::size_t first, std::size_t last)
+{
     const auto* line = dynamic_cast<const ElementLineBase*>(elt);
     if (line == nullptr || elt->IsTarget() || elt->IsExactly<ElementLineBase>()) {
         return false;
     }
     bool result = false;
-    for (const auto& piece : m_LSubElt) {
+    last = std::min(last, m_LSubElt.size());
+    for (std::size_t i = first; i < last; ++i) {
+        const auto& piece = m_LSubElt[i];
         if (!piece || !piece->IsTarget()) {
             continue;
         }

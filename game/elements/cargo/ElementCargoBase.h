@@ -7,6 +7,7 @@
 #include "game/elements/ElementBase.h"
 #include "game/elements/ElementEncode.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ public:
     // Target pieces that the new line equals or contains become complete; true
     // when one did.
     virtual bool TestTargetOnNewElt(const ElementBase* elt);
+    // The same over the pieces first to last - 1 only.
+    bool TestTargetOnPieces(const ElementBase* elt, std::size_t first, std::size_t last);
     virtual bool FindIfEltAlreadyExist(const ElementBase* elt, AcceptSnap mode) const;
     virtual std::optional<ElementList> ComputeEltToDraw_LL() { return std::nullopt; }
     virtual bool EltOwnToMe(const ElementBase* elt) const;
