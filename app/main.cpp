@@ -4,6 +4,7 @@
 #include "DemoScene.h"
 #include "GlimpWallTransition.h"
 
+#include "game/foundation/drawing/FontManager.h"
 #include "game/levels/BookBank.h"
 #include "game/levels/ChapterBank.h"
 #include "game/levels/LevelBank.h"
@@ -136,6 +137,11 @@ int main(int argc, char** argv)
         levels->Initialize();
         Levels::LevelManager levelManager(books, chapters);
         levelManager.Initialize();
+
+        // The game's fonts: the scenes' labels (level name, moves, victory slots) draw
+        // through the single font manager.
+        Mirabon::Zovudedu::Utilities::FontManager fonts;
+        fonts.Initialize();
 
         // The analytics facade starts first: events before it are lost.
         Mirabon::Analytics::AnalyticsHelper::InitAnalytics("", "Zovudedu");
