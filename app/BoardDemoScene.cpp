@@ -23,6 +23,7 @@
 #include "game/foundation/input/MouseController.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
+#include "game/proofs/ComboManager.h"
 #include "libs/transitions/ITransitionerManager.h"
 #include "platform/async/AsyncOperationTask.h"
 #include "platform/di/DiContainer.h"
@@ -146,6 +147,9 @@ struct Board : Platform::Engine::Component {
                 }
                 input.Update();
             }
+        } else {
+            // Proof input: taps select contexts and tapped lengths chime.
+            level.comboManager->Update();
         }
         level.snapManager->Update();
         level.selectorManager->Update();
