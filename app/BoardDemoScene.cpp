@@ -12,6 +12,8 @@
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
+#include "game/elements/picking/ElementCollisionColorManager.h"
+#include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/elements/skins/SkinBackGroundBase.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/actions/ActionManager.h"
@@ -87,6 +89,8 @@ struct Board : Platform::Engine::Component {
         add(ElementBase::Make<ElementLineSegment>(b, c, State::Constructed));
         add(ElementBase::Make<ElementCircle>(Vector2{515, 440}, Vector2{515, 320}, State::Constructed));
         add(ElementBase::Make<ElementLine>(c, Vector2{515, 560}, State::Target));
+        // The triangle as the shape detector finds it: a proof tap makes it the context.
+        add(ElementBase::Make<ElementShapeTriBase>(a, b, c, State::Constructed));
         // The two equal sides as lengths of one colour group, shown in the proof look.
         auto left = ElementBase::Make<ElementLength>(a, c, State::Starter, true);
         auto right = ElementBase::Make<ElementLength>(b, c, State::Starter, false);
@@ -156,6 +160,8 @@ struct Board : Platform::Engine::Component {
         level.actionManager->Update();
         ShapeManager::Instance().Update();
         level.elementGraphManager->Update();
+        // The picking picture is rebuilt once the board has settled.
+        level.elementGraphManager->elementColorCollisionManager->LateUpdate();
     }
 
     // The next level and a replay both load the board again (the sample has one
@@ -192,6 +198,7 @@ struct Board : Platform::Engine::Component {
             background->DrawBackGround();
         }
         level.elementGraphManager->Draw();
+        level.elementGraphManager->elementColorCollisionManager->Draw();
         if (background) {
             background->DrawBackGroundMask();
         }

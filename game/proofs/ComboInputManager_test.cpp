@@ -1,7 +1,12 @@
 // The proof input and its bank on a construction board: node lists, the
 // clearing timer, the element steps' chimes and runs, contexts.
 #include "game/construction/tools/BoardTestSupport.h"
+#include "game/elements/ElementKind.h"
+#include "game/elements/angles/ElementAngleBase.h"
+#include "game/elements/cargo/ElementCargoBase.h"
+#include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
+#include "game/proofs/effects/ActionShowLengthZoneOncircle.h"
 #include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionPlaySound.h"
@@ -12,6 +17,7 @@
 #include "game/proofs/definitions/ActionContext.h"
 
 #include "platform/core/Time.h"
+#include "platform/render/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +188,172 @@ TEST_F(ProofInput, AShapeContextMakesItsLengthsContextibleUntilItIsCancelled)
         EXPECT_NE(e->GetState(), EltState::Contextible);
     }
     EXPECT_TRUE(input->inputCombos.empty());
+}
+
+// Taps through the pointer's event and the picking picture, painted by the test
+// with discs of element colours.
+class ProofTaps : public ProofInput {
+protected:
+    void SetUp() override
+    {
+        ProofInput::SetUp();
+        picture = graph->elementColorCollisionManager->m_TexCollision;
+        ASSERT_TRUE(picture);
+        // Away from the start of game time, where no double tap is armed.
+        AdvanceTime(10.0);
+    }
+    struct Disc {
+        Vector2 centre;
+        float radius;
+        std::shared_ptr<ElementBase> element;
+    };
+    void Paint(const std::vector<Disc>& discs)
+    {
+        const Platform::Core::Color background{0.01f, 0.02f, 0.03f, 1.0f};
+        for (int x = 0; x < picture->width(); ++x) {
+            for (int y = 0; y < picture->height(); ++y) {
+                // Texel (x, row) covers board x in [2x, 2x + 2), rows count from the bottom.
+                const Vector2 board{2.0f * x + 1.0f, 2.0f * (picture->height() - 1 - y) + 1.0f};
+                Platform::Core::Color colour = background;
+                for (const auto& d : discs) {
+                    if (Vector2::Distance(board, d.centre) <= d.radius) {
+                        colour = d.element->GetColorID();
+                    }
+                }
+                picture->SetPixel(x, y, colour);
+            }
+        }
+        picture->Apply();
+    }
+    void TapAt(Vector2 at)
+    {
+        Finger(at, MouseController::Type::ClicUp);
+        input->Update();
+        mouse->m_DoEmit = false;
+    }
+    std::shared_ptr<Platform::Render::Texture> picture;
+};
+
+TEST_F(ProofTaps, ATapOnTheContextShapeReactsAndASecondWithinTheWindowIsADoubleTap)
+{
+    auto& context = *combo->contextManager;
+    auto shape = ElementBase::Make<Elements::ElementShapeTriBase>(Vector2{100, 100}, Vector2{300, 100},
+                                                                  Vector2{200, 300}, EltState::Constructed);
+    graph->AddElt(shape, 0, {}, true, false);
+    Paint({{{200, 170}, 30, shape}});
+    TapAt({200, 170});
+    ASSERT_TRUE(context.contextDefine);
+    ASSERT_EQ(context.currentContextElements, Proofs::ComboContextManager::ElementList{shape});
+    const auto highlight = context.actionContext;
+
+    AdvanceTime(2.0);
+    TapAt({200, 170});
+    EXPECT_EQ(context.actionContext, highlight) << "the context shape is not reselected";
+    EXPECT_GT(input->doubleClickStartTime, 0.0f);
+    Finger({200, 170}, MouseController::Type::ClicUp);
+    AdvanceTime(1.0);
+    EXPECT_TRUE(input->IsADoubleClick(mouse->m_CurrentEvt));
+    EXPECT_FALSE(input->ComputeDoubleClick(mouse->m_CurrentEvt)) << "a plain triangle has nothing to show";
+    AdvanceTime(1.0);
+    TapAt({200, 170});
+    EXPECT_EQ(context.actionContext, highlight) << "so the double tap acts as a tap";
+    EXPECT_TRUE(context.contextDefine);
+}
+
+TEST_F(ProofTaps, ATapOnNothingCancelsTheContextAndBlockedInputIgnoresTaps)
+{
+    auto& context = *combo->contextManager;
+    auto shape = ElementBase::Make<Elements::ElementShapeTriBase>(Vector2{100, 100}, Vector2{300, 100},
+                                                                  Vector2{200, 300}, EltState::Constructed);
+    graph->AddElt(shape, 0, {}, true, false);
+    Paint({{{200, 170}, 30, shape}});
+    input->blockInput = true;
+    TapAt({200, 170});
+    EXPECT_FALSE(context.contextDefine) << "blocked";
+    input->blockInput = false;
+    TapAt({200, 170});
+    ASSERT_TRUE(context.contextDefine);
+    AdvanceTime(2.0);
+    TapAt({700, 600});
+    EXPECT_FALSE(context.contextDefine);
+}
+
+TEST_F(ProofTaps, WithOppositeAnglesAnAngleOnTwoCarriersSelectsThemWithItAloneSelectable)
+{
+    auto& context = *combo->contextManager;
+    Levels::Level design;
+    design.theorems = {"OppAngles"};
+    input->enabledTheorems.clear();
+    input->Initialize(design);
+    Segment({100, 300}, {500, 300});
+    Segment({300, 100}, {300, 500});
+    auto angle = ElementBase::Make<Elements::ElementAngleBase>(Vector2{300, 300}, Vector2{1, 0}, Vector2{0, 1},
+                                                               EltState::Constructed);
+    graph->AddElt(angle, 0, {}, true, false);
+    Paint({{{330, 330}, 12, angle}});
+    TapAt({330, 330});
+    ASSERT_TRUE(context.contextDefine);
+    ASSERT_EQ(context.currentContextElements.size(), 2u);
+    for (const auto& e : context.currentContextElements) {
+        EXPECT_TRUE(Elements::ElementKind::Is(*e, Elements::EltKind::CargoLine));
+    }
+    EXPECT_EQ(context.filteredElements, Proofs::ComboContextManager::ElementList{angle});
+    EXPECT_TRUE(context.forcedFilteredElements.empty());
+    EXPECT_FALSE(context.actionContext) << "no highlight for two carriers";
+    EXPECT_EQ(angle->GetState(), EltState::Contextible);
+    const auto carriers = context.currentContextElements;
+
+    AdvanceTime(2.0);
+    TapAt({330, 330});
+    EXPECT_EQ(context.currentContextElements, carriers);
+    EXPECT_TRUE(input->inputCombos.empty()) << "the second tap is ignored";
+
+    context.CancelCurrentContext();
+    EXPECT_EQ(angle->GetState(), EltState::Constructed);
+}
+
+TEST_F(ProofInput, TwoCrossingCarriersMakeOnlyTheAnglesBetweenThemSelectable)
+{
+    auto& context = *combo->contextManager;
+    Segment({100, 300}, {500, 300});
+    Segment({300, 100}, {300, 500});
+    auto between = ElementBase::Make<Elements::ElementAngleBase>(Vector2{300, 300}, Vector2{1, 0}, Vector2{0, 1},
+                                                                 EltState::Constructed);
+    auto alongOne = ElementBase::Make<Elements::ElementAngleBase>(Vector2{450, 300}, Vector2{1, 0},
+                                                                  Vector2{0.6f, 0.8f}, EltState::Constructed);
+    graph->AddElt(between, 0, {}, true, false);
+    graph->AddElt(alongOne, 0, {}, true, false);
+    Proofs::ComboContextManager::ElementList carriers;
+    for (const auto& c : graph->GetLCargo()) {
+        carriers.push_back(c);
+    }
+    ASSERT_EQ(carriers.size(), 2u);
+    context.InitNewContext(carriers);
+    ASSERT_TRUE(context.contextDefine);
+    EXPECT_EQ(context.filteredElements, Proofs::ComboContextManager::ElementList{between});
+    EXPECT_FALSE(context.actionContext);
+}
+
+TEST_F(ProofInput, ACircleContextMakesTheLengthsOnItsRadiiSelectable)
+{
+    auto& context = *combo->contextManager;
+    const Vector2 centre{600, 400}, rim{700, 400};
+    Point(centre);
+    Point(rim);
+    auto circle = ElementBase::Make<Elements::ElementCircle>(centre, rim, EltState::Constructed);
+    graph->AddElt(circle, 0, {}, true, false);
+    Segment(centre, rim);
+    context.InitNewContext({circle});
+    ASSERT_TRUE(context.contextDefine);
+    EXPECT_TRUE(context.filteredElements.empty()) << "no length on a radius";
+    context.CancelCurrentContext();
+
+    const auto length = Length(centre, rim, 1);
+    graph->AddElt(length, 0, {}, true, false);
+    context.InitNewContext({circle});
+    EXPECT_EQ(context.filteredElements, Proofs::ComboContextManager::ElementList{length});
+    EXPECT_EQ(level->actionManager->GetActionsOfType<Actions::ActionShowLengthZoneOncircle>().size(), 1u)
+        << "each selectable length shows its zone";
 }
 
 } // namespace

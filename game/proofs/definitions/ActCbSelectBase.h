@@ -36,6 +36,9 @@ public:
     }
     void Abort() override
     {
+        if (m_Aborted) {
+            return;
+        }
         m_Aborted = true;
         m_Running = false;
         ActionBase::Abort();

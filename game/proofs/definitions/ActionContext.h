@@ -34,6 +34,9 @@ public:
     bool Update_LL() override { return !m_Aborted; }
     void Abort() override
     {
+        if (m_Aborted) {
+            return;
+        }
         m_Aborted = true;
         ActionBase::Abort();
     }

@@ -1,14 +1,12 @@
 #pragma once
 // The zone around a selectable length of a circle context: it holds the length
-// and runs until it is aborted. Its shared cache is emptied for each board.
+// and runs while the length is selectable. Its shared cache is emptied for each
+// board.
 
+#include "game/elements/ElementBase.h"
 #include "game/foundation/actions/ActionBase.h"
 
 #include <memory>
-
-namespace Mirabon::Zovudedu::Core::Elements {
-class ElementBase;
-}
 
 namespace Mirabon::Zovudedu::Actions {
 
@@ -26,7 +24,10 @@ public:
 
     static void ClearCache() {}
 
-    bool Update_LL() override { return m_Length != nullptr; }
+    bool Update_LL() override
+    {
+        return m_Length != nullptr && m_Length->GetState() == Core::Elements::ElementBase::State::Contextible;
+    }
 
     std::shared_ptr<Core::Elements::ElementBase> m_Length;
 };
