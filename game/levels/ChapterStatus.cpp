@@ -1,6 +1,8 @@
 #include "game/levels/ChapterStatus.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 namespace Mirabon::Zovudedu::Core::Progression {
 
@@ -21,10 +23,18 @@ bool ChapterStatus::Equals(const ChapterStatus* other) const
     if (id != other->id || levels.size() != other->levels.size()) {
         return false;
     }
-    return std::all_of(levels.begin(), levels.end(), [other](const std::shared_ptr<LevelStatus>& mine) {
-        return std::any_of(other->levels.begin(), other->levels.end(), [&mine](const std::shared_ptr<LevelStatus>& theirs) {
-            return mine ? mine->Equals(theirs.get()) : theirs == nullptr;
-        });
+    // Order does not matter, but each level of the other pairs with one level of
+    // this chapter only, so that the comparison is the same both ways.
+    std::vector<bool> paired(other->levels.size(), false);
+    return std::all_of(levels.begin(), levels.end(), [&](const std::shared_ptr<LevelStatus>& mine) {
+        for (std::size_t i = 0; i < other->levels.size(); ++i) {
+            const std::shared_ptr<LevelStatus>& theirs = other->levels[i];
+            if (!paired[i] && (mine ? mine->Equals(theirs.get()) : theirs == nullptr)) {
+                paired[i] = true;
+                return true;
+            }
+        }
+        return false;
     });
 }
 

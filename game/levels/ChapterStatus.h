@@ -22,8 +22,8 @@ public:
 
     void VisitFields(Platform::Io::FieldVisitor& fields) override;
 
-    // Same id, same number of levels, and each level of this chapter equals some
-    // level of the other.
+    // Same id, same number of levels, and each level of this chapter equals a
+    // level of the other, each of the other's levels used once, in any order.
     bool Equals(const ChapterStatus* other) const;
 };
 

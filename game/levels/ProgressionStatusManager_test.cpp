@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -146,6 +148,39 @@ TEST_F(Progression, NextLevelsReplacementsAndTotals)
 
     status.GetOrCreateLevelStatus(Chapter1(), "L2")->isWon = true;
     EXPECT_EQ(status.TotalCompletedLevels(), 2) << "every chapter counts";
+}
+
+TEST(ChapterStatusEquality, LevelsPairOneToOneInAnyOrderAndBothWays)
+{
+    const auto chapter = [](std::vector<std::shared_ptr<LevelStatus>> levels) {
+        ChapterStatus status;
+        status.id = "C";
+        status.levels = std::move(levels);
+        return status;
+    };
+    const auto level = [](const char* id) { return std::make_shared<LevelStatus>(id); };
+    struct Case {
+        const char* name;
+        ChapterStatus a;
+        ChapterStatus b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"same levels", chapter({level("L1"), level("L2")}), chapter({level("L1"), level("L2")}), true},
+        {"another order", chapter({level("L1"), level("L2")}), chapter({level("L2"), level("L1")}), true},
+        {"a repeated level", chapter({level("L1"), level("L1")}), chapter({level("L1"), level("L2")}), false},
+        {"missing entries", chapter({nullptr, level("L1")}), chapter({level("L1"), nullptr}), true},
+        {"one missing entry", chapter({nullptr, nullptr}), chapter({nullptr, level("L1")}), false},
+        {"another length", chapter({level("L1")}), chapter({level("L1"), level("L1")}), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.a.Equals(&c.b), c.equal) << c.name;
+        EXPECT_EQ(c.b.Equals(&c.a), c.equal) << c.name << ", the other way";
+    }
+    ChapterStatus other = chapter({level("L1")});
+    other.id = "D";
+    EXPECT_FALSE(chapter({level("L1")}).Equals(&other));
+    EXPECT_FALSE(other.Equals(nullptr));
 }
 
 TEST_F(Progression, ResetCountsOneMoreVersionAndSavesNothing)

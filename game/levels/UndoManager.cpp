@@ -136,6 +136,7 @@ void UndoManager::AddNewEvent()
     }
     m_LLElt.resize(shown + 1);
     m_LLElt.push_back(CloneLEltFromGraph(*graph));
+    m_LCountedMove.resize(shown + 1, false);
     m_CurrentIndex = static_cast<int>(m_LLElt.size()) - 1;
 
     const int n = static_cast<int>(m_LLElt.size());
@@ -144,9 +145,17 @@ void UndoManager::AddNewEvent()
     m_LCoinsGain.push_back(0);
     m_CrtCoinsGain = 0;
 
-    if (m_LevelController.state == LevelController::State::Started) {
+    const bool counted = m_LevelController.state == LevelController::State::Started;
+    m_LCountedMove.push_back(counted);
+    if (counted) {
         ++m_LevelController.moveCounter;
     }
+}
+
+bool UndoManager::CountedMove(int index) const
+{
+    return index >= 0 && static_cast<std::size_t>(index) < m_LCountedMove.size() &&
+           m_LCountedMove[static_cast<std::size_t>(index)];
 }
 
 void UndoManager::Undo()
@@ -154,8 +163,11 @@ void UndoManager::Undo()
     if (m_LLElt.size() < 2 || m_CurrentIndex <= 0) {
         return;
     }
+    // Only a snapshot that counted a move takes one back (none recorded once won).
+    if (CountedMove(m_CurrentIndex) && m_LevelController.moveCounter > 0) {
+        --m_LevelController.moveCounter;
+    }
     --m_CurrentIndex;
-    --m_LevelController.moveCounter;
     RestoreBoard(m_LLElt[static_cast<std::size_t>(m_CurrentIndex)]);
     if (m_LevelController.wallet && static_cast<std::size_t>(m_CurrentIndex) < m_LCoinsGain.size()) {
         m_LevelController.wallet->RemoveCoins(m_LCoinsGain[static_cast<std::size_t>(m_CurrentIndex)]);
@@ -171,7 +183,9 @@ void UndoManager::Redo()
         m_LevelController.wallet->AddCoins(m_LCoinsGain[static_cast<std::size_t>(m_CurrentIndex)], false);
     }
     ++m_CurrentIndex;
-    ++m_LevelController.moveCounter;
+    if (CountedMove(m_CurrentIndex)) {
+        ++m_LevelController.moveCounter;
+    }
     RestoreBoard(m_LLElt[static_cast<std::size_t>(m_CurrentIndex)]);
 }
 
@@ -211,6 +225,7 @@ void UndoManager::SetActive(bool active)
 void UndoManager::Kill()
 {
     m_LLElt.clear();
+    m_LCountedMove.clear();
     m_LCoinsGain.clear();
     if (auto manager = ButtonManager::Instance()) {
         if (m_BtUndo) {
@@ -246,6 +261,8 @@ void UndoManager::LoadHistory(const History* history)
     }
     m_LLElt.clear();
     m_LLElt = *history;
+    // Snapshots beyond the ones recorded here count no move.
+    m_LCountedMove.resize(std::min(m_LCountedMove.size(), m_LLElt.size()));
     // A shorter history must not leave the shown index past its end.
     m_CurrentIndex = std::clamp(m_CurrentIndex, 0, std::max(static_cast<int>(m_LLElt.size()) - 1, 0));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The snapshot history of one board, the coins earned between snapshots, and the
 // Undo and Redo buttons. The only place that changes the board's move counter:
-// a new snapshot counts a move, undo takes it back, redo counts it again. A
-// snapshot is recorded only when its owner asks (AddNewEvent).
+// a new snapshot counts a move while the level is started, undo takes back the
+// move its snapshot counted, redo counts it again. A snapshot is recorded only
+// when its owner asks (AddNewEvent).
 
 #include <memory>
 #include <vector>
@@ -71,10 +72,14 @@ public:
 private:
     // Puts clones of the snapshot on the board, with target test and draw-on.
     void RestoreBoard(const ElementList& snapshot);
+    // Whether recording snapshot `index` counted a move.
+    bool CountedMove(int index) const;
 
     LevelController& m_LevelController;
     // Entry i: the coins earned between snapshot i and snapshot i + 1.
     std::vector<int> m_LCoinsGain{0};
+    // Entry i: whether snapshot i counted a move; missing entries counted none.
+    std::vector<bool> m_LCountedMove;
     int m_CrtCoinsGain = 0;
 };
 

@@ -104,6 +104,39 @@ TEST_F(History, ARecordingAfterTheWinCountsNoMoveAndTheButtonsHide)
     Undo().Update();
     EXPECT_FALSE(Undo().m_BtUndo->IsVisible());
     EXPECT_FALSE(Undo().m_BtRedo->IsVisible());
+
+    // That snapshot counted nothing, so its undo and redo take nothing back.
+    Undo().Undo();
+    EXPECT_EQ(level.moveCounter, 0);
+    Undo().Redo();
+    EXPECT_EQ(level.moveCounter, 0);
+}
+
+TEST_F(History, UndoAndRedoFollowOnlyTheMovesThatWereCounted)
+{
+    auto& level = Play(LevelOf({Pnt(100, 100), Pnt(200, 100, EltState::Target)}));
+    Build(Pnt(300, 300));
+    Undo().AddNewEvent();
+    ASSERT_EQ(level.moveCounter, 1);
+    level.state = LevelController::State::Won;
+    Build(Pnt(400, 300));
+    Undo().AddNewEvent();
+    ASSERT_EQ(Undo().m_LLElt.size(), 3u);
+    EXPECT_EQ(level.moveCounter, 1) << "recorded while won";
+    level.state = LevelController::State::Started;
+
+    const int expected[] = {1, 0, 0};
+    for (const int moves : expected) {
+        Undo().Undo();
+        EXPECT_EQ(level.moveCounter, moves);
+    }
+    Undo().Redo();
+    EXPECT_EQ(level.moveCounter, 1);
+    Undo().Redo();
+    EXPECT_EQ(level.moveCounter, 1);
+    Undo().Undo();
+    Undo().Undo();
+    EXPECT_EQ(level.moveCounter, 0);
 }
 
 TEST_F(History, CarriersCompareByTheirPiecesAndTheHistoryCopiesDeep)

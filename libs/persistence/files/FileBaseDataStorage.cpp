@@ -107,7 +107,8 @@ FileBaseDataStorage::Object FileBaseDataStorage::Reload(const std::string& key, 
         const auto unsaved = nonPersistedModelSets.find(k);
         own->second = unsaved != nonPersistedModelSets.end() ? unsaved->second : value;
     }
-    nonPersistedModelSets.clear();
+    // The values set since the last save are still not in the file: they stay
+    // unsaved, so that they win every later reload until a save writes them.
     return fileValue;
 }
 
@@ -182,6 +183,9 @@ void FileBaseDataStorage::Load()
         throw;
     }
     model = std::move(fresh);
+    // The file's content replaced the values set since the last save; no later
+    // reload may bring them back.
+    nonPersistedModelSets.clear();
     m_DamagedFileInPlace = false;
     if (OnCheckConsistency) {
         OnCheckConsistency(*model, "Post Load");

@@ -1,8 +1,9 @@
 #pragma once
 // The typed records of one store in one file. The store never writes by itself:
-// Save writes the whole model, Load replaces it by the file's. A read that finds
-// a record of another type than asked reloads the file, keeping the values set
-// since the last save, before it gives up with the cast error.
+// Save writes the whole model, Load replaces it by the file's and forgets what
+// was set since the last save. A read that finds a record of another type than
+// asked reloads the file, keeping the values set since the last save (they stay
+// unsaved until a save), before it gives up with the cast error.
 //
 // A file whose content cannot be read (empty, malformed, not a model) is moved
 // aside when Load meets it, so that the next Save cannot replace the user's data;

@@ -181,6 +181,32 @@ TEST_F(FileBaseDataStorageTest, AfterAReloadUnsavedValuesWinButTheFileValueIsRet
     EXPECT_TRUE(store->HasKey("onlyHere"));
 }
 
+TEST_F(FileBaseDataStorageTest, UnsavedValuesWinEveryReloadUntilALoadReplacesThem)
+{
+    {
+        auto other = NewStore();
+        other->SetString("a", "file a");
+        other->SetString("b", "file b");
+        other->Save();
+    }
+    auto store = NewStore();
+    store->Load();
+    auto mine = std::make_shared<LevelStatus>();
+    store->Set("a", mine);
+    // Each read of the mistyped value reloads the file; the unsaved one survives all.
+    for (int reload = 0; reload < 2; ++reload) {
+        EXPECT_EQ(store->GetString("a", ""), "file a");
+        EXPECT_EQ(store->Get("a"), mine) << "after reload " << reload;
+    }
+
+    // A load puts the file's values in place; a later reload does not undo it.
+    store->Set("a", std::make_shared<LevelStatus>());
+    store->Load();
+    store->Set("b", std::make_shared<LevelStatus>());
+    EXPECT_EQ(store->GetString("b", ""), "file b");
+    EXPECT_TRUE(std::dynamic_pointer_cast<FileBaseDataStorage::StringWrapper>(store->Get("a")));
+}
+
 TEST_F(FileBaseDataStorageTest, HandWrittenFilesLoadAsTheFormatSays)
 {
     Files::CreateFolder(File().parent_path());

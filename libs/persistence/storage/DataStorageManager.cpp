@@ -200,14 +200,38 @@ void DataStorageManager::Add(const StoragePtr& storage, const std::string& id, b
     state->id = id;
     state->enabled = readable;
     state->storage = storage;
-    state->changedToken = storage->OnDataChanged().Add([this](IFullDataStorage& s) { OnStorageChanged(s); });
+    // The registration itself is marked, so a store followed under an id other than
+    // its own name is still saved.
+    const std::weak_ptr<DataStorageState> registration = state;
+    state->changedToken = storage->OnDataChanged().Add([this, registration](IFullDataStorage&) {
+        if (const std::shared_ptr<DataStorageState> changed = registration.lock()) {
+            OnStorageChanged(changed);
+        }
+    });
     storageStateMap.push_back(std::move(state));
 }
 
 void DataStorageManager::Remove(const IFullDataStorage& dataStorage)
 {
-    const std::shared_ptr<DataStorageState> state = Find(dataStorage.ToString());
-    if (!state) {
+    // By identity: another store that only shares a registered one's name is not it.
+    const std::vector<std::shared_ptr<DataStorageState>> states = storageStateMap;
+    for (const auto& state : states) {
+        if (state->storage.get() == &dataStorage) {
+            Remove(state);
+        }
+    }
+}
+
+void DataStorageManager::Remove(const std::string& id)
+{
+    if (const std::shared_ptr<DataStorageState> state = Find(id)) {
+        Remove(state);
+    }
+}
+
+void DataStorageManager::Remove(const std::shared_ptr<DataStorageState>& state)
+{
+    if (std::find(storageStateMap.begin(), storageStateMap.end(), state) == storageStateMap.end()) {
         return;
     }
     Debug(Format("Removing storage {0}, changed {1}, persist on removal {2}", state->storage->ToString(),
@@ -217,14 +241,6 @@ void DataStorageManager::Remove(const IFullDataStorage& dataStorage)
     }
     state->storage->OnDataChanged().Remove(state->changedToken);
     storageStateMap.erase(std::remove(storageStateMap.begin(), storageStateMap.end(), state), storageStateMap.end());
-}
-
-void DataStorageManager::Remove(const std::string& id)
-{
-    if (const std::shared_ptr<DataStorageState> state = Find(id)) {
-        const StoragePtr storage = state->storage;
-        Remove(*storage);
-    }
 }
 
 bool DataStorageManager::Contains(const IFullDataStorage& dataStorage) const
@@ -309,15 +325,12 @@ void DataStorageManager::PersistChanges(DataStorageState& dataStorageState)
     }
 }
 
-void DataStorageManager::OnStorageChanged(IFullDataStorage& storage)
+void DataStorageManager::OnStorageChanged(const std::shared_ptr<DataStorageState>& state)
 {
-    const std::string text = storage.ToString();
-    Debug(Format("Storage Changed {0})", text));
-    if (const std::shared_ptr<DataStorageState> state = Find(text)) {
-        state->changed = true;
-        const StoragePtr keep = state->storage;
-        m_OnDataModelChanged.Invoke(state->id, keep);
-    }
+    const StoragePtr keep = state->storage;
+    Debug(Format("Storage Changed {0})", keep->ToString()));
+    state->changed = true;
+    m_OnDataModelChanged.Invoke(state->id, keep);
 }
 
 } // namespace Mirabon::AccountServices::Storage

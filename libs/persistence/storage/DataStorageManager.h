@@ -1,6 +1,6 @@
 #pragma once
 // The one writer of the application's typed stores. Stores are registered under
-// their text form; a store is loaded when it is registered, marked dirty when it
+// an id, usually their text form; a store is loaded when it is registered, marked dirty when it
 // reports a change, and every dirty enabled store is saved at pause, loss of
 // focus, quit, unregistering, the configured scene loads and unloads, and when a
 // caller asks.
@@ -70,6 +70,7 @@ public:
     // Nothing (and no load) when `id` is registered already.
     void Add(const StoragePtr& storage, const std::string& id, bool initialize);
     void InitializeAndAdd(const StoragePtr& dataStorage, const std::string& id) { Add(dataStorage, id, true); }
+    // Every registration of this very store object.
     void Remove(const HLDN::Persistence::IFullDataStorage& dataStorage);
     void Remove(const std::string& id);
     bool Contains(const HLDN::Persistence::IFullDataStorage& dataStorage) const;
@@ -87,7 +88,9 @@ private:
     // The first load; false when the store's file could not be read at all.
     bool Initialize(HLDN::Persistence::IFullDataStorage& dataStorage);
     void PersistChanges(DataStorageState& dataStorageState);
-    void OnStorageChanged(HLDN::Persistence::IFullDataStorage& storage);
+    // Saves it first when the settings ask; nothing when it is no longer registered.
+    void Remove(const std::shared_ptr<DataStorageState>& state);
+    void OnStorageChanged(const std::shared_ptr<DataStorageState>& state);
     void Unsubscribe();
     void Debug(const std::string& text) const;
 

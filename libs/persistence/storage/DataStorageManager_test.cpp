@@ -194,6 +194,34 @@ TEST_F(DataStorageManagerTest, AddingARegisteredIdLoadsNothing)
     EXPECT_EQ(manager.Get("absent"), nullptr);
 }
 
+TEST_F(DataStorageManagerTest, StoresAreFollowedByIdentityWhateverTheirId)
+{
+    auto x = Store("x");
+    DataStorageManager& manager = Manager();
+    manager.Add(x, "y", false);
+    x->SetString("k", "v");
+    EXPECT_TRUE(manager.IsDirty("y"));
+    manager.PersistChanges();
+    EXPECT_EQ(TakePersisted(), Ids{"y"});
+    EXPECT_TRUE(Files::FileExists(FileOf("x")));
+
+    // A stranger that only shares the registered store's name removes nothing.
+    auto registered = Store("p");
+    manager.Add(registered, "p", false);
+    registered->SetString("k", "v");
+    manager.Remove(*Store("p"));
+    EXPECT_TRUE(manager.Contains("p"));
+    EXPECT_TRUE(manager.IsDirty("p"));
+    EXPECT_TRUE(TakePersisted().empty());
+
+    manager.Remove("y");
+    EXPECT_FALSE(manager.Contains(*x));
+    EXPECT_TRUE(manager.Contains("p"));
+    manager.Remove(*registered);
+    EXPECT_FALSE(manager.Contains("p"));
+    EXPECT_EQ(TakePersisted(), Ids{"p"}) << "saved on its removal";
+}
+
 TEST_F(DataStorageManagerTest, ListedScenesSaveWhenTheyLoadOrUnloadUntilLateDispose)
 {
     DataStorageManager::Settings settings;
