@@ -180,7 +180,7 @@ TEST_F(GraphTest, DrawingAnExistingSegmentAgainHighlightsItWithoutAnEvent)
     const auto blinks = level->actionManager->GetActionsOfType<ActionHighLightElt>();
     ASSERT_EQ(blinks.size(), 2u) << "each covered piece blinks";
     EXPECT_EQ(blinks[0]->m_Count, 5);
-    EXPECT_EQ(level->animationManager->points.size(), 0u) << "no draw-on for a duplicate";
+    EXPECT_EQ(level->animationManager->points->size(), 0u) << "no draw-on for a duplicate";
 
     // Half of it again: only the piece it covers blinks.
     level->actionManager->Clear();
@@ -292,6 +292,10 @@ TEST_F(GraphTest, GoalPointAdvancesWhenTheDrawOnReachesIt)
     auto goal = Pnt(50, 50, State::Target);
     graph->AddElt(goal, 0, {}, false, false);
     goal->SetMinimized(false);
+    // As the tools draw: the end points first, so that the strokes lie on carriers.
+    for (Vector2 p : {Vector2{0, 50}, Vector2{100, 50}, Vector2{50, 0}, Vector2{50, 100}}) {
+        Draw(Pnt(p.x, p.y));
+    }
 
     Draw(Line<ElementLineSegment>({0, 50}, {100, 50}), true);
     EXPECT_EQ(goal->GetState(), State::Target) << "not before the draw-on";
