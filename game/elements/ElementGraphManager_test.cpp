@@ -498,3 +498,49 @@ TEST_F(GraphTest, EditorStartAndCopies)
 }
 
 } // namespace
+
+namespace {
+
+// Insertion works for the board holding the graph: a copy into a graph of no
+// board, or an insertion into another board's graph, leaves the live board's
+// planner, timelines and end handler alone.
+TEST_F(GraphTest, InsertionUsesThePlannerAndTimelinesOfTheGraphsOwnBoard)
+{
+    int ended = 0;
+    level->animationManager->onAnimationEnd = [&ended] { ++ended; };
+    Draw(Pnt(0, 0));
+    Draw(Pnt(100, 0));
+    Draw(Pnt(50, -50));
+    Draw(Pnt(50, 50));
+    Draw(Line<ElementLineSegment>({0, 0}, {100, 0}));
+    Draw(ElementBase::Make<ElementCircle>(Vector2{50, 0}, Vector2{50, 50}, State::Constructed));
+    ended = 0;
+    level->actionManager->Clear();
+    level->actionManagerThunder->Clear();
+    level->animationManager->points->assign({Vector2{7, 7}});
+
+    ElementGraphManager copy(nullptr, true);
+    EXPECT_EQ(copy.Board(), nullptr);
+    graph->CopyEltToGraph(copy);
+    EXPECT_EQ(copy.GetLPoint().size(), graph->GetLPoint().size());
+    EXPECT_EQ(level->actionManager->GetNbAction(), 0);
+    EXPECT_EQ(level->actionManagerThunder->GetNbAction(), 0);
+    EXPECT_EQ(*level->animationManager->points, std::vector<Vector2>{Vector2(7, 7)}) << "the live reveal list";
+    EXPECT_EQ(ended, 0) << "no win test on the live board";
+    copy.AddElt(Line<ElementLineSegment>({50, -50}, {50, 50}));
+    EXPECT_EQ(level->actionManager->GetNbAction(), 0) << "a graph of no board is not drawn on";
+
+    // A second board is now the current one; the first board's graph still
+    // draws on its own timeline.
+    auto second = std::make_unique<LevelController>();
+    ASSERT_EQ(LevelController::instance, second.get());
+    EXPECT_EQ(graph->Board(), level.get());
+    Draw(Line<ElementLineSegment>({50, -50}, {50, 50}), true);
+    EXPECT_EQ(level->actionManager->GetNbAction(), 1);
+    EXPECT_EQ(second->actionManager->GetNbAction(), 0);
+    EXPECT_FALSE(level->animationManager->points->empty());
+    EXPECT_TRUE(second->animationManager->points->empty());
+    second.reset();
+}
+
+} // namespace
