@@ -1,9 +1,14 @@
-// The plain growing line and the context sparkles around a circle and along a
-// carrier line.
+// The plain growing line, the context sparkles around a circle and along a
+// carrier line, and a new marker's bounce.
 #include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/kinds/ElementMacaron.h"
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/picking/ElementCollisionColorManager.h"
+#include "game/levels/LevelController.h"
+#include "game/proofs/effects/ActionCreateMac.h"
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/input/MouseController.h"
 #include "game/foundation/utilities/GUIUtility.h"
@@ -126,6 +131,33 @@ TEST_F(DrawOnEffects, LineSparklesRunFromTheTappedPointToBothEndsInThreeSeconds)
     along.EndAction();
     loop->Steps(250, 0.02);  // past the times the test set
     EXPECT_TRUE(along.m_ParticleLine2->IsDestroyed());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DrawOnEffects, ANewMarkerBouncesFromThePointToItsPlaceAndGrows)
+{
+    auto level = std::make_unique<Mirabon::Zovudedu::Core::Levels::LevelController>();
+    auto mac = std::make_shared<ElementMacaron>();
+    mac->m_Pnt = Vector2{400, 300};
+    mac->m_FxZoom = Vector2{1, 1};
+    auto& picking = *level->elementGraphManager->elementColorCollisionManager;
+    const int requests = picking.m_ComputeCollision;
+    Mirabon::Zovudedu::Actions::ActionCreateMac create(Vector2{100, 100}, mac);
+    Platform::Core::Time::SetForTesting(1.0, 1.0, 50);
+    create.StartAction();
+    EXPECT_EQ(mac->m_Pnt, Vector2(100, 100));
+    EXPECT_EQ(mac->m_FxZoom, Vector2(0, 0));
+    StepTo(create, 1.3);
+    StepTo(create, 1.6);
+    StepTo(create, 1.62);
+    create.EndAction();
+    create.EndAction();
+    EXPECT_EQ(mac->m_Pnt, Vector2(400, 300));
+    EXPECT_EQ(mac->m_FxZoom, Vector2(1, 1));
+    EXPECT_EQ(picking.m_ComputeCollision, requests + 1) << "asked once";
 }
 
 } // namespace
