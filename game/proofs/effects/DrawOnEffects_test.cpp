@@ -9,6 +9,8 @@
 #include "game/elements/picking/ElementCollisionColorManager.h"
 #include "game/levels/LevelController.h"
 #include "game/proofs/effects/ActionCreateMac.h"
+#include "game/proofs/effects/ActionDrawEltParticle.h"
+#include "game/elements/kinds/ElementPoint.h"
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/input/MouseController.h"
 #include "game/foundation/utilities/GUIUtility.h"
@@ -158,6 +160,25 @@ TEST_F(DrawOnEffects, ANewMarkerBouncesFromThePointToItsPlaceAndGrows)
     EXPECT_EQ(mac->m_Pnt, Vector2(400, 300));
     EXPECT_EQ(mac->m_FxZoom, Vector2(1, 1));
     EXPECT_EQ(picking.m_ComputeCollision, requests + 1) << "asked once";
+}
+
+} // namespace
+
+namespace {
+
+// The draw-on of an element without shape points has no sparkle: it logs and
+// ends on its first step, and the draw-on ends when its time is up.
+TEST_F(DrawOnEffects, AnElementWithoutShapePointsGetsNoSparkle)
+{
+    auto level = std::make_unique<Mirabon::Zovudedu::Core::Levels::LevelController>();
+    auto point = ElementBase::Make<ElementPoint>(Vector2{100, 100}, State::Constructed);
+    Platform::Testing::LogCapture log;
+    Mirabon::Zovudedu::Actions::ActionDrawEltParticle sparkle(point, 0.5f, 1);
+    Platform::Core::Time::SetForTesting(1.0, 1.0, 50);
+    sparkle.StartAction();
+    EXPECT_FALSE(StepTo(sparkle, 1.02));
+    EXPECT_TRUE(log.Contains("ElementPoint  return null Point shape list"));
+    EXPECT_EQ(sparkle.GetRealPos(), Vector2(0, 0));
 }
 
 } // namespace
