@@ -13,7 +13,9 @@
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
+#include "game/foundation/actions/ActionManager.h"
 #include "game/levels/LevelController.h"
+#include "game/proofs/effects/ActionDrawLine3.h"
 #include "game/testing/GameState.h"
 
 #include "platform/engine/SceneManager.h"
@@ -92,6 +94,33 @@ TEST_F(BoardSceneDrawing, ATapMakesAPointAndADragFromAPointToItBuildsTheSegment)
     Play();
     EXPECT_TRUE(HasSegment(top, fresh));
     EXPECT_FALSE(level->inputRuleManager->isDragging);
+}
+
+TEST_F(BoardSceneDrawing, AStrokeIsDrawnOnWithASparkleAndCompletesTheGoalPointsItPasses)
+{
+    using State = ElementBase::State;
+    const Vector2 top{515, 200};
+    const Vector2 fresh{850, 250};
+    script.Click(fresh);
+    Play();
+    auto goal = ElementBase::Make<Mirabon::Zovudedu::Core::Elements::ElementPoint>((top + fresh) * 0.5f, State::Target);
+    level->elementGraphManager->AddElt(goal, 0, {}, false, false);
+
+    script.Drag(top, fresh, 30);
+    bool sparkled = false;
+    for (int i = 0; i < 400 && !(script.Done() && sparkled); ++i) {
+        loop->Step(kFrame);
+        sparkled = sparkled ||
+                   !level->actionManager->GetActionsOfTypeRecursive<Mirabon::Zovudedu::Actions::ActionDrawLine3>().empty();
+    }
+    EXPECT_TRUE(sparkled) << "the stroke is drawn on";
+    loop->Steps(30, kFrame);
+    ASSERT_TRUE(HasSegment(top, fresh));
+    EXPECT_EQ(goal->GetState(), State::Target2) << "one stroke through a goal point";
+    EXPECT_TRUE(level->actionManager->GetActionsOfTypeRecursive<Mirabon::Zovudedu::Actions::ActionDrawLine3>().empty());
+    for (const auto& piece : level->elementGraphManager->GetLSubEltFromCargo()) {
+        EXPECT_TRUE(piece->m_DrawElt) << piece->m_ID;
+    }
 }
 
 TEST_F(BoardSceneDrawing, TheEraserIsCurrentOnlyWhileItsButtonHoldsIt)

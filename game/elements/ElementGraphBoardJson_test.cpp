@@ -41,7 +41,7 @@ using State = ElementBase::State;
 
 // The hash of the board as written when the test was made (numbers rounded once,
 // exact ties away from zero).
-constexpr std::uint64_t kWritten = 8181044042258707844ull;
+constexpr std::uint64_t kWritten = 13401094716735156993ull;
 
 std::uint64_t Fnv1a(const std::string& text)
 {

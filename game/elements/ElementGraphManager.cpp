@@ -47,17 +47,6 @@ using Utilities::EqualityUtility;
 
 namespace {
 
-Levels::LevelController* Board()
-{
-    return Levels::LevelController::instance;
-}
-
-Display::AnimationManager* Animator()
-{
-    auto* board = Board();
-    return board != nullptr ? board->animationManager.get() : nullptr;
-}
-
 bool IsLineKind(const ElementBase& e)
 {
     return ElementKind::Is(e, EltKind::LineBase);
@@ -147,6 +136,22 @@ bool Equal(Vector2 a, Vector2 b)
 } // namespace
 
 // [SECTION] Construction and reset ---------------------------------------------
+
+Levels::LevelController* ElementGraphManager::Board() const
+{
+    if (const auto owner = m_Board.lock(); owner && *owner != nullptr && (*owner)->elementGraphManager.get() == this) {
+        return *owner;
+    }
+    // A graph that a caller put into the current board belongs to it too.
+    auto* current = Levels::LevelController::instance;
+    return current != nullptr && current->elementGraphManager.get() == this ? current : nullptr;
+}
+
+Display::AnimationManager* ElementGraphManager::Animator() const
+{
+    auto* board = Board();
+    return board != nullptr ? board->animationManager.get() : nullptr;
+}
 
 ElementGraphManager::ElementGraphManager(Utilities::FontManager* fonts, bool animated)
     : elementLengthManager(std::make_shared<ElementLengthManager>()),

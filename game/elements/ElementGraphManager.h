@@ -50,6 +50,14 @@ namespace Platform::Render {
 class Texture;
 }
 
+namespace Mirabon::Zovudedu::Core::Levels {
+class LevelController;
+}
+
+namespace Mirabon::Zovudedu::Core::Display {
+class AnimationManager;
+}
+
 namespace Mirabon::Zovudedu::Core::Elements {
 
 class ElementAngleBase;
@@ -124,6 +132,12 @@ public:
     void Update();
     void TestElementAddes();
     void InitPass() {}
+
+    // The board holding this graph (the one it was given, else the current board
+    // when it holds the graph), or none: insertion uses that board's planner,
+    // timelines and hint player, and a graph of no board starts no effects.
+    Levels::LevelController* Board() const;
+    void SetBoard(std::weak_ptr<Levels::LevelController* const> board) { m_Board = std::move(board); }
 
     // --- queries --------------------------------------------------------------
 
@@ -254,6 +268,9 @@ public:
     bool CarriersInBox(Vector2 low, Vector2 high, std::vector<std::uint32_t>& positions) const;
 
 private:
+    Display::AnimationManager* Animator() const;
+    std::weak_ptr<Levels::LevelController* const> m_Board;
+
     // One more change request to the picking manager.
     void RequestPicking();
     // The id of the class name and the running number.

@@ -181,7 +181,7 @@ TEST_F(GraphTest, DrawingAnExistingSegmentAgainHighlightsItWithoutAnEvent)
     const auto blinks = level->actionManager->GetActionsOfType<ActionHighLightElt>();
     ASSERT_EQ(blinks.size(), 2u) << "each covered piece blinks";
     EXPECT_EQ(blinks[0]->m_Count, 5);
-    EXPECT_EQ(level->animationManager->points.size(), 0u) << "no draw-on for a duplicate";
+    EXPECT_EQ(level->animationManager->points->size(), 0u) << "no draw-on for a duplicate";
 
     // Half of it again: only the piece it covers blinks.
     level->actionManager->Clear();
@@ -341,6 +341,10 @@ TEST_F(GraphTest, GoalPointAdvancesWhenTheDrawOnReachesIt)
     auto goal = Pnt(50, 50, State::Target);
     graph->AddElt(goal, 0, {}, false, false);
     goal->SetMinimized(false);
+    // As the tools draw: the end points first, so that the strokes lie on carriers.
+    for (Vector2 p : {Vector2{0, 50}, Vector2{100, 50}, Vector2{50, 0}, Vector2{50, 100}}) {
+        Draw(Pnt(p.x, p.y));
+    }
 
     Draw(Line<ElementLineSegment>({0, 50}, {100, 50}), true);
     EXPECT_EQ(goal->GetState(), State::Target) << "not before the draw-on";
@@ -540,6 +544,52 @@ TEST_F(GraphTest, EditorStartAndCopies)
     EXPECT_EQ(other.GetLPoint().size(), 2u);
     EXPECT_EQ(other.GetLSubEltFromCargo().size(), 1u);
     EXPECT_TRUE(level->actionManager->GetNbAction() == 0) << "a copy is not drawn on";
+}
+
+} // namespace
+
+namespace {
+
+// Insertion works for the board holding the graph: a copy into a graph of no
+// board, or an insertion into another board's graph, leaves the live board's
+// planner, timelines and end handler alone.
+TEST_F(GraphTest, InsertionUsesThePlannerAndTimelinesOfTheGraphsOwnBoard)
+{
+    int ended = 0;
+    level->animationManager->onAnimationEnd = [&ended] { ++ended; };
+    Draw(Pnt(0, 0));
+    Draw(Pnt(100, 0));
+    Draw(Pnt(50, -50));
+    Draw(Pnt(50, 50));
+    Draw(Line<ElementLineSegment>({0, 0}, {100, 0}));
+    Draw(ElementBase::Make<ElementCircle>(Vector2{50, 0}, Vector2{50, 50}, State::Constructed));
+    ended = 0;
+    level->actionManager->Clear();
+    level->actionManagerThunder->Clear();
+    level->animationManager->points->assign({Vector2{7, 7}});
+
+    ElementGraphManager copy(nullptr, true);
+    EXPECT_EQ(copy.Board(), nullptr);
+    graph->CopyEltToGraph(copy);
+    EXPECT_EQ(copy.GetLPoint().size(), graph->GetLPoint().size());
+    EXPECT_EQ(level->actionManager->GetNbAction(), 0);
+    EXPECT_EQ(level->actionManagerThunder->GetNbAction(), 0);
+    EXPECT_EQ(*level->animationManager->points, std::vector<Vector2>{Vector2(7, 7)}) << "the live reveal list";
+    EXPECT_EQ(ended, 0) << "no win test on the live board";
+    copy.AddElt(Line<ElementLineSegment>({50, -50}, {50, 50}));
+    EXPECT_EQ(level->actionManager->GetNbAction(), 0) << "a graph of no board is not drawn on";
+
+    // A second board is now the current one; the first board's graph still
+    // draws on its own timeline.
+    auto second = std::make_unique<LevelController>();
+    ASSERT_EQ(LevelController::instance, second.get());
+    EXPECT_EQ(graph->Board(), level.get());
+    Draw(Line<ElementLineSegment>({50, -50}, {50, 50}), true);
+    EXPECT_EQ(level->actionManager->GetNbAction(), 1);
+    EXPECT_EQ(second->actionManager->GetNbAction(), 0);
+    EXPECT_FALSE(level->animationManager->points->empty());
+    EXPECT_TRUE(second->animationManager->points->empty());
+    second.reset();
 }
 
 } // namespace

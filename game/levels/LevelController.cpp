@@ -134,8 +134,9 @@ void LevelController::Construct()
 
 void LevelController::Initialize()
 {
-    animationManager = std::make_shared<Display::AnimationManager>();
+    animationManager = std::make_shared<Display::AnimationManager>(this);
     elementGraphManager = std::make_shared<Elements::ElementGraphManager>(fontManager, true);
+    elementGraphManager->SetBoard(ref());
     actionManager = std::make_shared<Actions::ActionManager>();
     actionManagerBadge = std::make_shared<Actions::ActionManager>();
     actionManagerThunder = std::make_shared<Actions::ActionManager>();

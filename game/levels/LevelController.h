@@ -135,6 +135,8 @@ public:
     int MovesTarget() const;
     const TexturePtr& MovesBackground() const;
     void Kill();
+    // A reference to this board that reads as none once the board is gone.
+    std::weak_ptr<LevelController* const> ref() const { return m_Self; }
 
     // --- fields, in declaration order -----------------------------------------
     State state = State::Started;
@@ -189,6 +191,7 @@ public:
     std::array<std::string, 3> tabSounds;
 
 private:
+    std::shared_ptr<LevelController* const> m_Self = std::make_shared<LevelController* const>(this);
     void Construct();
     void UpdateRain();
     void DrawMovesCounter();

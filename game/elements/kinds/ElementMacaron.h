@@ -17,6 +17,8 @@ public:
 
     std::shared_ptr<ElementBase> Clone() const override;
     void Copy(const ElementBase& other) override;
+    // Moves the marker to the place.
+    void SetPos(Vector2 pos) { m_Pnt = pos; }
 
     Vector2 m_Pnt;
     Vector2 m_Direction;

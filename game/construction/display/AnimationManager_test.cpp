@@ -1,0 +1,172 @@
+#include "game/construction/display/AnimationManager.h"
+
+#include "game/construction/display/InputRuleManager.h"
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/kinds/ElementCircle.h"
+#include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/kinds/ElementPoint.h"
+#include "game/foundation/actions/ActionManager.h"
+#include "game/foundation/actions/ActionSerie.h"
+#include "game/levels/LevelController.h"
+#include "game/proofs/effects/ActionDrawLine3.h"
+#include "game/testing/BoardScene.h"
+
+#include "platform/core/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+using namespace Mirabon::Zovudedu::Core::Elements;
+using Mirabon::Zovudedu::Actions::ActionDrawLine3;
+using Mirabon::Zovudedu::Actions::ActionSerie;
+using Mirabon::Zovudedu::Core::Display::AnimationManager;
+using Mirabon::Zovudedu::Core::Display::InputRuleManager;
+using Mirabon::Zovudedu::Core::Levels::LevelController;
+using Platform::Core::Vector2;
+using State = ElementBase::State;
+
+class Planner : public Mirabon::Zovudedu::Testing::BoardSceneTest {
+protected:
+    void SetUp() override
+    {
+        BoardSceneTest::SetUp();
+        BoardScene(1024, 768, false);
+        level = std::make_unique<LevelController>();
+        graph = level->elementGraphManager.get();
+    }
+    void TearDown() override
+    {
+        level.reset();
+        BoardSceneTest::TearDown();
+    }
+    void Points(std::initializer_list<Vector2> at)
+    {
+        for (Vector2 p : at) {
+            graph->AddElt(ElementBase::Make<ElementPoint>(p, State::Starter), 0, {}, true, false);
+        }
+    }
+    // The draw-ons the board's timeline holds, in order.
+    std::vector<std::shared_ptr<ActionDrawLine3>> DrawOns() const
+    {
+        return level->actionManager->GetActionsOfTypeRecursive<ActionDrawLine3>();
+    }
+    void RunTimeline()
+    {
+        double t = Platform::Core::Time::timeAsDouble();
+        for (int frame = 0; frame < 200 && level->actionManager->GetNbAction() > 0; ++frame) {
+            t += 0.02;
+            Platform::Core::Time::SetForTesting(t, t, frame);
+            level->actionManager->Update();
+        }
+    }
+
+    std::unique_ptr<LevelController> level;
+    ElementGraphManager* graph = nullptr;
+};
+
+TEST_F(Planner, APieceTakesItsLengthAtOneThousandUnitsASecondAtMostAQuarter)
+{
+    struct Case {
+        Vector2 a, b;
+        float seconds;
+    };
+    for (const Case c : {Case{{100, 100}, {200, 100}, 0.1f}, Case{{100, 300}, {500, 300}, 0.25f}}) {
+        level->actionManager->Clear();
+        Points({c.a, c.b});
+        graph->AddElt(ElementBase::Make<ElementLineSegment>(c.a, c.b, State::Constructed));
+        const auto drawOns = DrawOns();
+        ASSERT_EQ(drawOns.size(), 1u) << "a fresh carrier has one piece";
+        EXPECT_FLOAT_EQ(drawOns[0]->m_TimeLength, c.seconds);
+        EXPECT_TRUE(drawOns[0]->m_forward);
+        EXPECT_FALSE(drawOns[0]->m_FrameID.empty());
+        EXPECT_EQ(drawOns[0]->m_LPnt, level->animationManager->points) << "the planner's own list, not a copy";
+    }
+}
+
+TEST_F(Planner, AStrokeAgainstTheCarrierDrawsEachPieceBackwards)
+{
+    Points({{0, 100}, {100, 100}, {200, 100}, {300, 100}});
+    graph->AddElt(ElementBase::Make<ElementLineSegment>(Vector2{0, 100}, Vector2{100, 100}, State::Constructed), 0,
+                  {}, true, false);
+    graph->AddElt(ElementBase::Make<ElementLineSegment>(Vector2{300, 100}, Vector2{0, 100}, State::Constructed));
+    const auto drawOns = DrawOns();
+    ASSERT_EQ(drawOns.size(), 3u) << "one draw-on per piece";
+    std::set<std::string> ids;
+    for (const auto& d : drawOns) {
+        EXPECT_FALSE(d->m_forward);
+        EXPECT_FLOAT_EQ(d->m_TimeLength, 0.1f);
+        ids.insert(d->m_FrameID);
+    }
+    EXPECT_EQ(ids.size(), 1u) << "the pieces share one animation id";
+}
+
+TEST_F(Planner, CirclesTurnTheWayTheChildTurnedInPointEightSeconds)
+{
+    for (const bool turned : {true, false}) {
+        level->actionManager->Clear();
+        InputRuleManager::forward = turned;
+        const Vector2 centre{300.0f + (turned ? 0.0f : 300.0f), 300};
+        Points({centre, centre + Vector2{100, 0}});
+        graph->AddElt(ElementBase::Make<ElementCircle>(centre, centre + Vector2{100, 0}, State::Constructed));
+        const auto drawOns = DrawOns();
+        ASSERT_EQ(drawOns.size(), 1u);
+        EXPECT_EQ(drawOns[0]->m_forward, turned);
+        EXPECT_FLOAT_EQ(drawOns[0]->m_TimeLength, 0.8f);
+    }
+}
+
+TEST_F(Planner, OtherElementsGetOnlyTheClosingStepWhichRunsTheEndHandler)
+{
+    int ended = 0;
+    level->animationManager->onAnimationEnd = [&ended] { ++ended; };
+    auto point = ElementBase::Make<ElementPoint>(Vector2{10, 10}, State::Starter);
+    const auto serie = std::dynamic_pointer_cast<ActionSerie>(level->animationManager->GenerateAction_LL(point));
+    ASSERT_TRUE(serie);
+    EXPECT_EQ(serie->GetNbAction(), 1);
+    level->actionManager->Add(serie);
+    RunTimeline();
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(Planner, AnimationsPlannedInOneFrameKeepTheirOwnRevealedLists)
+{
+    auto& planner = *level->animationManager;
+    auto p = ElementBase::Make<ElementPoint>(Vector2{10, 10}, State::Starter);
+    const auto first = planner.NextAnimationId();
+    const auto second = planner.NextAnimationId();
+    EXPECT_NE(first, second) << "same real time, different ids";
+
+    // The first closing step forgets only its own list.
+    const auto serie = planner.GenerateAction_LL(p);
+    const auto other = planner.NextAnimationId();
+    planner.AddPntToL(other, p);
+    level->actionManager->Add(serie);
+    RunTimeline();
+    ASSERT_NE(planner.GetLPntFromID(other), nullptr);
+    EXPECT_EQ(planner.GetLPntFromID(other)->size(), 1u);
+    planner.RemoveLPnt(other);
+    EXPECT_EQ(planner.GetLPntFromID(other), nullptr);
+}
+
+TEST_F(Planner, TheStashKeepsNothingUntilItIsInitialisedAndOneElementAPlace)
+{
+    auto& planner = *level->animationManager;
+    auto a = ElementBase::Make<ElementPoint>(Vector2{10, 10}, State::Starter);
+    planner.StashAnimation(a);
+    EXPECT_FALSE(planner.stashedElements);
+    planner.InitStash();
+    planner.StashAnimation(a);
+    planner.StashAnimation(ElementBase::Make<ElementPoint>(Vector2{10.2f, 10}, State::Starter));
+    planner.StashAnimation(nullptr);
+    ASSERT_TRUE(planner.stashedElements);
+    EXPECT_EQ(planner.stashedElements->size(), 1u);
+    planner.Speed = 5.0f;
+    planner.PlayStash();
+    EXPECT_FLOAT_EQ(planner.Speed, 1000.0f);
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#pragma once
+// The draw-on of a new line, half-line, segment or circle: a sparkle runs along
+// the element while it is revealed; the listed points it passes are shown or
+// advanced as goals, each once per animation, with a zoom, and the coins lying on
+// a line fly to the wallet. A circle shows a compass arm from its centre to the
+// sparkle. The points left over are completed at the end.
+
+#include "game/foundation/actions/ActionBase.h"
+
+#include "platform/core/Vector2.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Mirabon::Zovudedu::Core::Elements {
+class ElementBase;
+class ElementPoint;
+}
+
+namespace Mirabon::Zovudedu::Core::Levels {
+class LevelController;
+}
+
+namespace Mirabon::Zovudedu::Actions {
+
+class ActionDrawEltParticle;
+
+class ActionDrawLine3 : public ActionBase {
+public:
+    using Vector2 = Platform::Core::Vector2;
+    using ElementPtr = std::shared_ptr<Core::Elements::ElementBase>;
+    using PointList = std::shared_ptr<std::vector<Vector2>>;
+
+    // On the current board.
+    ActionDrawLine3(ElementPtr elt, float timeLength, bool forward, bool drawParticle, PointList points);
+    // On the given board (its graph, snapper, planner, wallet and main timeline);
+    // the board outlives its timeline's actions.
+    ActionDrawLine3(Core::Levels::LevelController* board, ElementPtr elt, float timeLength, bool forward,
+                    bool drawParticle, PointList points);
+
+    void StartAction() override;
+    bool Update_LL() override;
+    bool OnGUI() override;
+    void EndAction() override;
+
+    // Takes the given list object in place of the current one (none: an empty list).
+    void SetLPnt(PointList list);
+    void AddPnt(float x, float y);
+    void SetParticle(bool draw);
+    // In the planner's revealed list of this animation.
+    bool PntEvenCrossed(const Core::Elements::ElementPoint& point) const;
+    bool ListContainPnt(const Core::Elements::ElementPoint& point) const;
+
+    // Closer than this to the sparkle's last step, a coin is collected.
+    static constexpr float CoinReach = 30.0f;
+    static constexpr float PassReach = 35.0f;
+    static constexpr float EndReach = 2.0f;
+
+    std::shared_ptr<ActionDrawEltParticle> m_ActP;
+    bool m_DoAction = false;
+    bool m_DrawElt = false;
+    bool m_DrawParticle = true;
+    ElementPtr element;
+    bool m_forward = true;
+    std::string m_FrameID;
+    bool m_IsACircle = false;
+    PointList m_LPnt;
+    float m_TimeLength = 0.0f;
+    float m_TimeStart = 0.0f;
+    Core::Levels::LevelController* board = nullptr;
+
+private:
+    // Shown, or advanced one goal step, with a zoom; recorded as crossed.
+    void PassPoint(const std::shared_ptr<Core::Elements::ElementPoint>& point);
+    void CompletePoint(const std::shared_ptr<Core::Elements::ElementPoint>& point);
+    void Zoom(const std::shared_ptr<Core::Elements::ElementPoint>& point) const;
+    void CollectCoins();
+    bool m_EndDone = false;
+};
+
+} // namespace Mirabon::Zovudedu::Actions
