@@ -214,9 +214,9 @@ bool InputRuleManager::ActiveRulesContainsFeedBack(std::string_view v) const
     if (levelController == nullptr || !levelController->level) {
         return false;
     }
-    const auto& tools = levelController->level->tools;
-    return std::any_of(tools.begin(), tools.end(),
-                       [v](const std::string& name) { return name.find(v) != std::string::npos; });
+    // Whole tool names, as the tool manager matches them: a part of a name would
+    // let the line kind pass for the tool "HalfLine", which is the half-line's.
+    return ActiveRulesContains(v == "Half" ? std::string_view{"HalfLine"} : v);
 }
 
 bool InputRuleManager::ActiveRulesContains(std::string_view name) const

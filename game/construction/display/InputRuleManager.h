@@ -94,7 +94,7 @@ public:
     bool DragMoveTryCircle();
     bool TryDrawingCircle() const;
     bool ComputeDragLine(const PointPtr& temp);
-    // Some entry of the level's tool names contains the text.
+    // The level's tools hold the tool of the kind named ("Half" is "HalfLine").
     bool ActiveRulesContainsFeedBack(std::string_view v) const;
     // Some entry of the level's tool names is exactly the name.
     bool ActiveRulesContains(std::string_view name) const;

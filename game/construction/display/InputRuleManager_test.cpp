@@ -266,11 +266,16 @@ TEST_F(StrokeRecogniser, ARestOnBThenATurnAroundABuildsTheCircleOnlyWithTheCircl
     }
 }
 
-TEST_F(StrokeRecogniser, ADragBeganAwayFromAOverAOnToBBuildsTheLine)
+TEST_F(StrokeRecogniser, ADragBeganAwayFromAOverAOnToBBuildsTheLineOnlyWithTheLineTool)
 {
     Tools({"Point", "Segment", "Line"});
     Stroke(Join(Line(A - Vector2{60, 0}, A), Line(A, B)));
     EXPECT_TRUE(HasLineAB<Elements::ElementLine>());
+
+    ClearLines();
+    Tools({"Point", "HalfLine"});
+    Stroke(Join(Line(A - Vector2{60, 0}, A), Line(A, B)));
+    EXPECT_FALSE(HasLineAB<Elements::ElementLine>()) << "the half-line tool is not the line tool";
 }
 
 TEST_F(StrokeRecogniser, AReleaseTowardAPointEndsAsItsSegmentWithinSevenDegrees)

@@ -302,8 +302,10 @@ Color SnapManager::RingColor(Vector2 pos, float radius, const Names& classes, co
         if (classes.empty()) {
             return c;
         }
+        // A colour of no element is passed like one of an unlisted class: a listed
+        // element further along the ring is still found.
         const ElementPtr owner = picking.GetEltFromHashColor(c, elements);
-        if (!owner || Named(classes, *owner)) {
+        if (owner && Named(classes, *owner)) {
             return c;
         }
         seen.push_back(c);

@@ -163,4 +163,19 @@ TEST_F(ColourRings, AColourOfNoElementStartsTheRingsAtOneOverTheZoom)
     }
 }
 
+TEST_F(ColourRings, AColourOfNoElementOnARingIsPassedForAListedElementFurtherOn)
+{
+    Segment({101, 201}, {301, 201});
+    const auto carrier = graph->GetLCargo()[0];
+    // A disc of a colour of no element just right of the position: every ring
+    // meets it first at angle 0, and from radius 2 on meets the carrier on its left.
+    Paint(carrier->GetColorID(), {205, 201}, 5.0f, Color{0.2f, 0.9f, 0.4f, 1.0f});
+
+    EXPECT_EQ(snap->GetSnapEltFromColor({201, 201}, 1.5f, {"ElementCargoLine"}, Accept::All), nullptr)
+        << "the first ring lies inside the disc";
+    EXPECT_EQ(snap->GetSnapEltFromColor({201, 201}, 2.0f, {"ElementCargoLine"}, Accept::All), carrier);
+    EXPECT_EQ(snap->GetSnapEltFromColor({201, 201}, 8.0f, {}, Accept::All), nullptr)
+        << "without a list each ring answers its first colour";
+}
+
 } // namespace

@@ -144,6 +144,7 @@ TEST_F(DrawingTools, TheSegmentToolBuildsFromTwoPicksAndAbortsOnTheFirstPointAga
     Finger({95, 100}, MouseController::Type::ClicUp);
     tools->Update();
     EXPECT_EQ(segment->m_State, RlBase::State::UnSelected) << "the first point again aborts";
+    EXPECT_EQ(tools->currentRule, nullptr) << "an aborted tool stays current no longer";
     EXPECT_EQ(CountOf(*graph, "ElementLineSegment"), 0);
 
     tools->StartRule(segment);

@@ -256,11 +256,17 @@ void RuleManager::Update()
             evt.m_State = MouseController::State::Waiting;
         }
     }
+    const bool wasLive = currentRule->m_State != RlBase::State::UnSelected;
     if (!onButton) {
         currentRule->UpdateMouse();
     }
     if (currentRule && currentRule->m_State == RlBase::State::JustFinished) {
         currentRule->Abort();
+        currentRule = nullptr;
+    } else if (currentRule && wasLive && currentRule->m_State == RlBase::State::UnSelected) {
+        // The tool aborted itself in this step (the segment tools on their first
+        // point again) and takes no more input. A tool stopped from outside stays
+        // current, to be started again.
         currentRule = nullptr;
     }
 }

@@ -484,13 +484,20 @@ bool ElementShapeDetector2::NextRegular(const Index& path, int next) const
     if (m_ShapeNbSegment != -1 && static_cast<int>(path.size()) > m_ShapeNbSegment) {
         return false;
     }
-    if (path.size() < 2 || m_ShapeAngle == -1.0f) {
+    if (path.size() < 2) {
         return true;
     }
-    const Vector2 last = PositionAt(path.back());
-    const Vector2 before = PositionAt(path[path.size() - 2]);
-    const Vector2 u = PositionAt(next) - last;
-    const Vector2 v = before - last;
+    return CornerFits(path[path.size() - 2], path.back(), next);
+}
+
+bool ElementShapeDetector2::CornerFits(int before, int corner, int next) const
+{
+    if (m_ShapeAngle == -1.0f) {
+        return true;
+    }
+    const Vector2 at = PositionAt(corner);
+    const Vector2 u = PositionAt(next) - at;
+    const Vector2 v = PositionAt(before) - at;
     // The cosine decides without the arc cosine unless it lies near a bound of
     // the accepted band, where the angle itself is compared.
     const float lengths = u.magnitude() * v.magnitude();
@@ -521,21 +528,26 @@ bool ElementShapeDetector2::FinalRegular(const Index& path) const
     if (path.size() < 2) {
         return true;
     }
+    const std::size_t n = path.size();
     const float first = Vector2::Distance(PositionAt(path[0]), PositionAt(path[1]));
-    for (std::size_t i = 1; i + 1 < path.size(); ++i) {
+    for (std::size_t i = 1; i + 1 < n; ++i) {
         const float side = Vector2::Distance(PositionAt(path[i]), PositionAt(path[i + 1]));
         if (std::fabs(side - first) > 1.0f) {
             return false;
         }
     }
-    return true;
+    if (n < 3) {
+        return true;
+    }
+    // The walk tested the inner corners only: the closing side and the corners at
+    // its two ends are tested here, and a path that crosses itself is no polygon.
+    const float closing = Vector2::Distance(PositionAt(path[n - 1]), PositionAt(path[0]));
+    return std::fabs(closing - first) <= 1.0f && CornerFits(path[n - 2], path[n - 1], path[0]) &&
+           CornerFits(path[n - 1], path[0], path[1]) && !CrossesItself(path);
 }
 
-bool ElementShapeDetector2::FinalCommon(const Index& path) const
+bool ElementShapeDetector2::CrossesItself(const Index& path) const
 {
-    if (m_ShapeNbSegment != -1 && m_ShapeNbSegment != static_cast<int>(path.size())) {
-        return false;
-    }
     const std::size_t n = path.size();
     const auto near = [](Vector2 a, Vector2 b) { return Vector2::Distance(a, b) <= 0.001f; };
     for (std::size_t i = 0; i < n; ++i) {
@@ -547,11 +559,19 @@ bool ElementShapeDetector2::FinalCommon(const Index& path) const
             Vector2 crossing;
             if (ElementFunction::IntersectSegmentSegment(a1, a2, b1, b2, crossing) && !near(crossing, a1) &&
                 !near(crossing, a2) && !near(crossing, b1) && !near(crossing, b2)) {
-                return false;
+                return true;
             }
         }
     }
-    return true;
+    return false;
+}
+
+bool ElementShapeDetector2::FinalCommon(const Index& path) const
+{
+    if (m_ShapeNbSegment != -1 && m_ShapeNbSegment != static_cast<int>(path.size())) {
+        return false;
+    }
+    return !CrossesItself(path);
 }
 
 } // namespace Mirabon::Zovudedu::Core::Elements

@@ -111,6 +111,10 @@ private:
     bool NextRegular(const Index& path, int next) const;
     bool FinalRegular(const Index& path) const;
     bool FinalCommon(const Index& path) const;
+    // The angle at corner between the sides to before and to next, within one
+    // degree of m_ShapeAngle (always true without an angle).
+    bool CornerFits(int before, int corner, int next) const;
+    bool CrossesItself(const Index& path) const;
 
     // The points of the current search by number: ids, positions, neighbours,
     // whether the neighbour table holds them, and the number of each id.

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,56 @@ TEST_F(ShapeDetectorTest, TheBuiltInSearchesFindWhatThePlainWalkFindsInItsOrder)
     const auto rhombi = d.Detect_RegularShape(4, 60.0f, nullptr);
     EXPECT_FALSE(rhombi.empty());
     EXPECT_EQ(rhombi, plain(4, 60.0f, false));
+}
+
+TEST_F(ShapeDetectorTest, TheClosingSideItsCornersAndCrossingsDecideARegularShape)
+{
+    // Three equal sides with right angles at the inner corners, closed by a long
+    // side across the middle one.
+    AddPolygon({{100, 100}, {200, 100}, {200, 200}, {300, 200}});
+    EXPECT_TRUE(Detector().DetectShape("carre").empty()) << "a zigzag is no square";
+    EXPECT_EQ(Graph().GetLPoint().size(), 5u) << "the closing side crosses the middle one";
+
+    // The final test alone: a path of equal sides whose fault lies at its ends or
+    // in its crossing.
+    const auto ids = [this](std::size_t from, std::size_t count) {
+        ElementShapeDetector2::Path path;
+        for (std::size_t i = 0; i < count; ++i) {
+            path.push_back(Graph().GetLPoint()[from + i]->m_ID);
+        }
+        return path;
+    };
+    const float h = 50.0f * std::sqrt(3.0f);
+    const std::size_t rhombus = Graph().GetLPoint().size();
+    for (Vector2 c : {Vector2{500, 100}, Vector2{600, 100}, Vector2{650, 100 + h}, Vector2{550, 100 + h}}) {
+        AddPnt(c);
+    }
+    const std::size_t square = Graph().GetLPoint().size();
+    for (Vector2 c : {Vector2{500, 300}, Vector2{600, 300}, Vector2{600, 400}, Vector2{500, 400}}) {
+        AddPnt(c);
+    }
+    // A regular pentagram: five equal sides and corners of 36 degrees.
+    const std::size_t star = Graph().GetLPoint().size();
+    for (int k : {0, 2, 4, 1, 3}) {
+        const float a = static_cast<float>(k) * 2.0f * std::numbers::pi_v<float> / 5.0f;
+        AddPnt({300.0f + 100.0f * std::cos(a), 500.0f + 100.0f * std::sin(a)});
+    }
+    struct Case {
+        const char* what;
+        std::size_t from;
+        int corners;
+        float angle;
+        bool regular;
+    };
+    for (const Case c : {Case{"rhombus as a square", rhombus, 4, 90.0f, false},
+                         Case{"square", square, 4, 90.0f, true},
+                         Case{"pentagram by its corners", star, 5, 36.0f, false},
+                         Case{"pentagram without an angle", star, 5, -1.0f, false}}) {
+        Detector().m_ShapeNbSegment = c.corners;
+        Detector().m_ShapeAngle = c.angle;
+        EXPECT_EQ(Detector().TestFinal_RegularShape(ids(c.from, static_cast<std::size_t>(c.corners))), c.regular)
+            << c.what;
+    }
 }
 
 TEST_F(ShapeDetectorTest, DuplicatesAndCrossingsOfTheTests)
