@@ -1,11 +1,15 @@
-// Every stroke of the child becomes an element through AddElt: the duplicate
-// test, the carrier work and the intersection search walk the whole board, so
-// the cost of one insertion grows with the board. A board is built stroke by
-// stroke (two end points, then the segment between them, placed at random with
-// a fixed seed so that strokes cross) up to a size, and the insertion of one more
-// segment is timed there, with its carrier and its intersection points.
+// Every stroke of the child becomes elements through AddElt: its two end points,
+// then the stroke, with its carrier and its crossings. A board of N strokes
+// (placed at random with a fixed seed, so that they cross) is built whole and
+// timed stroke for stroke, end points included; beside it, in the same run, the
+// loop that only computes every pairwise intersection of the same strokes, which
+// is the arithmetic the insertions cannot avoid. Counters: microseconds per
+// stroke, crossings made, and the insertion's time over the loop's.
 
+#include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/kinds/ElementCircle.h"
+#include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinManager.h"
@@ -14,9 +18,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -25,74 +31,158 @@ using Mirabon::Zovudedu::Core::Levels::LevelController;
 using Platform::Core::Vector2;
 using State = ElementBase::State;
 
-class Board {
-public:
-    Board() : m_Level(std::make_unique<LevelController>()), m_Random(20261227) {}
+enum class Kind { Segment, Line, Circle };
 
-    ElementGraphManager& Graph() { return *m_Level->elementGraphManager; }
-    // Board elements, carrier pieces included.
-    std::size_t Size() { return Graph().GetFullElements(true).size(); }
-
-    // The end points of a random stroke, inserted as the tools insert them.
-    std::shared_ptr<ElementLineSegment> NextStroke()
-    {
-        std::uniform_real_distribution<float> pos(0.0f, 1000.0f);
-        std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
-        std::uniform_real_distribution<float> length(80.0f, 300.0f);
-        const Vector2 a{pos(m_Random), pos(m_Random)};
-        const float t = angle(m_Random);
-        const float l = length(m_Random);
-        const Vector2 b = a + Vector2{std::cos(t), std::sin(t)} * l;
-        Graph().AddElt(ElementBase::Make<ElementPoint>(a, State::Starter));
-        Graph().AddElt(ElementBase::Make<ElementPoint>(b, State::Starter));
-        return ElementBase::Make<ElementLineSegment>(a, b, State::Starter);
-    }
-
-    void ClearTimeline() { m_Level->actionManager->Clear(); }
-
-    void GrowTo(std::size_t size)
-    {
-        while (Size() < size) {
-            Graph().AddElt(NextStroke());
-            ClearTimeline();
-        }
-    }
-
-private:
-    std::unique_ptr<LevelController> m_Level;
-    std::mt19937 m_Random;
+struct Stroke {
+    Kind kind;
+    Vector2 a;
+    Vector2 b;
 };
 
-void BM_AddSegmentStroke(benchmark::State& state)
+// Segments only, or one line and one circle in every five strokes.
+std::vector<Stroke> MakeStrokes(int count, bool mixed)
 {
-    const auto size = static_cast<std::size_t>(state.range(0));
+    std::mt19937 random(20261227);
+    std::uniform_real_distribution<float> pos(0.0f, 1000.0f);
+    std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
+    std::uniform_real_distribution<float> length(80.0f, 300.0f);
+    std::vector<Stroke> strokes;
+    for (int i = 0; i < count; ++i) {
+        const Vector2 a{pos(random), pos(random)};
+        const float t = angle(random);
+        const float l = length(random);
+        Kind kind = Kind::Segment;
+        if (mixed && i % 5 == 1) {
+            kind = Kind::Line;
+        } else if (mixed && i % 5 == 3) {
+            kind = Kind::Circle;
+        }
+        const float scale = kind == Kind::Circle ? 0.4f : 1.0f;
+        strokes.push_back({kind, a, a + Vector2{std::cos(t), std::sin(t)} * (l * scale)});
+    }
+    return strokes;
+}
+
+std::shared_ptr<ElementBase> MakeElement(const Stroke& s)
+{
+    switch (s.kind) {
+    case Kind::Line:
+        return ElementBase::Make<ElementLine>(s.a, s.b, State::Starter);
+    case Kind::Circle:
+        return ElementBase::Make<ElementCircle>(s.a, s.b, State::Starter);
+    case Kind::Segment:
+        break;
+    }
+    return ElementBase::Make<ElementLineSegment>(s.a, s.b, State::Starter);
+}
+
+bool InSegment(Vector2 p, Vector2 a, Vector2 b)
+{
+    return Vector2::Dot(p - a, b - a) >= 0.0f && Vector2::Dot(p - b, a - b) >= 0.0f;
+}
+
+// Every pair once, with the same intersection functions the graph uses.
+int PairwiseCrossings(const std::vector<Stroke>& strokes)
+{
+    int found = 0;
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            const Stroke& s = strokes[i];
+            const Stroke& t = strokes[j];
+            Vector2 I1;
+            Vector2 I2;
+            if (s.kind != Kind::Circle && t.kind != Kind::Circle) {
+                if (ElementFunction::IntersectLineLine(s.a, s.b, t.a, t.b, I1) &&
+                    (s.kind == Kind::Line || InSegment(I1, s.a, s.b)) &&
+                    (t.kind == Kind::Line || InSegment(I1, t.a, t.b))) {
+                    ++found;
+                }
+            } else if (s.kind == Kind::Circle && t.kind == Kind::Circle) {
+                found += ElementFunction::IntersectCircleCircle(s.a, Vector2::Distance(s.a, s.b), t.a,
+                                                                Vector2::Distance(t.a, t.b), I1, I2);
+            } else {
+                const Stroke& line = s.kind == Kind::Circle ? t : s;
+                const Stroke& circle = s.kind == Kind::Circle ? s : t;
+                const int n = ElementFunction::IntersectLineCircle(line.a, line.b, circle.a,
+                                                                   Vector2::Distance(circle.a, circle.b), I1, I2);
+                found += (n >= 1 && (line.kind == Kind::Line || InSegment(I1, line.a, line.b))) ? 1 : 0;
+                found += (n >= 2 && (line.kind == Kind::Line || InSegment(I2, line.a, line.b))) ? 1 : 0;
+            }
+        }
+    }
+    return found;
+}
+
+double PairwiseSeconds(const std::vector<Stroke>& strokes)
+{
+    // The best of a few runs: the loop is short and the machine is shared.
+    double best = 1e9;
+    for (int rep = 0; rep < 5; ++rep) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(PairwiseCrossings(strokes));
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+void BuildBoard(benchmark::State& state, bool mixed)
+{
+    const int count = static_cast<int>(state.range(0));
+    const std::vector<Stroke> strokes = MakeStrokes(count, mixed);
+    const double pairwise = PairwiseSeconds(strokes);
     Mirabon::Zovudedu::Skins::SkinManager::ResetInstance();
-    auto board = std::make_unique<Board>();
-    board->GrowTo(size);
-    std::size_t points = 0;
+    double points = 0;
+    double elements = 0;
+    double seconds = 0;
+    int runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (board->Size() > size + size / 5 + 10) {
-            // Back to the size asked, so that every timed insertion sees about it.
-            board = std::make_unique<Board>();
-            board->GrowTo(size);
+        auto level = std::make_unique<LevelController>();
+        ElementGraphManager& graph = *level->elementGraphManager;
+        // The elements are made before the clock runs: their skins are the
+        // tools' cost, not the graph's.
+        std::vector<std::shared_ptr<ElementBase>> made;
+        for (const Stroke& s : strokes) {
+            made.push_back(ElementBase::Make<ElementPoint>(s.a, State::Starter));
+            made.push_back(ElementBase::Make<ElementPoint>(s.b, State::Starter));
+            made.push_back(MakeElement(s));
         }
-        const auto stroke = board->NextStroke();
-        const std::size_t before = board->Graph().GetLPoint().size();
         state.ResumeTiming();
 
-        benchmark::DoNotOptimize(board->Graph().AddElt(stroke));
+        const auto start = std::chrono::steady_clock::now();
+        for (const auto& e : made) {
+            benchmark::DoNotOptimize(graph.AddElt(e));
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++runs;
 
         state.PauseTiming();
-        points += board->Graph().GetLPoint().size() - before;
-        board->ClearTimeline();
+        points = static_cast<double>(graph.GetLPoint().size());
+        elements = static_cast<double>(graph.GetFullElements(true).size());
+        level->actionManager->Clear();
+        level.reset();
         state.ResumeTiming();
     }
-    state.counters["crossings"] = benchmark::Counter(static_cast<double>(points), benchmark::Counter::kAvgIterations);
-    board.reset();
     Mirabon::Zovudedu::Skins::SkinManager::ResetInstance();
+    const double board = runs > 0 ? seconds / runs : 0.0;
+    state.counters["us_per_stroke"] = board * 1e6 / count;
+    state.counters["points"] = points;
+    state.counters["elements"] = elements;
+    state.counters["pairwise_us"] = pairwise * 1e6;
+    state.counters["x_pairwise"] = board / pairwise;
 }
-BENCHMARK(BM_AddSegmentStroke)->Arg(50)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+void BM_AddSegmentStrokes(benchmark::State& state)
+{
+    BuildBoard(state, false);
+}
+BENCHMARK(BM_AddSegmentStrokes)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AddMixedStrokes(benchmark::State& state)
+{
+    BuildBoard(state, true);
+}
+BENCHMARK(BM_AddMixedStrokes)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -1,12 +1,14 @@
 // Picking by colour on a busy board: one rebuild of the picture (mesh pass
 // through the picking camera, self-drawn pass, read-back) and one pick (pixel
-// read and colour lookup) with 40 lengths and angle markers. Goal: a rebuild
-// within 1 ms on this machine's software GL, a pick far below that.
+// read and colour lookup) with 40 lengths and angle markers among 400 elements.
+// Goal: a rebuild within 1 ms on this machine's software GL, a pick far below
+// that; a pick that misses and an id lookup under 0.1 us.
 
 #include "game/construction/display/ShapeManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/angles/ElementAngleRight.h"
 #include "game/elements/kinds/ElementLength.h"
+#include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/picking/ElementCollisionColorManager.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
@@ -29,6 +31,7 @@
 #include <cstdlib>
 #include <vector>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -64,6 +67,11 @@ struct BusyBoard {
             graph->AddElt(ElementBase::Make<ElementAngleRight>(p, p + Vector2{120, 0}, p + Vector2{0, -30},
                                                                State::Constructed),
                           0, {}, false, false);
+        }
+        // Points up to 400 elements: they are not in the picture, but in the lists.
+        for (int i = 0; graph->GetFullElements(true).size() < 400; ++i) {
+            const Vector2 p{20.0f + 9.0f * static_cast<float>(i % 100), 700.0f + 9.0f * static_cast<float>(i / 100)};
+            graph->AddElt(ElementBase::Make<ElementPoint>(p, State::Starter), 0, {}, false, false);
         }
         // The skins build their meshes while they are drawn.
         for (int frame = 0; frame < 3; ++frame) {
@@ -134,6 +142,38 @@ void BM_Pick(benchmark::State& state)
     state.counters["found"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Pick)->Unit(benchmark::kNanosecond);
+
+// A tap on the empty board: black is no element's colour.
+void BM_PickMiss(benchmark::State& state)
+{
+    BusyBoard& b = Board();
+    b.picking->ComputeCollisionTexture();
+    const ElementBase::ElementList& all = b.graph->GetFullElements(true);
+    const auto colour = b.picking->GetMouseCollisionColor({600.0f, 20.0f});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(b.picking->GetEltFromHashColor(colour, all));
+    }
+    state.counters["elements"] = static_cast<double>(all.size());
+    state.counters["scans"] = b.picking->ScanCount();
+}
+BENCHMARK(BM_PickMiss)->Unit(benchmark::kNanosecond);
+
+// Ids of every element in turn.
+void BM_GetEltByID(benchmark::State& state)
+{
+    BusyBoard& b = Board();
+    std::vector<std::string> ids;
+    for (const auto& e : b.graph->GetFullElements(true)) {
+        ids.push_back(e->m_ID);
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(b.graph->GetEltByID(ids[i]));
+        i = i + 1 < ids.size() ? i + 1 : 0;
+    }
+    state.counters["elements"] = static_cast<double>(ids.size());
+}
+BENCHMARK(BM_GetEltByID)->Unit(benchmark::kNanosecond);
 
 } // namespace
 

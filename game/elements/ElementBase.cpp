@@ -147,6 +147,8 @@ ElementBase::~ElementBase()
 
 void ElementBase::FinishConstruction()
 {
+    // The object is complete here: its dynamic type is its class.
+    m_ClassInfo = Platform::Core::TypeRegistry::OfObject(*this);
     m_NameElt = GetClassName();
     CreateSkin();
 }

@@ -42,6 +42,7 @@ class ElementCharacterBase;
 namespace Mirabon::Zovudedu::Core::Elements {
 
 class ElementGraphManager;
+class ElementKind;
 
 class ElementBase : public std::enable_shared_from_this<ElementBase>,
                     public Json::IJsonSerializable<std::shared_ptr<ElementBase>> {
@@ -122,11 +123,20 @@ public:
     std::shared_ptr<ElementCharacterBase> CreateHUDCharacter(Platform::Core::Rect rect);
 
     // The registered type of this object, and exact-type and derived-from tests.
-    const Platform::Core::TypeInfo* GetTypeInfo() const { return Platform::Core::TypeRegistry::OfObject(*this); }
+    // Kept from the end of construction on (Make), since walks over the board ask
+    // it for every element.
+    const Platform::Core::TypeInfo* GetTypeInfo() const
+    {
+        return m_ClassInfo != nullptr ? m_ClassInfo : Platform::Core::TypeRegistry::OfObject(*this);
+    }
     template <class T>
     bool IsExactly() const
     {
-        const Platform::Core::TypeInfo* wanted = Platform::Core::TypeRegistry::Of<T>();
+        // Registered records live as long as the program.
+        static const Platform::Core::TypeInfo* wanted = nullptr;
+        if (wanted == nullptr) {
+            wanted = Platform::Core::TypeRegistry::Of<T>();
+        }
         return wanted != nullptr && GetTypeInfo() == wanted;
     }
     // The simple class name ("ElementPoint").
@@ -178,7 +188,11 @@ protected:
     void DeserializeCommon(const Json::JsonRequest& request);
 
 private:
+    friend class ElementKind;
     static inline std::shared_ptr<Material> m_ColosionMaterialBase;
+    // The kind bits and registered class, found on the first kind question.
+    mutable std::uint16_t m_KindBits = 0;
+    mutable const Platform::Core::TypeInfo* m_ClassInfo = nullptr;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Elements

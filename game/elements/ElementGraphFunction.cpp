@@ -2,12 +2,18 @@
 
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/ElementKind.h"
+#include "game/elements/ElementLengthManager.h"
+#include "game/elements/cargo/ElementCargoBase.h"
 #include "game/elements/kinds/ElementCircle.h"
+#include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineBase.h"
 #include "game/elements/kinds/ElementPoint.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 
@@ -19,6 +25,81 @@ namespace {
 std::shared_ptr<ElementPoint> NewPoint(Vector2 pos)
 {
     return ElementBase::Make<ElementPoint>(pos, State::Constructed);
+}
+
+// Where a crossing with the element can lie, widened by a margin far above the
+// rounding of the crossing arithmetic; none for lines and half-lines.
+struct Bounds {
+    float x0;
+    float y0;
+    float x1;
+    float y1;
+};
+constexpr float kMargin = 1.0f;
+
+std::optional<Bounds> BoundsOf(const ElementBase& e)
+{
+    if (ElementKind::Is(e, EltKind::Segment)) {
+        const auto& s = static_cast<const ElementLineBase&>(e);
+        return Bounds{std::min(s.m_P1.x, s.m_P2.x) - kMargin, std::min(s.m_P1.y, s.m_P2.y) - kMargin,
+                      std::max(s.m_P1.x, s.m_P2.x) + kMargin, std::max(s.m_P1.y, s.m_P2.y) + kMargin};
+    }
+    if (ElementKind::Is(e, EltKind::Circle)) {
+        const auto& c = static_cast<const ElementCircle&>(e);
+        const float r = std::fabs(c.m_Radius) + kMargin;
+        return Bounds{c.m_Center.x - r, c.m_Center.y - r, c.m_Center.x + r, c.m_Center.y + r};
+    }
+    return std::nullopt;
+}
+
+// False only when both have bounds and these are apart (a NaN bound never is).
+bool MayMeet(const std::optional<Bounds>& a, const ElementBase& other)
+{
+    if (!a) {
+        return true;
+    }
+    const auto b = BoundsOf(other);
+    if (!b) {
+        return true;
+    }
+    return !(b->x1 < a->x0 || a->x1 < b->x0 || b->y1 < a->y0 || a->y1 < b->y0);
+}
+
+// The candidates of a crossing in the order of the full list (elements, lengths,
+// then the carriers' pieces), goals left out, without copying the list.
+template <class F>
+void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Bounds>& bounds, F&& meet)
+{
+    const auto offer = [&](const auto& c) {
+        if (c && !c->IsTarget() && MayMeet(bounds, *c)) {
+            meet(*c);
+        }
+    };
+    // Plain points meet nothing: the other elements, in list order.
+    for (ElementBase* e : graph.NonPoints()) {
+        offer(e);
+    }
+    for (const auto& e : graph.elementLengthManager->m_LEltLength) {
+        offer(e);
+    }
+    ElementBase::ElementList pieces;
+    for (ElementBase* e : graph.NonPoints()) {
+        if (!e || !ElementKind::Is(*e, EltKind::Cargo)) {
+            continue;
+        }
+        const auto& cargo = static_cast<const ElementCargoBase&>(*e);
+        if (ElementKind::Is(*e, EltKind::CargoLine)) {
+            for (const auto& piece : cargo.m_LSubElt) {
+                offer(piece);
+            }
+            continue;
+        }
+        pieces.clear();
+        cargo.AddToListExistingSubElt(pieces);
+        for (const auto& piece : pieces) {
+            offer(piece);
+        }
+    }
 }
 
 } // namespace
@@ -50,11 +131,11 @@ ElementGraphFunction::PointList ElementGraphFunction::DetectIntersect(const Elem
     if (!_EB || _EB->IsTarget()) {
         return {};
     }
-    if (const auto* line = dynamic_cast<const ElementLineBase*>(_EB.get())) {
-        return DetectIntersectLine(_GM, *line, _filtre);
+    if (ElementKind::Is(*_EB, EltKind::LineBase)) {
+        return DetectIntersectLine(_GM, static_cast<const ElementLineBase&>(*_EB), _filtre);
     }
-    if (const auto* circle = dynamic_cast<const ElementCircle*>(_EB.get())) {
-        return DetectIntersectCircle(_GM, *circle, _filtre);
+    if (ElementKind::Is(*_EB, EltKind::CircleKind)) {
+        return DetectIntersectCircle(_GM, static_cast<const ElementCircle&>(*_EB), _filtre);
     }
     return {};
 }
@@ -64,13 +145,20 @@ ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectLine(const 
                                                                           const ElementList& filtre)
 {
     PointList points;
-    for (const auto& c : Candidates(graph, filtre)) {
-        if (const auto* other = dynamic_cast<const ElementLineBase*>(c.get())) {
-            AddListELtIfNotInside(points, DetectIntersectLineLine(*other, line));
-        } else if (const auto* circle = dynamic_cast<const ElementCircle*>(c.get())) {
-            AddListELtIfNotInside(points, DetectIntersectLineCircle(line, *circle));
+    const auto meet = [&](const ElementBase& c) {
+        if (ElementKind::Is(c, EltKind::LineBase)) {
+            AddListELtIfNotInside(points, DetectIntersectLineLine(static_cast<const ElementLineBase&>(c), line));
+        } else if (ElementKind::Is(c, EltKind::CircleKind)) {
+            AddListELtIfNotInside(points, DetectIntersectLineCircle(line, static_cast<const ElementCircle&>(c)));
         }
+    };
+    if (!filtre.empty()) {
+        for (const auto& c : Candidates(graph, filtre)) {
+            meet(*c);
+        }
+        return points;
     }
+    ForEachCandidate(graph, BoundsOf(line), meet);
     return points;
 }
 
@@ -79,13 +167,20 @@ ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectCircle(cons
                                                                             const ElementList& filtre)
 {
     PointList points;
-    for (const auto& c : Candidates(graph, filtre)) {
-        if (const auto* line = dynamic_cast<const ElementLineBase*>(c.get())) {
-            AddListELtIfNotInside(points, DetectIntersectLineCircle(*line, circle));
-        } else if (const auto* other = dynamic_cast<const ElementCircle*>(c.get())) {
-            AddListELtIfNotInside(points, DetectIntersectCircleCircle(circle, *other));
+    const auto meet = [&](const ElementBase& c) {
+        if (ElementKind::Is(c, EltKind::LineBase)) {
+            AddListELtIfNotInside(points, DetectIntersectLineCircle(static_cast<const ElementLineBase&>(c), circle));
+        } else if (ElementKind::Is(c, EltKind::CircleKind)) {
+            AddListELtIfNotInside(points, DetectIntersectCircleCircle(circle, static_cast<const ElementCircle&>(c)));
         }
+    };
+    if (!filtre.empty()) {
+        for (const auto& c : Candidates(graph, filtre)) {
+            meet(*c);
+        }
+        return points;
     }
+    ForEachCandidate(graph, BoundsOf(circle), meet);
     return points;
 }
 

@@ -3,6 +3,7 @@
 #include "game/construction/display/AnimationManager.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphFunction.h"
+#include "game/elements/ElementKind.h"
 #include "game/elements/ElementLengthManager.h"
 #include "game/elements/ElementMacaronManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
@@ -58,24 +59,82 @@ Display::AnimationManager* Animator()
 
 bool IsLineKind(const ElementBase& e)
 {
-    return dynamic_cast<const ElementLineBase*>(&e) != nullptr;
+    return ElementKind::Is(e, EltKind::LineBase);
 }
 
 bool IsCarrier(const ElementBase& e)
 {
-    return dynamic_cast<const ElementCargoBase*>(&e) != nullptr;
+    return ElementKind::Is(e, EltKind::Cargo);
 }
 
-// The exact-class tests of the walks over the whole board: the same answer as
-// the type registry's exact type, without its lookup per element.
 bool SameClass(const ElementBase& a, const ElementBase& b)
 {
-    return typeid(a) == typeid(b);
+    return ElementKind::SameClass(a, b);
 }
 
 bool IsPlainPoint(const ElementBase& e)
 {
-    return typeid(e) == typeid(ElementPoint);
+    return ElementKind::Is(e, EltKind::Point);
+}
+
+// The cell of a position in the point index, none for positions it cannot hold.
+std::optional<std::pair<std::int64_t, std::int64_t>> CellOf(Vector2 pos)
+{
+    if (!std::isfinite(pos.x) || !std::isfinite(pos.y) || std::fabs(pos.x) > 1e9f || std::fabs(pos.y) > 1e9f) {
+        return std::nullopt;
+    }
+    return std::pair{static_cast<std::int64_t>(std::floor(pos.x)), static_cast<std::int64_t>(std::floor(pos.y))};
+}
+
+std::uint64_t CellKey(std::int64_t x, std::int64_t y)
+{
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
+           static_cast<std::uint64_t>(static_cast<std::uint32_t>(y));
+}
+
+// The farthest a point of a carrier can be from its support line and still be
+// the same place as a given point: the same-place distance plus the touch
+// tolerance, with room for rounding.
+constexpr float kNearCarrier = 2.0f;
+
+// The carrier index: cells of 32 units over a window well beyond the board.
+constexpr float kCarrierCell = 32.0f;
+constexpr float kCarrierWindow = -2048.0f;
+constexpr int kCarrierCells = 192;
+
+bool NearSupport(Vector2 p, const ElementCargoLine& cargo)
+{
+    const auto& support = cargo.m_LineSupport;
+    if (!support) {
+        return true;
+    }
+    // The distance to the line without its square root.
+    const Vector2 a = support->m_P1;
+    const Vector2 d = support->m_P2 - a;
+    const float length2 = d.x * d.x + d.y * d.y;
+    if (length2 == 0.0f) {
+        return true;
+    }
+    const float cross = (p.y - a.y) * d.x - (p.x - a.x) * d.y;
+    return cross * cross <= kNearCarrier * kNearCarrier * length2;
+}
+
+// Whether a carrier line can hold, or hold the same place as, the element: a
+// point or a segment (not a goal) only when it lies near its support. Half-lines
+// and lines compare by direction, so they always go on, as other kinds do.
+bool MayConcern(const ElementBase& cargo, const ElementBase& elt)
+{
+    if (!ElementKind::Is(cargo, EltKind::CargoLine)) {
+        return true;
+    }
+    const auto& line = static_cast<const ElementCargoLine&>(cargo);
+    if (ElementKind::Is(elt, EltKind::Point)) {
+        return NearSupport(static_cast<const ElementPoint&>(elt).m_Pos, line);
+    }
+    if (ElementKind::Is(elt, EltKind::Segment) && !elt.IsTarget()) {
+        return NearSupport(static_cast<const ElementLineBase&>(elt).m_P1, line);
+    }
+    return true;
 }
 
 // Vector equality of the queries.
@@ -124,6 +183,10 @@ void ElementGraphManager::Reset()
     elementLengthManager->Reset();
     elements.clear();
     fullElements.clear();
+    Changed();
+    if (elementColorCollisionManager) {
+        elementColorCollisionManager->ClearRegister();
+    }
     Characters::ElementCharacterManager::Instance().Reset();
     idCount = 0;
 }
@@ -149,8 +212,14 @@ void ElementGraphManager::TestElementAddes()
 
 void ElementGraphManager::GiveNextID(ElementBase& elt)
 {
+    Changed();
+    const std::string previous = elt.m_ID;
     elt.SetID(elt.GetClassName() + std::to_string(idCount));
     ++idCount;
+    // A tap on the element finds it by its colour from the first picture on.
+    if (elementColorCollisionManager) {
+        elementColorCollisionManager->RegisterElt(elt, previous);
+    }
 }
 
 // [SECTION] Insertion ----------------------------------------------------------
@@ -167,6 +236,8 @@ bool ElementGraphManager::AddElt(const ElementPtr& _EB, int _pass, const Element
         Platform::Core::LogWarning("_EB is null");
         return false;
     }
+    // Carriers make and rename their pieces inside an insertion, whatever it answers.
+    Changed();
     if (auto length = std::dynamic_pointer_cast<ElementLength>(_EB)) {
         if (!elementLengthManager->AddElement(length, true)) {
             return false;
@@ -239,15 +310,33 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
     }
     // Over the full list (elements, carrier pieces, lengths) without building it:
     // only whether one matches counts, not which comes first.
+    // A plain point can only be the same place as a plain point of the element
+    // list: carriers hold lines, lengths and markers are of other classes.
+    if (IsPlainPoint(*elt)) {
+        const auto& point = static_cast<const ElementPoint&>(*elt);
+        return AnyPlainPointNear(point.m_Pos, [&point, accept](const ElementPoint& item) {
+            return !(accept != AcceptSnap::All && item.IsTarget()) && point.IsSamePlace(&item);
+        });
+    }
     const auto matches = [&](const ElementBase& item) {
         return SameClass(item, *elt) && !(accept != AcceptSnap::All && item.IsTarget()) && elt->IsSamePlace(&item);
     };
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const ElementBase& item = *elements[i];
+    // A carrier line holds lines only, all near its support line.
+    const bool line = IsLineKind(*elt);
+    // Plain points match plain points only.
+    const bool plain = IsPlainPoint(*elt);
+    const std::vector<ElementBase*>* others = plain ? nullptr : &NonPoints();
+    const std::size_t count = plain ? elements.size() : others->size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const ElementBase& item = plain ? *elements[i] : *(*others)[i];
         if (matches(item)) {
             return true;
         }
-        if (const auto* cargo = dynamic_cast<const ElementCargoBase*>(&item)) {
+        if (IsCarrier(item)) {
+            if (ElementKind::Is(item, EltKind::CargoLine) && (!line || !MayConcern(item, *elt))) {
+                continue;
+            }
+            const auto* cargo = static_cast<const ElementCargoBase*>(&item);
             if (cargo->FindIfEltAlreadyExist(elt.get(), accept)) {
                 return true;
             }
@@ -277,9 +366,55 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
     if (!elt) {
         return nullptr;
     }
-    for (const auto& item : GetFullElements(true)) {
-        if ((!_SameType || SameClass(*item, *elt)) && elt->IsSamePlace(item.get())) {
-            return item;
+    // The full list's order (elements, carriers' pieces, lengths, markers) without
+    // building it. Of the same class, plain points match plain points only, and a
+    // segment lies on a carrier near its support.
+    const auto matches = [&](const ElementBase& item) {
+        return (!_SameType || SameClass(item, *elt)) && elt->IsSamePlace(&item);
+    };
+    const bool skipPoints = _SameType && !IsPlainPoint(*elt);
+    const std::vector<ElementBase*>& others = NonPoints();
+    if (skipPoints) {
+        for (ElementBase* e : others) {
+            if (matches(*e)) {
+                return e->shared_from_this();
+            }
+        }
+    } else {
+        for (const auto& e : elements) {
+            if (matches(*e)) {
+                return e;
+            }
+        }
+    }
+    for (ElementBase* e : others) {
+        if (!IsCarrier(*e) || (_SameType && !MayConcern(*e, *elt))) {
+            continue;
+        }
+        if (ElementKind::Is(*e, EltKind::CargoLine)) {
+            for (const auto& piece : static_cast<const ElementCargoBase&>(*e).m_LSubElt) {
+                if (piece && matches(*piece)) {
+                    return piece;
+                }
+            }
+            continue;
+        }
+        ElementList pieces;
+        static_cast<const ElementCargoBase&>(*e).AddToListExistingSubElt(pieces);
+        for (const auto& piece : pieces) {
+            if (matches(*piece)) {
+                return piece;
+            }
+        }
+    }
+    for (const auto& e : elementLengthManager->m_LEltLength) {
+        if (matches(*e)) {
+            return e;
+        }
+    }
+    for (const auto& e : elementMacaronManager->m_LMac) {
+        if (matches(*e)) {
+            return e;
         }
     }
     return nullptr;
@@ -311,8 +446,8 @@ ElementGraphManager::ElementList& ElementGraphManager::GetFullElements(bool _sub
     fullElements.insert(fullElements.end(), elements.begin(), elements.end());
     if (_subCargoElt) {
         for (const auto& e : elements) {
-            if (const auto* cargo = dynamic_cast<const ElementCargoBase*>(e.get())) {
-                cargo->AddToListExistingSubElt(fullElements);
+            if (IsCarrier(*e)) {
+                static_cast<const ElementCargoBase&>(*e).AddToListExistingSubElt(fullElements);
             }
         }
     }
@@ -351,8 +486,28 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
         return false;
     }
     bool accepted = false;
-    for (const auto& cargo : CargoLines()) {
-        accepted = cargo->AddElt(elt) || accepted;
+    // By index: offering an element to a carrier changes the carrier, not the list.
+    // Each carrier answers for itself, so only those near the element are asked.
+    const auto& others = NonPoints();
+    const std::vector<std::uint32_t>* near = nullptr;
+    if (IsPlainPoint(*elt)) {
+        near = CarriersNear(static_cast<const ElementPoint&>(*elt).m_Pos);
+    } else if (ElementKind::Is(*elt, EltKind::Segment) && !elt->IsTarget()) {
+        near = CarriersNear(static_cast<const ElementLineBase&>(*elt).m_P1);
+    }
+    const auto offer = [&](ElementBase* e) {
+        if (ElementKind::Is(*e, EltKind::CargoLine) && MayConcern(*e, *elt)) {
+            accepted = static_cast<ElementCargoLine&>(*e).AddElt(elt) || accepted;
+        }
+    };
+    if (near != nullptr) {
+        for (const std::uint32_t i : *near) {
+            offer(others[i]);
+        }
+    } else {
+        for (ElementBase* e : others) {
+            offer(e);
+        }
     }
     if (accepted) {
         return true;
@@ -364,15 +519,17 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     if (!carrier) {
         return false;
     }
-    for (const auto& cargo : CargoLines()) {
-        if (carrier->IsSamePlace(cargo.get())) {
+    for (ElementBase* e : NonPoints()) {
+        if (ElementKind::Is(*e, EltKind::CargoLine) && carrier->IsSamePlace(e)) {
             // The carrier was offered the line above and made or completed its
             // pieces, although it answered false.
             return true;
         }
     }
-    for (const auto& p : GetLPoint()) {
-        carrier->AddElt(p);
+    for (const auto& e : elements) {
+        if (IsPlainPoint(*e) && NearSupport(static_cast<const ElementPoint&>(*e).m_Pos, *carrier)) {
+            carrier->AddElt(e);
+        }
     }
     AddElt(carrier, _pass + 1, ElementList{}, true, true);
     carrier->AddElt(elt);
@@ -382,10 +539,13 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
 bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt)
 {
     bool matched = false;
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const auto e = elements[i];
-        if (auto* cargo = dynamic_cast<ElementCargoBase*>(e.get())) {
-            if (cargo->TestTargetOnNewElt(elt.get())) {
+    // A carrier completes goal pieces for a line that is not a goal itself.
+    const bool offerCarriers = IsLineKind(*elt) && !elt->IsTarget();
+    // Plain points are left to the point index below: a goal point only counts,
+    // it changes nothing.
+    for (ElementBase* e : NonPoints()) {
+        if (IsCarrier(*e)) {
+            if (offerCarriers && static_cast<ElementCargoBase&>(*e).TestTargetOnNewElt(elt.get())) {
                 return true;
             }
             continue;
@@ -394,22 +554,28 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt)
             continue;
         }
         matched = true;
-        if (auto* goal = dynamic_cast<ElementCircle*>(e.get())) {
+        if (auto* goal = ElementKind::Is(*e, EltKind::CircleKind) ? static_cast<ElementCircle*>(e) : nullptr) {
             goal->SetState(State::TargetComplete, true);
             if (const auto* drawn = dynamic_cast<const ElementCircle*>(elt.get())) {
                 goal->m_FirstPntOnCircle = drawn->m_FirstPntOnCircle;
             }
         }
     }
+    if (!matched && ElementKind::Is(*elt, EltKind::PointKind)) {
+        const auto& point = static_cast<const ElementPoint&>(*elt);
+        matched = AnyPlainPointNear(point.m_Pos, [&point](const ElementPoint& e) {
+            return e.IsTarget() && e.IsSamePlace(&point);
+        });
+    }
     return matched;
 }
 
 bool ElementGraphManager::AddPoint(const ElementPtr& elt, int _pass)
 {
-    auto point = std::dynamic_pointer_cast<ElementPoint>(elt);
-    if (!point) {
+    if (!ElementKind::Is(*elt, EltKind::PointKind)) {
         return false;
     }
+    auto* point = static_cast<ElementPoint*>(elt.get());
     const bool added = AddElt_LL(elt);
     if (added && !point->IsTarget() && _pass != 0 && point->GetState() != State::Starter &&
         !Levels::LevelController::IsInEditorMode()) {
@@ -424,7 +590,12 @@ bool ElementGraphManager::AddElt_LL(const ElementPtr& elt)
     if (FindIfEltAlreadyExist(elt, AcceptSnap::All)) {
         return false;
     }
+    const bool inStep = PointIndexUsable();
     elements.push_back(elt);
+    if (inStep) {
+        IndexElement(elt.get());
+        MarkIndexed();
+    }
     GiveNextID(*elt);
     return true;
 }
@@ -457,9 +628,9 @@ std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::InitAnimation(co
     }
     std::vector<std::shared_ptr<ElementPoint>> touched;
     if (const auto cargo = GetCargoFromElt(elt.get())) {
-        for (const auto& p : GetLPoint()) {
-            if (cargo->DoTouch(p->m_Pos, 3.0f)) {
-                touched.push_back(p);
+        for (const auto& e : elements) {
+            if (IsPlainPoint(*e) && cargo->DoTouch(static_cast<const ElementPoint&>(*e).m_Pos, 3.0f)) {
+                touched.push_back(std::static_pointer_cast<ElementPoint>(e));
             }
         }
     }
@@ -473,7 +644,13 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
         return;
     }
     auto* animator = Animator();
-    const auto points = GetLPoint();
+    // Raw: the element list keeps them, and nothing below inserts or removes.
+    std::vector<ElementPoint*> points;
+    for (const auto& e : elements) {
+        if (IsPlainPoint(*e)) {
+            points.push_back(static_cast<ElementPoint*>(e.get()));
+        }
+    }
     if (animator != nullptr) {
         for (const auto& p : points) {
             if (elt->DoTouch(p->m_Pos, 1.0f)) {
@@ -518,6 +695,7 @@ bool ElementGraphManager::RemoveElt(const ElementPtr& elt, bool _resetAllSkin)
     if (!elt) {
         return false;
     }
+    Changed();
     if (elt->m_SkinBase) {
         elt->m_SkinBase->Kill();
     }
@@ -527,19 +705,40 @@ bool ElementGraphManager::RemoveElt(const ElementPtr& elt, bool _resetAllSkin)
     if (auto shape = std::dynamic_pointer_cast<ElementShapeBase>(elt)) {
         RemoveShapeActProper(shape);
     }
+    const auto drop = [this](const ElementBase& e) {
+        if (elementColorCollisionManager) {
+            elementColorCollisionManager->DropElt(e);
+        }
+    };
     if (const auto* length = dynamic_cast<const ElementLength*>(elt.get())) {
         // Not held means not removed, as for every other kind.
-        return elementLengthManager->RemoveElement(*length);
+        // The held length at its place is the one that goes.
+        const auto held = elementLengthManager->FindSegmentLength(length->m_P1, length->m_P2);
+        const bool gone = elementLengthManager->RemoveElement(*length);
+        if (gone && held) {
+            drop(*held);
+        }
+        return gone;
     }
     if (const auto* marker = dynamic_cast<const ElementMacaron*>(elt.get())) {
-        return elementMacaronManager->RemoveElt(*marker);
+        const bool gone = elementMacaronManager->RemoveElt(*marker);
+        if (gone) {
+            drop(*marker);
+        }
+        return gone;
     }
     bool removed = false;
     for (const auto& cargo : GetLCargo()) {
         removed = cargo->RemoveElt(elt) || removed;
     }
     const std::size_t held = elements.size();
-    std::erase_if(elements, [&elt](const ElementPtr& e) { return e->IsSamePlace(elt.get()); });
+    std::erase_if(elements, [&elt, &drop](const ElementPtr& e) {
+        if (!e->IsSamePlace(elt.get())) {
+            return false;
+        }
+        drop(*e);
+        return true;
+    });
     removed = removed || elements.size() != held;
     if (!removed) {
         return false;
@@ -559,9 +758,18 @@ void ElementGraphManager::InitShapeProperties()
     if (board == nullptr || !board->actionManagerThunder) {
         return;
     }
-    for (const auto& e : elements) {
-        auto shape = std::dynamic_pointer_cast<ElementShapeBase>(e);
-        if (!shape || shapeActionMap.contains(shape) || shape->AllMyPropertiesArePresent()) {
+    const auto& others = NonPoints();
+    if (m_ShapeCount == 0) {
+        return;
+    }
+    // A copy: an effect added may reach the graph.
+    const std::vector<ElementBase*> walk = others;
+    for (ElementBase* e : walk) {
+        if (!ElementKind::Is(*e, EltKind::Shape)) {
+            continue;
+        }
+        auto shape = std::static_pointer_cast<ElementShapeBase>(e->shared_from_this());
+        if (shapeActionMap.contains(shape) || shape->AllMyPropertiesArePresent()) {
             continue;
         }
         auto thunder = std::make_shared<Actions::ActionShapeThunder>(shape);
@@ -619,6 +827,7 @@ int ElementGraphManager::GetAvailableGroup() const
 
 void ElementGraphManager::DeserializeSecondPass()
 {
+    Changed();
     const ElementList all = elements;
     for (const auto& e : all) {
         if (!std::dynamic_pointer_cast<ElementPoint>(e)) {
@@ -698,8 +907,8 @@ ElementGraphManager::ElementList ElementGraphManager::GetLSubEltFromCargo() cons
 {
     ElementList list;
     for (const auto& e : elements) {
-        if (const auto* cargo = dynamic_cast<const ElementCargoBase*>(e.get())) {
-            cargo->AddToListExistingSubElt(list);
+        if (IsCarrier(*e)) {
+            static_cast<const ElementCargoBase&>(*e).AddToListExistingSubElt(list);
         }
     }
     return list;
@@ -758,8 +967,8 @@ std::vector<std::shared_ptr<ElementCargoBase>> ElementGraphManager::GetLCargo() 
 {
     std::vector<std::shared_ptr<ElementCargoBase>> list;
     for (const auto& e : elements) {
-        if (auto cargo = std::dynamic_pointer_cast<ElementCargoBase>(e)) {
-            list.push_back(std::move(cargo));
+        if (IsCarrier(*e)) {
+            list.push_back(std::static_pointer_cast<ElementCargoBase>(e));
         }
     }
     return list;
@@ -769,8 +978,8 @@ std::vector<std::shared_ptr<ElementCargoLine>> ElementGraphManager::CargoLines()
 {
     std::vector<std::shared_ptr<ElementCargoLine>> list;
     for (const auto& e : elements) {
-        if (auto cargo = std::dynamic_pointer_cast<ElementCargoLine>(e)) {
-            list.push_back(std::move(cargo));
+        if (ElementKind::Is(*e, EltKind::CargoLine)) {
+            list.push_back(std::static_pointer_cast<ElementCargoLine>(e));
         }
     }
     return list;
@@ -780,7 +989,7 @@ std::vector<std::shared_ptr<ElementCircle>> ElementGraphManager::GetLCircle() co
 {
     std::vector<std::shared_ptr<ElementCircle>> list;
     for (const auto& e : elements) {
-        if (typeid(*e) == typeid(ElementCircle)) {
+        if (ElementKind::Is(*e, EltKind::Circle)) {
             list.push_back(std::static_pointer_cast<ElementCircle>(e));
         }
     }
@@ -802,8 +1011,8 @@ std::vector<std::shared_ptr<ElementAngleBase>> ElementGraphManager::GetLAngle() 
 {
     std::vector<std::shared_ptr<ElementAngleBase>> list;
     for (const auto& e : elements) {
-        if (auto angle = std::dynamic_pointer_cast<ElementAngleBase>(e)) {
-            list.push_back(std::move(angle));
+        if (ElementKind::Is(*e, EltKind::Angle)) {
+            list.push_back(std::static_pointer_cast<ElementAngleBase>(e));
         }
     }
     return list;
@@ -851,12 +1060,211 @@ std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::GetTriLPoint(Acc
 
 ElementGraphManager::ElementPtr ElementGraphManager::GetEltByID(std::string_view id) const
 {
-    for (const auto& e : GetFullElements(true)) {
-        if (e->m_ID == id) {
-            return e;
+    const std::size_t sizes =
+        elements.size() + (elementLengthManager->m_LEltLength.size() << 20) + (elementMacaronManager->m_LMac.size() << 40);
+    if (m_IdMapChanges != m_Changes || m_IdMapSizes != sizes) {
+        RefreshIdMap();
+        m_IdMapChanges = m_Changes;
+        m_IdMapSizes = sizes;
+    }
+    const auto it = m_IdMap.find(std::string(id));
+    if (it == m_IdMap.end()) {
+        return nullptr;
+    }
+    auto e = it->second.lock();
+    if (e && e->m_ID == id) {
+        return e;
+    }
+    // The holder was renamed or let go since: read the lists again, once.
+    RefreshIdMap();
+    const auto again = m_IdMap.find(std::string(id));
+    return again != m_IdMap.end() ? again->second.lock() : nullptr;
+}
+
+void ElementGraphManager::RefreshIdMap() const
+{
+    // The full list's order, without touching the shared list: the first holder
+    // of an id keeps it.
+    m_IdMap.clear();
+    const auto take = [this](const ElementPtr& e) {
+        if (e) {
+            m_IdMap.try_emplace(e->m_ID, e);
+        }
+    };
+    for (const auto& e : elements) {
+        take(e);
+    }
+    ElementList pieces;
+    for (const auto& e : elements) {
+        if (IsCarrier(*e)) {
+            static_cast<const ElementCargoBase&>(*e).AddToListExistingSubElt(pieces);
         }
     }
-    return nullptr;
+    for (const auto& e : pieces) {
+        take(e);
+    }
+    for (const auto& e : elementLengthManager->m_LEltLength) {
+        take(e);
+    }
+    for (const auto& e : elementMacaronManager->m_LMac) {
+        take(e);
+    }
+}
+
+bool ElementGraphManager::PointIndexUsable() const
+{
+    const bool inStep = m_PointIndexBuilt && m_IndexedCount == elements.size() &&
+                        (elements.empty() ? m_IndexedLast == nullptr : m_IndexedLast == elements.back().get());
+    if (!inStep) {
+        m_PointCells.clear();
+        m_NonPoints.clear();
+        m_ShapeCount = 0;
+        m_CarrierCells.clear();
+        m_OtherCarriers = false;
+        m_PointIndexBuilt = true;
+        for (const auto& e : elements) {
+            IndexElement(e.get());
+        }
+        MarkIndexed();
+    }
+    return m_PointIndexBuilt;
+}
+
+void ElementGraphManager::IndexElement(ElementBase* e) const
+{
+    if (IsPlainPoint(*e)) {
+        IndexPoint(static_cast<ElementPoint*>(e));
+        return;
+    }
+    m_NonPoints.push_back(e);
+    if (ElementKind::Is(*e, EltKind::Shape)) {
+        ++m_ShapeCount;
+    }
+    if (ElementKind::Is(*e, EltKind::CargoLine)) {
+        IndexCarrier(static_cast<const ElementCargoLine&>(*e), static_cast<std::uint32_t>(m_NonPoints.size() - 1));
+    } else if (IsCarrier(*e)) {
+        m_OtherCarriers = true;
+    }
+}
+
+void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint32_t position) const
+{
+    if (m_CarrierCells.empty()) {
+        m_CarrierCells.resize(static_cast<std::size_t>(kCarrierCells) * kCarrierCells);
+    }
+    const auto& support = cargo.m_LineSupport;
+    const auto everywhere = [&]() {
+        for (auto& cell : m_CarrierCells) {
+            cell.push_back(position);
+        }
+    };
+    if (!support || !std::isfinite(support->m_P1.x) || !std::isfinite(support->m_P1.y) ||
+        !std::isfinite(support->m_P2.x) || !std::isfinite(support->m_P2.y) || support->m_P1 == support->m_P2) {
+        everywhere();
+        return;
+    }
+    // Along the axis the line runs most along, each column (or row) of cells gets
+    // the span the line covers there, widened by the nearness margin.
+    const Vector2 a = support->m_P1;
+    const Vector2 d = support->m_P2 - a;
+    const bool shallow = std::fabs(d.x) >= std::fabs(d.y);
+    const float along = shallow ? d.x : d.y;
+    const float slope = (shallow ? d.y : d.x) / along;
+    const float a0 = shallow ? a.x : a.y;
+    const float b0 = shallow ? a.y : a.x;
+    // A perpendicular distance of the margin is at most margin * sqrt(2) across.
+    const float margin = kNearCarrier * 1.5f + 0.5f;
+    for (int i = 0; i < kCarrierCells; ++i) {
+        const float u0 = kCarrierWindow + static_cast<float>(i) * kCarrierCell;
+        const float u1 = u0 + kCarrierCell;
+        const float v0 = b0 + slope * (u0 - a0);
+        const float v1 = b0 + slope * (u1 - a0);
+        const int j0 = static_cast<int>(std::floor((std::min(v0, v1) - margin - kCarrierWindow) / kCarrierCell));
+        const int j1 = static_cast<int>(std::floor((std::max(v0, v1) + margin - kCarrierWindow) / kCarrierCell));
+        for (int j = std::max(j0, 0); j <= std::min(j1, kCarrierCells - 1); ++j) {
+            const int column = shallow ? i : j;
+            const int row = shallow ? j : i;
+            m_CarrierCells[static_cast<std::size_t>(row) * kCarrierCells + column].push_back(position);
+        }
+    }
+}
+
+const std::vector<std::uint32_t>* ElementGraphManager::CarriersNear(Vector2 pos) const
+{
+    if (!PointIndexUsable() || m_OtherCarriers || !std::isfinite(pos.x) || !std::isfinite(pos.y)) {
+        return nullptr;
+    }
+    const float x = (pos.x - kCarrierWindow) / kCarrierCell;
+    const float y = (pos.y - kCarrierWindow) / kCarrierCell;
+    // Keep clear of the window's edge, where the margin was cut.
+    if (x < 1.0f || y < 1.0f || x >= kCarrierCells - 1 || y >= kCarrierCells - 1) {
+        return nullptr;
+    }
+    static const std::vector<std::uint32_t> none;
+    if (m_CarrierCells.empty()) {
+        return &none;
+    }
+    return &m_CarrierCells[static_cast<std::size_t>(y) * kCarrierCells + static_cast<std::size_t>(x)];
+}
+
+const std::vector<ElementBase*>& ElementGraphManager::NonPoints() const
+{
+    if (!PointIndexUsable()) {
+        // Positions the cells cannot hold: the list is made from the elements each time.
+        m_NonPoints.clear();
+        m_ShapeCount = 0;
+        for (const auto& e : elements) {
+            if (!IsPlainPoint(*e)) {
+                m_NonPoints.push_back(e.get());
+                m_ShapeCount += ElementKind::Is(*e, EltKind::Shape) ? 1 : 0;
+            }
+        }
+    }
+    return m_NonPoints;
+}
+
+void ElementGraphManager::IndexPoint(ElementPoint* point) const
+{
+    const auto cell = CellOf(point->m_Pos);
+    if (!cell) {
+        // A position the cells cannot hold: the walks go over the list instead.
+        m_PointIndexBuilt = false;
+        return;
+    }
+    m_PointCells[CellKey(cell->first, cell->second)].push_back(point);
+}
+
+void ElementGraphManager::MarkIndexed() const
+{
+    if (!m_PointIndexBuilt) {
+        return;
+    }
+    m_IndexedCount = elements.size();
+    m_IndexedLast = elements.empty() ? nullptr : elements.back().get();
+}
+
+bool ElementGraphManager::AnyPlainPointNear(Vector2 pos, const std::function<bool(const ElementPoint&)>& test) const
+{
+    const auto cell = CellOf(pos);
+    if (!cell || !PointIndexUsable()) {
+        return std::any_of(elements.begin(), elements.end(), [&test](const ElementPtr& e) {
+            return IsPlainPoint(*e) && test(static_cast<const ElementPoint&>(*e));
+        });
+    }
+    for (std::int64_t dx = -1; dx <= 1; ++dx) {
+        for (std::int64_t dy = -1; dy <= 1; ++dy) {
+            const auto it = m_PointCells.find(CellKey(cell->first + dx, cell->second + dy));
+            if (it == m_PointCells.end()) {
+                continue;
+            }
+            for (const ElementPoint* item : it->second) {
+                if (test(*item)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 std::shared_ptr<ElementPoint> ElementGraphManager::GetPointByID(std::string_view _Id) const
@@ -934,9 +1342,31 @@ std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::GetLPntOnElt(con
 
 std::shared_ptr<ElementCargoBase> ElementGraphManager::GetCargoFromElt(const ElementBase* elt) const
 {
-    for (const auto& cargo : GetLCargo()) {
-        if (cargo->ContainElt(elt)) {
-            return cargo;
+    if (elt == nullptr) {
+        return nullptr;
+    }
+    const auto& others = NonPoints();
+    const auto holds = [elt](ElementBase* e) {
+        return IsCarrier(*e) && MayConcern(*e, *elt) && static_cast<const ElementCargoBase&>(*e).ContainElt(elt);
+    };
+    // The first holder in list order: the carriers near the element come in that order.
+    const std::vector<std::uint32_t>* near = nullptr;
+    if (IsPlainPoint(*elt)) {
+        near = CarriersNear(static_cast<const ElementPoint&>(*elt).m_Pos);
+    } else if (ElementKind::Is(*elt, EltKind::Segment) && !elt->IsTarget()) {
+        near = CarriersNear(static_cast<const ElementLineBase&>(*elt).m_P1);
+    }
+    if (near != nullptr) {
+        for (const std::uint32_t i : *near) {
+            if (holds(others[i])) {
+                return std::static_pointer_cast<ElementCargoBase>(others[i]->shared_from_this());
+            }
+        }
+        return nullptr;
+    }
+    for (ElementBase* e : others) {
+        if (holds(e)) {
+            return std::static_pointer_cast<ElementCargoBase>(e->shared_from_this());
         }
     }
     return nullptr;

@@ -30,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -234,6 +235,10 @@ public:
     std::shared_ptr<Platform::Render::Texture> backgroundTexture;
     std::shared_ptr<Platform::Render::Texture> blackTexture;
 
+    // The elements other than plain points (carriers, circles, goals of other
+    // kinds, shapes), in list order; valid until the next change of the graph.
+    const std::vector<ElementBase*>& NonPoints() const;
+
 private:
     // One more change request to the picking manager.
     void RequestPicking();
@@ -248,6 +253,39 @@ private:
     void FinalizePass0(const ElementPtr& elt, const std::vector<std::shared_ptr<ElementPoint>>& before,
                        bool _DoTestTarget);
     std::vector<std::shared_ptr<ElementCargoLine>> CargoLines() const;
+
+    // Plain points of `elements` by the 1-unit cell of their position: a point
+    // within 1 unit of another lies in one of the 3 x 3 cells around it. Kept in
+    // step by insertion; rebuilt when `elements` changed otherwise (removal, a
+    // reset, a caller's own change), which the recorded size and last entry show.
+    bool PointIndexUsable() const;
+    void IndexPoint(ElementPoint* point) const;
+    void IndexElement(ElementBase* e) const;
+    void MarkIndexed() const;
+    // Whether a plain point of the list within a cell of pos passes the test.
+    bool AnyPlainPointNear(Vector2 pos, const std::function<bool(const ElementPoint&)>& test) const;
+    // Every id of the full list to its first holder, rebuilt after any change.
+    void RefreshIdMap() const;
+    void Changed() { ++m_Changes; }
+
+    // The carrier lines passing near each cell of a window around the board, as
+    // positions in NonPoints (so in list order); none for a position outside the
+    // window or while carriers of another kind are held.
+    const std::vector<std::uint32_t>* CarriersNear(Vector2 pos) const;
+    void IndexCarrier(const ElementCargoLine& cargo, std::uint32_t position) const;
+
+    mutable std::vector<std::vector<std::uint32_t>> m_CarrierCells;
+    mutable bool m_OtherCarriers = false;
+    mutable std::unordered_map<std::uint64_t, std::vector<ElementPoint*>> m_PointCells;
+    mutable std::vector<ElementBase*> m_NonPoints;
+    mutable std::size_t m_ShapeCount = 0;
+    mutable std::size_t m_IndexedCount = 0;
+    mutable const ElementBase* m_IndexedLast = nullptr;
+    mutable bool m_PointIndexBuilt = false;
+    std::uint64_t m_Changes = 0;
+    mutable std::uint64_t m_IdMapChanges = ~0ull;
+    mutable std::size_t m_IdMapSizes = 0;
+    mutable std::unordered_map<std::string, std::weak_ptr<ElementBase>> m_IdMap;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Elements

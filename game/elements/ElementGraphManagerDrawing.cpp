@@ -148,12 +148,13 @@ void ElementGraphManager::Draw()
 void ElementGraphManager::DrawScreenWithAlpha(const std::shared_ptr<Platform::Render::Texture>& texture,
                                               float visibility)
 {
-    if (!texture) {
-        return;
-    }
     const Color saved = GUI::color();
     Color veil = saved;
     veil.a = 1.0f - visibility;
+    // A veil without opacity leaves every pixel as it is: no full-screen quad for it.
+    if (!texture || veil.a <= 0.0f) {
+        return;
+    }
     GUI::SetColor(veil);
     GUI::DrawTexture(GUIUtility::AdaptToScreenR(Zovudedu::Display::ScreenManager::ScreenStandard(), false), texture);
     GUI::SetColor(saved);

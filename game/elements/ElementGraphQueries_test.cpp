@@ -66,6 +66,36 @@ TEST_F(GraphQueryTest, IndexesRunOverElementsThenLengths)
     EXPECT_EQ(graph.GetTopElements().size(), 3u);
 }
 
+TEST_F(GraphQueryTest, IdsFollowInsertionSplitsRenamesAndRemoval)
+{
+    AddPnt(0, 0);
+    AddPnt(100, 0);
+    AddSeg({0, 0}, {100, 0});
+    const auto& cargo = static_cast<const ElementCargoLine&>(*graph.elements[2]);
+    ASSERT_EQ(cargo.GetLExistingSubElt().size(), 1u);
+    const auto piece = cargo.GetLExistingSubElt()[0];
+    EXPECT_EQ(graph.GetEltByID(piece->m_ID), piece) << "a carrier's piece is found by its id";
+
+    // A point on the segment splits it: both pieces are found, under their ids.
+    const auto middle = AddPnt(50, 0);
+    const auto pieces = cargo.GetLExistingSubElt();
+    ASSERT_EQ(pieces.size(), 2u);
+    for (const auto& p : pieces) {
+        EXPECT_EQ(graph.GetEltByID(p->m_ID), p) << p->m_ID;
+    }
+    EXPECT_EQ(graph.GetEltByID(middle->m_ID), middle);
+
+    // An id changed behind the graph's back is not answered under the old one.
+    const std::string old = middle->m_ID;
+    middle->m_ID = "Renamed";
+    EXPECT_EQ(graph.GetEltByID(old), nullptr);
+    EXPECT_EQ(graph.GetEltByID("Renamed"), middle);
+
+    ASSERT_TRUE(graph.RemoveElt(middle));
+    EXPECT_EQ(graph.GetEltByID("Renamed"), nullptr);
+    EXPECT_EQ(graph.GetEltByID(""), nullptr);
+}
+
 TEST_F(GraphQueryTest, NearestPointsAndTolerances)
 {
     const auto p = AddPnt(10, 10);

@@ -130,10 +130,23 @@ Core::Color32 Texture::GetPixel32(int x, int y) const
 
 void Texture::SetPixel(int x, int y, Core::Color c) { SetPixel32(x, y, Core::Color32::FromColor(c)); }
 
+bool Texture::IsOpaque() const
+{
+    if (m_Opaque < 0) {
+        const bool full = !m_Pixels.empty() && m_Pixels.size() == static_cast<size_t>(m_Width) * m_Height;
+        m_Opaque = full && std::all_of(m_Pixels.begin(), m_Pixels.end(),
+                                       [](const Core::Color32& c) { return c.a == 255; })
+                       ? 1
+                       : 0;
+    }
+    return m_Opaque == 1;
+}
+
 void Texture::SetPixel32(int x, int y, Core::Color32 c)
 {
     if (x >= 0 && y >= 0 && x < m_Width && y < m_Height) {
         m_Pixels[static_cast<size_t>(y) * m_Width + x] = c;
+        m_Opaque = -1;
     }
 }
 
@@ -141,6 +154,7 @@ void Texture::SetPixels32(std::vector<Core::Color32> pixels)
 {
     pixels.resize(m_Pixels.size());
     m_Pixels = std::move(pixels);
+    m_Opaque = -1;
 }
 
 void Texture::ReadPixels(Core::Rect source, int destX, int destY)
@@ -159,6 +173,7 @@ void Texture::ReadPixels(Core::Rect source, int destX, int destY)
     for (int y = 0; y < h; ++y) {
         std::copy_n(&block[static_cast<size_t>(y) * w], w, &m_Pixels[static_cast<size_t>(destY + y) * m_Width + destX]);
     }
+    m_Opaque = -1;
 }
 
 bool Texture::SaveAsPNG(const std::string& path) const { return SavePixelsAsPNG(m_Pixels, m_Width, m_Height, path); }

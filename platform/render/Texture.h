@@ -57,7 +57,14 @@ public:
     void SetPixels32(std::vector<Core::Color32> pixels);  // width * height, bottom row first
     const std::vector<Core::Color32>& GetPixels32() const { return m_Pixels; }
     // Uploads the CPU pixels to the GPU.
-    void Apply() { m_Dirty = true; }
+    void Apply()
+    {
+        m_Dirty = true;
+        m_Opaque = -1;
+    }
+    // Whether every CPU pixel has full alpha: such a texture may be drawn without
+    // blending. Found once, again after a change of the pixels.
+    bool IsOpaque() const;
 
     // Copies a rect of the active render target (bottom-left origin, in pixels)
     // into this texture's CPU pixels at (destX, destY); Apply uploads them.
@@ -78,6 +85,7 @@ protected:
     std::string m_Name;
     std::vector<Core::Color32> m_Pixels;
     unsigned int m_Id = 0;
+    mutable int m_Opaque = -1;
     bool m_Dirty = true;
     bool m_ParamsDirty = true;
 };

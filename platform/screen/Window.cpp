@@ -180,6 +180,11 @@ void Window::Present()
         m_PendingScreenshot.clear();
     }
     SDL_GL_SwapWindow(m_Impl->window);
+    if (m_Settings.headless) {
+        // Without a display nothing paces the swaps: an uncapped loop would queue
+        // frames (and their memory) faster than the driver draws them.
+        glFinish();
+    }
 }
 
 } // namespace Platform::Screen

@@ -3,6 +3,7 @@
 #include "game/construction/display/ShapeManager.h"
 #include "game/elements/ElementBase.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/ElementKind.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementMacaron.h"
@@ -135,6 +136,7 @@ void ElementCollisionColorManager::ComputeCollisionTexture()
                                0, 0);
     m_TexCollision->Apply();
     RenderTexture::SetActive(previous);
+    ForgetMisses();
 }
 
 bool ElementCollisionColorManager::IsOfKind(const ElementBase& elt, const std::vector<Kind>& kinds)
@@ -142,22 +144,22 @@ bool ElementCollisionColorManager::IsOfKind(const ElementBase& elt, const std::v
     for (const Kind kind : kinds) {
         switch (kind) {
         case Kind::Length:
-            if (dynamic_cast<const ElementLength*>(&elt)) {
+            if (ElementKind::Is(elt, EltKind::Length)) {
                 return true;
             }
             break;
         case Kind::Angle:
-            if (dynamic_cast<const ElementAngleBase*>(&elt)) {
+            if (ElementKind::Is(elt, EltKind::Angle)) {
                 return true;
             }
             break;
         case Kind::Shape:
-            if (dynamic_cast<const ElementShapeBase*>(&elt)) {
+            if (ElementKind::Is(elt, EltKind::Shape)) {
                 return true;
             }
             break;
         case Kind::Macaron:
-            if (dynamic_cast<const ElementMacaron*>(&elt)) {
+            if (ElementKind::Is(elt, EltKind::Macaron)) {
                 return true;
             }
             break;
@@ -269,6 +271,37 @@ ElementCollisionColorManager::Color ElementCollisionColorManager::GenerateColorF
     return color;
 }
 
+void ElementCollisionColorManager::RegisterElt(const ElementBase& elt, std::string_view previousId)
+{
+    const Color color = elt.GetColorID();
+    if (const auto it = m_DEltIDCol.find(color); it != m_DEltIDCol.end() && it->second == previousId) {
+        m_DEltIDCol.erase(it);
+    }
+    GenerateColorFromID(elt);
+    ForgetMisses();
+}
+
+void ElementCollisionColorManager::DropElt(const ElementBase& elt)
+{
+    if (const auto it = m_DEltIDCol.find(elt.GetColorID()); it != m_DEltIDCol.end() && it->second == elt.m_ID) {
+        m_DEltIDCol.erase(it);
+    }
+    ForgetMisses();
+}
+
+void ElementCollisionColorManager::ClearRegister()
+{
+    m_DEltIDCol.clear();
+    ForgetMisses();
+}
+
+void ElementCollisionColorManager::ForgetMisses()
+{
+    m_Misses.clear();
+    m_MissList = nullptr;
+    m_MissListSize = 0;
+}
+
 void ElementCollisionColorManager::PixelOf(Vector2 position, int& column, int& row) const
 {
     const Vector2 standard = GUIUtility::AdaptScreenToIpad(position, false);
@@ -299,6 +332,13 @@ ElementCollisionColorManager::ElementPtr ElementCollisionColorManager::GetEltFro
     if (auto it = m_DEltIDCol.find(color); it != m_DEltIDCol.end()) {
         return elementGraphManager ? elementGraphManager->GetEltByID(it->second) : nullptr;
     }
+    if (m_MissList != LElt.data() || m_MissListSize != LElt.size()) {
+        m_Misses.clear();
+        m_MissList = LElt.data();
+        m_MissListSize = LElt.size();
+    } else if (m_Misses.contains(color)) {
+        return nullptr;
+    }
     ++m_ScanCount;
     for (const ElementPtr& elt : LElt) {
         if (elt && CompareColorsWithTolerance(elt->GetColorID(), color)) {
@@ -306,6 +346,7 @@ ElementCollisionColorManager::ElementPtr ElementCollisionColorManager::GetEltFro
             return elt;
         }
     }
+    m_Misses.insert(color);
     return nullptr;
 }
 

@@ -14,7 +14,9 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -63,7 +65,17 @@ public:
     static Platform::Engine::GameObject* GetEndOfBranch(Platform::Engine::GameObject* node);
 
     Color GenerateColorFromID(const ElementBase& elt);
+    // The graph's insertion: the element's colour to its id. An entry that held
+    // the element under its previous id goes first (a renumbered element).
+    void RegisterElt(const ElementBase& elt, std::string_view previousId);
+    // The graph's removal: the entry that names the element goes.
+    void DropElt(const ElementBase& elt);
+    // For the graph's reset.
+    void ClearRegister();
     Color GetMouseCollisionColor(Vector2 position);
+    // A colour that is neither registered nor near an element's colour of the
+    // list is remembered as a miss until the picture is rebuilt, the register
+    // changes or another list is given.
     ElementPtr GetEltFromHashColor(Color color, const ElementList& LElt);
     bool CompareColorsWithTolerance(Color color1, Color color2) const;
     bool CompareFloatColorsWithTolerance(float a, float b) const;
@@ -109,7 +121,11 @@ public:
 
 private:
     static bool IsOfKind(const ElementBase& elt, const std::vector<Kind>& kinds);
+    void ForgetMisses();
     int m_ScanCount = 0;
+    std::set<Color, ColorLess> m_Misses;
+    const ElementPtr* m_MissList = nullptr;
+    std::size_t m_MissListSize = 0;
     bool m_MeshPassRendered = false;
 };
 

@@ -317,6 +317,38 @@ TEST_F(PickingBoard, ALengthAndAnAngleMarkerAreFoundByTheirColourAndNothingOnBla
     EXPECT_NE(looks.ToColor(), length->GetColorID());
 }
 
+TEST_F(PickingBoard, TheBoardsPickingKnowsEveryInsertedElementAndRemembersMisses)
+{
+    Scene();
+    Manager& board = *graph->elementColorCollisionManager;
+    auto length = ElementBase::Make<ElementLength>(Vector2{300, 650}, Vector2{700, 650}, State::Starter, false);
+    ASSERT_TRUE(graph->AddElt(length, 0, {}, false, false));
+    ASSERT_EQ(board.m_DEltIDCol.count(length->GetColorID()), 1u);
+    EXPECT_EQ(board.m_DEltIDCol.at(length->GetColorID()), length->m_ID);
+    Frames();
+    board.ComputeCollisionTexture();
+
+    const ElementBase::ElementList all = graph->GetFullElements(true);
+    const Color on = board.GetMouseCollisionColor(Device({500, 650}));
+    EXPECT_EQ(board.GetEltFromHashColor(on, all), length);
+    EXPECT_EQ(board.ScanCount(), 0) << "the first tap on a new length scans nothing";
+
+    // A miss scans once, then is remembered until the picture is rebuilt.
+    const Color empty = board.GetMouseCollisionColor(Device({200, 200}));
+    EXPECT_EQ(board.GetEltFromHashColor(empty, all), nullptr);
+    EXPECT_EQ(board.GetEltFromHashColor(empty, all), nullptr);
+    EXPECT_EQ(board.ScanCount(), 1);
+    board.ComputeCollisionTexture();
+    EXPECT_EQ(board.GetEltFromHashColor(empty, all), nullptr);
+    EXPECT_EQ(board.ScanCount(), 2);
+
+    // Removal drops the entry, and the id leads nowhere.
+    EXPECT_EQ(graph->GetEltByID(length->m_ID), length);
+    ASSERT_TRUE(graph->RemoveElt(length));
+    EXPECT_EQ(board.m_DEltIDCol.count(length->GetColorID()), 0u);
+    EXPECT_EQ(graph->GetEltByID(length->m_ID), nullptr);
+}
+
 TEST_F(PickingBoard, WithoutRebuildsThePictureKeepsItsLastContent)
 {
     Scene();

@@ -36,8 +36,12 @@ void SkinBackGroundBase::DrawBackGround()
     if (!m_DrawBackGround || !m_TexBackGround) {
         return;
     }
-    GUI::SetColor(TintOf(m_DisplayMode));
-    GUI::DrawTexture(StandardScreenOnDevice(), m_TexBackGround);
+    const Color tint = TintOf(m_DisplayMode);
+    GUI::SetColor(tint);
+    // An opaque backdrop covers what lies under it: blending it costs a read of
+    // every pixel of the screen each frame for nothing.
+    const bool blend = !(tint.a >= 1.0f && m_TexBackGround->IsOpaque());
+    GUI::DrawTexture(StandardScreenOnDevice(), m_TexBackGround, Platform::Gui::ScaleMode::StretchToFill, blend);
     GUI::SetColor(Color::white());
 }
 

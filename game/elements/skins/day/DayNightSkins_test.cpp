@@ -339,6 +339,8 @@ TEST_F(DayNight, CharactersNeverRepeatBackToBackAndShowTheirExpressionByState)
     }
     skin.SetState(State::Contextible);
     EXPECT_EQ(skin.m_CurrentHead, who.m_HeadEffraye) << "the context state keeps the expression";
+    EXPECT_FALSE(who.m_HeadHeureux->m_TexHead) << "decoded when first drawn";
+    who.m_HeadHeureux->Load();
     ASSERT_TRUE(who.m_HeadHeureux->m_TexHead) << "heads are shipped";
 }
 

@@ -38,14 +38,33 @@ std::shared_ptr<SkinVorrelPnt::HeadTextureSet> SkinVorrelPnt::Personnage::Resour
     return set;
 }
 
+std::shared_ptr<SkinVorrelPnt::HeadTextureSet> SkinVorrelPnt::Personnage::DeferredTex(const std::string& path)
+{
+    auto set = std::make_shared<HeadTextureSet>();
+    set->m_Path = path;
+    return set;
+}
+
+void SkinVorrelPnt::HeadTextureSet::Load()
+{
+    if (m_Path.empty()) {
+        return;
+    }
+    m_TexHead = Texture::Load(m_Path);
+    m_TexEye = Texture::Load(m_Path + "Oeil");
+    m_Path.clear();
+}
+
 void SkinVorrelPnt::Personnage::LoadTexBrisa(const std::string& n)
 {
+    // Every point skin picks one of the nine characters: their pictures wait
+    // until a head is drawn, so that start-up decodes only what it shows.
     const std::string base = "Skin/Brisa/EltPnt/" + n + "/" + n;
-    m_HeadEffraye = ResourcesLoadTex(base + "-malheureux");
-    m_HeadHeureux = ResourcesLoadTex(base + "-heureux");
-    m_HeadHypnotise = ResourcesLoadTex(base + "-heureux");
-    m_HeadTarget = ResourcesLoadTex("Skin/Vorrel/EltPnt/FantomeGenerique");
-    m_HeadTarget2 = ResourcesLoadTex(base + "-fantome");
+    m_HeadEffraye = DeferredTex(base + "-malheureux");
+    m_HeadHeureux = DeferredTex(base + "-heureux");
+    m_HeadHypnotise = DeferredTex(base + "-heureux");
+    m_HeadTarget = DeferredTex("Skin/Vorrel/EltPnt/FantomeGenerique");
+    m_HeadTarget2 = DeferredTex(base + "-fantome");
 }
 
 void SkinVorrelPnt::Personnage::LoadTex(const std::string& n)
@@ -222,6 +241,7 @@ void SkinVorrelPnt::Draw(Vector2 p, Vector2 s)
         PlayAnimFantom(head);
     }
     m_RRect->SetOriginRect(head);
+    m_CurrentHead->Load();
     if (m_CurrentHead->m_TexHead) {
         Platform::Gui::GUI::DrawTexture(m_RRect->ScreenRect(), m_CurrentHead->m_TexHead);
     }

@@ -23,9 +23,13 @@ public:
 
     class HeadTextureSet {
     public:
+        // The pictures of a path given at construction, decoded on the first Load
+        // (a head is decoded when it is first drawn, not when a skin is made).
+        void Load();
         std::shared_ptr<Texture> m_TexHead;
         // May be missing: then no eyes are drawn.
         std::shared_ptr<Texture> m_TexEye;
+        std::string m_Path;
     };
 
     class Personnage {
@@ -36,6 +40,8 @@ public:
         // The older layout, unused by the constructor.
         void LoadTex(const std::string& name);
         static std::shared_ptr<HeadTextureSet> ResourcesLoadTex(const std::string& path);
+        // The same, decoded when first drawn.
+        static std::shared_ptr<HeadTextureSet> DeferredTex(const std::string& path);
 
         std::shared_ptr<HeadTextureSet> m_HeadEffraye;
         std::shared_ptr<HeadTextureSet> m_HeadHeureux;

@@ -1,0 +1,107 @@
+// One frame of the game headless, the GPU waited for at the swap: the sample
+// construction board (backdrop, meshes, points, mask) beside the empty loop that
+// only clears and swaps, in the same run and the same offscreen driver. Counters:
+// the board frame over the empty one, and the resident memory after 600 frames.
+
+#include "app/BoardDemoScene.h"
+
+#include "game/elements/skins/SkinManager.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/screen/Window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+Platform::Screen::Window* g_Window = nullptr;
+double g_EmptyFrameSeconds = 0.0;
+
+double ResidentMegabytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Frames as the game runs them, uncapped, timed per frame.
+void RunFrames(benchmark::State& state, Platform::Core::FrameLoop& loop, double& perFrame)
+{
+    for (int i = 0; i < 10; ++i) {
+        loop.RunFrame();
+    }
+    double seconds = 0.0;
+    long frames = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        loop.RunFrame();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++frames;
+    }
+    perFrame = frames > 0 ? seconds / static_cast<double>(frames) : 0.0;
+    for (int i = 0; i < 600; ++i) {
+        loop.RunFrame();
+    }
+    state.counters["rss_mb_after_600"] = ResidentMegabytes();
+}
+
+void BM_EmptyFrame(benchmark::State& state)
+{
+    Platform::Core::FrameLoop loop(std::make_shared<Platform::Core::RealClock>(), {.targetFrameRate = 0});
+    loop.AddClient(g_Window);
+    RunFrames(state, loop, g_EmptyFrameSeconds);
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+void BM_BoardFrame(benchmark::State& state)
+{
+    Platform::Core::FrameLoop loop(std::make_shared<Platform::Core::RealClock>(), {.targetFrameRate = 0});
+    loop.AddClient(g_Window);
+    loop.AddClient(&Platform::Engine::World::Instance());
+    loop.AddClient(&Platform::Render::RenderPipeline::Instance());
+    Platform::Engine::SceneManager::LoadScene("Board");
+    double perFrame = 0.0;
+    RunFrames(state, loop, perFrame);
+    if (g_EmptyFrameSeconds > 0.0) {
+        state.counters["x_empty"] = perFrame / g_EmptyFrameSeconds;
+    }
+    Platform::Engine::World::Reset();
+    Mirabon::Zovudedu::Skins::SkinManager::ResetInstance();
+}
+BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("ZOVUDEDU_ASSETS", ZOV_BENCH_ASSETS, 0);
+    Platform::Screen::Window window(Platform::Screen::WindowSettings{
+        .title = "bench", .width = 1024, .height = 768, .headless = true, .resizable = false});
+    window.SetClearColor(0.18f, 0.36f, 0.62f, 1.0f);
+    g_Window = &window;
+    Platform::Render::KeepGlDriverLoaded();
+    Platform::Engine::SceneManager::Register("Board", Demo::BuildBoardScene);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,64 @@
+#include "game/elements/ElementKind.h"
+
+#include "game/elements/angles/ElementAngleBase.h"
+#include "game/elements/cargo/ElementCargoLine.h"
+#include "game/elements/kinds/ElementArea.h"
+#include "game/elements/kinds/ElementCircle.h"
+#include "game/elements/kinds/ElementLength.h"
+#include "game/elements/kinds/ElementLine.h"
+#include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/kinds/ElementMacaron.h"
+#include "game/elements/kinds/ElementPoint.h"
+#include "game/elements/shapes/ElementShapeBase.h"
+
+#include <typeinfo>
+
+namespace Mirabon::Zovudedu::Core::Elements {
+
+namespace {
+
+// Set on every computed answer, so that a kind without a bit is not asked again.
+constexpr std::uint16_t kKnown = 1u << 15;
+
+template <class T>
+std::uint16_t If(const ElementBase& e, EltKind kind)
+{
+    return dynamic_cast<const T*>(&e) != nullptr ? static_cast<std::uint16_t>(kind) : 0;
+}
+
+} // namespace
+
+std::uint16_t ElementKind::Compute(const ElementBase& e)
+{
+    std::uint16_t bits = kKnown;
+    bits |= typeid(e) == typeid(ElementPoint) ? static_cast<std::uint16_t>(EltKind::Point) : 0;
+    bits |= typeid(e) == typeid(ElementCircle) ? static_cast<std::uint16_t>(EltKind::Circle) : 0;
+    bits |= typeid(e) == typeid(ElementLineSegment) ? static_cast<std::uint16_t>(EltKind::Segment) : 0;
+    bits |= If<ElementPoint>(e, EltKind::PointKind);
+    bits |= If<ElementLineBase>(e, EltKind::LineBase);
+    bits |= If<ElementLine>(e, EltKind::Line);
+    bits |= If<ElementCargoBase>(e, EltKind::Cargo);
+    bits |= If<ElementCargoLine>(e, EltKind::CargoLine);
+    bits |= If<ElementCircle>(e, EltKind::CircleKind);
+    bits |= If<ElementLength>(e, EltKind::Length);
+    bits |= If<ElementMacaron>(e, EltKind::Macaron);
+    bits |= If<ElementShapeBase>(e, EltKind::Shape);
+    bits |= If<ElementAngleBase>(e, EltKind::Angle);
+    bits |= If<ElementArea>(e, EltKind::Area);
+    e.m_KindBits = bits;
+    e.m_ClassInfo = e.GetTypeInfo();
+    return bits;
+}
+
+bool ElementKind::SameClass(const ElementBase& a, const ElementBase& b)
+{
+    Bits(a);
+    Bits(b);
+    // Registered classes have one record each; others fall back to the names.
+    if (a.m_ClassInfo != nullptr && b.m_ClassInfo != nullptr) {
+        return a.m_ClassInfo == b.m_ClassInfo;
+    }
+    return typeid(a) == typeid(b);
+}
+
+} // namespace Mirabon::Zovudedu::Core::Elements
