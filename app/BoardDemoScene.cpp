@@ -1,6 +1,9 @@
 #include "BoardDemoScene.h"
 
+#include "game/construction/display/SelectorManager.h"
 #include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/SnapManager.h"
+#include "game/construction/tools/RuleManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
@@ -9,17 +12,25 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinBackGroundBase.h"
 #include "game/elements/skins/SkinManager.h"
+#include "game/foundation/buttons/ButtonContainer.h"
+#include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/drawing/ColorManager.h"
 #include "game/foundation/input/MouseController.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
+#include "libs/transitions/ITransitionerManager.h"
+#include "platform/async/AsyncOperationTask.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/ProjectContext.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/screen/Screen.h"
 
 #include <memory>
+#include <stdexcept>
 
 namespace Demo {
 
@@ -34,7 +45,9 @@ using Platform::Core::Vector2;
 using Platform::Engine::GameObject;
 using State = ElementBase::State;
 
-// Owns the board and draws it in the GUI pass: backdrop, meshes, points, mask.
+// Owns the board and draws it in the GUI pass: backdrop, meshes, points, mask,
+// then the current tool's preview. The eraser is the tool whenever no bar tool
+// is current, so every tap removes the element under the finger.
 struct Board : Platform::Engine::Component {
     LevelController level;
 
@@ -42,6 +55,10 @@ struct Board : Platform::Engine::Component {
     {
         Mirabon::Zovudedu::Utilities::ColorManager::Init();
         level.level = std::make_shared<Level>();
+        // A sample tool list: the bar shows its three bar tools in their fixed order.
+        level.level->tools = {"Point", "Segment", "Circle", "Circle To Length", "Length To Equil", "Equil To Length"};
+        // A level read from a file starts centred on the screen when it names no position.
+        level.level->zoomPos = Mirabon::Zovudedu::Display::ScreenManager::ScreenReal().center();
         level.Load(level.level);
         level.elementGraphManager = std::make_shared<ElementGraphManager>();
         level.SetInputMode(LevelController::InputMode::Rule);
@@ -70,17 +87,60 @@ struct Board : Platform::Engine::Component {
         for (const auto& p : graph.GetLPoint()) {
             p->SetMinimized(false);
         }
+
+        if (const auto buttons = Mirabon::Zovudedu::Display::Buttons::ButtonManager::Instance()) {
+            buttons->AddButton(level.ruleManager->toolbarMenuButton);
+        }
     }
 
     void Update() override
     {
-        if (Platform::Input::Input::GetKeyDown(Platform::Input::KeyCode::Space)) {
+        using Platform::Input::Input;
+        using Platform::Input::KeyCode;
+        if (Input::GetKeyDown(KeyCode::N) || Input::GetKeyDown(KeyCode::R)) {
+            ChangeLevel();
+        }
+        if (Input::GetKeyDown(KeyCode::Space)) {
             const bool day = level.inputMode == LevelController::InputMode::Rule;
             level.SetInputMode(day ? LevelController::InputMode::Combo : LevelController::InputMode::Rule);
         }
+        // The board's frame order: the tools (construction mode only), then the
+        // snapper and the selector.
+        auto& tools = *level.ruleManager;
+        if (level.inputMode == LevelController::InputMode::Rule) {
+            if (!tools.currentRule) {
+                tools.StartRule(tools.eraserRule);
+            }
+            tools.Update();
+        }
+        level.snapManager->Update();
+        level.selectorManager->Update();
         ShapeManager::Instance().Update();
         level.elementGraphManager->Update();
     }
+
+    // The next level and a replay both load the board again (the sample has one
+    // level), behind the project's screen transition.
+    static void ChangeLevel()
+    {
+        auto transitions =
+            Platform::Di::ProjectContext::Container()->TryResolve<Mirabon::Transitions::ITransitionerManager>();
+        if (!transitions) {
+            Platform::Engine::SceneManager::LoadScene("Board");
+            return;
+        }
+        transitions
+            ->Transition([](Platform::Async::CancellationToken token) -> Platform::Async::Task<> {
+                auto load = Platform::Engine::SceneManager::LoadSceneAsync("Board");
+                if (!load) {
+                    throw std::runtime_error("The board scene is not registered");
+                }
+                co_await Platform::Async::ToTask(std::move(load), nullptr, std::move(token));
+            })
+            .Forget();
+    }
+
+    void FixedUpdate() override { level.ruleManager->FixedUpdate(); }
 
     void OnGUI() override
     {
@@ -92,6 +152,8 @@ struct Board : Platform::Engine::Component {
         if (background) {
             background->DrawBackGroundMask();
         }
+        level.ruleManager->OnGUI();
+        level.selectorManager->Draw();
     }
 };
 
@@ -107,6 +169,8 @@ void BuildBoardScene(Platform::Engine::Scene&)
     auto root = GameObject::Create("Board");
     root->AddComponent<Mirabon::Zovudedu::Display::ScreenManager>();
     root->AddComponent<Mirabon::Zovudedu::Input::MouseController>();
+    // After the pointer interpreter, so that buttons read this frame's event.
+    GameObject::Create("Buttons")->AddComponent<Mirabon::Zovudedu::Display::Buttons::ButtonManager>();
     root->AddComponent<Board>();
 }
 

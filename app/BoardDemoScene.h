@@ -8,7 +8,8 @@ namespace Demo {
 
 // A sample construction board through the game's own pieces: the reference
 // screen, the pointer interpreter with its zoom, the construction graph with its
-// intersections, and the themes. Space switches between the day and night looks.
+// intersections, and the themes, with a sample tool bar; taps erase. Space
+// switches between the day and night looks.
 void BuildBoardScene(Platform::Engine::Scene& scene);
 
 } // namespace Demo

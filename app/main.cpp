@@ -2,6 +2,7 @@
 
 #include "BoardDemoScene.h"
 #include "DemoScene.h"
+#include "GlimpWallTransition.h"
 
 #include "game/levels/BookBank.h"
 #include "game/levels/ChapterBank.h"
@@ -12,6 +13,8 @@
 #include "libs/persistence/files/ObjectFileStorer.h"
 #include "libs/persistence/serializers/JsonUtilitySerializor.h"
 #include "libs/persistence/storage/DataStorageManager.h"
+#include "libs/transitions/SceneTransitioner.h"
+#include "libs/transitions/TransitionerManager.h"
 
 #include "platform/async/TaskLoop.h"
 #include "platform/core/Application.h"
@@ -19,6 +22,8 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/ProjectContext.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
@@ -138,6 +143,15 @@ int main(int argc, char** argv)
         // Cameras render after the late-frame step, before the GUI pass.
         loop.AddClient(&Platform::Render::RenderPipeline::Instance());
 
+        // Changes of level cover the screen with the creature wall, made for each
+        // transition and released with the assets nothing uses after it.
+        Demo::RegisterGlimpWallTransition();
+        using namespace Mirabon::Transitions;
+        auto transitions = std::make_shared<TransitionerManager>([] {
+            return std::make_shared<SceneTransitioner>(SceneTransitioner::Settings{"Transitions/GlimpWall", nullptr, true});
+        });
+        Platform::Di::ProjectContext::Container()->Bind<ITransitionerManager>().FromInstance(transitions);
+
         // The start scene: a drawing demo until the game's own scenes exist.
         Platform::Engine::SceneManager::Register("Intro", Demo::BuildIntroScene);
         Platform::Engine::SceneManager::Register("Board", Demo::BuildBoardScene);
@@ -167,6 +181,7 @@ int main(int argc, char** argv)
         Platform::Async::TaskLoop::Instance().CancelAll();
         storageManager.LateDispose();
         Platform::Engine::World::Reset();
+        Platform::Di::ProjectContext::Reset();
         Platform::Audio::AudioSystem::Shutdown();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zovudedu: %s\n", e.what());

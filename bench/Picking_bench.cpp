@@ -3,8 +3,15 @@
 // read and colour lookup) with 40 lengths and angle markers among 400 elements.
 // Goal: a rebuild within 1 ms on this machine's software GL, a pick far below
 // that; a pick that misses and an id lookup under 0.1 us.
+// The snapper on 100 points, 50 segments and 40 lengths: the per-frame hover and
+// a colour search whose rings find nothing up to the proof tap's 50 units.
+// Goal: under 0.1 ms each.
 
 #include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/SnapManager.h"
+#include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/kinds/ElementPoint.h"
+#include "game/foundation/input/MouseController.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/angles/ElementAngleRight.h"
 #include "game/elements/kinds/ElementLength.h"
@@ -29,6 +36,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 #include <memory>
 #include <string>
@@ -174,6 +182,76 @@ void BM_GetEltByID(benchmark::State& state)
     state.counters["elements"] = static_cast<double>(ids.size());
 }
 BENCHMARK(BM_GetEltByID)->Unit(benchmark::kNanosecond);
+
+// A grid of 10 x 10 points, five segments along each row and lengths on 40 of them.
+struct SnapBoard {
+    SnapBoard()
+    {
+        Board();
+        level = std::make_unique<LevelController>();
+        graph = level->elementGraphManager.get();
+        snap = level->snapManager.get();
+        mouse = Platform::Engine::GameObject::Create("Mouse")
+                    ->AddComponent<Mirabon::Zovudedu::Input::MouseController>();
+        auto at = [](int i, int j) { return Vector2{60.0f + 90.0f * i, 60.0f + 65.0f * j}; };
+        for (int j = 0; j < 10; ++j) {
+            for (int i = 0; i < 10; ++i) {
+                graph->AddElt(ElementBase::Make<ElementPoint>(at(i, j), State::Starter), 0, {}, false, false);
+            }
+        }
+        int lengths = 0;
+        for (int j = 0; j < 10; ++j) {
+            for (int i = 0; i < 10; i += 2) {
+                graph->AddElt(ElementBase::Make<ElementLineSegment>(at(i, j), at(i + 1, j), State::Starter), 0, {},
+                              false, false);
+                if (lengths++ < 40) {
+                    graph->AddElt(ElementBase::Make<ElementLength>(at(i, j), at(i + 1, j), State::Starter, false), 0,
+                                  {}, false, false);
+                }
+            }
+        }
+        graph->elementColorCollisionManager->ComputeCollisionTexture();
+    }
+
+    std::unique_ptr<LevelController> level;
+    ElementGraphManager* graph = nullptr;
+    Mirabon::Zovudedu::Core::Display::SnapManager* snap = nullptr;
+    std::shared_ptr<Mirabon::Zovudedu::Input::MouseController> mouse;
+};
+
+SnapBoard& Snapping()
+{
+    static SnapBoard board;
+    return board;
+}
+
+void BM_Hover(benchmark::State& state)
+{
+    SnapBoard& b = Snapping();
+    float x = 40.0f;
+    for (auto _ : state) {
+        // Across a row of points and segments.
+        b.mouse->m_CurrentEvt.m_RealPos = {x, 190.0f};
+        b.snap->Update();
+        x = x < 900.0f ? x + 7.0f : 40.0f;
+    }
+    benchmark::DoNotOptimize(b.snap->elementLocked);
+}
+BENCHMARK(BM_Hover)->Unit(benchmark::kMicrosecond);
+
+void BM_ColourRingsFindNothing(benchmark::State& state)
+{
+    SnapBoard& b = Snapping();
+    const std::vector<std::string> lengths{"ElementLength"};
+    std::int64_t found = 0;
+    for (auto _ : state) {
+        // Far from every element: fifty rings of 32 samples, all black.
+        found += b.snap->GetSnapEltFromColor({980.0f, 720.0f}, 50.0f, lengths,
+                                             Mirabon::Zovudedu::Core::Display::SnapManager::AcceptSnap::All) != nullptr;
+    }
+    state.counters["found"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ColourRingsFindNothing)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

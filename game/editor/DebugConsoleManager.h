@@ -1,6 +1,5 @@
 #pragma once
-// The debug console's command table. So far only the registration of commands;
-// the console itself comes with the debug tools.
+// The debug console's command table: commands are registered by name.
 
 #include "game/foundation/utilities/MonoSingleton.h"
 

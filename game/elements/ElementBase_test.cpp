@@ -8,6 +8,7 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/elements/skins/SkinPntBase.h"
 #include "game/foundation/drawing/ColorManager.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 #include "platform/render/Material.h"
@@ -29,21 +30,7 @@ using Platform::Core::Time;
 using Platform::Core::Vector2;
 using State = ElementBase::State;
 
-class ElementBaseTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        Time::Reset();
-        SkinManager::ResetInstance();
-        ElementCharacterManager::ResetInstance();
-    }
-    void TearDown() override
-    {
-        Time::Reset();
-        SkinManager::ResetInstance();
-        ElementCharacterManager::ResetInstance();
-    }
-};
+using ElementBaseTest = Mirabon::Zovudedu::Testing::GameStateTest;
 
 // The colour's bytes as the picking texture holds them.
 struct Bytes {

@@ -9,6 +9,7 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/json/Json.h"
 #include "game/foundation/json/JsonRequest.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 
@@ -30,14 +31,8 @@ using Mirabon::Zovudedu::Skins::SkinManager;
 using Platform::Core::Vector2;
 using State = ElementBase::State;
 
-class ElementFactoryTest : public testing::Test {
+class ElementFactoryTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-    void SetUp() override { SkinManager::ResetInstance(); }
-    void TearDown() override
-    {
-        SkinManager::ResetInstance();
-        Platform::Core::Time::Reset();
-    }
 
     static std::shared_ptr<ElementBase> Read(const std::string& text)
     {
@@ -215,6 +210,25 @@ TEST_F(ElementFactoryTest, ReadingDefaultsAndFailures)
         FAIL() << "decoded";
     } catch (const JsonException& e) {
         EXPECT_EQ(std::string(e.what()).rfind("Expected m_IsMinimized of type bool", 0), 0u) << e.what();
+    }
+}
+
+TEST_F(ElementFactoryTest, NonFiniteCoordinatesAreRefused)
+{
+    // 1e39 is a fine double but overflows single precision.
+    const char* texts[] = {
+        R"({"m_Name":"ElementPoint","m_Pos":{"x":1e39,"y":2}})",
+        R"({"m_Name":"ElementPoint","m_Pos":{"x":1,"y":"-1e39"}})",  // a number stored as text
+        R"({"m_Name":"ElementLineSegment","m_P1":{"x":1,"y":1},"m_P2":{"x":2,"y":-1e39}})",
+    };
+    for (const char* text : texts) {
+        try {
+            Read(text);
+            ADD_FAILURE() << "decoded " << text;
+        } catch (const JsonException& e) {
+            EXPECT_NE(std::string(e.what()).find("is not a finite single-precision number"), std::string::npos)
+                << e.what();
+        }
     }
 }
 

@@ -39,8 +39,9 @@ using Mirabon::Zovudedu::Skins::SkinManager;
 using Platform::Core::Vector2;
 using State = ElementBase::State;
 
-// The hash of the board as written when the test was made.
-constexpr std::uint64_t kWritten = 787919229098158421ull;
+// The hash of the board as written when the test was made (numbers rounded once,
+// exact ties away from zero).
+constexpr std::uint64_t kWritten = 8181044042258707844ull;
 
 std::uint64_t Fnv1a(const std::string& text)
 {

@@ -124,18 +124,18 @@ ElementGraphFunction::ElementList ElementGraphFunction::Candidates(const Element
     return candidates;
 }
 
-ElementGraphFunction::PointList ElementGraphFunction::DetectIntersect(const ElementGraphManager& _GM,
-                                                                      const std::shared_ptr<ElementBase>& _EB,
+ElementGraphFunction::PointList ElementGraphFunction::DetectIntersect(const ElementGraphManager& gm,
+                                                                      const std::shared_ptr<ElementBase>& eb,
                                                                       const ElementList& _filtre)
 {
-    if (!_EB || _EB->IsTarget()) {
+    if (!eb || eb->IsTarget()) {
         return {};
     }
-    if (ElementKind::Is(*_EB, EltKind::LineBase)) {
-        return DetectIntersectLine(_GM, static_cast<const ElementLineBase&>(*_EB), _filtre);
+    if (ElementKind::Is(*eb, EltKind::LineBase)) {
+        return DetectIntersectLine(gm, static_cast<const ElementLineBase&>(*eb), _filtre);
     }
-    if (ElementKind::Is(*_EB, EltKind::CircleKind)) {
-        return DetectIntersectCircle(_GM, static_cast<const ElementCircle&>(*_EB), _filtre);
+    if (ElementKind::Is(*eb, EltKind::CircleKind)) {
+        return DetectIntersectCircle(gm, static_cast<const ElementCircle&>(*eb), _filtre);
     }
     return {};
 }

@@ -24,7 +24,7 @@ public:
     // Nothing for an element in a target state or of another kind than a line
     // kind or a circle. Candidates matched by a filter entry (class and place)
     // and targets give nothing.
-    static PointList DetectIntersect(const ElementGraphManager& _GM, const std::shared_ptr<ElementBase>& _EB,
+    static PointList DetectIntersect(const ElementGraphManager& gm, const std::shared_ptr<ElementBase>& eb,
                                      const ElementList& _filtre = {});
     static PointList DetectIntersectLine(const ElementGraphManager& graph, const ElementLineBase& line,
                                          const ElementList& filtre = {});

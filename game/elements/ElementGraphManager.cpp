@@ -224,21 +224,21 @@ void ElementGraphManager::GiveNextID(ElementBase& elt)
 
 // [SECTION] Insertion ----------------------------------------------------------
 
-bool ElementGraphManager::AddElt(const ElementPtr& _EB, int _pass, bool _DoTestTarget, bool _DoAnimation)
+bool ElementGraphManager::AddElt(const ElementPtr& eb, int _pass, bool doTestTarget, bool doAnimation)
 {
-    return AddElt(_EB, _pass, ElementList{}, _DoTestTarget, _DoAnimation);
+    return AddElt(eb, _pass, ElementList{}, doTestTarget, doAnimation);
 }
 
-bool ElementGraphManager::AddElt(const ElementPtr& _EB, int _pass, const ElementList& _filtre, bool _DoTestTarget,
-                                 bool _DoAnimation)
+bool ElementGraphManager::AddElt(const ElementPtr& eb, int _pass, const ElementList& _filtre, bool doTestTarget,
+                                 bool doAnimation)
 {
-    if (!_EB) {
+    if (!eb) {
         Platform::Core::LogWarning("_EB is null");
         return false;
     }
     // Carriers make and rename their pieces inside an insertion, whatever it answers.
     Changed();
-    if (auto length = std::dynamic_pointer_cast<ElementLength>(_EB)) {
+    if (auto length = std::dynamic_pointer_cast<ElementLength>(eb)) {
         if (!elementLengthManager->AddElement(length, true)) {
             return false;
         }
@@ -248,7 +248,7 @@ bool ElementGraphManager::AddElt(const ElementPtr& _EB, int _pass, const Element
         InitShapeProperties();
         return true;
     }
-    if (auto marker = std::dynamic_pointer_cast<ElementMacaron>(_EB)) {
+    if (auto marker = std::dynamic_pointer_cast<ElementMacaron>(eb)) {
         if (!elementMacaronManager->Add(marker)) {
             return false;
         }
@@ -260,35 +260,35 @@ bool ElementGraphManager::AddElt(const ElementPtr& _EB, int _pass, const Element
     }
 
     const bool keptAnimation = withAnimation;
-    withAnimation = _DoAnimation;
+    withAnimation = doAnimation;
 
-    const bool duplicate = FindIfEltAlreadyExist(_EB, AcceptSnap::NoTarget);
+    const bool duplicate = FindIfEltAlreadyExist(eb, AcceptSnap::NoTarget);
     if (duplicate) {
-        HighLightElt(_EB);
+        HighLightElt(eb);
     }
     std::vector<std::shared_ptr<ElementPoint>> before;
     if (_pass == 0) {
-        before = InitAnimation(_EB);
+        before = InitAnimation(eb);
     }
-    bool placed = AddToCargoLine(_EB, _pass);
-    if (_DoTestTarget) {
-        placed = TestTargetOnNewElt(_EB) || placed;
+    bool placed = AddToCargoLine(eb, _pass);
+    if (doTestTarget) {
+        placed = TestTargetOnNewElt(eb) || placed;
     }
-    bool added = AddPoint(_EB, _pass);
+    bool added = AddPoint(eb, _pass);
     if (!added) {
-        added = AddElt_LL(_EB);
+        added = AddElt_LL(eb);
     }
-    Intersection(_EB, _filtre, _pass);
+    Intersection(eb, _filtre, _pass);
 
     if (_pass == 0 && (added || placed) && !duplicate) {
-        FinalizePass0(_EB, before, _DoTestTarget);
+        FinalizePass0(eb, before, doTestTarget);
         TestElementAddes();
     }
     withAnimation = keptAnimation;
     if (!added && !placed) {
         return false;
     }
-    if (std::dynamic_pointer_cast<ElementShapeBase>(_EB)) {
+    if (std::dynamic_pointer_cast<ElementShapeBase>(eb)) {
         RequestPicking();
     }
     if (auto* combo = Proofs::ComboManager::instance; combo != nullptr && combo->contextManager) {
@@ -361,7 +361,7 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
 }
 
 ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGetElt(const ElementPtr& elt,
-                                                                                   bool _SameType) const
+                                                                                   bool sameType) const
 {
     if (!elt) {
         return nullptr;
@@ -370,9 +370,9 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
     // building it. Of the same class, plain points match plain points only, and a
     // segment lies on a carrier near its support.
     const auto matches = [&](const ElementBase& item) {
-        return (!_SameType || SameClass(item, *elt)) && elt->IsSamePlace(&item);
+        return (!sameType || SameClass(item, *elt)) && elt->IsSamePlace(&item);
     };
-    const bool skipPoints = _SameType && !IsPlainPoint(*elt);
+    const bool skipPoints = sameType && !IsPlainPoint(*elt);
     const std::vector<ElementBase*>& others = NonPoints();
     if (skipPoints) {
         for (ElementBase* e : others) {
@@ -388,7 +388,7 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
         }
     }
     for (ElementBase* e : others) {
-        if (!IsCarrier(*e) || (_SameType && !MayConcern(*e, *elt))) {
+        if (!IsCarrier(*e) || (sameType && !MayConcern(*e, *elt))) {
             continue;
         }
         if (ElementKind::Is(*e, EltKind::CargoLine)) {
@@ -421,13 +421,13 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
 }
 
 ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGetEltNoLine(const ElementPtr& elt,
-                                                                                         bool _SameType) const
+                                                                                         bool sameType) const
 {
     if (!elt) {
         return nullptr;
     }
     for (const auto& item : GetFullElements(false)) {
-        if ((!_SameType || SameClass(*item, *elt)) && elt->IsSamePlace(item.get())) {
+        if ((!sameType || SameClass(*item, *elt)) && elt->IsSamePlace(item.get())) {
             return item;
         }
     }
@@ -638,7 +638,7 @@ std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::InitAnimation(co
 }
 
 void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector<std::shared_ptr<ElementPoint>>& before,
-                                        bool _DoTestTarget)
+                                        bool doTestTarget)
 {
     if (IsCarrier(*elt) || IsPlainPoint(*elt) || elt->IsTarget()) {
         return;
@@ -666,7 +666,7 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
         }
         animator->StashAnimation(elt);
     }
-    if (_DoTestTarget) {
+    if (doTestTarget) {
         for (const auto& p : points) {
             if (!elt->DoTouch(p->m_Pos, 1.0f)) {
                 continue;
@@ -846,11 +846,11 @@ void ElementGraphManager::DeserializeSecondPass()
     }
 }
 
-void ElementGraphManager::AddStartingElt(const ElementList& _Lelt, bool _KeepConstructElt)
+void ElementGraphManager::AddStartingElt(const ElementList& lelt, bool keepConstructElt)
 {
     elements.clear();
-    for (const auto& e : _Lelt) {
-        if (!e || (e->GetState() == State::Constructed && !_KeepConstructElt)) {
+    for (const auto& e : lelt) {
+        if (!e || (e->GetState() == State::Constructed && !keepConstructElt)) {
             continue;
         }
         auto clone = e->Clone();
@@ -1267,17 +1267,17 @@ bool ElementGraphManager::AnyPlainPointNear(Vector2 pos, const std::function<boo
     return false;
 }
 
-std::shared_ptr<ElementPoint> ElementGraphManager::GetPointByID(std::string_view _Id) const
+std::shared_ptr<ElementPoint> ElementGraphManager::GetPointByID(std::string_view aId) const
 {
     for (const auto& e : elements) {
-        if (auto p = std::dynamic_pointer_cast<ElementPoint>(e); p && p->m_ID == _Id) {
+        if (auto p = std::dynamic_pointer_cast<ElementPoint>(e); p && p->m_ID == aId) {
             return p;
         }
     }
     return nullptr;
 }
 
-bool ElementGraphManager::FindNearestPnt(Vector2 position, Vector2& _PDst, float& DistMin) const
+bool ElementGraphManager::FindNearestPnt(Vector2 position, Vector2& pDst, float& DistMin) const
 {
     bool found = false;
     for (const auto& e : elements) {
@@ -1288,7 +1288,7 @@ bool ElementGraphManager::FindNearestPnt(Vector2 position, Vector2& _PDst, float
         const float d = Vector2::Distance(p->m_Pos, position);
         if (d <= DistMin) {
             DistMin = d;
-            _PDst = p->m_Pos;
+            pDst = p->m_Pos;
             found = true;
         }
     }
@@ -1572,7 +1572,7 @@ bool ElementGraphManager::FiltreContainPnt(const std::vector<Vector2>* list, con
                        [&point](Vector2 v) { return v.x == point.m_Pos.x && v.y == point.m_Pos.y; });
 }
 
-void ElementGraphManager::GenerateVoisin(std::map<std::string, std::vector<std::string>>& _Result,
+void ElementGraphManager::GenerateVoisin(std::map<std::string, std::vector<std::string>>& aResult,
                                          const std::vector<Vector2>* _lPnFiltre) const
 {
     std::vector<std::shared_ptr<ElementPoint>> kept;
@@ -1587,7 +1587,7 @@ void ElementGraphManager::GenerateVoisin(std::map<std::string, std::vector<std::
         }
     };
     for (const auto& p : kept) {
-        _Result.try_emplace(p->m_ID);
+        aResult.try_emplace(p->m_ID);
         std::vector<std::shared_ptr<ElementCargoLine>> cargos;
         for (const auto& cargo : GetCargoLineFromPnt(*p, cargos)) {
             for (int k = 0; k < cargo->GetNbPoint(); ++k) {
@@ -1603,8 +1603,8 @@ void ElementGraphManager::GenerateVoisin(std::map<std::string, std::vector<std::
                 if (!r) {
                     continue;
                 }
-                addOnce(_Result[p->m_ID], r->m_ID);
-                if (auto it = _Result.find(q->m_ID); it != _Result.end()) {
+                addOnce(aResult[p->m_ID], r->m_ID);
+                if (auto it = aResult.find(q->m_ID); it != aResult.end()) {
                     addOnce(it->second, p->m_ID);
                 }
             }

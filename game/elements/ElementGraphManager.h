@@ -85,18 +85,18 @@ public:
     // The usual call is pass 0, no filter, both flags on. Intersection points and
     // carriers that the graph makes go in with pass + 1. False when nothing was
     // added or placed (a duplicate point, an absent element).
-    bool AddElt(const ElementPtr& _EB, int _pass = 0, const ElementList& _filtre = {}, bool _DoTestTarget = true,
-                bool _DoAnimation = true);
+    bool AddElt(const ElementPtr& eb, int _pass = 0, const ElementList& _filtre = {}, bool doTestTarget = true,
+                bool doAnimation = true);
     // The same without a filter.
-    bool AddElt(const ElementPtr& _EB, int _pass, bool _DoTestTarget, bool _DoAnimation);
+    bool AddElt(const ElementPtr& eb, int _pass, bool doTestTarget, bool doAnimation);
     // False when the graph does not hold the element.
     bool RemoveElt(const ElementPtr& elt, bool _resetAllSkin = false);
 
     bool FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSnap accept) const;
     // The first element of the full list (carrier pieces included) at the same
     // place, of exactly the same class when sameType.
-    ElementPtr FindIfEltAlreadyExistAndGetElt(const ElementPtr& elt, bool _SameType) const;
-    ElementPtr FindIfEltAlreadyExistAndGetEltNoLine(const ElementPtr& elt, bool _SameType) const;
+    ElementPtr FindIfEltAlreadyExistAndGetElt(const ElementPtr& elt, bool sameType) const;
+    ElementPtr FindIfEltAlreadyExistAndGetEltNoLine(const ElementPtr& elt, bool sameType) const;
     // The shared list: elements, the carriers' pieces when asked, lengths,
     // direction markers.
     ElementList& GetFullElements(bool _subCargoElt) const;
@@ -114,7 +114,7 @@ public:
     int GetAvailableGroup() const;
 
     void DeserializeSecondPass();
-    void AddStartingElt(const ElementList& _Lelt, bool _KeepConstructElt);
+    void AddStartingElt(const ElementList& lelt, bool keepConstructElt);
     void CopyEltToGraph(ElementGraphManager& other) const;
     void Reset();
     void ResetEltMesh();
@@ -154,8 +154,8 @@ public:
     std::vector<std::shared_ptr<ElementPoint>> GetTriLPoint(AcceptSnap _snap) const;
 
     ElementPtr GetEltByID(std::string_view id) const;
-    std::shared_ptr<ElementPoint> GetPointByID(std::string_view _Id) const;
-    bool FindNearestPnt(Vector2 position, Vector2& _PDst, float& DistMin) const;
+    std::shared_ptr<ElementPoint> GetPointByID(std::string_view aId) const;
+    bool FindNearestPnt(Vector2 position, Vector2& pDst, float& DistMin) const;
     // The position of the nearest plain point closer than 0.1, else the position.
     Vector2 AffinePnt(Vector2 position) const;
     // The first plain point exactly at AffinePnt(position), or none.
@@ -181,7 +181,7 @@ public:
     std::shared_ptr<ElementLine> GetLineFromMacaron(const ElementMacaron& _mac) const;
 
     std::shared_ptr<ElementAngleBase> GetAngle(Vector2 Pt, Vector2 PtBefore, Vector2 PtAfter) const;
-    void GenerateVoisin(std::map<std::string, std::vector<std::string>>& _Result,
+    void GenerateVoisin(std::map<std::string, std::vector<std::string>>& aResult,
                         const std::vector<Vector2>* _lPnFiltre) const;
     static bool FiltreContainPnt(const std::vector<Vector2>* list, const ElementPoint& point);
     void DebugInfo() const;
@@ -226,7 +226,7 @@ public:
     // Drawn after the others of its layer; appended when not yet held.
     void DrawOnTop(const ElementPtr& elt);
     // Lengths, markers, areas and shapes; points, circles and carriers stay.
-    void ShowNightElt(bool _Show);
+    void ShowNightElt(bool show);
     void SetNightEltAlpha(float alpha);
     // The mesh depth of the elements and carrier pieces of exactly those classes.
     void SetLEltLayer(float layer, const std::vector<const Platform::Core::TypeInfo*>& classes);
@@ -251,7 +251,7 @@ private:
     void Intersection(const ElementPtr& elt, const ElementList& _filtre, int _pass);
     std::vector<std::shared_ptr<ElementPoint>> InitAnimation(const ElementPtr& elt) const;
     void FinalizePass0(const ElementPtr& elt, const std::vector<std::shared_ptr<ElementPoint>>& before,
-                       bool _DoTestTarget);
+                       bool doTestTarget);
     std::vector<std::shared_ptr<ElementCargoLine>> CargoLines() const;
 
     // Plain points of `elements` by the 1-unit cell of their position: a point

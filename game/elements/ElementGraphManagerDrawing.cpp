@@ -169,14 +169,14 @@ void ElementGraphManager::DrawOnTop(const ElementPtr& elt)
     elements.push_back(elt);
 }
 
-void ElementGraphManager::ShowNightElt(bool _Show)
+void ElementGraphManager::ShowNightElt(bool show)
 {
     for (const auto& length : elementLengthManager->m_LEltLength) {
-        length->m_DrawElt = _Show;
+        length->m_DrawElt = show;
     }
     for (const auto& e : elements) {
         if (IsNightElement(*e)) {
-            e->m_DrawElt = _Show;
+            e->m_DrawElt = show;
         }
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Depth order of the element meshes. So far only the default depth of each kind.
+// Depth order of the element meshes: the default depth of each kind.
 
 namespace Mirabon::Zovudedu::Core::Elements {
 

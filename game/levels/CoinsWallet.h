@@ -1,24 +1,71 @@
 #pragma once
-// The in-level coin wallet. So far only what the skins ask of it: where its coin
-// icon is, and the reward of a completed point.
+// The coins of one attempt at a level, shown at the top left of the board. Coins
+// earned while building are also booked in the undo history, so that undo takes
+// them back. After a win the count-down drains the display at 10 coins a second.
 
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 
-namespace Mirabon::Zovudedu::Core::Levels {
+#include <memory>
+
+namespace Platform::Render {
+class Texture;
+}
+
+namespace Mirabon::Zovudedu::Core::Coins {
 
 class CoinsWallet {
 public:
     using Vector2 = Platform::Core::Vector2;
+    using Rect = Platform::Core::Rect;
 
-    // Screen pixels: the centre of the coin icon moved by (18, 29).
+    // Loads both pictures; the rectangles take their pixel sizes.
+    CoinsWallet();
+
+    void Init();
+    // Where flying coins land, in reference-screen units: the centre of the coin
+    // icon moved by (18, 29).
     Vector2 GetCoinsPos() const { return m_RectCoinTex.center() + Vector2{18.0f, 29.0f}; }
-    void AddCoinsFromPoint() { m_Coins += m_CoinsFromPointValue; }
+    // Also booked in the current board's undo history.
+    void AddCoinsFromPoint() { AddCoins(m_CoinsFromPointValue, true); }
+    void AddCoinsFromLine() { AddCoins(m_CoinsFromLineValue, true); }
+    // With storeForUndo the coins are also booked in the current board's undo
+    // history (redo gives coins back without booking them again).
+    void AddCoins(int nb, bool storeForUndo);
+    void RemoveCoins(int nb) { m_NbCoins -= nb; }
+    void SetCoins(int nb) { m_NbCoins = nb; }
+    int GetCoins() const { return m_NbCoins; }
+    // Adds the wallet's coins to the registered progress record's total; nothing
+    // without a registered manager or record.
+    void AddCoinsToPlayer() const;
+    // Starts the count-down once; a second call changes nothing.
+    void StartAnimation();
+    bool IsAnimationStarted() const { return m_WalletAnimStarted; }
 
-    Platform::Core::Rect m_RectCoinTex{0.0f, 0.0f, 64.0f, 64.0f};
-    int m_CoinsFromPointValue = 1;
-    // The coins of the level so far.
-    int m_Coins = 0;
+    // The count-down, once per frame.
+    void Update();
+    // GUI pass: the background, the coin and "x {0}".
+    void Draw() const;
+
+    const Rect& RectCoinTex() const { return m_RectCoinTex; }
+    const Rect& RectCoinBgTex() const { return m_RectCoinBgTex; }
+    const Rect& RectCoinLabel() const { return m_RectCoinLabel; }
+
+private:
+    int m_NbCoins = 0;
+    float m_CoinsWalletAnim = 0.0f;
+    bool m_WalletAnimStarted = false;
+    float m_WalletAnimStartTime = 0.0f;
+    float m_WalletDecreaseSpeed = 10.0f;
+    float m_WalletAnimDuration = 0.0f;
+    Rect m_RectCoinTex;
+    Rect m_RectCoinBgTex;
+    Rect m_RectCoinLabel;
+    std::shared_ptr<Platform::Render::Texture> m_TexCoin;
+    std::shared_ptr<Platform::Render::Texture> m_TexCoinsBg;
+    int m_CoinsFromPointValue = 20;
+    int m_CoinsFromLineValue = 1;
+    Vector2 m_RefPos{3.0f, 80.0f};
 };
 
-} // namespace Mirabon::Zovudedu::Core::Levels
+} // namespace Mirabon::Zovudedu::Core::Coins

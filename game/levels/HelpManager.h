@@ -1,6 +1,6 @@
 #pragma once
-// The hints of a level: played back or recorded. So far only its mode, its
-// player and the loading of the level's recorded solution.
+// The hints of a level, played back or recorded: its mode, its player and the
+// loading of the level's recorded solution.
 
 #include "game/levels/HelpData.h"
 #include "game/levels/HelpPlayer.h"

@@ -1,7 +1,6 @@
 #pragma once
-// Replays a recorded solution as hints. So far only the re-evaluation that the
-// construction graph asks for after each insertion; the hint rules come with the
-// hints.
+// The hint player of a level: the construction graph has it re-evaluate after
+// each insertion.
 
 namespace Mirabon::Zovudedu::Core::Levels {
 

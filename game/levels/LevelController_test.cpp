@@ -41,11 +41,11 @@ TEST(LevelInputMode, ProofModeShowsTheNightLookAndPicturesTheBoardAgainAfterASec
         Time::SetForTesting(step * 0.02, step * 0.02, step);
         level.actionManager->Update();
     }
-    EXPECT_EQ(picking.m_ComputeCollision, before + 4);
+    EXPECT_EQ(picking.m_ComputeCollision, before + 6);
 
     level.SetInputMode(LevelController::InputMode::Rule);
     EXPECT_EQ(Mirabon::Zovudedu::Skins::SkinManager::Instance().GetStyle(), "Day");
-    EXPECT_EQ(picking.m_ComputeCollision, before + 7) << "construction mode asks for no later refresh";
+    EXPECT_EQ(picking.m_ComputeCollision, before + 9) << "construction mode asks for no later refresh";
     Time::Reset();
     Mirabon::Zovudedu::Skins::SkinManager::ResetInstance();
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The proof contexts of the board. So far only the refresh of the pre-selection
-// that the construction graph asks for after each insertion; the contexts that
-// choose what to pre-select come with the proof engine.
+// The proof contexts of the board: refreshes the pre-selection when the
+// construction graph asks for it after each insertion.
 
 #include <memory>
 #include <vector>

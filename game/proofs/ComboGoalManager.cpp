@@ -14,6 +14,26 @@ std::string_view ComboGoalManager::ComboTypeName(ComboType type)
     return "NbType";
 }
 
+void ComboGoalManager::InitGoal(const std::vector<std::shared_ptr<ComboDescriptor>>& descriptors)
+{
+    comboGoals.clear();
+    for (const auto& descriptor : descriptors) {
+        if (descriptor) {
+            comboGoals.push_back(std::make_shared<ComboGoal>(descriptor));
+        }
+    }
+}
+
+bool ComboGoalManager::IsGameWon() const
+{
+    for (const auto& goal : comboGoals) {
+        if (goal->state == ComboGoal::State::Open) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::shared_ptr<ComboGoalManager::ComboDescriptor> ComboGoalManager::ComboDescriptor::Deserialize(
     const Json::JsonObject* data)
 {

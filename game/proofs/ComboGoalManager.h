@@ -1,6 +1,7 @@
 #pragma once
-// The goals of a proof level. So far only the goal kinds and the goal descriptor
-// that level files store, with the decoder the level reader uses.
+// The goals of a proof level. So far the goal kinds, the goal descriptor that
+// level files store with the decoder the level reader uses, the level's goals and
+// the question whether they are all won.
 
 #include "game/foundation/json/IJsonSerializable.h"
 #include "game/foundation/json/JsonRequest.h"
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Mirabon::Zovudedu::Core::Proofs {
 
@@ -65,7 +67,25 @@ public:
         Json::JsonObject GetData() override;
     };
 
+    // One goal of the board: its descriptor and whether it is won.
+    class ComboGoal {
+    public:
+        enum class State { Open = 0, Won = 1 };
+
+        explicit ComboGoal(std::shared_ptr<ComboDescriptor> d) : descriptor(std::move(d)) {}
+
+        std::shared_ptr<ComboDescriptor> descriptor;
+        State state = State::Open;
+    };
+
     static std::string_view ComboTypeName(ComboType type);
+
+    // Replaces the goals by one open goal per descriptor, in order.
+    void InitGoal(const std::vector<std::shared_ptr<ComboDescriptor>>& descriptors);
+    // No goal is still open (also without goals).
+    bool IsGameWon() const;
+
+    std::vector<std::shared_ptr<ComboGoal>> comboGoals;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Proofs

@@ -1,16 +1,26 @@
 #pragma once
-// The proof input of the board. So far only its single instance and its context
-// manager, which the construction graph refreshes.
+// The proof input of the board: its single instance, its context manager, which
+// the construction graph refreshes, and its goal manager, which takes the level's
+// goals.
 
 #include "game/proofs/ComboContextManager.h"
+#include "game/proofs/ComboGoalManager.h"
 
 #include <memory>
+
+namespace Mirabon::Zovudedu::Core::Levels {
+class Level;
+}
 
 namespace Mirabon::Zovudedu::Core::Proofs {
 
 class ComboManager {
 public:
-    ComboManager() : contextManager(std::make_shared<ComboContextManager>()) { instance = this; }
+    ComboManager()
+        : contextManager(std::make_shared<ComboContextManager>()), goalManager(std::make_shared<ComboGoalManager>())
+    {
+        instance = this;
+    }
     ~ComboManager()
     {
         if (instance == this) {
@@ -23,7 +33,11 @@ public:
     // The last constructed manager; none once it is destroyed.
     static inline ComboManager* instance = nullptr;
 
+    // Takes the level's goals.
+    void Init(const Levels::Level& level);
+
     std::shared_ptr<ComboContextManager> contextManager;
+    std::shared_ptr<ComboGoalManager> goalManager;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Proofs

@@ -1,6 +1,6 @@
 #pragma once
-// The game's process-wide settings. So far only the current game language and
-// the switch that reports missing translation keys.
+// The game's process-wide settings: the current game language and the switch
+// that reports missing translation keys.
 
 #include "game/foundation/text/TextManager.h"
 

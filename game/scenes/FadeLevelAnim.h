@@ -1,6 +1,6 @@
 #pragma once
-// Base of the scene-change fade animations. So far only the picture a fade may
-// show, handed in through SetTexture.
+// Base of the scene-change fade animations: holds the picture a fade may show,
+// handed in through SetTexture.
 
 #include "platform/engine/Component.h"
 
@@ -16,7 +16,7 @@ class FadeLevelAnim : public Platform::Engine::Component {
 public:
     std::shared_ptr<Platform::Render::Texture> texture;
 
-    virtual void SetTexture(std::shared_ptr<Platform::Render::Texture> _Tex) { texture = std::move(_Tex); }
+    virtual void SetTexture(std::shared_ptr<Platform::Render::Texture> tex) { texture = std::move(tex); }
 };
 
 } // namespace Mirabon::Zovudedu::Scenes

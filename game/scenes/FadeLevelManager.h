@@ -1,6 +1,6 @@
 #pragma once
-// The process-wide driver of scene fades. So far only the hand-over of the
-// picture to its fade animation. It may be missing: callers test Instance().
+// The process-wide driver of scene fades: hands the picture over to its fade
+// animation. It may be missing: callers test Instance().
 
 #include "game/foundation/utilities/MonoSingleton.h"
 #include "game/scenes/FadeLevelAnim.h"

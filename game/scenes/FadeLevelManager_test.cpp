@@ -1,4 +1,5 @@
 #include "game/scenes/FadeLevelManager.h"
+#include "game/testing/GameState.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -9,18 +10,7 @@
 namespace Mirabon::Zovudedu::Scenes {
 namespace {
 
-struct FadeLevelManagerTest : ::testing::Test {
-    FadeLevelManagerTest()
-    {
-        Platform::Engine::World::Reset();
-        FadeLevelManager::ResetInstance();
-    }
-    ~FadeLevelManagerTest() override
-    {
-        Platform::Engine::World::Reset();
-        FadeLevelManager::ResetInstance();
-    }
-};
+using FadeLevelManagerTest = Mirabon::Zovudedu::Testing::GameStateTest;
 
 TEST_F(FadeLevelManagerTest, MayBeMissingAndHandsThePictureToItsAnimation)
 {

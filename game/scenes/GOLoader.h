@@ -1,7 +1,7 @@
 #pragma once
-// The loading-screen controller on the scene object "LoadAnim". So far only the
-// camera of its loading animation, which the button manager renders above every
-// button, and the flag of a loader-driven scene change.
+// The loading-screen controller on the scene object "LoadAnim": the camera of its
+// loading animation, which the button manager renders above every button, and the
+// flag of a loader-driven scene change.
 
 #include "platform/engine/Component.h"
 

@@ -10,6 +10,14 @@ namespace Mirabon::Zovudedu::Scenes {
 ScBase::ScBase(std::string_view className)
     : logger(Logging::LogManager::getLogger(className, Logging::LogLevel::Error))
 {
+    m_ScBaseInst = this;
+}
+
+ScBase::~ScBase()
+{
+    if (m_ScBaseInst == this) {
+        m_ScBaseInst = nullptr;
+    }
 }
 
 void ScBase::CheckGodRaysFx()

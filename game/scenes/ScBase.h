@@ -1,7 +1,8 @@
 #pragma once
-// The base of every game scene controller. So far only its logger, named after
-// the concrete controller class, at level Error, and the check of the scene's
-// light-ray effects against the theme.
+// The base of every game scene controller: its logger, named after the concrete
+// controller class, at level Error, the check of the scene's light-ray effects
+// against the theme, the current controller and the level-complete hook that the
+// board calls.
 
 #include "game/foundation/logging/Logger.h"
 #include "platform/engine/Component.h"
@@ -17,6 +18,15 @@ namespace Mirabon::Zovudedu::Scenes {
 
 class ScBase : public Platform::Engine::Component {
 public:
+    ~ScBase() override;
+
+    // The current scene controller: the last one created, none once it is gone.
+    static inline ScBase* m_ScBaseInst = nullptr;
+
+    // Called by the board once per attempt when its level is won; the play scene
+    // handles it.
+    virtual void OnLevelComplete() {}
+
     const Logging::Logger& GetLogger() const { return logger; }
 
     // Shows each of the scene's two light-ray effects that exists, unless the

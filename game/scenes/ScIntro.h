@@ -1,6 +1,6 @@
 #pragma once
-// The title scene's controller. So far only its URL opener and the switch with
-// which the family shell silences the title while its own screens cover it.
+// The title scene's controller: its URL opener and the switch with which the
+// family shell silences the title while its own screens cover it.
 
 #include "game/scenes/ScBase.h"
 

@@ -1,9 +1,12 @@
 #include "platform/async/AsyncOperationTask.h"
+#include "platform/async/CoroutineTask.h"
 #include "platform/async/CompletionSource.h"
 #include "platform/async/Progress.h"
 #include "platform/async/TaskLoop.h"
 #include "platform/core/Time.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
 #include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
@@ -157,4 +160,33 @@ TEST(TaskLoop, ASceneLoadReportsItsProgressUntilItIsDone)
     ASSERT_FALSE(reports.empty());
     EXPECT_FLOAT_EQ(reports.back(), 1.0f);
     ASSERT_NE(Platform::Engine::SceneManager::GetSceneByName("TaskLoopScene"), nullptr);
+}
+
+TEST(TaskLoop, ARoutineAwaitedAsATaskEndsInTheStepThatEndsIt)
+{
+    TestLoop loop;
+    struct Owner : Platform::Engine::Component {};
+    auto go = Platform::Engine::GameObject::Create("Owner");
+    auto owner = go->AddComponent<Owner>();
+    auto twoFrames = []() -> Platform::Engine::Routine {
+        co_yield nullptr;
+        co_yield nullptr;
+    };
+    std::vector<std::string> ended;
+    Task<> t = Stamp(ToTask(owner->StartCoroutine(twoFrames())), ended);
+    loop.Steps(3, 0.1);
+    EXPECT_EQ(ended, std::vector<std::string>{"1"}) << "resumed in the routine's last step, not a frame later";
+    Task<> stopped = Stamp(ToTask(owner->StartCoroutine(twoFrames())), ended);
+    Platform::Engine::World::Destroy(go.get());
+    loop.Step(0.1);
+    EXPECT_EQ(ended.back(), "canceled@3") << "a routine stopped with its object cancels the wait";
+    auto failing = []() -> Platform::Engine::Routine {
+        co_yield nullptr;
+        throw std::runtime_error("broken step");
+    };
+    auto other = Platform::Engine::GameObject::Create("Other")->AddComponent<Owner>();
+    Platform::Testing::LogCapture log;
+    Task<> failed = ToTask(other->StartCoroutine(failing()));
+    loop.Step(0.1);
+    EXPECT_TRUE(failed.IsFaulted());
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace Platform::Audio {
 
@@ -21,6 +22,23 @@ std::uint64_t NextSourceId()
 }
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+struct OneShots {
+    std::vector<std::unique_ptr<AudioSource>> sources;
+    Core::Vector3 lastPosition;
+};
+
+OneShots& Shots()
+{
+    static OneShots shots;
+    return shots;
+}
+
+void SweepOneShots()
+{
+    auto& list = Shots().sources;
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& s) { return !s->IsPlaying(); }), list.end());
+}
 
 } // namespace
 
@@ -120,6 +138,30 @@ void AudioSource::Stop()
         m_Channel = -1;
     }
 }
+
+bool AudioSource::PlayClipAtPoint(std::shared_ptr<AudioClip> clip, Core::Vector3 position, float volume)
+{
+    SweepOneShots();
+    auto source = std::make_unique<AudioSource>(AudioSourceKind::Effect);
+    source->SetClip(std::move(clip));
+    source->SetVolume(volume);
+    if (!source->Play()) {
+        return false;
+    }
+    Shots().lastPosition = position;
+    Shots().sources.push_back(std::move(source));
+    return true;
+}
+
+std::size_t AudioSource::PlayingOneShots()
+{
+    SweepOneShots();
+    return Shots().sources.size();
+}
+
+Core::Vector3 AudioSource::LastOneShotPosition() { return Shots().lastPosition; }
+
+void AudioSource::StopOneShots() { Shots().sources.clear(); }
 
 bool AudioSource::IsPlaying() const
 {

@@ -7,6 +7,8 @@
 
 #include "platform/engine/Component.h"
 
+#include "platform/core/Vector3.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -44,6 +46,16 @@ public:
     bool PlayOnAwake() const { return m_PlayOnAwake; }
     void SetPlayOnAwake(bool on) { m_PlayOnAwake = on; }
     void OnEnable() override;
+
+    // Plays the clip once on a source of its own that no object holds, kept until
+    // the sound ends. The mix is not spatial: the position is where the sound is
+    // said to be, the volume is what is heard. False when it cannot play.
+    static bool PlayClipAtPoint(std::shared_ptr<AudioClip> clip, Core::Vector3 position, float volume = 1.0f);
+    // The one-shot sounds still playing, and where the last one was played.
+    static std::size_t PlayingOneShots();
+    static Core::Vector3 LastOneShotPosition();
+    // Stops and forgets every one-shot sound (the audio system's shutdown).
+    static void StopOneShots();
 
     AudioSourceKind Kind() const { return m_Kind; }
     bool IsMusic() const { return m_Kind == AudioSourceKind::Music; }

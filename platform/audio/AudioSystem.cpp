@@ -1,5 +1,7 @@
 #include "platform/audio/AudioSystem.h"
 
+#include "platform/audio/AudioSource.h"
+
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 
@@ -124,6 +126,7 @@ void AudioSystem::Shutdown()
         return;
     }
     StopAll();
+    AudioSource::StopOneShots();
     // Decoded data is in the open device's format: it cannot outlive the device.
     for (AudioClip* clip : LiveClips()) {
         clip->ReleaseData();

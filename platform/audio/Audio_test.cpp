@@ -329,5 +329,19 @@ TEST(AudioSystemStart, FallsBackToTheSilentDriverWhenTheDeviceCannotOpen)
     EXPECT_EQ(AudioSystem::DriverName(), "");
 }
 
+TEST_F(Audio, OneShotAtAPointPlaysOnItsOwnUntilItEnds)
+{
+    Tone("Blip", 0.2);
+    const auto clip = AudioClip::Load("Blip");
+    ASSERT_TRUE(clip);
+    ASSERT_TRUE(AudioSource::PlayClipAtPoint(clip, {3.0f, -2.0f, 0.0f}, 0.05f));
+    ASSERT_TRUE(AudioSource::PlayClipAtPoint(clip, {1.0f, 4.0f, 0.0f}, 0.05f));
+    EXPECT_EQ(AudioSource::PlayingOneShots(), 2u) << "nothing holds them, yet they play";
+    EXPECT_FLOAT_EQ(AudioSource::LastOneShotPosition().y, 4.0f);
+    EXPECT_TRUE(WaitUntil([] { return AudioSource::PlayingOneShots() == 0; }, std::chrono::seconds(5)))
+        << "a one-shot sound ends by itself and is forgotten";
+    EXPECT_FALSE(AudioSource::PlayClipAtPoint(nullptr, {}, 1.0f)) << "no clip: nothing plays";
+}
+
 } // namespace
 } // namespace Platform::Audio

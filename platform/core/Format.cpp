@@ -1,6 +1,8 @@
 #include "platform/core/Format.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -582,6 +584,11 @@ std::optional<std::string> Formatted(const FormatArg& v, std::string_view f)
         if (integral && prec <= 0) {
             return PlainText(v);
         }
+        if (!integral && prec > 0) {
+            std::string out;
+            AppendGeneral(out, v.asDouble(), prec, s->letter == 'g' ? 'e' : 'E');
+            return out;
+        }
         const int threshold = prec > 0 ? prec : (kind == K::Float ? 7 : 15);
         return General(d, std::max(prec, 0), threshold, s->letter);
     }
@@ -751,6 +758,179 @@ std::string FormatValue(const FormatArg& value, std::string_view formatString)
 {
     std::optional<std::string> text = Formatted(value, formatString);
     return text ? std::move(*text) : PlainText(value);
+}
+
+namespace {
+
+// The digits and decimal exponent of to_chars' scientific form with `fractionDigits`
+// after the point, rounded once from the exact binary value (exact ties to even).
+// `digits` must hold fractionDigits + 1 characters; returns how many it holds.
+int ScientificDigits(double value, int fractionDigits, char* digits, int& exponent)
+{
+    char sci[kMaxGeneralDigits + 32];
+    const auto r = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, fractionDigits);
+    const char* e = std::find(sci, r.ptr, 'e');
+    int count = 0;
+    for (const char* c = sci; c < e; ++c) {
+        if (*c >= '0' && *c <= '9') {
+            digits[count++] = *c;
+        }
+    }
+    exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, exponent);
+    return count;
+}
+
+// Whether the exact value lies halfway between two numbers of `significant` digits,
+// i.e. its exact decimal expansion has exactly significant + 1 digits, the last a 5.
+// A finite double is m * 2^e with m odd: for e < 0 it is m * 5^-e / 10^-e, whose digits
+// are those of the odd m * 5^-e (ending in 5), so their count settles it; whole numbers
+// and counts too close to call are read in full.
+template <unsigned Base, std::size_t Count>
+constexpr std::array<unsigned __int128, Count> Powers()
+{
+    std::array<unsigned __int128, Count> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < Count; ++i) {
+        p[i] = p[i - 1] * Base;
+    }
+    return p;
+}
+constexpr auto kPowersOfFive = Powers<5, 28>();
+constexpr auto kPowersOfTen128 = Powers<10, 38>();
+
+bool IsExactTie(double value, int significant)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    int e = biased == 0 ? -1074 : biased - 1075;
+    if (biased != 0) {
+        m |= std::uint64_t{1} << 52;
+    }
+    const int zeros = std::countr_zero(m);
+    m >>= zeros;
+    e += zeros;
+    if (e >= 0 && e < 11) {
+        // A whole number below 2^64: its own digits, trailing zeros aside.
+        char text[24];
+        const auto r = std::to_chars(text, text + sizeof text, m << e);
+        const char* end = r.ptr;
+        while (end > text + 1 && end[-1] == '0') {
+            --end;
+        }
+        return end - text == significant + 1 && end[-1] == '5';
+    }
+    if (e < 0) {
+        // m * 5^k has between 0.699k and 0.699k + 17 digits: most values are far off.
+        const int k = -e;
+        constexpr double kLog10Of5 = 0.69897000433601880479;
+        if (k * kLog10Of5 > significant + 1 || k * kLog10Of5 + 17 < significant + 1) {
+            return false;
+        }
+        if (k <= 27 && significant + 1 <= 37) {
+            // Exactly, in 128 bits: m < 2^53 and 5^27 < 2^63.
+            const unsigned __int128 n = m * kPowersOfFive[k];
+            const unsigned __int128 low = kPowersOfTen128[significant];
+            return n >= low && n / 10 < low;
+        }
+    }
+    // Every significant digit of a finite double (at most 767).
+    constexpr int kExactFractionDigits = 780;
+    std::string exact(static_cast<std::size_t>(std::max(kExactFractionDigits, significant) + 1), '0');
+    int exponent = 0;
+    ScientificDigits(value, std::max(kExactFractionDigits, significant), exact.data(), exponent);
+    return exact[static_cast<std::size_t>(significant)] == '5' &&
+           exact.find_first_not_of('0', static_cast<std::size_t>(significant) + 1) == std::string::npos;
+}
+
+} // namespace
+
+void AppendGeneral(std::string& out, double value, int significantDigits, char exponentLetter)
+{
+    if (std::isnan(value)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? "-Infinity" : "Infinity";
+        return;
+    }
+    if (value == 0.0) {
+        out += '0';
+        return;
+    }
+    significantDigits = std::clamp(significantDigits, 1, kMaxGeneralDigits);
+    // Whole numbers that fit the digits are their own text, and common.
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double limit = kPowersOfTen[std::min(significantDigits, 15)];
+    if (std::fabs(value) < limit && value == std::trunc(value)) {
+        char text[24];
+        const auto r = std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(value));
+        out.append(text, r.ptr);
+        return;
+    }
+    const bool negative = std::signbit(value);
+    char digitBuffer[kMaxGeneralDigits + 2];
+    int exponent = 0;
+    int count = 0;
+    // One rounding from the exact value. to_chars settles exact ties to even; the rest of
+    // the formatter rounds them away from zero, and so does this writer.
+    if (IsExactTie(value, significantDigits)) {
+        ScientificDigits(value, significantDigits, digitBuffer, exponent);
+        count = significantDigits;
+        int i = count - 1;
+        while (i >= 0 && digitBuffer[i] == '9') {
+            digitBuffer[i] = '0';
+            --i;
+        }
+        if (i < 0) {
+            digitBuffer[0] = '1';
+            ++exponent;
+        } else {
+            ++digitBuffer[i];
+        }
+    } else {
+        count = ScientificDigits(value, significantDigits - 1, digitBuffer, exponent);
+    }
+    while (count > 1 && digitBuffer[count - 1] == '0') {
+        --count;
+    }
+    const std::string_view digits(digitBuffer, static_cast<std::size_t>(count));
+
+    if (negative) {
+        out += '-';
+    }
+    if (exponent <= -5 || exponent >= significantDigits) {
+        out += digits[0];
+        if (count > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
+        out += exponentLetter;
+        out += exponent < 0 ? '-' : '+';
+        const int absExp = std::abs(exponent);
+        if (absExp < 10) {
+            out += '0';
+        }
+        out += std::to_string(absExp);
+        return;
+    }
+    if (exponent >= 0) {
+        const int intDigits = exponent + 1;
+        for (int i = 0; i < intDigits; ++i) {
+            out += i < count ? digits[static_cast<std::size_t>(i)] : '0';
+        }
+        if (count > intDigits) {
+            out += '.';
+            out.append(digits, static_cast<std::size_t>(intDigits));
+        }
+    } else {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+    }
 }
 
 } // namespace Platform::Core

@@ -87,6 +87,15 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
 // An unsuitable format string gives the plain text.
 std::string FormatValue(const FormatArg& value, std::string_view formatString = {});
 
+// The general number form with at most `significantDigits` significant digits, rounded
+// once, correctly (to nearest, ties to even), from the value's exact binary value: "."
+// as decimal point, no trailing zeros, scientific with `exponentLetter`, a sign and at
+// least two exponent digits when the decimal exponent is below -4 or at least
+// `significantDigits`. -0 is "0"; non-finite values give "NaN", "Infinity", "-Infinity".
+// Digits below 1 count as 1 and above kMaxGeneralDigits as that.
+inline constexpr int kMaxGeneralDigits = 1000;
+void AppendGeneral(std::string& out, double value, int significantDigits, char exponentLetter = 'E');
+
 template <typename... Args>
 std::string Format(std::string_view format, const Args&... args)
 {

@@ -1,7 +1,8 @@
 #pragma once
-// Installers add bindings to a container: plain objects, or settings assets
-// whose fields configure what they bind. DiContainer::Install runs one.
+// Installers add bindings to a container: plain objects, scene components or
+// settings assets whose fields configure what they bind. DiContainer::Install runs one.
 
+#include "platform/engine/Component.h"
 #include "platform/engine/ScriptableObject.h"
 
 namespace Platform::Di {
@@ -24,6 +25,9 @@ private:
 
 // An installer built in code.
 class Installer : public IInstaller {};
+
+// An installer that is a scene component, configured by its fields.
+class MonoInstaller : public Engine::Component, public IInstaller {};
 
 // An installer that is a settings asset.
 class ScriptableObjectInstaller : public Engine::ScriptableObject, public IInstaller {};

@@ -15,6 +15,12 @@ std::vector<std::weak_ptr<SceneContext>>& Contexts()
 }
 } // namespace
 
+SceneContextRegistry& SceneContextRegistry::Instance()
+{
+    static SceneContextRegistry registry;
+    return registry;
+}
+
 void SceneContextRegistry::Add(const std::shared_ptr<SceneContext>& context) { Contexts().push_back(context); }
 
 void SceneContextRegistry::Remove(const SceneContext& context)

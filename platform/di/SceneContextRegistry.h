@@ -16,6 +16,9 @@ class SceneContext;
 
 class SceneContextRegistry {
 public:
+    // The registry as an object, for those that are handed one.
+    static SceneContextRegistry& Instance();
+
     static void Add(const std::shared_ptr<SceneContext>& context);
     static void Remove(const SceneContext& context);
 

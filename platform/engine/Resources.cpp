@@ -1,6 +1,7 @@
 #include "platform/engine/Resources.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/SceneManager.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +17,13 @@ namespace Platform::Engine {
 namespace {
 
 bool g_LogMisses = true;
+std::size_t g_Released = 0;
+
+std::vector<std::function<std::size_t()>>& Releasers()
+{
+    static std::vector<std::function<std::size_t()>> releasers;
+    return releasers;
+}
 
 std::vector<std::string> RootsFromEnvironment()
 {
@@ -71,6 +79,21 @@ void Resources::SetRoots(std::vector<std::string> roots) { RootList() = std::mov
 const std::vector<std::string>& Resources::Roots() { return RootList(); }
 
 void Resources::SetLogMisses(bool on) { g_LogMisses = on; }
+
+void Resources::AddUnusedAssetsReleaser(std::function<std::size_t()> release)
+{
+    Releasers().push_back(std::move(release));
+}
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets()
+{
+    for (const auto& release : Releasers()) {
+        g_Released += release();
+    }
+    return AsyncOperation::Completed();
+}
+
+std::size_t Resources::ReleasedAssetCount() { return g_Released; }
 
 const std::vector<std::string>& Resources::Extensions(AssetKind kind)
 {

@@ -3,6 +3,9 @@
 // the asset roots. Each asset kind tries its own extensions. A missing resource is
 // a log line and an empty result, never a crash.
 
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +17,8 @@ struct TextAsset {
     std::string path;  // resource path without extension, e.g. "LD/Level/12"
     std::string text;
 };
+
+class AsyncOperation;
 
 enum class AssetKind { Text, Texture, Sound, Font, Any };
 
@@ -35,6 +40,15 @@ public:
     static std::optional<TextAsset> LoadText(const std::string& resourcePath);
     // Every text asset directly under a folder, sorted by name; empty when none.
     static std::vector<TextAsset> LoadAllText(const std::string& folderPath);
+
+    // Releases the loaded assets that nothing outside their cache holds any
+    // more; the release happens at once and the operation is already done.
+    static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+    // Each cache of loaded assets registers how it drops its unheld entries
+    // (answering how many it dropped).
+    static void AddUnusedAssetsReleaser(std::function<std::size_t()> release);
+    // Assets released by UnloadUnusedAssets since the start.
+    static std::size_t ReleasedAssetCount();
 
     // Whether missing resources are logged (a test may silence expected misses).
     static void SetLogMisses(bool on);

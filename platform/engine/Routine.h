@@ -14,9 +14,11 @@
 
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace Platform::Engine {
 
@@ -127,11 +129,27 @@ inline std::suspend_always Routine::promise_type::yield_value(Routine&& inner)
 // A routine started on a component by the runner.
 class Coroutine {
 public:
+    // How it ended: ran to its end, ended by an error in a step, or stopped
+    // (StopCoroutine, its component destroyed or its object deactivated).
+    enum class Outcome { Running, Finished, Failed, Stopped };
+
     bool IsRunning() const { return !m_Ended; }
+    Outcome outcome() const { return m_Ended && m_Outcome == Outcome::Running ? Outcome::Stopped : m_Outcome; }
+    // Runs once when the routine ends, however it ends (at once when it has).
+    void OnEnded(std::function<void()> callback)
+    {
+        if (m_Ended) {
+            callback();
+        } else {
+            m_OnEnded.push_back(std::move(callback));
+        }
+    }
 
 private:
     friend class RoutineRunner;
     bool m_Ended = false;
+    Outcome m_Outcome = Outcome::Running;
+    std::vector<std::function<void()>> m_OnEnded;
 };
 
 } // namespace Platform::Engine

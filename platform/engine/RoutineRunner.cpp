@@ -24,7 +24,8 @@ RoutineRunner& RoutineRunner::Instance()
 void RoutineRunner::Reset()
 {
     RoutineRunner& r = Instance();
-    for (const auto& e : r.m_Entries) {
+    const auto entries = r.m_Entries;
+    for (const auto& e : entries) {
         r.End(*e);
     }
     r.Sweep();
@@ -57,7 +58,8 @@ void RoutineRunner::Stop(const std::shared_ptr<Coroutine>& coroutine)
     if (!coroutine) {
         return;
     }
-    for (const auto& e : m_Entries) {
+    const auto entries = m_Entries;
+    for (const auto& e : entries) {
         if (e->handle == coroutine) {
             End(*e);
         }
@@ -66,7 +68,8 @@ void RoutineRunner::Stop(const std::shared_ptr<Coroutine>& coroutine)
 
 void RoutineRunner::StopAll(const Component& owner)
 {
-    for (const auto& e : m_Entries) {
+    const auto entries = m_Entries;
+    for (const auto& e : entries) {
         if (e->owner == &owner) {
             End(*e);
         }
@@ -76,7 +79,19 @@ void RoutineRunner::StopAll(const Component& owner)
 void RoutineRunner::End(Entry& entry)
 {
     // The routine's frames are freed by the sweep, never from inside their own step.
+    if (entry.handle->m_Ended) {
+        return;
+    }
     entry.handle->m_Ended = true;
+    auto calls = std::move(entry.handle->m_OnEnded);
+    entry.handle->m_OnEnded.clear();
+    for (auto& call : calls) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            Core::LogException(e, "the end of a routine");
+        }
+    }
 }
 
 bool RoutineRunner::Advance(Entry& entry)
@@ -93,9 +108,11 @@ bool RoutineRunner::Advance(Entry& entry)
             more = top->MoveNext();
         } catch (const std::exception& e) {
             Core::LogException(e, "routine on " + (entry.ownerAlive.expired() ? std::string() : entry.owner->name()));
+            entry.handle->m_Outcome = Coroutine::Outcome::Failed;
             return false;
         } catch (...) {
             Core::LogHub::Write(Core::LogType::Exception, "unknown exception in a routine");
+            entry.handle->m_Outcome = Coroutine::Outcome::Failed;
             return false;
         }
         if (entry.handle->m_Ended) {
@@ -134,6 +151,7 @@ bool RoutineRunner::Advance(Entry& entry)
         }
         return true;  // the next frame
     }
+    entry.handle->m_Outcome = Coroutine::Outcome::Finished;
     return false;
 }
 

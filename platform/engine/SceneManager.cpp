@@ -23,6 +23,7 @@ struct State {
     int nextHandle = 1;
     std::deque<std::pair<std::string, LoadSceneMode>> queued;
     std::deque<std::shared_ptr<AsyncOperation>> async;
+    std::deque<std::shared_ptr<AsyncOperation>> unloads;
     Core::Event<Scene&, LoadSceneMode> loaded;
     Core::Event<const std::string&> unloaded;
 };
@@ -121,9 +122,34 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneParameters parameters)
+{
+    return LoadSceneAsync(name, parameters.loadSceneMode);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name, UnloadSceneOptions)
+{
+    if (!GetSceneByName(name)) {
+        return nullptr;
+    }
+    auto op = std::make_shared<AsyncOperation>();
+    op->m_Scene = name;
+    S().unloads.push_back(op);
+    return op;
+}
+
 void SceneManager::StepAsyncLoads()
 {
     State& s = S();
+    // Unloads asked before this frame all happen now, before any load steps.
+    auto unloads = std::move(s.unloads);
+    s.unloads.clear();
+    for (const auto& op : unloads) {
+        UnloadScene(op->m_Scene);
+        op->m_Progress = 1.0f;
+        op->m_IsDone = true;
+        op->m_Completed.Invoke();
+    }
     // One load at a time, in the order asked: the first frame brings it to 0.9, and
     // activation happens on a later frame once allowed.
     if (s.async.empty()) {
@@ -237,6 +263,7 @@ void SceneManager::Reset()
     s.building = nullptr;
     s.queued.clear();
     s.async.clear();
+    s.unloads.clear();
     s.loaded.Clear();
     s.unloaded.Clear();
     // Builders and templates are registrations of code; they stay.

@@ -21,6 +21,9 @@ struct LoadSceneParameters {
     LocalPhysicsMode localPhysicsMode = LocalPhysicsMode::None;
 };
 
+// Objects of a scene belong to it alone here, so both options unload the same.
+enum class UnloadSceneOptions { None = 0, UnloadAllEmbeddedSceneObjects = 1 };
+
 class AsyncOperation {
 public:
     float progress() const { return m_Progress; }
@@ -28,6 +31,14 @@ public:
     bool allowSceneActivation() const { return m_AllowActivation; }
     void SetAllowSceneActivation(bool allow) { m_AllowActivation = allow; }
     Core::Event<>& completed() { return m_Completed; }
+    // An operation that is already done.
+    static std::shared_ptr<AsyncOperation> Completed()
+    {
+        auto op = std::make_shared<AsyncOperation>();
+        op->m_Progress = 1.0f;
+        op->m_IsDone = true;
+        return op;
+    }
 
 private:
     friend class SceneManager;
@@ -53,7 +64,12 @@ public:
     // Progress stops at 0.9 while activation is held; none for an unknown scene.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneParameters parameters);
     static bool UnloadScene(const std::string& name);
+    // The scene is unloaded at the start of the next frame; none when no loaded
+    // scene has the name.
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name,
+                                                            UnloadSceneOptions options = UnloadSceneOptions::None);
 
     static Scene* GetActiveScene();
     static bool SetActiveScene(const std::string& name);

@@ -127,3 +127,19 @@ TEST_F(SceneTest, TemplatesAreInstantiatedByResourcePath)
     EXPECT_EQ(a->name(), "Spark");
     EXPECT_EQ(a->layer(), 5);
 }
+
+TEST_F(SceneTest, AsynchronousUnloadHappensAtTheStartOfTheNextFrame)
+{
+    SceneManager::LoadScene("First");
+    SceneManager::LoadScene("Overlay", LoadSceneMode::Additive);
+    EXPECT_EQ(SceneManager::UnloadSceneAsync("Nowhere"), nullptr);
+    auto op = SceneManager::UnloadSceneAsync("Overlay", UnloadSceneOptions::UnloadAllEmbeddedSceneObjects);
+    ASSERT_NE(op, nullptr);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_NE(World::Find("OverlayObject"), nullptr) << "not before the next frame";
+    loop.Step(0.02);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(SceneManager::GetSceneByName("Overlay"), nullptr);
+    EXPECT_EQ(World::Find("OverlayObject"), nullptr);
+    EXPECT_NE(World::Find("FirstObject"), nullptr);
+}

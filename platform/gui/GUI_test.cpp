@@ -8,6 +8,8 @@
 #include "platform/render/Texture.h"
 #include "platform/screen/Screen.h"
 
+#include "platform/testing/PixelColour.h"
+
 #include <gtest/gtest.h>
 
 using namespace Platform::Gui;
@@ -26,6 +28,7 @@ using Platform::Screen::Screen;
 namespace {
 
 constexpr Color32 kBlack{0, 0, 0, 255};
+constexpr Color32 kWhite{255, 255, 255, 255};
 constexpr Color32 kRed{255, 0, 0, 255};
 constexpr Color32 kGreen{0, 255, 0, 255};
 constexpr Color32 kBlue{0, 0, 255, 255};
@@ -119,8 +122,8 @@ TEST_F(GuiPass, RotationAboutTheCentreKeepsTheCentre)
     GUI::RotateAroundPivot(90.0f, {32, 32});
     GUI::DrawTexture(Rect(22, 30, 20, 4), Texture::White());
     GUI::SetMatrix(Platform::Render::Matrix4::identity());
-    EXPECT_NE(At(32, 24), kBlack) << "vertical now";
-    EXPECT_NE(At(32, 40), kBlack);
+    EXPECT_TRUE(Platform::Testing::ColourNear(At(32, 24), kWhite, 8)) << "vertical now";
+    EXPECT_TRUE(Platform::Testing::ColourNear(At(32, 40), kWhite, 8));
     EXPECT_EQ(At(24, 32), kBlack);
     EXPECT_EQ(At(40, 32), kBlack);
 }
@@ -130,7 +133,7 @@ TEST_F(GuiPass, ScaleAboutAPivotGrowsAwayFromIt)
     GUI::ScaleAroundPivot({2, 3}, {10, 10});
     GUI::DrawTexture(Rect(10, 10, 4, 4), Texture::White());
     GUI::SetMatrix(Platform::Render::Matrix4::identity());
-    EXPECT_NE(At(17, 21), kBlack);
+    EXPECT_TRUE(Platform::Testing::ColourNear(At(17, 21), kWhite, 8));
     EXPECT_EQ(At(18, 21), kBlack);
     EXPECT_EQ(At(17, 22), kBlack);
     EXPECT_EQ(CountNot(kBlack), 8 * 12);

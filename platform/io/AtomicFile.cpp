@@ -40,12 +40,12 @@ std::filesystem::path FolderOf(const std::filesystem::path& path)
 // Closes and removes the temporary file unless the write got as far as the rename.
 class Temporary {
 public:
-    explicit Temporary(const std::filesystem::path& target)
+    Temporary(const std::filesystem::path& target, mode_t mode)
     {
         const std::string prefix = AtomicFile::TemporaryPrefix(target);
         for (int attempt = 0; attempt < 100; ++attempt) {
             m_Path = FolderOf(target) / (prefix + std::to_string(::getpid()) + "-" + std::to_string(++g_Counter));
-            m_Fd = ::open(m_Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            m_Fd = ::open(m_Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (m_Fd >= 0 || errno != EEXIST) {
                 break;
             }
@@ -112,12 +112,19 @@ void WriteAll(const std::filesystem::path& target, int fd, const char* data, std
     }
 }
 
-void WriteBytes(const std::filesystem::path& path, const char* data, std::size_t size)
+void WriteBytes(const std::filesystem::path& path, const char* data, std::size_t size, AtomicFile::NewFileAccess access)
 {
     if (!path.has_filename()) {
         throw IoError("Could not write " + path.string() + ": not a file name");
     }
-    Temporary temp(path);
+    // The replacement keeps the old file's permissions: a private file stays private.
+    struct stat old{};
+    const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    Temporary temp(path, access == AtomicFile::NewFileAccess::OwnerOnly ? 0600 : 0666);
+    if (replacing && ::fchmod(temp.Fd(), old.st_mode & 07777) != 0) {
+        const int error = errno;
+        Fail(path, "cannot keep the file's permissions", error);
+    }
     WriteAll(path, temp.Fd(), data, size);
     if (::fsync(temp.Fd()) != 0) {
         const int error = errno;
@@ -146,14 +153,14 @@ void WriteBytes(const std::filesystem::path& path, const char* data, std::size_t
 
 } // namespace
 
-void AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes)
+void AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, NewFileAccess access)
 {
-    WriteBytes(path, bytes.data(), bytes.size());
+    WriteBytes(path, bytes.data(), bytes.size(), access);
 }
 
-void AtomicFile::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
+void AtomicFile::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, NewFileAccess access)
 {
-    WriteBytes(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    WriteBytes(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), access);
 }
 
 void AtomicFile::SetFailAfterBytesForTests(std::optional<std::size_t> bytes)

@@ -209,7 +209,9 @@ void PreferenceStore::EnsureLoaded()
     if (!text) {
         m_State = LoadState::Missing;
         if (Files::Exists(m_File)) {
-            Platform::Core::LogWarning("Preferences file " + m_File.string() + " cannot be read; starting empty");
+            m_State = LoadState::Unreadable;
+            Platform::Core::LogWarning("Preferences file " + m_File.string() +
+                                       " cannot be read; starting empty, and it will not be replaced");
         } else {
             Platform::Core::Log("No preferences file at " + m_File.string() + "; starting empty");
         }
@@ -313,11 +315,17 @@ bool PreferenceStore::Save()
         Platform::Core::LogError("Could not save the preferences: no preferences file");
         return false;
     }
+    if (m_State == LoadState::Unreadable) {
+        // What it holds is unknown: replacing it would lose the player's settings.
+        Platform::Core::LogError("Could not save the preferences: " + m_File.string() +
+                                 " could not be read, so it is not replaced");
+        return false;
+    }
     try {
         if (m_File.has_parent_path()) {
             Files::CreateFolder(m_File.parent_path());
         }
-        AtomicFile::Write(m_File, Serialize(m_Values));
+        AtomicFile::Write(m_File, Serialize(m_Values), AtomicFile::NewFileAccess::OwnerOnly);
     } catch (const IoError& e) {
         Platform::Core::LogError(std::string("Could not save the preferences: ") + e.what());
         return false;

@@ -1,7 +1,9 @@
 #pragma once
 // A key-value store of texts, ints and floats kept as one file. The file is read
-// on first use and written, atomically, only by Save. A missing or corrupt file
-// reads as an empty store (with a log line), never as a failure.
+// on first use and written, atomically, only by Save, readable by its owner only
+// when Save creates it. A missing or corrupt file reads as an empty store (with a
+// log line), never as a failure; a file that exists but cannot be read also reads
+// as empty, and Save then refuses to replace it.
 
 #include <filesystem>
 #include <map>
@@ -13,7 +15,7 @@ namespace Platform::Io {
 
 class PreferenceStore {
 public:
-    enum class LoadState { NotLoaded, Missing, Loaded, Corrupt };
+    enum class LoadState { NotLoaded, Missing, Loaded, Corrupt, Unreadable };
 
     // An empty path gives a store that lives in memory only and cannot be saved.
     explicit PreferenceStore(std::filesystem::path file);
@@ -34,6 +36,7 @@ public:
     void DeleteAll();
 
     // Writes the whole store; a failure is logged and leaves the old file whole.
+    // Refused (false, with a log line) while the file could not be read.
     bool Save();
 
     // Drops what is held, saved or not; the next use reads the file again.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -160,6 +161,59 @@ TEST_F(PreferenceStoreTest, MissingOrCorruptFilesLoadEmptyWithALogLine)
         Files::WriteText(File(), saved.substr(0, length));
         PreferenceStore store(File());
         EXPECT_FALSE(store.HasKey("f")) << length;
+    }
+}
+
+// Makes the file exist but fail to read. Mode 000 does that for everyone but root, who
+// gets a link to a file whose reading fails instead.
+void MakeUnreadable(const fs::path& file)
+{
+    ::chmod(file.c_str(), 0);
+    if (Files::ReadText(file)) {
+        fs::remove(file);
+        fs::create_symlink("/proc/self/mem", file);
+    }
+    ASSERT_TRUE(Files::Exists(file));
+    ASSERT_FALSE(Files::ReadText(file));
+}
+
+mode_t ModeOf(const fs::path& file)
+{
+    struct stat st{};
+    EXPECT_EQ(::stat(file.c_str(), &st), 0);
+    return st.st_mode & 07777;
+}
+
+TEST_F(PreferenceStoreTest, AFileThatCannotBeReadIsNeverReplaced)
+{
+    Files::WriteText(File(), "ZovudeduPreferences 1\ni\tmusic\t7\nend\t1\n");
+    MakeUnreadable(File());
+    const bool wasLink = fs::is_symlink(File());
+    PreferenceStore store(File());
+    EXPECT_FALSE(store.HasKey("music"));
+    EXPECT_EQ(store.State(), State::Unreadable);
+    store.SetInt("music", 3);
+    const int errors = CountLogs(LogType::Error);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(CountLogs(LogType::Error), errors + 1);
+    EXPECT_EQ(fs::is_symlink(File()), wasLink) << "the file is left as it was";
+    if (!wasLink) {
+        ::chmod(File().c_str(), 0600);
+        EXPECT_EQ(PreferenceStore(File()).GetInt("music"), 7);
+    }
+}
+
+TEST_F(PreferenceStoreTest, SavingKeepsTheFileModeAndCreatesPrivateFiles)
+{
+    PreferenceStore store(File());
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ModeOf(File()), 0600u) << "a new preferences file is the owner's only";
+    for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0644}}) {
+        ::chmod(File().c_str(), mode);
+        store.SetInt("a", static_cast<int>(mode));
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(ModeOf(File()), mode);
     }
 }
 

@@ -55,6 +55,11 @@ public:
     float depth() const { return m_Depth; }
     void SetDepth(float d) { m_Depth = d; }
 
+    // Drawn after the GUI pass instead of before it, over everything on the
+    // screen: what covers the whole screen (a transition) uses it.
+    bool renderAfterGUI() const { return m_RenderAfterGUI; }
+    void SetRenderAfterGUI(bool after) { m_RenderAfterGUI = after; }
+
     // None: the screen.
     std::shared_ptr<RenderTexture> targetTexture() const { return m_Target; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> t) { m_Target = std::move(t); }
@@ -94,6 +99,7 @@ private:
     Core::Color m_Background{0.0f, 0.0f, 0.0f, 1.0f};
     int m_CullingMask = -1;
     float m_Depth = 0.0f;
+    bool m_RenderAfterGUI = false;
     std::shared_ptr<RenderTexture> m_Target;
     Core::Rect m_Rect{0.0f, 0.0f, 1.0f, 1.0f};
     float m_Aspect = 0.0f;

@@ -9,6 +9,8 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
 
+#include "platform/testing/PixelColour.h"
+
 #include <gtest/gtest.h>
 
 using namespace Platform::Render;
@@ -128,8 +130,9 @@ TEST_F(Particles, QuadsAreDrawnAtTheParticlesThroughTheMaterial)
     camera->Render();
 
     // World (8, 8) is pixel (40, 40); the quad spans 35..44.
-    EXPECT_GT(target->GetPixel32(40, 40).r, 240);
-    EXPECT_GT(target->GetPixel32(36, 43).r, 240);
+    // A white texture with the default start colour, white.
+    EXPECT_TRUE(Platform::Testing::ColourNear(target->GetPixel32(40, 40), {255, 255, 255, 255}, 8));
+    EXPECT_TRUE(Platform::Testing::ColourNear(target->GetPixel32(36, 43), {255, 255, 255, 255}, 8));
     EXPECT_EQ(target->GetPixel32(32, 32).r, 0) << "the origin is outside the quad";
     EXPECT_EQ(target->GetPixel32(47, 40).r, 0);
     RenderTexture::SetActive(nullptr);

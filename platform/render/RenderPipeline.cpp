@@ -14,15 +14,16 @@ RenderPipeline& RenderPipeline::Instance()
     return pipeline;
 }
 
-void RenderPipeline::RenderCameras()
+void RenderPipeline::RenderCameras(bool afterGUI)
 {
     KeepGlDriverLoaded();
     auto cameras = Camera::allCameras();
+    std::erase_if(cameras, [afterGUI](const auto& c) { return c->renderAfterGUI() != afterGUI; });
     std::stable_sort(cameras.begin(), cameras.end(), [](const auto& a, const auto& b) { return a->depth() < b->depth(); });
     for (const auto& c : cameras) {
         c->Render();
     }
-    // The GUI pass draws on the screen.
+    // The GUI pass and the next frame draw on the screen.
     RenderTexture::SetActive(nullptr);
 }
 

@@ -116,3 +116,31 @@ TEST(RenderPipeline, PerspectiveCamerasMapScreenPointsBothWays)
 }
 
 } // namespace
+
+// Notes, in the GUI pass, whether the camera picture is already cleared red.
+struct GuiWitness : Platform::Engine::Component {
+    std::shared_ptr<RenderTexture> picture;
+    std::vector<bool> redInGui;
+    void OnGUI() override { redInGui.push_back(picture->GetPixel32(8, 8) == Color32{255, 0, 0, 255}); }
+};
+
+TEST(RenderPipeline, ACameraAskedToRenderAfterTheGuiPassDrawsOverIt)
+{
+    Platform::Testing::TestLoop loop;
+    loop.loop().AddClient(&RenderPipeline::Instance());
+    auto target = RenderTexture::Create(16, 16, 0, FilterMode::Point);
+    auto camObject = GameObject::Create("Cover");
+    auto cam = camObject->AddComponent<Camera>();
+    cam->SetTargetTexture(target);
+    cam->SetBackgroundColor({1, 0, 0, 1});
+    cam->SetRenderAfterGUI(true);
+    auto witness = GameObject::Create("Witness")->AddComponent<GuiWitness>();
+    witness->picture = target;
+    loop.Step(0.02);
+    loop.Step(0.02);
+    ASSERT_EQ(witness->redInGui.size(), 2u);
+    EXPECT_FALSE(witness->redInGui[0]) << "not drawn before the GUI pass";
+    EXPECT_TRUE(target->GetPixel32(8, 8) == (Color32{255, 0, 0, 255})) << "drawn at its end";
+    loop.loop().RemoveClient(&RenderPipeline::Instance());
+    RenderTexture::SetActive(nullptr);
+}

@@ -20,6 +20,23 @@ namespace {
 std::map<std::string, std::shared_ptr<Texture>>& Cache()
 {
     static std::map<std::string, std::shared_ptr<Texture>> cache;
+    // Entries held by the cache alone go when the engine releases unused assets.
+    static const bool releasable = [] {
+        Engine::Resources::AddUnusedAssetsReleaser([] {
+            std::size_t dropped = 0;
+            for (auto it = cache.begin(); it != cache.end();) {
+                if (it->second.use_count() == 1) {
+                    it = cache.erase(it);
+                    ++dropped;
+                } else {
+                    ++it;
+                }
+            }
+            return dropped;
+        });
+        return true;
+    }();
+    (void)releasable;
     return cache;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/Texture.h"
 
 #include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/testing/TestLoop.h"
@@ -127,3 +128,20 @@ TEST(RenderTextures, OutOfRangeReadsAreTransparentBlack)
 }
 
 } // namespace
+
+TEST_F(TextureLoading, ReleaseOfUnusedAssetsDropsOnlyTexturesNothingHolds)
+{
+    auto held = Texture::Load("Test/Quarters");
+    ASSERT_TRUE(held);
+    const auto before = Resources::ReleasedAssetCount();
+    auto op = Resources::UnloadUnusedAssets();
+    ASSERT_TRUE(op);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(Resources::ReleasedAssetCount(), before) << "a held texture stays";
+    EXPECT_EQ(Texture::Load("Test/Quarters"), held);
+    std::weak_ptr<Texture> watch = held;
+    held.reset();
+    Resources::UnloadUnusedAssets();
+    EXPECT_EQ(Resources::ReleasedAssetCount(), before + 1);
+    EXPECT_TRUE(watch.expired()) << "the cache let it go";
+}

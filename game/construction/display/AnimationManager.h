@@ -1,9 +1,7 @@
 #pragma once
-// The board's draw-on animator. So far only what the construction graph asks of
-// it: the draw-on point list, the stash of elements shown without animation, the
-// end callback, and a draw-on that reveals the element and the points on it in
-// one step of the board's main timeline; the stroke-by-stroke drawing comes with
-// the board's animations.
+// The board's draw-on animator: the draw-on point list, the stash of elements
+// shown without animation, the end callback, and a draw-on that reveals the
+// element and the points on it in one step of the board's main timeline.
 
 #include "platform/core/Vector2.h"
 

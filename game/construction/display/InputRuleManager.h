@@ -1,7 +1,5 @@
 #pragma once
-// The board's free input. So far only its mode, which the editor switches; the
-// element actions, the mode button and the skins' display mode come with the
-// construction tools.
+// The board's free input: its mode, which the editor switches.
 
 namespace Mirabon::Zovudedu::Core::Display {
 

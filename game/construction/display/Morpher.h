@@ -1,7 +1,6 @@
 #pragma once
-// Turns a pen's hand-drawn stroke into the perfect figure it was recognised as.
-// So far only what the pen asks of it: forgetting a morph and the per-frame step;
-// the morph itself comes with the shape recogniser.
+// The morpher of a pen's hand-drawn strokes: it forgets a morph on request and
+// takes a per-frame step.
 
 #include "platform/core/Vector2.h"
 

@@ -9,6 +9,7 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/LevelController.h"
 #include "game/proofs/effects/ActionDecreaseEltOpacity.h"
+#include "game/testing/BoardScene.h"
 
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
@@ -45,34 +46,14 @@ using State = ElementBase::State;
 constexpr int kW = 320;
 constexpr int kH = 240;
 
-class Meshes : public testing::Test {
+class Meshes : public Mirabon::Zovudedu::Testing::BoardSceneTest {
 protected:
     void SetUp() override
     {
-        Reset();
-        loop = std::make_unique<Platform::Testing::TestLoop>();
-        Platform::Screen::Screen::SetSize(kW, kH);
-        GUIUtility::RefreshVisibleScreenState();
-        // The board's camera: one world unit per pixel, centred on the screen.
-        auto cam = GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform().SetPosition({0, 0, -10});
-        cam->AddComponent<Platform::Render::Camera>()->SetOrthographicSize(kH / 2.0f);
+        BoardSceneTest::SetUp();
+        // The mesh cameras are what these tests make and break.
+        BoardScene(kW, kH, false);
         picture = RenderTexture::Create(kW, kH, 0, Platform::Render::FilterMode::Point);
-    }
-    void TearDown() override
-    {
-        loop.reset();
-        Reset();
-    }
-    static void Reset()
-    {
-        World::Reset();
-        ShapeManager::ResetInstance();
-        SkinManager::ResetInstance();
-        GUIUtility::ResetToFirstUse();
-        Platform::Screen::Screen::Reset();
-        Time::Reset();
     }
     static int CountNamed(const std::string& name)
     {
@@ -104,7 +85,6 @@ protected:
         return seg;
     }
 
-    std::unique_ptr<Platform::Testing::TestLoop> loop;
     std::shared_ptr<RenderTexture> picture;
 };
 

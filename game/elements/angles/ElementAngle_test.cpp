@@ -12,6 +12,7 @@
 #include "game/foundation/json/Json.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
@@ -38,21 +39,15 @@ using State = ElementBase::State;
 
 constexpr float kTexHeight = 0.4f * 256.0f;  // the marker pictures are 256 texels square
 
-class AngleTest : public testing::Test {
+class AngleTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     void SetUp() override
     {
-        SkinManager::ResetInstance();
+        GameStateTest::SetUp();
         ColorManager::Init();
         controller.level = std::make_shared<Level>();
         controller.Load(std::make_shared<Level>());
         Platform::Core::Time::SetForTesting(3.0, 3.0);
-    }
-    void TearDown() override
-    {
-        Platform::Engine::World::Reset();
-        SkinManager::ResetInstance();
-        Platform::Core::Time::Reset();
     }
 
     template <class T = ElementAngleBase>

@@ -1,6 +1,6 @@
 #pragma once
-// The cartoon face an element wears. So far only what elements ask of it: the
-// element it belongs to and its goal-bar form.
+// The cartoon face an element wears: the element it belongs to and its goal-bar
+// form.
 
 #include "platform/core/Rect.h"
 

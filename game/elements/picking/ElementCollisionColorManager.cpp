@@ -177,9 +177,9 @@ GameObject* ElementCollisionColorManager::GetEndOfBranch(GameObject* node)
 }
 
 void ElementCollisionColorManager::DrawMeshOnCollisionMap(const std::shared_ptr<RenderTexture>& target,
-                                                          const std::vector<Kind>& _Atype)
+                                                          const std::vector<Kind>& atype)
 {
-    if (_Atype.empty()) {
+    if (atype.empty()) {
         return;
     }
     auto& shapes = Display::ShapeManager::Instance();
@@ -210,7 +210,7 @@ void ElementCollisionColorManager::DrawMeshOnCollisionMap(const std::shared_ptr<
             elt = mesh->m_SkinLB->element;
         }
         auto renderer = s.leaf->GetComponent<Platform::Render::Renderer>();
-        if (elt && renderer && elt->m_DrawCollision && IsOfKind(*elt, _Atype)) {
+        if (elt && renderer && elt->m_DrawCollision && IsOfKind(*elt, atype)) {
             if (!elt->m_CollisionMaterial) {
                 elt->ComputeCollisionMaterial();
                 // Lengths take the plain flat material; their picking colour goes on it here.
@@ -245,9 +245,9 @@ void ElementCollisionColorManager::DrawMeshOnCollisionMap(const std::shared_ptr<
 }
 
 void ElementCollisionColorManager::DrawGUIEltOnCollisionMap(const std::shared_ptr<RenderTexture>& target,
-                                                            const std::vector<Kind>& _Atype)
+                                                            const std::vector<Kind>& atype)
 {
-    if (_Atype.empty() || !elementGraphManager) {
+    if (atype.empty() || !elementGraphManager) {
         return;
     }
     const std::shared_ptr<RenderTexture> previous = RenderTexture::active();
@@ -255,7 +255,7 @@ void ElementCollisionColorManager::DrawGUIEltOnCollisionMap(const std::shared_pt
     // A copy: drawing may ask the graph for its shared full list again.
     const ElementList all = elementGraphManager->GetFullElements(true);
     for (const ElementPtr& elt : all) {
-        if (elt && elt->m_DrawCollision && IsOfKind(*elt, _Atype)) {
+        if (elt && elt->m_DrawCollision && IsOfKind(*elt, atype)) {
             elt->DrawCollision(m_Material, elt->GetColorID());
         }
     }

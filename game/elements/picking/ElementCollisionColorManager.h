@@ -59,9 +59,9 @@ public:
     void Draw();
     void ComputeCollisionTexture();
     void DrawMeshOnCollisionMap(const std::shared_ptr<Platform::Render::RenderTexture>& target,
-                                const std::vector<Kind>& _Atype);
+                                const std::vector<Kind>& atype);
     void DrawGUIEltOnCollisionMap(const std::shared_ptr<Platform::Render::RenderTexture>& target,
-                                  const std::vector<Kind>& _Atype);
+                                  const std::vector<Kind>& atype);
     static Platform::Engine::GameObject* GetEndOfBranch(Platform::Engine::GameObject* node);
 
     Color GenerateColorFromID(const ElementBase& elt);

@@ -13,6 +13,7 @@
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
 #include "game/scenes/GOLoader.h"
+#include "game/testing/BoardScene.h"
 
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
@@ -49,11 +50,11 @@ using Manager = ElementCollisionColorManager;
 constexpr int kW = 640;
 constexpr int kH = 480;
 
-class Picking : public testing::Test {
+class Picking : public Mirabon::Zovudedu::Testing::BoardSceneTest {
 protected:
     void SetUp() override
     {
-        Reset();
+        BoardSceneTest::SetUp();
         Platform::Screen::Screen::SetSize(kW, kH);
         GUIUtility::RefreshVisibleScreenState();
         level = std::make_unique<LevelController>();
@@ -65,27 +66,12 @@ protected:
     {
         picking.reset();
         level.reset();
-        loop.reset();
-        Reset();
-    }
-    static void Reset()
-    {
-        World::Reset();
-        ShapeManager::ResetInstance();
-        SkinManager::ResetInstance();
-        Characters::ElementCharacterManager::ResetInstance();
-        Manager::ResetStatics();
-        GOLoader::ResetStatics();
-        GUIUtility::ResetToFirstUse();
-        Platform::Screen::Screen::Reset();
-        Platform::Gui::GUI::Reset();
-        Time::Reset();
+        BoardSceneTest::TearDown();
     }
 
     // The device pixel of a board position at zoom 1.
     static Vector2 Device(Vector2 board) { return {board.x * kW / 1024.0f, board.y * kH / 768.0f}; }
 
-    std::unique_ptr<Platform::Testing::TestLoop> loop;
     std::unique_ptr<LevelController> level;
     ElementGraphManager* graph = nullptr;
     std::unique_ptr<Manager> picking;
@@ -239,12 +225,7 @@ class PickingBoard : public Picking {
 protected:
     void Scene()
     {
-        loop = std::make_unique<Platform::Testing::TestLoop>();
-        auto cam = Platform::Engine::GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform().SetPosition({0, 0, -10});
-        cam->AddComponent<Platform::Render::Camera>()->SetOrthographicSize(kH / 2.0f);
-        ShapeManager::Instance().InitScene();
+        BoardScene(kW, kH, true);
         SkinManager::Instance().SetStyle("Night");
     }
 

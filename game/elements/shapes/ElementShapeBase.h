@@ -1,7 +1,6 @@
 #pragma once
-// The base of the shape kinds: an area that the board recognised as a shape. So
-// far only whether its defining markers are all on the board; the shape kinds
-// come with shape detection.
+// The base of the shape kinds: an area that the board recognised as a shape. It
+// tells whether its defining markers are all on the board.
 
 #include "game/elements/kinds/ElementArea.h"
 

@@ -16,6 +16,7 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
+#include "game/testing/BoardScene.h"
 
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
@@ -71,36 +72,10 @@ struct Picture {
     Color32 sky, point, segment, line, circle, length, angle, empty;
 };
 
-class SampleBoardFixture : public testing::Test {
+class SampleBoardFixture : public BoardSceneTest {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override
-    {
-        loop.reset();
-        Reset();
-    }
-    static void Reset()
-    {
-        World::Reset();
-        ShapeManager::ResetInstance();
-        SkinManager::ResetInstance();
-        GUIUtility::ResetToFirstUse();
-        Platform::Screen::Screen::Reset();
-        Platform::Gui::GUI::Reset();
-        Time::Reset();
-    }
-
-    void Scene()
-    {
-        loop = std::make_unique<Platform::Testing::TestLoop>();
-        Platform::Screen::Screen::SetSize(kW, kH);
-        GUIUtility::RefreshVisibleScreenState();
-        auto cam = GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform().SetPosition({0, 0, -10});
-        cam->AddComponent<Platform::Render::Camera>()->SetOrthographicSize(kH / 2.0f);
-        ShapeManager::Instance().InitScene();
-    }
+    static void Reset() { ResetGameState(); }
+    void Scene() { BoardScene(kW, kH, true); }
 
     static Board MakeBoard()
     {
@@ -175,7 +150,6 @@ protected:
                        Brightest(meshes, {820, 370}, {900, 420}),   At(meshes, {300, 600})};
     }
 
-    std::unique_ptr<Platform::Testing::TestLoop> loop;
 };
 
 inline int Sum(Color32 c)

@@ -59,7 +59,7 @@ void SkinBackGroundBase::DrawForeGround()
         return;
     }
     if (m_TexForeGround) {
-        GUI::DrawTexture(GUIUtility::VisibleScreenFullScreen, m_TexForeGround);
+        GUI::DrawTexture(GUIUtility::GetVisibleScreen(false), m_TexForeGround);
     }
     if (m_TexForeGround2 && m_GUIRct2) {
         GUI::DrawTexture(m_GUIRct2->ScreenRect(), m_TexForeGround2);

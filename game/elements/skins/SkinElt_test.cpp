@@ -8,6 +8,7 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/elements/skins/SkinPntBase.h"
 #include "game/elements/skins/fx/SkinMeshEltBaseBehaviour.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
@@ -27,18 +28,12 @@ using Platform::Engine::GameObject;
 using Platform::Engine::World;
 using State = ElementBase::State;
 
-class Skins : public testing::Test {
+class Skins : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     void SetUp() override
     {
+        GameStateTest::SetUp();
         RegisterElementTypes();
-        SkinManager::ResetInstance();
-    }
-    void TearDown() override
-    {
-        SkinManager::ResetInstance();
-        World::Reset();
-        Time::Reset();
     }
 };
 

@@ -4,6 +4,7 @@
 #include "game/foundation/drawing/GuiDrawingFixture.h"
 #include "game/levels/LevelController.h"
 #include "game/scenes/ScBase.h"
+#include "game/testing/GameState.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -20,17 +21,7 @@ using Platform::Engine::GameObject;
 using Platform::Engine::World;
 using Mode = SkinBackGroundBase::EditorDisplayMode;
 
-class ThemeManager : public testing::Test {
-protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        SkinManager::ResetInstance();
-        World::Reset();
-        DebugConsoleManager::ResetInstance();
-    }
-};
+using ThemeManager = Mirabon::Zovudedu::Testing::GameStateTest;
 
 struct SceneController : Mirabon::Zovudedu::Scenes::ScBase {
     SceneController() : ScBase("SceneController") {}

@@ -13,8 +13,13 @@ using namespace Mirabon::Zovudedu::Testing;
 struct ThemesBoard : SampleBoardFixture {
     Picture Show(const std::string& look)
     {
-        return SampleBoardFixture::Show([&](LevelController&) { SkinManager::Instance().SetStyle(look); },
-                                        "ZOV_THEME_PICTURES", look);
+        // The door's cover is shown closed (set after the fixture's reset of the game's state).
+        return SampleBoardFixture::Show(
+            [&](LevelController&) {
+                Mirabon::Zovudedu::Skins::Porte::SkinPorteBackGround::m_Opacite = 1.0f;
+                SkinManager::Instance().SetStyle(look);
+            },
+            "ZOV_THEME_PICTURES", look);
     }
 };
 
@@ -25,8 +30,6 @@ testing::Message Dump(const std::string& look, const char* what, Color32 c)
 
 TEST_F(ThemesBoard, EveryElementKindIsDrawnInEachLook)
 {
-    using Mirabon::Zovudedu::Skins::Porte::SkinPorteBackGround;
-    SkinPorteBackGround::m_Opacite = 1.0f;
     std::map<std::string, Picture> shown;
     for (const std::string look : {"Vorrel", "Tobrin", "Porte", "Rastell"}) {
         const Picture p = Show(look);
@@ -39,7 +42,6 @@ TEST_F(ThemesBoard, EveryElementKindIsDrawnInEachLook)
         EXPECT_EQ(Sum(p.empty), 0) << Dump(look, "empty board", p.empty);
         shown.emplace(look, p);
     }
-    SkinPorteBackGround::m_Opacite = 0.0f;
 
     const Picture& vorrel = shown.at("Vorrel");
     EXPECT_GT(Distance(vorrel.point, vorrel.sky), 60) << Dump("Vorrel", "character head", vorrel.point);

@@ -95,7 +95,7 @@ struct FloorRow {
 
 class FloorTablesTest : public ::testing::Test {
 protected:
-    void TearDown() override { Core::Progression::ProgressionStatusManager::SetInstance(nullptr); }
+    void TearDown() override { Core::Progression::ProgressionStatusManager::ResetInstance(); }
 };
 
 TEST_F(FloorTablesTest, EachFloorAndWeatherPicksItsSounds)
@@ -124,14 +124,14 @@ TEST_F(FloorTablesTest, EachFloorAndWeatherPicksItsSounds)
         {-1, false, MeteoState::Morning, "", "", 1.0f, nullptr, 0, 0, 0, 0, 0, 0},
         {-8, true, MeteoState::Rain, "", "", 1.0f, nullptr, 0, 0, 0, 0, 0, 0},
     };
-    Core::Progression::ProgressionStatusManager progress;
-    Core::Progression::ProgressionStatusManager::SetInstance(&progress);
+    Core::Progression::ProgressionStatusManager progress(nullptr, nullptr);
+    progress.Initialize();
     AudioAmbientManager ambience;  // tables only: no scene object needed
     ASSERT_EQ(ambience.FloorParams().size(), 8u);
     for (const FloorRow& r : rows) {
         SCOPED_TRACE(testing::Message() << "floor " << r.floor << " finished " << r.finished << " state "
                                         << static_cast<int>(r.state));
-        progress.Status().isGameFinished = r.finished;
+        progress.Status()->SetIsGameFinished(r.finished);
         ambience.GetAmbientMeteoTimeline().state = r.state;
         ambience.OnFloorChanged(r.floor);
         EXPECT_EQ(ambience.GetCurrentSoundBgName(), r.loop);

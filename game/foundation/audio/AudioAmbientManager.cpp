@@ -23,18 +23,18 @@ AudioAmbientManager::AudioAmbientManager()
 
 AudioAmbientManager::~AudioAmbientManager() = default;
 
-void AudioAmbientManager::OnStartTower(int _CrtFloor)
+void AudioAmbientManager::OnStartTower(int crtFloor)
 {
     SetIsInsideLevel(false);
     SetActive(true);
-    if (_CrtFloor != currentFloor) {
-        OnFloorChanged(_CrtFloor);
+    if (crtFloor != currentFloor) {
+        OnFloorChanged(crtFloor);
     }
 }
 
-void AudioAmbientManager::OnFloorChanged(int _NewFloor)
+void AudioAmbientManager::OnFloorChanged(int newFloor)
 {
-    currentFloor = _NewFloor;
+    currentFloor = newFloor;
     backgroundTrack.StartCurrentFloorSoundBg();
     musicTrack.ResetIfMusicChanged();
     audioEventTrack.StopCrtSfx(true);
@@ -96,7 +96,7 @@ const FloorAmbParams* AudioAmbientManager::GetCurrentFloorParams() const
     }
     if (i == n - 2) {
         const auto* progress = Core::Progression::ProgressionStatusManager::Instance();
-        if (progress && progress->Status().isGameFinished) {
+        if (progress && progress->Status() && progress->Status()->IsGameFinished()) {
             return &floorParams[static_cast<std::size_t>(n - 1)];
         }
     }

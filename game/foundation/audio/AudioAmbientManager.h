@@ -29,8 +29,8 @@ public:
     ~AudioAmbientManager() override;
 
     // The world map has opened at a floor.
-    void OnStartTower(int _CrtFloor);
-    void OnFloorChanged(int _NewFloor);
+    void OnStartTower(int crtFloor);
+    void OnFloorChanged(int newFloor);
     void SetIsInsideLevel(bool isInside);
     void SetActive(bool active);
     // Inactive, with everything stopped at once.

@@ -230,8 +230,8 @@ TEST_F(AmbienceTest, FloorsOutsideTheTablesAreSilent)
 
 TEST_F(AmbienceTest, TheLastFloorChangesOnceTheGameIsFinished)
 {
-    Core::Progression::ProgressionStatusManager progress;
-    Core::Progression::ProgressionStatusManager::SetInstance(&progress);
+    Core::Progression::ProgressionStatusManager progress(nullptr, nullptr);
+    progress.Initialize();
     ambience->OnStartTower(6);
     Play(2.0);
     EXPECT_TRUE(AudioManager::IsPlayingMusic("atmo_monster"));
@@ -241,7 +241,7 @@ TEST_F(AmbienceTest, TheLastFloorChangesOnceTheGameIsFinished)
     EXPECT_TRUE(ShotsStartingWith("Transience-m").empty());
 
     ambience->SetActive(false);
-    progress.Status().isGameFinished = true;
+    progress.Status()->SetIsGameFinished(true);
     shots.clear();
     ambience->OnStartTower(6);
     Play(12.0);

@@ -35,12 +35,12 @@ void AudioBackgroundTrack::Forget()
     m_CrtSoundName.clear();
 }
 
-void AudioBackgroundTrack::SetIsInsideLevel(bool _IsInside)
+void AudioBackgroundTrack::SetIsInsideLevel(bool isInside)
 {
-    if (_IsInside == m_IsInsideLevel) {
+    if (isInside == m_IsInsideLevel) {
         return;
     }
-    m_IsInsideLevel = _IsInside;
+    m_IsInsideLevel = isInside;
     m_CrtVolume = ComputeVolume();
     AudioManager::SetMusicVolume(m_CrtVolume);
 }

@@ -17,7 +17,7 @@ public:
     void Stop();
     // Forgets the loop without touching the music player, once something else stopped it.
     void Forget();
-    void SetIsInsideLevel(bool _IsInside);
+    void SetIsInsideLevel(bool isInside);
     float ComputeVolume() const;
     const std::string& GetCrtSoundName() const { return m_CrtSoundName; }
 

@@ -42,11 +42,11 @@ void AudioEventTrack::Update()
     m_Owner.GetActionMgr().Add(action);
 }
 
-void AudioEventTrack::StopCrtSfx(bool _DoFade)
+void AudioEventTrack::StopCrtSfx(bool doFade)
 {
     // The source stays known until its object is gone, so that no new event
     // sound starts over the one fading out.
-    if (_DoFade) {
+    if (doFade) {
         AudioManager::FadeOutClip(audioSource, FadeOutSeconds);
     } else {
         AudioManager::StopClip(audioSource);
@@ -58,9 +58,9 @@ void AudioEventTrack::StopCrtSfx(bool _DoFade)
     }
 }
 
-void AudioEventTrack::SetIsInsideLevel(bool _IsInside)
+void AudioEventTrack::SetIsInsideLevel(bool isInside)
 {
-    isInsideLevel = _IsInside;
+    isInsideLevel = isInside;
     StopCrtSfx(true);
 }
 

@@ -21,8 +21,8 @@ public:
 
     void Start() {}
     void Update();
-    void StopCrtSfx(bool _DoFade);
-    void SetIsInsideLevel(bool _IsInside);
+    void StopCrtSfx(bool doFade);
+    void SetIsInsideLevel(bool isInside);
     // The clip name of the event sound playing, empty when none.
     std::string GetCrtSfxName() const;
 

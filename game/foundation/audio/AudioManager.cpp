@@ -126,12 +126,12 @@ void AudioManager::OnGUI()
     }
 }
 
-AudioManager::Player AudioManager::PlayClip2D(const std::string& _SoundName, float _volume, bool _UseMusicVolume)
+AudioManager::Player AudioManager::PlayClip2D(const std::string& soundName, float _volume, bool useMusicVolume)
 {
-    return PlayClip2D(AudioClip::Load(_SoundName), _volume, _UseMusicVolume);
+    return PlayClip2D(AudioClip::Load(soundName), _volume, useMusicVolume);
 }
 
-AudioManager::Player AudioManager::PlayClip2D(const Clip& _clip, float _volume, bool _UseMusicVolume)
+AudioManager::Player AudioManager::PlayClip2D(const Clip& _clip, float _volume, bool useMusicVolume)
 {
     if (!m_PlaySoundEffect || !_clip) {
         return nullptr;
@@ -140,17 +140,17 @@ AudioManager::Player AudioManager::PlayClip2D(const Clip& _clip, float _volume, 
     PlaceAtCamera(*go);
     World::DontDestroyOnLoad(go.get());
     auto player = go->AddComponent<AudioPlayer>(AudioSourceKind::Effect);
-    player->Play(_clip, _volume, _UseMusicVolume ? AudioVolumeType::Music : AudioVolumeType::Sound, false);
+    player->Play(_clip, _volume, useMusicVolume ? AudioVolumeType::Music : AudioVolumeType::Sound, false);
     World::Destroy(go.get(), _clip->length());
     return player;
 }
 
-std::shared_ptr<AudioSource> AudioManager::PlayMusic(const std::string& _SoundName, float _volume)
+std::shared_ptr<AudioSource> AudioManager::PlayMusic(const std::string& soundName, float _volume)
 {
     if (!m_PlayMusic || !GoMusicExists() || !CurrentMusicPlayer) {
         return MusicSource();
     }
-    return PlayMusic(AudioClip::Load(_SoundName), _volume);
+    return PlayMusic(AudioClip::Load(soundName), _volume);
 }
 
 std::shared_ptr<AudioSource> AudioManager::PlayMusic(const Clip& _clip, float _volume)
@@ -188,15 +188,15 @@ void AudioManager::AbortMusicFade()
     }
 }
 
-void AudioManager::FadeToMusic(const std::string& _SoundName, float _Volume, float _FadeDuration)
+void AudioManager::FadeToMusic(const std::string& soundName, float aVolume, float fadeDuration)
 {
     AbortMusicFade();
     if (!mActionManager) {
         // No timeline to run a fade on: change track at once.
         StopMusic();
-        if (!_SoundName.empty()) {
-            PlayMusic(_SoundName, 1.0f);
-            SetMusicVolume(_Volume);
+        if (!soundName.empty()) {
+            PlayMusic(soundName, 1.0f);
+            SetMusicVolume(aVolume);
         }
         return;
     }
@@ -204,7 +204,7 @@ void AudioManager::FadeToMusic(const std::string& _SoundName, float _Volume, flo
     m_FadeMusicAS = serie;
 
     const auto source = MusicSource();
-    const float decrSpeed = Speed(source ? source->Volume() : 0.0f, _FadeDuration);
+    const float decrSpeed = Speed(source ? source->Volume() : 0.0f, fadeDuration);
     auto fadeOut = std::make_shared<Actions::ActionDelegate>();
     fadeOut->DoActionEvent.Add([decrSpeed]() {
         const auto music = MusicSource();
@@ -219,19 +219,19 @@ void AudioManager::FadeToMusic(const std::string& _SoundName, float _Volume, flo
         music->SetVolume(0.0f);
         return false;
     });
-    fadeOut->EndActionEvent.Add([_SoundName]() {
+    fadeOut->EndActionEvent.Add([soundName]() {
         StopMusic();
-        if (!_SoundName.empty()) {
-            PlayMusic(_SoundName, 1.0f);
+        if (!soundName.empty()) {
+            PlayMusic(soundName, 1.0f);
         }
     });
     serie->AddAction(fadeOut);
 
-    if (!_SoundName.empty()) {
-        const float wanted = s_MusicVol * _Volume;
-        const float incrSpeed = Speed(wanted, _FadeDuration);
+    if (!soundName.empty()) {
+        const float wanted = s_MusicVol * aVolume;
+        const float incrSpeed = Speed(wanted, fadeDuration);
         auto fadeIn = std::make_shared<Actions::ActionDelegate>();
-        fadeIn->DoActionEvent.Add([wanted, incrSpeed, _Volume]() {
+        fadeIn->DoActionEvent.Add([wanted, incrSpeed]() {
             const auto music = MusicSource();
             if (!music) {
                 return false;
@@ -241,11 +241,8 @@ void AudioManager::FadeToMusic(const std::string& _SoundName, float _Volume, flo
                 music->SetVolume(volume + (wanted - volume) * FadeFraction(incrSpeed));
                 return true;
             }
-            // The player keeps the level it reached, so that a later change of the
-            // master volume scales this level instead of jumping back to full.
-            if (CurrentMusicPlayer) {
-                CurrentMusicPlayer->m_Volume = _Volume;
-            }
+            // Only the source: the player keeps the level the track was played at, which
+            // the next master-volume change goes back to.
             music->SetVolume(wanted);
             return false;
         });
@@ -254,18 +251,18 @@ void AudioManager::FadeToMusic(const std::string& _SoundName, float _Volume, flo
     mActionManager->Add(serie);
 }
 
-void AudioManager::FadeOutClip(const Player& _Src, float _FadeDuration)
+void AudioManager::FadeOutClip(const Player& aSrc, float fadeDuration)
 {
-    if (!AudioPlayer::Exists(_Src)) {
+    if (!AudioPlayer::Exists(aSrc)) {
         return;
     }
     if (!mActionManager) {
-        StopClip(_Src);
+        StopClip(aSrc);
         return;
     }
-    const float decrSpeed = Speed(_Src->Source->Volume(), _FadeDuration);
+    const float decrSpeed = Speed(aSrc->Source->Volume(), fadeDuration);
     auto fade = std::make_shared<Actions::ActionDelegate>();
-    fade->DoActionEvent.Add([src = _Src, decrSpeed]() {
+    fade->DoActionEvent.Add([src = aSrc, decrSpeed]() {
         if (!AudioPlayer::Exists(src)) {
             return false;
         }
@@ -280,29 +277,28 @@ void AudioManager::FadeOutClip(const Player& _Src, float _FadeDuration)
     mActionManager->Add(fade);
 }
 
-void AudioManager::StopClip(const Player& _Src)
+void AudioManager::StopClip(const Player& aSrc)
 {
-    if (!AudioPlayer::Exists(_Src)) {
+    if (!AudioPlayer::Exists(aSrc)) {
         return;
     }
-    _Src->Source->Stop();
-    World::Destroy(_Src->gameObject());
+    aSrc->Source->Stop();
+    World::Destroy(aSrc->gameObject());
 }
 
-bool AudioManager::IsPlayingMusic(const std::string& _MusicName)
+bool AudioManager::IsPlayingMusic(const std::string& musicName)
 {
     const auto source = MusicSource();
-    return source && source->IsPlaying() && source->Clip() && source->Clip()->name() == _MusicName;
+    return source && source->IsPlaying() && source->Clip() && source->Clip()->name() == musicName;
 }
 
-void AudioManager::SetMusicVolume(float _Volume)
+void AudioManager::SetMusicVolume(float aVolume)
 {
     if (!MusicSource()) {
         return;
     }
-    // The player remembers the level, so that a master-volume change keeps it.
-    CurrentMusicPlayer->m_Volume = _Volume;
-    MusicSource()->SetVolume(s_MusicVol * _Volume);
+    // The source only: the player's own level stays the one the track was played at.
+    MusicSource()->SetVolume(s_MusicVol * aVolume);
 }
 
 void AudioManager::AddMusicVol(float val)

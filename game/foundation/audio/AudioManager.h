@@ -46,23 +46,23 @@ public:
 
     // One-shot sounds: none when they are switched off or the clip is missing;
     // otherwise a "One shot audio" object that lives for the clip's length.
-    static Player PlayClip2D(const std::string& _SoundName, float _volume = 1.0f, bool _UseMusicVolume = false);
-    static Player PlayClip2D(const Clip& _clip, float _volume = 1.0f, bool _UseMusicVolume = false);
+    static Player PlayClip2D(const std::string& soundName, float _volume = 1.0f, bool useMusicVolume = false);
+    static Player PlayClip2D(const Clip& _clip, float _volume = 1.0f, bool useMusicVolume = false);
 
     // Loops the clip on the music player unless it is the current one already (then
     // nothing changes, not even the volume). Returns the music source.
-    static std::shared_ptr<Platform::Audio::AudioSource> PlayMusic(const std::string& _SoundName, float _volume = 1.0f);
+    static std::shared_ptr<Platform::Audio::AudioSource> PlayMusic(const std::string& soundName, float _volume = 1.0f);
     static std::shared_ptr<Platform::Audio::AudioSource> PlayMusic(const Clip& _clip, float _volume = 1.0f);
     static void StopMusic();
     // Fades the current music out, then starts the named one (none: silence).
-    static void FadeToMusic(const std::string& _SoundName, float _Volume, float _FadeDuration);
+    static void FadeToMusic(const std::string& soundName, float aVolume, float fadeDuration);
     // Fades one sound out, then stops it and destroys its object.
-    static void FadeOutClip(const Player& _Src, float _FadeDuration);
-    static void StopClip(const Player& _Src);
+    static void FadeOutClip(const Player& aSrc, float fadeDuration);
+    static void StopClip(const Player& aSrc);
     static void AbortMusicFade();
-    static bool IsPlayingMusic(const std::string& _MusicName);
-    // Music source volume = music master volume x _Volume.
-    static void SetMusicVolume(float _Volume);
+    static bool IsPlayingMusic(const std::string& musicName);
+    // Music source volume = music master volume x aVolume; the player keeps its own level.
+    static void SetMusicVolume(float aVolume);
     // Master volumes stay within 0..1 and are never between 0 and 0.05.
     static void AddMusicVol(float val);
     static void AddSoundEffectVol(float val);

@@ -187,9 +187,21 @@ TEST_F(AudioManagerTest, CrossFadeShrinksTheOldTrackThenStartsTheNewOneAtItsLeve
     Run(Frame);
     EXPECT_EQ(AudioManager::mActionManager->GetNbAction(), 0);
 
-    // The new track keeps its relative level through a master-volume change.
+    // A master-volume change goes back to the level the track was played at (1).
     AudioManager::AddMusicVol(-0.4f);
-    EXPECT_FLOAT_EQ(MusicVolume(), 0.4f * 0.5f);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.4f);
+}
+
+TEST_F(AudioManagerTest, SetMusicVolumeSetsTheSourceAndAMasterChangeGoesBackToThePlayedLevel)
+{
+    AudioManager::AddMusicVol(1.0f);
+    AudioManager::PlayMusic(Forest, 0.6f);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.6f);
+    AudioManager::SetMusicVolume(0.3f);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(AudioManager::CurrentMusicPlayer->m_Volume, 0.6f);
+    AudioManager::AddMusicVol(-0.5f);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.6f * 0.5f);
 }
 
 TEST_F(AudioManagerTest, FadingToNoTrackLeavesSilence)

@@ -57,9 +57,9 @@ void AudioMusicTrack::Reset()
     StopMusic(true);
 }
 
-void AudioMusicTrack::StopMusic(bool _DoFade)
+void AudioMusicTrack::StopMusic(bool doFade)
 {
-    if (_DoFade) {
+    if (doFade) {
         AudioManager::FadeOutClip(audioSource, FadeOutSeconds);
     } else {
         AudioManager::StopClip(audioSource);

@@ -21,7 +21,7 @@ public:
 
     void Start() {}
     void Update();
-    void StopMusic(bool _DoFade);
+    void StopMusic(bool doFade);
     void ResetIfMusicChanged();
     void Reset();
 

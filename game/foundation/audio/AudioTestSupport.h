@@ -41,7 +41,7 @@ protected:
         loop.reset();
         AudioManager::ResetForTesting();
         AudioAmbientManager::ResetInstance();
-        Core::Progression::ProgressionStatusManager::SetInstance(nullptr);
+        Core::Progression::ProgressionStatusManager::ResetInstance();
         Platform::Audio::AudioSystem::Shutdown();
         Platform::Audio::AudioClip::ClearCache();
     }

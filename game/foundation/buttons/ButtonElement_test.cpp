@@ -57,7 +57,6 @@ protected:
         Skins::SkinManager::ResetInstance();
         ColorManager::Init();
         level = std::make_unique<LevelController>(LevelController::Mode::Editor);
-        level->undoManager = std::make_shared<UndoManager>();
         level->inputRuleManager = std::make_shared<InputRuleManager>();
         selector = std::make_shared<SelectorManager>();
         menu = std::make_shared<ButtonSelector>(selector, Vector2{100.0f / 1024.0f, 30.0f / 768.0f},
@@ -169,8 +168,8 @@ TEST_F(ButtonElementTest, DeletingAListedElementRemovesItsButtonAndAddsOneUndoSt
 {
     auto a = AddPoint({10, 10});
     auto b = AddPoint({50, 10});
-    level->undoManager->Init();
-    ASSERT_EQ(level->undoManager->GetNbStep(), 1);
+    level->undoManager->m_LLElt = {UndoManager::GetLEltFromGraph(*level->elementGraphManager)};
+    ASSERT_EQ(level->undoManager->m_LLElt.size(), 1u);
 
     ClickAt({100, 30});
     EXPECT_EQ(menu->m_State, ButtonSelector::State::Selecting);
@@ -193,20 +192,21 @@ TEST_F(ButtonElementTest, DeletingAListedElementRemovesItsButtonAndAddsOneUndoSt
     EXPECT_FALSE(menu->ContainsButton(first));
     EXPECT_EQ(first->Root(), nullptr);
     EXPECT_TRUE(static_cast<ButtonMenu&>(*first).m_LButton.empty()) << "destroyed with its children";
-    EXPECT_EQ(level->undoManager->GetNbStep(), 2) << "one undo step per delete";
+    EXPECT_EQ(level->undoManager->m_LLElt.size(), 2u) << "one undo step per delete";
+    EXPECT_EQ(level->moveCounter, 1);
 
     // The second element's button moved up into the freed row.
     ClickAt(Row(1));
     ClickAt({Row(1).x + 300.0f, Row(1).y});
     EXPECT_TRUE(elts.empty());
     EXPECT_EQ(Names(menu->m_LButton), (std::vector<std::string>{"Rayon"}));
-    EXPECT_EQ(level->undoManager->GetNbStep(), 3);
+    EXPECT_EQ(level->undoManager->m_LLElt.size(), 3u);
 }
 
 TEST_F(ButtonElementTest, ADeleteWithoutAParentMenuTakesTheButtonOffTheManager)
 {
     auto a = AddPoint({10, 10});
-    level->undoManager->Init();
+    level->undoManager->m_LLElt = {UndoManager::GetLEltFromGraph(*level->elementGraphManager)};
     auto bt = std::make_shared<ButtonElement>(a, Vector2{100.0f / 1024.0f, 30.0f / 768.0f}, Vector2{150, 25});
     manager->RemoveButton(menu);
     Frames(1);
@@ -216,7 +216,7 @@ TEST_F(ButtonElementTest, ADeleteWithoutAParentMenuTakesTheButtonOffTheManager)
     Frames(1);
     EXPECT_FALSE(manager->ButtonExists(bt));
     EXPECT_TRUE(level->elementGraphManager->m_LElt.empty());
-    EXPECT_EQ(level->undoManager->GetNbStep(), 1) << "no menu, no undo step";
+    EXPECT_EQ(level->undoManager->m_LLElt.size(), 1u) << "no menu, no undo step";
 }
 
 TEST_F(ButtonElementTest, DraggingAnElementButtonNeitherOpensNorClosesIt)

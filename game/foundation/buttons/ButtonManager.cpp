@@ -192,34 +192,44 @@ void ButtonManager::Update()
     additions.swap(buttonsToAdd);
     buttons.insert(buttons.end(), additions.begin(), additions.end());
 
-    // Re-read at every index; the local reference keeps a button alive through
-    // its own step even if a callback drops it from the list.
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        const ButtonPtr b = buttons[i];
-        if (b && b->active && IsLayerEnabled(b->Layer())) {
+    ForEachListed([this](const ButtonPtr& b) {
+        if (b->active && IsLayerEnabled(b->Layer())) {
             b->Update();
+        }
+    });
+}
+
+void ButtonManager::ForEachListed(const std::function<void(const ButtonPtr&)>& step)
+{
+    // A pass walks the list as it was when the pass began, so that a callback that takes
+    // a button out (a menu adopting it, a removal) moves no other button out of its turn;
+    // a button taken out before its turn is skipped. The pass holds the buttons weakly and
+    // each one strongly through its own step only.
+    std::vector<std::weak_ptr<Button>> pass(buttons.begin(), buttons.end());
+    for (size_t i = 0; i < pass.size(); ++i) {
+        const ButtonPtr b = pass[i].lock();
+        if (b && ((i < buttons.size() && buttons[i] == b) || Contains(buttons, b))) {
+            step(b);
         }
     }
 }
 
 void ButtonManager::FixedUpdate()
 {
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        const ButtonPtr b = buttons[i];
-        if (b && b->active && IsLayerEnabled(b->Layer())) {
+    ForEachListed([this](const ButtonPtr& b) {
+        if (b->active && IsLayerEnabled(b->Layer())) {
             b->FixedUpdate();
         }
-    }
+    });
 }
 
 void ButtonManager::OnGUI()
 {
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        const ButtonPtr b = buttons[i];
-        if (b && b->active && b->visible && IsLayerEnabled(b->Layer()) && b->selfDrawn) {
+    ForEachListed([this](const ButtonPtr& b) {
+        if (b->active && b->visible && IsLayerEnabled(b->Layer()) && b->selfDrawn) {
             b->Draw();
         }
-    }
+    });
     // The loading animation goes above every button.
     if (const auto cam = m_LoadCam.lock()) {
         cam->Render();

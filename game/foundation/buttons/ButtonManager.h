@@ -7,6 +7,7 @@
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/utilities/MonoSingleton.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,6 +72,7 @@ public:
 
 private:
     void FindLoader();
+    void ForEachListed(const std::function<void(const ButtonPtr&)>& step);
 };
 
 } // namespace Mirabon::Zovudedu::Display::Buttons

@@ -383,5 +383,40 @@ TEST_F(ButtonMenuTest, PagingButtonsOutlivingTheirMenuDoNothing)
     SUCCEED();
 }
 
+TEST_F(ButtonMenuTest, AdoptingARegisteredButtonMidPassCostsNoOtherButtonItsStep)
+{
+    // Adopting takes the button out of the manager's list during the manager's own pass:
+    // once taking out one before the current button, once one after it.
+    for (const bool adoptEarlier : {true, false}) {
+        auto early = Make("early", {100, 100});
+        auto adopter = Make("adopter", {300, 100});
+        auto late = Make("late", {500, 100});
+        auto last = Make("last", {700, 100});
+        auto menu = MakeMenu("M", {100, 400});
+        Probe pEarly, pLate, pLast;
+        pEarly.Attach(*early);
+        pLate.Attach(*late);
+        pLast.Attach(*last);
+        for (const auto& b : {early, adopter, late, last}) {
+            ASSERT_TRUE(manager->AddButton(b));
+        }
+        Frames(1);
+        bool armed = true;
+        adopter->onUpdate.Add([&] {
+            if (armed) {
+                armed = false;
+                menu->AddButton(adoptEarlier ? early : late);
+            }
+        });
+        Frames(1);
+        EXPECT_EQ(pLast.update, 2) << "adopting earlier: " << adoptEarlier;
+        EXPECT_EQ((adoptEarlier ? pLate : pEarly).update, 2);
+        EXPECT_EQ(adoptEarlier ? pEarly.update : pLate.update, adoptEarlier ? 2 : 1)
+            << "an adopted button is no longer the manager's to step";
+        EXPECT_EQ(std::count(manager->buttons.begin(), manager->buttons.end(), adoptEarlier ? early : late), 0);
+        manager->ClearAllBt(true);
+    }
+}
+
 } // namespace
 } // namespace Mirabon::Zovudedu::Display::Buttons::Testing

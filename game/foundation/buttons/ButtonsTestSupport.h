@@ -22,6 +22,8 @@
 #include "platform/screen/Screen.h"
 #include "platform/testing/TestLoop.h"
 
+#include "game/testing/GameState.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,20 +34,7 @@ namespace Mirabon::Zovudedu::Display::Buttons::Testing {
 
 using Platform::Core::Vector2;
 
-inline void ResetAll()
-{
-    Platform::Engine::World::Reset();
-    Platform::Input::Input::Reset();
-    Platform::Screen::Screen::Reset();
-    Platform::Gui::GUI::Reset();
-    ScreenManager::ResetStatics();
-    Utilities::GUIUtility::ResetToFirstUse();
-    Input::MouseController::ResetStatics();
-    Editor::BugFix::ResetStatics();
-    ButtonManager::ResetStatics();
-    ButtonToogle::ResetStatics();
-    Scenes::GOLoader::ResetStatics();
-}
+inline void ResetAll() { Mirabon::Zovudedu::Testing::ResetGameState(); }
 
 // How often each event of one button ran, and at which frame times.
 struct Probe {

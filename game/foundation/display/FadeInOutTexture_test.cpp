@@ -2,6 +2,7 @@
 
 #include "game/foundation/drawing/GuiDrawingFixture.h"
 #include "game/foundation/logging/LogLevel.h"
+#include "game/testing/GameState.h"
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -31,18 +32,10 @@ struct Fade : ::testing::Test {
 
     Fade()
     {
-        World::Reset();
-        FadeInOutTexture::ResetStatics();
+        Mirabon::Zovudedu::Testing::ResetGameState();
         fade = GameObject::Create("Fade")->AddComponent<FadeInOutTexture>();
     }
-    ~Fade() override
-    {
-        World::Reset();
-        SceneManager::Reset();
-        FadeInOutTexture::ResetStatics();
-        Time::Reset();
-        GUI::Reset();
-    }
+    ~Fade() override { Mirabon::Zovudedu::Testing::ResetGameState(); }
 
     // One GUI pass at a time stamp; the opacity it left.
     float GuiAt(double t)

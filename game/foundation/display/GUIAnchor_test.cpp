@@ -29,7 +29,7 @@ struct Anchors : ::testing::Test {
     void TearDown() override
     {
         Screen::Reset();
-        ProgressionStatusManager::SetInstance(nullptr);
+        ProgressionStatusManager::ResetInstance();
     }
     std::shared_ptr<Platform::Render::Camera> OrthoCamera()
     {
@@ -74,8 +74,8 @@ TEST_F(Anchors, AnchorFollowsItsViewportPointAndConversionsReachTheWorldPlane)
 
 TEST_F(Anchors, RightHandedPlayersGetMirroredBottomAnchors)
 {
-    ProgressionStatusManager progress;
-    ProgressionStatusManager::SetInstance(&progress);
+    ProgressionStatusManager progress(nullptr, nullptr);
+    progress.Initialize();
     auto right = GameObject::Create("AnchorDownRight");
     auto rightAnchor = right->AddComponent<GUIAnchor>();
     rightAnchor->m_ViewportPosition = {1, 0, 16};
@@ -90,7 +90,7 @@ TEST_F(Anchors, RightHandedPlayersGetMirroredBottomAnchors)
 
     // Left-handed: the scene stays as authored.
     Platform::Engine::World::Reset();
-    progress.Status().isRightHanded = false;
+    progress.Status()->SetIsRightHanded(false);
     auto other = GameObject::Create("ShepGo");
     GameObject::Create("Hands")->AddComponent<GUILeftRight>();
     loop.Step(0.01);

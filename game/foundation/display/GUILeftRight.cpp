@@ -29,7 +29,7 @@ void Mirror(const char* name, const Platform::Core::Vector3* viewport)
 void GUILeftRight::Start()
 {
     auto* progress = Core::Progression::ProgressionStatusManager::Instance();
-    if (!progress || !progress->Status().isRightHanded) {
+    if (!progress || !progress->Status() || !progress->Status()->IsRightHanded()) {
         return;  // left-handed players keep the scene as authored
     }
     const Platform::Core::Vector3 downLeftCorner{0.0f, 0.0f, 16.0f};

@@ -145,3 +145,18 @@ TEST_F(ReferenceScreen, GuiRectAndRealRect)
     GUIUtility::zoomPosition = {100, 100};
     ExpectRect(board.ScreenRect(), {960, 540, 187.5f, 187.5f});
 }
+
+TEST(ReferenceScreenFirstUse, MappingsWorkBeforeAnyScreenManagerExists)
+{
+    ScreenManager::ResetStatics();
+    GUIUtility::ResetStatics();
+    Screen::SetSize(2048, 1536);
+    const Vector2 centre = GUIUtility::AdaptToScreen({512.0f, 384.0f}, false);
+    EXPECT_FLOAT_EQ(centre.x, 1024.0f);
+    EXPECT_FLOAT_EQ(centre.y, 768.0f);
+    const Vector2 back = GUIUtility::AdaptScreenToIpad({1024.0f, 768.0f}, true);
+    EXPECT_FLOAT_EQ(back.x, 512.0f);
+    EXPECT_FLOAT_EQ(back.y, 384.0f);
+    Screen::Reset();
+    GUIUtility::ResetStatics();
+}

@@ -12,6 +12,8 @@
 #include "platform/render/Texture.h"
 #include "platform/screen/Screen.h"
 
+#include "platform/testing/PixelColour.h"
+
 #include <gtest/gtest.h>
 
 using namespace Mirabon::Zovudedu::Utilities;
@@ -28,8 +30,15 @@ using Mode = DrawUtility::AdaptMode;
 
 namespace {
 
+constexpr Color32 kWhite{255, 255, 255, 255};
+
 struct GuiDrawing : Mirabon::Zovudedu::Testing::GuiDrawingFixture {
     bool Lit(int x, int y) const { return At(x, y).r > 128; }
+    // Drawn, and in the colour it was drawn with (within 8 of 255 per channel).
+    testing::AssertionResult Shows(int x, int y, Color32 colour = kWhite) const
+    {
+        return Platform::Testing::ColourNear(At(x, y), colour, 8);
+    }
 };
 
 } // namespace
@@ -37,10 +46,10 @@ struct GuiDrawing : Mirabon::Zovudedu::Testing::GuiDrawingFixture {
 TEST_F(GuiDrawing, CircleOutlineIsDrawnAndItsInsideStaysBlack)
 {
     DrawUtility::DrawCircle({64, 64}, 40, 4, Color::white(), Mode::No, 1.0f);
-    EXPECT_TRUE(Lit(104, 64)) << "angle 0";
-    EXPECT_TRUE(Lit(64, 104)) << "a quarter turn on (y grows downwards)";
-    EXPECT_TRUE(Lit(24, 64));
-    EXPECT_TRUE(Lit(64, 24));
+    EXPECT_TRUE(Shows(104, 64)) << "angle 0";
+    EXPECT_TRUE(Shows(64, 104)) << "a quarter turn on (y grows downwards)";
+    EXPECT_TRUE(Shows(24, 64));
+    EXPECT_TRUE(Shows(64, 24));
     EXPECT_FALSE(Lit(64, 64)) << "centre";
     EXPECT_FALSE(Lit(80, 80)) << "inside";
     EXPECT_FALSE(Lit(120, 120)) << "outside";
@@ -52,34 +61,32 @@ TEST_F(GuiDrawing, HalfCircleDrawsOnlyTheFirstArc)
     EXPECT_EQ(DrawUtility::CircleVertexCount(10, 1.0f), 11) << "10 chords";
     EXPECT_EQ(DrawUtility::CircleVertexCount(10, 0.5f), 5) << "4 chords";
     DrawUtility::DrawCircle({64, 64}, 40, 4, Color::white(), Mode::No, 0.5f);
-    EXPECT_TRUE(Lit(64, 104)) << "angles up to a half turn run towards +y";
+    EXPECT_TRUE(Shows(64, 104)) << "angles up to a half turn run towards +y";
     EXPECT_FALSE(Lit(64, 24));
 }
 
 TEST_F(GuiDrawing, SegmentIsTintedAndLinesRunOffBothEnds)
 {
     DrawUtility::DrawSegment({20, 30}, {100, 30}, 6, Color(0, 1, 0, 1), Mode::No);
-    const Color32 mid = At(60, 30);
-    EXPECT_EQ(mid.r, 0);
-    EXPECT_GT(mid.g, 200);
+    EXPECT_TRUE(Shows(60, 30, {0, 255, 0, 255})) << "the segment's tint";
     EXPECT_FALSE(Lit(60, 50));
     DrawUtility::DrawLine({60, 90}, {70, 90}, 6, Color::white(), Mode::No);
-    EXPECT_TRUE(Lit(2, 90)) << "a 10-pixel line runs on far beyond both ends";
-    EXPECT_TRUE(Lit(125, 90));
+    EXPECT_TRUE(Shows(2, 90)) << "a 10-pixel line runs on far beyond both ends";
+    EXPECT_TRUE(Shows(125, 90));
     DrawUtility::DrawHalfLine({60, 110}, {70, 110}, 6, Color::white(), Mode::No);
-    EXPECT_TRUE(Lit(125, 110));
+    EXPECT_TRUE(Shows(125, 110));
     EXPECT_FALSE(Lit(40, 110)) << "a half-line starts at its origin";
 }
 
 TEST_F(GuiDrawing, PlainShapesInPixels)
 {
     GUIDraw::DrawLine({10, 10}, {10, 60}, 4, Color::white());
-    EXPECT_TRUE(Lit(10, 40));
+    EXPECT_TRUE(Shows(10, 40));
     EXPECT_FALSE(Lit(30, 40));
     GUIDraw::DrawPnt({100, 100}, 10, Color(1, 0, 0, 1));
     EXPECT_EQ(At(100, 100), (Color32{255, 0, 0, 255}));
     GUIUtility::GUIDrawRect({40, 40, 40, 40}, Color::white());
-    EXPECT_TRUE(Lit(41, 60)) << "frame border";
+    EXPECT_TRUE(Shows(41, 60)) << "frame border";
     EXPECT_FALSE(Lit(60, 60)) << "inside of the frame is clear";
 }
 

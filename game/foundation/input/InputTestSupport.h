@@ -17,6 +17,8 @@
 #include "platform/screen/Screen.h"
 #include "platform/testing/TestLoop.h"
 
+#include "game/testing/GameState.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -43,16 +45,7 @@ struct Seen {
     bool zoomPosChanged = false;
 };
 
-inline void ResetAll()
-{
-    Platform::Engine::World::Reset();
-    Platform::Input::Input::Reset();
-    Platform::Screen::Screen::Reset();
-    Display::ScreenManager::ResetStatics();
-    Utilities::GUIUtility::ResetToFirstUse();
-    MouseController::ResetStatics();
-    Editor::BugFix::ResetStatics();
-}
+inline void ResetAll() { Mirabon::Zovudedu::Testing::ResetGameState(); }
 
 class Board : public ::testing::Test {
 protected:

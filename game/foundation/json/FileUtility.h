@@ -12,6 +12,8 @@
 #include "platform/engine/Resources.h"
 
 #include <exception>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,12 +25,12 @@ public:
     // The whole file as UTF-8 text, converted from UTF-16 or UTF-32 when a
     // byte-order mark says so (a UTF-8 mark is dropped). Throws Platform::Io::IoError
     // when the file is missing or unreadable.
-    static std::string LoadFileInTxt(const std::string& _FileName, bool _interne = false);
+    static std::string LoadFileInTxt(const std::string& fileName, bool _interne = false);
 
     // Replaces the file with the text (UTF-8, no byte-order mark) atomically, so a
     // failed or interrupted save leaves the old file whole. Throws
     // Platform::Io::IoError, for example when the folder is missing.
-    static void SaveTxtInFile(std::string_view _Txt, const std::string& _FileName, bool _Internal = false);
+    static void SaveTxtInFile(std::string_view txt, const std::string& fileName, bool internal = false);
 
     // One record: the text resource at `_path` when `_interne`, else the file. The
     // text must hold an object (or nothing readable, which reaches the decoder as
@@ -38,7 +40,8 @@ public:
 
     // Every record of the resource folder `_path` when `_interne`, else of the
     // "*.txt" files of the directory tree (each directory's own files first, then
-    // its subdirectories, all by name). A file that does not hold an object or
+    // its subdirectories, all by name; links are followed only inside the tree, and
+    // each directory is read once). A file that does not hold an object or
     // whose record fails to decode is logged and skipped; the others still load.
     template <class T>
     static std::vector<T> LoadJsonDirectory(Json::IJsonSerializable<T>& _decodeur, const std::string& _path,
@@ -53,8 +56,13 @@ public:
     static void DestroyAsset(const std::string& _path);
 
 private:
-    static void GetFilesPathInDirectory_LL(std::vector<std::string>& _LSz, const std::string& _path, bool _recur,
+    static void GetFilesPathInDirectory_LL(std::vector<std::string>& lSz, const std::string& _path, bool _recur,
                                            std::string_view _options);
+    static void GetFilesPathInDirectory_LL(std::vector<std::string>& lSz, const std::string& _path, bool _recur,
+                                           std::string_view _options, const std::filesystem::path& root,
+                                           std::set<std::filesystem::path>& visited);
+    // Whether the canonical `path` is `root` or lies under it.
+    static bool Inside(const std::filesystem::path& path, const std::filesystem::path& root);
     static bool MatchesPattern(std::string_view name, std::string_view pattern);
 
     static std::string LoadText(const std::string& _path, bool _interne);
@@ -83,12 +91,14 @@ std::vector<T> FileUtility::LoadJsonDirectory(Json::IJsonSerializable<T>& _decod
             const Json::JsonObject* object = parsed.AsObject();
             if (object == nullptr) {
                 LogBadFile(index, _path);
+                Platform::Core::LogWarning(where + ": the text does not hold a JSON object");
                 return;
             }
             records.push_back(_decodeur.Deserialize(object));
         } catch (const std::exception& e) {
             LogBadFile(index, _path);
-            Platform::Core::LogException(e, where);
+            // The message names the file: the position alone does not say which one.
+            Platform::Core::LogHub::Write(Platform::Core::LogType::Exception, where + ": " + e.what(), where);
         }
     };
     if (_interne) {

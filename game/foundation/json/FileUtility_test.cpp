@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -158,6 +159,44 @@ TEST_F(FileUtilityTest, DirectoryTreeTopFilesFirstThenSubdirectories)
     EXPECT_EQ(m_Errors, (std::vector<std::string>{"erreur dans le fichier numero 2 du dossier " + m_Dir.string()}));
 
     EXPECT_TRUE(FileUtility::LoadJsonDirectory(m_Decoder, P("nowhere"), false).empty());
+}
+
+TEST_F(FileUtilityTest, DirectoryWalkStaysInsideTheTreeAndReadsEachFolderOnce)
+{
+    Write("level.txt", R"({"m_Name":"inside"})");
+    Write("sub/deep.txt", R"({"m_Name":"deep"})");
+    const fs::path outside = m_Dir.parent_path() / (m_Dir.filename().string() + "-outside");
+    fs::remove_all(outside);
+    fs::create_directories(outside);
+    std::ofstream(outside / "stranger.txt") << R"({"m_Name":"outside"})";
+    fs::create_directory_symlink(m_Dir, m_Dir / "sub" / "loop");        // back to the top
+    fs::create_directory_symlink(m_Dir / "sub", m_Dir / "sub-again");   // a second way in
+    fs::create_directory_symlink(outside, m_Dir / "away");              // out of the tree
+    fs::create_symlink(outside / "stranger.txt", m_Dir / "linked.txt"); // a file out of it
+    EXPECT_EQ(Names(FileUtility::LoadJsonDirectory(m_Decoder, m_Dir.string(), false)),
+              (std::vector<std::string>{"inside", "deep"}));
+    fs::remove_all(outside);
+}
+
+TEST_F(FileUtilityTest, ABadFileIsNamedInTheLog)
+{
+    Write("a.txt", R"({"m_Name":"good"})");
+    Write("b.txt", R"({"m_Name": 1e999})");
+    Write("c.txt", R"([1])");
+    std::vector<std::string> lines;
+    const auto token = Platform::Core::LogHub::OnMessage().Add(
+        [&](const std::string& m, const std::string&, Platform::Core::LogType) { lines.push_back(m); });
+    EXPECT_EQ(Names(FileUtility::LoadJsonDirectory(m_Decoder, m_Dir.string(), false)),
+              (std::vector<std::string>{"good"}));
+    Platform::Core::LogHub::OnMessage().Remove(token);
+    auto named = [&](const std::string& file) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.rfind(P(file) + ": ", 0) == 0;
+        });
+    };
+    EXPECT_TRUE(named("b.txt"));
+    EXPECT_TRUE(named("c.txt"));
+    EXPECT_FALSE(named("a.txt"));
 }
 
 TEST_F(FileUtilityTest, SavedTextReadsBackTheSame)

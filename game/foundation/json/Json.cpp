@@ -17,6 +17,17 @@ namespace Mirabon::Zovudedu::Json {
 
 namespace {
 
+// An offending number as an error quotes it: a hostile file's megabyte of digits
+// shows as its first few and its length.
+std::string NumberExcerpt(std::string_view text)
+{
+    constexpr std::size_t kShown = 32;
+    if (text.size() <= kShown) {
+        return std::string(text);
+    }
+    return std::string(text.substr(0, kShown)) + "... (" + std::to_string(text.size()) + " characters)";
+}
+
 bool IsWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 bool IsNumberChar(char c)
@@ -331,14 +342,14 @@ private:
             std::size_t i = text[0] == '-' ? 1 : 0;
             if (i == text.size()) {
                 m_ErrorIndex = start;
-                throw JsonFormatException("Invalid number: " + std::string(text));
+                throw JsonFormatException("Invalid number: " + NumberExcerpt(text));
             }
             std::uint64_t magnitude = 0;
             for (; i < text.size(); ++i) {
                 const char c = text[i];
                 if (c < '0' || c > '9') {
                     m_ErrorIndex = start;
-                    throw JsonFormatException("Invalid number: " + std::string(text));
+                    throw JsonFormatException("Invalid number: " + NumberExcerpt(text));
                 }
                 if (magnitude <= (std::uint64_t{1} << 32)) {
                     magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
@@ -365,11 +376,11 @@ private:
         case NumberText::Status::Ok: out.Get().emplace<double>(value); return;
         case NumberText::Status::Overflow:
             m_ErrorIndex = start;
-            throw JsonOverflowException("Number out of range: " + std::string(text));
+            throw JsonOverflowException("Number out of range: " + NumberExcerpt(text));
         case NumberText::Status::Malformed: break;
         }
         m_ErrorIndex = start;
-        throw JsonFormatException("Invalid number: " + std::string(text));
+        throw JsonFormatException("Invalid number: " + NumberExcerpt(text));
     }
 
     // The forms the writer makes (at most 15 significant digits, small exponents)
@@ -687,9 +698,9 @@ private:
     int m_Depth = 0;
 };
 
-std::optional<std::string> Json::Serialize(const JsonValue& value, bool _Pretty)
+std::optional<std::string> Json::Serialize(const JsonValue& value, bool pretty)
 {
-    m_Pretty = _Pretty;
+    m_Pretty = pretty;
     m_TabCount = 0;
     std::string out;
     out.reserve(BUILDER_CAPACITY);

@@ -54,7 +54,7 @@ public:
 
     // The value's text, or none when some value in the tree cannot be written (a
     // vector or colour value, a non-finite number, nesting beyond MAX_DEPTH).
-    static std::optional<std::string> Serialize(const JsonValue& value, bool _Pretty);
+    static std::optional<std::string> Serialize(const JsonValue& value, bool pretty);
 
     static bool LastDecodeSuccessful() { return lastErrorIndex == -1; }
     static int GetLastErrorIndex() { return lastErrorIndex; }

@@ -145,6 +145,19 @@ TEST(JsonRead, MalformedNumbersThrow)
     for (const char* text : overflow) {
         EXPECT_THROW(Json::Deserialize(text), JsonOverflowException) << text;
     }
+    // A hostile number is quoted by a short prefix and its length.
+    const std::string huge = "1" + std::string(1'000'000, '0');
+    for (const std::string& text : {huge + "e999", huge + "-"}) {
+        try {
+            Json::Deserialize(text);
+            ADD_FAILURE() << "read";
+        } catch (const JsonFormatException& e) {
+            const std::string message = e.what();
+            EXPECT_LT(message.size(), 100u) << message.substr(0, 200);
+            EXPECT_NE(message.find("(" + std::to_string(text.size()) + " characters)"), std::string::npos)
+                << message.substr(0, 200);
+        }
+    }
     // The failure point is kept for the error queries.
     EXPECT_THROW(Json::Deserialize("[1, 2, 3-4]"), JsonFormatException);
     EXPECT_EQ(Json::GetLastErrorIndex(), 7);

@@ -1,5 +1,8 @@
 #include "game/foundation/json/NumberText.h"
 
+#include "platform/core/Format.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -136,90 +139,7 @@ std::optional<F> TryParseLenient(std::string_view text)
 
 void NumberText::AppendGeneral(std::string& out, double value, int significantDigits)
 {
-    if (std::isnan(value)) {
-        out += "NaN";
-        return;
-    }
-    if (std::isinf(value)) {
-        out += value < 0 ? "-Infinity" : "Infinity";
-        return;
-    }
-    if (value == 0.0) {
-        out += '0';
-        return;
-    }
-    if (significantDigits < 1) {
-        significantDigits = 1;
-    }
-    if (significantDigits > 17) {
-        significantDigits = 17;
-    }
-    // Integral values that fit the digits are their own text.
-    const double limit = significantDigits >= 15 ? 1e15 : std::pow(10.0, significantDigits);
-    if (std::fabs(value) < limit && value == std::trunc(value)) {
-        char buf[32];
-        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(value));
-        out.append(buf, r.ptr);
-        return;
-    }
-
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significantDigits - 1);
-    const std::string_view sci(buf, static_cast<std::size_t>(r.ptr - buf));
-    // sci is "[-]d[.ddd]e±xx"
-    std::size_t pos = 0;
-    const bool negative = sci[0] == '-';
-    if (negative) {
-        pos = 1;
-    }
-    const std::size_t ePos = sci.find('e');
-    char digits[32];
-    int count = 0;
-    for (std::size_t i = pos; i < ePos; ++i) {
-        if (sci[i] != '.') {
-            digits[count++] = sci[i];
-        }
-    }
-    while (count > 1 && digits[count - 1] == '0') {
-        --count;
-    }
-    int exponent = 0;
-    std::from_chars(sci.data() + ePos + (sci[ePos + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
-
-    if (negative) {
-        out += '-';
-    }
-    if (exponent <= -5 || exponent >= significantDigits) {
-        out += digits[0];
-        if (count > 1) {
-            out += '.';
-            out.append(digits + 1, static_cast<std::size_t>(count - 1));
-        }
-        out += 'E';
-        out += exponent < 0 ? '-' : '+';
-        const int absExp = exponent < 0 ? -exponent : exponent;
-        if (absExp < 10) {
-            out += '0';
-        }
-        char eb[8];
-        const auto er = std::to_chars(eb, eb + sizeof eb, absExp);
-        out.append(eb, er.ptr);
-        return;
-    }
-    if (exponent >= 0) {
-        const int intDigits = exponent + 1;
-        for (int i = 0; i < intDigits; ++i) {
-            out += i < count ? digits[i] : '0';
-        }
-        if (count > intDigits) {
-            out += '.';
-            out.append(digits + intDigits, static_cast<std::size_t>(count - intDigits));
-        }
-    } else {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out.append(digits, static_cast<std::size_t>(count));
-    }
+    Platform::Core::AppendGeneral(out, value, std::clamp(significantDigits, 1, 17));
 }
 
 std::string NumberText::FormatGeneral(double value, int significantDigits)

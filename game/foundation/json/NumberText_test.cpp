@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -36,6 +37,22 @@ TEST(NumberText, GeneralFormatAtEachPrecision)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NumberText::FormatGeneral(c.value, c.digits), c.text) << c.value << " G" << c.digits;
+    }
+}
+
+TEST(NumberText, FifteenthDigitIsRoundedOnceFromTheExactValue)
+{
+    // The game's JSON writes numbers with this writer: rounding the shortest text again
+    // would change the 15th digit of each.
+    const std::pair<double, const char*> cases[] = {
+        {-80887708.31451555, "-80887708.3145155"},
+        {7368909157.301905, "7368909157.3019"},
+        {-4402591577535.685, "-4402591577535.68"},
+        {-73889903.56500745, "-73889903.5650074"},
+        {1234567890123455.0, "1.23456789012346E+15"},  // an exact tie rounds away from zero
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(NumberText::FormatGeneral(value, 15), text) << value;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // JSON forms of the geometric value types: a 2D vector is {"x", "y"}, a 3D vector
 // adds "z"; members are written in single precision. A member missing when read
-// takes the default (zero unless the caller gives one).
+// takes the default (zero unless the caller gives one); a member that is not a finite
+// single-precision number (1e39, "NaN") is a JsonFormatException.
 
 #include "game/foundation/json/JsonValue.h"
 

@@ -2,6 +2,7 @@
 #include "game/foundation/legacygui/GUITextureReplacement.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
@@ -80,4 +81,30 @@ TEST_F(LegacyElements, NoCameraForTheLayerIsAnErrorLineAndNoQuad)
     EXPECT_TRUE(log.Contains("can't find camera rendering this object:Lonely"));
     EXPECT_EQ(sprite->meshObject, nullptr);
     EXPECT_EQ(sprite->GetScreenRect(), Platform::Core::Rect{});
+}
+
+TEST_F(LegacyElements, TextureQuadOutlivingItsOwnerHidesWithoutTouchingIt)
+{
+    Screen::SetSize(1000, 800);
+    auto camObject = GameObject::Create("Camera");
+    auto cam = camObject->AddComponent<Platform::Render::Camera>();
+    cam->SetOrthographic(true);
+    cam->SetCullingMask(1 << 5);
+
+    std::shared_ptr<Platform::Render::MeshRenderer> quad;
+    {
+        auto go = GameObject::Create("Sprite");
+        go->SetLayer(5);
+        auto sprite = go->AddComponent<GUITextureReplacement>();
+        sprite->texture = Platform::Render::Texture::Create(8, 8);
+        sprite->pixelInset = {-32, -32, 64, 64};
+        loop.Step(0.0);
+        quad = sprite->meshObjectRenderer;
+        ASSERT_TRUE(quad && quad->enabled());
+        Platform::Engine::World::Destroy(go.get());
+    }
+    // The quad hangs under the camera and keeps being updated after its owner is gone.
+    loop.Step(0.02);
+    loop.Step(0.02);
+    EXPECT_FALSE(quad->enabled());
 }

@@ -58,7 +58,8 @@ void GUITextureReplacement::CreateMeshRepresentation()
     meshObjectRenderer->SetSharedMaterial(meshMaterial);
     ConvertZToRenderingOrder();
     updater = meshObject->AddComponent<GUITextureUpdater>();
-    updater->Init(cameraRenderingThisObject, this, meshObjectRenderer);
+    updater->Init(cameraRenderingThisObject, std::static_pointer_cast<GUITextureReplacement>(shared_from_this()),
+                  meshObjectRenderer);
 }
 
 int GUITextureReplacement::RenderQueueForLocalZ(float z)

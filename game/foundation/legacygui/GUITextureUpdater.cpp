@@ -13,7 +13,8 @@ namespace Mirabon::LegacyGUIElements {
 using Platform::Core::Vector3;
 using Platform::Screen::Screen;
 
-void GUITextureUpdater::Init(std::shared_ptr<Platform::Render::Camera> camera, GUITextureReplacement* owner,
+void GUITextureUpdater::Init(std::shared_ptr<Platform::Render::Camera> camera,
+                             const std::shared_ptr<GUITextureReplacement>& owner,
                              std::shared_ptr<Platform::Render::MeshRenderer> renderer)
 {
     cam = std::move(camera);
@@ -21,6 +22,15 @@ void GUITextureUpdater::Init(std::shared_ptr<Platform::Render::Camera> camera, G
     meshObjectRenderer = std::move(renderer);
     CalculateFullscreenQuadScale();
     UpdatePos();
+}
+
+std::shared_ptr<GUITextureReplacement> GUITextureUpdater::LiveOwner() const
+{
+    auto owner = guiTextureReplacement.lock();
+    if (!owner || owner->IsDestroyed() || !owner->gameObject() || owner->gameObject()->IsDestroyed()) {
+        return nullptr;
+    }
+    return owner;
 }
 
 void GUITextureUpdater::CalculateFullscreenQuadScale()
@@ -44,7 +54,8 @@ void GUITextureUpdater::CalculateFullscreenQuadScale()
 
 void GUITextureUpdater::UpdatePos()
 {
-    if (!cam || !guiTextureReplacement) {
+    const auto ownerComponent = LiveOwner();
+    if (!cam || !ownerComponent) {
         return;
     }
     const float w = static_cast<float>(Screen::width());
@@ -52,14 +63,14 @@ void GUITextureUpdater::UpdatePos()
     const float d = cam->nearClipPlane() + 0.01f;
     const Vector3 forward = cam->transform().rotation() * Vector3::forward();
     centeredInsideFrustrumPosition = cam->transform().position() + forward * d;
-    const Vector3 owner = guiTextureReplacement->transform().position();
+    const Vector3 owner = ownerComponent->transform().position();
     transformMovementOffset = {owner.x * w, owner.y * h, owner.z};
-    const auto inset = guiTextureReplacement->pixelInset;
+    const auto inset = ownerComponent->pixelInset;
     const Vector3 centre{owner.x * w + inset.x + inset.width / 2.0f, owner.y * h + inset.y + inset.height / 2.0f, d};
     Vector3 world = cam->ScreenToWorldPoint(centre);
     world.z = centeredInsideFrustrumPosition.z;
     transform().SetPosition(world);
-    const Vector3 s = guiTextureReplacement->transform().localScale();
+    const Vector3 s = ownerComponent->transform().localScale();
     transform().SetLocalScale(
         {fullscreenQuadScale.x * inset.width * (1.0f + s.x), fullscreenQuadScale.y * inset.height * (1.0f + s.y),
          1.0f + s.z});
@@ -70,9 +81,9 @@ void GUITextureUpdater::Update()
     if (!meshObjectRenderer) {
         return;
     }
-    const bool show = guiTextureReplacement && guiTextureReplacement->enabled() &&
-                      guiTextureReplacement->texture != nullptr &&
-                      guiTextureReplacement->gameObject() && guiTextureReplacement->gameObject()->activeInHierarchy();
+    const auto owner = LiveOwner();
+    const bool show = owner && owner->enabled() && owner->texture != nullptr &&
+                      owner->gameObject()->activeInHierarchy();
     meshObjectRenderer->SetEnabled(show);
 }
 

@@ -17,6 +17,7 @@ float H() { return static_cast<float>(Screen::height()); }
 
 void GUIUtility::ResetToFirstUse()
 {
+    s_FirstUseDone = true;
     zoomFactor = 1.0f;
     const Rect standard = ScreenManager::GetScreenStandard();
     zoomPosition = standard.center();
@@ -24,8 +25,33 @@ void GUIUtility::ResetToFirstUse()
     SetIpadScreen({1024.0f, 768.0f});
 }
 
+void GUIUtility::EnsureFirstUse()
+{
+    if (s_FirstUseDone) {
+        return;
+    }
+    s_FirstUseDone = true;
+    // Only the visible screens: the zoom fields are written directly by their callers,
+    // and already hold their first-use values until someone does.
+    RefreshVisibleScreenState();
+}
+
+void GUIUtility::ResetStatics()
+{
+    s_FirstUseDone = false;
+    zoomFactor = 1.0f;
+    zoomPosition = {512.0f, 384.0f};
+    VisibleScreenFullScreen = {};
+    VisibleScreenForRatioKept = {};
+    HalfScreenSize = {0.0f, 0.0f};
+    s_IpadScreen = {1024.0f, 768.0f};
+    s_HalfScreenFromWidth = 0.0f;
+    s_HalfScreenFromHeight = 0.0f;
+}
+
 void GUIUtility::SetIpadScreen(Vector2 size)
 {
+    s_FirstUseDone = true;
     s_IpadScreen = size;
     RefreshVisibleScreenState();
 }
@@ -46,6 +72,7 @@ void GUIUtility::RefreshVisibleScreenState()
 
 Rect GUIUtility::GetVisibleScreen(bool respectGUIRatio)
 {
+    EnsureFirstUse();
     return respectGUIRatio ? VisibleScreenForRatioKept : VisibleScreenFullScreen;
 }
 

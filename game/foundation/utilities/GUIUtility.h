@@ -38,12 +38,15 @@ public:
     // Board zoom: set by the pointer interpreter.
     static inline float zoomFactor = 1.0f;
     static inline Vector2 zoomPosition{512.0f, 384.0f};
+    // Set up on first use; read them through GetVisibleScreen.
     static inline Rect VisibleScreenFullScreen;
     static inline Rect VisibleScreenForRatioKept;
     static inline Vector2 HalfScreenSize{0.0f, 0.0f};
 
     // The first-use state: zoom 1 centred on the standard screen, IpadScreen 1024 x 768.
     static void ResetToFirstUse();
+    // Back to never used: the next mapping sets the visible screens up again.
+    static void ResetStatics();
 
     static Vector2 IpadScreen() { return s_IpadScreen; }
     static void SetIpadScreen(Vector2 size);
@@ -99,6 +102,10 @@ public:
                                bool translate);
 
 private:
+    // The visible screens follow IpadScreen and the device size from the first use on.
+    static void EnsureFirstUse();
+
+    static inline bool s_FirstUseDone = false;
     static inline Vector2 s_IpadScreen{1024.0f, 768.0f};
     static inline float s_HalfScreenFromWidth = 0.0f;
     static inline float s_HalfScreenFromHeight = 0.0f;

@@ -5,6 +5,7 @@
 #include "game/elements/skins/SkinEltBase.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/actions/ActionManager.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 
@@ -24,13 +25,8 @@ using Platform::Core::Time;
 using Platform::Core::Vector2;
 using State = ElementBase::State;
 
-class Fading : public testing::Test {
+class Fading : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-    void TearDown() override
-    {
-        SkinManager::ResetInstance();
-        Time::Reset();
-    }
     void At(double t) { Time::SetForTesting(t, t, ++frame); }
     int frame = 0;
 };

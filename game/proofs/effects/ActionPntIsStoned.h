@@ -1,7 +1,6 @@
 #pragma once
 // The stoned-point effect: runs as long as the point's skin is held as an
-// anchor, drawing the point's skin enlarged over the board. So far without its
-// whirlpools and pulse.
+// anchor, drawing the point's skin enlarged over the board.
 
 #include "game/foundation/actions/ActionBase.h"
 

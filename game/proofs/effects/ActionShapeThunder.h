@@ -1,7 +1,6 @@
 #pragma once
 // Signals a shape whose defining properties are not all shown on the board. It
-// runs until it is aborted. So far only its shape; the flashes come with the
-// proof effects.
+// holds the shape and runs until it is aborted.
 
 #include "game/foundation/actions/ActionBase.h"
 

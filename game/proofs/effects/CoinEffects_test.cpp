@@ -7,6 +7,7 @@
 #include "game/elements/skins/day/SkinDayPnt.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/levels/LevelController.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 
@@ -21,15 +22,8 @@ using Mirabon::Zovudedu::Core::Levels::LevelController;
 using Platform::Core::Time;
 using Platform::Core::Vector2;
 
-class CoinEffects : public testing::Test {
+class CoinEffects : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        Mirabon::Zovudedu::Skins::SkinManager::ResetInstance();
-        Time::Reset();
-    }
     static void At(double seconds) { Time::SetForTesting(seconds, seconds); }
 };
 

@@ -63,9 +63,14 @@ public:
 
     std::string ToString() const override { return "FileBaseDataStorage: " + ofs->ToString(); }
 
+    // Moves the file aside under a new name, so that no later save replaces a
+    // file whose content could not be read (also a record of the wrong type); the
+    // records in memory are kept and written by the next save. While the file
+    // cannot be moved, Save fails.
+    void SetDamagedFileAside();
+
 private:
     Object Reload(const std::string& key, const Platform::Core::TypeInfo& type, int remainingRetries);
-    void SetDamagedFileAside();
 
     std::shared_ptr<DataPersistenceObjectModel> model;
     std::map<std::string, Object, std::less<>> nonPersistedModelSets;

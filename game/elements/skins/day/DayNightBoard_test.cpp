@@ -1,6 +1,11 @@
 // A sample board in the day and the night look, read back in pixels.
 #include "game/elements/skins/SampleBoardFixture.h"
 
+#include "platform/render/Texture.h"
+#include "platform/testing/PixelColour.h"
+
+#include <algorithm>
+
 namespace {
 
 using namespace Mirabon::Zovudedu::Testing;
@@ -42,6 +47,14 @@ TEST_F(DayNightBoard, EveryElementKindIsDrawnInBothLooksAndTheLooksDiffer)
     }
     // Night lines take the theme's faint shared material; the day branch is opaque.
     EXPECT_GT(Sum(day.segment), Sum(night.segment) + 60) << dump("day", day.segment) << dump(" night", night.segment);
+    // The shared material of constructed night lines has the colour (1, 1, 1, 0.25): over
+    // the black picture no channel passes a quarter of full (64, within 8).
+    EXPECT_LE(std::max({night.segment.r, night.segment.g, night.segment.b}), 64 + 8) << dump("night", night.segment);
+    // A night point is its texture, untinted: the centre of "Skin/Night/pointNuit"
+    // (within 12 per channel, for the filtering of a 32-texel picture drawn 8 pixels wide).
+    const auto nightPoint = Platform::Render::Texture::Load("Skin/Night/pointNuit");
+    ASSERT_TRUE(nightPoint);
+    EXPECT_TRUE(Platform::Testing::ColourNear(night.point, nightPoint->GetPixel32(nightPoint->width() / 2, nightPoint->height() / 2), 12));
     // A day point is a character head, a night point a pale dot.
     EXPECT_GT(Distance(day.point, night.point), 60) << dump("day", day.point) << dump(" night", night.point);
 }

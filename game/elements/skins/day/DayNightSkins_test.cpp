@@ -24,6 +24,7 @@
 #include "game/levels/LevelManager.h"
 #include "game/proofs/effects/ActionCoinFromTo.h"
 #include "game/proofs/effects/ActionPlaySpriteSheet.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 #include "platform/render/Material.h"
@@ -46,20 +47,7 @@ using Mirabon::Zovudedu::Utilities::MaterialManager;
 using Platform::Core::Vector2;
 using State = ElementBase::State;
 
-class DayNight : public testing::Test {
-protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        SkinManager::ResetInstance();
-        GUIUtility::ResetToFirstUse();
-        if (LevelManager* levels = LevelManager::Instance()) {
-            levels->currentChapter = nullptr;
-        }
-        Platform::Core::Time::Reset();
-    }
-};
+using DayNight = Mirabon::Zovudedu::Testing::GameStateTest;
 
 TEST_F(DayNight, TheInputModeChoosesTheLookAndEachLookBuildsItsOwnSkins)
 {
@@ -285,7 +273,7 @@ TEST_F(DayNight, ACompletedDayPointPaysOnceAndOnlyAfterItWasDrawn)
     Day::SkinDayPnt undrawn(point.get());
     undrawn.SetState(State::TargetComplete);
     EXPECT_EQ(undrawn.m_TxtPnt, Day::SkinDayPnt::m_TxtPntObjectifComplete);
-    EXPECT_EQ(level.wallet->m_Coins, 0);
+    EXPECT_EQ(level.wallet->GetCoins(), 0);
 
     point->SetState(State::Target, false);
     skin.Draw({200, 200}, {1, 1});
@@ -294,11 +282,11 @@ TEST_F(DayNight, ACompletedDayPointPaysOnceAndOnlyAfterItWasDrawn)
     EXPECT_TRUE(skin.m_ActTargeting) << "a coin spins on the second target step";
     EXPECT_EQ(skin.m_TxtPnt, Day::SkinDayPnt::m_TxtPntObjectif2);
     skin.SetState(State::TargetComplete);
-    EXPECT_EQ(level.wallet->m_Coins, 1);
+    EXPECT_EQ(level.wallet->GetCoins(), 20);
     EXPECT_EQ(level.actionManager->GetActionsOfType<Mirabon::Zovudedu::Actions::ActionCoinFromTo>().size(), 1u);
     skin.SetState(State::Constructed);
     skin.SetState(State::TargetComplete);
-    EXPECT_EQ(level.wallet->m_Coins, 1) << "a skin pays its reward once";
+    EXPECT_EQ(level.wallet->GetCoins(), 20) << "a skin pays its reward once";
     EXPECT_EQ(skin.m_TxtPnt, Day::SkinDayPnt::m_TxtPntConstruit) << "nor changes its texture again";
 }
 

@@ -8,6 +8,7 @@
 #include "game/foundation/display/FxTrail.h"
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
+#include "game/testing/BoardScene.h"
 
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
@@ -47,32 +48,12 @@ public:
     std::vector<Vector2> points{{400, 384}, {600, 384}};
 };
 
-class SkinMeshes : public testing::Test {
+class SkinMeshes : public Mirabon::Zovudedu::Testing::BoardSceneTest {
 protected:
     void SetUp() override
     {
-        Reset();
-        loop = std::make_unique<Platform::Testing::TestLoop>();
-        Platform::Screen::Screen::SetSize(320, 240);
-        GUIUtility::RefreshVisibleScreenState();
-        auto cam = GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform().SetPosition({0, 0, -10});
-        cam->AddComponent<Platform::Render::Camera>()->SetOrthographicSize(120);
-    }
-    void TearDown() override
-    {
-        loop.reset();
-        Reset();
-    }
-    static void Reset()
-    {
-        World::Reset();
-        ShapeManager::ResetInstance();
-        SkinManager::ResetInstance();
-        GUIUtility::ResetToFirstUse();
-        Platform::Screen::Screen::Reset();
-        Time::Reset();
+        BoardSceneTest::SetUp();
+        BoardScene(320, 240, false);
     }
 
     // Steps frames, the elements drawn in each.
@@ -93,7 +74,6 @@ protected:
         return (v.at(0) - v.at(1)).magnitude();
     }
 
-    std::unique_ptr<Platform::Testing::TestLoop> loop;
 };
 
 TEST_F(SkinMeshes, AVisibleLengthIsRebuiltTwiceAsWideButASegmentIsNot)

@@ -25,12 +25,6 @@ struct DoorDrawing : Mirabon::Zovudedu::Testing::GuiDrawingFixture {
         Graphics::Blit(Texture::White(), target);
         SkinPorteBackGround::m_Opacite = 0.0f;
     }
-    ~DoorDrawing() override
-    {
-        SkinPorteBackGround::m_Opacite = 0.0f;
-        SkinBackGroundBase::m_DrawBackGround = true;
-        Platform::Engine::World::Reset();
-    }
 };
 
 TEST_F(DoorDrawing, LoadsBlackAndTheCoverOverTheStandardScreenAndHandsTheBlackToTheFade)

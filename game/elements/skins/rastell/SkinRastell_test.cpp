@@ -90,15 +90,9 @@ TEST(PainterPoints, TextureByStateAndTheSelectionWhileStoned)
 struct PainterBoard : Mirabon::Zovudedu::Testing::GuiDrawingFixture {
     PainterBoard() : GuiDrawingFixture(256)
     {
-        SkinManager::ResetInstance();
         GUIUtility::SetIpadScreen({1024, 1024});
         GUIUtility::zoomPosition = {512, 512};
         GUIUtility::zoomFactor = 1.0f;
-    }
-    ~PainterBoard() override
-    {
-        SkinManager::ResetInstance();
-        Platform::Core::Time::Reset();
     }
 };
 

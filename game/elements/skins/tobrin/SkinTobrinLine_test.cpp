@@ -3,6 +3,7 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/elements/skins/tobrin/SkinTobrinLine.h"
 #include "game/foundation/utilities/GUIUtility.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 
@@ -17,18 +18,12 @@ using Mirabon::Zovudedu::Utilities::GUIUtility;
 using Platform::Core::Vector2;
 using State = ElementBase::State;
 
-class CoinLines : public testing::Test {
+class CoinLines : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     void SetUp() override
     {
+        GameStateTest::SetUp();
         RegisterElementTypes();
-        SkinManager::ResetInstance();
-    }
-    void TearDown() override
-    {
-        SkinManager::ResetInstance();
-        GUIUtility::ResetToFirstUse();
-        Platform::Core::Time::Reset();
     }
 };
 

@@ -17,7 +17,7 @@ namespace {
 using namespace Mirabon::Zovudedu::Skins;
 using Mirabon::Zovudedu::Core::Elements::ElementBase;
 using Mirabon::Zovudedu::Core::Elements::ElementPoint;
-using Mirabon::Zovudedu::Core::Levels::CoinsWallet;
+using Mirabon::Zovudedu::Core::Coins::CoinsWallet;
 using Mirabon::Zovudedu::Core::Levels::LevelController;
 using Mirabon::Zovudedu::Skins::Tobrin::SkinTobrinPnt;
 using Mirabon::Zovudedu::Utilities::GUIUtility;
@@ -29,17 +29,9 @@ using State = ElementBase::State;
 struct CoinBoard : Mirabon::Zovudedu::Testing::GuiDrawingFixture {
     CoinBoard() : GuiDrawingFixture(256)
     {
-        SkinManager::ResetInstance();
         Platform::Core::Random::InitState(7);
         GUIUtility::zoomPosition = {128, 128};
         GUIUtility::zoomFactor = 1.0f;
-        SkinTobrinPnt::m_ForceMinimized = false;
-    }
-    ~CoinBoard() override
-    {
-        SkinTobrinPnt::m_ForceMinimized = false;
-        SkinManager::ResetInstance();
-        Platform::Core::Time::Reset();
     }
 
     static std::shared_ptr<ElementPoint> Point(Vector2 at, State state)
@@ -109,14 +101,14 @@ TEST_F(CoinBoard, ACompletedPointPaysOnceAndOnlyOnceDrawn)
     auto drawn = Point({100, 100}, State::Target);
     drawn->Draw();
     drawn->SetState(State::TargetComplete, true);
-    EXPECT_EQ(level.wallet->m_Coins, 1);
+    EXPECT_EQ(level.wallet->GetCoins(), 20);
     drawn->SetState(State::Target, true);
     drawn->SetState(State::TargetComplete, true);
-    EXPECT_EQ(level.wallet->m_Coins, 1) << "one reward per skin";
+    EXPECT_EQ(level.wallet->GetCoins(), 20) << "one reward per skin";
 
     auto never = Point({10, 10}, State::Target);
     never->SetState(State::TargetComplete, true);
-    EXPECT_EQ(level.wallet->m_Coins, 1) << "a point never drawn pays nothing";
+    EXPECT_EQ(level.wallet->GetCoins(), 20) << "a point never drawn pays nothing";
     EXPECT_EQ(SkinOf(never)->m_TxtPnt, SkinTobrinPnt::m_TxtPntObjectifComplete);
 }
 

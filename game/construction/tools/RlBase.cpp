@@ -1,0 +1,166 @@
+#include "game/construction/tools/RlBase.h"
+
+#include "game/construction/display/SnapManager.h"
+#include "game/construction/tools/RlCircle.h"
+#include "game/construction/tools/RlEraser.h"
+#include "game/construction/tools/RlCircleToLength.h"
+#include "game/construction/tools/RlCopyLength.h"
+#include "game/construction/tools/RlCreateAngle.h"
+#include "game/construction/tools/RlCreateLength.h"
+#include "game/construction/tools/RlEquilToLengthAngle.h"
+#include "game/construction/tools/RlIsoToLengthAngle.h"
+#include "game/construction/tools/RlLengthToEquil.h"
+#include "game/construction/tools/RlLine.h"
+#include "game/construction/tools/RlLineHalf.h"
+#include "game/construction/tools/RlLineSegment.h"
+#include "game/construction/tools/RlPoint.h"
+#include "game/construction/tools/RuleManager.h"
+#include "game/elements/kinds/ElementPoint.h"
+#include "game/foundation/drawing/FontManager.h"
+#include "game/foundation/input/MouseController.h"
+#include "game/levels/LevelController.h"
+
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
+
+#include <typeinfo>
+
+namespace Mirabon::Zovudedu::Core::Rules {
+
+using Platform::Core::TypeRegistry;
+
+void RlBase::Start()
+{
+    m_State = State::Started;
+    m_LEltClicked = {};
+}
+
+void RlBase::SetState(State state)
+{
+    m_State = state;
+    m_LastChangeTime = Platform::Core::Time::time();
+}
+
+void RlBase::SetState(State state, const ElementPtr& element)
+{
+    SetState(state);
+    m_LEltClicked.push_back(element);
+}
+
+void RlBase::UpdateMouse()
+{
+    if (const auto* mouse = Mouse()) {
+        m_MousePosition = mouse->m_CurrentEvt.m_RealPos;
+    }
+}
+
+void RlBase::Abort()
+{
+    m_State = State::UnSelected;
+    if (auto* snap = Snapper()) {
+        snap->UnSelect();
+    }
+}
+
+void RlBase::DrawButton(Platform::Core::Rect rect)
+{
+    auto* fonts = Utilities::FontManager::Instance();
+    if (fonts == nullptr) {
+        return;
+    }
+    const std::string text = m_State != State::UnSelected ? "< " + m_Name + " >" : m_Name;
+    fonts->GUILabel(rect, text, Platform::Core::Color::white(), -1, Platform::Gui::TextAnchor::MiddleLeft, false,
+                    true);
+}
+
+std::shared_ptr<Elements::ElementPoint> RlBase::IsValidPnt(Vector2 position, float distance)
+{
+    auto* snap = Snapper();
+    if (snap == nullptr) {
+        return nullptr;
+    }
+    return std::dynamic_pointer_cast<Elements::ElementPoint>(
+        snap->GetSnapElt(position, distance, Display::SnapManager::AcceptSnap::NoTarget, {"ElementPoint"}));
+}
+
+bool RlBase::IsValidPnt(Vector2& found, Vector2 position, float distance)
+{
+    auto* snap = Snapper();
+    if (snap == nullptr) {
+        return false;
+    }
+    const ElementPtr e =
+        snap->GetSnapElt(position, distance, Display::SnapManager::AcceptSnap::NoTarget, {"ElementPoint"});
+    if (!e) {
+        return false;
+    }
+    found = e->Snap(position);
+    return true;
+}
+
+bool RlBase::ExecuteRule(Graph&, const ElementList&)
+{
+    return false;
+}
+
+std::string RlBase::GetClassName() const
+{
+    RegisterRuleTypes();
+    const Platform::Core::TypeInfo* type = TypeRegistry::OfObject(*this);
+    return type != nullptr ? type->Name() : std::string("RlBase");
+}
+
+Display::SnapManager* RlBase::Snapper()
+{
+    auto* level = Levels::LevelController::instance;
+    return level != nullptr ? level->snapManager.get() : nullptr;
+}
+
+Input::MouseController* RlBase::Mouse()
+{
+    return RuleManager::mouseController != nullptr ? RuleManager::mouseController : Input::MouseController::Instance();
+}
+
+bool RlBase::TwoPoints(const ElementList& elements)
+{
+    return elements.size() == 2 && elements[0] && elements[1] && typeid(*elements[0]) == typeid(Elements::ElementPoint) &&
+           typeid(*elements[1]) == typeid(Elements::ElementPoint);
+}
+
+namespace {
+
+template <class T, class Base>
+void Add(const char* fullName)
+{
+    TypeRegistry::Register<T, Base>(fullName);
+}
+
+bool RegisterAll()
+{
+    // One line per class, each after its base.
+    TypeRegistry::RegisterAbstract<RlBase, void>("Mirabon.Zovudedu.Core.Rules.RlBase");
+    Add<RlPoint, RlBase>("Mirabon.Zovudedu.Core.Rules.RlPoint");
+    Add<RlLineSegment, RlBase>("Mirabon.Zovudedu.Core.Rules.RlLineSegment");
+    Add<RlLineHalf, RlLineSegment>("Mirabon.Zovudedu.Core.Rules.RlLineHalf");
+    Add<RlLine, RlLineSegment>("Mirabon.Zovudedu.Core.Rules.RlLine");
+    Add<RlCircle, RlBase>("Mirabon.Zovudedu.Core.Rules.RlCircle");
+    Add<RlCreateAngle, RlBase>("Mirabon.Zovudedu.Core.Rules.RlCreateAngle");
+    Add<RlCreateLength, RlBase>("Mirabon.Zovudedu.Core.Rules.RlCreateLength");
+    Add<RlCopyLength, RlBase>("Mirabon.Zovudedu.Core.Rules.RlCopyLength");
+    Add<RlCircleToLength, RlBase>("Mirabon.Zovudedu.Core.Rules.RlCircleToLength");
+    Add<RlLengthToEquil, RlBase>("Mirabon.Zovudedu.Core.Rules.RlLengthToEquil");
+    Add<RlEquilToLengthAngle, RlBase>("Mirabon.Zovudedu.Core.Rules.RlEquilToLengthAngle");
+    Add<RlIsoToLengthAngle, RlBase>("Mirabon.Zovudedu.Core.Rules.RlIsoToLengthAngle");
+    Add<RlEraser, RlBase>("Mirabon.Zovudedu.Core.Rules.RlEraser");
+    return true;
+}
+
+} // namespace
+
+void RegisterRuleTypes()
+{
+    static const bool registered = RegisterAll();
+    (void)registered;
+}
+
+} // namespace Mirabon::Zovudedu::Core::Rules

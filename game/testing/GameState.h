@@ -1,0 +1,93 @@
+#pragma once
+// Test support: one reset of the game's class-wide fields and single instances, with
+// the engine state that the game's tests touch, and a fixture that resets before and
+// after every test. A class that gains class-wide state adds its reset here.
+
+#include "game/construction/display/ShapeManager.h"
+#include "game/editor/BugFix.h"
+#include "game/editor/DebugConsoleManager.h"
+#include "game/elements/ElementBase.h"
+#include "game/elements/characters/ElementCharacterManager.h"
+#include "game/elements/picking/ElementCollisionColorManager.h"
+#include "game/elements/skins/SkinBackGroundBase.h"
+#include "game/elements/skins/SkinManager.h"
+#include "game/elements/skins/day/SkinDayPnt.h"
+#include "game/elements/skins/porte/SkinPorteBackGround.h"
+#include "game/elements/skins/tobrin/SkinTobrinPnt.h"
+#include "game/foundation/actions/ActionIdle.h"
+#include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/buttons/ButtonManager.h"
+#include "game/foundation/buttons/ButtonToogle.h"
+#include "game/foundation/display/FadeInOutTexture.h"
+#include "game/foundation/display/ScreenManager.h"
+#include "game/foundation/input/MouseController.h"
+#include "game/foundation/input/MouseFingerAdv.h"
+#include "game/foundation/input/TouchPenManager.h"
+#include "game/foundation/text/TextManager.h"
+#include "game/foundation/utilities/BatchModeUtility.h"
+#include "game/foundation/utilities/GUIUtility.h"
+#include "game/levels/LevelManager.h"
+#include "game/scenes/AppStatusManager.h"
+#include "game/scenes/FadeLevelManager.h"
+#include "game/scenes/GOLoader.h"
+
+#include "platform/core/Time.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/gui/GUI.h"
+#include "platform/input/Input.h"
+#include "platform/screen/Screen.h"
+
+#include <gtest/gtest.h>
+
+namespace Mirabon::Zovudedu::Testing {
+
+inline void ResetGameState()
+{
+    // Scene objects first: their OnDestroy may still reach the single instances.
+    Platform::Engine::World::Reset();
+    Platform::Engine::SceneManager::Reset();
+    Platform::Input::Input::Reset();
+    Platform::Screen::Screen::Reset();
+    Platform::Gui::GUI::Reset();
+    Platform::Core::Time::Reset();
+
+    Core::Display::ShapeManager::ResetInstance();
+    Skins::SkinManager::ResetInstance();
+    Skins::SkinBackGroundBase::m_DrawBackGround = true;
+    Skins::Porte::SkinPorteBackGround::m_Opacite = 0.0f;
+    Skins::Day::SkinDayPnt::m_ForceMinimized = false;
+    Skins::Tobrin::SkinTobrinPnt::m_ForceMinimized = false;
+    Core::Elements::Characters::ElementCharacterManager::ResetInstance();
+    Core::Elements::ElementCollisionColorManager::ResetStatics();
+    Core::Elements::ElementBase::ResetStatics();
+    Display::ScreenManager::ResetStatics();
+    Utilities::GUIUtility::ResetToFirstUse();
+    Display::FadeInOutTexture::ResetStatics();
+    Display::Buttons::ButtonManager::ResetStatics();
+    Display::Buttons::ButtonToogle::ResetStatics();
+    Input::MouseController::ResetStatics();
+    Input::MouseFingerAdv::ResetStatics();
+    Input::TouchPenManager::ResetStatics();
+    Editor::BugFix::ResetStatics();
+    Scenes::GOLoader::ResetStatics();
+    Scenes::FadeLevelManager::ResetInstance();
+    Editor::DebugConsoleManager::ResetInstance();
+    if (Core::Levels::LevelManager* levels = Core::Levels::LevelManager::Instance()) {
+        levels->currentChapter = nullptr;
+    }
+    Scenes::AppStatusManager::ResetForTesting();
+    Localization::TextManager::ResetForTesting();
+    Audio::AudioManager::ResetForTesting();
+    Actions::ActionIdle::ResetForTesting();
+    Utilities::BatchModeUtility::ResetForTesting();
+}
+
+// Every test starts and ends with the game's class-wide state at its start values.
+class GameStateTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetGameState(); }
+    void TearDown() override { ResetGameState(); }
+};
+
+} // namespace Mirabon::Zovudedu::Testing
