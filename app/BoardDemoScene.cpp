@@ -1,5 +1,7 @@
 #include "BoardDemoScene.h"
+#include "CrashIcon.h"
 
+#include "game/construction/display/InputRuleManager.h"
 #include "game/construction/display/SelectorManager.h"
 #include "game/construction/display/ShapeManager.h"
 #include "game/construction/display/SnapManager.h"
@@ -12,6 +14,8 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinBackGroundBase.h"
 #include "game/elements/skins/SkinManager.h"
+#include "game/foundation/actions/ActionManager.h"
+#include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonContainer.h"
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/display/ScreenManager.h"
@@ -37,6 +41,7 @@ namespace Demo {
 namespace {
 
 using namespace Mirabon::Zovudedu::Core::Elements;
+using Mirabon::Zovudedu::Core::Display::InputRuleManager;
 using Mirabon::Zovudedu::Core::Display::ShapeManager;
 using Mirabon::Zovudedu::Core::Levels::Level;
 using Mirabon::Zovudedu::Core::Levels::LevelController;
@@ -46,8 +51,10 @@ using Platform::Engine::GameObject;
 using State = ElementBase::State;
 
 // Owns the board and draws it in the GUI pass: backdrop, meshes, points, mask,
-// then the current tool's preview. The eraser is the tool whenever no bar tool
-// is current, so every tap removes the element under the finger.
+// the current tool's preview, the effects, then the stroke feedback. While no
+// tool is current the player draws: taps make or toggle points, strokes between
+// points make segments, half-lines, lines and circles. The "Eraser" button
+// makes the eraser current until it is pressed again.
 struct Board : Platform::Engine::Component {
     LevelController level;
 
@@ -56,7 +63,8 @@ struct Board : Platform::Engine::Component {
         Mirabon::Zovudedu::Utilities::ColorManager::Init();
         level.level = std::make_shared<Level>();
         // A sample tool list: the bar shows its three bar tools in their fixed order.
-        level.level->tools = {"Point", "Segment", "Circle", "Circle To Length", "Length To Equil", "Equil To Length"};
+        level.level->tools = {"Point",           "Segment",         "HalfLine",       "Line", "Circle",
+                              "Circle To Length", "Length To Equil", "Equil To Length"};
         // A level read from a file starts centred on the screen when it names no position.
         level.level->zoomPos = Mirabon::Zovudedu::Display::ScreenManager::ScreenReal().center();
         level.Load(level.level);
@@ -88,8 +96,29 @@ struct Board : Platform::Engine::Component {
             p->SetMinimized(false);
         }
 
+        level.inputRuleManager = std::make_shared<InputRuleManager>(&level);
+
+        using Mirabon::Zovudedu::Display::Buttons::Button;
+        eraserButton = std::make_shared<Button>("Eraser", Vector2{0.9f, 0.9f}, Vector2{110.0f, 40.0f});
+        eraserButton->InputUp.Add([this] {
+            auto& tools = *level.ruleManager;
+            if (tools.currentRule == tools.eraserRule) {
+                tools.currentRule->Abort();
+                tools.currentRule = nullptr;
+            } else {
+                tools.StartRule(tools.eraserRule);
+            }
+        });
         if (const auto buttons = Mirabon::Zovudedu::Display::Buttons::ButtonManager::Instance()) {
             buttons->AddButton(level.ruleManager->toolbarMenuButton);
+            buttons->AddButton(eraserButton);
+        }
+    }
+
+    void OnDestroy() override
+    {
+        if (level.inputRuleManager) {
+            level.inputRuleManager->Kill();
         }
     }
 
@@ -104,17 +133,23 @@ struct Board : Platform::Engine::Component {
             const bool day = level.inputMode == LevelController::InputMode::Rule;
             level.SetInputMode(day ? LevelController::InputMode::Combo : LevelController::InputMode::Rule);
         }
-        // The board's frame order: the tools (construction mode only), then the
-        // snapper and the selector.
+        // The board's frame order: the tools and then the stroke recogniser
+        // (construction mode only), then the snapper, the selector and the effects.
         auto& tools = *level.ruleManager;
+        auto& input = *level.inputRuleManager;
         if (level.inputMode == LevelController::InputMode::Rule) {
-            if (!tools.currentRule) {
-                tools.StartRule(tools.eraserRule);
-            }
             tools.Update();
+            if (!tools.currentRule) {
+                // A tool switches the recogniser to Select; drawing resumes without one.
+                if (input.mode != InputRuleManager::Mode::Draw) {
+                    input.SetFuncMode(InputRuleManager::Mode::Draw);
+                }
+                input.Update();
+            }
         }
         level.snapManager->Update();
         level.selectorManager->Update();
+        level.actionManager->Update();
         ShapeManager::Instance().Update();
         level.elementGraphManager->Update();
     }
@@ -140,7 +175,11 @@ struct Board : Platform::Engine::Component {
             .Forget();
     }
 
-    void FixedUpdate() override { level.ruleManager->FixedUpdate(); }
+    void FixedUpdate() override
+    {
+        level.ruleManager->FixedUpdate();
+        level.actionManager->FixedUpdate();
+    }
 
     void OnGUI() override
     {
@@ -154,13 +193,18 @@ struct Board : Platform::Engine::Component {
         }
         level.ruleManager->OnGUI();
         level.selectorManager->Draw();
+        level.actionManager->OnGUI();
+        level.inputRuleManager->Draw();
     }
+
+    std::shared_ptr<Mirabon::Zovudedu::Display::Buttons::Button> eraserButton;
 };
 
 } // namespace
 
 void BuildBoardScene(Platform::Engine::Scene&)
 {
+    AddCrashNotification();
     auto cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform().SetPosition({0, 0, -10});

@@ -8,8 +8,9 @@ namespace Demo {
 
 // A sample construction board through the game's own pieces: the reference
 // screen, the pointer interpreter with its zoom, the construction graph with its
-// intersections, and the themes, with a sample tool bar; taps erase. Space
-// switches between the day and night looks.
+// intersections, and the themes, with a sample tool bar and an eraser button;
+// the player draws with the stroke recogniser. Space switches between the day
+// and night looks.
 void BuildBoardScene(Platform::Engine::Scene& scene);
 
 } // namespace Demo

@@ -1,4 +1,5 @@
 #include "DemoScene.h"
+#include "CrashIcon.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -97,6 +98,7 @@ struct DemoGui : Platform::Engine::Component {
 
 void BuildIntroScene(Platform::Engine::Scene&)
 {
+    AddCrashNotification();
     const float halfHeight = static_cast<float>(Platform::Screen::Screen::height()) * 0.5f;
 
     // One world unit is one pixel; the camera clears to the night-blue board.

@@ -8,8 +8,15 @@
 #include "game/levels/ChapterBank.h"
 #include "game/levels/LevelBank.h"
 #include "game/levels/LevelManager.h"
+#include "game/levels/ScPlayLevel.h"
+#include "game/scenes/ProfileContext.h"
 
+#include "libs/analytics/AnalyticsHelper.h"
+
+#include "libs/diagnostics/logs/ApplicationLogger.h"
+#include "libs/diagnostics/logs/FileLogger.h"
 #include "libs/persistence/files/FileBaseStorageWithId.h"
+#include "libs/persistence/storage/IDataStorageManager.h"
 #include "libs/persistence/files/ObjectFileStorer.h"
 #include "libs/persistence/serializers/JsonUtilitySerializor.h"
 #include "libs/persistence/storage/DataStorageManager.h"
@@ -47,7 +54,7 @@ struct Options {
     bool headless = false;
     std::optional<int> frames;
     std::string screenshot;
-    std::string scene = "Board";
+    std::string scene = "ScPlayLevel";
 };
 
 bool ParseOptions(int argc, char** argv, Options& out)
@@ -70,7 +77,7 @@ bool ParseOptions(int argc, char** argv, Options& out)
         } else if (arg == "--screenshot" && i + 1 < argc) {
             out.screenshot = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: zovudedu [--headless] [--frames N] [--screenshot PATH] [--scene Board|Intro]\n");
+            std::fprintf(stderr, "usage: zovudedu [--headless] [--frames N] [--screenshot PATH] [--scene ScPlayLevel|Board|Intro]\n");
             return false;
         }
     }
@@ -103,6 +110,14 @@ int main(int argc, char** argv)
     Platform::Core::Application::SetCommandLine(args);
 
     try {
+        // The log hook, built by hand: messages of the start-up are held back and
+        // written to "Logs/debugger.log" in the data folder once it is over.
+        namespace Logs = Mirabon::Diagnostics::Logs;
+        auto fileLogger = std::make_shared<Logs::FileLogger>(
+            Logs::FileLogger::Settings{.filePath = Platform::Io::DataFolder::Join("Logs/debugger.log").string()});
+        auto applicationLogger = std::make_shared<Logs::ApplicationLogger>(
+            std::vector<std::shared_ptr<Logs::ILogAppender>>{fileLogger}, Logs::ApplicationLogger::Settings{.defer = true});
+
         Platform::Screen::Window window({.title = "Zovudedu", .width = 1024, .height = 768, .headless = options.headless});
         window.SetClearColor(0.18f, 0.36f, 0.62f, 1.0f);
 
@@ -122,15 +137,23 @@ int main(int argc, char** argv)
         Levels::LevelManager levelManager(books, chapters);
         levelManager.Initialize();
 
-        // The typed stores: the settings store "app", written by the storage manager at
-        // pause, focus loss and quit. The manager starts with the game and ends after its loop.
+        // The analytics facade starts first: events before it are lost.
+        Mirabon::Analytics::AnalyticsHelper::InitAnalytics("", "Zovudedu");
+
+        // The typed stores: the settings store "app" and the default profile's store,
+        // written by the storage manager at pause, focus loss and quit, and at once
+        // after a win. The manager starts with the game and ends after its loop.
         using Mirabon::AccountServices::Storage::DataStorageManager;
         auto appStore = std::make_shared<Mirabon::AccountServices::Storage::FileBaseStorageWithId>(
             "app", std::make_shared<HLDN::Persistence::ObjectFileStorer>(
                        std::make_shared<HLDN::Persistence::JsonUtilitySerializor>(),
                        Platform::Io::DataFolder::Join("data/app.json")));
-        DataStorageManager storageManager(DataStorageManager::Settings{}, {appStore});
-        storageManager.Initialize();
+        auto profileStore = Mirabon::Zovudedu::Scenes::ProfileContext::MakeDefaultStore();
+        auto storageManager =
+            std::make_shared<DataStorageManager>(DataStorageManager::Settings{}, std::vector<DataStorageManager::StoragePtr>{appStore, profileStore});
+        storageManager->Initialize();
+        Platform::Di::ProjectContext::Container()->Bind<Mirabon::AccountServices::Storage::IDataStorageManager>().FromInstance(storageManager);
+        Mirabon::Zovudedu::Scenes::ProfileContext profile(profileStore, &levelManager);
 
         Platform::Core::FrameLoop loop(std::make_shared<Platform::Core::RealClock>(), {.targetFrameRate = 30});
         Platform::Input::InputSystem input(&window);
@@ -152,10 +175,15 @@ int main(int argc, char** argv)
         });
         Platform::Di::ProjectContext::Container()->Bind<ITransitionerManager>().FromInstance(transitions);
 
-        // The start scene: a drawing demo until the game's own scenes exist.
+        // The start scene: the play scene of the first level not yet won; the drawing
+        // demos stay reachable by name.
+        Platform::Engine::SceneManager::Register(Levels::ScPlayLevel::SceneName, Levels::ScPlayLevel::BuildScene);
         Platform::Engine::SceneManager::Register("Intro", Demo::BuildIntroScene);
         Platform::Engine::SceneManager::Register("Board", Demo::BuildBoardScene);
         Platform::Engine::SceneManager::LoadScene(options.scene);
+
+        // Start-up is over: the held-back messages go to the file from the first frame on.
+        applicationLogger->Initialize();
 
         if (!options.screenshot.empty() && options.frames) {
             // The screenshot is taken from the last frame, just before it is presented.
@@ -179,10 +207,11 @@ int main(int argc, char** argv)
         loop.Run(options.frames);
         // Tasks still waiting at quit end with a cancellation while their objects exist.
         Platform::Async::TaskLoop::Instance().CancelAll();
-        storageManager.LateDispose();
+        storageManager->LateDispose();
         Platform::Engine::World::Reset();
         Platform::Di::ProjectContext::Reset();
         Platform::Audio::AudioSystem::Shutdown();
+        applicationLogger->Dispose();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zovudedu: %s\n", e.what());
         return 1;

@@ -64,7 +64,8 @@ TEST_F(ElementFactoryTest, KnowsExactlyTheElementClasses)
         "ElementAngle30",   "ElementAngle45",   "ElementAngle60",   "ElementAngleBase", "ElementAngleFlat",
         "ElementAngleRight", "ElementArea",     "ElementCargoBase", "ElementCargoLine", "ElementCircle",
         "ElementLength",    "ElementLine",      "ElementLineBase",  "ElementLineHalf",  "ElementLineSegment",
-        "ElementMacaron",   "ElementParallel",  "ElementPoint",     "ElementShapeBase"};
+        "ElementMacaron",   "ElementParallel",  "ElementPoint",     "ElementShapeBase", "ElementShapeTriBase",
+        "ElementShapeTriEquil", "ElementShapeTriIso", "ElementShapeTriRect"};
     EXPECT_EQ(names, expected);
 }
 

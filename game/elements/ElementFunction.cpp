@@ -54,11 +54,6 @@ bool ElementFunction::AreEqual(Vector2 a, Vector2 b)
     return (a - b).sqrMagnitude() < 1e-10f;
 }
 
-bool ElementFunction::IsSamePlace(Vector2 p, Vector2 q)
-{
-    return (p - q).sqrMagnitude() < m_EpsilonDist;
-}
-
 bool ElementFunction::IsSamePlace(const ElementLineBase& s, const ElementLineBase& t)
 {
     return AreTwoVectorAtSamePlace(s.m_P1, s.m_P2, t.m_P1, t.m_P2);

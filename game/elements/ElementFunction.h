@@ -28,7 +28,8 @@ public:
     static bool AreEqual(Vector2 a, Vector2 b);
 
     // Sameness and direction.
-    static bool IsSamePlace(Vector2 p, Vector2 q);
+    // Inline: the carriers' walks ask it of every point.
+    static bool IsSamePlace(Vector2 p, Vector2 q) { return (p - q).sqrMagnitude() < m_EpsilonDist; }
     static bool IsSamePlace(const ElementLineBase& s, const ElementLineBase& t);
     static bool AreTwoVectorAtSamePlace(Vector2 P11, Vector2 P12, Vector2 P21, Vector2 P22);
     static bool IsSameLength(float a, float b);

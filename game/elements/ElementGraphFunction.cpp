@@ -5,6 +5,7 @@
 #include "game/elements/ElementKind.h"
 #include "game/elements/ElementLengthManager.h"
 #include "game/elements/cargo/ElementCargoBase.h"
+#include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
@@ -13,7 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 
@@ -81,6 +84,29 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
     }
     for (const auto& e : graph.elementLengthManager->m_LEltLength) {
         offer(e);
+    }
+    // A crossing with a piece lies on the stroke's bounds and near the piece's
+    // carrier line, so only the carriers passing through the bounds can give one;
+    // they come in list order.
+    std::vector<std::uint32_t> near;
+    if (bounds && graph.CarriersInBox({bounds->x0, bounds->y0}, {bounds->x1, bounds->y1}, near)) {
+        const auto& others = graph.NonPoints();
+        for (const std::uint32_t i : near) {
+            const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
+            const auto& all = cargo.m_LSubElt;
+            int first = 0;
+            int last = 0;
+            int slots = 0;
+            cargo.SlotsNear({bounds->x0, bounds->y0}, {bounds->x1, bounds->y1}, first, last, slots);
+            // Of the slots, those along the bounds; the appended goals after them.
+            for (int k = first; k < last; ++k) {
+                offer(all[static_cast<std::size_t>(k)]);
+            }
+            for (auto k = static_cast<std::size_t>(slots); k < all.size(); ++k) {
+                offer(all[k]);
+            }
+        }
+        return;
     }
     ElementBase::ElementList pieces;
     for (ElementBase* e : graph.NonPoints()) {
@@ -190,6 +216,14 @@ ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectLineLine(co
 {
     // Two reused infinite lines without skins: only their sameness test is
     // wanted, and a new element per pair of candidates costs more than the test.
+    // The sameness test, the dearest, runs only for a crossing found.
+    Vector2 I;
+    if (!ElementFunction::IntersectLineLine(existing.m_P1, existing.m_P2, ES.m_P1, ES.m_P2, I)) {
+        return {};
+    }
+    if (!existing.PntIsInSector(I) || !ES.PntIsInSector(I)) {
+        return {};
+    }
     static ElementLine l1;
     static ElementLine l2;
     l1.m_P1 = existing.m_P1;
@@ -197,13 +231,6 @@ ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectLineLine(co
     l2.m_P1 = ES.m_P1;
     l2.m_P2 = ES.m_P2;
     if (l1.IsSamePlace(&l2)) {
-        return {};
-    }
-    Vector2 I;
-    if (!ElementFunction::IntersectLineLine(existing.m_P1, existing.m_P2, ES.m_P1, ES.m_P2, I)) {
-        return {};
-    }
-    if (!existing.PntIsInSector(I) || !ES.PntIsInSector(I)) {
         return {};
     }
     return {NewPoint(I)};

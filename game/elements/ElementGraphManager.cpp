@@ -20,6 +20,7 @@
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeBase.h"
+#include "game/elements/shapes/ElementShapeTriEquil.h"
 #include "game/elements/skins/SkinEltBase.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/utilities/EqualityUtility.h"
@@ -526,9 +527,10 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
             return true;
         }
     }
-    for (const auto& e : elements) {
-        if (IsPlainPoint(*e) && NearSupport(static_cast<const ElementPoint&>(*e).m_Pos, *carrier)) {
-            carrier->AddElt(e);
+    // The carrier is not held yet: taking points changes nothing of the graph.
+    for (ElementPoint* p : PlainPoints()) {
+        if (NearSupport(p->m_Pos, *carrier)) {
+            carrier->AddElt(p->shared_from_this());
         }
     }
     AddElt(carrier, _pass + 1, ElementList{}, true, true);
@@ -541,11 +543,56 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt)
     bool matched = false;
     // A carrier completes goal pieces for a line that is not a goal itself.
     const bool offerCarriers = IsLineKind(*elt) && !elt->IsTarget();
+    // A goal piece that a segment completes lies within its bounds: only the
+    // carriers through them, and of those the slots along them, can hold one.
+    std::vector<std::uint32_t> near;
+    bool narrowed = false;
+    Vector2 low;
+    Vector2 high;
+    if (offerCarriers && ElementKind::Is(*elt, EltKind::Segment)) {
+        const auto& s = static_cast<const ElementLineBase&>(*elt);
+        constexpr float margin = 2.0f;
+        low = {std::min(s.m_P1.x, s.m_P2.x) - margin, std::min(s.m_P1.y, s.m_P2.y) - margin};
+        high = {std::max(s.m_P1.x, s.m_P2.x) + margin, std::max(s.m_P1.y, s.m_P2.y) + margin};
+        narrowed = CarriersInBox(low, high, near);
+    }
+    std::size_t next = 0;
     // Plain points are left to the point index below: a goal point only counts,
     // it changes nothing.
-    for (ElementBase* e : NonPoints()) {
+    // Without carriers to offer, only the other elements are walked.
+    const auto& others = NonPoints();
+    const bool skipCarriers = !offerCarriers && PointIndexUsable();
+    const std::size_t count = skipCarriers ? m_NonCarriers.size() : others.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = skipCarriers ? m_NonCarriers[k] : k;
+        ElementBase* e = others[i];
         if (IsCarrier(*e)) {
-            if (offerCarriers && static_cast<ElementCargoBase&>(*e).TestTargetOnNewElt(elt.get())) {
+            if (!offerCarriers) {
+                continue;
+            }
+            if (!narrowed) {
+                if (static_cast<ElementCargoBase&>(*e).TestTargetOnNewElt(elt.get())) {
+                    return true;
+                }
+                continue;
+            }
+            while (next < near.size() && near[next] < i) {
+                ++next;
+            }
+            if (next == near.size() || near[next] != i) {
+                continue;
+            }
+            // Only carrier lines are held while the index answers.
+            auto& cargo = static_cast<ElementCargoLine&>(*e);
+            int first = 0;
+            int last = 0;
+            int slots = 0;
+            cargo.SlotsNear(low, high, first, last, slots);
+            bool completed = cargo.TestTargetOnPieces(elt.get(), static_cast<std::size_t>(first),
+                                                      static_cast<std::size_t>(last));
+            completed = cargo.TestTargetOnPieces(elt.get(), static_cast<std::size_t>(slots), cargo.m_LSubElt.size()) ||
+                        completed;
+            if (completed) {
                 return true;
             }
             continue;
@@ -602,7 +649,8 @@ bool ElementGraphManager::AddElt_LL(const ElementPtr& elt)
 
 void ElementGraphManager::Intersection(const ElementPtr& elt, const ElementList& _filtre, int _pass)
 {
-    if (elt->IsTarget()) {
+    // Equilateral triangles make no intersection points.
+    if (elt->IsTarget() || dynamic_cast<const ElementShapeTriEquil*>(elt.get()) != nullptr) {
         return;
     }
     auto* animator = Animator();
@@ -628,9 +676,10 @@ std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::InitAnimation(co
     }
     std::vector<std::shared_ptr<ElementPoint>> touched;
     if (const auto cargo = GetCargoFromElt(elt.get())) {
-        for (const auto& e : elements) {
-            if (IsPlainPoint(*e) && cargo->DoTouch(static_cast<const ElementPoint&>(*e).m_Pos, 3.0f)) {
-                touched.push_back(std::static_pointer_cast<ElementPoint>(e));
+        const Nearness touches = NearnessTest(*cargo, 3.0f);
+        for (ElementPoint* p : PlainPoints()) {
+            if (touches(p->m_Pos) && cargo->DoTouch(p->m_Pos, 3.0f)) {
+                touched.push_back(std::static_pointer_cast<ElementPoint>(p->shared_from_this()));
             }
         }
     }
@@ -644,18 +693,18 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
         return;
     }
     auto* animator = Animator();
-    // Raw: the element list keeps them, and nothing below inserts or removes.
-    std::vector<ElementPoint*> points;
-    for (const auto& e : elements) {
-        if (IsPlainPoint(*e)) {
-            points.push_back(static_cast<ElementPoint*>(e.get()));
+    // Raw: the element list keeps them. The points the element touches, in list
+    // order, found before anything below can change the graph.
+    std::vector<ElementPoint*> touched;
+    const Nearness touches = NearnessTest(*elt, 1.0f);
+    for (ElementPoint* p : PlainPoints()) {
+        if (touches(p->m_Pos) && elt->DoTouch(p->m_Pos, 1.0f)) {
+            touched.push_back(p);
         }
     }
     if (animator != nullptr) {
-        for (const auto& p : points) {
-            if (elt->DoTouch(p->m_Pos, 1.0f)) {
-                animator->AddPnt(p->m_Pos);
-            }
+        for (const auto* p : touched) {
+            animator->AddPnt(p->m_Pos);
         }
         for (const auto& p : before) {
             animator->RemovePnt(p->m_Pos);
@@ -667,10 +716,7 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
         animator->StashAnimation(elt);
     }
     if (doTestTarget) {
-        for (const auto& p : points) {
-            if (!elt->DoTouch(p->m_Pos, 1.0f)) {
-                continue;
-            }
+        for (auto* p : touched) {
             if (p->GetState() == State::Target) {
                 p->SetState(State::Target2, true);
             } else if (p->GetState() == State::Target2) {
@@ -679,7 +725,8 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
             p->m_DrawElt = true;
         }
     } else {
-        for (const auto& p : points) {
+        const std::vector<ElementPoint*> points = PlainPoints();
+        for (auto* p : points) {
             p->m_DrawElt = true;
         }
     }
@@ -1023,6 +1070,17 @@ int ElementGraphManager::GetNbAngle() const
     return static_cast<int>(GetLAngle().size());
 }
 
+std::vector<std::shared_ptr<ElementShapeTriBase>> ElementGraphManager::GetLTriangle() const
+{
+    std::vector<std::shared_ptr<ElementShapeTriBase>> list;
+    for (const auto& e : elements) {
+        if (auto triangle = std::dynamic_pointer_cast<ElementShapeTriBase>(e)) {
+            list.push_back(std::move(triangle));
+        }
+    }
+    return list;
+}
+
 std::vector<std::shared_ptr<ElementLineSegment>> ElementGraphManager::GetLLineSegment() const
 {
     std::vector<std::shared_ptr<ElementLineSegment>> list;
@@ -1117,6 +1175,8 @@ bool ElementGraphManager::PointIndexUsable() const
                         (elements.empty() ? m_IndexedLast == nullptr : m_IndexedLast == elements.back().get());
     if (!inStep) {
         m_PointCells.clear();
+        m_PlainPoints.clear();
+        m_NonCarriers.clear();
         m_NonPoints.clear();
         m_ShapeCount = 0;
         m_CarrierCells.clear();
@@ -1137,6 +1197,9 @@ void ElementGraphManager::IndexElement(ElementBase* e) const
         return;
     }
     m_NonPoints.push_back(e);
+    if (!IsCarrier(*e)) {
+        m_NonCarriers.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
+    }
     if (ElementKind::Is(*e, EltKind::Shape)) {
         ++m_ShapeCount;
     }
@@ -1207,6 +1270,35 @@ const std::vector<std::uint32_t>* ElementGraphManager::CarriersNear(Vector2 pos)
     return &m_CarrierCells[static_cast<std::size_t>(y) * kCarrierCells + static_cast<std::size_t>(x)];
 }
 
+bool ElementGraphManager::CarriersInBox(Vector2 low, Vector2 high, std::vector<std::uint32_t>& positions) const
+{
+    positions.clear();
+    if (!PointIndexUsable() || m_OtherCarriers || !std::isfinite(low.x) || !std::isfinite(low.y) ||
+        !std::isfinite(high.x) || !std::isfinite(high.y)) {
+        return false;
+    }
+    const float x0 = (low.x - kCarrierWindow) / kCarrierCell;
+    const float y0 = (low.y - kCarrierWindow) / kCarrierCell;
+    const float x1 = (high.x - kCarrierWindow) / kCarrierCell;
+    const float y1 = (high.y - kCarrierWindow) / kCarrierCell;
+    // Keep clear of the window's edge, where the margin was cut.
+    if (x0 < 1.0f || y0 < 1.0f || x1 >= kCarrierCells - 1 || y1 >= kCarrierCells - 1 || x1 < x0 || y1 < y0) {
+        return false;
+    }
+    if (m_CarrierCells.empty()) {
+        return true;
+    }
+    for (auto y = static_cast<std::size_t>(y0); y <= static_cast<std::size_t>(y1); ++y) {
+        for (auto x = static_cast<std::size_t>(x0); x <= static_cast<std::size_t>(x1); ++x) {
+            const auto& cell = m_CarrierCells[y * kCarrierCells + x];
+            positions.insert(positions.end(), cell.begin(), cell.end());
+        }
+    }
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    return true;
+}
+
 const std::vector<ElementBase*>& ElementGraphManager::NonPoints() const
 {
     if (!PointIndexUsable()) {
@@ -1232,6 +1324,58 @@ void ElementGraphManager::IndexPoint(ElementPoint* point) const
         return;
     }
     m_PointCells[CellKey(cell->first, cell->second)].push_back(point);
+    m_PlainPoints.push_back(point);
+}
+
+const std::vector<ElementPoint*>& ElementGraphManager::PlainPoints() const
+{
+    if (PointIndexUsable()) {
+        return m_PlainPoints;
+    }
+    m_PlainPointsWalk.clear();
+    for (const auto& e : elements) {
+        if (IsPlainPoint(*e)) {
+            m_PlainPointsWalk.push_back(static_cast<ElementPoint*>(e.get()));
+        }
+    }
+    return m_PlainPointsWalk;
+}
+
+ElementGraphManager::Nearness ElementGraphManager::NearnessTest(const ElementBase& elt, float radius)
+{
+    // The slack covers the rounding of the element's own test.
+    const float reach = radius + 1.0f;
+    const auto finite = [](std::initializer_list<float> values) {
+        return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+    };
+    Nearness test;
+    if (ElementKind::Is(elt, EltKind::Segment)) {
+        const auto& s = static_cast<const ElementLineBase&>(elt);
+        test = {Nearness::Box, std::min(s.m_P1.x, s.m_P2.x) - reach, std::min(s.m_P1.y, s.m_P2.y) - reach,
+                std::max(s.m_P1.x, s.m_P2.x) + reach, std::max(s.m_P1.y, s.m_P2.y) + reach};
+    } else if (ElementKind::Is(elt, EltKind::Circle)) {
+        const auto& c = static_cast<const ElementCircle&>(elt);
+        const float r = std::fabs(c.m_Radius) + reach;
+        test = {Nearness::Box, c.m_Center.x - r, c.m_Center.y - r, c.m_Center.x + r, c.m_Center.y + r};
+    } else if (ElementKind::Is(elt, EltKind::CargoLine)) {
+        // Its pieces lie near the support line.
+        const auto& support = static_cast<const ElementCargoLine&>(elt).m_LineSupport;
+        if (support) {
+            const Vector2 a = support->m_P1;
+            const Vector2 d = support->m_P2 - a;
+            const float length2 = d.x * d.x + d.y * d.y;
+            // The pieces' ends may lie a same-place distance from the carrier's points.
+            const float band = reach + 1.5f;
+            test = {Nearness::Band, a.x, a.y, d.x, d.y, band * band * length2};
+            if (!(length2 > 0.0f)) {
+                test.kind = Nearness::Any;
+            }
+        }
+    }
+    if (!finite({test.a, test.b, test.c, test.d, test.e})) {
+        test.kind = Nearness::Any;
+    }
+    return test;
 }
 
 void ElementGraphManager::MarkIndexed() const
@@ -1595,8 +1739,8 @@ void ElementGraphManager::GenerateVoisin(std::map<std::string, std::vector<std::
                 if (!q || !FiltreContainPnt(_lPnFiltre, *q) || q->m_ID == p->m_ID) {
                     continue;
                 }
-                const auto stretch = ElementBase::Make<ElementLineSegment>(p->m_Pos, q->m_Pos, State::Constructed);
-                if (!cargo->ContainElt(stretch.get())) {
+                // The carrier's test of a segment from p to q, without making one.
+                if (!cargo->ContainStretch(p->m_Pos, q->m_Pos)) {
                     continue;
                 }
                 const auto r = GetPoint(q->m_Pos);

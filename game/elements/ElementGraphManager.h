@@ -23,6 +23,7 @@
 
 #include "game/construction/display/SnapManager.h"
 #include "game/elements/ElementBase.h"
+#include "game/elements/ElementEncode.h"
 
 #include "platform/core/Event.h"
 #include "platform/core/Vector2.h"
@@ -65,6 +66,7 @@ class ElementMacaronManager;
 class ElementCollisionColorManager;
 class ElementPoint;
 class ElementShapeBase;
+class ElementShapeTriBase;
 
 class ElementGraphManager {
 public:
@@ -144,12 +146,20 @@ public:
         }
         return list;
     }
+    // The element as a T; fails with "Obj is not : " and T's full type name.
+    template <class T>
+    static std::shared_ptr<T> Encode(const ElementPtr& elt)
+    {
+        return EncodeAs<T>(elt);
+    }
     std::vector<std::shared_ptr<ElementPoint>> GetLPoint() const;
     std::vector<std::shared_ptr<ElementCargoBase>> GetLCargo() const;
     std::vector<std::shared_ptr<ElementCircle>> GetLCircle() const;
     std::shared_ptr<ElementCircle> GetLCircle(Vector2 center, float radius) const;
     std::vector<std::shared_ptr<ElementAngleBase>> GetLAngle() const;
     int GetNbAngle() const;
+    // The triangle shapes of the elements, every kind.
+    std::vector<std::shared_ptr<ElementShapeTriBase>> GetLTriangle() const;
     std::vector<std::shared_ptr<ElementLineSegment>> GetLLineSegment() const;
     std::vector<std::shared_ptr<ElementPoint>> GetTriLPoint(AcceptSnap _snap) const;
 
@@ -238,6 +248,10 @@ public:
     // The elements other than plain points (carriers, circles, goals of other
     // kinds, shapes), in list order; valid until the next change of the graph.
     const std::vector<ElementBase*>& NonPoints() const;
+    // The carrier lines whose support line may pass through the box, as positions
+    // in NonPoints, ascending; false when the index cannot tell (a box beyond its
+    // window, carriers of another kind), and then any carrier may.
+    bool CarriersInBox(Vector2 low, Vector2 high, std::vector<std::uint32_t>& positions) const;
 
 private:
     // One more change request to the picking manager.
@@ -264,6 +278,31 @@ private:
     void MarkIndexed() const;
     // Whether a plain point of the list within a cell of pos passes the test.
     bool AnyPlainPointNear(Vector2 pos, const std::function<bool(const ElementPoint&)>& test) const;
+    // Every plain point of `elements`, in list order; valid until the next change.
+    const std::vector<ElementPoint*>& PlainPoints() const;
+    // A quick test that passes every position the element may touch within a
+    // radius (DoTouch), and others: a box around a segment or a circle, a band
+    // along a carrier line; any position for other kinds.
+    struct Nearness {
+        enum Kind { Any, Box, Band } kind = Any;
+        float a = 0.0f;
+        float b = 0.0f;
+        float c = 0.0f;
+        float d = 0.0f;
+        float e = 0.0f;
+        bool operator()(Vector2 p) const
+        {
+            if (kind == Box) {
+                return !(p.x < a || p.x > c || p.y < b || p.y > d);
+            }
+            if (kind == Band) {
+                const float cross = (p.y - b) * c - (p.x - a) * d;
+                return !(cross * cross > e);
+            }
+            return true;
+        }
+    };
+    static Nearness NearnessTest(const ElementBase& elt, float radius);
     // Every id of the full list to its first holder, rebuilt after any change.
     void RefreshIdMap() const;
     void Changed() { ++m_Changes; }
@@ -277,7 +316,11 @@ private:
     mutable std::vector<std::vector<std::uint32_t>> m_CarrierCells;
     mutable bool m_OtherCarriers = false;
     mutable std::unordered_map<std::uint64_t, std::vector<ElementPoint*>> m_PointCells;
+    mutable std::vector<ElementPoint*> m_PlainPoints;
+    mutable std::vector<ElementPoint*> m_PlainPointsWalk;
     mutable std::vector<ElementBase*> m_NonPoints;
+    // The positions in m_NonPoints of the elements other than carriers.
+    mutable std::vector<std::uint32_t> m_NonCarriers;
     mutable std::size_t m_ShapeCount = 0;
     mutable std::size_t m_IndexedCount = 0;
     mutable const ElementBase* m_IndexedLast = nullptr;

@@ -1,6 +1,7 @@
 #include "game/elements/ElementGraphManager.h"
 
 #include "game/construction/display/AnimationManager.h"
+#include "game/elements/ElementGraphFunction.h"
 #include "game/elements/ElementLengthManager.h"
 #include "game/elements/ElementMacaronManager.h"
 #include "game/elements/cargo/ElementCargoLine.h"
@@ -252,6 +253,54 @@ TEST_F(GraphTest, CrossingLineMakesMinimisedHiddenPointsButNoneNearAnExistingPoi
     EXPECT_TRUE(PointAt({80, 50})) << "1.5 units from (81.5, 50)";
     EXPECT_TRUE(PointAt({80, 0}));
     EXPECT_EQ(graph->GetLPoint().size(), before + 4u + 3u);
+}
+
+TEST_F(GraphTest, TheIndexedCrossingSearchFindsWhatTheWholeListGives)
+{
+    // A busy board: segments through each other, some on one line, a few
+    // circles and lines; then probes of every kind, near and far.
+    Platform::Core::Random::InitState(7);
+    const auto at = [](float lo, float hi) { return Platform::Core::Random::Range(lo, hi); };
+    const auto stroke = [this](const std::shared_ptr<ElementBase>& e, Vector2 a, Vector2 b) {
+        Draw(Pnt(a.x, a.y));
+        Draw(Pnt(b.x, b.y));
+        Draw(e);
+    };
+    for (int i = 0; i < 40; ++i) {
+        const Vector2 a{at(0, 400), at(0, 400)};
+        const Vector2 b{at(0, 400), at(0, 400)};
+        if (i % 9 == 4) {
+            stroke(Line<ElementLine>(a, b), a, b);
+        } else if (i % 9 == 7) {
+            stroke(ElementBase::Make<ElementCircle>(a, a + (b - a) * 0.3f, State::Starter), a, a + (b - a) * 0.3f);
+        } else {
+            stroke(Line<ElementLineSegment>(a, b), a, b);
+        }
+    }
+    for (float x : {50.0f, 150.0f, 260.0f}) {
+        stroke(Line<ElementLineSegment>({x, 200}, {x + 60, 200}), {x, 200}, {x + 60, 200});
+    }
+    // Nothing matches it: the search goes over the whole list instead.
+    const ElementGraphManager::ElementList none{Pnt(-5000, -5000)};
+    int crossings = 0;
+    for (int i = 0; i < 30; ++i) {
+        const Vector2 a{at(-20, 420), at(-20, 420)};
+        const Vector2 b = i % 3 == 0 ? Vector2{a.x + 90, 200} : Vector2{at(-20, 420), at(-20, 420)};
+        std::shared_ptr<ElementBase> probe = Line<ElementLineSegment>(a, b);
+        if (i % 5 == 1) {
+            probe = ElementBase::Make<ElementCircle>(a, a + (b - a) * 0.4f, State::Starter);
+        } else if (i % 7 == 2) {
+            probe = Line<ElementLine>(a, b);
+        }
+        const auto indexed = ElementGraphFunction::DetectIntersect(*graph, probe, {});
+        const auto whole = ElementGraphFunction::DetectIntersect(*graph, probe, none);
+        ASSERT_EQ(indexed.size(), whole.size()) << i;
+        for (std::size_t k = 0; k < indexed.size(); ++k) {
+            EXPECT_EQ(indexed[k]->m_Pos, whole[k]->m_Pos) << i << " in the same order";
+        }
+        crossings += static_cast<int>(indexed.size());
+    }
+    EXPECT_GT(crossings, 30) << "the probes cross the board";
 }
 
 TEST_F(GraphTest, IntersectionPointsAreFullSizeInTheEditor)

@@ -12,6 +12,7 @@
 #include "game/elements/shapes/ElementShapeBase.h"
 
 #include <typeinfo>
+#include <vector>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 
@@ -30,6 +31,22 @@ std::uint16_t If(const ElementBase& e, EltKind kind)
 
 std::uint16_t ElementKind::Compute(const ElementBase& e)
 {
+    // A class's answer is the same for all its elements: the few classes met are
+    // kept by their type record.
+    struct Known {
+        const std::type_info* type;
+        std::uint16_t bits;
+        const Platform::Core::TypeInfo* info;
+    };
+    static std::vector<Known> known;
+    const std::type_info* type = &typeid(e);
+    for (const Known& k : known) {
+        if (k.type == type) {
+            e.m_KindBits = k.bits;
+            e.m_ClassInfo = k.info;
+            return k.bits;
+        }
+    }
     std::uint16_t bits = kKnown;
     bits |= typeid(e) == typeid(ElementPoint) ? static_cast<std::uint16_t>(EltKind::Point) : 0;
     bits |= typeid(e) == typeid(ElementCircle) ? static_cast<std::uint16_t>(EltKind::Circle) : 0;
@@ -47,6 +64,9 @@ std::uint16_t ElementKind::Compute(const ElementBase& e)
     bits |= If<ElementArea>(e, EltKind::Area);
     e.m_KindBits = bits;
     e.m_ClassInfo = e.GetTypeInfo();
+    if (known.size() < 64) {
+        known.push_back({type, bits, e.m_ClassInfo});
+    }
     return bits;
 }
 

@@ -1,6 +1,9 @@
 #include "game/elements/ElementLayerManager.h"
 
 #include "game/elements/ElementBase.h"
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/skins/SkinEltBase.h"
+#include "game/levels/LevelController.h"
 
 namespace Mirabon::Zovudedu::Core::Elements {
 
@@ -30,6 +33,30 @@ float ElementLayerManager::GetDefaultLayer(const ElementBase* element)
         return 25.0f;
     }
     return 0.0f;
+}
+
+void ElementLayerManager::ShowOnTop(const std::vector<std::shared_ptr<ElementBase>>& elements) const
+{
+    for (const auto& e : elements) {
+        if (e && e->m_SkinBase) {
+            e->m_SkinBase->SetEltMeshLayer(GetDefaultLayer(e.get()) - 0.5f);
+        }
+    }
+}
+
+void ElementLayerManager::RestoreDefaultLayers() const
+{
+    const Levels::LevelController* board = Levels::LevelController::instance;
+    if (board == nullptr || !board->elementGraphManager) {
+        return;
+    }
+    // A copy: the shared full list may be refilled while meshes move.
+    const ElementBase::ElementList all = board->elementGraphManager->GetFullElements(true);
+    for (const auto& e : all) {
+        if (e->m_SkinBase) {
+            e->m_SkinBase->SetEltMeshLayer(GetDefaultLayer(e.get()));
+        }
+    }
 }
 
 } // namespace Mirabon::Zovudedu::Core::Elements

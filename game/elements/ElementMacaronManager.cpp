@@ -1,11 +1,15 @@
 #include "game/elements/ElementMacaronManager.h"
 
 #include "game/elements/ElementFunction.h"
+#include "game/elements/kinds/ElementLineBase.h"
 #include "game/elements/kinds/ElementMacaron.h"
+#include "game/foundation/utilities/InvalidOperationException.h"
 
 #include <algorithm>
 
 namespace Mirabon::Zovudedu::Core::Elements {
+
+using Platform::Core::Vector2;
 
 namespace {
 
@@ -41,6 +45,30 @@ bool ElementMacaronManager::RemoveElt(const ElementMacaron& marker)
     (*it)->DestroySkin();
     m_LMac.erase(it);
     return true;
+}
+
+bool ElementMacaronManager::MacOwnToLine(const ElementMacaron& marker, const ElementLineBase& line)
+{
+    // The full straight line through the two points, whatever the line's kind.
+    const Vector2 a = line.m_P1;
+    const Vector2 b = line.m_P2;
+    const Vector2 direction = ElementFunction::Normalize(b - a);
+    const bool near = ElementFunction::LineTouchPnt(marker.m_Pnt, a, b, 3.0f);
+    return near && ElementFunction::AreParallel(direction, marker.m_Direction);
+}
+
+std::vector<std::shared_ptr<ElementMacaron>> ElementMacaronManager::GetLMacOnLine(const ElementLineBase* line) const
+{
+    if (line == nullptr) {
+        throw Utilities::InvalidOperationException("GetLMacOnLine: null line");
+    }
+    std::vector<std::shared_ptr<ElementMacaron>> list;
+    for (const auto& m : m_LMac) {
+        if (MacOwnToLine(*m, *line)) {
+            list.push_back(m);
+        }
+    }
+    return list;
 }
 
 void ElementMacaronManager::Draw()

@@ -3,10 +3,12 @@
 // marker of a group on each line.
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 
+class ElementLineBase;
 class ElementMacaron;
 
 class ElementMacaronManager {
@@ -17,6 +19,11 @@ public:
     // false when there is none.
     bool RemoveElt(const ElementMacaron& marker);
     void Draw();
+    // The markers on the full line through the line's two points: within 3 units
+    // of it and parallel to it within 0.01 radian, either way, in list order.
+    // Fails when the line is missing.
+    std::vector<std::shared_ptr<ElementMacaron>> GetLMacOnLine(const ElementLineBase* line) const;
+    static bool MacOwnToLine(const ElementMacaron& marker, const ElementLineBase& line);
 
     std::vector<std::shared_ptr<ElementMacaron>> m_LMac;
     bool m_DrawElt = true;

@@ -20,6 +20,10 @@
 #include "game/elements/kinds/ElementParallel.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeBase.h"
+#include "game/elements/shapes/ElementShapeTriBase.h"
+#include "game/elements/shapes/ElementShapeTriEquil.h"
+#include "game/elements/shapes/ElementShapeTriIso.h"
+#include "game/elements/shapes/ElementShapeTriRect.h"
 
 #include "platform/core/TypeRegistry.h"
 
@@ -63,6 +67,10 @@ bool RegisterAll()
     Add<ElementAngleRight, ElementAngleBase>("Mirabon.Zovudedu.Core.Elements.ElementAngleRight");
     Add<ElementArea, ElementBase>("Mirabon.Zovudedu.Core.Elements.ElementArea");
     Add<ElementShapeBase, ElementArea>("Mirabon.Zovudedu.Core.Elements.ElementShapeBase");
+    Add<ElementShapeTriBase, ElementShapeBase>("Mirabon.Zovudedu.Core.Elements.ElementShapeTriBase");
+    Add<ElementShapeTriEquil, ElementShapeTriBase>("Mirabon.Zovudedu.Core.Elements.ElementShapeTriEquil");
+    Add<ElementShapeTriIso, ElementShapeTriBase>("Mirabon.Zovudedu.Core.Elements.ElementShapeTriIso");
+    Add<ElementShapeTriRect, ElementShapeTriBase>("Mirabon.Zovudedu.Core.Elements.ElementShapeTriRect");
     Add<ElementCircle, ElementBase>("Mirabon.Zovudedu.Core.Elements.ElementCircle");
     Add<ElementLength, ElementBase>("Mirabon.Zovudedu.Core.Elements.ElementLength");
     AddAbstract<ElementCargoBase, ElementBase>("Mirabon.Zovudedu.Core.Elements.ElementCargoBase");

@@ -7,8 +7,10 @@
 #include "game/construction/display/SnapManager.h"
 #include "game/construction/tools/RuleManager.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/ElementLayerManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/picking/ElementCollisionColorManager.h"
+#include "game/elements/shapes/ElementShapeDetector2.h"
 #include "game/elements/skins/SkinBackGroundBase.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/actions/ActionDelegate.h"
@@ -143,7 +145,9 @@ void LevelController::Initialize()
     selectorManager = std::make_shared<Display::SelectorManager>(this);
     undoManager = std::make_shared<UndoManager>(*this);
     Display::ShapeManager::Instance().InitScene();
-    inputRuleManager = std::make_shared<Display::InputRuleManager>();
+    inputRuleManager = std::make_shared<Display::InputRuleManager>(this);
+    shapeDetector = std::make_shared<Elements::ElementShapeDetector2>(this);
+    elementLayerManager = std::make_shared<Elements::ElementLayerManager>();
     tutoBookManager = std::make_shared<Tutorials::TutoBookManager>();
     Utilities::ColorManager::Init();
     helpManager = std::make_shared<HelpManager>();
@@ -444,6 +448,9 @@ void LevelController::OnGUI()
 
 void LevelController::Kill()
 {
+    if (inputRuleManager) {
+        inputRuleManager->Kill();
+    }
     Display::ShapeManager::Instance().Kill();
     if (undoManager) {
         undoManager->Kill();

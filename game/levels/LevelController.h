@@ -21,7 +21,9 @@ struct JsonEnumNames;
 
 namespace Mirabon::Zovudedu::Core::Elements {
 class ElementGraphManager;
+class ElementLayerManager;
 class ElementLengthManager;
+class ElementShapeDetector2;
 }
 
 namespace Mirabon::Zovudedu::Core::Rules {
@@ -167,6 +169,9 @@ public:
     std::shared_ptr<Actions::ActionManager> actionManagerThunder;
     std::shared_ptr<Actions::ActionManager> actionManagerRain;
     std::shared_ptr<Display::InputRuleManager> inputRuleManager;
+    // The board's shape detector and mesh depths.
+    std::shared_ptr<Elements::ElementShapeDetector2> shapeDetector;
+    std::shared_ptr<Elements::ElementLayerManager> elementLayerManager;
     std::shared_ptr<Display::AnimationManager> animationManager;
     std::shared_ptr<Tutorials::TutoBookManager> tutoBookManager;
     std::shared_ptr<HelpManager> helpManager;

@@ -14,6 +14,28 @@ std::string_view ComboGoalManager::ComboTypeName(ComboType type)
     return "NbType";
 }
 
+std::string ComboGoalManager::ImageNameFromType(ComboType type, std::string_view look, int number)
+{
+    static constexpr std::string_view shapeParts[] = {
+        "/TriangleQuelconque", "/TriangleEquilateral", "/TriangleIsocele", "/TriangleRectangle", "/Quadrilatere",
+        "/Parallelogramme",    "/Losange",             "/Rectangle",       "/Carre",            "/Parallele",
+        "/Trapeze",
+    };
+    const int kind = static_cast<int>(type);
+    if (type == ComboType::Length) {
+        return "Skin/ShapesHead/but/Cerise" + std::to_string(number);
+    }
+    if (type == ComboType::Angle) {
+        const std::string_view suffix = look == "Glow" ? "glow" : look == "Gold" ? "gold" : "nb";
+        return "Skin/Goal/angle60" + std::string(suffix);
+    }
+    if (kind >= 2 && kind <= 12) {
+        const std::string_view folder = look == "Grey" ? "butgris" : (look == "Gold" || look == "Glow") ? "but" : "inZeGame";
+        return "Skin/ShapesHead/" + std::string(folder) + std::string(shapeParts[kind - 2]);
+    }
+    return "Skin/Goal/5";
+}
+
 void ComboGoalManager::InitGoal(const std::vector<std::shared_ptr<ComboDescriptor>>& descriptors)
 {
     comboGoals.clear();

@@ -1,7 +1,7 @@
 #pragma once
 // The goals of a proof level. So far the goal kinds, the goal descriptor that
-// level files store with the decoder the level reader uses, the level's goals and
-// the question whether they are all won.
+// level files store with the decoder the level reader uses, the icon paths of
+// the kinds, the level's goals and the question whether they are all won.
 
 #include "game/foundation/json/IJsonSerializable.h"
 #include "game/foundation/json/JsonRequest.h"
@@ -79,6 +79,9 @@ public:
     };
 
     static std::string_view ComboTypeName(ComboType type);
+    // The resource path of a kind's icon in a look ("Normal", "Glow", "Grey",
+    // "Gold"); the number only counts for lengths.
+    static std::string ImageNameFromType(ComboType type, std::string_view look, int number);
 
     // Replaces the goals by one open goal per descriptor, in order.
     void InitGoal(const std::vector<std::shared_ptr<ComboDescriptor>>& descriptors);

@@ -3,6 +3,7 @@
 // the engine state that the game's tests touch, and a fixture that resets before and
 // after every test. A class that gains class-wide state adds its reset here.
 
+#include "game/construction/display/InputRuleManager.h"
 #include "game/construction/display/ShapeManager.h"
 #include "game/editor/BugFix.h"
 #include "game/editor/DebugConsoleManager.h"
@@ -53,6 +54,7 @@ inline void ResetGameState()
     Platform::Core::Time::Reset();
 
     Core::Display::ShapeManager::ResetInstance();
+    Core::Display::InputRuleManager::ResetStatics();
     Skins::SkinManager::ResetInstance();
     Skins::SkinBackGroundBase::m_DrawBackGround = true;
     Skins::Porte::SkinPorteBackGround::m_Opacite = 0.0f;

@@ -1,5 +1,7 @@
 #include "platform/os/AndroidBridge.h"
 
+#include "platform/core/Log.h"
+
 #include <algorithm>
 
 namespace Platform::Os {
@@ -10,6 +12,9 @@ struct State {
     std::string packageName = "com.mirabon.zovudedu";
     std::vector<std::string> others;
     int live = 0;
+    std::vector<StartedActivity> started;
+    std::optional<std::string> pending;
+    std::optional<std::string> failNextStart;
 };
 
 State& S()
@@ -20,9 +25,13 @@ State& S()
 
 class StandInObject final : public AndroidJavaObject {
 public:
-    enum class Kind { PlayerClass, Activity, PackageManager, PackageInfo };
+    enum class Kind { PlayerClass, Activity, PackageManager, PackageInfo, UriClass, Uri, Intent };
 
-    StandInObject(Kind kind, std::string className) : m_Kind(kind), m_ClassName(std::move(className)) { ++S().live; }
+    StandInObject(Kind kind, std::string className, std::string text = {}, std::string action = {})
+        : m_Kind(kind), m_ClassName(std::move(className)), m_Text(std::move(text)), m_Action(std::move(action))
+    {
+        ++S().live;
+    }
     ~StandInObject() override { --S().live; }
 
     const std::string& ClassName() const override { return m_ClassName; }
@@ -44,6 +53,10 @@ public:
             }
             return std::make_shared<StandInObject>(Kind::PackageInfo, "android.content.pm.PackageInfo");
         }
+        if (m_Kind == Kind::UriClass && method == "parse" && args.size() == 1 &&
+            std::holds_alternative<std::string>(args[0])) {
+            return std::make_shared<StandInObject>(Kind::Uri, "android.net.Uri", std::get<std::string>(args[0]));
+        }
         throw AndroidJavaException("java.lang.NoSuchMethodError: no method " + method + " in " + m_ClassName);
     }
 
@@ -55,9 +68,44 @@ public:
         throw AndroidJavaException("java.lang.NoSuchFieldError: no static field " + field + " in " + m_ClassName);
     }
 
+    void Call(const std::string& method, const std::vector<AndroidValue>& args) override
+    {
+        if (m_Kind == Kind::Activity && method == "startActivity" && args.size() == 1) {
+            const auto* held = std::get_if<std::shared_ptr<AndroidJavaObject>>(&args[0]);
+            const auto* intent = held != nullptr ? dynamic_cast<const StandInObject*>(held->get()) : nullptr;
+            if (intent == nullptr || intent->m_Kind != Kind::Intent) {
+                throw AndroidJavaException("java.lang.IllegalArgumentException: startActivity needs an Intent");
+            }
+            // The way the Android side fails here: the exception stays pending.
+            if (S().failNextStart) {
+                S().pending = std::move(S().failNextStart);
+                S().failNextStart.reset();
+                return;
+            }
+            S().started.push_back({intent->m_Action, intent->m_Text});
+            return;
+        }
+        throw AndroidJavaException("java.lang.NoSuchMethodError: no method " + method + " in " + m_ClassName);
+    }
+
+    static std::shared_ptr<AndroidJavaObject> NewIntent(const std::vector<AndroidValue>& args)
+    {
+        if (args.size() == 2 && std::holds_alternative<std::string>(args[0])) {
+            const auto* held = std::get_if<std::shared_ptr<AndroidJavaObject>>(&args[1]);
+            const auto* uri = held != nullptr ? dynamic_cast<const StandInObject*>(held->get()) : nullptr;
+            if (uri != nullptr && uri->m_Kind == Kind::Uri) {
+                return std::make_shared<StandInObject>(Kind::Intent, "android.content.Intent", uri->m_Text,
+                                                       std::get<std::string>(args[0]));
+            }
+        }
+        throw AndroidJavaException("java.lang.NoSuchMethodError: no such constructor of android.content.Intent");
+    }
+
 private:
     Kind m_Kind;
     std::string m_ClassName;
+    std::string m_Text;    // a URI's text, or an intent's data
+    std::string m_Action;  // an intent's action
 };
 
 } // namespace
@@ -73,8 +121,31 @@ std::shared_ptr<AndroidJavaObject> AndroidBridge::FindClass(const std::string& c
     if (className == PlayerClassName()) {
         return std::make_shared<StandInObject>(StandInObject::Kind::PlayerClass, className);
     }
+    if (className == "android.net.Uri") {
+        return std::make_shared<StandInObject>(StandInObject::Kind::UriClass, className);
+    }
     throw AndroidJavaException("java.lang.ClassNotFoundException: " + className);
 }
+
+std::shared_ptr<AndroidJavaObject> AndroidBridge::NewObject(const std::string& className,
+                                                            const std::vector<AndroidValue>& args)
+{
+    if (className == "android.content.Intent") {
+        return StandInObject::NewIntent(args);
+    }
+    throw AndroidJavaException("java.lang.ClassNotFoundException: " + className);
+}
+
+std::optional<std::string> AndroidBridge::ExceptionOccurred() { return S().pending; }
+
+void AndroidBridge::ExceptionDescribe()
+{
+    if (S().pending) {
+        Core::Log(*S().pending);
+    }
+}
+
+void AndroidBridge::ExceptionClear() { S().pending.reset(); }
 
 const std::string& AndroidBridge::PackageName() { return S().packageName; }
 void AndroidBridge::SetPackageName(std::string packageName) { S().packageName = std::move(packageName); }
@@ -83,5 +154,19 @@ void AndroidBridge::SetOtherInstalledPackagesForTesting(std::vector<std::string>
     S().others = std::move(packages);
 }
 int AndroidBridge::LiveReferenceCount() { return S().live; }
+
+const std::vector<StartedActivity>& AndroidBridge::StartedActivitiesForTesting() { return S().started; }
+
+void AndroidBridge::FailNextStartActivityForTesting(std::string exception)
+{
+    S().failNextStart = std::move(exception);
+}
+
+void AndroidBridge::ResetActivitiesForTesting()
+{
+    S().started.clear();
+    S().pending.reset();
+    S().failNextStart.reset();
+}
 
 } // namespace Platform::Os

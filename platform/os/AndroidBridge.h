@@ -4,9 +4,11 @@
 // stand-in that answers what the system asks of it: the engine's player class
 // with its current activity, the activity's package manager, and the package
 // manager's package information, found only for the running app's own package
-// (and packages a test declares installed).
+// (and packages a test declares installed), and view intents started from the
+// activity, which are recorded instead of opening anything.
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -20,7 +22,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-using AndroidValue = std::variant<std::string, int>;
+class AndroidJavaObject;
+
+using AndroidValue = std::variant<std::string, int, std::shared_ptr<AndroidJavaObject>>;
 
 // A reference to an Android object (or class), released when the last handle goes.
 class AndroidJavaObject {
@@ -31,6 +35,15 @@ public:
     virtual std::shared_ptr<AndroidJavaObject> CallObject(const std::string& method,
                                                           const std::vector<AndroidValue>& args = {}) = 0;
     virtual std::shared_ptr<AndroidJavaObject> GetStaticObject(const std::string& field) = 0;
+    // A method without an answer. A failure on the Android side may be left
+    // pending (see AndroidBridge::ExceptionOccurred) rather than thrown.
+    virtual void Call(const std::string& method, const std::vector<AndroidValue>& args = {}) = 0;
+};
+
+// An activity started through the bridge.
+struct StartedActivity {
+    std::string action;
+    std::string uri;
 };
 
 class AndroidBridge {
@@ -38,6 +51,15 @@ public:
     // The engine's player class, whose static field "currentActivity" holds the activity.
     static const std::string& PlayerClassName();
     static std::shared_ptr<AndroidJavaObject> FindClass(const std::string& className);
+    // A new object of the class made by its constructor with these arguments.
+    static std::shared_ptr<AndroidJavaObject> NewObject(const std::string& className,
+                                                        const std::vector<AndroidValue>& args);
+
+    // The exception left pending on the Android side (its text), or none; its
+    // description goes to the log; clearing forgets it.
+    static std::optional<std::string> ExceptionOccurred();
+    static void ExceptionDescribe();
+    static void ExceptionClear();
 
     // The running app's package id.
     static const std::string& PackageName();
@@ -46,6 +68,13 @@ public:
     static void SetOtherInstalledPackagesForTesting(std::vector<std::string> packages);
     // References not released yet.
     static int LiveReferenceCount();
+
+    // Activities started since the last reset, oldest first.
+    static const std::vector<StartedActivity>& StartedActivitiesForTesting();
+    // The next start of an activity leaves this exception pending instead.
+    static void FailNextStartActivityForTesting(std::string exception);
+    // Forgets the started activities, a pending or planned failure.
+    static void ResetActivitiesForTesting();
 };
 
 } // namespace Platform::Os

@@ -2,6 +2,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/os/SystemInfo.h"
 #include "platform/screen/Screen.h"
 
 #include <GLES3/gl3.h>
@@ -63,6 +64,12 @@ Window::Window(WindowSettings settings) : m_Settings(std::move(settings)), m_Imp
         Screen::SetDpi(ddpi);
     }
     Core::Log(std::string("OpenGL ES context: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    const auto glText = [](GLenum name) {
+        const auto* text = reinterpret_cast<const char*>(glGetString(name));
+        return std::string(text != nullptr ? text : "");
+    };
+    Os::SystemInfo::SetGraphicsDevice(
+        {.name = glText(GL_RENDERER), .vendor = glText(GL_VENDOR), .version = glText(GL_VERSION), .type = "OpenGLES3"});
     s_Current = this;
     ClearFrame();
 }

@@ -52,6 +52,18 @@ void BuildCamMesh(GameObject& go)
     }
 }
 
+// The finger-trail cameras draw one layer each over the frame: the proof pen's
+// stroke, and the tutorial hand's trail.
+void BuildTrailCamera(GameObject& go, int layer)
+{
+    auto cam = go.AddComponent<Camera>();
+    cam->SetCullingMask(1 << layer);
+    cam->SetClearFlags(Platform::Render::CameraClearFlags::Depth);
+    cam->SetDepth(2.0f);
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(static_cast<float>(Platform::Screen::Screen::height()) * 0.5f);
+}
+
 } // namespace
 
 void MeshTemplates::RegisterAll()
@@ -63,6 +75,9 @@ void MeshTemplates::RegisterAll()
     done = true;
     ObjectTemplates::Register(ShapeManager::TrailPrefabPath, BuildTrailMesh);
     ObjectTemplates::Register(ShapeManager::CamPrefabPath, BuildCamMesh);
+    ObjectTemplates::Register(TrailCamPrefabPath, [](GameObject& go) { BuildTrailCamera(go, PenStrokeLayer); });
+    ObjectTemplates::Register(TrailTutoCamPrefabPath,
+                              [](GameObject& go) { BuildTrailCamera(go, TutorialTrailLayer); });
 }
 
 } // namespace Mirabon::Zovudedu::Core::Display

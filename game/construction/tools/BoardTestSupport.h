@@ -4,6 +4,7 @@
 // 1024 x 768 screen, and a pointer interpreter whose current event the tests
 // write directly (no frame loop steps it unless a test adds one).
 
+#include "game/construction/display/InputRuleManager.h"
 #include "game/construction/display/ShapeManager.h"
 #include "game/construction/display/SwipeTrail.h"
 #include "game/construction/tools/RuleManager.h"
@@ -49,6 +50,7 @@ inline void ResetBoardStatics()
     Platform::Engine::World::Reset();
     Display::ShapeManager::ResetInstance();
     Display::SwipeTrail::ResetStatics();
+    Display::InputRuleManager::ResetStatics();
     Skins::SkinManager::ResetInstance();
     Elements::Characters::ElementCharacterManager::ResetInstance();
     Elements::ElementCollisionColorManager::ResetStatics();

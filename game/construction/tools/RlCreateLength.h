@@ -1,6 +1,5 @@
 #pragma once
-// The length tool, which lays a length along a segment. So far only
-// its place in the tool list and its name: it builds nothing yet.
+// "Create Length": a tap on a segment puts a length of a new colour on it.
 
 #include "game/construction/tools/RlBase.h"
 
@@ -9,6 +8,12 @@ namespace Mirabon::Zovudedu::Core::Rules {
 class RlCreateLength : public RlBase {
 public:
     RlCreateLength() : RlBase("Create Length") {}
+
+    // Taps only, on a segment within 20 units of where the finger went down.
+    void UpdateMouse() override;
+    void OnGUI() override {}
+    // Exactly one segment: a new length on it with a group of its own.
+    bool ExecuteRule(Graph& graph, const ElementList& elements) override;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Rules

@@ -63,7 +63,7 @@ Display::InputRuleManager* StrokeRecogniser()
 
 void SwitchStrokeRecogniserToSelect()
 {
-    if (auto* input = StrokeRecogniser(); input != nullptr && input->m_Mode != Display::InputRuleManager::Mode::Select) {
+    if (auto* input = StrokeRecogniser(); input != nullptr && input->mode != Display::InputRuleManager::Mode::Select) {
         input->SetFuncMode(Display::InputRuleManager::Mode::Select);
     }
 }

@@ -54,13 +54,18 @@ bool ElementCargoBase::ContainElt(const ElementBase* elt) const
     if (line == nullptr) {
         return false;
     }
+    return ContainStretch(line->m_P1, line->m_P2);
+}
+
+bool ElementCargoBase::ContainStretch(Vector2 P1, Vector2 P2) const
+{
     int a = -1;
     int b = -1;
     for (int i = 0; i < static_cast<int>(m_LPont.size()); ++i) {
-        if (ElementFunction::IsSamePlace(m_LPont[i]->m_Pos, line->m_P1)) {
+        if (ElementFunction::IsSamePlace(m_LPont[i]->m_Pos, P1)) {
             a = i;
         }
-        if (ElementFunction::IsSamePlace(m_LPont[i]->m_Pos, line->m_P2)) {
+        if (ElementFunction::IsSamePlace(m_LPont[i]->m_Pos, P2)) {
             b = i;
         }
     }
@@ -77,12 +82,19 @@ bool ElementCargoBase::ContainElt(const ElementBase* elt) const
 
 bool ElementCargoBase::TestTargetOnNewElt(const ElementBase* elt)
 {
+    return TestTargetOnPieces(elt, 0, m_LSubElt.size());
+}
+
+bool ElementCargoBase::TestTargetOnPieces(const ElementBase* elt, std::size_t first, std::size_t last)
+{
     const auto* line = dynamic_cast<const ElementLineBase*>(elt);
     if (line == nullptr || elt->IsTarget() || elt->IsExactly<ElementLineBase>()) {
         return false;
     }
     bool result = false;
-    for (const auto& piece : m_LSubElt) {
+    last = std::min(last, m_LSubElt.size());
+    for (std::size_t i = first; i < last; ++i) {
+        const auto& piece = m_LSubElt[i];
         if (!piece || !piece->IsTarget()) {
             continue;
         }

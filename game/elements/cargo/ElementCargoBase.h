@@ -5,7 +5,9 @@
 
 #include "game/construction/display/SnapManager.h"
 #include "game/elements/ElementBase.h"
+#include "game/elements/ElementEncode.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,9 +34,13 @@ public:
     // A plain point at the place of a carrier point; a line kind whose two ends
     // are carrier points with every slot between them filled.
     virtual bool ContainElt(const ElementBase* elt) const;
+    // The line kinds' test of ContainElt on two positions, without an element.
+    bool ContainStretch(Vector2 P1, Vector2 P2) const;
     // Target pieces that the new line equals or contains become complete; true
     // when one did.
     virtual bool TestTargetOnNewElt(const ElementBase* elt);
+    // The same over the pieces first to last - 1 only.
+    bool TestTargetOnPieces(const ElementBase* elt, std::size_t first, std::size_t last);
     virtual bool FindIfEltAlreadyExist(const ElementBase* elt, AcceptSnap mode) const;
     virtual std::optional<ElementList> ComputeEltToDraw_LL() { return std::nullopt; }
     virtual bool EltOwnToMe(const ElementBase* elt) const;
@@ -61,6 +67,13 @@ public:
             }
         }
         return list;
+    }
+
+    // The element as a T; fails with "Obj is not : " and T's full type name.
+    template <class T>
+    static std::shared_ptr<T> Encode(const std::shared_ptr<ElementBase>& elt)
+    {
+        return EncodeAs<T>(elt);
     }
 
     std::vector<std::shared_ptr<ElementPoint>> m_LPont;

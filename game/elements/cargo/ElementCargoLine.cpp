@@ -3,6 +3,7 @@
 #include "game/elements/ElementFactory.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/ElementKind.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineHalf.h"
@@ -140,6 +141,38 @@ Vector2 ElementCargoLine::Snap(Vector2 pos) const
 float ElementCargoLine::ComputePointOrder(Vector2 pos) const
 {
     return Vector2::Distance(GetExtremPnt1(), pos);
+}
+
+void ElementCargoLine::SlotsNear(Vector2 low, Vector2 high, int& first, int& last, int& slots) const
+{
+    slots = std::clamp(SlotCount(), 0, static_cast<int>(m_LSubElt.size()));
+    first = 0;
+    last = slots;
+    if (!m_LineSupport || slots < 1 || static_cast<int>(m_LPont.size()) != slots + 1) {
+        return;
+    }
+    const Vector2 end = GetExtremPnt1();
+    const Vector2 nearest{std::clamp(end.x, low.x, high.x), std::clamp(end.y, low.y, high.y)};
+    float farthest = 0.0f;
+    for (const Vector2 corner : {low, high, Vector2{low.x, high.y}, Vector2{high.x, low.y}}) {
+        farthest = std::max(farthest, Vector2::Distance(end, corner));
+    }
+    // The slack covers the points' distance from the support line, a piece's ends
+    // as far as the same-place distance from its points, and rounding.
+    const float from = Vector2::Distance(end, nearest) - 2.5f;
+    const float to = farthest + 2.5f;
+    if (!std::isfinite(from) || !std::isfinite(to)) {
+        return;
+    }
+    const auto order = [this](const std::shared_ptr<ElementPoint>& p) { return ComputePointOrder(p->m_Pos); };
+    // The first slot whose far point is not before the box, and the first whose
+    // near point is beyond it.
+    const auto begin = std::partition_point(m_LPont.begin() + 1, m_LPont.end(),
+                                            [&](const std::shared_ptr<ElementPoint>& p) { return order(p) < from; });
+    const auto stop = std::partition_point(m_LPont.begin(), m_LPont.end() - 1,
+                                           [&](const std::shared_ptr<ElementPoint>& p) { return order(p) <= to; });
+    first = static_cast<int>(begin - m_LPont.begin()) - 1;
+    last = std::max(first, static_cast<int>(stop - m_LPont.begin()));
 }
 
 bool ElementCargoLine::ContainPnt(Vector2 pos) const
@@ -460,8 +493,8 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
         piece->m_P1 = point->m_Pos;
         m_LSubElt.insert(m_LSubElt.begin() + s, clone);
         for (const auto& filled : m_LSubElt) {
-            if (auto line = std::dynamic_pointer_cast<ElementLineBase>(filled)) {
-                if (auto skin = line->GetSkinLine()) {
+            if (filled && ElementKind::Is(*filled, EltKind::LineBase) && filled->m_SkinBase) {
+                if (auto* skin = filled->m_SkinBase->AsSkinLine()) {
                     skin->m_WidthHasChanged = true;
                 }
             }
@@ -583,10 +616,10 @@ void ElementCargoLine::VerifyCargo() const
         Log("Error Cargo ");
     }
     for (int i = 0; i + 1 < slots && i + 1 < static_cast<int>(m_LPont.size()); ++i) {
-        const auto* piece = dynamic_cast<const ElementLineBase*>(m_LSubElt[i].get());
-        if (piece == nullptr) {
+        if (!m_LSubElt[i] || !ElementKind::Is(*m_LSubElt[i], EltKind::LineBase)) {
             continue;
         }
+        const auto* piece = static_cast<const ElementLineBase*>(m_LSubElt[i].get());
         const Vector2 a = m_LPont[i]->m_Pos;
         const Vector2 b = m_LPont[i + 1]->m_Pos;
         using F = ElementFunction;

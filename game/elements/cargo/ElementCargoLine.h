@@ -73,6 +73,13 @@ public:
     Vector2 GetDirection() const;
     bool ArePara(const ElementCargoLine* other) const;
     float ComputePointOrder(Vector2 pos) const;
+    // The slots first to last - 1, the only ones whose piece can hold a point of
+    // the box: the points run in the order of their distance from the first
+    // world end and lie within 0.3 of the support line, so a piece's points are
+    // never much nearer that end than its first point, nor farther than its last.
+    // All slots when the points and slots do not match. Pieces from the slot
+    // count on are appended goals.
+    void SlotsNear(Vector2 low, Vector2 high, int& first, int& last, int& slots) const;
     // Some point lies within squared distance 1e-10.
     bool ContainPnt(Vector2 pos) const;
     // Some point is at the same place.

@@ -2,6 +2,14 @@
 
 namespace Mirabon::Zovudedu::Core::Elements::Characters {
 
+void ElementCharacterBase::Init(Platform::Core::Vector2 centre, float size)
+{
+    m_Center = centre;
+    m_Size = size;
+    m_IsHUD = false;
+    m_IsInitialized = true;
+}
+
 void ElementCharacterBase::InitHUD(Platform::Core::Rect rect)
 {
     m_RectHUD = rect;

@@ -3,8 +3,10 @@
 // form.
 
 #include "platform/core/Rect.h"
+#include "platform/core/Vector2.h"
 
 #include <memory>
+#include <string>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 class ElementBase;
@@ -17,6 +19,9 @@ public:
     explicit ElementCharacterBase(std::weak_ptr<ElementBase> elt) : element(std::move(elt)) {}
     virtual ~ElementCharacterBase() = default;
 
+    // Lays the character out on the board about the centre; size is half the
+    // side of its body square.
+    virtual void Init(Platform::Core::Vector2 centre, float size);
     // Lays the character out for the goal bar inside the screen rectangle.
     void InitHUD(Platform::Core::Rect rect);
 
@@ -25,6 +30,11 @@ public:
 
     // The element owns its character; the character only refers to it.
     std::weak_ptr<ElementBase> element;
+    // The resource folder of the character's pictures; each kind sets its own.
+    std::string m_AssetPath = "Skin/ShapesHead/inZeGame/";
+    Platform::Core::Vector2 m_Center;
+    float m_Size = 0.0f;
+    float m_EyeWidth = 10.0f;
     bool m_IsHUD = false;
     bool m_IsInitialized = false;
     Platform::Core::Rect m_RectHUD;

@@ -1,6 +1,7 @@
 #include "game/elements/kinds/ElementPoint.h"
 
 #include "game/elements/ElementFunction.h"
+#include "game/elements/ElementKind.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/elements/skins/SkinPntBase.h"
 #include "game/foundation/json/VectorExtensions.h"
@@ -75,8 +76,10 @@ void ElementPoint::SetMinimized(bool value)
 
 bool ElementPoint::IsSamePlace(const ElementBase* other) const
 {
-    const auto* pnt = dynamic_cast<const ElementPoint*>(other);
-    return pnt != nullptr && ElementFunction::IsSamePlace(m_Pos, pnt->m_Pos);
+    if (other == nullptr || !ElementKind::Is(*other, EltKind::PointKind)) {
+        return false;
+    }
+    return ElementFunction::IsSamePlace(m_Pos, static_cast<const ElementPoint*>(other)->m_Pos);
 }
 
 bool ElementPoint::DoTouch(Vector2 pos, float tol) const

@@ -21,6 +21,8 @@ class SkinMeshEltBaseBehaviour;
 
 namespace Mirabon::Zovudedu::Skins {
 
+class SkinLineBase;
+
 class SkinEltBase : public SkinBase {
 public:
     using ElementBase = Core::Elements::ElementBase;
@@ -43,6 +45,8 @@ public:
     virtual bool IsVisible() const;
     virtual void Reset();
     virtual bool UpdateNeedRecomputeLPnt() { return false; }
+    // This skin as a line skin, without a cast: carriers ask it of every piece.
+    virtual SkinLineBase* AsSkinLine() { return nullptr; }
     virtual std::shared_ptr<Material> GetMaterial() const { return m_Material; }
     virtual void SetMaterial(std::shared_ptr<Material> material) { m_Material = std::move(material); }
     virtual float GetWidth() const { return m_Width; }

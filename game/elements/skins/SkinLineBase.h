@@ -53,6 +53,7 @@ public:
     using SkinEltBase::SkinEltBase;
 
     std::shared_ptr<SkinEltBase> Clone() const override;
+    SkinLineBase* AsSkinLine() override { return this; }
     // The line skins' own copy: tint, element, material, width, patch length and
     // draw-on parameters (not the width factor, the state or the coins).
     void CopyLine(const SkinLineBase& other);

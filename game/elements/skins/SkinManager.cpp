@@ -92,7 +92,7 @@ SkinManager& SkinManager::Instance()
         // Published before the first theme is built, so that anything the theme
         // asks of the manager finds it.
         instance.reset(new SkinManager());
-        instance->SetStyle("Night");
+        instance->ApplyStyle("Night", false);
         if (auto console = Editor::DebugConsoleManager::Instance()) {
             SkinManager* self = instance.get();
             console->AddConsoleCallback(
@@ -112,8 +112,15 @@ SkinManager::SkinManager() = default;
 void SkinManager::SetStyle(const std::string& name)
 {
     if (name == style) {
+        // Asked for by name: its backdrop is wanted now.
+        LoadPendingBackground();
         return;
     }
+    ApplyStyle(name, true);
+}
+
+void SkinManager::ApplyStyle(const std::string& name, bool loadBackground)
+{
     style = name;
     angleSkin = std::make_shared<Nigth::SkinNightAngle>();
     for (const Theme& theme : Themes()) {
@@ -125,13 +132,32 @@ void SkinManager::SetStyle(const std::string& name)
             break;
         }
     }
+    backgroundPending = !loadBackground;
+    if (backgroundSkin && loadBackground) {
+        backgroundSkin->LoadBackGround();
+    }
+}
+
+void SkinManager::LoadPendingBackground() const
+{
+    if (!backgroundPending) {
+        return;
+    }
+    backgroundPending = false;
     if (backgroundSkin) {
         backgroundSkin->LoadBackGround();
     }
 }
 
+std::shared_ptr<SkinBackGroundBase> SkinManager::GetSkinBackGround() const
+{
+    LoadPendingBackground();
+    return backgroundSkin;
+}
+
 void SkinManager::UpdateBackground()
 {
+    backgroundPending = false;
     if (backgroundSkin) {
         backgroundSkin->LoadBackGround();
     }

@@ -18,7 +18,9 @@ class SkinManager {
 public:
     using EditorDisplayMode = SkinBackGroundBase::EditorDisplayMode;
 
-    // Made on first use, in the night theme.
+    // Made on first use, in the night theme; the night backdrop's pictures wait
+    // until the backdrop is asked for or the night theme is set, so that a start
+    // in another theme never decodes them.
     static SkinManager& Instance();
     // For tests: the next Instance makes a new manager.
     static void ResetInstance();
@@ -28,7 +30,7 @@ public:
     void SetStyle(const std::string& name);
     const std::string& GetStyle() const { return style; }
     bool IsRastellStyle() const { return style == "Rastell"; }
-    std::shared_ptr<SkinBackGroundBase> GetSkinBackGround() const { return backgroundSkin; }
+    std::shared_ptr<SkinBackGroundBase> GetSkinBackGround() const;
     void UpdateBackground();
     // Tints the background in the level editor only.
     void SetEditorDisplayMode(EditorDisplayMode mode);
@@ -51,6 +53,10 @@ public:
 
 private:
     SkinManager();
+    // The theme's skins, and its backdrop's pictures unless they may wait.
+    void ApplyStyle(const std::string& name, bool loadBackground);
+    void LoadPendingBackground() const;
+    mutable bool backgroundPending = false;
     static inline std::unique_ptr<SkinManager> instance;
 };
 

@@ -1,6 +1,7 @@
 #include "game/elements/skins/SkinManager.h"
 
 #include "game/editor/DebugConsoleManager.h"
+#include "game/elements/skins/day/SkinDayBackGround.h"
 #include "game/foundation/drawing/GuiDrawingFixture.h"
 #include "game/levels/LevelController.h"
 #include "game/scenes/ScBase.h"
@@ -37,6 +38,30 @@ TEST_F(ThemeManager, StartsAtNightAndTheSameNameRebuildsNothing)
     m.SetStyle("Night");
     EXPECT_EQ(m.pointSkin, point);
     EXPECT_EQ(m.angleSkin, angle);
+}
+
+TEST_F(ThemeManager, TheFirstNightBackdropIsDecodedOnlyWhenAskedForOrNamed)
+{
+    using Platform::Render::Texture;
+    SkinManager& m = SkinManager::Instance();
+    EXPECT_FALSE(m.backgroundSkin->m_TexBackGround) << "nothing asked for the backdrop yet";
+    const auto background = m.GetSkinBackGround();
+    EXPECT_EQ(background->m_TexBackGround, Texture::Load("Skin/Night/fondNuit"));
+    EXPECT_EQ(background->m_TexForeGround, Texture::Load("Skin/Night/PremierPlanNuit"));
+
+    SkinManager::ResetInstance();
+    SkinManager& named = SkinManager::Instance();
+    named.SetStyle("Night");
+    EXPECT_TRUE(named.backgroundSkin->m_TexBackGround) << "set by name, the backdrop is wanted";
+
+    SkinManager::ResetInstance();
+    SkinManager& day = SkinManager::Instance();
+    const auto night = day.backgroundSkin;
+    day.SetStyle("Day");
+    EXPECT_FALSE(night->m_TexBackGround) << "replaced before any use: never decoded";
+    EXPECT_EQ(day.backgroundSkin->m_TexBackGround, Texture::Load("Skin/Night/fondJour"));
+    day.SetStyle("Night");
+    EXPECT_EQ(day.backgroundSkin->m_TexBackGround, Texture::Load("Skin/Night/fondNuit"));
 }
 
 TEST_F(ThemeManager, KnownNamesReplaceEveryPrototypeUnknownOnesOnlyTheNameAndTheAngle)
@@ -169,6 +194,19 @@ TEST_F(BackgroundDrawing, TheBackgroundIsTintedByTheEditorModeAndTheMaskIsNot)
     background.SetEditorDisplayMode(Mode::Rubber);
     background.DrawBackGroundMask();
     EXPECT_EQ(At(10, 10).g, 255);
+}
+
+TEST_F(BackgroundDrawing, TheDayForegroundIsDecodedWhenFirstDrawn)
+{
+    Day::SkinDayBackGround day;
+    day.LoadBackGround();
+    EXPECT_FALSE(day.m_TexForeGround);
+    EXPECT_FALSE(day.m_GUIRct1);
+    EXPECT_TRUE(day.m_TexBackGround && day.m_TexGoalBackGround) << "what a board draws is loaded";
+    day.DrawForeGround();
+    ASSERT_TRUE(day.m_TexForeGround);
+    EXPECT_EQ(day.m_TexForeGround, Platform::Render::Texture::Load("Skin/Night/PremierPlanJour"));
+    EXPECT_TRUE(day.m_GUIRct1) << "placed as it is decoded";
 }
 
 TEST_F(BackgroundDrawing, TheDebugSwitchAndMissingTexturesDrawNothing)

@@ -57,7 +57,7 @@ protected:
         Skins::SkinManager::ResetInstance();
         ColorManager::Init();
         level = std::make_unique<LevelController>(LevelController::Mode::Editor);
-        level->inputRuleManager = std::make_shared<InputRuleManager>();
+        level->inputRuleManager = std::make_shared<InputRuleManager>(level.get());
         selector = std::make_shared<SelectorManager>();
         menu = std::make_shared<ButtonSelector>(selector, Vector2{100.0f / 1024.0f, 30.0f / 768.0f},
                                                 Vector2{150, 25});
@@ -174,7 +174,7 @@ TEST_F(ButtonElementTest, DeletingAListedElementRemovesItsButtonAndAddsOneUndoSt
     ClickAt({100, 30});
     EXPECT_EQ(menu->m_State, ButtonSelector::State::Selecting);
     EXPECT_TRUE(selector->m_IsActive);
-    EXPECT_EQ(level->inputRuleManager->m_Mode, InputRuleManager::Mode::Select);
+    EXPECT_EQ(level->inputRuleManager->mode, InputRuleManager::Mode::Select);
     EXPECT_EQ(Names(menu->m_LButton), (std::vector<std::string>{"Select All", "Rayon"}));
 
     Select({a, b});

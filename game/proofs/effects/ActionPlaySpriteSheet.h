@@ -1,10 +1,15 @@
 #pragma once
 // Plays the frames of a one-row sprite sheet in a board rect, one frame per frame
-// duration, until the last frame has been reached the loop count of times. The
-// rect is shared: the animation follows the owner's later changes to it.
+// duration, for the loop count of passes over the strip. It ends once the last
+// pass's time is over, so steps longer than a frame, which may never land on
+// the last frame, cannot miss the end. The rect is shared: the
+// animation follows the owner's later changes to it.
 
 #include "game/foundation/actions/ActionBase.h"
 #include "game/foundation/utilities/RealRect.h"
+
+#include "platform/core/Rect.h"
+#include "platform/core/Vector2.h"
 
 #include <memory>
 
@@ -27,13 +32,25 @@ public:
     // The frame shown at the current time.
     int CurrentFrame() const;
 
-    std::shared_ptr<Utilities::RealRect> m_Rect;
-    std::shared_ptr<Platform::Render::Texture> m_Sheet;
-    float m_FrameDuration;
-    int m_FrameCount;
-    int m_LoopCount;
-    float m_StartTime = 0.0f;
+    int m_CurrentIndex = 0;
     bool m_DoAction = false;
+    float m_FrameDuration;
+    // Passes counted so far.
+    int m_LoopCount = 0;
+    int m_NbrFrame;
+    // Passes asked.
+    int m_NbrLoop;
+    int m_OldIndex = -1;
+    std::shared_ptr<Utilities::RealRect> m_Rct;
+    // The current frame's part of the strip, in texture fractions.
+    Platform::Core::Rect m_RctCrop{0.0f, 0.0f, 1.0f, 1.0f};
+    Platform::Core::Vector2 m_SizeFrame{0.0f, 0.0f};
+    std::shared_ptr<Platform::Render::Texture> m_SpriteSheet;
+    float m_StartTime = 0.0f;
+
+private:
+    // Whole frames since the start.
+    int ElapsedFrames() const;
 };
 
 } // namespace Mirabon::Zovudedu::Actions

@@ -1,0 +1,110 @@
+// The board scene as the game shows it, driven by scripted pointer input: the
+// player draws with the stroke recogniser, and the eraser waits on its button.
+#include "BoardDemoScene.h"
+
+#include "game/construction/display/InputRuleManager.h"
+#include "game/construction/tools/RuleManager.h"
+#include "game/construction/display/SnapManager.h"
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/kinds/ElementPoint.h"
+#include "game/foundation/buttons/Button.h"
+#include "game/foundation/buttons/ButtonManager.h"
+#include "game/foundation/utilities/GUIUtility.h"
+#include "game/levels/LevelController.h"
+#include "game/testing/GameState.h"
+
+#include "platform/engine/SceneManager.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputSystem.h"
+#include "platform/screen/Screen.h"
+#include "platform/testing/TestLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Mirabon::Zovudedu::Core::Elements::ElementBase;
+using Mirabon::Zovudedu::Core::Elements::ElementLineSegment;
+using Mirabon::Zovudedu::Core::Levels::LevelController;
+using Platform::Core::Vector2;
+
+class BoardSceneDrawing : public Mirabon::Zovudedu::Testing::GameStateTest {
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        loop = std::make_unique<Platform::Testing::TestLoop>();
+        Platform::Screen::Screen::SetSize(1024, 768);
+        Mirabon::Zovudedu::Utilities::GUIUtility::RefreshVisibleScreenState();
+        loop->loop().AddClient(&system);
+        loop->loop().AddClient(&script);
+        Platform::Engine::SceneManager::Register("Board", Demo::BuildBoardScene);
+        ASSERT_TRUE(Platform::Engine::SceneManager::LoadScene("Board"));
+        loop->Steps(3, kFrame);
+        level = LevelController::instance;
+        ASSERT_NE(level, nullptr);
+    }
+    void TearDown() override
+    {
+        loop->loop().RemoveClient(&script);
+        loop->loop().RemoveClient(&system);
+        loop.reset();
+        GameStateTest::TearDown();
+    }
+    void Play()
+    {
+        for (int i = 0; i < 400 && !script.Done(); ++i) {
+            loop->Step(kFrame);
+        }
+        // The interpreter waits for a possible second tap before it reports a tap.
+        loop->Steps(25, kFrame);
+    }
+    bool HasSegment(Vector2 a, Vector2 b) const
+    {
+        return level->elementGraphManager->FindIfEltAlreadyExist(
+            ElementBase::Make<ElementLineSegment>(a, b, ElementBase::State::Constructed),
+            Mirabon::Zovudedu::Core::Display::SnapManager::AcceptSnap::All);
+    }
+
+    static constexpr double kFrame = 0.02;
+    std::unique_ptr<Platform::Testing::TestLoop> loop;
+    Platform::Input::InputSystem system{nullptr};
+    Platform::Input::InputScript script;
+    LevelController* level = nullptr;
+};
+
+TEST_F(BoardSceneDrawing, ATapMakesAPointAndADragFromAPointToItBuildsTheSegment)
+{
+    const Vector2 top{515, 200};
+    const Vector2 fresh{850, 250};
+    const std::size_t points = level->elementGraphManager->GetLPoint().size();
+    script.Click(fresh);
+    Play();
+    ASSERT_EQ(level->elementGraphManager->GetLPoint().size(), points + 1) << "the tap made a point";
+    EXPECT_FALSE(HasSegment(top, fresh));
+
+    script.Drag(top, fresh, 30);
+    Play();
+    EXPECT_TRUE(HasSegment(top, fresh));
+    EXPECT_FALSE(level->inputRuleManager->isDragging);
+}
+
+TEST_F(BoardSceneDrawing, TheEraserIsCurrentOnlyWhileItsButtonHoldsIt)
+{
+    auto& tools = *level->ruleManager;
+    EXPECT_EQ(tools.currentRule, nullptr) << "the player draws by default";
+    const auto button = Mirabon::Zovudedu::Display::Buttons::ButtonManager::Instance()->GetButton("Eraser");
+    ASSERT_TRUE(button);
+    button->SimulateClickedUp();
+    EXPECT_EQ(tools.currentRule, tools.eraserRule);
+    button->SimulateClickedUp();
+    EXPECT_EQ(tools.currentRule, nullptr);
+    loop->Step(kFrame);
+    EXPECT_EQ(level->inputRuleManager->mode,
+              Mirabon::Zovudedu::Core::Display::InputRuleManager::Mode::Draw) << "drawing resumes";
+}
+
+} // namespace

@@ -1,0 +1,850 @@
+#include "game/levels/ScPlayLevel.h"
+
+#include "game/construction/display/InputRuleManager.h"
+#include "game/construction/display/SelectorManager.h"
+#include "game/construction/display/SnapManager.h"
+#include "game/construction/tools/RuleManager.h"
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/picking/ElementCollisionColorManager.h"
+#include "game/elements/skins/day/SkinDayPnt.h"
+#include "game/foundation/actions/ActionBase.h"
+#include "game/foundation/actions/ActionDelegate.h"
+#include "game/foundation/actions/ActionManager.h"
+#include "game/foundation/actions/ActionSerie.h"
+#include "game/foundation/actions/ActionWait.h"
+#include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/buttons/Button.h"
+#include "game/foundation/buttons/ButtonContainer.h"
+#include "game/foundation/buttons/ButtonManager.h"
+#include "game/foundation/display/ScreenManager.h"
+#include "game/foundation/drawing/FontManager.h"
+#include "game/foundation/input/MouseController.h"
+#include "game/foundation/utilities/GUIUtility.h"
+#include "game/levels/ChapterBank.h"
+#include "game/levels/CoinsWallet.h"
+#include "game/levels/GamingStatsMgr.h"
+#include "game/levels/Level.h"
+#include "game/levels/LevelBank.h"
+#include "game/levels/LevelController.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/ProgressionStatusManager.h"
+#include "game/proofs/effects/ActionEndLevel.h"
+#include "game/scenes/FadeLevelManager.h"
+#include "game/scenes/IAppContextServiceLayer.h"
+#include "game/scenes/Popup.h"
+#include "game/scenes/ProfileContext.h"
+
+#include "libs/persistence/storage/IDataStorageManager.h"
+#include "platform/async/TaskLoop.h"
+#include "platform/async/WhenAll.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/ProjectContext.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/gui/GUI.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
+#include "platform/screen/Screen.h"
+
+#include <algorithm>
+
+namespace Mirabon::Zovudedu::Core::Levels {
+
+using Platform::Core::Rect;
+using Platform::Core::Time;
+using Platform::Core::Vector2;
+using Progression::LevelStatus;
+using Utilities::GUIUtility;
+using Zovudedu::Display::Buttons::Button;
+using Zovudedu::Display::Buttons::ButtonManager;
+
+namespace {
+
+Vector2 SizeOf(const std::shared_ptr<Platform::Render::Texture>& texture)
+{
+    return texture ? Vector2{static_cast<float>(texture->width()), static_cast<float>(texture->height())}
+                   : Vector2{0.0f, 0.0f};
+}
+
+// Raises one of the graph's opacities from 0 to 1, linearly.
+class ActionFadeIn : public Actions::ActionBase {
+public:
+    ActionFadeIn(float* target, float duration) : m_Target(target), m_Duration(duration) {}
+    void StartAction() override
+    {
+        ActionBase::StartAction();
+        m_Start = Time::time();
+        *m_Target = 0.0f;
+    }
+    bool Update_LL() override
+    {
+        const float t = m_Duration > 0.0f ? (Time::time() - m_Start) / m_Duration : 1.0f;
+        *m_Target = std::clamp(t, 0.0f, 1.0f);
+        return t < 1.0f;
+    }
+
+private:
+    float* m_Target;
+    float m_Duration;
+    float m_Start = 0.0f;
+};
+
+std::shared_ptr<Actions::ActionDelegate> Do(std::function<void()> what)
+{
+    auto action = std::make_shared<Actions::ActionDelegate>();
+    action->StartActionEvent.Add(std::move(what));
+    return action;
+}
+
+} // namespace
+
+// [SECTION] Construction and the scene
+
+ScPlayLevel::ScPlayLevel() : ScBase("ScPlayLevel") {}
+
+ScPlayLevel::~ScPlayLevel()
+{
+    *m_Alive = false;
+    if (replayLevelButton) {
+        replayLevelButton->ClearInput();
+    }
+}
+
+void ScPlayLevel::BuildScene(Platform::Engine::Scene& /*scene*/)
+{
+    using Platform::Engine::GameObject;
+    auto cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 0, -10});
+    cam->AddComponent<Platform::Render::Camera>()->SetOrthographicSize(
+        static_cast<float>(Platform::Screen::Screen::height()) / 2.0f);
+    auto root = GameObject::Create("ScPlayLevel");
+    root->AddComponent<Zovudedu::Display::ScreenManager>();
+    root->AddComponent<Input::MouseController>();
+    // After the pointer interpreter, so that buttons read this frame's event.
+    GameObject::Create("Buttons")->AddComponent<ButtonManager>();
+    auto controller = root->AddComponent<ScPlayLevel>();
+    controller->backPopup = GameObject::Create("BackPopup")->AddComponent<Scenes::Popup>();
+    controller->backPopup->question = "Leave the level?";
+    controller->restartPopup = GameObject::Create("RestartPopup")->AddComponent<Scenes::Popup>();
+    controller->restartPopup->question = "Start the level again?";
+}
+
+Progression::ProgressionStatusManager* ScPlayLevel::ProgressionStatusManager()
+{
+    if (progressionStatusManager == nullptr) {
+        if (auto* profile = Scenes::ProfileContext::Current()) {
+            progressionStatusManager = profile->progressionStatusManager.get();
+        }
+    }
+    return progressionStatusManager;
+}
+
+// [SECTION] Scene start
+
+bool ScPlayLevel::ChooseLevel()
+{
+    auto* progress = ProgressionStatusManager();
+    auto* levels = LevelManager::Instance();
+    auto* chapters = ChapterBank::Instance();
+    if (progress == nullptr || !progress->Status() || levels == nullptr || !levels->currentBook || chapters == nullptr) {
+        return false;
+    }
+    std::shared_ptr<Chapter> firstChapter;
+    std::shared_ptr<Progression::ChapterStatus> firstStatus;
+    for (const auto& name : levels->currentBook->chapterNames) {
+        auto chapter = chapters->GetChapter(name);
+        if (!chapter) {
+            continue;
+        }
+        auto status = progress->Status()->GetOrCreateChapterStatus(*chapter);
+        if (!firstChapter && !status->levels.empty()) {
+            firstChapter = chapter;
+            firstStatus = status;
+        }
+        for (const auto& level : status->levels) {
+            if (level && !level->isWon && !level->locked && levels->LoadAndStoreLevel(level->id)) {
+                levels->SetCurrentChapter(chapter);
+                progress->currentChapter = status;
+                progress->LoadAndSetCurrentLevel(level);
+                return true;
+            }
+        }
+    }
+    if (!firstChapter) {
+        return false;
+    }
+    levels->SetCurrentChapter(firstChapter);
+    progress->currentChapter = firstStatus;
+    progress->LoadAndSetCurrentLevel(firstStatus->levels.front());
+    return true;
+}
+
+void ScPlayLevel::InternalStart()
+{
+    auto* levels = LevelManager::Instance();
+    auto* progress = ProgressionStatusManager();
+    if (dataStorageManager == nullptr) {
+        if (auto storage = Platform::Di::ProjectContext::Container()->TryResolve<Mirabon::AccountServices::Storage::IDataStorageManager>()) {
+            dataStorageManager = storage.get();
+        }
+    }
+    if (!appContextServiceLayer) {
+        appContextServiceLayer = Platform::Di::ProjectContext::Container()->TryResolve<Scenes::IAppContextServiceLayer>();
+    }
+
+    // No fallback of the world map or the level menu exists yet: the scene opens
+    // a level it can play.
+    const auto levelBank = LevelBank::Instance();
+    const bool known = progress != nullptr && progress->currentLevel && levelBank != nullptr &&
+                       levelBank->GetLevel(progress->currentLevel->id);
+    if (!known) {
+        Platform::Core::LogError("ScPlayLevel: no current level status or level record: opening the first level not won");
+        if (!ChooseLevel()) {
+            Platform::Core::LogError("ScPlayLevel: the book has no level to play");
+            return;
+        }
+    }
+
+    const int chapterIndex =
+        levels != nullptr && levels->currentBook && levels->currentChapter ? levels->currentBook->GetIndex(levels->currentChapter->name) : 0;
+    isLevelComplete = false;
+    if (auto fades = Scenes::FadeLevelManager::Instance()) {
+        fades->SetTexture(Platform::Render::Texture::Load("Skin/Vorrel/Fond/fond"));
+    }
+
+    levelController = std::make_unique<LevelController>(progress, fontManager);
+    InitShepherd(chapterIndex + 1);
+
+    levelStatus = progress->currentLevel;
+    chosenLevelId = levelStatus->id;
+    chosenLevel = LevelBank::Instance()->GetLevel(chosenLevelId);
+    levelController->Load(chosenLevel);
+    levelController->elementGraphManager->ClearShapeActions();
+    if (auto buttons = ButtonManager::Instance()) {
+        buttons->AddButton(levelController->ruleManager->toolbarMenuButton);
+    }
+
+    Input::MouseController::m_ZoomControl = true;
+    Input::MouseController::m_MoveControl = true;
+    Input::MouseController::m_SpecialMoveMouseInput = 2;
+    Input::MouseController::m_SpecialMoveNbrTouch = 2;
+
+    CreateScBackButton("ScMenuLevel");
+    const auto menu = Platform::Render::Texture::Load("Images/Buttons/BtnMenu");
+    backButton->texture = menu;
+    backButton->clickTexture = menu;
+    backButton->greyedTexture = menu;
+    const Vector2 menuSize = menu ? SizeOf(menu) : backButton->Size();
+    backButton->SetSize(menuSize);
+    backButton->SetPixelInset({menuSize.x / 2.0f, menuSize.y / 2.0f + 22.0f});
+    CreateReplayLevelButton();
+
+    m_GodRaysFx1 = Platform::Engine::World::Find("FxGodRay");
+    m_GodRaysFx2 = Platform::Engine::World::Find("FxGodRayPrecis");
+    CheckGodRaysFx();
+
+    winSlotTexture = Platform::Render::Texture::Load("Images/MenuWin/VictorySlot");
+    winStarTexture = Platform::Render::Texture::Load("Images/MenuWin/Star");
+    playHarderButtonTexture = Platform::Render::Texture::Load("Images/MenuWin/Next");
+    starSound = Platform::Audio::AudioClip::Load("Sounds/Menu/Win_scale");
+    ComputeMenuWinLayout();
+    if (UseSimplifiedMenuWin()) {
+        waitForEndOfLevel = 0.0f;
+        waitForEndOfLevelButtons = 0.0f;
+    }
+
+    GoalIntro();
+    SetActiveRedoriz(true);
+    levelNumber = std::to_string(getNumberOfLevel());
+    chapterNumber = std::to_string(getNumberOfChapter());
+
+    backButton->ClearInput();
+    backButton->InputUp.Add([this] { OpenPopupIfNoneOpen(backPopup); });
+    if (backPopup) {
+        backPopup->m_EvtOpen.Add([this] { OnOpenPopup(); });
+        backPopup->m_EvtClose.Add([this] { OnClosePopup(); });
+        backPopup->m_EvtOnClickPositiv.Add([this] { OnButtonBackClicked(true); });
+        backPopup->m_EvtOnClickNegativ.Add([this] { backPopup->Close(); });
+    }
+    if (restartPopup) {
+        restartPopup->m_EvtOpen.Add([this] { OnOpenPopup(); });
+        restartPopup->m_EvtClose.Add([this] { OnClosePopup(); });
+        restartPopup->m_EvtOnClickPositiv.Add([this] {
+            OnButtonReplayClicked();
+            Analytics::GamingStatsMgr::GetInstance().NotifyLevelReset(levelController.get());
+        });
+        restartPopup->m_EvtOnClickNegativ.Add([this] { restartPopup->Close(); });
+    }
+
+    lastLevelsCompleteCount = UpdateLevelsCompleteCount();
+    Analytics::GamingStatsMgr::GetInstance().NotifyLevelStart(levelController.get(),
+                                                              GetLevelIndexInCurrentDifficulty(chosenLevel->name));
+}
+
+void ScPlayLevel::InitShepherd(int /*chapterNumber*/)
+{
+    if (auto laser = Platform::Engine::World::Find("UltraLaser")) {
+        ultraLaser = laser;
+        laser->SetActive(false);
+    }
+}
+
+void ScPlayLevel::CreateReplayLevelButton()
+{
+    const auto picture = Platform::Render::Texture::Load("Images/Buttons/BtnRestart");
+    auto buttons = ButtonManager::Instance();
+    if (buttons && buttons->ButtonExists("Replay")) {
+        return;
+    }
+    const Vector2 size = picture ? SizeOf(picture) : Vector2{100.0f, 100.0f};
+    replayLevelButton = std::make_shared<Button>("Replay", Vector2{1.0f, 0.01f}, size, picture, nullptr, picture, picture);
+    replayLevelButton->SetPixelInset({-size.x / 2.0f, size.y / 2.0f});
+    replayLevelButton->InputUp.Add([this] { OpenPopupIfNoneOpen(restartPopup); });
+    if (buttons) {
+        buttons->AddButton(replayLevelButton);
+    }
+}
+
+void ScPlayLevel::OpenPopupIfNoneOpen(const std::shared_ptr<Scenes::Popup>& popup)
+{
+    const bool open = (backPopup && backPopup->m_IsOpen) || (restartPopup && restartPopup->m_IsOpen);
+    if (popup && !open) {
+        popup->Open();
+    }
+}
+
+void ScPlayLevel::GoalIntro()
+{
+    auto& graph = *levelController->elementGraphManager;
+    const bool proof = chosenLevel->inputMode == LevelController::InputMode::Combo;
+    graph.alphaForeground = proof ? 1.0f : 0.0f;
+    graph.alphaBackGround = proof ? 1.0f : 0.0f;
+    Skins::Day::SkinDayPnt::m_ForceMinimized = true;
+    auto intro = std::make_shared<Actions::ActionSerie>();
+    if (!proof) {
+        intro->AddAction(std::make_shared<ActionFadeIn>(&graph.alphaForeground, 0.7f));
+        intro->AddAction(std::make_shared<Actions::ActionWait>(1.0f));
+        intro->AddAction(std::make_shared<ActionFadeIn>(&graph.alphaBackGround, 0.7f));
+    }
+    auto* board = levelController.get();
+    intro->AddAction(Do([board] {
+        Skins::Day::SkinDayPnt::m_ForceMinimized = false;
+        if (auto& collisions = board->elementGraphManager->elementColorCollisionManager) {
+            collisions->m_ComputeCollision += 2;
+        }
+    }));
+    intro->AddAction(Do([board] { board->elementGraphManager->InitShapeProperties(); }));
+    levelController->actionManager->Add(intro);
+}
+
+// [SECTION] Frame, fixed step and GUI pass
+
+void ScPlayLevel::InternalUpdate()
+{
+    if (!levelController) {
+        return;
+    }
+    levelController->Update();
+    if (levelController->inputMode == LevelController::InputMode::Rule && levelController->state != LevelController::State::Won) {
+        auto& tools = *levelController->ruleManager;
+        tools.Update();
+        // The stroke recogniser draws while no bar tool is current; a tool switches it
+        // to Select, so drawing resumes in Draw once the tool has finished.
+        if (!tools.currentRule && levelController->inputRuleManager) {
+            auto& strokes = *levelController->inputRuleManager;
+            if (strokes.mode != Core::Display::InputRuleManager::Mode::Draw) {
+                strokes.SetFuncMode(Core::Display::InputRuleManager::Mode::Draw);
+            }
+            strokes.Update();
+        }
+    }
+    levelController->snapManager->Update();
+    levelController->selectorManager->Update();
+    CheckForEndChapterFX();
+
+    if (levelController->state == LevelController::State::Won &&
+        Time::time() > levelController->stateTime + waitForEndOfLevelButtons) {
+        auto* progress = ProgressionStatusManager();
+        if (progress != nullptr && progress->GetNextCurrentLevel()) {
+            CreateNextLevelButtons();
+        }
+        if (levelController->wallet) {
+            levelController->wallet->StartAnimation();
+        }
+    }
+}
+
+void ScPlayLevel::InternalFixedUpdate()
+{
+    if (levelController) {
+        levelController->ruleManager->FixedUpdate();
+    }
+}
+
+void ScPlayLevel::InternalOnGUI()
+{
+    if (!levelController) {
+        return;
+    }
+    levelController->OnGUI();
+    if (levelController->state != LevelController::State::Won) {
+        levelController->ruleManager->OnGUI();
+    }
+    levelController->selectorManager->Draw();
+    if (levelController->inputRuleManager && levelController->state != LevelController::State::Won) {
+        levelController->inputRuleManager->Draw();
+    }
+    DrawLevelName();
+    if (levelController->state == LevelController::State::Won &&
+        Time::time() > levelController->stateTime + waitForEndOfLevel) {
+        DrawMenuWin();
+    }
+}
+
+void ScPlayLevel::DrawLevelName()
+{
+    if (fontManager == nullptr || levelNameSize < 2) {
+        return;
+    }
+    const std::string d = Analytics::GamingStatsMgr::DifficultyName().substr(0, 1);
+    auto* levels = LevelManager::Instance();
+    const std::string chapter = levels != nullptr && levels->currentChapter ? levels->currentChapter->name : "";
+    const std::string text = "Chap : " + d + chapterNumber + " (" + chapter + "), Lvl : " + levelNumber + " (" +
+                             (chosenLevel ? chosenLevel->name : "") + ")";
+    fontManager->GUILabel(GUIUtility::AdaptToScreenR(Rect(120.0f, 0.0f, 600.0f, 100.0f), false), text, levelNameSize,
+                          Platform::Gui::TextAnchor::UpperLeft, false, true);
+}
+
+bool ScPlayLevel::HandleOnScBackButton()
+{
+    if (m_IsLeavingScene) {
+        return true;
+    }
+    if (!IsUserTriggersBack()) {
+        return false;
+    }
+    if (backPopup && backPopup->m_IsOpen) {
+        backPopup->Close();
+    } else if (restartPopup && restartPopup->m_IsOpen) {
+        restartPopup->Close();
+    } else {
+        OnButtonBackClicked(true);
+    }
+    return true;
+}
+
+// [SECTION] Popups
+
+void ScPlayLevel::OnOpenPopup()
+{
+    Input::MouseController::m_ZoomControl = false;
+    Input::MouseController::m_MoveControl = false;
+}
+
+void ScPlayLevel::OnClosePopup()
+{
+    Input::MouseController::m_ZoomControl = true;
+    Input::MouseController::m_MoveControl = true;
+}
+
+// [SECTION] Level numbers
+
+int ScPlayLevel::getNumberOfLevel() const
+{
+    auto* levels = LevelManager::Instance();
+    if (levels == nullptr || !levels->currentChapter || !chosenLevel) {
+        return -1;
+    }
+    const auto& ids = levels->currentChapter->levelIds;
+    const auto it = std::find(ids.begin(), ids.end(), chosenLevel->name);
+    return it == ids.end() ? -1 : static_cast<int>(it - ids.begin()) + 1;
+}
+
+int ScPlayLevel::getNumberOfChapter() const
+{
+    auto* levels = LevelManager::Instance();
+    if (levels == nullptr || !levels->currentBook || !levels->currentChapter) {
+        return -1;
+    }
+    const auto& names = levels->currentBook->chapterNames;
+    const auto it = std::find(names.begin(), names.end(), levels->currentChapter->name);
+    return it == names.end() ? -1 : static_cast<int>(it - names.begin()) + 1;
+}
+
+bool ScPlayLevel::LevelHasTutorial() const { return chosenLevel && !chosenLevel->tutoName.empty(); }
+
+bool ScPlayLevel::UseSimplifiedMenuWin() const
+{
+    return chosenLevel &&
+           (chosenLevel->inputMode == LevelController::InputMode::Combo || chosenLevel->useSwitchModeButton);
+}
+
+// [SECTION] The win
+
+void ScPlayLevel::OnLevelComplete()
+{
+    if (auto mouth = Platform::Engine::World::Find("Bouche")) {
+        mouth->SetActive(true);
+    }
+    isLevelComplete = true;
+    const bool wonBefore = levelStatus->isWon;
+    const int moves = levelController->moveCounter;
+    levelResult.stars.push_back(true);
+    levelResult.stars.push_back(moves <= chosenLevel->nbMovesMin2);
+    levelResult.stars.push_back(moves <= chosenLevel->nbMovesMin1);
+
+    levelStatus->isWon = true;
+    levelStatus->star1 = true;
+    levelStatus->star2 = levelStatus->star2 || levelResult.stars[1];
+    levelStatus->star3 = levelStatus->star3 || levelResult.stars[2];
+    if (!wonBefore && levelController->wallet) {
+        levelController->wallet->AddCoinsToPlayer();
+    }
+    auto* progress = ProgressionStatusManager();
+    if (auto next = progress->GetNextCurrentLevel(); next && next->coins == 0) {
+        next->locked = false;
+    }
+    SaveProgress();
+    Analytics::GamingStatsMgr::GetInstance().NotifyLevelEnd(*levelStatus, CalculateLevelProgress());
+    CreateCharacterWinAnim();
+    Platform::Core::Log("Level Complete : " + levelStatus->id + ", Total completed levels : " +
+                        std::to_string(progress->Status() ? progress->Status()->TotalCompletedLevels() : 0));
+    if (dataStorageManager != nullptr) {
+        dataStorageManager->PersistChanges();
+    }
+}
+
+void ScPlayLevel::SaveProgress()
+{
+    if (auto* progress = ProgressionStatusManager(); progress != nullptr && levelStatus) {
+        progress->SetLevelStatus(levelStatus->id, levelStatus);
+    }
+    SaveChapterProgress();
+}
+
+void ScPlayLevel::SaveChapterProgress()
+{
+    if (auto* progress = Progression::ProgressionStatusManager::Instance()) {
+        progress->Save();
+    }
+}
+
+ScPlayLevel::LevelProgress ScPlayLevel::CalculateLevelProgress() const
+{
+    LevelProgress result;
+    auto* levels = LevelManager::Instance();
+    auto* chapters = ChapterBank::Instance();
+    auto* progress = const_cast<ScPlayLevel*>(this)->ProgressionStatusManager();
+    if (levels == nullptr || !levels->currentBook || chapters == nullptr || progress == nullptr || !progress->Status()) {
+        return result;
+    }
+    int position = 0;
+    for (const auto& name : levels->currentBook->chapterNames) {
+        auto chapter = chapters->GetChapter(name);
+        if (!chapter) {
+            continue;
+        }
+        for (const auto& status : progress->Status()->GetOrCreateChapterStatus(*chapter)->levels) {
+            if (!status) {
+                continue;
+            }
+            if (levelStatus && status->id == levelStatus->id) {
+                result.currentLevelIndex = position;
+            }
+            if (status->isWon || levels->LevelIsDoneWithOtherDifficulty(status->id)) {
+                ++result.levelsCompletedCount;
+            }
+            ++position;
+        }
+    }
+    // A book without level statuses has completed none of them, not a NaN share.
+    result.gameCompletionPercentage =
+        position == 0 ? 0.0f : static_cast<float>(result.levelsCompletedCount) / static_cast<float>(position);
+    return result;
+}
+
+int ScPlayLevel::UpdateLevelsCompleteCount() const
+{
+    int count = 0;
+    auto* levels = LevelManager::Instance();
+    auto* chapters = ChapterBank::Instance();
+    auto* progress = const_cast<ScPlayLevel*>(this)->ProgressionStatusManager();
+    if (levels == nullptr || !levels->currentBook || chapters == nullptr || progress == nullptr || !progress->Status()) {
+        return 0;
+    }
+    for (const auto& name : levels->currentBook->chapterNames) {
+        if (auto chapter = chapters->GetChapter(name)) {
+            for (const auto& status : progress->Status()->GetOrCreateChapterStatus(*chapter)->levels) {
+                count += status && status->isWon ? 1 : 0;
+            }
+        }
+    }
+    return count;
+}
+
+int ScPlayLevel::GetLevelIndexInCurrentDifficulty(const std::string& levelId) const
+{
+    auto* levels = LevelManager::Instance();
+    auto* chapters = ChapterBank::Instance();
+    auto* progress = const_cast<ScPlayLevel*>(this)->ProgressionStatusManager();
+    if (levels != nullptr && levels->currentBook && chapters != nullptr && progress != nullptr && progress->Status()) {
+        int position = 0;
+        for (const auto& name : levels->currentBook->chapterNames) {
+            if (auto chapter = chapters->GetChapter(name)) {
+                for (const auto& status : progress->Status()->GetOrCreateChapterStatus(*chapter)->levels) {
+                    if (status && status->id == levelId) {
+                        return position;
+                    }
+                    ++position;
+                }
+            }
+        }
+    }
+    Platform::Core::LogError("CurrentLevelIndexForCurrentDifficulty level not found");
+    return -1;
+}
+
+Vector2 ScPlayLevel::CharacterWinTarget(int i, int n, float w, float h, bool rightHanded)
+{
+    const float x0 = rightHanded ? 30.0f : w - 330.0f;
+    return {x0 + 300.0f / static_cast<float>(n + 1) * static_cast<float>(i), h - 30.0f};
+}
+
+void ScPlayLevel::CreateCharacterWinAnim()
+{
+    // The board's shapes carry no characters yet: after a win nothing is left to
+    // run but the input lock of the finished board.
+    Input::MouseController::m_ZoomControl = true;
+}
+
+// [SECTION] Victory screen
+
+void ScPlayLevel::ComputeMenuWinLayout()
+{
+    winSlotRects.clear();
+    winStarRects.clear();
+    winLabelRects.clear();
+    hasStarSoundPlayed.assign(static_cast<std::size_t>(starCount), false);
+    const Vector2 slot = winSlotTexture ? SizeOf(winSlotTexture) : Vector2{200.0f, 240.0f};
+    const Vector2 star = winStarTexture ? SizeOf(winStarTexture) : Vector2{120.0f, 120.0f};
+    const Vector2 ref = GUIUtility::RefScreen;
+    for (int i = 0; i < starCount; ++i) {
+        const float x = ref.x / 2.0f - (3.0f * slot.x - 0.4f * slot.x) / 2.0f + 0.8f * slot.x * static_cast<float>(i);
+        const float y = ref.y - 265.0f;
+        winSlotRects.emplace_back(x, y, slot.x, slot.y);
+        winStarRects.emplace_back(x + 19.0f, y + 135.0f, star.x, star.y);
+        const float side = 0.6f * slot.x;
+        winLabelRects.emplace_back(x + (slot.x - side) / 2.0f, y + 25.0f, side, side);
+    }
+}
+
+std::string ScPlayLevel::MovesLabel(int moves) { return std::to_string(moves) + (moves == 1 ? " move" : " moves"); }
+
+void ScPlayLevel::DrawMenuWin()
+{
+    if (startMenuWinTime == 0.0f) {
+        startMenuWinTime = Time::time();
+    }
+    if (UseSimplifiedMenuWin() || levelResult.stars.size() < 3) {
+        return;
+    }
+    DrawMenuWinSlot(0, levelResult.stars[0], "Level complete");
+    DrawMenuWinSlot(1, levelResult.stars[1], MovesLabel(chosenLevel->nbMovesMin2));
+    DrawMenuWinSlot(2, levelResult.stars[2], MovesLabel(chosenLevel->nbMovesMin1));
+}
+
+void ScPlayLevel::DrawMenuWinSlot(int slot, bool earned, const std::string& label)
+{
+    using Platform::Gui::GUI;
+    const auto i = static_cast<std::size_t>(slot);
+    if (i >= winSlotRects.size()) {
+        return;
+    }
+    const float now = Time::time();
+    const float t0 = startMenuWinTime;
+    const float p = (now - t0 - 0.3f) / 0.3f;
+    const float drop = p < 1.0f ? (1.0f - p) * 600.0f : 0.0f;
+    Rect slotRect = winSlotRects[i];
+    slotRect.y += drop;
+    Rect labelRect = winLabelRects[i];
+    labelRect.y += drop;
+    if (winSlotTexture) {
+        GUI::DrawTexture(GUIUtility::AdaptToScreenR(slotRect, false), winSlotTexture);
+    }
+    const float b = t0 + 0.3f * static_cast<float>(slot + 1);
+    if (earned && now >= b) {
+        const float q = (now - b - 0.3f) / 0.3f;
+        Rect starRect = winStarRects[i];
+        if (q < 1.0f) {
+            starRect.x += (1.0f - q) * 200.0f;
+            starRect.y += (1.0f - q) * 600.0f;
+        } else if (!hasStarSoundPlayed[i] && starSound) {
+            Audio::AudioManager::PlayClip2D(starSound, 1.0f);
+            hasStarSoundPlayed[i] = true;
+        }
+        if (winStarTexture) {
+            GUI::DrawTexture(GUIUtility::AdaptToScreenR(starRect, false), winStarTexture);
+        }
+    }
+    if (fontManager != nullptr) {
+        fontManager->SetStyle("Slappy");
+        fontManager->GUILabel(GUIUtility::AdaptToScreenR(labelRect, false), label, Platform::Core::Color::black(), 2,
+                              Platform::Gui::TextAnchor::MiddleCenter, false, true);
+        fontManager->SetDefaultStyle();
+    }
+}
+
+void ScPlayLevel::CheckForEndChapterFX()
+{
+    if (!levelController || levelController->state != LevelController::State::Won) {
+        return;
+    }
+    auto* progress = ProgressionStatusManager();
+    if (progress == nullptr || progress->GetNextCurrentLevel()) {
+        return;
+    }
+    // No character runs to its victory place yet, so there is no landing to wait
+    // for: the chapter's end comes when the next-level button would.
+    if (Time::time() <= levelController->stateTime + waitForEndOfLevelButtons) {
+        return;
+    }
+    auto laser = ultraLaser.lock();
+    if (laser && laser->activeSelf()) {
+        return;
+    }
+    if (laser) {
+        laser->SetActive(true);
+    }
+    CreateNextLevelButtons();
+}
+
+void ScPlayLevel::CreateNextLevelButtons()
+{
+    if (endLevelAction) {
+        return;
+    }
+    if (auto buttons = ButtonManager::Instance(); buttons && buttons->ButtonExists("PlayNext")) {
+        return;
+    }
+    endLevelAction = std::make_shared<Actions::ActionEndLevel>(starSound, playHarderButtonTexture, UseSimplifiedMenuWin(),
+                                                               [this] { OnButtonPlayNextClicked(WantedDifficulty::Same); });
+    levelController->actionManager->Add(endLevelAction);
+}
+
+// [SECTION] Ways out
+
+void ScPlayLevel::LeaveTo(const std::string& scene)
+{
+    if (!Platform::Engine::SceneManager::IsRegistered(scene)) {
+        if (auto* progress = ProgressionStatusManager()) {
+            progress->currentLevel = nullptr;
+        }
+    }
+    LoadLevel(scene, true);
+}
+
+void ScPlayLevel::OnButtonPlayNextClicked(WantedDifficulty /*wanted*/)
+{
+    if (m_IsLeavingScene) {
+        return;
+    }
+    PlayClickButtonSound();
+    auto* progress = ProgressionStatusManager();
+    auto next = progress != nullptr ? progress->GetNextCurrentLevel() : nullptr;
+    if (!next) {
+        LeaveTo("ScWorldMap");
+        return;
+    }
+    if (next->coins != 0 && next->locked) {
+        LeaveTo("ScMenuLevel");
+        return;
+    }
+    if (appContextServiceLayer && appContextServiceLayer->IsRequestRateAppEnabled() && lastLevelsCompleteCount <= 4) {
+        lastLevelsCompleteCount = UpdateLevelsCompleteCount();
+        if (lastLevelsCompleteCount >= 5) {
+            RequestRating();
+            return;
+        }
+    }
+    PlayNextLevel();
+}
+
+void ScPlayLevel::RequestRating()
+{
+    struct Hidden {
+        std::shared_ptr<Button> button;
+        Vector2 size;
+    };
+    std::vector<Hidden> hidden;
+    auto playNext = endLevelAction ? endLevelAction->button() : nullptr;
+    for (const auto& button : {replayLevelButton, backButton, playNext}) {
+        if (button) {
+            hidden.push_back({button, button->Size()});
+            button->SetSize({0.0f, 0.0f});
+        }
+    }
+    auto request = appContextServiceLayer->RequestRateApp();
+    auto wait = [](Platform::Async::Task<> answer, float timeout, std::vector<Hidden> buttons,
+                   std::shared_ptr<bool> alive) -> Platform::Async::Task<> {
+        try {
+            std::vector<Platform::Async::Task<>> race{answer, Platform::Async::Delay(timeout)};
+            const int first = co_await Platform::Async::WhenAny(std::move(race));
+            if (first == 0) {
+                Platform::Core::Log("requesting review result:()");
+            } else {
+                Platform::Core::LogWarning("requesting review: no answer from the host");
+            }
+        } catch (const std::exception&) {
+            Platform::Core::LogError("exception requesting review");
+        }
+        if (*alive) {
+            for (const auto& b : buttons) {
+                b.button->SetSize(b.size);
+            }
+        }
+    };
+    wait(std::move(request), rateAppTimeout, std::move(hidden), m_Alive).Forget();
+}
+
+void ScPlayLevel::PlayNextLevel()
+{
+    auto* progress = ProgressionStatusManager();
+    progress->LoadAndSetCurrentLevel(progress->GetNextCurrentLevel());
+    LoadLevel(SceneName, true);
+}
+
+void ScPlayLevel::OnButtonReplayClicked()
+{
+    if (m_IsLeavingScene) {
+        return;
+    }
+    Audio::AudioManager::PlayClip2D("Sounds/Menu/Restart", 1.0f);
+    if (isLevelComplete) {
+        SaveProgress();
+    }
+    LoadLevel(SceneName, true);
+}
+
+void ScPlayLevel::OnButtonBackClicked(bool playSound)
+{
+    if (m_IsLeavingScene) {
+        return;
+    }
+    if (!Platform::Engine::SceneManager::IsRegistered(backTarget)) {
+        if (auto* progress = ProgressionStatusManager()) {
+            progress->currentLevel = nullptr;
+        }
+    }
+    ScBase::OnButtonBackClicked(playSound);
+    if (isLevelComplete) {
+        SaveProgress();
+    }
+    SetActiveRedoriz(false);
+}
+
+} // namespace Mirabon::Zovudedu::Core::Levels

@@ -1,0 +1,171 @@
+#pragma once
+// The controller of the scene "ScPlayLevel", where one level is played: it builds
+// the board of the current level with its HUD and popups, fades the goal in,
+// reports the start, drives the board each frame, handles the win (stars, coins,
+// unlocking, saving at once) and shows the victory screen with its ways out.
+
+#include "game/scenes/ScBase.h"
+
+#include "platform/core/Rect.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform::Audio {
+class AudioClip;
+}
+
+namespace Platform::Engine {
+class Scene;
+}
+
+namespace Platform::Render {
+class Texture;
+}
+
+namespace Mirabon::AccountServices::Storage {
+class IDataStorageManager;
+}
+
+namespace Mirabon::Zovudedu::Scenes {
+class IAppContextServiceLayer;
+class Popup;
+}
+
+namespace Mirabon::Zovudedu::Core::Progression {
+class LevelStatus;
+class ProgressionStatusManager;
+}
+
+namespace Mirabon::Zovudedu::Actions {
+class ActionEndLevel;
+}
+
+namespace Mirabon::Zovudedu::Core::Levels {
+
+class Level;
+class LevelController;
+
+class ScPlayLevel : public Scenes::ScBase {
+public:
+    static constexpr const char* SceneName = "ScPlayLevel";
+
+    struct LevelResult {
+        // Slot 0: won; slot 1: within nbMovesMin2 moves; slot 2: within nbMovesMin1.
+        std::vector<bool> stars;
+    };
+    struct LevelProgress {
+        int currentLevelIndex = -1;
+        int levelsCompletedCount = 0;
+        // A fraction from 0 to 1.
+        float gameCompletionPercentage = 0.0f;
+    };
+    enum class WantedDifficulty { Same = 0, Easier = 1, Harder = 2 };
+
+    ScPlayLevel();
+    ~ScPlayLevel() override;
+
+    // The scene's objects: the main camera, the screen, pointer and button
+    // services, the two popups and this controller.
+    static void BuildScene(Platform::Engine::Scene& scene);
+
+    void OnLevelComplete() override;
+    void OnButtonBackClicked(bool playSound) override;
+
+    void SaveProgress();
+    static void SaveChapterProgress();
+    LevelProgress CalculateLevelProgress() const;
+    int UpdateLevelsCompleteCount() const;
+    int GetLevelIndexInCurrentDifficulty(const std::string& levelId) const;
+    void CreateCharacterWinAnim();
+    // Where the i-th (from 1) of n characters lands after a win, on a reference
+    // screen of width w and height h.
+    static Platform::Core::Vector2 CharacterWinTarget(int i, int n, float w, float h, bool rightHanded);
+
+    int getNumberOfLevel() const;
+    int getNumberOfChapter() const;
+    bool LevelHasTutorial() const;
+    bool UseSimplifiedMenuWin() const;
+    void InitShepherd(int chapterNumber);
+    void CreateReplayLevelButton();
+    void GoalIntro();
+    void OnOpenPopup();
+    void OnClosePopup();
+
+    void DrawMenuWin();
+    void DrawMenuWinSlot(int slot, bool earned, const std::string& label);
+    // "1 move", otherwise "{n} moves".
+    static std::string MovesLabel(int moves);
+    void CheckForEndChapterFX();
+    void CreateNextLevelButtons();
+    void OnButtonPlayNextClicked(WantedDifficulty wanted);
+    void PlayNextLevel();
+    void OnButtonReplayClicked();
+
+    // The injected manager, else the current profile's.
+    Progression::ProgressionStatusManager* ProgressionStatusManager();
+
+    // --- scene and injected fields ---------------------------------------------
+    std::shared_ptr<Scenes::Popup> restartPopup;
+    std::shared_ptr<Scenes::Popup> backPopup;
+    AccountServices::Storage::IDataStorageManager* dataStorageManager = nullptr;
+    std::shared_ptr<Scenes::IAppContextServiceLayer> appContextServiceLayer;
+    // How long the buttons stay hidden while the host has not answered a rating request.
+    float rateAppTimeout = 30.0f;
+    Progression::ProgressionStatusManager* progressionStatusManager = nullptr;
+
+    // --- set at scene start ----------------------------------------------------
+    std::unique_ptr<LevelController> levelController;
+    std::shared_ptr<Progression::LevelStatus> levelStatus;
+    std::string chosenLevelId;
+    std::shared_ptr<Level> chosenLevel;
+    std::shared_ptr<Zovudedu::Display::Buttons::Button> replayLevelButton;
+    std::weak_ptr<Platform::Engine::GameObject> ultraLaser;
+    std::string levelNumber;
+    std::string chapterNumber;
+    bool isLevelComplete = false;
+    LevelResult levelResult;
+    int lastLevelsCompleteCount = 0;
+    static inline int levelNameSize = 1;
+
+    // --- victory screen ----------------------------------------------------------
+    float waitForEndOfLevel = 1.2f;
+    float waitForEndOfLevelButtons = 2.9f;
+    int starCount = 3;
+    float startMenuWinTime = 0.0f;
+    std::vector<Platform::Core::Rect> winSlotRects;
+    std::vector<Platform::Core::Rect> winStarRects;
+    std::vector<Platform::Core::Rect> winLabelRects;
+    std::vector<bool> hasStarSoundPlayed;
+    std::shared_ptr<Platform::Render::Texture> winSlotTexture;
+    std::shared_ptr<Platform::Render::Texture> winStarTexture;
+    std::shared_ptr<Platform::Render::Texture> playHarderButtonTexture;
+    std::shared_ptr<Platform::Audio::AudioClip> starSound;
+    std::shared_ptr<Actions::ActionEndLevel> endLevelAction;
+
+protected:
+    void InternalStart() override;
+    void InternalUpdate() override;
+    void InternalFixedUpdate() override;
+    void InternalOnGUI() override;
+    bool HandleOnScBackButton() override;
+
+private:
+    // Without a current level status or its record: the first level of the book
+    // not yet won (else its first level), with a log line.
+    bool ChooseLevel();
+    // A scene the game does not have yet opens the play scene on the first level
+    // not yet won.
+    void LeaveTo(const std::string& scene);
+    // Hides the buttons, asks the host for a rating and shows them again once it
+    // answers or the wait ends.
+    void RequestRating();
+    void OpenPopupIfNoneOpen(const std::shared_ptr<Scenes::Popup>& popup);
+    void ComputeMenuWinLayout();
+    // False once the scene is gone: a late answer of the host changes nothing.
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    void DrawLevelName();
+};
+
+} // namespace Mirabon::Zovudedu::Core::Levels

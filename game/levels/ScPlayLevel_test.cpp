@@ -1,0 +1,507 @@
+// The play scene as the game runs it: the shipped first chapter, the default
+// profile's file store in a data folder of the test, the storage manager and the
+// analytics facade, a frame loop on a virtual clock.
+
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/kinds/ElementLineSegment.h"
+#include "game/foundation/buttons/Button.h"
+#include "game/foundation/buttons/ButtonManager.h"
+#include "game/levels/BookBank.h"
+#include "game/levels/ChapterBank.h"
+#include "game/levels/CoinsWallet.h"
+#include "game/levels/GamingStatsMgr.h"
+#include "game/levels/Level.h"
+#include "game/levels/LevelBank.h"
+#include "game/levels/LevelController.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/ProgressionStatusManager.h"
+#include "game/levels/ScPlayLevel.h"
+#include "game/proofs/effects/ActionEndLevel.h"
+#include "game/scenes/IAppContextServiceLayer.h"
+#include "game/scenes/Popup.h"
+#include "game/scenes/ProfileContext.h"
+#include "game/testing/GameState.h"
+
+#include "libs/analytics/AnalyticsHelper.h"
+#include "platform/async/CompletionSource.h"
+#include "libs/persistence/storage/DataStorageManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Time.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/ProjectContext.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/input/InputInjector.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputSystem.h"
+#include "platform/io/DataFolder.h"
+#include "platform/screen/Screen.h"
+#include "platform/testing/TestLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace Mirabon::Zovudedu::Core::Levels;
+using Mirabon::Analytics::AnalyticsHelper;
+using Mirabon::AccountServices::Storage::DataStorageManager;
+using Mirabon::Zovudedu::Core::Elements::ElementBase;
+using Mirabon::Zovudedu::Core::Elements::ElementLineSegment;
+using Mirabon::Zovudedu::Core::Progression::ProgressionStatusManager;
+using Mirabon::Zovudedu::Display::Buttons::ButtonManager;
+using Mirabon::Zovudedu::Scenes::ProfileContext;
+using Platform::Core::Vector2;
+using Platform::Testing::LogCapture;
+
+// Everything one run of the game holds; a new one on the same data folder is a restart.
+struct Session {
+    Session()
+    {
+        books->Initialize();
+        chapters->Initialize();
+        levels->Initialize();
+        manager = std::make_unique<LevelManager>(books, chapters);
+        manager->Initialize();
+        auto profileStore = ProfileContext::MakeDefaultStore();
+        storage = std::make_shared<DataStorageManager>(DataStorageManager::Settings{},
+                                                       std::vector<DataStorageManager::StoragePtr>{profileStore});
+        storage->Initialize();
+        Platform::Di::ProjectContext::Container()
+            ->Bind<Mirabon::AccountServices::Storage::IDataStorageManager>()
+            .FromInstance(storage);
+        profile = std::make_unique<ProfileContext>(profileStore, manager.get());
+    }
+    ~Session()
+    {
+        storage->LateDispose();
+        profile.reset();
+        manager.reset();
+        levels->Dispose();
+        chapters->Dispose();
+        books->Dispose();
+        Platform::Di::ProjectContext::Reset();
+    }
+    std::shared_ptr<BookBank> books = std::make_shared<BookBank>();
+    std::shared_ptr<ChapterBank> chapters = std::make_shared<ChapterBank>();
+    std::shared_ptr<LevelBank> levels = std::make_shared<LevelBank>();
+    std::unique_ptr<LevelManager> manager;
+    std::shared_ptr<DataStorageManager> storage;
+    std::unique_ptr<ProfileContext> profile;
+};
+
+class PlayScene : public Mirabon::Zovudedu::Testing::GameStateTest {
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        dataFolder = std::filesystem::temp_directory_path() /
+                     ("zov-play-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataFolder);
+        Platform::Io::DataFolder::SetPath(dataFolder);
+        AnalyticsHelper::ResetForTesting();
+        AnalyticsHelper::InitAnalytics("", "Zovudedu");
+        // The dummy sound card, so that the scene's sounds load.
+        Platform::Audio::AudioSystem::Init();
+        Restart();
+    }
+    void TearDown() override
+    {
+        Stop();
+        Platform::Audio::AudioClip::ClearCache();
+        Platform::Audio::AudioSystem::Shutdown();
+        AnalyticsHelper::ResetForTesting();
+        Platform::Io::DataFolder::Reset();
+        std::filesystem::remove_all(dataFolder);
+        GameStateTest::TearDown();
+    }
+
+    // Ends the run (the storage manager writes at quit) and starts a new one.
+    void Restart()
+    {
+        Stop();
+        loop = std::make_unique<Platform::Testing::TestLoop>();
+        input = std::make_unique<Platform::Input::InputSystem>(nullptr);
+        script = std::make_unique<Platform::Input::InputScript>();
+        loop->loop().AddClient(input.get());
+        loop->loop().AddClient(script.get());
+        Platform::Screen::Screen::SetSize(1024, 768);
+        session = std::make_unique<Session>();
+        Platform::Engine::SceneManager::Register(ScPlayLevel::SceneName, ScPlayLevel::BuildScene);
+        Platform::Engine::SceneManager::LoadScene(ScPlayLevel::SceneName);
+        Frames(2);
+    }
+    void Stop()
+    {
+        if (!session) {
+            return;
+        }
+        loop->loop().RemoveClient(script.get());
+        loop->loop().RemoveClient(input.get());
+        loop.reset();
+        script.reset();
+        input.reset();
+        session.reset();
+        Mirabon::Zovudedu::Analytics::GamingStatsMgr::ResetInstance();
+        Mirabon::Zovudedu::Testing::ResetGameState();
+        ProgressionStatusManager::ResetInstance();
+    }
+
+    void Frames(int n, double seconds = 0.1) { loop->Steps(n, seconds); }
+
+    ScPlayLevel& Scene()
+    {
+        auto scene = Platform::Engine::World::FindObjectOfType<ScPlayLevel>();
+        EXPECT_NE(scene, nullptr);
+        return *scene;
+    }
+    ProgressionStatusManager& Progress() { return *session->profile->progressionStatusManager; }
+
+    // Builds the level's goal segment as the segment tool inserts it.
+    void BuildGoalSegment()
+    {
+        auto& graph = *Scene().levelController->elementGraphManager;
+        graph.AddElt(ElementBase::Make<ElementLineSegment>(Vector2{412, 384}, Vector2{612, 384}, ElementBase::State::Constructed),
+                     0, {}, true, false);
+    }
+    void Win(int moves)
+    {
+        auto& board = *Scene().levelController;
+        board.moveCounter = moves;
+        board.forceWinState = true;
+        Frames(1);
+        ASSERT_EQ(board.state, LevelController::State::Won);
+    }
+    void TapButton(const std::string& name)
+    {
+        auto button = ButtonManager::Instance()->GetButton(name);
+        ASSERT_NE(button, nullptr) << name;
+        button->SimulateClickedUp();
+        Frames(3);
+    }
+    // A press and a release of the mouse at the button's centre, as a child taps it.
+    void TapOn(const std::string& name)
+    {
+        auto button = ButtonManager::Instance()->GetButton(name);
+        ASSERT_NE(button, nullptr) << name;
+        const auto rect = button->GetInputRect();
+        const Vector2 pixel{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+        script->Then([pixel](Platform::Input::InputInjector& in) { in.PressMouseButton(0, pixel); });
+        script->Then([pixel](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, pixel); });
+        Frames(5);
+    }
+    void PressBack()
+    {
+        Platform::Input::InputInjector in;
+        in.PressKey(Platform::Input::KeyCode::Escape);
+        loop->Step(0.1);
+        // The test loop has no input system to close the frame's input.
+        in.EndFrame();
+        in.ReleaseKey(Platform::Input::KeyCode::Escape);
+        in.EndFrame();
+        Frames(2);
+    }
+
+    std::string ProfileFile() const
+    {
+        std::ifstream in(dataFolder / "data" / "Profile.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::filesystem::path dataFolder;
+    std::unique_ptr<Platform::Testing::TestLoop> loop;
+    std::unique_ptr<Platform::Input::InputSystem> input;
+    std::unique_ptr<Platform::Input::InputScript> script;
+    std::unique_ptr<Session> session;
+};
+
+TEST_F(PlayScene, AWinIsWrittenAtOnceAndARestartFindsItAndOpensTheNextLevel)
+{
+    ScPlayLevel& scene = Scene();
+    ASSERT_EQ(scene.chosenLevelId, "Ch1Segment") << "a fresh profile opens the first level";
+    EXPECT_EQ(scene.levelNumber, "1");
+    EXPECT_EQ(scene.chapterNumber, "1");
+    Frames(30); // the goal fades in
+    scene.levelController->wallet->SetCoins(7);
+    BuildGoalSegment();
+    Frames(2);
+    ASSERT_EQ(scene.levelController->state, LevelController::State::Won);
+    EXPECT_EQ(scene.levelResult.stars, (std::vector<bool>{true, true, true})) << "no moves are counted in play";
+    const std::string written = ProfileFile();
+    EXPECT_NE(written.find("Ch1Segment"), std::string::npos) << "persisted in the win's frame";
+
+    Restart();
+    ScPlayLevel& again = Scene();
+    EXPECT_EQ(again.chosenLevelId, "Ch1Circle") << "the first level not yet won";
+    const auto& first = Progress().Status()->chapters.at(0)->levels.at(0);
+    EXPECT_TRUE(first->isWon);
+    EXPECT_TRUE(first->star1 && first->star2 && first->star3);
+    EXPECT_EQ(Progress().Status()->Coins(), 7);
+}
+
+TEST_F(PlayScene, DrawingTheGoalSegmentWithAFingerWinsTheFirstLevel)
+{
+    ScPlayLevel& scene = Scene();
+    ASSERT_EQ(scene.chosenLevelId, "Ch1Segment");
+    Frames(30); // the goal fades in
+    // From one given point to the other, as a child drags: the stroke recogniser
+    // builds the segment through the level's segment tool.
+    script->Drag(Vector2{412, 384}, Vector2{612, 384}, 30);
+    loop->Steps(60, 0.02);
+    EXPECT_EQ(scene.levelController->state, LevelController::State::Won);
+    EXPECT_NE(ProfileFile().find("Ch1Segment"), std::string::npos);
+}
+
+TEST_F(PlayScene, StarsFollowTheTwoMoveLimitsIndependently)
+{
+    struct Case {
+        int min1, min2, moves;
+        bool star2, star3;
+    };
+    const Case cases[] = {{3, 5, 3, true, true}, {3, 5, 4, true, false}, {3, 5, 5, true, false},
+                          {3, 5, 6, false, false}, {5, 3, 4, false, true}};
+    for (const Case& c : cases) {
+        ScPlayLevel& scene = Scene();
+        scene.chosenLevel->nbMovesMin1 = c.min1;
+        scene.chosenLevel->nbMovesMin2 = c.min2;
+        Win(c.moves);
+        EXPECT_EQ(scene.levelResult.stars, (std::vector<bool>{true, c.star2, c.star3})) << c.moves << " moves";
+        EXPECT_EQ(scene.levelStatus->star2, c.star2);
+        EXPECT_EQ(scene.levelStatus->star3, c.star3);
+        // A fresh profile for the next case.
+        Stop();
+        std::filesystem::remove_all(dataFolder);
+        Restart();
+    }
+}
+
+TEST_F(PlayScene, AReplayKeepsItsStarsAndPaysNothing)
+{
+    Win(0);
+    EXPECT_EQ(Progress().Status()->Coins(), 0);
+    TapButton("Replay");
+    ASSERT_TRUE(Scene().restartPopup->m_IsOpen);
+    Scene().restartPopup->ClickPositiv();
+    Frames(3);
+    ScPlayLevel& replay = Scene();
+    ASSERT_EQ(replay.chosenLevelId, "Ch1Segment") << "the same level again";
+    EXPECT_FALSE(replay.isLevelComplete);
+    replay.chosenLevel->nbMovesMin1 = 0;
+    replay.chosenLevel->nbMovesMin2 = 0;
+    replay.levelController->wallet->SetCoins(30);
+    Win(4);
+    EXPECT_TRUE(replay.levelStatus->star2 && replay.levelStatus->star3) << "a worse replay takes no star";
+    EXPECT_EQ(Progress().Status()->Coins(), 0) << "a replay pays nothing";
+}
+
+TEST_F(PlayScene, AFreeNextLevelIsUnlockedAPricedOneStaysLockedAndLeadsToTheLevelMenu)
+{
+    auto& levels = Progress().currentChapter->levels;
+    levels[1]->locked = true;
+    Win(0);
+    EXPECT_FALSE(levels[1]->locked);
+
+    Restart();
+    ASSERT_EQ(Scene().chosenLevelId, "Ch1Circle");
+    auto& again = Progress().currentChapter->levels;
+    again[2]->locked = true;
+    again[2]->coins = 50;
+    Win(0);
+    EXPECT_TRUE(again[2]->locked);
+    Frames(30);
+    LogCapture log;
+    TapButton("PlayNext");
+    EXPECT_TRUE(log.Contains("Scene 'ScMenuLevel' is not built: opening 'ScPlayLevel'"));
+    EXPECT_EQ(Scene().chosenLevelId, "Ch1Segment") << "no level menu yet: the first level that can be played";
+}
+
+TEST_F(PlayScene, NextOpensTheNextLevelAndTheChaptersLastLevelSavesAndShowsItsButton)
+{
+    Win(0);
+    ScPlayLevel& scene = Scene();
+    Frames(20);
+    EXPECT_EQ(scene.endLevelAction, nullptr) << "the button waits 2.9 s";
+    Frames(15);
+    ASSERT_NE(scene.endLevelAction, nullptr);
+    TapOn("PlayNext");
+    ASSERT_EQ(Scene().chosenLevelId, "Ch1Circle");
+    Win(0);
+    Frames(35);
+    TapButton("PlayNext");
+
+    // The last level: a proof level, whose simplified screen shows the button at once.
+    ScPlayLevel& last = Scene();
+    ASSERT_EQ(last.chosenLevelId, "Ch1TriIso");
+    Win(0);
+    EXPECT_EQ(Progress().GetNextCurrentLevel(), nullptr);
+    Frames(1);
+    ASSERT_NE(last.endLevelAction, nullptr);
+    const auto button = last.endLevelAction->button();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Position(), (Vector2{0.5f, 0.8f})) << "centred on the simplified screen";
+    EXPECT_EQ(last.startMenuWinTime > 0.0f, true) << "no waits on the simplified screen";
+    EXPECT_EQ(last.winSlotRects.size(), 3u);
+    EXPECT_EQ(last.hasStarSoundPlayed, (std::vector<bool>{false, false, false})) << "no slots are drawn";
+
+    Restart();
+    for (const auto& level : Progress().Status()->chapters.at(0)->levels) {
+        EXPECT_TRUE(level->isWon) << level->id << " saved";
+    }
+    EXPECT_EQ(Scene().chosenLevelId, "Ch1Segment") << "all won: the first level";
+}
+
+TEST_F(PlayScene, EachEarnedStarSoundsOnceWhenItLandsAndUnearnedOnesStayAway)
+{
+    ScPlayLevel& scene = Scene();
+    ASSERT_NE(scene.starSound, nullptr);
+    scene.chosenLevel->nbMovesMin1 = 0;
+    scene.chosenLevel->nbMovesMin2 = 0;
+    Win(2);
+    ASSERT_EQ(scene.levelResult.stars, (std::vector<bool>{true, false, false}));
+    Frames(13); // past 1.2 s: the slots are first drawn
+    EXPECT_GT(scene.startMenuWinTime, 0.0f);
+    EXPECT_EQ(scene.hasStarSoundPlayed, (std::vector<bool>{false, false, false})) << "the star is still flying";
+    Frames(10);
+    EXPECT_EQ(scene.hasStarSoundPlayed, (std::vector<bool>{true, false, false}));
+    Frames(20);
+    EXPECT_EQ(scene.hasStarSoundPlayed, (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(PlayScene, CompleteLevelFollowsTheStoredRecordAndHintsOrReplaysSendNothing)
+{
+    LogCapture log;
+    Win(0);
+    const auto& lines = log.lines();
+    std::ptrdiff_t property = -1, event = -1;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].message == "User property: levels_completed = 1") {
+            property = static_cast<std::ptrdiff_t>(i);
+        }
+        if (lines[i].message.rfind("Analytics Event: Complete Level", 0) == 0) {
+            event = static_cast<std::ptrdiff_t>(i);
+            EXPECT_EQ(lines[i].message, "Analytics Event: Complete Level with properties [level_difficulty] = Normal, "
+                                        "[level_index] = 0, [level_name] = Ch1Segment");
+        }
+    }
+    ASSERT_GE(property, 0) << "the level just won is counted";
+    EXPECT_GT(event, property);
+    EXPECT_TRUE(log.Contains("User property: game_completion_percentage = 0.33333334"));
+
+    LogCapture later;
+    Mirabon::Zovudedu::Analytics::GamingStatsMgr::GetInstance().NotifyLevelHelp();
+    TapButton("Replay");
+    Scene().restartPopup->ClickPositiv();
+    Frames(2);
+    for (const auto& line : later.lines()) {
+        EXPECT_NE(line.message.rfind("Analytics Event: Complete", 0), 0u) << line.message;
+    }
+    EXPECT_TRUE(later.Contains("Analytics Event: Start Level")) << "only the new start";
+}
+
+TEST_F(PlayScene, TheStartIsReportedWithThePlayersDifficultyByOneObjectThatOutlivesScenes)
+{
+    auto* stats = &Mirabon::Zovudedu::Analytics::GamingStatsMgr::GetInstance();
+    Progress().Status()->SetDifficulty(Mirabon::Zovudedu::Core::Progression::Difficulty::Hard);
+    LogCapture log;
+    TapButton("Replay");
+    Scene().restartPopup->ClickPositiv();
+    Frames(2);
+    EXPECT_TRUE(log.Contains(
+        "Analytics Event: Start Level with properties [level_difficulty] = Hard, [level_index] = 0, [level_name] = Ch1Segment"));
+    EXPECT_EQ(&Mirabon::Zovudedu::Analytics::GamingStatsMgr::GetInstance(), stats);
+    EXPECT_EQ(stats->m_CurrentLevel, Scene().levelController.get());
+}
+
+TEST_F(PlayScene, TheBackKeyClosesAnOpenPopupFirstAndOtherwiseLeaves)
+{
+    TapOn("Back");
+    ScPlayLevel& scene = Scene();
+    ASSERT_TRUE(scene.backPopup->m_IsOpen) << "the menu button opens the back popup";
+    TapOn("Replay");
+    EXPECT_FALSE(scene.restartPopup->m_IsOpen) << "one popup at a time";
+    PressBack();
+    EXPECT_FALSE(scene.backPopup->m_IsOpen);
+    EXPECT_FALSE(scene.m_IsLeavingScene);
+    LogCapture log;
+    PressBack();
+    EXPECT_TRUE(log.Contains("Scene 'ScMenuLevel' is not built: opening 'ScPlayLevel'"));
+}
+
+// A host layer that asks for ratings and answers when the test says so.
+class RatingHost : public Mirabon::Zovudedu::Scenes::IAppContextServiceLayer {
+public:
+    bool IsRequestRateAppEnabled() const override { return true; }
+    Platform::Async::Task<> RequestRateApp() override
+    {
+        ++requests;
+        return answer.GetTask();
+    }
+    int requests = 0;
+    Platform::Async::CompletionSource<> answer;
+};
+
+TEST_F(PlayScene, TheNextPressAfterTheFifthWonLevelAsksForARatingOnceWithButtonsHiddenForABoundedWait)
+{
+    auto host = std::make_shared<RatingHost>();
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool answers = pass == 0;
+        ScPlayLevel& scene = Scene();
+        scene.appContextServiceLayer = host;
+        scene.rateAppTimeout = 2.0f;
+        // Four more won levels in the book: this win is the fifth.
+        auto& chapter = *Progress().currentChapter;
+        chapter.levels.resize(3); // the shipped levels only
+        for (int i = 0; i < 4; ++i) {
+            auto extra = std::make_shared<Mirabon::Zovudedu::Core::Progression::LevelStatus>("Extra" + std::to_string(i));
+            extra->isWon = true;
+            chapter.levels.push_back(extra);
+        }
+        Win(0);
+        Frames(35);
+        const auto replaySize = scene.replayLevelButton->Size();
+        LogCapture log;
+        TapButton("PlayNext");
+        ASSERT_EQ(host->requests, pass + 1);
+        EXPECT_EQ(&Scene(), &scene) << "the press does not start the next level";
+        EXPECT_EQ(scene.replayLevelButton->Size(), (Vector2{0, 0}));
+        EXPECT_EQ(scene.backButton->Size(), (Vector2{0, 0}));
+        EXPECT_EQ(scene.endLevelAction->button()->Size(), (Vector2{0, 0}));
+        if (answers) {
+            host->answer.TrySetResult();
+            Frames(1);
+            EXPECT_TRUE(log.Contains("requesting review result:()"));
+        } else {
+            Frames(10);
+            EXPECT_EQ(scene.replayLevelButton->Size(), (Vector2{0, 0})) << "still waiting after 1 s";
+            Frames(15);
+        }
+        EXPECT_EQ(scene.replayLevelButton->Size(), replaySize) << "the buttons come back";
+        TapButton("PlayNext");
+        EXPECT_EQ(host->requests, pass + 1) << "once per scene";
+        EXPECT_EQ(Scene().chosenLevelId, "Ch1Circle");
+        host->answer = {};
+        // A fresh profile for the second pass.
+        Stop();
+        std::filesystem::remove_all(dataFolder);
+        Restart();
+    }
+}
+
+TEST(PlaySceneRules, MoveLabelsAndVictoryPlaces)
+{
+    EXPECT_EQ(ScPlayLevel::MovesLabel(1), "1 move");
+    EXPECT_EQ(ScPlayLevel::MovesLabel(0), "0 moves");
+    EXPECT_EQ(ScPlayLevel::MovesLabel(5), "5 moves");
+    EXPECT_EQ(ScPlayLevel::CharacterWinTarget(1, 1, 1024, 768, true), (Vector2{180, 738})) << "150 from the start";
+    EXPECT_EQ(ScPlayLevel::CharacterWinTarget(1, 1, 1024, 768, false), (Vector2{844, 738}));
+    EXPECT_EQ(ScPlayLevel::CharacterWinTarget(2, 2, 1024, 768, true), (Vector2{230, 738}));
+}
+
+} // namespace

@@ -1,0 +1,286 @@
+#include "platform/net/HttpClient.h"
+
+#include "platform/async/TaskLoop.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Platform::Net {
+
+namespace {
+
+struct Transfer {
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::shared_ptr<HttpRequest> request;
+    char errorText[CURL_ERROR_SIZE] = {};
+    bool done = false;
+
+    ~Transfer()
+    {
+        if (easy != nullptr) {
+            curl_easy_cleanup(easy);
+        }
+        curl_slist_free_all(headers);
+    }
+};
+
+class Multi {
+public:
+    static Multi& Instance()
+    {
+        static Multi multi;
+        return multi;
+    }
+
+    std::string trusted;
+
+    std::shared_ptr<Transfer> Start(const std::shared_ptr<HttpRequest>& request)
+    {
+        auto transfer = std::make_shared<Transfer>();
+        transfer->request = request;
+        transfer->easy = curl_easy_init();
+        if (transfer->easy == nullptr || m_Multi == nullptr) {
+            Finish(*transfer, CURLE_FAILED_INIT);
+            return transfer;
+        }
+        Configure(*transfer);
+        if (curl_multi_add_handle(m_Multi, transfer->easy) != CURLM_OK) {
+            Finish(*transfer, CURLE_FAILED_INIT);
+            return transfer;
+        }
+        m_Transfers.push_back(transfer);
+        return transfer;
+    }
+
+    // Moves every transfer on, once per frame however many requests ask.
+    void Step()
+    {
+        const std::uint64_t frame = Async::TaskLoop::Instance().Frame();
+        if (m_Stepped && frame == m_LastFrame) {
+            return;
+        }
+        m_Stepped = true;
+        m_LastFrame = frame;
+        int running = 0;
+        curl_multi_perform(m_Multi, &running);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(m_Multi, &left)) {
+            if (message->msg != CURLMSG_DONE) {
+                continue;
+            }
+            const auto it = std::find_if(m_Transfers.begin(), m_Transfers.end(),
+                                         [&](const auto& t) { return t->easy == message->easy_handle; });
+            if (it == m_Transfers.end()) {
+                continue;
+            }
+            const CURLcode code = message->data.result;
+            auto transfer = *it;
+            Remove(*transfer);
+            Finish(*transfer, code);
+        }
+    }
+
+    void Abort(const std::shared_ptr<Transfer>& transfer)
+    {
+        if (transfer->done) {
+            return;
+        }
+        Remove(*transfer);
+        transfer->done = true;
+        transfer->request->result = HttpResult::ConnectionError;
+        transfer->request->error = "Request aborted";
+    }
+
+    std::size_t Count() const { return m_Transfers.size(); }
+
+private:
+    Multi()
+    {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        m_Multi = curl_multi_init();
+    }
+    ~Multi()
+    {
+        for (const auto& transfer : m_Transfers) {
+            curl_multi_remove_handle(m_Multi, transfer->easy);
+        }
+        m_Transfers.clear();
+        curl_multi_cleanup(m_Multi);
+        curl_global_cleanup();
+    }
+
+    static size_t Write(char* data, size_t size, size_t count, void* user)
+    {
+        auto* request = static_cast<HttpRequest*>(user);
+        if (request->bufferResponse) {
+            request->downloadedBytes.insert(request->downloadedBytes.end(), data, data + size * count);
+        }
+        return size * count;
+    }
+
+    static int Progress(void* user, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal, curl_off_t upNow)
+    {
+        auto* request = static_cast<HttpRequest*>(user);
+        const curl_off_t total = downTotal + upTotal;
+        if (total > 0) {
+            request->progress = std::clamp(static_cast<float>(downNow + upNow) / static_cast<float>(total), 0.0f, 1.0f);
+        }
+        return 0;
+    }
+
+    void Configure(Transfer& transfer)
+    {
+        CURL* easy = transfer.easy;
+        HttpRequest& request = *transfer.request;
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, request.allowedSchemes.c_str());
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!trusted.empty()) {
+            curl_easy_setopt(easy, CURLOPT_CAINFO, trusted.c_str());
+            curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+        }
+        if (request.timeout > 0) {
+            curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request.timeout));
+        }
+        if (request.connectTimeout > 0) {
+            curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeout));
+        }
+        if (request.stallTimeout > 0) {
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stallTimeout));
+        }
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Multi::Write);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Multi::Progress);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &request);
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+
+        if (request.method == "GET") {
+            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        } else if (request.method == "HEAD") {
+            curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        } else if (request.method != "POST") {
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        }
+        if (request.hasUploadBody || request.method == "POST") {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.uploadBody.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.uploadBody.data());
+            if (!request.uploadContentType.empty()) {
+                transfer.headers =
+                    curl_slist_append(transfer.headers, ("Content-Type: " + request.uploadContentType).c_str());
+            }
+        }
+        // No "Expect: 100-continue" round trip before a body.
+        transfer.headers = curl_slist_append(transfer.headers, "Expect:");
+        for (const auto& [name, value] : request.RequestHeaders()) {
+            transfer.headers = curl_slist_append(transfer.headers, (name + ": " + value).c_str());
+        }
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    }
+
+    void Remove(Transfer& transfer)
+    {
+        curl_multi_remove_handle(m_Multi, transfer.easy);
+        m_Transfers.erase(std::remove_if(m_Transfers.begin(), m_Transfers.end(),
+                                         [&](const auto& t) { return t.get() == &transfer; }),
+                          m_Transfers.end());
+    }
+
+    static void Finish(Transfer& transfer, CURLcode code)
+    {
+        HttpRequest& request = *transfer.request;
+        transfer.done = true;
+        if (code == CURLE_OK) {
+            long status = 0;
+            curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+            request.responseCode = status;
+            if (status >= 400) {
+                request.result = HttpResult::ProtocolError;
+                request.error = "HTTP/1.1 " + std::to_string(status);
+            } else {
+                request.result = HttpResult::Success;
+                request.progress = 1.0f;
+            }
+            return;
+        }
+        if (transfer.easy != nullptr) {
+            long status = 0;
+            curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+            request.responseCode = status;
+        }
+        request.error = transfer.errorText[0] != '\0' ? std::string(transfer.errorText) : curl_easy_strerror(code);
+        switch (code) {
+        case CURLE_WRITE_ERROR:
+        case CURLE_BAD_CONTENT_ENCODING:
+        case CURLE_FILESIZE_EXCEEDED:
+            request.result = HttpResult::DataProcessingError;
+            break;
+        default:
+            request.result = HttpResult::ConnectionError;
+            break;
+        }
+    }
+
+    CURLM* m_Multi = nullptr;
+    std::vector<std::shared_ptr<Transfer>> m_Transfers;
+    std::uint64_t m_LastFrame = 0;
+    bool m_Stepped = false;
+};
+
+} // namespace
+
+Async::Task<> HttpClient::Send(std::shared_ptr<HttpRequest> request, std::shared_ptr<Async::IProgress<float>> progress,
+                               Async::CancellationToken token)
+{
+    if (!request) {
+        throw std::invalid_argument("request");
+    }
+    if (request->result != HttpResult::InProgress || request->responseCode != 0) {
+        throw std::logic_error("The request has already been sent");
+    }
+    token.ThrowIfCancellationRequested();
+    Multi& multi = Multi::Instance();
+    auto transfer = multi.Start(request);
+    float reported = -1.0f;
+    const auto report = [&] {
+        if (progress && request->progress != reported) {
+            reported = request->progress;
+            progress->Report(reported);
+        }
+    };
+    bool canceled = false;
+    try {
+        Async::Task<> waiting = Async::WaitUntil(
+            [&] {
+                multi.Step();
+                report();
+                return transfer->done;
+            },
+            token);
+        co_await waiting;
+    } catch (const Async::OperationCanceledException&) {
+        canceled = true;
+    }
+    if (canceled) {
+        multi.Abort(transfer);
+        throw Async::OperationCanceledException();
+    }
+    report();
+}
+
+void HttpClient::SetTrustedCertificates(const std::string& pemFile) { Multi::Instance().trusted = pemFile; }
+
+const std::string& HttpClient::TrustedCertificates() { return Multi::Instance().trusted; }
+
+std::size_t HttpClient::ActiveCount() { return Multi::Instance().Count(); }
+
+} // namespace Platform::Net

@@ -1,0 +1,75 @@
+#pragma once
+// One HTTP request of the platform's client and, once sent, its outcome: the
+// response code, the buffered response body and, on failure, what kind of failure
+// it was with the transfer's own message. A request is sent once.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Platform::Net {
+
+enum class HttpResult {
+    InProgress,
+    Success,
+    // No usable response: the host could not be reached, TLS failed, the transfer stalled or timed out.
+    ConnectionError,
+    // The server answered with a status of 400 or above.
+    ProtocolError,
+    // The response arrived but could not be processed.
+    DataProcessingError,
+};
+
+class HttpRequest {
+public:
+    HttpRequest(std::string method, std::string url) : method(std::move(method)), url(std::move(url)) {}
+
+    std::string method;
+    std::string url;
+    // Whole seconds for the whole transfer; 0 sets no bound.
+    int timeout = 0;
+    // Bounds for a request that has no overall timeout: the connection (TLS
+    // included) and a stall with no byte moving either way. 0 sets no bound.
+    int connectTimeout = 0;
+    int stallTimeout = 0;
+    // Only these URL schemes may be used (comma separated, as the transfer library writes them).
+    std::string allowedSchemes = "http,https";
+    // Redirects are never followed: a 3xx answer is the request's outcome.
+
+    // Headers in the order they were set; setting a name again replaces its value.
+    void SetRequestHeader(const std::string& name, const std::string& value);
+    const std::vector<std::pair<std::string, std::string>>& RequestHeaders() const { return m_Headers; }
+    // The value of a header set on the request, or empty.
+    std::string GetRequestHeader(const std::string& name) const;
+
+    // The raw upload body, with its content type sent as "Content-Type".
+    bool hasUploadBody = false;
+    std::vector<std::uint8_t> uploadBody;
+    std::string uploadContentType;
+    void SetUploadBody(std::vector<std::uint8_t> bytes, std::string contentType)
+    {
+        uploadBody = std::move(bytes);
+        uploadContentType = std::move(contentType);
+        hasUploadBody = true;
+    }
+
+    // Whether the response body is kept in memory.
+    bool bufferResponse = false;
+
+    // --- the outcome ---
+    HttpResult result = HttpResult::InProgress;
+    std::int64_t responseCode = 0;
+    std::string error;
+    std::vector<std::uint8_t> downloadedBytes;
+    bool isDone() const { return result != HttpResult::InProgress; }
+    std::string DownloadedText() const { return std::string(downloadedBytes.begin(), downloadedBytes.end()); }
+    // The transferred fraction, 0 to 1: uploads and downloads together, as far as their sizes are known.
+    float progress = 0.0f;
+
+private:
+    std::vector<std::pair<std::string, std::string>> m_Headers;
+};
+
+} // namespace Platform::Net

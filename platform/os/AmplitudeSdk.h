@@ -1,0 +1,48 @@
+#pragma once
+// The stand-in for the analytics vendor's mobile SDK on this machine: it sends
+// nothing and writes each call as the log-only back-end's line, so that the
+// game's events can be followed in the log.
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace Platform::Os {
+
+// An analytics property: text, integer, boolean or floating-point number.
+using AnalyticsValue = std::variant<std::string, int, bool, float, double>;
+using AnalyticsProperties = std::map<std::string, AnalyticsValue>;
+
+// The value's usual text form: booleans as "True" or "False", numbers in the
+// shortest culture-independent form.
+std::string AnalyticsValueText(const AnalyticsValue& value);
+// Every entry as "[key] = value", joined by ", ", in the map's order.
+std::string AnalyticsPropertiesText(const AnalyticsProperties& properties);
+
+class AmplitudeSdk {
+public:
+    // The process-wide instance.
+    static AmplitudeSdk& Instance();
+
+    void SetLogging(bool on) { m_Logging = on; }
+    void EnableCoppaControl() { m_Coppa = true; }
+    void Init(const std::string& apiKey);
+    void LogEvent(const std::string& eventName);
+    void LogEvent(const std::string& eventName, const AnalyticsProperties& properties);
+    void SetUserProperty(const std::string& name, const std::string& value);
+    void SetUserProperty(const std::string& name, int value);
+    void SetUserProperty(const std::string& name, bool value);
+    void SetUserProperties(const AnalyticsProperties& properties);
+    void SetUserId(const std::string& userId);
+
+    bool Logging() const { return m_Logging; }
+    bool CoppaControl() const { return m_Coppa; }
+    bool Initialised() const { return m_Initialised; }
+
+private:
+    bool m_Logging = false;
+    bool m_Coppa = false;
+    bool m_Initialised = false;
+};
+
+} // namespace Platform::Os
