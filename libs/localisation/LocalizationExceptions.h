@@ -30,4 +30,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A key that names nothing in a map: an unsupported external bundle format.
+class KeyNotFoundException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 } // namespace HLDN::Zezireduzoziz
