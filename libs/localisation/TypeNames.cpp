@@ -5,6 +5,8 @@
 #include "libs/localisation/fields/ILocalizable.h"
 #include "libs/localisation/fields/LocalizedComponentField.h"
 #include "libs/localisation/fields/LocalizedField.h"
+#include "libs/localisation/installers/ZezireduzozizMonoInstaller.h"
+#include "libs/localisation/installers/ZezireduzozizScriptableInstaller.h"
 #include "libs/localisation/locales/LocaleManager.h"
 #include "libs/localisation/localizers/AudioSourceClipLocalizer.h"
 #include "libs/localisation/localizers/Localizer.h"
@@ -65,6 +67,8 @@ bool RegisterAll()
     TypeRegistry::Register<Localizer, Component, ILocalizer>("HLDN.Zezireduzoziz.Localizer");
     TypeRegistry::Register<AudioSourceClipLocalizer, Component, ILocalizerCallbackReceiver>(
         "HLDN.Zezireduzoziz.AudioSourceClipLocalizer");
+    TypeRegistry::Register<ZezireduzozizMonoInstaller, Component>("HLDN.Zezireduzoziz.ZezireduzozizMonoInstaller");
+    TypeRegistry::Register<ZezireduzozizScriptableInstaller, ScriptableObject>("HLDN.Zezireduzoziz.ZezireduzozizScriptableInstaller");
 
     // The kinds, under their short names, each linked to its value type.
     ZezireduzozizUtils::RegisterKind<TextKind>();

@@ -49,12 +49,7 @@ void LocalizerManager::Unregister(const std::shared_ptr<ILocalizer>& localizer)
 void LocalizerManager::Register(const std::shared_ptr<ILocalizable>& localizable)
 {
     localizables.push_back(localizable);
-    try {
-        Initialize(*localizable);
-    } catch (const std::exception& e) {
-        Platform::Core::LogError("The localizable " + FullTypeName(*localizable) + " cannot be prepared: " + e.what());
-        return;
-    }
+    Initialize(*localizable);
     if (initialized) {
         SafeLocalize(localeUI, localizable);
     } else {

@@ -190,8 +190,15 @@ const ZezireduzozizUtils::Types& ZezireduzozizUtils::LocalizableBundleTypes()
 {
     static const Types types = [] {
         RegisterLocalizationTypes();
-        return SortedByName(
-            ReflectionUtils::GetAllTypesExtendingGeneric(Registered(TypeRegistry::OfGeneric<LocalizationBundleT>())));
+        // The class templates between the bundle base and the bundles are not bundles.
+        Types out;
+        for (const TypeInfo* t :
+             ReflectionUtils::GetAllTypesExtendingGeneric(Registered(TypeRegistry::OfGeneric<LocalizationBundleT>()))) {
+            if (!t->IsAbstract()) {
+                out.push_back(t);
+            }
+        }
+        return SortedByName(out);
     }();
     return types;
 }
