@@ -11,6 +11,7 @@
 #include "libs/localisation/localizers/AudioSourceClipLocalizer.h"
 #include "libs/localisation/localizers/Localizer.h"
 #include "libs/localisation/localizers/LocalizerManager.h"
+#include "libs/localisation/menu/LocaleSelectionMenuController.h"
 #include "libs/localisation/plugin/audioclip/LocalizationAudioClipManager.h"
 #include "libs/localisation/plugin/audioclip/LocalizationAudioPluginMonoInstaller.h"
 #include "libs/localisation/plugin/audioclip/LocalizationAudioPluginScriptableInstaller.h"
@@ -67,6 +68,11 @@ bool RegisterAll()
     TypeRegistry::Register<Localizer, Component, ILocalizer>("HLDN.Zezireduzoziz.Localizer");
     TypeRegistry::Register<AudioSourceClipLocalizer, Component, ILocalizerCallbackReceiver>(
         "HLDN.Zezireduzoziz.AudioSourceClipLocalizer");
+    TypeRegistry::RegisterInterface<ILocaleSelectionMenuController, ILocaleHandler>("HLDN.Zezireduzoziz.ILocaleSelectionMenuController");
+    TypeRegistry::RegisterAbstract<LocaleSelectionMenuControllerBase, Component, ILocaleSelectionMenuController>("HLDN.Zezireduzoziz.LocaleSelectionMenuControllerBase");
+    TypeRegistry::Register<LocaleSelectionMenuController, LocaleSelectionMenuControllerBase>("HLDN.Zezireduzoziz.LocaleSelectionMenuController");
+    TypeRegistry::Register<LocaleSelectionMenu, Component>("HLDN.Zezireduzoziz.LocaleSelectionMenu");
+    TypeRegistry::Register<LocaleSelectionMenuButton, Component>("HLDN.Zezireduzoziz.LocaleSelectionMenuButton");
     TypeRegistry::Register<ZezireduzozizMonoInstaller, Component>("HLDN.Zezireduzoziz.ZezireduzozizMonoInstaller");
     TypeRegistry::Register<ZezireduzozizScriptableInstaller, ScriptableObject>("HLDN.Zezireduzoziz.ZezireduzozizScriptableInstaller");
 
