@@ -73,6 +73,7 @@ bool RegisterAll()
     TypeRegistry::Register<LocaleSelectionMenuController, LocaleSelectionMenuControllerBase>("HLDN.Zezireduzoziz.LocaleSelectionMenuController");
     TypeRegistry::Register<LocaleSelectionMenu, Component>("HLDN.Zezireduzoziz.LocaleSelectionMenu");
     TypeRegistry::Register<LocaleSelectionMenuButton, Component>("HLDN.Zezireduzoziz.LocaleSelectionMenuButton");
+    TypeRegistry::RegisterProperty<LocaleSelectionMenu>("title", &LocaleSelectionMenu::Title, &LocaleSelectionMenu::SetTitle);
     TypeRegistry::Register<ZezireduzozizMonoInstaller, Component>("HLDN.Zezireduzoziz.ZezireduzozizMonoInstaller");
     TypeRegistry::Register<ZezireduzozizScriptableInstaller, ScriptableObject>("HLDN.Zezireduzoziz.ZezireduzozizScriptableInstaller");
 
