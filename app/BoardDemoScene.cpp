@@ -12,6 +12,8 @@
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
+#include "game/elements/picking/ElementCollisionColorManager.h"
+#include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/elements/skins/SkinBackGroundBase.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/actions/ActionManager.h"
@@ -23,6 +25,7 @@
 #include "game/foundation/input/MouseController.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
+#include "game/proofs/ComboManager.h"
 #include "libs/transitions/ITransitionerManager.h"
 #include "platform/async/AsyncOperationTask.h"
 #include "platform/di/DiContainer.h"
@@ -86,6 +89,8 @@ struct Board : Platform::Engine::Component {
         add(ElementBase::Make<ElementLineSegment>(b, c, State::Constructed));
         add(ElementBase::Make<ElementCircle>(Vector2{515, 440}, Vector2{515, 320}, State::Constructed));
         add(ElementBase::Make<ElementLine>(c, Vector2{515, 560}, State::Target));
+        // The triangle as the shape detector finds it: a proof tap makes it the context.
+        add(ElementBase::Make<ElementShapeTriBase>(a, b, c, State::Constructed));
         // The two equal sides as lengths of one colour group, shown in the proof look.
         auto left = ElementBase::Make<ElementLength>(a, c, State::Starter, true);
         auto right = ElementBase::Make<ElementLength>(b, c, State::Starter, false);
@@ -146,12 +151,17 @@ struct Board : Platform::Engine::Component {
                 }
                 input.Update();
             }
+        } else {
+            // Proof input: taps select contexts and tapped lengths chime.
+            level.comboManager->Update();
         }
         level.snapManager->Update();
         level.selectorManager->Update();
         level.actionManager->Update();
         ShapeManager::Instance().Update();
         level.elementGraphManager->Update();
+        // The picking picture is rebuilt once the board has settled.
+        level.elementGraphManager->elementColorCollisionManager->LateUpdate();
     }
 
     // The next level and a replay both load the board again (the sample has one
@@ -188,6 +198,7 @@ struct Board : Platform::Engine::Component {
             background->DrawBackGround();
         }
         level.elementGraphManager->Draw();
+        level.elementGraphManager->elementColorCollisionManager->Draw();
         if (background) {
             background->DrawBackGroundMask();
         }

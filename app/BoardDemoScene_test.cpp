@@ -7,7 +7,9 @@
 #include "game/construction/display/SnapManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/ElementKind.h"
 #include "game/elements/kinds/ElementPoint.h"
+#include "game/proofs/ComboManager.h"
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
@@ -105,6 +107,31 @@ TEST_F(BoardSceneDrawing, TheEraserIsCurrentOnlyWhileItsButtonHoldsIt)
     loop->Step(kFrame);
     EXPECT_EQ(level->inputRuleManager->mode,
               Mirabon::Zovudedu::Core::Display::InputRuleManager::Mode::Draw) << "drawing resumes";
+}
+
+TEST_F(BoardSceneDrawing, InTheNightLookTapsGoToTheProofInputAndATapOnNothingDropsTheContext)
+{
+    auto& proof = *level->comboManager;
+    ASSERT_TRUE(proof.contextManager->contextDefine == false);
+    // The triangle as the play scene selects the shapes of a board at its start.
+    Mirabon::Zovudedu::Core::Elements::ElementBase::ElementList shapes;
+    for (const auto& e : level->elementGraphManager->GetFullElements(true)) {
+        if (Mirabon::Zovudedu::Core::Elements::ElementKind::Is(*e, Mirabon::Zovudedu::Core::Elements::EltKind::Shape)) {
+            shapes.push_back(e);
+        }
+    }
+    ASSERT_EQ(shapes.size(), 1u) << "the sample board holds its triangle";
+    proof.contextManager->InitNewContext(shapes);
+    ASSERT_TRUE(proof.contextManager->contextDefine);
+
+    script.Click({900, 650});
+    Play();
+    EXPECT_TRUE(proof.contextManager->contextDefine) << "construction taps leave the proof context alone";
+
+    level->SetInputMode(LevelController::InputMode::Combo);
+    script.Click({900, 650});
+    Play();
+    EXPECT_FALSE(proof.contextManager->contextDefine) << "a proof tap on nothing cancels the context";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "GameLocalisation.h"
 #include "GlimpWallTransition.h"
 
+#include "game/foundation/drawing/FontManager.h"
 #include "game/levels/BookBank.h"
 #include "game/levels/ChapterBank.h"
 #include "game/levels/LevelBank.h"
@@ -137,6 +138,11 @@ int main(int argc, char** argv)
         levels->Initialize();
         Levels::LevelManager levelManager(books, chapters);
         levelManager.Initialize();
+
+        // The game's fonts: the scenes' labels (level name, moves, victory slots) draw
+        // through the single font manager.
+        Mirabon::Zovudedu::Utilities::FontManager fonts;
+        fonts.Initialize();
 
         // The analytics facade starts first: events before it are lost.
         Mirabon::Analytics::AnalyticsHelper::InitAnalytics("", "Zovudedu");

@@ -18,6 +18,13 @@ public:
     // empty record when the level has none, or (with a log line) when its record
     // does not read.
     std::shared_ptr<HelpData> LoadRecord(const std::string& levelName) const;
+    // A rule the player executed, for the hints; the hints do not follow it yet.
+    template <class Element>
+    void NotifyRuleExecuted(const std::string& ruleName, const std::shared_ptr<Element>& element)
+    {
+        (void)ruleName;
+        (void)element;
+    }
 
     Mode mode = Mode::HpPlay;
     std::shared_ptr<HelpPlayer> player = std::make_shared<HelpPlayer>();

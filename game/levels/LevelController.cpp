@@ -299,6 +299,11 @@ void LevelController::SetBtSwitchModeTexture()
 
 void LevelController::Update()
 {
+    // Proof input runs first, once the board is shown.
+    if (inputMode == InputMode::Combo && comboManager && elementGraphManager &&
+        elementGraphManager->alphaForeground > 0.5f) {
+        comboManager->Update();
+    }
     for (const auto& timeline : {actionManager, actionManagerBadge, actionManagerThunder, actionManagerRain}) {
         if (timeline) {
             timeline->Update();

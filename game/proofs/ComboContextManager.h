@@ -1,23 +1,68 @@
 #pragma once
-// The proof contexts of the board: refreshes the pre-selection when the
-// construction graph asks for it after each insertion.
+// The proof context of the board: the selected shape, circle, carrier line or
+// pair of carrier lines, the sub-elements of it that a proof tap may take (its
+// selectable elements, in state Contextible while selected) and its highlight.
+// Selecting, replacing and cancelling a context empty the tapped sequence and
+// stop the previous context's selection feedback.
+
+#include "game/elements/ElementBase.h"
 
 #include <memory>
 #include <vector>
 
-namespace Mirabon::Zovudedu::Core::Elements {
-class ElementBase;
+namespace Mirabon::Zovudedu::Actions {
+class ActionContext;
+}
+
+namespace Mirabon::Zovudedu::Core::Levels {
+class Level;
 }
 
 namespace Mirabon::Zovudedu::Core::Proofs {
 
+class ComboDefinitionShape;
+
 class ComboContextManager {
 public:
-    // Recomputes filteredElements from the current context; with no context
-    // there is nothing to pre-select.
-    void RefreshFiltre() { filteredElements.clear(); }
+    using ElementPtr = std::shared_ptr<Elements::ElementBase>;
+    using ElementList = std::vector<ElementPtr>;
 
-    std::vector<std::shared_ptr<Elements::ElementBase>> filteredElements;
+    void Init(const Levels::Level& level) { (void)level; }
+    void Update() {}
+
+    void InitNewContext(const ElementList& context);
+    void CancelCurrentContext();
+    // Recomputes the selectable elements from the context; element states and
+    // the forced set are left alone.
+    void RefreshFiltre();
+    ElementList FindPreselectedElt() const;
+    // Every context element is exactly of the class (true for no context).
+    template <class T>
+    bool ContextSameType() const;
+    bool ContextFitWithCombo(const ComboDefinitionShape& definition) const;
+    bool EltArePresentInContext(bool listIsTheSame, const ElementList& elements) const;
+    // Cancels the context when one of its elements left the graph.
+    void RefreshContext();
+
+    ElementList currentContextElements;
+    ElementList forcedFilteredElements;
+    ElementList filteredElements;
+    std::shared_ptr<Actions::ActionContext> actionContext;
+    bool contextDefine = false;
+
+private:
+    static void SetDrawLength(bool value);
 };
+
+template <class T>
+bool ComboContextManager::ContextSameType() const
+{
+    for (const auto& e : currentContextElements) {
+        if (!e || !e->template IsExactly<T>()) {
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace Mirabon::Zovudedu::Core::Proofs

@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+namespace Mirabon::Zovudedu::Core::Elements {
+class ElementBase;
+}
+
 namespace Mirabon::Zovudedu::Core::Proofs {
 
 class ComboGoalManager {
@@ -87,6 +91,14 @@ public:
     void InitGoal(const std::vector<std::shared_ptr<ComboDescriptor>>& descriptors);
     // No goal is still open (also without goals).
     bool IsGameWon() const;
+    // Counts an element with the size of its run; goals are not counted yet.
+    void ComputeGoalComplete(const std::shared_ptr<Core::Elements::ElementBase>& element, int nbElements,
+                             bool displayName)
+    {
+        (void)element;
+        (void)nbElements;
+        (void)displayName;
+    }
 
     std::vector<std::shared_ptr<ComboGoal>> comboGoals;
 };

@@ -4,9 +4,32 @@
 
 namespace Mirabon::Zovudedu::Core::Proofs {
 
+ComboManager::ComboManager()
+    : goalManager(std::make_shared<ComboGoalManager>()),
+      inputManager(std::make_shared<ComboInputManager>()),
+      contextManager(std::make_shared<ComboContextManager>())
+{
+    instance = this;
+}
+
+ComboManager::~ComboManager()
+{
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
 void ComboManager::Init(const Levels::Level& level)
 {
     goalManager->InitGoal(level.goals);
+    inputManager->Initialize(level);
+    contextManager->Init(level);
+}
+
+void ComboManager::Update()
+{
+    inputManager->Update();
+    contextManager->Update();
 }
 
 } // namespace Mirabon::Zovudedu::Core::Proofs

@@ -2,6 +2,7 @@
 // The cartoon face an element wears: the element it belongs to and its goal-bar
 // form.
 
+#include "game/elements/characters/behaviour/CharacterBehaviour.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 
@@ -16,7 +17,10 @@ namespace Mirabon::Zovudedu::Core::Elements::Characters {
 
 class ElementCharacterBase {
 public:
-    explicit ElementCharacterBase(std::weak_ptr<ElementBase> elt) : element(std::move(elt)) {}
+    explicit ElementCharacterBase(std::weak_ptr<ElementBase> elt)
+        : element(std::move(elt)), m_Behaviour(std::make_shared<Behaviour::CharacterBehaviour>(this))
+    {
+    }
     virtual ~ElementCharacterBase() = default;
 
     // Lays the character out on the board about the centre; size is half the
@@ -30,6 +34,7 @@ public:
 
     // The element owns its character; the character only refers to it.
     std::weak_ptr<ElementBase> element;
+    std::shared_ptr<Behaviour::CharacterBehaviour> m_Behaviour;
     // The resource folder of the character's pictures; each kind sets its own.
     std::string m_AssetPath = "Skin/ShapesHead/inZeGame/";
     Platform::Core::Vector2 m_Center;

@@ -1,0 +1,263 @@
+#include "game/proofs/ComboContextManager.h"
+
+#include "game/construction/display/SnapManager.h"
+#include "game/elements/ElementFunction.h"
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/ElementKind.h"
+#include "game/elements/ElementLengthManager.h"
+#include "game/elements/angles/ElementAngleBase.h"
+#include "game/elements/cargo/ElementCargoLine.h"
+#include "game/elements/characters/ElementCharacterBase.h"
+#include "game/elements/kinds/ElementCircle.h"
+#include "game/elements/kinds/ElementLength.h"
+#include "game/elements/kinds/ElementLine.h"
+#include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/kinds/ElementMacaron.h"
+#include "game/elements/picking/ElementCollisionColorManager.h"
+#include "game/elements/shapes/ElementShapeBase.h"
+#include "game/foundation/actions/ActionManager.h"
+#include "game/levels/LevelController.h"
+#include "game/proofs/ComboDefinitionBank.h"
+#include "game/proofs/ComboDefinitionBase.h"
+#include "game/proofs/ComboManager.h"
+#include "game/proofs/definitions/ActionContext.h"
+#include "game/proofs/effects/ActionShowLengthZoneOncircle.h"
+
+namespace Mirabon::Zovudedu::Core::Proofs {
+
+using Elements::EltKind;
+using Elements::ElementKind;
+using State = Elements::ElementBase::State;
+
+namespace {
+
+Actions::ActionManager* MainTimeline()
+{
+    auto* level = Levels::LevelController::instance;
+    return level != nullptr ? level->actionManager.get() : nullptr;
+}
+
+void SendCharacterEvent(const Elements::ElementBase* element, std::string_view event)
+{
+    if (element == nullptr) {
+        return;
+    }
+    if (const auto character = element->GetCharacter(); character && character->m_Behaviour) {
+        character->m_Behaviour->SendEvent(event);
+    }
+}
+
+bool IsShape(const ComboContextManager::ElementPtr& e) { return e && ElementKind::Is(*e, EltKind::Shape); }
+bool IsCarrier(const ComboContextManager::ElementPtr& e) { return e && ElementKind::Is(*e, EltKind::CargoLine); }
+
+std::vector<Platform::Core::Vector2> Outline(const ComboContextManager::ElementPtr& shape)
+{
+    return shape->GetPntShape().value_or(std::vector<Platform::Core::Vector2>{});
+}
+
+void ResetInputNode()
+{
+    if (auto* combo = ComboManager::instance; combo != nullptr && combo->inputManager) {
+        combo->inputManager->ResetInputNode();
+    }
+}
+
+} // namespace
+
+void ComboContextManager::SetDrawLength(bool value)
+{
+    if (auto* graph = Levels::LevelController::GetGraphMgr(); graph != nullptr && graph->elementColorCollisionManager) {
+        graph->elementColorCollisionManager->SetDrawLength(value);
+    }
+}
+
+void ComboContextManager::InitNewContext(const ElementList& context)
+{
+    if (context.empty()) {
+        return;
+    }
+    if (Elements::ElementBase::EltListComparaison(true, currentContextElements, context)) {
+        return;
+    }
+    ElementList elements = context;
+    if (contextDefine && currentContextElements.size() == 1 && !IsCarrier(currentContextElements.front())) {
+        const ElementPtr& current = currentContextElements.front();
+        const ElementPtr& first = context.front();
+        if (IsShape(first) && IsShape(current) && Elements::ElementFunction::IsSameArea(Outline(first), Outline(current))) {
+            // The shape takes the old one's place quietly.
+            if (first->GetCharacter()) {
+                SendCharacterEvent(first.get(), "OnTouched");
+                currentContextElements = {first};
+                filteredElements = FindPreselectedElt();
+            }
+            return;
+        }
+        if (IsShape(first) || (!first->IsExactly<Elements::ElementCircle>() && ElementKind::SameClass(*current, *first))) {
+            elements = {first};
+            if (!IsShape(first)) {
+                elements.insert(elements.end(), currentContextElements.begin(), currentContextElements.end());
+            }
+        }
+    }
+    CancelCurrentContext();
+
+    currentContextElements = elements;
+    actionContext = std::make_shared<Actions::ActionContext>(currentContextElements);
+    contextDefine = actionContext->HasSomethingToShow();
+    if (!contextDefine) {
+        actionContext.reset();
+        currentContextElements.clear();
+        return;
+    }
+    if (auto* timeline = MainTimeline()) {
+        timeline->Add(actionContext);
+    }
+    filteredElements.clear();
+    filteredElements = !forcedFilteredElements.empty() ? forcedFilteredElements : FindPreselectedElt();
+    ResetInputNode();
+
+    const bool oneCircle = currentContextElements.size() == 1 && currentContextElements.front()->IsExactly<Elements::ElementCircle>();
+    bool drawLength = false;
+    for (const auto& e : filteredElements) {
+        e->SetState(State::Contextible, true);
+        if (oneCircle) {
+            if (auto* timeline = MainTimeline()) {
+                timeline->Add(std::make_shared<Actions::ActionShowLengthZoneOncircle>(e));
+            }
+        }
+        drawLength = drawLength || ElementKind::Is(*e, EltKind::Length);
+    }
+    SetDrawLength(drawLength);
+
+    if (currentContextElements.size() == 2 && IsCarrier(currentContextElements[0]) && IsCarrier(currentContextElements[1])) {
+        // The opposite-angle tap shows its own effect instead.
+        actionContext->Abort();
+        actionContext.reset();
+    }
+}
+
+void ComboContextManager::CancelCurrentContext()
+{
+    SetDrawLength(false);
+    if (actionContext) {
+        actionContext->Abort();
+        actionContext.reset();
+    }
+    if (currentContextElements.size() == 1 && IsShape(currentContextElements.front()) &&
+        currentContextElements.front()->GetCharacter()) {
+        const ElementPtr& shape = currentContextElements.front();
+        SendCharacterEvent(shape.get(), "OnFallAsleep");
+        if (auto* graph = Levels::LevelController::GetGraphMgr()) {
+            if (const auto inGraph = graph->FindIfEltAlreadyExistAndGetElt(shape, false); inGraph && inGraph != shape) {
+                SendCharacterEvent(inGraph.get(), "OnFallAsleep");
+            }
+        }
+    }
+    currentContextElements.clear();
+    for (const auto& e : filteredElements) {
+        if (e && e->GetState() == State::Contextible) {
+            e->SetState(State::Constructed, true);
+        }
+    }
+    ComboDefinitionBank::CancelContextualActions();
+    filteredElements.clear();
+    contextDefine = false;
+    ResetInputNode();
+}
+
+void ComboContextManager::RefreshFiltre()
+{
+    filteredElements = FindPreselectedElt();
+}
+
+ComboContextManager::ElementList ComboContextManager::FindPreselectedElt() const
+{
+    ElementList out;
+    auto* graph = Levels::LevelController::GetGraphMgr();
+    if (graph == nullptr || currentContextElements.empty()) {
+        return out;
+    }
+    const auto& ctx = currentContextElements;
+    if (ctx.size() == 1 && ctx[0]->IsExactly<Elements::ElementCircle>()) {
+        const auto* lengths = graph->elementLengthManager.get();
+        for (const auto& radius : graph->GetLSegRadiusFromCircle(static_cast<const Elements::ElementCircle&>(*ctx[0]))) {
+            if (lengths != nullptr && radius) {
+                if (auto length = lengths->FindSegmentLength(*radius)) {
+                    out.push_back(length);
+                }
+            }
+        }
+        return out;
+    }
+    if (ctx.size() == 1 && IsShape(ctx[0])) {
+        const auto& shape = static_cast<const Elements::ElementShapeBase&>(*ctx[0]);
+        for (const auto& e : shape.GetListLength()) {
+            out.push_back(e);
+        }
+        for (const auto& e : shape.GetListAngle()) {
+            out.push_back(e);
+        }
+        for (const auto& e : shape.GetListMacaron()) {
+            out.push_back(e);
+        }
+        return out;
+    }
+    auto along = [](const Elements::ElementAngleBase& angle, const ElementPtr& carrier) {
+        const auto support = static_cast<const Elements::ElementCargoLine&>(*carrier).GetLineSupport();
+        return support && angle.LineIsAlongOneSide(support->m_P1, support->m_P2);
+    };
+    if (ctx.size() == 1 && IsCarrier(ctx[0])) {
+        for (const auto& angle : graph->GetLAngle()) {
+            if (along(*angle, ctx[0])) {
+                out.push_back(angle);
+            }
+        }
+        return out;
+    }
+    if (ctx.size() == 2 && IsCarrier(ctx[0]) && IsCarrier(ctx[1])) {
+        const bool parallel = static_cast<const Elements::ElementCargoLine&>(*ctx[0]).ArePara(
+            static_cast<const Elements::ElementCargoLine*>(ctx[1].get()));
+        for (const auto& angle : graph->GetLAngle()) {
+            const bool a1 = along(*angle, ctx[0]);
+            const bool a2 = along(*angle, ctx[1]);
+            if (parallel) {
+                if (a1) {
+                    out.push_back(angle);
+                }
+                if (a2) {
+                    out.push_back(angle);
+                }
+            } else if (a1 && a2) {
+                out.push_back(angle);
+            }
+        }
+    }
+    return out;
+}
+
+bool ComboContextManager::ContextFitWithCombo(const ComboDefinitionShape& definition) const
+{
+    return contextDefine && !currentContextElements.empty() && definition.m_ShapeBase &&
+           currentContextElements.front()->IsSamePlace(definition.m_ShapeBase.get());
+}
+
+bool ComboContextManager::EltArePresentInContext(bool listIsTheSame, const ElementList& elements) const
+{
+    return Elements::ElementBase::EltListComparaison(listIsTheSame, currentContextElements, elements);
+}
+
+void ComboContextManager::RefreshContext()
+{
+    auto* graph = Levels::LevelController::GetGraphMgr();
+    if (!contextDefine || graph == nullptr) {
+        return;
+    }
+    for (const auto& e : currentContextElements) {
+        if (!graph->FindIfEltAlreadyExist(e, Display::SnapManager::AcceptSnap::All)) {
+            CancelCurrentContext();
+            return;
+        }
+    }
+}
+
+} // namespace Mirabon::Zovudedu::Core::Proofs

@@ -1,0 +1,47 @@
+#pragma once
+// The ordered bank of proof definitions that every tapped node list is tested
+// against, and the registries of the running effects of proofs, through which a
+// new proof finds and replaces the lightning or morph of an earlier one.
+
+#include "game/proofs/ComboDefinitionBase.h"
+
+#include <memory>
+#include <vector>
+
+namespace Mirabon::Zovudedu::Actions {
+class ActionBase;
+class ActionMorphingShape;
+class ActionThunderAngle;
+class ActionThunderLength;
+class ActionTriMorphing;
+}
+
+namespace Mirabon::Zovudedu::Core::Elements {
+class ElementBase;
+class ElementShapeBase;
+}
+
+namespace Mirabon::Zovudedu::Core::Proofs {
+
+class ComboDefinitionBank {
+public:
+    using ElementList = std::vector<std::shared_ptr<Elements::ElementBase>>;
+
+    // Empties the registries, then creates the definitions in bank order.
+    ComboDefinitionBank();
+
+    // Aborts every selection feedback the element steps started.
+    static void CancelContextualActions();
+    // Cancels the selection feedback and aborts every running morph.
+    static void AbortAllMorphAction(bool restoreShapeFrom);
+
+    std::vector<std::shared_ptr<ComboDefinitionBase>> comboDefinitions;
+
+    static inline std::vector<std::shared_ptr<Actions::ActionBase>> contextActions;
+    static inline std::vector<std::shared_ptr<Actions::ActionThunderAngle>> thunderAngleActions;
+    static inline std::vector<std::shared_ptr<Actions::ActionMorphingShape>> triangleShapeActions;
+    static inline std::vector<std::shared_ptr<Actions::ActionThunderLength>> thunderLenghtActions;
+    static inline std::vector<std::shared_ptr<Actions::ActionTriMorphing>> triangleMorphingActions;
+};
+
+} // namespace Mirabon::Zovudedu::Core::Proofs

@@ -1,0 +1,403 @@
+#include "game/proofs/ComboInputManager.h"
+
+#include "game/construction/display/SnapManager.h"
+#include "game/construction/tools/RlEquilToLengthAngle.h"
+#include "game/construction/tools/RlIsoToLengthAngle.h"
+#include "game/elements/ElementFunction.h"
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/ElementKind.h"
+#include "game/elements/angles/ElementAngleBase.h"
+#include "game/elements/cargo/ElementCargoLine.h"
+#include "game/elements/characters/ElementCharacterBase.h"
+#include "game/elements/kinds/ElementLine.h"
+#include "game/elements/shapes/ElementShapeBase.h"
+#include "game/elements/shapes/ElementShapeTriEquil.h"
+#include "game/elements/shapes/ElementShapeTriIso.h"
+#include "game/elements/shapes/ElementShapeTriRect.h"
+#include "game/foundation/actions/ActionManager.h"
+#include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/buttons/ButtonManager.h"
+#include "game/foundation/utilities/GUIUtility.h"
+#include "game/levels/HelpManager.h"
+#include "game/levels/Level.h"
+#include "game/levels/LevelController.h"
+#include "game/proofs/ComboDefinitionBank.h"
+#include "game/proofs/ComboManager.h"
+#include "game/proofs/effects/ActionSablier.h"
+#include "game/proofs/effects/ActionShowLengthZoneOncircle.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace Mirabon::Zovudedu::Core::Proofs {
+
+using Display::SnapManager;
+using Elements::EltKind;
+using Elements::ElementKind;
+using Platform::Core::Time;
+using Platform::Core::Vector2;
+using EvtType = Input::MouseController::Type;
+
+namespace {
+
+constexpr std::pair<ComboInputManager::Theorem, std::string_view> TheoremNames[] = {
+    {ComboInputManager::Theorem::CircleToLength, "CircleToLength"},
+    {ComboInputManager::Theorem::OppAngles, "OppAngles"},
+    {ComboInputManager::Theorem::OppAngles90, "OppAngles90"},
+    {ComboInputManager::Theorem::AltIntAngles, "AltIntAngles"},
+    {ComboInputManager::Theorem::AltIntAnglesRec, "AltIntAnglesRec"},
+    {ComboInputManager::Theorem::NbMax, "NbMax"},
+};
+
+ComboContextManager* Context()
+{
+    auto* combo = ComboManager::instance;
+    return combo != nullptr ? combo->contextManager.get() : nullptr;
+}
+
+Actions::ActionManager* MainTimeline()
+{
+    auto* level = Levels::LevelController::instance;
+    return level != nullptr ? level->actionManager.get() : nullptr;
+}
+
+bool IsShape(const ComboInputManager::ElementPtr& e) { return e && ElementKind::Is(*e, EltKind::Shape); }
+
+void SendCharacterEvent(const ComboInputManager::ElementPtr& e, std::string_view event)
+{
+    if (const auto character = e ? e->GetCharacter() : nullptr; character && character->m_Behaviour) {
+        character->m_Behaviour->SendEvent(event);
+    }
+}
+
+bool Contains(const ComboContextManager::ElementList& list, const ComboInputManager::ElementPtr& e)
+{
+    return std::find(list.begin(), list.end(), e) != list.end();
+}
+
+bool ContextIs(const ComboContextManager& context, const ComboContextManager::ElementList& elements)
+{
+    return context.contextDefine && context.EltArePresentInContext(true, elements);
+}
+
+} // namespace
+
+ComboInputManager::ComboInputManager() : comboDefinitionBank(std::make_shared<ComboDefinitionBank>()) {}
+
+ComboInputManager::~ComboInputManager() = default;
+
+std::optional<ComboInputManager::Theorem> ComboInputManager::ParseTheorem(std::string_view name)
+{
+    for (const auto& [theorem, text] : TheoremNames) {
+        if (text == name) {
+            return theorem;
+        }
+    }
+    int value = 0;
+    const auto* end = name.data() + name.size();
+    if (!name.empty() && std::from_chars(name.data(), end, value).ptr == end && value >= 0 &&
+        value <= static_cast<int>(Theorem::NbMax)) {
+        return static_cast<Theorem>(value);
+    }
+    return std::nullopt;
+}
+
+void ComboInputManager::Initialize(const Levels::Level& level)
+{
+    std::vector<Theorem> theorems;
+    for (const auto& name : level.theorems) {
+        const auto theorem = ParseTheorem(name);
+        if (!theorem) {
+            // A half-read list would enable some gestures and not others.
+            Platform::Core::LogError("Level " + level.name + " names the unknown theorem \"" + name +
+                                     "\": its theorems are refused");
+            theorems.clear();
+            break;
+        }
+        theorems.push_back(*theorem);
+    }
+    Actions::ActionShowLengthZoneOncircle::ClearCache();
+    enabledTheorems.insert(enabledTheorems.end(), theorems.begin(), theorems.end());
+    clickTypes = {"ElementLength",   "ElementAngleBase", "ElementAngle30",    "ElementAngle45",
+                  "ElementAngle60",  "ElementAngleFlat", "ElementAngleRight", "ElementMacaron"};
+    dragTypes = clickTypes;
+    doubleClickTypes = {"ElementShapeQuadBase",          "ElementShapeTriBase",     "ElementShapeTriEquil",
+                        "ElementShapeTriIso",            "ElementShapeTriRect",     "ElementShapeQuadParallelogram",
+                        "ElementShapeQuadDiamond",       "ElementShapeQuadSquare",  "ElementShapeQuadRect",
+                        "ElementShapeQuadTrapeze"};
+    clickTypes.insert(clickTypes.end(), doubleClickTypes.begin(), doubleClickTypes.end());
+}
+
+void ComboInputManager::Update()
+{
+    if (skipNextFrame) {
+        skipNextFrame = false;
+        return;
+    }
+    snapInputDistance = SnapManager::m_Dst / std::max(Utilities::GUIUtility::zoomFactor, 1e-6f);
+    if (mouseController == nullptr) {
+        auto* level = Levels::LevelController::instance;
+        mouseController = level != nullptr && level->mouseManager != nullptr ? level->mouseManager
+                                                                               : Input::MouseController::Instance();
+    }
+    if (!blockInput && mouseController != nullptr && mouseController->m_DoEmit) {
+        const Evt evt = mouseController->m_CurrentEvt;
+        const auto buttons = Zovudedu::Display::Buttons::ButtonManager::Instance();
+        if (buttons && buttons->Pok(evt.m_MouseStartPos)) {
+            // A tap on a button is the button's.
+        } else if (IsADoubleClick(evt) && ComputeDoubleClick(evt)) {
+            // Used up by the double tap.
+        } else if (evt.m_Type == EvtType::ClicUp || evt.m_Type == EvtType::LongClic) {
+            doubleClickStartTime = Time::time();
+            ComputeClickUp(evt);
+        }
+    }
+    if (comboHasStarted && Time::time() - comboStartTime > ComboLapse) {
+        inputCombos.clear();
+        comboHasStarted = false;
+    }
+}
+
+ComboInputManager::ElementPtr ComboInputManager::PickUnderTap(const Evt& evt, const std::vector<std::string>& classes,
+                                                              float distance) const
+{
+    auto* snapper = Levels::LevelController::GetSnapMgr();
+    if (snapper == nullptr) {
+        return nullptr;
+    }
+    return snapper->GetSnapEltFromColor(evt.m_StartRealPos, distance, classes, SnapManager::AcceptSnap::All);
+}
+
+void ComboInputManager::ComputeClickUp(const Evt& evt)
+{
+    auto* context = Context();
+    if (context == nullptr) {
+        return;
+    }
+    const ElementPtr picked = PickUnderTap(evt, clickTypes, snapInputDistance);
+    if (!picked) {
+        doubleClickStartTime = 0.0f;
+        ComputeContextTap(evt);
+        return;
+    }
+    if (IsShape(picked)) {
+        if (ContextIs(*context, {picked})) {
+            SendCharacterEvent(picked, "OnInteract");
+            return;
+        }
+        SelectContext(picked);
+        return;
+    }
+    doubleClickStartTime = 0.0f;
+    const bool acceptable = Contains(context->filteredElements, picked) || ElementKind::Is(*picked, EltKind::Macaron);
+    const bool isAngle = ElementKind::Is(*picked, EltKind::Angle);
+    if (isAngle && IsTheoremActive(Theorem::OppAngles) && ComputeOppositeAngleTap(evt, picked)) {
+        return;
+    }
+    const bool oneCarrier = context->contextDefine && context->currentContextElements.size() == 1 &&
+                            ElementKind::Is(*context->currentContextElements.front(), EltKind::CargoLine);
+    if (acceptable && !(isAngle && oneCarrier)) {
+        comboHasStarted = true;
+        comboStartTime = Time::time();
+        if (inputCombos.empty() || inputCombos.back()->element != picked) {
+            inputCombos.push_back(std::make_shared<ComboNode>(picked));
+        }
+        NewEvent(inputCombos);
+        return;
+    }
+    ComputeContextTap(evt);
+}
+
+bool ComboInputManager::ComputeOppositeAngleTap(const Evt& evt, const ElementPtr& element)
+{
+    auto* context = Context();
+    auto* graph = Levels::LevelController::GetGraphMgr();
+    if (context == nullptr || graph == nullptr) {
+        return false;
+    }
+    const auto angle = std::static_pointer_cast<Elements::ElementAngleBase>(element);
+    const auto carrier1 = graph->GetCargoLineFromPntDirection(angle->m_Pnt, angle->m_Seg1);
+    const auto carrier2 = graph->GetCargoLineFromPntDirection(angle->m_Pnt, angle->m_Seg2);
+    if (!carrier1 || !carrier2) {
+        return false;
+    }
+    const ComboContextManager::ElementList carriers{carrier1, carrier2};
+    const Vector2 tap = evt.m_StartRealPos;
+    bool claims = !Contains(context->filteredElements, element);
+    if (claims) {
+        // A tap meant for a carrier near the angle leaves the angle alone.
+        const auto* level = Levels::LevelController::instance;
+        const float zoomAngle = level != nullptr && level->level ? level->level->zoomAngle : 1.0f;
+        const float d = 35.0f / std::max(zoomAngle, 1.0f);
+        auto* snapper = Levels::LevelController::GetSnapMgr();
+        const auto near = snapper != nullptr
+                              ? snapper->GetSnapElt(tap, d, SnapManager::AcceptSnap::All, {"ElementCargoLine"})
+                              : nullptr;
+        if (near) {
+            const auto exact = PickUnderTap(evt, clickTypes, 0.0f);
+            const bool farFromVertex = Vector2::Distance(tap, angle->m_Pnt) > d;
+            bool projectionNearer = false;
+            if (const auto support = std::static_pointer_cast<Elements::ElementCargoLine>(near)->GetLineSupport()) {
+                const Vector2 dir = (support->m_P2 - support->m_P1).normalized();
+                const Vector2 proj = support->m_P1 + dir * Vector2::Dot(tap - support->m_P1, dir);
+                projectionNearer = Vector2::Distance(proj, tap) < Vector2::Distance(angle->Snap(tap), tap);
+            }
+            if (exact != element && farFromVertex && projectionNearer) {
+                claims = false;
+            }
+        }
+    }
+    if (!claims) {
+        // The angle is already selectable in its own opposite-angle context.
+        return ContextIs(*context, carriers);
+    }
+    if (ContextIs(*context, carriers)) {
+        context->CancelCurrentContext();
+    }
+    Audio::AudioManager::PlayClip2D("Sounds/Gameplay/SelectContext", 0.3f);
+    context->forcedFilteredElements = {element};
+    context->InitNewContext(carriers);
+    context->forcedFilteredElements.clear();
+    if (auto* timeline = MainTimeline()) {
+        timeline->Add(std::make_shared<Actions::ActionSablier>(angle));
+    }
+    return true;
+}
+
+void ComboInputManager::ComputeContextTap(const Evt& evt)
+{
+    auto* context = Context();
+    if (context == nullptr) {
+        return;
+    }
+    snappabbleContexts.clear();
+    if (IsTheoremActive(Theorem::CircleToLength)) {
+        snappabbleContexts.emplace_back("ElementCircle");
+    }
+    if (IsTheoremActive(Theorem::AltIntAngles) || IsTheoremActive(Theorem::AltIntAnglesRec)) {
+        snappabbleContexts.emplace_back("ElementCargoLine");
+    }
+    auto* snapper = Levels::LevelController::GetSnapMgr();
+    ElementPtr found;
+    if (!snappabbleContexts.empty() && snapper != nullptr) {
+        found = snapper->GetSnapElt(evt.m_StartRealPos, snapInputDistance, SnapManager::AcceptSnap::All,
+                                    snappabbleContexts);
+    }
+    if (!found ||
+        (ElementKind::Is(*found, EltKind::CargoLine) && !found->DoTouch(evt.m_StartRealPos, snapInputDistance))) {
+        context->CancelCurrentContext();
+        return;
+    }
+    SelectContext(found);
+}
+
+void ComboInputManager::SelectContext(const ElementPtr& element)
+{
+    Audio::AudioManager::PlayClip2D("Sounds/Gameplay/SelectContext", 0.3f);
+    if (auto* context = Context()) {
+        context->InitNewContext({element});
+    }
+    inputCombos.clear();
+}
+
+bool ComboInputManager::IsADoubleClick(const Evt& evt)
+{
+    auto* context = Context();
+    if (evt.m_Type != EvtType::ClicUp || Time::time() - doubleClickStartTime >= DoubleClickTimeMax ||
+        context == nullptr || !context->contextDefine || context->currentContextElements.size() != 1) {
+        return false;
+    }
+    const auto picked = PickUnderTap(evt, clickTypes, snapInputDistance);
+    const auto& current = context->currentContextElements.front();
+    if (!IsShape(picked) || !IsShape(current) ||
+        !Elements::ElementFunction::IsSameArea(picked->GetPntShape().value_or(std::vector<Vector2>{}),
+                                               current->GetPntShape().value_or(std::vector<Vector2>{}))) {
+        return false;
+    }
+    doubleClickStartTime = 0.0f;
+    return true;
+}
+
+bool ComboInputManager::ComputeDoubleClick(const Evt& evt)
+{
+    const auto picked = PickUnderTap(evt, doubleClickTypes, snapInputDistance);
+    if (!IsShape(picked)) {
+        return false;
+    }
+    auto* graph = Levels::LevelController::GetGraphMgr();
+    const auto shape = std::static_pointer_cast<Elements::ElementShapeBase>(picked);
+    std::string rule;
+    if (picked->IsExactly<Elements::ElementShapeTriEquil>()) {
+        if (graph != nullptr) {
+            Rules::RlEquilToLengthAngle().ExecuteRule(*graph, {picked});
+        }
+        rule = "Reciprocal_EltShapeTriEquil";
+    } else if (picked->IsExactly<Elements::ElementShapeTriIso>()) {
+        if (graph != nullptr) {
+            Rules::RlIsoToLengthAngle().ExecuteRule(*graph, {picked});
+        }
+        rule = "Reciprocal_EltShapeTriIso";
+    } else if (picked->IsExactly<Elements::ElementShapeTriRect>()) {
+        rule = "Reciprocal_EltShapeTriRect";
+    } else {
+        return false;
+    }
+    if (graph != nullptr && graph->RemoveShapeActProper(shape)) {
+        if (auto* context = Context()) {
+            context->CancelCurrentContext();
+        }
+        if (auto* level = Levels::LevelController::instance; level != nullptr && level->helpManager) {
+            level->helpManager->NotifyRuleExecuted(rule, picked);
+        }
+    } else {
+        SendCharacterEvent(picked, "OnInteract");
+    }
+    return true;
+}
+
+void ComboInputManager::NewEvent(Nodes& nodes)
+{
+    for (std::size_t i = 0; comboDefinitionBank && i < comboDefinitionBank->comboDefinitions.size(); ++i) {
+        const auto definition = comboDefinitionBank->comboDefinitions[i];
+        switch (definition->TestInput(nodes)) {
+        case ComboDefinitionBase::CbState::Finished:
+            definition->ShowInput(nodes);
+            definition->ApplyEffect(nodes);
+            break;
+        case ComboDefinitionBase::CbState::Valid:
+            definition->ShowInput(nodes);
+            break;
+        case ComboDefinitionBase::CbState::NotValid:
+            break;
+        }
+    }
+}
+
+void ComboInputManager::AddNode(const NodePtr& node)
+{
+    if (std::find(inputCombos.begin(), inputCombos.end(), node) == inputCombos.end()) {
+        inputCombos.push_back(node);
+    }
+}
+
+void ComboInputManager::ResetInputNode()
+{
+    inputCombos.clear();
+    InitializeTimer();
+}
+
+void ComboInputManager::InitializeTimer()
+{
+    comboHasStarted = true;
+    comboStartTime = Time::time();
+}
+
+bool ComboInputManager::IsTheoremActive(Theorem theorem) const
+{
+    return std::find(enabledTheorems.begin(), enabledTheorems.end(), theorem) != enabledTheorems.end();
+}
+
+} // namespace Mirabon::Zovudedu::Core::Proofs
