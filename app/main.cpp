@@ -2,6 +2,7 @@
 
 #include "BoardDemoScene.h"
 #include "DemoScene.h"
+#include "GameLocalisation.h"
 #include "GlimpWallTransition.h"
 
 #include "game/foundation/drawing/FontManager.h"
@@ -172,6 +173,10 @@ int main(int argc, char** argv)
         // Cameras render after the late-frame step, before the GUI pass.
         loop.AddClient(&Platform::Render::RenderPipeline::Instance());
 
+        // The localisation library with the English and French UI locales; the start
+        // scene and the board carry the language picker.
+        const auto localisation = Demo::InstallLocalisation();
+
         // Changes of level cover the screen with the creature wall, made for each
         // transition and released with the assets nothing uses after it.
         Demo::RegisterGlimpWallTransition();
@@ -183,9 +188,16 @@ int main(int argc, char** argv)
 
         // The start scene: the play scene of the first level not yet won; the drawing
         // demos stay reachable by name.
-        Platform::Engine::SceneManager::Register(Levels::ScPlayLevel::SceneName, Levels::ScPlayLevel::BuildScene);
+        Platform::Engine::SceneManager::Register(Levels::ScPlayLevel::SceneName,
+                                                 [localisation](Platform::Engine::Scene& scene) {
+                                                     Levels::ScPlayLevel::BuildScene(scene);
+                                                     Demo::AddLocalePicker(*localisation);
+                                                 });
         Platform::Engine::SceneManager::Register("Intro", Demo::BuildIntroScene);
-        Platform::Engine::SceneManager::Register("Board", Demo::BuildBoardScene);
+        Platform::Engine::SceneManager::Register("Board", [localisation](Platform::Engine::Scene& scene) {
+            Demo::BuildBoardScene(scene);
+            Demo::AddLocalePicker(*localisation, "Board.Title");
+        });
         Platform::Engine::SceneManager::LoadScene(options.scene);
 
         // Start-up is over: the held-back messages go to the file from the first frame on.
@@ -216,6 +228,7 @@ int main(int argc, char** argv)
         storageManager->LateDispose();
         Platform::Engine::World::Reset();
         Platform::Di::ProjectContext::Reset();
+        localisation->Dispose();
         Platform::Audio::AudioSystem::Shutdown();
         applicationLogger->Dispose();
     } catch (const std::exception& e) {

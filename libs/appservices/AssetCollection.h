@@ -4,6 +4,7 @@
 // Both fields come from the asset; IsReadOnly is only reported, and Add, Remove
 // and Clear change a read-only collection all the same.
 
+#include "libs/appservices/ArgumentException.h"
 #include "platform/engine/ScriptableObject.h"
 
 #include <algorithm>
@@ -13,12 +14,6 @@
 #include <vector>
 
 namespace HLDN::Core {
-
-// A bad argument of a call, with its message.
-class ArgumentException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 template <typename T>
 concept NamedObject = requires(const T& t) {

@@ -1,30 +1,29 @@
 #pragma once
-// Questions about the program's own types, answered from the type registry: every
-// registered class extending a class, and whether one class extends another.
+// Every registered type that implements an interface, extends a class or extends a
+// generic class. The program is one module, so the optional filter, where the design
+// filters modules, is asked of each type. Results come in registration order.
 
+#include "libs/appservices/ArgumentException.h"
+#include "libs/appservices/TypeUtils.h"
 #include "platform/core/TypeRegistry.h"
 
+#include <functional>
 #include <vector>
 
 namespace HLDN::Core {
 
-class TypeUtils {
-public:
-    // Walks the bases of `type` from its direct base up; the type itself never counts.
-    static bool Extends(const Platform::Core::TypeInfo& type, const Platform::Core::TypeInfo& baseType)
-    {
-        return type.Extends(baseType);
-    }
-};
-
 class ReflectionUtils {
 public:
-    // Every registered class whose chain of bases contains `baseType` (the class
-    // itself excluded, abstract classes included), in registration order.
-    static std::vector<const Platform::Core::TypeInfo*> GetAllTypesExtending(const Platform::Core::TypeInfo& baseType)
-    {
-        return Platform::Core::TypeRegistry::GetAllTypesExtending(baseType);
-    }
+    using Filter = std::function<bool(const Platform::Core::TypeInfo&)>;
+    using Types = std::vector<const Platform::Core::TypeInfo*>;
+
+    // Every class (interfaces and value types excluded) whose interfaces include
+    // `requiredInterface`; a type that is not an interface throws ArgumentException.
+    static Types GetAllTypesImplementing(const Platform::Core::TypeInfo& requiredInterface, const Filter& filter = {});
+    // Every type for which TypeUtils::ExtendsGeneric holds.
+    static Types GetAllTypesExtendingGeneric(const Platform::Core::TypeInfo& genericType, const Filter& filter = {});
+    // Every type for which TypeUtils::Extends holds (abstract classes included).
+    static Types GetAllTypesExtending(const Platform::Core::TypeInfo& baseType, const Filter& filter = {});
 };
 
 } // namespace HLDN::Core

@@ -30,4 +30,29 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A required argument that is none; what() is the message, ParamName() the parameter.
+class ArgumentNullException : public ArgumentException {
+public:
+    explicit ArgumentNullException(std::string paramName, const std::string& message = "Value cannot be null.")
+        : ArgumentException(message), m_ParamName(std::move(paramName))
+    {
+    }
+    const std::string& ParamName() const { return m_ParamName; }
+
+private:
+    std::string m_ParamName;
+};
+
+// A reference that the scene data should have set is missing.
+class MissingReferenceException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A key that names nothing in a map: an unsupported external bundle format.
+class KeyNotFoundException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 } // namespace HLDN::Zezireduzoziz

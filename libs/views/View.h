@@ -24,7 +24,9 @@ class Transform;
 
 namespace hldn::ViewSystem {
 
-class View : public ViewHandler, public IView, public IViewInitializer {
+// IView is a virtual base, so that an interface extending it (a menu's) can be
+// implemented by a class derived from View.
+class View : public ViewHandler, public virtual IView, public IViewInitializer {
 public:
     Platform::Core::Event<IView&>& OnVisibleChange() final { return m_OnVisibilityChange; }
     bool Visible() const final { return m_Visible; }

@@ -46,6 +46,13 @@ AudioSource::AudioSource(AudioSourceKind kind) : m_Kind(kind), m_Id(NextSourceId
 
 AudioSource::~AudioSource() { Stop(); }
 
+void AudioSource::OnEnable()
+{
+    if (m_PlayOnAwake && m_Clip) {
+        Play();
+    }
+}
+
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip)
 {
     if (clip != m_Clip) {

@@ -1,7 +1,11 @@
 #pragma once
 // Plays a clip once or looped at a volume. Effect sources mix on a free channel,
 // any number at a time; a music source streams its clip, and only one music plays
-// at a time: a music source that starts takes over from another.
+// at a time: a music source that starts takes over from another. It is a component,
+// so that a scene object can carry it; a source set to play on awake starts its clip
+// whenever it is enabled on an active object.
+
+#include "platform/engine/Component.h"
 
 #include "platform/core/Vector3.h"
 
@@ -14,10 +18,10 @@ class AudioClip;
 
 enum class AudioSourceKind { Effect, Music };
 
-class AudioSource {
+class AudioSource : public Engine::Component {
 public:
     explicit AudioSource(AudioSourceKind kind = AudioSourceKind::Effect);
-    ~AudioSource();
+    ~AudioSource() override;
     AudioSource(const AudioSource&) = delete;
     AudioSource& operator=(const AudioSource&) = delete;
 
@@ -38,6 +42,10 @@ public:
     bool Play();
     void Stop();
     bool IsPlaying() const;
+
+    bool PlayOnAwake() const { return m_PlayOnAwake; }
+    void SetPlayOnAwake(bool on) { m_PlayOnAwake = on; }
+    void OnEnable() override;
 
     // Plays the clip once on a source of its own that no object holds, kept until
     // the sound ends. The mix is not spatial: the position is where the sound is
@@ -60,6 +68,7 @@ private:
     std::shared_ptr<AudioClip> m_Clip;
     float m_Volume = 1.0f;
     bool m_Loop = false;
+    bool m_PlayOnAwake = false;
     int m_Channel = -1;
 };
 
