@@ -39,6 +39,8 @@
 #include "platform/screen/Screen.h"
 #include "platform/testing/TestLoop.h"
 
+#include "game/elements/picking/ElementCollisionColorManager.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -257,6 +259,15 @@ TEST_F(PlayScene, DrawingTheGoalSegmentWithAFingerWinsTheFirstLevel)
     loop->Steps(60, 0.02);
     EXPECT_EQ(scene.levelController->state, LevelController::State::Won);
     EXPECT_NE(ProfileFile().find("Ch1Segment"), std::string::npos);
+}
+
+TEST_F(PlayScene, ThePickingPictureAskedForByTheIntroIsRebuiltOnceTheBoardSettles)
+{
+    ScPlayLevel& scene = Scene();
+    auto& picking = *scene.levelController->elementGraphManager->elementColorCollisionManager;
+    Frames(200); // the intro fades the board in and asks for the picture
+    EXPECT_EQ(picking.m_ComputeCollision, 0) << "the requests were taken up";
+    EXPECT_FALSE(picking.m_GoComputeMap) << "the picture was drawn in the GUI pass";
 }
 
 TEST_F(PlayScene, StarsFollowTheTwoMoveLimitsIndependently)
