@@ -10,6 +10,9 @@
 #include "game/elements/ElementKind.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/proofs/ComboManager.h"
+#include "game/proofs/ComboInputManager.h"
+#include "game/proofs/ComboContextManager.h"
+#include "game/elements/kinds/ElementLength.h"
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
@@ -161,6 +164,37 @@ TEST_F(BoardSceneDrawing, InTheNightLookTapsGoToTheProofInputAndATapOnNothingDro
     script.Click({900, 650});
     Play();
     EXPECT_FALSE(proof.contextManager->contextDefine) << "a proof tap on nothing cancels the context";
+}
+
+TEST_F(BoardSceneDrawing, InTheNightLookATapOnALengthOfTheTriangleAddsItToTheProofSequence)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    auto& proof = *level->comboManager;
+    ElementBase::ElementList shapes;
+    std::shared_ptr<ElementBase> left;
+    for (const auto& e : level->elementGraphManager->GetFullElements(true)) {
+        if (ElementKind::Is(*e, EltKind::Shape)) {
+            shapes.push_back(e);
+        }
+        if (ElementKind::Is(*e, EltKind::Length) && !left) {
+            left = e;
+        }
+    }
+    ASSERT_EQ(shapes.size(), 1u);
+    ASSERT_TRUE(left) << "the sample board holds the triangle's equal sides";
+    proof.contextManager->InitNewContext(shapes);
+
+    script.Key(Platform::Input::KeyCode::Space);
+    Play();
+    ASSERT_EQ(level->inputMode, LevelController::InputMode::Combo) << "Space switches to the proof look";
+    // The side from (250, 560) to (515, 200), tapped half-way.
+    script.Click({382.5f, 380.0f});
+    Play();
+    bool held = false;
+    for (const auto& node : proof.inputManager->inputCombos) {
+        held = held || node->element == left;
+    }
+    EXPECT_TRUE(held) << "the tapped length is the proof sequence's node";
 }
 
 } // namespace

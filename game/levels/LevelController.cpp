@@ -413,6 +413,9 @@ void LevelController::OnGUI()
     }
     if (elementGraphManager) {
         elementGraphManager->Draw();
+        if (elementGraphManager->elementColorCollisionManager) {
+            elementGraphManager->elementColorCollisionManager->Draw();
+        }
     }
     if (background) {
         background->DrawBackGroundMask();

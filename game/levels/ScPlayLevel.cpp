@@ -365,6 +365,10 @@ void ScPlayLevel::InternalUpdate()
     }
     levelController->snapManager->Update();
     levelController->selectorManager->Update();
+    // After every update of the frame: the picking picture is rebuilt once the board has settled.
+    if (auto& graph = levelController->elementGraphManager; graph && graph->elementColorCollisionManager) {
+        graph->elementColorCollisionManager->LateUpdate();
+    }
     CheckForEndChapterFX();
 
     if (levelController->state == LevelController::State::Won &&

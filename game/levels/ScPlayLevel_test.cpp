@@ -3,6 +3,9 @@
 // analytics facade, a frame loop on a virtual clock.
 
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/ElementKind.h"
+#include "game/elements/kinds/ElementLength.h"
+#include "game/elements/picking/ElementCollisionColorManager.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonManager.h"
@@ -16,6 +19,9 @@
 #include "game/levels/LevelManager.h"
 #include "game/levels/ProgressionStatusManager.h"
 #include "game/levels/ScPlayLevel.h"
+#include "game/proofs/ComboContextManager.h"
+#include "game/proofs/ComboInputManager.h"
+#include "game/proofs/ComboManager.h"
 #include "game/proofs/effects/ActionEndLevel.h"
 #include "game/scenes/IAppContextServiceLayer.h"
 #include "game/scenes/Popup.h"
@@ -257,6 +263,31 @@ TEST_F(PlayScene, DrawingTheGoalSegmentWithAFingerWinsTheFirstLevel)
     loop->Steps(60, 0.02);
     EXPECT_EQ(scene.levelController->state, LevelController::State::Won);
     EXPECT_NE(ProfileFile().find("Ch1Segment"), std::string::npos);
+}
+
+TEST_F(PlayScene, InTheProofLookATapOnALengthPicksItThroughThePickingPicture)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    ScPlayLevel& scene = Scene();
+    LevelController& board = *scene.levelController;
+    auto& picking = *board.elementGraphManager->elementColorCollisionManager;
+    Frames(200); // the intro fades the board in and asks for the picture
+    EXPECT_EQ(picking.m_ComputeCollision, 0) << "the intro's requests were taken up";
+    EXPECT_FALSE(picking.m_GoComputeMap) << "the picture was drawn in the GUI pass";
+
+    // A length over the level's two points, tapped half-way in the proof look.
+    auto length = ElementBase::Make<ElementLength>(Vector2{412, 384}, Vector2{612, 384}, ElementBase::State::Starter, true);
+    board.elementGraphManager->AddElt(length, 0, {}, true, false);
+    board.SetInputMode(LevelController::InputMode::Combo);
+    board.comboManager->contextManager->filteredElements.push_back(length);
+    Frames(20);
+    script->Click(Vector2{512, 384});
+    Frames(30, 0.02);
+    bool held = false;
+    for (const auto& node : board.comboManager->inputManager->inputCombos) {
+        held = held || node->element == length;
+    }
+    EXPECT_TRUE(held) << "the tapped length is the proof sequence's node";
 }
 
 TEST_F(PlayScene, StarsFollowTheTwoMoveLimitsIndependently)
