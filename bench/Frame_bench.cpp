@@ -15,6 +15,8 @@
 #include "platform/render/RenderPipeline.h"
 #include "platform/screen/Window.h"
 
+#include "HeadlessBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -91,17 +93,11 @@ BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int main(int argc, char** argv)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("ZOVUDEDU_ASSETS", ZOV_BENCH_ASSETS, 0);
-    Platform::Screen::Window window(Platform::Screen::WindowSettings{
-        .title = "bench", .width = 1024, .height = 768, .headless = true, .resizable = false});
+    Bench::UseHeadlessEnvironment();
+    Platform::Screen::Window window(Bench::HeadlessWindow(1024, 768));
     window.SetClearColor(0.18f, 0.36f, 0.62f, 1.0f);
     g_Window = &window;
     Platform::Render::KeepGlDriverLoaded();
     Platform::Engine::SceneManager::Register("Board", Demo::BuildBoardScene);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::RunBenchmarks(argc, argv);
 }

@@ -25,6 +25,8 @@
 #include "platform/screen/Screen.h"
 #include "platform/screen/Window.h"
 
+#include "HeadlessBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -104,15 +106,5 @@ BENCHMARK(BM_WinFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    // Headless unless told otherwise, with the assets of the source tree.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("ZOVUDEDU_ASSETS", ZOV_BENCH_ASSETS, 0);
-    Platform::Screen::Window window(Platform::Screen::WindowSettings{
-        .title = "bench", .width = kW, .height = kH, .headless = true, .resizable = false});
-    Platform::Render::KeepGlDriverLoaded();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::RunInHeadlessWindow(argc, argv, kW, kH);
 }

@@ -13,6 +13,8 @@
 #include "platform/render/RenderPipeline.h"
 #include "platform/screen/Window.h"
 
+#include "HeadlessBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -27,8 +29,7 @@ double g_EmptySeconds = 0.0;
 
 void StartOnce(bool board)
 {
-    Platform::Screen::Window window(Platform::Screen::WindowSettings{
-        .title = "bench", .width = 1024, .height = 768, .headless = true, .resizable = false});
+    Platform::Screen::Window window(Bench::HeadlessWindow(1024, 768));
     window.SetClearColor(0.18f, 0.36f, 0.62f, 1.0f);
     Platform::Core::FrameLoop loop(std::make_shared<Platform::Core::RealClock>(), {.targetFrameRate = 0});
     loop.AddClient(&window);
@@ -84,11 +85,6 @@ BENCHMARK(BM_StartBoard)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(
 
 int main(int argc, char** argv)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("ZOVUDEDU_ASSETS", ZOV_BENCH_ASSETS, 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    Bench::UseHeadlessEnvironment();
+    return Bench::RunBenchmarks(argc, argv);
 }

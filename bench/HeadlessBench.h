@@ -1,0 +1,43 @@
+#pragma once
+// The start of a benchmark program that draws: headless unless told otherwise, with
+// the assets of the source tree, one offscreen window for the whole run.
+
+#include "platform/render/GlContext.h"
+#include "platform/screen/Window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace Bench {
+
+inline void UseHeadlessEnvironment()
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("ZOVUDEDU_ASSETS", ZOV_BENCH_ASSETS, 0);
+}
+
+inline Platform::Screen::WindowSettings HeadlessWindow(int width, int height)
+{
+    return {.title = "bench", .width = width, .height = height, .headless = true, .resizable = false};
+}
+
+inline int RunBenchmarks(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+// The whole main of a benchmark that needs only a window of the given size.
+inline int RunInHeadlessWindow(int argc, char** argv, int width, int height)
+{
+    UseHeadlessEnvironment();
+    Platform::Screen::Window window(HeadlessWindow(width, height));
+    Platform::Render::KeepGlDriverLoaded();
+    return RunBenchmarks(argc, argv);
+}
+
+} // namespace Bench
