@@ -17,6 +17,7 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/json/Json.h"
 #include "game/levels/LevelController.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 
@@ -52,11 +53,11 @@ std::uint64_t Fnv1a(const std::string& text)
     return h;
 }
 
-class BoardJson : public testing::Test {
+class BoardJson : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     void SetUp() override
     {
-        Reset();
+        GameStateTest::SetUp();
         level = std::make_unique<LevelController>();
         graph = level->elementGraphManager.get();
         graph->onElementAdded.Add([this]() { ++events; });
@@ -64,13 +65,7 @@ protected:
     void TearDown() override
     {
         level.reset();
-        Reset();
-    }
-    static void Reset()
-    {
-        SkinManager::ResetInstance();
-        Characters::ElementCharacterManager::ResetInstance();
-        Platform::Core::Time::Reset();
+        GameStateTest::TearDown();
     }
 
     // One stroke, with its answer and the events so far in the log.

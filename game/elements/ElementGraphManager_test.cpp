@@ -21,6 +21,7 @@
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/effects/ActionHighLightElt.h"
 #include "game/proofs/effects/ActionShapeThunder.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -57,11 +58,11 @@ private:
     Platform::Core::EventToken m_Token = 0;
 };
 
-class GraphTest : public testing::Test {
+class GraphTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     void SetUp() override
     {
-        Reset();
+        GameStateTest::SetUp();
         level = std::make_unique<LevelController>();
         graph = level->elementGraphManager.get();
         graph->onElementAdded.Add([this]() { ++events; });
@@ -69,13 +70,7 @@ protected:
     void TearDown() override
     {
         level.reset();
-        Reset();
-    }
-    static void Reset()
-    {
-        SkinManager::ResetInstance();
-        Characters::ElementCharacterManager::ResetInstance();
-        Platform::Core::Time::Reset();
+        GameStateTest::TearDown();
     }
 
     static std::shared_ptr<ElementPoint> Pnt(float x, float y, State st = State::Starter)
