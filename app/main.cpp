@@ -2,6 +2,7 @@
 
 #include "BoardDemoScene.h"
 #include "DemoScene.h"
+#include "GameAnalytics.h"
 #include "GameLocalisation.h"
 #include "GlimpWallTransition.h"
 
@@ -12,8 +13,6 @@
 #include "game/levels/LevelManager.h"
 #include "game/levels/ScPlayLevel.h"
 #include "game/scenes/ProfileContext.h"
-
-#include "libs/analytics/AnalyticsHelper.h"
 
 #include "libs/diagnostics/logs/ApplicationLogger.h"
 #include "libs/diagnostics/logs/FileLogger.h"
@@ -144,9 +143,6 @@ int main(int argc, char** argv)
         Mirabon::Zovudedu::Utilities::FontManager fonts;
         fonts.Initialize();
 
-        // The analytics facade starts first: events before it are lost.
-        Mirabon::Analytics::AnalyticsHelper::InitAnalytics("", "Zovudedu");
-
         // The typed stores: the settings store "app" and the default profile's store,
         // written by the storage manager at pause, focus loss and quit, and at once
         // after a win. The manager starts with the game and ends after its loop.
@@ -160,6 +156,12 @@ int main(int argc, char** argv)
             std::make_shared<DataStorageManager>(DataStorageManager::Settings{}, std::vector<DataStorageManager::StoragePtr>{appStore, profileStore});
         storageManager->Initialize();
         Platform::Di::ProjectContext::Container()->Bind<Mirabon::AccountServices::Storage::IDataStorageManager>().FromInstance(storageManager);
+
+        // Analytics start before the first scene (events before them are lost):
+        // this machine has no vendor SDK, so the batching web client posts them,
+        // keeping its unsent queue in the settings store.
+        Demo::GameAnalytics analytics(appStore);
+        analytics.Initialize("Zovudedu");
         Mirabon::Zovudedu::Scenes::ProfileContext profile(profileStore, &levelManager);
 
         Platform::Core::FrameLoop loop(std::make_shared<Platform::Core::RealClock>(), {.targetFrameRate = 30});
@@ -225,6 +227,7 @@ int main(int argc, char** argv)
         loop.Run(options.frames);
         // Tasks still waiting at quit end with a cancellation while their objects exist.
         Platform::Async::TaskLoop::Instance().CancelAll();
+        analytics.Dispose();
         storageManager->LateDispose();
         Platform::Engine::World::Reset();
         Platform::Di::ProjectContext::Reset();

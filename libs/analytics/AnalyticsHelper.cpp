@@ -1,6 +1,7 @@
 #include "libs/analytics/AnalyticsHelper.h"
 
 #include "libs/analytics/AppInfoUtility.h"
+#include "libs/analytics/amplitudeweb/AmplitudeWebAnalytics.h"
 
 #include "platform/core/Log.h"
 
@@ -33,21 +34,21 @@ void AnalyticsHelper::InitAnalytics(const std::string& apiKey)
     amplitudeAPIKey = apiKey;
     initializationState = InitializationState::Pending;
 
-    amplitude = &Platform::Os::AmplitudeSdk::Instance();
-    amplitude->SetLogging(IsDebugBuild());
-    amplitude->EnableCoppaControl();
-    amplitude->Init(amplitudeAPIKey);
-
-    // This desktop build is its own installer: its version and identity are the
-    // build settings'.
-    SetUserProperty("app_name", appName);
-    SetUserProperty("app_version", AppInfoUtility::GetVersion());
-    SetUserProperty("app_identifier", AppInfoUtility::GetBundleId());
-    SetUserProperty("app_installer_name", std::string());
-    SetUserProperty("app_install_mode", std::string("Unknown"));
-    SetUserProperty("app_bundle_id", AppInfoUtility::GetBundleId());
-    SetUserProperty("app_full_version", AppInfoUtility::GetFullVersion());
-    SetUserProperty("app_is_debug_build", IsDebugBuild());
+    if (webAnalytics) {
+        webAnalytics->Initialize(amplitudeAPIKey, appName);
+    } else {
+        amplitude = &Platform::Os::AmplitudeSdk::Instance();
+        amplitude->SetLogging(IsDebugBuild());
+        amplitude->EnableCoppaControl();
+        amplitude->Init(amplitudeAPIKey);
+        for (const auto& [name, value] : DefaultUserProperties(appName)) {
+            if (const auto* text = std::get_if<std::string>(&value)) {
+                SetUserProperty(name, *text);
+            } else {
+                SetUserProperty(name, std::get<bool>(value));
+            }
+        }
+    }
     if (duringInitializationForTesting != nullptr) {
         duringInitializationForTesting();
     }
@@ -61,11 +62,38 @@ void AnalyticsHelper::InitAnalytics(const std::string& apiKey)
     }
 }
 
+std::vector<std::pair<std::string, AnalyticsValue>> AnalyticsHelper::DefaultUserProperties(const std::string& name)
+{
+    // This desktop build is its own installer: its version and identity are the
+    // build settings'.
+    return {
+        {"app_name", name},
+        {"app_version", AppInfoUtility::GetVersion()},
+        {"app_identifier", AppInfoUtility::GetBundleId()},
+        {"app_installer_name", std::string()},
+        {"app_install_mode", std::string("Unknown")},
+        {"app_bundle_id", AppInfoUtility::GetBundleId()},
+        {"app_full_version", AppInfoUtility::GetFullVersion()},
+        {"app_is_debug_build", IsDebugBuild()},
+    };
+}
+
+void AnalyticsHelper::SetWebAnalytics(std::shared_ptr<AmplitudeWeb::AmplitudeWebAnalytics> client)
+{
+    webAnalytics = std::move(client);
+}
+
 void AnalyticsHelper::Dispatch(const std::string& evt, const std::optional<AnalyticsProperties>& properties)
 {
     switch (initializationState) {
     case InitializationState::Initialized:
-        if (amplitude != nullptr) {
+        if (webAnalytics) {
+            if (properties) {
+                webAnalytics->LogEvent(evt, *properties);
+            } else {
+                webAnalytics->LogEvent(evt);
+            }
+        } else if (amplitude != nullptr) {
             if (properties) {
                 amplitude->LogEvent(evt, *properties);
             } else {
@@ -90,35 +118,45 @@ void AnalyticsHelper::LogEvent(const std::string& evt, const AnalyticsProperties
 
 void AnalyticsHelper::SetUserProperty(const std::string& name, const std::string& value)
 {
-    if (amplitude != nullptr) {
+    if (webAnalytics && Started()) {
+        webAnalytics->SetUserProperty(name, value);
+    } else if (amplitude != nullptr) {
         amplitude->SetUserProperty(name, value);
     }
 }
 
 void AnalyticsHelper::SetUserProperty(const std::string& name, int value)
 {
-    if (amplitude != nullptr) {
+    if (webAnalytics && Started()) {
+        webAnalytics->SetUserProperty(name, value);
+    } else if (amplitude != nullptr) {
         amplitude->SetUserProperty(name, value);
     }
 }
 
 void AnalyticsHelper::SetUserProperty(const std::string& name, bool value)
 {
-    if (amplitude != nullptr) {
+    if (webAnalytics && Started()) {
+        webAnalytics->SetUserProperty(name, value);
+    } else if (amplitude != nullptr) {
         amplitude->SetUserProperty(name, value);
     }
 }
 
 void AnalyticsHelper::SetUserProperties(const AnalyticsProperties& properties)
 {
-    if (amplitude != nullptr) {
+    if (webAnalytics && Started()) {
+        webAnalytics->SetUserProperties(properties);
+    } else if (amplitude != nullptr) {
         amplitude->SetUserProperties(properties);
     }
 }
 
 void AnalyticsHelper::SetUserID(const std::string& userID)
 {
-    if (amplitude != nullptr) {
+    if (webAnalytics && Started()) {
+        webAnalytics->SetUserID(userID);
+    } else if (amplitude != nullptr) {
         amplitude->SetUserId(userID);
     }
 }
@@ -126,6 +164,7 @@ void AnalyticsHelper::SetUserID(const std::string& userID)
 void AnalyticsHelper::ResetForTesting()
 {
     amplitude = nullptr;
+    webAnalytics.reset();
     amplitudeAPIKey.clear();
     appName.clear();
     pendingEvents.clear();

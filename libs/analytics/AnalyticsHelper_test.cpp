@@ -1,6 +1,8 @@
 #include "libs/analytics/AnalyticsHelper.h"
 #include "libs/analytics/AppInfoUtility.h"
 #include "libs/analytics/DebugLogAnalytics.h"
+#include "libs/analytics/amplitudeweb/AmplitudeWebAnalytics.h"
+#include "libs/persistence/MemoryDataStorage.h"
 
 #include "platform/testing/TestLoop.h"
 
@@ -97,6 +99,44 @@ TEST(AppInfo, PlatformNamesAndTheUnsupportedOnes)
     } catch (const NotSupportedException& e) {
         EXPECT_STREQ(e.what(), "WebGLPlayer is not a platform supported by the AppUpdateService");
     }
+}
+
+} // namespace
+} // namespace Mirabon::Analytics
+
+namespace Mirabon::Analytics {
+namespace {
+
+TEST_F(Facade, ABoundWebClientTakesTheCallsInPlaceOfTheSdk)
+{
+    using namespace AmplitudeWeb;
+    AmplitudeWebService::Settings settings;
+    settings.endpoint = "https://127.0.0.1:1/2/httpapi";
+    auto storer = std::make_shared<AmplitudeWebUnsentEventStorer>(std::make_shared<HLDN::Persistence::MemoryDataStorage>());
+    auto client =
+        std::make_shared<AmplitudeWebAnalytics>(storer, std::make_shared<AmplitudeWebService>(settings), settings);
+    AnalyticsHelper::SetWebAnalytics(client);
+    AnalyticsHelper::SetUserProperty("early", 1);
+    AnalyticsHelper::duringInitializationForTesting = [] { AnalyticsHelper::LogEvent("Queued"); };
+    LogCapture log;
+    AnalyticsHelper::InitAnalytics("key", "Zovudedu");
+    AnalyticsHelper::SetUserProperties({{"share", 0.5f}});
+    AnalyticsHelper::SetUserID("kid");
+    AnalyticsHelper::LogEvent("Start Level", {{"level_index", 0}});
+
+    EXPECT_EQ(AnalyticsHelper::API(), nullptr) << "no SDK";
+    EXPECT_FALSE(log.Contains("User property:")) << "the SDK stand-in's lines stay away";
+    const auto& state = client->UserState();
+    EXPECT_FALSE(state.CustomUserProperties.contains("early")) << "dropped before the start";
+    EXPECT_EQ(std::get<std::string>(state.CustomUserProperties.at("app_name")), "Zovudedu");
+    EXPECT_EQ(std::get<float>(state.CustomUserProperties.at("share")), 0.5f);
+    EXPECT_EQ(state.GeneralUserProperties.userId, "kid");
+    std::vector<std::string> queued;
+    for (const auto& event : client->Events()) {
+        queued.push_back(event->EventType());
+    }
+    EXPECT_EQ(queued, (std::vector<std::string>{"Queued", "Start Level"}));
+    client->Dispose();
 }
 
 } // namespace

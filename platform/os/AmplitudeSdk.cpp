@@ -26,6 +26,9 @@ std::string AnalyticsValueText(const AnalyticsValue& value)
         std::string operator()(bool v) const { return v ? "True" : "False"; }
         std::string operator()(float v) const { return NumberText(v); }
         std::string operator()(double v) const { return NumberText(v); }
+        std::string operator()(std::int64_t v) const { return NumberText(v); }
+        std::string operator()(const AnalyticsEnumValue& v) const { return v.name; }
+        std::string operator()(std::nullptr_t) const { return {}; }
     };
     return std::visit(Visitor{}, value);
 }

@@ -3,18 +3,30 @@
 // nothing and writes each call as the log-only back-end's line, so that the
 // game's events can be followed in the log.
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <variant>
 
 namespace Platform::Os {
 
-// An analytics property: text, integer, boolean or floating-point number.
-using AnalyticsValue = std::variant<std::string, int, bool, float, double>;
+// A value of an enumeration, known by its name: the analytics kinds have no
+// enumeration of their own, so it travels as that text.
+struct AnalyticsEnumValue {
+    std::string name;
+    bool operator==(const AnalyticsEnumValue&) const = default;
+};
+
+// An analytics property: text, integer, boolean, floating-point number, a 64-bit
+// integer, an enumeration value, or none (nullptr).
+using AnalyticsValue =
+    std::variant<std::string, int, bool, float, double, std::int64_t, AnalyticsEnumValue, std::nullptr_t>;
 using AnalyticsProperties = std::map<std::string, AnalyticsValue>;
 
 // The value's usual text form: booleans as "True" or "False", numbers in the
-// shortest culture-independent form.
+// shortest culture-independent form, an enumeration value by its name, none as
+// empty text.
 std::string AnalyticsValueText(const AnalyticsValue& value);
 // Every entry as "[key] = value", joined by ", ", in the map's order.
 std::string AnalyticsPropertiesText(const AnalyticsProperties& properties);

@@ -1,0 +1,277 @@
+// The game with the batching analytics client bound to the loopback HTTPS server:
+// the real play scene on the shipped chapter, the settings and profile stores in
+// a data folder of the test, the storage manager, and a restart on the same folder.
+
+#include "GameAnalytics.h"
+
+#include "game/levels/BookBank.h"
+#include "game/levels/ChapterBank.h"
+#include "game/levels/GamingStatsMgr.h"
+#include "game/levels/LevelBank.h"
+#include "game/levels/LevelController.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/ProgressionStatusManager.h"
+#include "game/levels/ScPlayLevel.h"
+#include "game/scenes/Popup.h"
+#include "game/scenes/ProfileContext.h"
+#include "game/testing/GameState.h"
+#include "game/foundation/buttons/ButtonManager.h"
+
+#include "libs/analytics/AnalyticsHelper.h"
+#include "libs/persistence/files/FileBaseStorageWithId.h"
+#include "libs/persistence/files/ObjectFileStorer.h"
+#include "libs/persistence/serializers/JsonUtilitySerializor.h"
+#include "libs/persistence/storage/DataStorageManager.h"
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/ProjectContext.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/serialization/SerialText.h"
+#include "platform/net/HttpClient.h"
+#include "platform/screen/Screen.h"
+#include "platform/testing/HttpsTestServer.h"
+#include "platform/testing/StepUntil.h"
+#include "platform/testing/TestLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace Mirabon::Zovudedu::Core::Levels;
+using Mirabon::AccountServices::Storage::DataStorageManager;
+using Mirabon::AccountServices::Storage::FileBaseStorageWithId;
+using Mirabon::Analytics::AnalyticsHelper;
+using Mirabon::Zovudedu::Scenes::ProfileContext;
+using Platform::Testing::HttpsTestServer;
+using Platform::Testing::LogCapture;
+
+// One run of the game, composed as the game binary composes it.
+struct GameRun {
+    explicit GameRun(const std::string& endpoint)
+    {
+        books->Initialize();
+        chapters->Initialize();
+        levels->Initialize();
+        manager = std::make_unique<LevelManager>(books, chapters);
+        manager->Initialize();
+        auto appStore = std::make_shared<FileBaseStorageWithId>(
+            "app", std::make_shared<HLDN::Persistence::ObjectFileStorer>(
+                       std::make_shared<HLDN::Persistence::JsonUtilitySerializor>(),
+                       Platform::Io::DataFolder::Join("data/app.json")));
+        auto profileStore = ProfileContext::MakeDefaultStore();
+        storage = std::make_shared<DataStorageManager>(DataStorageManager::Settings{},
+                                                       std::vector<DataStorageManager::StoragePtr>{appStore, profileStore});
+        storage->Initialize();
+        Platform::Di::ProjectContext::Container()
+            ->Bind<Mirabon::AccountServices::Storage::IDataStorageManager>()
+            .FromInstance(storage);
+        Demo::GameAnalytics::Settings settings;
+        settings.endpoint = endpoint;
+        analytics = std::make_unique<Demo::GameAnalytics>(appStore, settings);
+        analytics->Initialize("Zovudedu");
+        profile = std::make_unique<ProfileContext>(profileStore, manager.get());
+    }
+    // The quit of the game: tasks end, the queue goes to the store, the stores are written.
+    ~GameRun()
+    {
+        loop.reset();
+        analytics->Dispose();
+        storage->LateDispose();
+        profile.reset();
+        manager.reset();
+        levels->Dispose();
+        chapters->Dispose();
+        books->Dispose();
+        Platform::Di::ProjectContext::Reset();
+    }
+    std::shared_ptr<BookBank> books = std::make_shared<BookBank>();
+    std::shared_ptr<ChapterBank> chapters = std::make_shared<ChapterBank>();
+    std::shared_ptr<LevelBank> levels = std::make_shared<LevelBank>();
+    std::unique_ptr<LevelManager> manager;
+    std::shared_ptr<DataStorageManager> storage;
+    std::unique_ptr<Demo::GameAnalytics> analytics;
+    std::unique_ptr<ProfileContext> profile;
+    std::unique_ptr<Platform::Testing::TestLoop> loop = std::make_unique<Platform::Testing::TestLoop>();
+};
+
+class GameWithWebAnalytics : public Mirabon::Zovudedu::Testing::GameStateTest {
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        dataFolder = std::filesystem::temp_directory_path() /
+                     ("zov-analytics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::remove_all(dataFolder);
+        Platform::Io::DataFolder::SetPath(dataFolder);
+        Platform::Audio::AudioSystem::Init();
+    }
+    void TearDown() override
+    {
+        Stop();
+        Platform::Net::HttpClient::SetTrustedCertificates("");
+        Platform::Audio::AudioClip::ClearCache();
+        Platform::Audio::AudioSystem::Shutdown();
+        Platform::Io::DataFolder::Reset();
+        std::filesystem::remove_all(dataFolder);
+        GameStateTest::TearDown();
+    }
+
+    void Start(const HttpsTestServer& server)
+    {
+        Platform::Net::HttpClient::SetTrustedCertificates(server.CaFile().string());
+        AnalyticsHelper::ResetForTesting();
+        Platform::Screen::Screen::SetSize(1024, 768);
+        run = std::make_unique<GameRun>(server.Url("/2/httpapi"));
+        Platform::Engine::SceneManager::Register(ScPlayLevel::SceneName, ScPlayLevel::BuildScene);
+        Platform::Engine::SceneManager::LoadScene(ScPlayLevel::SceneName);
+        Frames(2);
+    }
+    void Stop()
+    {
+        if (!run) {
+            return;
+        }
+        run.reset();
+        AnalyticsHelper::ResetForTesting();
+        Mirabon::Zovudedu::Analytics::GamingStatsMgr::ResetInstance();
+        Mirabon::Zovudedu::Testing::ResetGameState();
+        Mirabon::Zovudedu::Core::Progression::ProgressionStatusManager::ResetInstance();
+    }
+    void Frames(int n) { run->loop->Steps(n, 0.1); }
+    // Steps until no transfer is under way.
+    void Settle()
+    {
+        ASSERT_TRUE(Platform::Testing::StepUntil(*run->loop, [] {
+            return Platform::Net::HttpClient::ActiveCount() == 0;
+        }));
+        Frames(1);
+    }
+    ScPlayLevel& Scene() { return *Platform::Engine::World::FindObjectOfType<ScPlayLevel>(); }
+
+    // A win of the level on the board: "Complete Level".
+    void Win()
+    {
+        auto& board = *Scene().levelController;
+        board.forceWinState = true;
+        Frames(1);
+        ASSERT_EQ(board.state, LevelController::State::Won);
+    }
+    // The next level after a win: "Start Level".
+    void PlayNext()
+    {
+        Frames(35);
+        auto button = Mirabon::Zovudedu::Display::Buttons::ButtonManager::Instance()->GetButton("PlayNext");
+        ASSERT_NE(button, nullptr);
+        button->SimulateClickedUp();
+        Frames(3);
+    }
+    // The same level again: "Start Level".
+    void Replay()
+    {
+        auto button = Mirabon::Zovudedu::Display::Buttons::ButtonManager::Instance()->GetButton("Replay");
+        ASSERT_NE(button, nullptr);
+        button->SimulateClickedUp();
+        Frames(3);
+        Scene().restartPopup->ClickPositiv();
+        Frames(3);
+    }
+
+    struct Posted {
+        std::string type;
+        std::string level;
+    };
+    static std::vector<std::vector<Posted>> Batches(const HttpsTestServer& server)
+    {
+        std::vector<std::vector<Posted>> batches;
+        for (const auto& request : server.Requests()) {
+            std::vector<Posted> batch;
+            const auto body = Platform::Io::SerialText::FromJson(request.body);
+            for (const auto& event : body.Find("events")->AsArray()) {
+                batch.push_back({event.Find("event_type")->AsString(),
+                                 event.Find("event_properties")->Find("level_name")->AsString()});
+            }
+            batches.push_back(std::move(batch));
+        }
+        return batches;
+    }
+    static std::string Text(const std::vector<Posted>& batch)
+    {
+        std::string text;
+        for (const auto& event : batch) {
+            text += event.type + " " + event.level + "; ";
+        }
+        return text;
+    }
+
+    std::filesystem::path dataFolder;
+    std::unique_ptr<GameRun> run;
+};
+
+TEST_F(GameWithWebAnalytics, PlaysPostTheirLevelEventsInBatchesAndThoseOfADownServerAfterARestart)
+{
+    auto server = std::make_unique<HttpsTestServer>();
+    server->SetResponse(200, R"({"code":200,"events_ingested":5})");
+    Start(*server);
+    ASSERT_EQ(Scene().chosenLevelId, "Ch1Segment");
+    Win();
+    PlayNext();
+    Win();
+    Settle();
+    EXPECT_TRUE(server->Requests().empty()) << "four events post nothing";
+    PlayNext();
+    Settle();
+    auto batches = Batches(*server);
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(Text(batches[0]), "Start Level Ch1Segment; Complete Level Ch1Segment; Start Level Ch1Circle; "
+                                "Complete Level Ch1Circle; Start Level Ch1TriIso; ");
+    const auto body = Platform::Io::SerialText::FromJson(server->Requests()[0].body);
+    const auto* user = body.Find("events")->AsArray().back().Find("user_properties");
+    EXPECT_EQ(user->Find("levels_completed")->AsInteger(), 2) << "the game's user properties travel with its events";
+    EXPECT_EQ(user->Find("app_name")->AsString(), "Zovudedu");
+
+    // The server goes down: a win and four replays, and the due send fails.
+    server.reset();
+    LogCapture log;
+    Win();
+    for (int i = 0; i < 4; ++i) {
+        Replay();
+        Win();
+    }
+    Replay();
+    Settle();
+    EXPECT_TRUE(log.Contains("AmplitudeWebAnalytics batch of 10 not sent, Error=0 : "));
+    EXPECT_EQ(run->analytics->Client()->Events().Count(), 10) << "every event kept";
+    Stop();
+    EXPECT_TRUE(log.Contains("AmplitudeWebUnsentEventStorer Storing event queue of 10"));
+
+    // A restart on the same data folder, with the server back: the start posts them.
+    HttpsTestServer back;
+    back.SetResponse(200, R"({"code":200})");
+    LogCapture restart;
+    Start(back);
+    EXPECT_TRUE(restart.Contains("AmplitudeWebUnsentEventStorer Restored event queue of 10"));
+    Settle();
+    batches = Batches(back);
+    ASSERT_EQ(batches.size(), 1u);
+    ASSERT_EQ(batches[0].size(), 10u);
+    EXPECT_EQ(batches[0].front().type, "Complete Level");
+    EXPECT_EQ(batches[0].front().level, "Ch1TriIso");
+    for (std::size_t i = 1; i < 10; ++i) {
+        EXPECT_EQ(batches[0][i].type, i % 2 == 1 ? "Start Level" : "Complete Level") << i;
+        EXPECT_EQ(batches[0][i].level, "Ch1TriIso");
+    }
+    const auto& left = run->analytics->Client()->Events();
+    ASSERT_EQ(left.Count(), 1) << "only this run's own start is queued";
+    EXPECT_EQ((*left.begin())->EventType(), "Start Level");
+    for (const auto& line : restart.lines()) {
+        EXPECT_EQ(line.message.find("5c1b7e0a9d2f4863b0e7a1c9f5d2804b"), std::string::npos) << line.message;
+    }
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// Keeps the web client's unsent events in a typed store under "amplitudeQueue",
+// so that they survive a restart. Saving hands the record to the store; the
+// store writes it to disk on its own schedule.
+
+#include "libs/analytics/amplitudeweb/AmplitudeEvent.h"
+#include "libs/analytics/amplitudeweb/UnsentEvent.h"
+#include "libs/persistence/IFullDataStorage.h"
+
+#include "platform/io/serialization/Serializable.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Mirabon::Analytics::AmplitudeWeb {
+
+class AmplitudeWebUnsentEventStorer {
+public:
+    static constexpr const char* StorageKey = "amplitudeQueue";
+
+    class State : public Platform::Io::Serializable {
+    public:
+        std::vector<UnsentEvent> unsentEvents;
+        void VisitFields(Platform::Io::FieldVisitor& fields) override { fields.Field("unsentEvents", unsentEvents); }
+    };
+
+    explicit AmplitudeWebUnsentEventStorer(std::shared_ptr<HLDN::Persistence::IFullDataStorage> dataStorage);
+
+    // Reads the stored queue (a new empty one without it, or when it cannot be
+    // read), then writes it back, so that the store holds the key from the first run on.
+    void Initialize();
+    // The stored events, in stored order.
+    std::vector<AmplitudeEvent> GetUnsentEvents() const;
+    // Replaces the stored queue with these events, in their order.
+    template <class Range>
+    void Save(const Range& amplitudeEvents)
+    {
+        state->unsentEvents.clear();
+        for (const auto& event : amplitudeEvents) {
+            state->unsentEvents.push_back(UnsentEvent::From(*event));
+        }
+        Save();
+    }
+    void Dispose();
+
+    const std::shared_ptr<State>& CurrentState() const { return state; }
+
+    // Registers the stored record types; later calls do nothing.
+    static void RegisterTypes();
+
+private:
+    void Load();
+    void Save();
+
+    std::shared_ptr<HLDN::Persistence::IFullDataStorage> dataStorage;
+    std::shared_ptr<State> state = std::make_shared<State>();
+};
+
+} // namespace Mirabon::Analytics::AmplitudeWeb
