@@ -2,6 +2,7 @@
 
 #include "game/construction/display/AnimationManager.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinLineBase.h"
@@ -9,6 +10,7 @@
 #include "game/levels/CoinsWallet.h"
 #include "game/levels/LevelController.h"
 #include "game/proofs/effects/ActionCoinFromTo.h"
+#include "game/proofs/effects/ActionDrawEltParticle.h"
 #include "game/proofs/effects/ActionPointZoom.h"
 #include "game/testing/BoardScene.h"
 
@@ -135,6 +137,28 @@ TEST_F(DrawOn, CoinsWithinThirtyOfTheSparklesStepFlyToTheWallet)
     EXPECT_FLOAT_EQ(skin->m_LCoin->front().GetPos().y, 331.0f);
     EXPECT_EQ(level->wallet->GetCoins(), before + 1);
     EXPECT_EQ(flights, 1);
+}
+
+TEST_F(DrawOn, ACirclesSparkleTurnsWhileItDrawsSoTheCompassArmFollowsIt)
+{
+    const auto circle = ElementBase::Make<ElementCircle>(Vector2{500, 300}, Vector2{600, 300}, State::Constructed);
+    const auto drawOn = std::make_shared<ActionDrawLine3>(level.get(), circle, 0.8f, true, true, nullptr);
+    level->actionManager->Add(drawOn);
+    std::vector<Vector2> arm;
+    double t = Platform::Core::Time::timeAsDouble();
+    for (int frame = 0; frame < 30 && level->actionManager->GetNbAction() > 0; ++frame) {
+        t += 0.02;
+        Platform::Core::Time::SetForTesting(t, t, frame);
+        level->actionManager->Update();
+        if (frame > 0 && frame % 10 == 0) {
+            arm.push_back(drawOn->m_ActP->GetRealPos());
+        }
+    }
+    ASSERT_EQ(arm.size(), 2u) << "still drawing after 0.6 s";
+    for (const Vector2 end : arm) {
+        EXPECT_NEAR((end - Vector2{500, 300}).magnitude(), 100.0f, 2.0f) << "the arm's end lies on the circle";
+    }
+    EXPECT_GT((arm[1] - arm[0]).magnitude(), 20.0f) << "the arm turned between 0.22 s and 0.42 s";
 }
 
 } // namespace
