@@ -69,6 +69,8 @@ struct Board : Platform::Engine::Component {
         // A sample tool list: the bar shows its three bar tools in their fixed order.
         level.level->tools = {"Point",           "Segment",         "HalfLine",       "Line", "Circle",
                               "Circle To Length", "Length To Equil", "Equil To Length", "Create Angle"};
+        // Proof taps on an angle at two lines show the opposite-angles hourglass.
+        level.level->theorems = {"OppAngles", "OppAngles90"};
         // A level read from a file starts centred on the screen when it names no position.
         level.level->zoomPos = Mirabon::Zovudedu::Display::ScreenManager::ScreenReal().center();
         level.Load(level.level);

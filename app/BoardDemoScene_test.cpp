@@ -21,6 +21,7 @@
 #include "game/foundation/actions/ActionManager.h"
 #include "game/levels/LevelController.h"
 #include "game/proofs/effects/ActionDrawLine3.h"
+#include "game/proofs/effects/ActionSablier.h"
 #include "game/testing/GameState.h"
 
 #include "platform/engine/SceneManager.h"
@@ -163,6 +164,19 @@ TEST_F(BoardSceneDrawing, TheAngleButtonHoldsTheAngleToolAndTwoTappedSidesGetThe
     const auto angle = level->elementGraphManager->GetLAngle().back();
     EXPECT_LT(Vector2::Distance(angle->m_Pnt, {780, 560}), 0.1f);
     EXPECT_EQ(tools.currentRule, nullptr) << "the tool is done; drawing resumes";
+
+    // In the proof look a tap on the new angle selects its two lines and shows the hourglass.
+    script.Key(Platform::Input::KeyCode::Space);
+    Play();
+    ASSERT_EQ(level->inputMode, LevelController::InputMode::Combo);
+    const Vector2 inside = angle->m_Pnt + angle->GetBissecDir().normalized() * 30.0f;
+    script.Click(inside);
+    Play();
+    const auto hourglasses = level->actionManager->GetActionsOfType<Mirabon::Zovudedu::Actions::ActionSablier>();
+    ASSERT_EQ(hourglasses.size(), 1u) << "a tap at " << inside.x << ", " << inside.y;
+    EXPECT_EQ(hourglasses[0]->m_AngleSource, angle);
+    EXPECT_EQ(hourglasses[0]->m_LActZone.size(), 2u) << "not a right angle: its zone and the opposite one";
+    EXPECT_EQ(level->comboManager->contextManager->currentContextElements.size(), 2u);
 }
 
 TEST_F(BoardSceneDrawing, InTheNightLookTapsGoToTheProofInputAndATapOnNothingDropsTheContext)
