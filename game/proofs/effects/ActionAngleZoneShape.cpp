@@ -2,6 +2,7 @@
 
 #include "game/foundation/actions/ActionInterpolate.h"
 #include "game/foundation/actions/ActionSerie.h"
+#include "game/foundation/drawing/GameShaders.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/foundation/utilities/PolyMeshUtil.h"
 
@@ -60,6 +61,8 @@ void ActionAngleZoneShape::StartAction()
     m_GoZone->transform().SetParent(&root, false);
     m_GoZone->transform().SetLocalPosition({0.0f, 0.0f, 25.0f});
     root.SetLocalScale({GUIUtility::zoomFactor, GUIUtility::zoomFactor, 1.0f});
+    // The zone may be the board's first user of the game's shaders.
+    Utilities::GameShaders::RegisterAll();
     if (const auto shared = Platform::Render::Material::Find(MaterialPath)) {
         m_Material = shared->Instantiate();
         m_Material->SetColor("_Color", ZoneColor(m_HSV));

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -275,6 +276,25 @@ TEST_F(CircleContextZones, TheCrosshairPopsTurnsWithTheFingerAndShrinksWhenTheCo
     level->actionManager->Add(elsewhere);
     EXPECT_FALSE(elsewhere->m_DoAction) << "not the context: nothing shows";
     EXPECT_FALSE(elsewhere->OnGUI());
+}
+
+TEST_F(CircleContextZones, AContextChangeDuringThePopLetsThePopFinishBeforeTheShrink)
+{
+    context->currentContextElements = {circle};
+    auto eyes = std::make_shared<ActionEyesCircle>(circle);
+    level->actionManager->Add(eyes);
+    Step(*eyes, 0.1);
+    context->currentContextElements.clear();
+    float peak = 0.0f;
+    bool running = true;
+    for (int i = 0; i < 40 && running; ++i) {
+        Platform::Core::Time::SetForTesting(Platform::Core::Time::time() + 0.02, 0.0);
+        running = eyes->Update();
+        peak = std::max(peak, eyes->GetSize());
+    }
+    EXPECT_NEAR(peak, 100.0f / 3.5f, 1.5f) << "the pop reached its full size";
+    EXPECT_FALSE(running) << "then it shrank away";
+    EXPECT_NEAR(eyes->GetSize(), 0.0f, 1e-3f);
 }
 
 } // namespace
