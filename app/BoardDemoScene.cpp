@@ -57,7 +57,8 @@ using State = ElementBase::State;
 // the current tool's preview, the effects, then the stroke feedback. While no
 // tool is current the player draws: taps make or toggle points, strokes between
 // points make segments, half-lines, lines and circles. The "Eraser" button
-// makes the eraser current until it is pressed again.
+// makes the eraser current until it is pressed again, the "Angle" button the
+// angle tool: a tap on one line, then on another, marks their angle.
 struct Board : Platform::Engine::Component {
     LevelController level;
 
@@ -67,7 +68,9 @@ struct Board : Platform::Engine::Component {
         level.level = std::make_shared<Level>();
         // A sample tool list: the bar shows its three bar tools in their fixed order.
         level.level->tools = {"Point",           "Segment",         "HalfLine",       "Line", "Circle",
-                              "Circle To Length", "Length To Equil", "Equil To Length"};
+                              "Circle To Length", "Length To Equil", "Equil To Length", "Create Angle"};
+        // Proof taps on an angle at two lines show the opposite-angles hourglass.
+        level.level->theorems = {"OppAngles", "OppAngles90"};
         // A level read from a file starts centred on the screen when it names no position.
         level.level->zoomPos = Mirabon::Zovudedu::Display::ScreenManager::ScreenReal().center();
         level.Load(level.level);
@@ -114,9 +117,22 @@ struct Board : Platform::Engine::Component {
                 tools.StartRule(tools.eraserRule);
             }
         });
+        // The angle tool has no bar picture: its button holds it current the same way.
+        angleButton = std::make_shared<Button>("Angle", Vector2{0.9f, 0.82f}, Vector2{110.0f, 40.0f});
+        angleButton->InputUp.Add([this] {
+            auto& tools = *level.ruleManager;
+            const auto angle = tools.GetRuleByName("RlCreateAngle");
+            if (tools.currentRule && tools.currentRule == angle) {
+                tools.currentRule->Abort();
+                tools.currentRule = nullptr;
+            } else if (angle) {
+                tools.StartRule(angle);
+            }
+        });
         if (const auto buttons = Mirabon::Zovudedu::Display::Buttons::ButtonManager::Instance()) {
             buttons->AddButton(level.ruleManager->toolbarMenuButton);
             buttons->AddButton(eraserButton);
+            buttons->AddButton(angleButton);
         }
     }
 
@@ -209,6 +225,7 @@ struct Board : Platform::Engine::Component {
     }
 
     std::shared_ptr<Mirabon::Zovudedu::Display::Buttons::Button> eraserButton;
+    std::shared_ptr<Mirabon::Zovudedu::Display::Buttons::Button> angleButton;
 };
 
 } // namespace

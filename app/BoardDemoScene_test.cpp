@@ -3,9 +3,11 @@
 #include "BoardDemoScene.h"
 
 #include "game/construction/display/InputRuleManager.h"
+#include "game/construction/tools/RlCreateAngle.h"
 #include "game/construction/tools/RuleManager.h"
 #include "game/construction/display/SnapManager.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/ElementKind.h"
 #include "game/elements/kinds/ElementPoint.h"
@@ -19,6 +21,7 @@
 #include "game/foundation/actions/ActionManager.h"
 #include "game/levels/LevelController.h"
 #include "game/proofs/effects/ActionDrawLine3.h"
+#include "game/proofs/effects/ActionSablier.h"
 #include "game/testing/GameState.h"
 
 #include "platform/engine/SceneManager.h"
@@ -139,6 +142,41 @@ TEST_F(BoardSceneDrawing, TheEraserIsCurrentOnlyWhileItsButtonHoldsIt)
     loop->Step(kFrame);
     EXPECT_EQ(level->inputRuleManager->mode,
               Mirabon::Zovudedu::Core::Display::InputRuleManager::Mode::Draw) << "drawing resumes";
+}
+
+TEST_F(BoardSceneDrawing, TheAngleButtonHoldsTheAngleToolAndTwoTappedSidesGetTheirAngle)
+{
+    auto& tools = *level->ruleManager;
+    const auto button = Mirabon::Zovudedu::Display::Buttons::ButtonManager::Instance()->GetButton("Angle");
+    ASSERT_TRUE(button);
+    button->SimulateClickedUp();
+    ASSERT_TRUE(tools.currentRule);
+    EXPECT_EQ(tools.currentRule->GetClassName(), "RlCreateAngle");
+    const int anglesBefore = level->elementGraphManager->GetNbAngle();
+
+    // The base of the triangle, then its right side: the angle at their shared corner (780, 560).
+    script.Click({400, 560});
+    Play();
+    EXPECT_EQ(tools.currentRule->m_State, Mirabon::Zovudedu::Core::Rules::RlBase::State::Clic1Done);
+    script.Click({647.5f, 380.0f});
+    Play();
+    ASSERT_EQ(level->elementGraphManager->GetNbAngle(), anglesBefore + 1);
+    const auto angle = level->elementGraphManager->GetLAngle().back();
+    EXPECT_LT(Vector2::Distance(angle->m_Pnt, {780, 560}), 0.1f);
+    EXPECT_EQ(tools.currentRule, nullptr) << "the tool is done; drawing resumes";
+
+    // In the proof look a tap on the new angle selects its two lines and shows the hourglass.
+    script.Key(Platform::Input::KeyCode::Space);
+    Play();
+    ASSERT_EQ(level->inputMode, LevelController::InputMode::Combo);
+    const Vector2 inside = angle->m_Pnt + angle->GetBissecDir().normalized() * 30.0f;
+    script.Click(inside);
+    Play();
+    const auto hourglasses = level->actionManager->GetActionsOfType<Mirabon::Zovudedu::Actions::ActionSablier>();
+    ASSERT_EQ(hourglasses.size(), 1u) << "a tap at " << inside.x << ", " << inside.y;
+    EXPECT_EQ(hourglasses[0]->m_AngleSource, angle);
+    EXPECT_EQ(hourglasses[0]->m_LActZone.size(), 2u) << "not a right angle: its zone and the opposite one";
+    EXPECT_EQ(level->comboManager->contextManager->currentContextElements.size(), 2u);
 }
 
 TEST_F(BoardSceneDrawing, InTheNightLookTapsGoToTheProofInputAndATapOnNothingDropsTheContext)

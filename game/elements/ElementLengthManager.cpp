@@ -1,6 +1,10 @@
 #include "game/elements/ElementLengthManager.h"
 
 #include "game/elements/ElementFunction.h"
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/shapes/ElementShapeBase.h"
+#include "game/levels/LevelController.h"
+#include "game/proofs/effects/ActionThunder.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/proofs/ComboManager.h"
@@ -71,6 +75,33 @@ void ElementLengthManager::Draw()
     for (const auto& length : m_LEltLength) {
         length->Draw();
     }
+}
+
+bool ElementLengthManager::CreateLengthOnShape(const ElementShapeBase& shape)
+{
+    auto* graph = Levels::LevelController::GetGraphMgr();
+    if (graph == nullptr) {
+        return false;
+    }
+    std::vector<std::shared_ptr<ElementLength>> found;
+    std::vector<std::shared_ptr<ElementLength>> created;
+    graph->FindAndCreateSnakesOnShape(shape, found, created, ElementBase::State::Contextible);
+    if (found.empty()) {
+        return false;
+    }
+    const int group = found.front()->m_GroupID;
+    for (const auto& length : created) {
+        graph->AddElt(length, 0, {}, true, true);
+    }
+    ElementLength::ColorSnakes(found, group);
+    ElementLength::ColorSnakes(created, group);
+    return true;
+}
+
+std::shared_ptr<Actions::ActionBase> ElementLengthManager::GetThunderEffect(const ElementShapeBase& shape,
+                                                                            const ElementLength& length)
+{
+    return std::make_shared<Actions::ActionThunder>(shape.m_RctFace.center(), length.GetMidPos(), -1.0f);
 }
 
 } // namespace Mirabon::Zovudedu::Core::Elements

@@ -12,11 +12,16 @@
 #include <string>
 #include <vector>
 
+namespace Mirabon::Zovudedu::Actions {
+class ActionBase;
+}
+
 namespace Mirabon::Zovudedu::Core::Elements {
 
 class ElementBase;
 class ElementLength;
 class ElementLineSegment;
+class ElementShapeBase;
 
 class ElementLengthManager {
 public:
@@ -38,6 +43,12 @@ public:
     std::vector<std::shared_ptr<ElementBase>> GetLEltFromPos(Vector2 pos, float distance, AcceptSnap mode,
                                                              const std::vector<std::string>& names = {}) const;
     void Draw();
+    // Lengths of the group of the first length on the shape's border on every
+    // side of it; false, with nothing added, when its border has none.
+    static bool CreateLengthOnShape(const ElementShapeBase& shape);
+    // The beam from the shape's face to the length's middle, until aborted.
+    static std::shared_ptr<Actions::ActionBase> GetThunderEffect(const ElementShapeBase& shape,
+                                                                 const ElementLength& length);
     // Empties the list; the lengths keep their displays.
     void Reset() { m_LEltLength.clear(); }
 

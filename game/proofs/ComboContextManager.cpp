@@ -121,8 +121,9 @@ void ComboContextManager::InitNewContext(const ElementList& context)
     for (const auto& e : filteredElements) {
         e->SetState(State::Contextible, true);
         if (oneCircle) {
-            if (auto* timeline = MainTimeline()) {
-                timeline->Add(std::make_shared<Actions::ActionShowLengthZoneOncircle>(e));
+            auto length = std::dynamic_pointer_cast<Elements::ElementLength>(e);
+            if (auto* timeline = MainTimeline(); timeline != nullptr && length) {
+                timeline->Add(std::make_shared<Actions::ActionShowLengthZoneOncircle>(length));
             }
         }
         drawLength = drawLength || ElementKind::Is(*e, EltKind::Length);

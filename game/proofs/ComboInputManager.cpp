@@ -2,6 +2,7 @@
 
 #include "game/construction/display/SnapManager.h"
 #include "game/construction/tools/RlEquilToLengthAngle.h"
+#include "game/construction/tools/RlFunc.h"
 #include "game/construction/tools/RlIsoToLengthAngle.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
@@ -331,16 +332,20 @@ bool ComboInputManager::ComputeDoubleClick(const Evt& evt)
     const auto shape = std::static_pointer_cast<Elements::ElementShapeBase>(picked);
     std::string rule;
     if (picked->IsExactly<Elements::ElementShapeTriEquil>()) {
-        if (graph != nullptr) {
-            Rules::RlEquilToLengthAngle().ExecuteRule(*graph, {picked});
+        if (auto* tool = Rules::RlEquilToLengthAngle::m_Inst; tool != nullptr && graph != nullptr) {
+            tool->ExecuteRule(*graph, {picked});
         }
         rule = "Reciprocal_EltShapeTriEquil";
     } else if (picked->IsExactly<Elements::ElementShapeTriIso>()) {
-        if (graph != nullptr) {
-            Rules::RlIsoToLengthAngle().ExecuteRule(*graph, {picked});
+        if (auto* tool = Rules::RlIsoToLengthAngle::m_Inst; tool != nullptr && graph != nullptr) {
+            tool->ExecuteRule(*graph, {picked});
         }
         rule = "Reciprocal_EltShapeTriIso";
     } else if (picked->IsExactly<Elements::ElementShapeTriRect>()) {
+        if (graph != nullptr) {
+            Rules::RlFunc::CreateActionAngleOnTriRect(std::static_pointer_cast<Elements::ElementShapeTriRect>(picked),
+                                                      *graph);
+        }
         rule = "Reciprocal_EltShapeTriRect";
     } else {
         return false;

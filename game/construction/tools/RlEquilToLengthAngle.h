@@ -1,6 +1,7 @@
 #pragma once
-// The tool that shows an equilateral triangle's equal sides and angles. So far only
-// its place in the tool list and its name: it builds nothing yet.
+// "Equil To Length": an equilateral triangle shows its powers: its three equal
+// angles fly in and its sides take lengths of one colour. The proof engine's
+// double tap runs it on the instance the tool manager made.
 
 #include "game/construction/tools/RlBase.h"
 
@@ -8,7 +9,17 @@ namespace Mirabon::Zovudedu::Core::Rules {
 
 class RlEquilToLengthAngle : public RlBase {
 public:
-    RlEquilToLengthAngle() : RlBase("Equil To Length") {}
+    RlEquilToLengthAngle();
+    ~RlEquilToLengthAngle() override;
+
+    // A tap or drag start on an equilateral triangle runs the tool on it.
+    void UpdateMouse() override;
+    void OnGUI() override {}
+    // Exactly one equilateral triangle.
+    bool ExecuteRule(Graph& graph, const ElementList& elements) override;
+
+    // The instance constructed last, while it lives.
+    static inline RlEquilToLengthAngle* m_Inst = nullptr;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Rules

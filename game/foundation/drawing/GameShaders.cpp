@@ -52,6 +52,19 @@ void main() {
 }
 )";
 
+// The zone's texture coordinates are (0, 0) at the apex and (1, 0), (0, 1) at
+// the far corners, so u + v measures the way out from the apex.
+constexpr const char* kZoneSource = R"(uniform vec4 _Color;
+uniform float _Treshold;
+uniform float _Alpha;
+void main() {
+    float d = v_UV.x + v_UV.y;
+    float reach = max(_Treshold, 1e-4);
+    float a = (1.0 - smoothstep(reach * 0.5, reach, d)) * (1.0 - 0.5 * d / reach);
+    o_Color = vec4(_Color.rgb, _Color.a * _Alpha * clamp(a, 0.0, 1.0));
+}
+)";
+
 } // namespace
 
 void GameShaders::RegisterAll()
@@ -81,6 +94,15 @@ void GameShaders::RegisterAll()
     line.floats = {{"_PourcentHidden", 100.0f}, {"_InvertThreshold", -1.0f}, {"_UVDivider", 1.0f}, {"_UVOffset", 0.0f}};
     line.textures["_MainTex"] = "white";
     Platform::Render::Shader::Register(std::move(line));
+
+    Platform::Render::ShaderDefinition zone;
+    zone.name = Zone;
+    zone.fragmentSource = kZoneSource;
+    zone.blend = Platform::Render::BlendMode::Alpha;
+    zone.renderQueue = 3000;
+    zone.colors["_Color"] = Platform::Core::Color::white();
+    zone.floats = {{"_Treshold", 0.0f}, {"_Alpha", 0.6f}};
+    Platform::Render::Shader::Register(std::move(zone));
 }
 
 } // namespace Mirabon::Zovudedu::Utilities

@@ -13,6 +13,9 @@ public:
     // The shader of the theme line ribbons: an atlas row of the texture across the
     // ribbon, a draw-on reveal along it, and a glow.
     static constexpr const char* Line = "Zovudedu/Line";
+    // The shader of the theorem zones: the colour fading out from the apex, shown
+    // up to "_Treshold" of the way to the far edge.
+    static constexpr const char* Zone = "Zovudedu/Zone";
 };
 
 } // namespace Mirabon::Zovudedu::Utilities
