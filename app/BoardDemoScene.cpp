@@ -7,6 +7,8 @@
 #include "game/construction/display/SnapManager.h"
 #include "game/construction/tools/RuleManager.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/characters/ElementCharacterManager.h"
+#include "game/elements/characters/behaviour/CharacterBehaviourStateSleep.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
@@ -37,6 +39,7 @@
 #include "platform/screen/Screen.h"
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 namespace Demo {
@@ -53,12 +56,13 @@ using Platform::Core::Vector2;
 using Platform::Engine::GameObject;
 using State = ElementBase::State;
 
-// Owns the board and draws it in the GUI pass: backdrop, meshes, points, mask,
-// the current tool's preview, the effects, then the stroke feedback. While no
-// tool is current the player draws: taps make or toggle points, strokes between
-// points make segments, half-lines, lines and circles. The "Eraser" button
-// makes the eraser current until it is pressed again, the "Angle" button the
-// angle tool: a tap on one line, then on another, marks their angle.
+// Owns the board and draws it in the GUI pass: backdrop, meshes, points, the
+// shapes' faces, mask, the current tool's preview, the effects, then the stroke
+// feedback. While no tool is current the player draws: taps make or toggle
+// points, strokes between points make segments, half-lines, lines and circles.
+// The "Eraser" button makes the eraser current until it is pressed again, the
+// "Angle" button the angle tool: a tap on one line, then on another, marks their
+// angle.
 struct Board : Platform::Engine::Component {
     LevelController level;
 
@@ -176,6 +180,8 @@ struct Board : Platform::Engine::Component {
         level.actionManager->Update();
         ShapeManager::Instance().Update();
         level.elementGraphManager->Update();
+        WakeNewFaces();
+        Mirabon::Zovudedu::Core::Elements::Characters::ElementCharacterManager::Instance().Update();
         // The picking picture is rebuilt once the board has settled.
         level.elementGraphManager->elementColorCollisionManager->LateUpdate();
     }
@@ -214,15 +220,36 @@ struct Board : Platform::Engine::Component {
             background->DrawBackGround();
         }
         level.elementGraphManager->Draw();
+        Mirabon::Zovudedu::Core::Elements::Characters::ElementCharacterManager::Instance().Draw();
         level.elementGraphManager->elementColorCollisionManager->Draw();
         if (background) {
             background->DrawBackGroundMask();
         }
         level.ruleManager->OnGUI();
         level.selectorManager->Draw();
+        Mirabon::Zovudedu::Core::Elements::Characters::ElementCharacterManager::Instance().DrawHUD();
         level.actionManager->OnGUI();
         level.inputRuleManager->Draw();
     }
+
+    // Faces start asleep until a proof touches their shape; the sample shows each
+    // new one awake once, so that it idles, looks around and blinks.
+    void WakeNewFaces()
+    {
+        namespace Characters = Mirabon::Zovudedu::Core::Elements::Characters;
+        for (const auto& face : Characters::ElementCharacterManager::Instance().m_LEltCharacter) {
+            if (face->IsHUD() || !woken.insert(face).second) {
+                continue;
+            }
+            auto* behaviour = face->GetBehavior();
+            if (dynamic_cast<Characters::Behaviour::CharacterBehaviourStateSleep*>(behaviour->GetCurrentState())) {
+                behaviour->SendEvent(Characters::Behaviour::BehaviorEvent(
+                    Characters::Behaviour::BehaviorEvent::Name::OnTouched));
+            }
+        }
+    }
+    std::set<std::weak_ptr<Mirabon::Zovudedu::Core::Elements::Characters::ElementCharacterBase>, std::owner_less<>>
+        woken;
 
     std::shared_ptr<Mirabon::Zovudedu::Display::Buttons::Button> eraserButton;
     std::shared_ptr<Mirabon::Zovudedu::Display::Buttons::Button> angleButton;

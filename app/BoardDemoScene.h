@@ -9,8 +9,9 @@ namespace Demo {
 // A sample construction board through the game's own pieces: the reference
 // screen, the pointer interpreter with its zoom, the construction graph with its
 // intersections, and the themes, with a sample tool bar and an eraser button;
-// the player draws with the stroke recogniser. Space switches between the day
-// and the night look, where taps are proof taps: tapped equal lengths chime.
+// the player draws with the stroke recogniser. The triangle wears its face,
+// awake. Space switches between the day and the night look, where taps are proof
+// taps: tapped equal lengths chime.
 void BuildBoardScene(Platform::Engine::Scene& scene);
 
 } // namespace Demo

@@ -8,6 +8,9 @@
 #include "game/construction/display/SnapManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
+#include "game/elements/characters/ElementCharacterManager.h"
+#include "game/elements/characters/ElementCharacterTriangle.h"
+#include "game/elements/characters/behaviour/CharacterBehaviourStateIdle.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/ElementKind.h"
 #include "game/elements/kinds/ElementPoint.h"
@@ -25,6 +28,9 @@
 #include "game/testing/GameState.h"
 
 #include "platform/engine/SceneManager.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/screen/Screen.h"
@@ -32,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -233,6 +240,54 @@ TEST_F(BoardSceneDrawing, InTheNightLookATapOnALengthOfTheTriangleAddsItToThePro
         held = held || node->element == left;
     }
     EXPECT_TRUE(held) << "the tapped length is the proof sequence's node";
+}
+
+TEST_F(BoardSceneDrawing, TheTriangleWearsItsFaceAwakeAndItsEyesMove)
+{
+    namespace Characters = Mirabon::Zovudedu::Core::Elements::Characters;
+    auto& faces = Characters::ElementCharacterManager::Instance();
+    ASSERT_EQ(faces.GetLNonHUDCharacter().size(), 1u) << "the triangle's face, made on its first draw";
+    const auto face = faces.GetLNonHUDCharacter().front();
+    EXPECT_TRUE(std::dynamic_pointer_cast<Characters::ElementCharacterTriangle>(face));
+    ASSERT_TRUE(face->GetCrtTexBody()) << "our body picture";
+    EXPECT_TRUE(face->CanDraw());
+    auto* idle =
+        dynamic_cast<Characters::Behaviour::CharacterBehaviourStateIdle*>(face->GetBehavior()->GetCurrentState());
+    ASSERT_NE(idle, nullptr) << "awake";
+
+    // Drawn into a picture: the eye's white above the resting pupil, wherever the
+    // breathing's scale about the centre of gravity puts it.
+    {
+        auto target = Platform::Render::RenderTexture::Create(1024, 768, 0, Platform::Render::FilterMode::Point);
+        Platform::Render::Graphics::Blit(Platform::Render::Texture::Black(), target);
+        Platform::Render::RenderTexture::SetActive(target);
+        faces.Draw();
+        Platform::Render::RenderTexture::SetActive(nullptr);
+        using Mirabon::Zovudedu::Utilities::GUIUtility;
+        const Vector2 pivot = face->GetBodyPivot();
+        const Vector2 white = GUIUtility::AdaptRealToScreen(face->m_EyeCenter - Vector2{0.0f, 0.9f * face->m_EyeRadius});
+        const Vector2 scale = face->GetGlobalScale();
+        const Vector2 at{pivot.x + (white.x - pivot.x) * scale.x, pivot.y + (white.y - pivot.y) * scale.y};
+        const auto pixel = target->GetPixel32(static_cast<int>(at.x), 767 - static_cast<int>(at.y));
+        EXPECT_GE(pixel.r, 230);
+        EXPECT_GE(pixel.g, 230);
+        EXPECT_GE(pixel.b, 230);
+        const Vector2 pupil = GUIUtility::AdaptRealToScreen(face->m_PupilCenter);
+        const Vector2 pat{pivot.x + (pupil.x - pivot.x) * scale.x, pivot.y + (pupil.y - pivot.y) * scale.y};
+        const auto dark = target->GetPixel32(static_cast<int>(pat.x), 767 - static_cast<int>(pat.y));
+        EXPECT_LE(dark.r, 60) << "the pupil";
+    }
+
+    // Within its rest of 2 to 3 s it looks around or blinks; it breathes all along.
+    bool eyesMoved = false;
+    float widest = 0.0f;
+    for (int i = 0; i < 200 && !eyesMoved; ++i) {
+        loop->Step(kFrame);
+        eyesMoved = idle->m_CrtEyeAnim != nullptr;
+        widest = std::max(widest, face->GetGlobalScale().x);
+    }
+    EXPECT_TRUE(eyesMoved);
+    EXPECT_GT(widest, 1.3f) << "breathing";
 }
 
 } // namespace

@@ -65,7 +65,9 @@ TEST_F(ElementFactoryTest, KnowsExactlyTheElementClasses)
         "ElementAngleRight", "ElementArea",     "ElementCargoBase", "ElementCargoLine", "ElementCircle",
         "ElementLength",    "ElementLine",      "ElementLineBase",  "ElementLineHalf",  "ElementLineSegment",
         "ElementMacaron",   "ElementParallel",  "ElementPoint",     "ElementShapeBase", "ElementShapeTriBase",
-        "ElementShapeTriEquil", "ElementShapeTriIso", "ElementShapeTriRect"};
+        "ElementShapeTriEquil", "ElementShapeTriIso", "ElementShapeTriRect", "ElementShapeQuadBase",
+        "ElementShapeQuadDiamond", "ElementShapeQuadParallelogram", "ElementShapeQuadRect", "ElementShapeQuadSquare",
+        "ElementShapeQuadTrapeze"};
     EXPECT_EQ(names, expected);
 }
 

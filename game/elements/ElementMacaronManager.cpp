@@ -6,6 +6,7 @@
 #include "game/foundation/utilities/InvalidOperationException.h"
 
 #include <algorithm>
+#include <map>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 
@@ -76,6 +77,19 @@ void ElementMacaronManager::Draw()
     for (const auto& m : m_LMac) {
         m->Draw();
     }
+}
+
+bool ElementMacaronManager::LinesGetSameMacaron(const std::vector<std::shared_ptr<ElementLineBase>>& lines) const
+{
+    std::map<int, std::size_t> counts;
+    for (const auto& line : lines) {
+        for (const auto& marker : GetLMacOnLine(line.get())) {
+            if (++counts[marker->m_GroupID] >= lines.size()) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace Mirabon::Zovudedu::Core::Elements

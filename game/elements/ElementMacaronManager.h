@@ -23,6 +23,9 @@ public:
     // of it and parallel to it within 0.01 radian, either way, in list order.
     // Fails when the line is missing.
     std::vector<std::shared_ptr<ElementMacaron>> GetLMacOnLine(const ElementLineBase* line) const;
+    // True when some group's markers lie on every given line (a marker on two of the
+    // lines counts for both).
+    bool LinesGetSameMacaron(const std::vector<std::shared_ptr<ElementLineBase>>& lines) const;
     static bool MacOwnToLine(const ElementMacaron& marker, const ElementLineBase& line);
 
     std::vector<std::shared_ptr<ElementMacaron>> m_LMac;

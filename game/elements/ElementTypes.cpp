@@ -20,6 +20,12 @@
 #include "game/elements/kinds/ElementParallel.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeBase.h"
+#include "game/elements/shapes/ElementShapeQuadBase.h"
+#include "game/elements/shapes/ElementShapeQuadDiamond.h"
+#include "game/elements/shapes/ElementShapeQuadParallelogram.h"
+#include "game/elements/shapes/ElementShapeQuadRect.h"
+#include "game/elements/shapes/ElementShapeQuadSquare.h"
+#include "game/elements/shapes/ElementShapeQuadTrapeze.h"
 #include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/elements/shapes/ElementShapeTriEquil.h"
 #include "game/elements/shapes/ElementShapeTriIso.h"
@@ -71,6 +77,13 @@ bool RegisterAll()
     Add<ElementShapeTriEquil, ElementShapeTriBase>("Mirabon.Zovudedu.Core.Elements.ElementShapeTriEquil");
     Add<ElementShapeTriIso, ElementShapeTriBase>("Mirabon.Zovudedu.Core.Elements.ElementShapeTriIso");
     Add<ElementShapeTriRect, ElementShapeTriBase>("Mirabon.Zovudedu.Core.Elements.ElementShapeTriRect");
+    Add<ElementShapeQuadBase, ElementShapeBase>("Mirabon.Zovudedu.Core.Elements.ElementShapeQuadBase");
+    Add<ElementShapeQuadDiamond, ElementShapeQuadBase>("Mirabon.Zovudedu.Core.Elements.ElementShapeQuadDiamond");
+    Add<ElementShapeQuadParallelogram, ElementShapeQuadBase>(
+        "Mirabon.Zovudedu.Core.Elements.ElementShapeQuadParallelogram");
+    Add<ElementShapeQuadRect, ElementShapeQuadBase>("Mirabon.Zovudedu.Core.Elements.ElementShapeQuadRect");
+    Add<ElementShapeQuadSquare, ElementShapeQuadBase>("Mirabon.Zovudedu.Core.Elements.ElementShapeQuadSquare");
+    Add<ElementShapeQuadTrapeze, ElementShapeQuadBase>("Mirabon.Zovudedu.Core.Elements.ElementShapeQuadTrapeze");
     Add<ElementCircle, ElementBase>("Mirabon.Zovudedu.Core.Elements.ElementCircle");
     Add<ElementLength, ElementBase>("Mirabon.Zovudedu.Core.Elements.ElementLength");
     AddAbstract<ElementCargoBase, ElementBase>("Mirabon.Zovudedu.Core.Elements.ElementCargoBase");

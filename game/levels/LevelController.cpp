@@ -9,6 +9,7 @@
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementLayerManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
+#include "game/elements/characters/ElementCharacterManager.h"
 #include "game/elements/picking/ElementCollisionColorManager.h"
 #include "game/elements/shapes/ElementShapeDetector2.h"
 #include "game/elements/skins/SkinBackGroundBase.h"
@@ -173,6 +174,7 @@ void LevelController::Load(std::shared_ptr<Level> lvl)
         return;
     }
     Utilities::ColorManager::Init();
+    Elements::Characters::ElementCharacterManager::Instance().Init();
     Elements::ElementAngleBase::m_AssignedColor.clear();
     Elements::ElementAngleBase::CurrentIndexColor = 0;
 
@@ -317,6 +319,7 @@ void LevelController::Update()
         undoManager->Update();
     }
     Display::ShapeManager::Instance().Update();
+    Elements::Characters::ElementCharacterManager::Instance().Update();
     Utilities::MaterialManager::Instance().UpdateMat();
 
     ComputeLevelFinished();
@@ -413,6 +416,7 @@ void LevelController::OnGUI()
     }
     if (elementGraphManager) {
         elementGraphManager->Draw();
+        Elements::Characters::ElementCharacterManager::Instance().Draw();
         if (elementGraphManager->elementColorCollisionManager) {
             elementGraphManager->elementColorCollisionManager->Draw();
         }
@@ -432,6 +436,7 @@ void LevelController::OnGUI()
     if (foreground) {
         foreground->Render();
     }
+    Elements::Characters::ElementCharacterManager::Instance().DrawHUD();
     if (mode == Mode::Play && inputMode == InputMode::Rule) {
         if (wallet) {
             wallet->Draw();

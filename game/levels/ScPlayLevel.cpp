@@ -5,6 +5,10 @@
 #include "game/construction/display/SnapManager.h"
 #include "game/construction/tools/RuleManager.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/ElementKind.h"
+#include "game/elements/characters/ElementCharacterManager.h"
+#include "game/elements/characters/behaviour/CharacterBehaviourStateJumpWin.h"
+#include "game/elements/shapes/ElementShapeBase.h"
 #include "game/elements/picking/ElementCollisionColorManager.h"
 #include "game/elements/skins/day/SkinDayPnt.h"
 #include "game/foundation/actions/ActionBase.h"
@@ -39,6 +43,7 @@
 #include "platform/async/WhenAll.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
@@ -621,9 +626,46 @@ Vector2 ScPlayLevel::CharacterWinTarget(int i, int n, float w, float h, bool rig
 
 void ScPlayLevel::CreateCharacterWinAnim()
 {
-    // The board's shapes carry no characters yet: after a win nothing is left to
-    // run but the input lock of the finished board.
     Input::MouseController::m_ZoomControl = true;
+    auto* graph = levelController ? levelController->elementGraphManager.get() : nullptr;
+    if (graph == nullptr || !levelController->actionManager) {
+        return;
+    }
+    // Every shape's face leaves the board for the goal row, one after the other.
+    using Face = Elements::Characters::ElementCharacterBase;
+    std::vector<std::shared_ptr<Face>> faces;
+    const auto elements = graph->GetFullElements(true);
+    for (const auto& e : elements) {
+        if (!e || !Elements::ElementKind::Is(*e, Elements::EltKind::Shape)) {
+            continue;
+        }
+        graph->RemoveShapeActProper(std::static_pointer_cast<Elements::ElementShapeBase>(e));
+        if (const auto face = e->GetCharacter()) {
+            face->InitHUD(GUIUtility::AdaptRealToStd(face->m_RBody));
+            faces.push_back(face);
+        }
+    }
+    if (faces.empty()) {
+        return;
+    }
+    const auto screen = Zovudedu::Display::ScreenManager::ScreenStandard();
+    auto* progress = ProgressionStatusManager();
+    const bool rightHanded = progress == nullptr || !progress->Status() || progress->Status()->IsRightHanded();
+    const int n = static_cast<int>(faces.size());
+    auto run = std::make_shared<Actions::ActionSerie>();
+    for (int i = 1; i <= n; ++i) {
+        run->AddAction(std::make_shared<Actions::ActionWait>(Platform::Core::Random::Range(0.1f, 0.25f)));
+        auto jump = std::make_shared<Actions::ActionDelegate>();
+        const Vector2 target = CharacterWinTarget(i, n, screen.width, screen.height, rightHanded);
+        jump->StartActionEvent.Add([face = std::weak_ptr<Face>(faces[static_cast<std::size_t>(i - 1)]), target] {
+            if (const auto f = face.lock()) {
+                using Event = Elements::Characters::Behaviour::BehaviorEvent;
+                f->GetBehavior()->SendEvent(Event(Event::Name::OnJumpToPos), {target});
+            }
+        });
+        run->AddAction(jump);
+    }
+    levelController->actionManager->Add(run);
 }
 
 // [SECTION] Victory screen
@@ -712,9 +754,18 @@ void ScPlayLevel::CheckForEndChapterFX()
     if (progress == nullptr || progress->GetNextCurrentLevel()) {
         return;
     }
-    // No character runs to its victory place yet, so there is no landing to wait
-    // for: the chapter's end comes when the next-level button would.
-    if (Time::time() <= levelController->stateTime + waitForEndOfLevelButtons) {
+    // The chapter ends once every face jumps for joy on the goal row; a board
+    // without shapes, which has no face to wait for, ends it when the next-level
+    // button would come.
+    const auto faces = Elements::Characters::ElementCharacterManager::Instance().GetLHUDCharacter();
+    if (faces.empty()) {
+        if (Time::time() <= levelController->stateTime + waitForEndOfLevelButtons) {
+            return;
+        }
+    } else if (!std::all_of(faces.begin(), faces.end(), [](const auto& face) {
+                   return dynamic_cast<const Elements::Characters::Behaviour::CharacterBehaviourStateJumpWin*>(
+                              face->GetBehavior()->GetCurrentState()) != nullptr;
+               })) {
         return;
     }
     auto laser = ultraLaser.lock();

@@ -2,6 +2,9 @@
 // profile's file store in a data folder of the test, the storage manager and the
 // analytics facade, a frame loop on a virtual clock.
 
+#include "game/elements/characters/ElementCharacterManager.h"
+#include "game/elements/characters/behaviour/CharacterBehaviourStateJumpWin.h"
+#include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
 #include "game/elements/kinds/ElementLength.h"
@@ -250,6 +253,32 @@ TEST_F(PlayScene, AWinIsWrittenAtOnceAndARestartFindsItAndOpensTheNextLevel)
     EXPECT_TRUE(first->isWon);
     EXPECT_TRUE(first->star1 && first->star2 && first->star3);
     EXPECT_EQ(Progress().Status()->Coins(), 7);
+}
+
+TEST_F(PlayScene, AtTheWinEachShapesFaceFliesToTheGoalRowAndJumpsThere)
+{
+    namespace Characters = Mirabon::Zovudedu::Core::Elements::Characters;
+    ScPlayLevel& scene = Scene();
+    Frames(30); // the goal fades in
+    auto& graph = *scene.levelController->elementGraphManager;
+    const auto tri = ElementBase::Make<Mirabon::Zovudedu::Core::Elements::ElementShapeTriBase>(
+        Vector2{300, 500}, Vector2{500, 500}, Vector2{400, 330}, ElementBase::State::Constructed);
+    graph.AddElt(tri, 0, {}, false, false);
+    Frames(2);
+    const auto face = tri->GetCharacter();
+    ASSERT_TRUE(face) << "made on the triangle's first draw";
+    EXPECT_FALSE(face->IsHUD());
+
+    Win(2);
+    EXPECT_TRUE(face->IsHUD()) << "the face leaves the board for the goal row";
+    EXPECT_EQ(Characters::ElementCharacterManager::Instance().GetLHUDCharacter().size(), 1u);
+    Frames(15);
+    EXPECT_TRUE(dynamic_cast<Characters::Behaviour::CharacterBehaviourStateJumpWin*>(
+        face->GetBehavior()->GetCurrentState()))
+        << "landed, jumping for joy";
+    const Vector2 row = ScPlayLevel::CharacterWinTarget(1, 1, 1024, 768, true);
+    EXPECT_LE(face->GetCenter().y, row.y);
+    EXPECT_GE(face->GetCenter().y, row.y - 80.0f) << "never higher than a jump";
 }
 
 TEST_F(PlayScene, DrawingTheGoalSegmentWithAFingerWinsTheFirstLevel)

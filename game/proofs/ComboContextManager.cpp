@@ -31,19 +31,21 @@ using State = Elements::ElementBase::State;
 
 namespace {
 
+using Event = Elements::Characters::Behaviour::BehaviorEvent;
+
 Actions::ActionManager* MainTimeline()
 {
     auto* level = Levels::LevelController::instance;
     return level != nullptr ? level->actionManager.get() : nullptr;
 }
 
-void SendCharacterEvent(const Elements::ElementBase* element, std::string_view event)
+void SendCharacterEvent(const Elements::ElementBase* element, Event::Name event)
 {
     if (element == nullptr) {
         return;
     }
-    if (const auto character = element->GetCharacter(); character && character->m_Behaviour) {
-        character->m_Behaviour->SendEvent(event);
+    if (const auto character = element->GetCharacter(); character && character->GetBehavior()) {
+        character->GetBehavior()->SendEvent(Event(event));
     }
 }
 
@@ -86,7 +88,7 @@ void ComboContextManager::InitNewContext(const ElementList& context)
         if (IsShape(first) && IsShape(current) && Elements::ElementFunction::IsSameArea(Outline(first), Outline(current))) {
             // The shape takes the old one's place quietly.
             if (first->GetCharacter()) {
-                SendCharacterEvent(first.get(), "OnTouched");
+                SendCharacterEvent(first.get(), Event::Name::OnTouched);
                 currentContextElements = {first};
                 filteredElements = FindPreselectedElt();
             }
@@ -147,10 +149,10 @@ void ComboContextManager::CancelCurrentContext()
     if (currentContextElements.size() == 1 && IsShape(currentContextElements.front()) &&
         currentContextElements.front()->GetCharacter()) {
         const ElementPtr& shape = currentContextElements.front();
-        SendCharacterEvent(shape.get(), "OnFallAsleep");
+        SendCharacterEvent(shape.get(), Event::Name::OnFallAsleep);
         if (auto* graph = Levels::LevelController::GetGraphMgr()) {
             if (const auto inGraph = graph->FindIfEltAlreadyExistAndGetElt(shape, false); inGraph && inGraph != shape) {
-                SendCharacterEvent(inGraph.get(), "OnFallAsleep");
+                SendCharacterEvent(inGraph.get(), Event::Name::OnFallAsleep);
             }
         }
     }

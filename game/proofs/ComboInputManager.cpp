@@ -44,6 +44,8 @@ using EvtType = Input::MouseController::Type;
 
 namespace {
 
+using Event = Elements::Characters::Behaviour::BehaviorEvent;
+
 constexpr std::pair<ComboInputManager::Theorem, std::string_view> TheoremNames[] = {
     {ComboInputManager::Theorem::CircleToLength, "CircleToLength"},
     {ComboInputManager::Theorem::OppAngles, "OppAngles"},
@@ -67,10 +69,10 @@ Actions::ActionManager* MainTimeline()
 
 bool IsShape(const ComboInputManager::ElementPtr& e) { return e && ElementKind::Is(*e, EltKind::Shape); }
 
-void SendCharacterEvent(const ComboInputManager::ElementPtr& e, std::string_view event)
+void SendCharacterEvent(const ComboInputManager::ElementPtr& e, Event::Name event)
 {
-    if (const auto character = e ? e->GetCharacter() : nullptr; character && character->m_Behaviour) {
-        character->m_Behaviour->SendEvent(event);
+    if (const auto character = e ? e->GetCharacter() : nullptr; character && character->GetBehavior()) {
+        character->GetBehavior()->SendEvent(Event(event));
     }
 }
 
@@ -186,7 +188,7 @@ void ComboInputManager::ComputeClickUp(const Evt& evt)
     }
     if (IsShape(picked)) {
         if (ContextIs(*context, {picked})) {
-            SendCharacterEvent(picked, "OnInteract");
+            SendCharacterEvent(picked, Event::Name::OnInteract);
             return;
         }
         SelectContext(picked);
@@ -358,7 +360,7 @@ bool ComboInputManager::ComputeDoubleClick(const Evt& evt)
             level->helpManager->NotifyRuleExecuted(rule, picked);
         }
     } else {
-        SendCharacterEvent(picked, "OnInteract");
+        SendCharacterEvent(picked, Event::Name::OnInteract);
     }
     return true;
 }

@@ -176,4 +176,34 @@ std::vector<TextAsset> Resources::LoadAllText(const std::string& folderPath)
     return out;
 }
 
+std::vector<std::string> Resources::ListFolder(const std::string& folderPath, AssetKind kind)
+{
+    std::map<std::string, std::string> byName;
+    if (!IsSafeRelative(folderPath)) {
+        return {};
+    }
+    const auto& exts = Extensions(kind);
+    for (const std::string& root : Roots()) {
+        const fs::path folder = fs::path(root) / folderPath;
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) {
+            continue;
+        }
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || std::find(exts.begin(), exts.end(), ext) == exts.end()) {
+                continue;
+            }
+            const std::string name = entry.path().stem().string();
+            byName.emplace(name, folderPath.empty() ? name : folderPath + "/" + name);
+        }
+    }
+    std::vector<std::string> out;
+    out.reserve(byName.size());
+    for (auto& [name, path] : byName) {
+        out.push_back(std::move(path));
+    }
+    return out;
+}
+
 } // namespace Platform::Engine

@@ -36,6 +36,10 @@ public:
     // The file that serves a resource path, or none. Does not log.
     static std::optional<std::string> FindFile(const std::string& resourcePath, AssetKind kind);
 
+    // The resource paths of the assets of a kind directly under a folder, sorted
+    // by name (the first root that has a name wins); empty when none.
+    static std::vector<std::string> ListFolder(const std::string& folderPath, AssetKind kind);
+
     // A text asset, or none (with the log line "Resource not found: <path>").
     static std::optional<TextAsset> LoadText(const std::string& resourcePath);
     // Every text asset directly under a folder, sorted by name; empty when none.

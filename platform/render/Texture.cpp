@@ -82,6 +82,17 @@ std::shared_ptr<Texture> Texture::Load(const std::string& resourcePath)
     return t;
 }
 
+std::vector<std::shared_ptr<Texture>> Texture::LoadAll(const std::string& folderPath)
+{
+    std::vector<std::shared_ptr<Texture>> out;
+    for (const std::string& path : Engine::Resources::ListFolder(folderPath, Engine::AssetKind::Texture)) {
+        if (auto t = Load(path)) {
+            out.push_back(std::move(t));
+        }
+    }
+    return out;
+}
+
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& filePath)
 {
     SDL_Surface* loaded = IMG_Load(filePath.c_str());

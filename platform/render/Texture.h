@@ -27,6 +27,8 @@ public:
     // The texture of a resource path, loaded once and then shared; none (and the
     // log line "Texture not found: <path>") when no file serves the path.
     static std::shared_ptr<Texture> Load(const std::string& resourcePath);
+    // The textures of every picture directly under a resource folder, in name order.
+    static std::vector<std::shared_ptr<Texture>> LoadAll(const std::string& folderPath);
     // A texture from an image file (PNG, SVG, ...); none when it cannot be read.
     static std::shared_ptr<Texture> LoadFile(const std::string& filePath);
     static std::shared_ptr<Texture> Create(int width, int height, FilterMode filter = FilterMode::Point)

@@ -1,6 +1,5 @@
 #pragma once
-// The face of an equilateral triangle. So far its picture folder and pupil travel; its
-// pictures and behaviour states come with the character kinds.
+// The face of an equilateral triangle: its own pictures, asleep at first.
 
 #include "game/elements/characters/ElementCharacterBase.h"
 
@@ -10,8 +9,7 @@ class ElementCharacterEquil : public ElementCharacterBase {
 public:
     explicit ElementCharacterEquil(std::weak_ptr<ElementBase> elt) : ElementCharacterBase(std::move(elt))
     {
-        m_EyeWidth = 8.0f;
-        m_AssetPath = "Skin/ShapesHead/inZeGame/TriangleEquil/";
+        SetUpShapeCharacter("Skin/ShapesHead/inZeGame/TriangleEquil/", false);
     }
 };
 

@@ -1,6 +1,5 @@
 #pragma once
-// The face of an isosceles triangle. So far its picture folder and pupil travel; its
-// pictures and behaviour states come with the character kinds.
+// The face of an isosceles triangle: its own pictures, asleep at first.
 
 #include "game/elements/characters/ElementCharacterBase.h"
 
@@ -10,8 +9,7 @@ class ElementCharacterIso : public ElementCharacterBase {
 public:
     explicit ElementCharacterIso(std::weak_ptr<ElementBase> elt) : ElementCharacterBase(std::move(elt))
     {
-        m_EyeWidth = 8.0f;
-        m_AssetPath = "Skin/ShapesHead/inZeGame/TriangleIso/";
+        SetUpShapeCharacter("Skin/ShapesHead/inZeGame/TriangleIso/", false);
     }
 };
 

@@ -1,0 +1,35 @@
+#include "game/elements/characters/anim/CharacterAnimBase.h"
+
+#include "game/elements/characters/behaviour/CharacterBehaviour.h"
+
+#include <cmath>
+
+namespace Mirabon::Zovudedu::Core::Elements::Characters::Anim {
+
+void CharacterAnimBase::Init(CharacterBehaviour* behaviour)
+{
+    m_Behavior = behaviour;
+    elementCharacter = behaviour ? behaviour->GetCharacter() : nullptr;
+    m_IsInitialized = true;
+}
+
+float CharacterAnimBase::PingPong(float t, float length)
+{
+    if (length <= 0.0f) {
+        return 0.0f;
+    }
+    float m = std::fmod(t, 2.0f * length);
+    if (m < 0.0f) {
+        m += 2.0f * length;
+    }
+    return length - std::fabs(m - length);
+}
+
+void CharacterAnimBase::Notify(Behaviour::BehaviorEvent::Name event) const
+{
+    if (m_Behavior) {
+        m_Behavior->SendEvent(Behaviour::BehaviorEvent(event));
+    }
+}
+
+} // namespace Mirabon::Zovudedu::Core::Elements::Characters::Anim
