@@ -52,6 +52,15 @@ void main() {
 }
 )";
 
+constexpr const char* kIconTintSource = R"(uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float _Alpha;
+void main() {
+    float a = texture(_MainTex, v_UV).a * v_Color.a * _Color.a * clamp(_Alpha, 0.0, 1.0);
+    o_Color = vec4(_Color.rgb * v_Color.rgb, a);
+}
+)";
+
 } // namespace
 
 void GameShaders::RegisterAll()
@@ -81,6 +90,16 @@ void GameShaders::RegisterAll()
     line.floats = {{"_PourcentHidden", 100.0f}, {"_InvertThreshold", -1.0f}, {"_UVDivider", 1.0f}, {"_UVOffset", 0.0f}};
     line.textures["_MainTex"] = "white";
     Platform::Render::Shader::Register(std::move(line));
+
+    Platform::Render::ShaderDefinition tint;
+    tint.name = IconTint;
+    tint.fragmentSource = kIconTintSource;
+    tint.blend = Platform::Render::BlendMode::Alpha;
+    tint.renderQueue = 3000;
+    tint.colors["_Color"] = Platform::Core::Color::white();
+    tint.floats = {{"_Alpha", 0.0f}};
+    tint.textures["_MainTex"] = "white";
+    Platform::Render::Shader::Register(std::move(tint));
 }
 
 } // namespace Mirabon::Zovudedu::Utilities

@@ -13,6 +13,9 @@ public:
     // The shader of the theme line ribbons: an atlas row of the texture across the
     // ribbon, a draw-on reveal along it, and a glow.
     static constexpr const char* Line = "Zovudedu/Line";
+    // An icon's opaque pixels filled with _Color, at the strength _Alpha (0
+    // invisible, 1 filled): the proof colour washing over a morphing shape.
+    static constexpr const char* IconTint = "Zovudedu/IconTint";
 };
 
 } // namespace Mirabon::Zovudedu::Utilities
