@@ -57,7 +57,9 @@ using State = ElementBase::State;
 // the current tool's preview, the effects, then the stroke feedback. While no
 // tool is current the player draws: taps make or toggle points, strokes between
 // points make segments, half-lines, lines and circles. The "Eraser" button
-// makes the eraser current until it is pressed again.
+// makes the eraser current until it is pressed again. In the night look taps
+// prove: the triangle's two equal sides, tapped in turn, morph it into an
+// isosceles triangle, which the level's one goal counts.
 struct Board : Platform::Engine::Component {
     LevelController level;
 
@@ -68,6 +70,9 @@ struct Board : Platform::Engine::Component {
         // A sample tool list: the bar shows its three bar tools in their fixed order.
         level.level->tools = {"Point",           "Segment",         "HalfLine",       "Line", "Circle",
                               "Circle To Length", "Length To Equil", "Equil To Length"};
+        // One isosceles triangle to prove: the goal bar counts it once its morph ends.
+        level.level->goals = {std::make_shared<Mirabon::Zovudedu::Core::Proofs::ComboGoalManager::ComboDescriptor>(
+            Mirabon::Zovudedu::Core::Proofs::ComboGoalManager::ComboType::TriIso, 1, -1)};
         // A level read from a file starts centred on the screen when it names no position.
         level.level->zoomPos = Mirabon::Zovudedu::Display::ScreenManager::ScreenReal().center();
         level.Load(level.level);
