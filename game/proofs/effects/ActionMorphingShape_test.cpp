@@ -12,6 +12,10 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/World.h"
+#include "platform/gui/GUI.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +134,33 @@ TEST_F(ShapeMorph, ANewTargetInFlightIsInsertedAndCountedWithoutASecondSound)
     EXPECT_TRUE(InGraph(stronger));
     EXPECT_FALSE(InGraph(target));
     EXPECT_TRUE(combo->goalManager->IsGameWon()) << "both the first and the new target counted";
+}
+
+TEST_F(ShapeMorph, OnceThePopEndsTheProofColourFillsTheSourceIcon)
+{
+    constexpr int kW = 1024;
+    constexpr int kH = 768;
+    const auto canvas = Platform::Render::RenderTexture::Create(kW, kH, 0, Platform::Render::FilterMode::Point);
+    Platform::Gui::GUI::Reset();
+    Platform::Render::Graphics::Blit(Platform::Render::Texture::Black(), canvas);
+    const auto morph = std::make_shared<ActionMorphingShape>(source, target, Platform::Core::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    level->actionManager->Add(morph);
+    // The pop (0.25 s) and the wash (0.35 s) have ended; the shrinking has barely begun.
+    Run(0.64);
+    ASSERT_FALSE(morph->m_DrawOri);
+    ASSERT_EQ(morph->m_ZoomStartFactor, 1.0f);
+    Platform::Render::RenderTexture::SetActive(canvas);
+    morph->OnGUI();
+    Platform::Render::RenderTexture::SetActive(nullptr);
+    // Board and screen agree at zoom 1 on a 1024 x 768 screen; rows count from the bottom.
+    const Vector2 centre = source->m_RctFace.center();
+    const auto pixel = canvas->GetPixel32(static_cast<int>(centre.x), kH - 1 - static_cast<int>(centre.y));
+    EXPECT_NEAR(pixel.r, 255, 12);
+    EXPECT_NEAR(pixel.g, 0, 12);
+    EXPECT_NEAR(pixel.b, 0, 12);
+    const auto outside = canvas->GetPixel32(20, 20);
+    EXPECT_NEAR(outside.r, 0, 12) << "nothing drawn outside the icon";
+    Platform::Gui::GUI::Reset();
 }
 
 } // namespace
