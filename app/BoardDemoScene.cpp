@@ -62,7 +62,8 @@ using State = ElementBase::State;
 // points, strokes between points make segments, half-lines, lines and circles.
 // The "Eraser" button makes the eraser current until it is pressed again, the
 // "Angle" button the angle tool: a tap on one line, then on another, marks their
-// angle.
+// angle. In the night look taps prove: the triangle's two equal sides, tapped in
+// turn, morph it into an isosceles triangle, which the level's one goal counts.
 struct Board : Platform::Engine::Component {
     LevelController level;
 
@@ -75,6 +76,9 @@ struct Board : Platform::Engine::Component {
                               "Circle To Length", "Length To Equil", "Equil To Length", "Create Angle"};
         // Proof taps on an angle at two lines show the opposite-angles hourglass.
         level.level->theorems = {"OppAngles", "OppAngles90"};
+        // One isosceles triangle to prove: the goal bar counts it once its morph ends.
+        level.level->goals = {std::make_shared<Mirabon::Zovudedu::Core::Proofs::ComboGoalManager::ComboDescriptor>(
+            Mirabon::Zovudedu::Core::Proofs::ComboGoalManager::ComboType::TriIso, 1, -1)};
         // A level read from a file starts centred on the screen when it names no position.
         level.level->zoomPos = Mirabon::Zovudedu::Display::ScreenManager::ScreenReal().center();
         level.Load(level.level);

@@ -17,6 +17,10 @@
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/ComboInputManager.h"
 #include "game/proofs/ComboContextManager.h"
+#include "game/proofs/ComboDefinitionBank.h"
+#include "game/proofs/ComboGoalManager.h"
+#include "game/proofs/effects/ActionMorphingShape.h"
+#include "game/elements/shapes/ElementShapeTriIso.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonManager.h"
@@ -288,6 +292,40 @@ TEST_F(BoardSceneDrawing, TheTriangleWearsItsFaceAwakeAndItsEyesMove)
     }
     EXPECT_TRUE(eyesMoved);
     EXPECT_GT(widest, 1.3f) << "breathing";
+}
+
+TEST_F(BoardSceneDrawing, InTheNightLookTappingTheTwoEqualSidesMorphsTheTriangleAndTheGoalCountsIt)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Core::Proofs::ComboDefinitionBank;
+    auto& goals = *level->comboManager->goalManager;
+    ASSERT_EQ(goals.comboGoals.size(), 1u) << "the sample level's isosceles goal";
+    script.Key(Platform::Input::KeyCode::Space);
+    Play();
+    ASSERT_EQ(level->inputMode, LevelController::InputMode::Combo);
+    // The triangle's face (beside the goal line through its apex), then its two
+    // equal sides half-way.
+    script.Click({470.0f, 440.0f});
+    Play();
+    ASSERT_TRUE(level->comboManager->contextManager->contextDefine) << "the triangle is the context";
+    script.Click({382.5f, 380.0f});
+    script.Click({647.5f, 380.0f});
+    Play();
+    ASSERT_EQ(ComboDefinitionBank::triangleShapeActions.size(), 1u) << "the isosceles proof started its morph";
+    const auto morph = ComboDefinitionBank::triangleShapeActions[0];
+    EXPECT_TRUE(morph->m_ShapeTo->IsExactly<ElementShapeTriIso>());
+    loop->Steps(120, kFrame);
+    EXPECT_FALSE(morph->m_Morphing);
+    bool iso = false;
+    bool plain = false;
+    for (const auto& e : level->elementGraphManager->GetFullElements(true)) {
+        iso = iso || e->IsExactly<ElementShapeTriIso>();
+        plain = plain || e->IsExactly<ElementShapeTriBase>();
+    }
+    EXPECT_TRUE(iso) << "the isosceles triangle replaced the plain one";
+    EXPECT_FALSE(plain);
+    EXPECT_EQ(goals.comboGoals[0]->descriptor->crtNb, 1);
+    EXPECT_TRUE(goals.IsGameWon());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/elements/ElementBase.h"
 #include "game/elements/ElementFactory.h"
 #include "game/foundation/display/ScreenManager.h"
+#include "game/foundation/json/JsonExceptions.h"
 #include "game/foundation/json/JsonRequest.h"
 #include "game/foundation/json/VectorExtensions.h"
 #include "game/levels/LevelRecordReading.h"
@@ -40,6 +41,12 @@ std::shared_ptr<Level> Level::Deserialize(const Json::JsonObject* data)
     level->tools = request.DecodeListType<std::string>("m_LActiveTool");
     level->ruleSpells = request.DecodeListType<std::string>("m_LActiveRuleSpells");
     level->combos = request.DecodeListType<std::string>("m_LActiveCombo");
+    for (const auto& combo : level->combos) {
+        // The goal manager could not start such a level: it is refused here.
+        if (!Proofs::ComboGoalManager::ParseComboType(combo)) {
+            throw Json::JsonFormatException("Level " + level->name + " names the unknown proof kind \"" + combo + "\"");
+        }
+    }
     level->theorems = request.DecodeListType<std::string>("m_LActiveTheorem");
     level->goals = request.DecodeListType<std::shared_ptr<ComboDescriptor>>(
         "m_LGoalDesc", &Proofs::ComboGoalManager::ComboDescriptorFactory::Instance());

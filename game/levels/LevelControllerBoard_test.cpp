@@ -80,7 +80,8 @@ TEST_F(Board, GoalsMustAllBeWonAndTheForcedWinStillWaitsForBadgeFlights)
     auto& level = Play(lvl);
     const auto& goals = level.comboManager->goalManager->comboGoals;
     ASSERT_EQ(goals.size(), 1u);
-    EXPECT_EQ(goals[0]->descriptor, lvl->goals[0]);
+    EXPECT_NE(goals[0]->descriptor, lvl->goals[0]) << "the board's goal counts on its own copy";
+    EXPECT_TRUE(goals[0]->descriptor->IsSame(*lvl->goals[0]));
 
     level.actionManagerBadge->Add(std::make_shared<Actions::ActionWait>(0.3f));
     level.forceWinState = true;
@@ -96,7 +97,7 @@ TEST_F(Board, GoalsMustAllBeWonAndTheForcedWinStillWaitsForBadgeFlights)
     auto& second = Play(again);
     Frame();
     EXPECT_EQ(second.state, State::Started) << "an open goal";
-    second.comboManager->goalManager->comboGoals[0]->state = ComboGoalManager::ComboGoal::State::Won;
+    second.comboManager->goalManager->comboGoals[0]->m_State = ComboGoalManager::GoalState::Won;
     Frame();
     EXPECT_EQ(second.state, State::Won);
 }

@@ -89,6 +89,9 @@ TEST_F(LevelManagerStart, AStoredLevelIsNotLoadedAgain)
     UseDesignRoot("design");
     EXPECT_EQ(m.LoadAndStoreLevel("Broken"), nullptr);
     EXPECT_TRUE(Logged("Level LD/Level/Broken could not be loaded: Expected m_Difficulty of type int"));
+    EXPECT_EQ(m.LoadAndStoreLevel("UnknownKind"), nullptr) << "a proof kind the goals cannot take";
+    EXPECT_TRUE(Logged("Level LD/Level/UnknownKind could not be loaded: "
+                       "Level UnknownKind names the unknown proof kind \"Kite\""));
     EXPECT_EQ(m.LoadAndStoreLevel("NoSuchLevel"), nullptr);
     EXPECT_EQ(levels->levels.size(), 1u) << "nothing stored for levels that do not load";
 

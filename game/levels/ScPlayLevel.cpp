@@ -37,6 +37,7 @@
 #include "game/scenes/IAppContextServiceLayer.h"
 #include "game/scenes/Popup.h"
 #include "game/scenes/ProfileContext.h"
+#include "game/tutorials/TutorialManager.h"
 
 #include "libs/persistence/storage/IDataStorageManager.h"
 #include "platform/async/TaskLoop.h"
@@ -223,6 +224,7 @@ void ScPlayLevel::InternalStart()
     }
 
     levelController = std::make_unique<LevelController>(progress, fontManager);
+    tutorialManager = std::make_shared<Tutorials::TutorialManager>();
     InitShepherd(chapterIndex + 1);
 
     levelStatus = progress->currentLevel;

@@ -42,6 +42,10 @@ namespace Mirabon::Zovudedu::Actions {
 class ActionEndLevel;
 }
 
+namespace Mirabon::Zovudedu::Core::Tutorials {
+class TutorialManager;
+}
+
 namespace Mirabon::Zovudedu::Core::Levels {
 
 class Level;
@@ -117,6 +121,8 @@ public:
 
     // --- set at scene start ----------------------------------------------------
     std::unique_ptr<LevelController> levelController;
+    // No tutorial is started yet: it stays without a current one.
+    std::shared_ptr<Tutorials::TutorialManager> tutorialManager;
     std::shared_ptr<Progression::LevelStatus> levelStatus;
     std::string chosenLevelId;
     std::shared_ptr<Level> chosenLevel;

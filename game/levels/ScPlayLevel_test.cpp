@@ -24,7 +24,14 @@
 #include "game/levels/ScPlayLevel.h"
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboInputManager.h"
+#include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/ComboManager.h"
+#include "game/proofs/effects/ActionMorphingShape.h"
+#include "game/construction/display/SnapManager.h"
+#include "game/elements/kinds/ElementPoint.h"
+#include "game/elements/shapes/ElementShapeTriBase.h"
+#include "game/elements/shapes/ElementShapeTriIso.h"
+#include "game/foundation/utilities/GUIUtility.h"
 #include "game/proofs/effects/ActionEndLevel.h"
 #include "game/scenes/IAppContextServiceLayer.h"
 #include "game/scenes/Popup.h"
@@ -317,6 +324,47 @@ TEST_F(PlayScene, InTheProofLookATapOnALengthPicksItThroughThePickingPicture)
         held = held || node->element == length;
     }
     EXPECT_TRUE(held) << "the tapped length is the proof sequence's node";
+}
+
+TEST_F(PlayScene, InTheProofLookTappingTheEqualSidesOfATriangleMorphsItAndTheGoalCountsIt)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Core::Proofs::ComboGoalManager;
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    LevelController& board = *Scene().levelController;
+    Frames(200); // the intro fades the board in
+    auto& graph = *board.elementGraphManager;
+    const Vector2 a{362, 600}, b{662, 600}, c{512, 420};
+    for (Vector2 p : {a, b, c}) {
+        graph.AddElt(ElementBase::Make<ElementPoint>(p, ElementBase::State::Constructed), 0, {}, true, false);
+    }
+    for (auto [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}}) {
+        graph.AddElt(ElementBase::Make<ElementLineSegment>(p, q, ElementBase::State::Constructed), 0, {}, true, false);
+    }
+    const auto tri = ElementBase::Make<ElementShapeTriBase>(a, b, c, ElementBase::State::Constructed);
+    graph.AddElt(tri, 0, {}, true, false);
+    auto left = ElementBase::Make<ElementLength>(a, c, ElementBase::State::Starter, true);
+    auto right = ElementBase::Make<ElementLength>(b, c, ElementBase::State::Starter, false);
+    ElementLength::ColorSnakes({left, right}, left->m_GroupID);
+    graph.AddElt(left, 0, {}, true, false);
+    graph.AddElt(right, 0, {}, true, false);
+    auto& goals = *board.comboManager->goalManager;
+    goals.InitGoal({std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::TriIso, 1, -1)});
+    board.SetInputMode(LevelController::InputMode::Combo);
+    Frames(20);
+
+    for (Vector2 at : {tri->m_RctFace.center(), (a + c) * 0.5f, (b + c) * 0.5f}) {
+        script->Click(GUIUtility::AdaptRealToScreen(at));
+        Frames(30, 0.02);
+    }
+    const auto& morphs = Mirabon::Zovudedu::Core::Proofs::ComboDefinitionBank::triangleShapeActions;
+    ASSERT_EQ(morphs.size(), 1u) << "the isosceles proof started its morph";
+    EXPECT_TRUE(morphs[0]->m_ShapeTo->IsExactly<ElementShapeTriIso>());
+    Frames(120, 0.02);
+    EXPECT_TRUE(graph.FindIfEltAlreadyExist(morphs[0]->m_ShapeTo, Mirabon::Zovudedu::Core::Display::SnapManager::AcceptSnap::All));
+    EXPECT_FALSE(graph.FindIfEltAlreadyExist(tri, Mirabon::Zovudedu::Core::Display::SnapManager::AcceptSnap::All));
+    EXPECT_EQ(goals.comboGoals[0]->descriptor->crtNb, 1) << "the goal bar counts the isosceles triangle";
+    EXPECT_EQ(goals.comboGoals[0]->m_State, ComboGoalManager::GoalState::Won);
 }
 
 TEST_F(PlayScene, StarsFollowTheTwoMoveLimitsIndependently)

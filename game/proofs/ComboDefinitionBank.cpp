@@ -4,7 +4,18 @@
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/foundation/actions/ActionBase.h"
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/shapes/ElementShapeBase.h"
+#include "game/levels/LevelController.h"
 #include "game/proofs/ComboDefinitionElement.h"
+#include "game/proofs/definitions/ComboDefinitionDiamondFromLength.h"
+#include "game/proofs/definitions/ComboDefinitionLengthEquilateral.h"
+#include "game/proofs/definitions/ComboDefinitionLengthIso.h"
+#include "game/proofs/definitions/ComboDefinitionSquareFromLength.h"
+#include "game/proofs/effects/ActionMorphingShape.h"
+#include "game/proofs/effects/ActionThunderLength.h"
+
+#include <algorithm>
 
 namespace Mirabon::Zovudedu::Core::Proofs {
 
@@ -18,6 +29,10 @@ ComboDefinitionBank::ComboDefinitionBank()
     comboDefinitions.push_back(std::make_shared<ComboDefinitionElement<Elements::ElementLength>>());
     comboDefinitions.push_back(std::make_shared<ComboDefinitionElement<Elements::ElementAngleBase>>());
     comboDefinitions.push_back(std::make_shared<ComboDefinitionElement<Elements::ElementMacaron>>());
+    comboDefinitions.push_back(std::make_shared<ComboDefinitionLengthIso>());
+    comboDefinitions.push_back(std::make_shared<ComboDefinitionLengthEquilateral>());
+    comboDefinitions.push_back(std::make_shared<ComboDefinitionDiamondFromLength>());
+    comboDefinitions.push_back(std::make_shared<ComboDefinitionSquareFromLength>());
 }
 
 void ComboDefinitionBank::CancelContextualActions()
@@ -34,10 +49,76 @@ void ComboDefinitionBank::CancelContextualActions()
 
 void ComboDefinitionBank::AbortAllMorphAction(bool restoreShapeFrom)
 {
-    (void)restoreShapeFrom;
     CancelContextualActions();
+    // An abort changes the context, which may reach the registries: abort a copy.
+    const auto morphs = std::move(triangleShapeActions);
     triangleShapeActions.clear();
+    for (const auto& morph : morphs) {
+        if (morph) {
+            morph->m_RestoreShapeFrom = restoreShapeFrom;
+            morph->Abort();
+        }
+    }
     triangleMorphingActions.clear();
+}
+
+std::shared_ptr<Actions::ActionMorphingShape>
+ComboDefinitionBank::CreateNewMorphAction(const std::shared_ptr<Elements::ElementShapeBase>& shape)
+{
+    auto* graph = Levels::LevelController::GetGraphMgr();
+    if (graph == nullptr || !shape) {
+        return nullptr;
+    }
+    const auto inGraph = graph->FindIfEltAlreadyExistAndGetElt(shape, false);
+    if (!inGraph) {
+        return nullptr;
+    }
+    for (const auto& morph : triangleShapeActions) {
+        if (morph && morph->m_Morphing && morph->m_ShapeFrom == inGraph) {
+            return morph;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Actions::ActionThunderLength> ComboDefinitionBank::GetActionThunderFromLength(const ElementList& elements)
+{
+    for (const auto& thunder : thunderLenghtActions) {
+        if (!thunder) {
+            continue;
+        }
+        const bool all = std::all_of(thunder->m_LLength.begin(), thunder->m_LLength.end(), [&elements](const auto& length) {
+            return std::any_of(elements.begin(), elements.end(),
+                               [&length](const auto& e) { return e && length && length->IsSamePlace(e.get()); });
+        });
+        if (all) {
+            return thunder;
+        }
+    }
+    return nullptr;
+}
+
+bool ComboDefinitionBank::KillIfFoundActionThunderFromLength(const ElementList& elements)
+{
+    const auto thunder = GetActionThunderFromLength(elements);
+    if (!thunder) {
+        return false;
+    }
+    thunder->Abort();
+    thunderLenghtActions.erase(std::remove(thunderLenghtActions.begin(), thunderLenghtActions.end(), thunder),
+                               thunderLenghtActions.end());
+    return true;
+}
+
+void ComboDefinitionBank::KillAllActionThunderFromLength()
+{
+    const auto all = std::move(thunderLenghtActions);
+    thunderLenghtActions.clear();
+    for (const auto& thunder : all) {
+        if (thunder) {
+            thunder->Abort();
+        }
+    }
 }
 
 } // namespace Mirabon::Zovudedu::Core::Proofs

@@ -32,8 +32,18 @@ public:
 
     // Aborts every selection feedback the element steps started.
     static void CancelContextualActions();
-    // Cancels the selection feedback and aborts every running morph.
+    // Cancels the selection feedback and aborts every listed morph, ended or
+    // not, bringing the source shapes back when asked; empties the lists.
     static void AbortAllMorphAction(bool restoreShapeFrom);
+    // The morph still running from the graph's shape at this shape's place, or
+    // none; it makes nothing.
+    static std::shared_ptr<Actions::ActionMorphingShape> CreateNewMorphAction(const std::shared_ptr<Elements::ElementShapeBase>& shape);
+    // The first registered length lightning whose every length lies at the place
+    // of one of the elements (one without lengths matches at once).
+    static std::shared_ptr<Actions::ActionThunderLength> GetActionThunderFromLength(const ElementList& elements);
+    // Aborts and forgets that lightning; true when there was one.
+    static bool KillIfFoundActionThunderFromLength(const ElementList& elements);
+    static void KillAllActionThunderFromLength();
 
     std::vector<std::shared_ptr<ComboDefinitionBase>> comboDefinitions;
 

@@ -1,8 +1,74 @@
 #include "game/proofs/ComboGoalManager.h"
 
 #include "game/elements/ElementFactory.h"
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/ElementKind.h"
+#include "game/elements/shapes/ElementShapeBase.h"
+#include "game/elements/skins/SkinBackGroundBase.h"
+#include "game/elements/skins/SkinManager.h"
+#include "game/foundation/actions/ActionDelegate.h"
+#include "game/foundation/actions/ActionManager.h"
+#include "game/foundation/actions/ActionPlaySound.h"
+#include "game/foundation/actions/ActionSerie.h"
+#include "game/foundation/actions/ActionWait.h"
+#include "game/foundation/input/MouseController.h"
+#include "game/foundation/utilities/GUIUtility.h"
+#include "game/levels/Level.h"
+#include "game/levels/LevelController.h"
+#include "game/levels/ScPlayLevel.h"
+#include "game/proofs/ComboFx.h"
+#include "game/proofs/effects/ActionBulleGoal.h"
+#include "game/proofs/effects/ActionThunder.h"
+#include "game/scenes/AppStatusManager.h"
+#include "game/tutorials/TutorialManager.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/render/Texture.h"
+
+#include <charconv>
 
 namespace Mirabon::Zovudedu::Core::Proofs {
+
+using Platform::Core::Rect;
+using Platform::Core::Vector2;
+
+namespace {
+
+constexpr int kLastIconKind = 12;
+
+Actions::ActionManager* MainTimeline()
+{
+    auto* level = Levels::LevelController::instance;
+    return level != nullptr ? level->actionManager.get() : nullptr;
+}
+
+std::shared_ptr<Actions::ActionDelegate> Do(std::function<void()> what)
+{
+    auto step = std::make_shared<Actions::ActionDelegate>();
+    step->StartActionEvent.Add(std::move(what));
+    return step;
+}
+
+// The running tutorial of the play scene, or none.
+Tutorials::TutoControl* CurrentTutorial()
+{
+    auto* scene = dynamic_cast<Levels::ScPlayLevel*>(Scenes::ScBase::m_ScBaseInst);
+    if (scene == nullptr || !scene->tutorialManager) {
+        return nullptr;
+    }
+    return scene->tutorialManager->currentTutorial.get();
+}
+
+Vector2 IconSize(const ComboGoalManager::TexturePtr& texture)
+{
+    return texture ? Vector2{static_cast<float>(texture->width()), static_cast<float>(texture->height())}
+                   : Vector2{0.0f, 0.0f};
+}
+
+} // namespace
+
+// [SECTION] Kinds and icons
 
 std::string_view ComboGoalManager::ComboTypeName(ComboType type)
 {
@@ -12,6 +78,49 @@ std::string_view ComboGoalManager::ComboTypeName(ComboType type)
         }
     }
     return "NbType";
+}
+
+std::optional<ComboGoalManager::ComboType> ComboGoalManager::ParseComboType(std::string_view name)
+{
+    for (const auto& [value, text] : Json::JsonEnumNames<ComboType>::values) {
+        if (text == name) {
+            return value;
+        }
+    }
+    int value = 0;
+    const auto* end = name.data() + name.size();
+    if (!name.empty() && std::from_chars(name.data(), end, value).ptr == end && value >= 0 &&
+        value <= static_cast<int>(ComboType::NbType)) {
+        return static_cast<ComboType>(value);
+    }
+    return std::nullopt;
+}
+
+ComboGoalManager::ComboType ComboGoalManager::ComboTypeFromElementName(std::string_view className)
+{
+    static constexpr std::pair<std::string_view, ComboType> exact[] = {
+        {"ElementLength", ComboType::Length},
+        {"ElementShapeTriBase", ComboType::Tri},
+        {"ElementShapeTriEquil", ComboType::TriEquil},
+        {"ElementShapeTriIso", ComboType::TriIso},
+        {"ElementShapeTriRect", ComboType::TriRect},
+        {"ElementShapeQuadBase", ComboType::Quad},
+        {"ElementShapeQuadParallelogram", ComboType::Paralg},
+        {"ElementShapeQuadDiamond", ComboType::Diamond},
+        {"ElementShapeQuadRect", ComboType::Rectangle},
+        {"ElementShapeQuadSquare", ComboType::Square},
+        {"ElementMacaron", ComboType::Parallel},
+        {"ElementShapeQuadTrapeze", ComboType::Trapeze},
+    };
+    for (const auto& [name, type] : exact) {
+        if (name == className) {
+            return type;
+        }
+    }
+    if (className.find("Angle") != std::string_view::npos) {
+        return ComboType::Angle;
+    }
+    return ComboType::NbType;
 }
 
 std::string ComboGoalManager::ImageNameFromType(ComboType type, std::string_view look, int number)
@@ -29,31 +138,328 @@ std::string ComboGoalManager::ImageNameFromType(ComboType type, std::string_view
         const std::string_view suffix = look == "Glow" ? "glow" : look == "Gold" ? "gold" : "nb";
         return "Skin/Goal/angle60" + std::string(suffix);
     }
-    if (kind >= 2 && kind <= 12) {
+    if (kind >= 2 && kind <= kLastIconKind) {
         const std::string_view folder = look == "Grey" ? "butgris" : (look == "Gold" || look == "Glow") ? "but" : "inZeGame";
         return "Skin/ShapesHead/" + std::string(folder) + std::string(shapeParts[kind - 2]);
     }
     return "Skin/Goal/5";
 }
 
+ComboGoalManager::TexturePtr ComboGoalManager::GetTextureFromGoalType(ComboType type, int number)
+{
+    return Platform::Render::Texture::Load(ImageNameFromType(type, "Gold", number));
+}
+
+ComboGoalManager::TexturePtr ComboGoalManager::GetTextureFromGoalName(std::string_view className)
+{
+    return GetTextureFromGoalType(ComboTypeFromElementName(className), 1);
+}
+
+ComboGoalManager::TexturePtr ComboGoalManager::GetGoalTexture(const ComboGoal& goal) const
+{
+    const auto it = m_DCbTypeTexOpen.find(goal.descriptor->type);
+    return it != m_DCbTypeTexOpen.end() ? it->second : nullptr;
+}
+
+ComboGoalManager::ComboGoalManager()
+{
+    for (int kind = 0; kind <= kLastIconKind; ++kind) {
+        const auto type = static_cast<ComboType>(kind);
+        const auto normal = Platform::Render::Texture::Load(ImageNameFromType(type, "Normal", 1));
+        if (!normal) {
+            continue;
+        }
+        m_DCbTypeTexOpen[type] = normal;
+        m_DCbTypeTexGlow[type] = Platform::Render::Texture::Load(ImageNameFromType(type, "Glow", 1));
+        m_DCbTypeTexGrey[type] = Platform::Render::Texture::Load(ImageNameFromType(type, "Grey", 1));
+        m_DCbTypeTexWon[type] = Platform::Render::Texture::Load(ImageNameFromType(type, "Gold", 1));
+    }
+}
+
+// [SECTION] Goals and the goal bar
+
+void ComboGoalManager::Init(const Levels::Level& level)
+{
+    InitGoal(level.goals);
+    std::vector<ComboType> kinds;
+    for (const auto& name : level.combos) {
+        const auto kind = ParseComboType(name);
+        if (!kind) {
+            // A half-read list would enable some proof kinds and not others.
+            Platform::Core::LogError("Level " + level.name + " names the unknown proof kind \"" + name +
+                                     "\": its proof kinds are refused");
+            kinds.clear();
+            break;
+        }
+        kinds.push_back(*kind);
+    }
+    enabledComboType.insert(enabledComboType.end(), kinds.begin(), kinds.end());
+}
+
 void ComboGoalManager::InitGoal(const std::vector<std::shared_ptr<ComboDescriptor>>& descriptors)
 {
+    showGoals.clear();
+    comboGoalRects.clear();
     comboGoals.clear();
-    for (const auto& descriptor : descriptors) {
-        if (descriptor) {
-            comboGoals.push_back(std::make_shared<ComboGoal>(descriptor));
+    int sum = 0;
+    for (const auto& d : descriptors) {
+        if (d && d->type != ComboType::Length) {
+            sum += d->m_Nb;
         }
+    }
+    Rect background;
+    if (const auto skin = Skins::SkinManager::Instance().GetSkinBackGround()) {
+        background = skin->RectGoalBackGround();
+    }
+    goalItemWidthSpacing = background.width / static_cast<float>(sum + 1);
+    float shift = 0.0f;
+    int i = 0;
+    for (const auto& d : descriptors) {
+        if (!d) {
+            continue;
+        }
+        auto goal = std::make_shared<ComboGoal>(*d);
+        comboGoals.push_back(goal);
+        // A kind without an icon gets an empty slot at its place.
+        const Vector2 size = IconSize(GetGoalTexture(*goal)) * m_GoalItemTexRatio;
+        comboGoalRects.emplace_back(background.x + shift + goalItemWidthSpacing * static_cast<float>(i + 1) - size.x / 2.0f,
+                                    background.y + background.height / 2.0f - size.y / 2.0f - m_GoalItemHeightOffset,
+                                    size.x, size.y);
+        showGoals.push_back(true);
+        if (d->type != ComboType::Length && d->m_Nb > 1) {
+            shift += goalItemWidthSpacing * static_cast<float>(d->m_Nb - 1);
+        }
+        ++i;
+    }
+}
+
+Rect ComboGoalManager::GetGoalTargetRect(int goalIndex, int crtIndex) const
+{
+    if (goalIndex < 0 || goalIndex >= static_cast<int>(comboGoalRects.size())) {
+        return {};
+    }
+    Rect rect = comboGoalRects[static_cast<std::size_t>(goalIndex)];
+    const auto& d = *comboGoals[static_cast<std::size_t>(goalIndex)]->descriptor;
+    if (d.type != ComboType::Length) {
+        const int item = crtIndex >= 0 ? crtIndex : d.crtNb;
+        rect.x += goalItemWidthSpacing * static_cast<float>(item);
+    }
+    return rect;
+}
+
+Vector2 ComboGoalManager::GetGoalTargetPos(int goalIndex, int crtIndex) const
+{
+    const Rect rect = GetGoalTargetRect(goalIndex, crtIndex);
+    return {rect.x, rect.y};
+}
+
+void ComboGoalManager::SetShowGoal(const ComboGoal& goal, bool visible)
+{
+    for (std::size_t i = 0; i < comboGoals.size() && i < showGoals.size(); ++i) {
+        const auto& d = *comboGoals[i]->descriptor;
+        if (d.type == goal.descriptor->type && d.m_Nb == goal.descriptor->m_Nb) {
+            showGoals[i] = visible;
+        }
+    }
+}
+
+bool ComboGoalManager::AreGoalsVisible() const
+{
+    for (const bool shown : showGoals) {
+        if (!shown) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// [SECTION] Counting
+
+bool ComboGoalManager::IsGoalComplete(ComboType type, int nb, int groupId)
+{
+    if (const auto* tutorial = CurrentTutorial(); tutorial != nullptr && !tutorial->m_CanBeInterrupted) {
+        return false;
+    }
+    const ComboDescriptor counted(type, nb, groupId);
+    for (std::size_t i = 0; i < comboGoals.size(); ++i) {
+        auto& goal = *comboGoals[i];
+        auto& d = *goal.descriptor;
+        if (!d.IsSameGoal(counted)) {
+            continue;
+        }
+        if (type == ComboType::Length || type == ComboType::Angle) {
+            if (d.m_Nb != nb) {
+                continue;
+            }
+            goal.m_State = GoalState::Won;
+            d.crtNb = d.m_Nb;
+            m_CompletedGoalIndex = static_cast<int>(i);
+            return true;
+        }
+        if (d.crtNb == d.m_Nb) {
+            return false;
+        }
+        d.Increment();
+        if (d.crtNb == d.m_Nb) {
+            goal.m_State = GoalState::Won;
+        }
+        m_CompletedGoalIndex = static_cast<int>(i);
+        return true;
+    }
+    return false;
+}
+
+bool ComboGoalManager::AreGoalEltNComplete(std::string_view className, int nb, int groupId)
+{
+    return IsGoalComplete(ComboTypeFromElementName(className), nb, groupId);
+}
+
+void ComboGoalManager::ComputeGoalComplete(const ElementPtr& element, int nbElements, bool displayName)
+{
+    if (!element) {
+        return;
+    }
+    const bool counted = IsGoalComplete(ComboTypeFromElementName(element->GetClassName()), nbElements, element->m_GroupID);
+    const bool isShape = Elements::ElementKind::Is(*element, Elements::EltKind::Shape);
+    if (counted && m_CompletedGoalIndex >= 0 && m_CompletedGoalIndex < static_cast<int>(comboGoals.size())) {
+        const ComboType kind = ComboTypeFromElementName(element->m_NameElt);
+        const auto bubble = Actions::ActionBulleGoal::GetActGoalFromType(kind);
+        Actions::ActionBulleGoal::DecreaseGoalType(kind);
+        auto* timeline = MainTimeline();
+        if (isShape && bubble && timeline != nullptr) {
+            (void)displayName;
+            const auto& shape = static_cast<const Elements::ElementShapeBase&>(*element);
+            auto beam = std::make_shared<Actions::ActionThunder>(shape.m_RctFace.center(), bubble->m_Rect.center(), 0.3f);
+            beam->m_Progressed = true;
+            beam->SetFadeOut(true, 0.3f);
+            beam->SetSnapAlpha(0.0f);
+            beam->SetBeamTintColor(shape.m_HSV.ComputeRGB(1.0f), true);
+            timeline->Add(beam);
+        }
+        // The goal is booked once the goal effect has had the time to arrive.
+        auto book = [goals = comboGoals, kind] {
+            for (const auto& goal : goals) {
+                if (goal->descriptor->type != kind) {
+                    continue;
+                }
+                ++goal->descriptor->crtNb;
+                if (goal->descriptor->crtNb == goal->descriptor->m_Nb) {
+                    goal->m_State = GoalState::Won;
+                }
+            }
+        };
+        if (timeline != nullptr) {
+            auto series = std::make_shared<Actions::ActionSerie>();
+            series->AddAction(std::make_shared<Actions::ActionWait>(0.5f));
+            series->AddAction(Do(book));
+            timeline->Add(series);
+        } else {
+            book();
+        }
+        return;
+    }
+    if (!counted && !isShape) {
+        const float now = Platform::Core::Time::time();
+        if (element->m_LastTimeTouchedInSecond == 0.0f || now - element->m_LastTimeTouchedInSecond > 1.0f) {
+            element->m_LastTimeTouchedInSecond = now;
+            Vector2 tap;
+            if (const auto* mouse = Input::MouseController::Instance()) {
+                tap = mouse->m_CurrentEvt.m_StartRealPos;
+            }
+            const Rect around = Utilities::GUIUtility::AdaptRealToStd(Rect(tap.x - 50.0f, tap.y - 150.0f, 50.0f, 50.0f));
+            ComboFx::StartFx(around, ComboFx::Visualization::FireWork, Platform::Core::Color(0.0f, 1.0f, 0.0f, 1.0f),
+                             element->m_NameElt, nbElements);
+        }
+    }
+}
+
+void ComboGoalManager::CheckCompleteGoalAuto(const ElementPtr& element)
+{
+    if (!element) {
+        return;
+    }
+    if (Scenes::AppStatusManager::m_ForceComputeGoalAuto) {
+        int count = 0;
+        if (auto* graph = Levels::LevelController::GetGraphMgr()) {
+            count = static_cast<int>(graph->GetElementFromType({element->GetClassName()}).size());
+        }
+        ComputeGoalComplete(element, count, true);
+    }
+    if (auto* tutorial = CurrentTutorial()) {
+        tutorial->TestBravo();
     }
 }
 
 bool ComboGoalManager::IsGameWon() const
 {
     for (const auto& goal : comboGoals) {
-        if (goal->state == ComboGoal::State::Open) {
+        if (goal->m_State != GoalState::Won) {
             return false;
         }
     }
     return true;
+}
+
+bool ComboGoalManager::IsComboTypeEnabled(std::string_view className) const
+{
+    const ComboType kind = ComboTypeFromElementName(className);
+    return std::find(enabledComboType.begin(), enabledComboType.end(), kind) != enabledComboType.end();
+}
+
+bool ComboGoalManager::IsGoalTypePresent(std::string_view className) const
+{
+    const ComboType kind = ComboTypeFromElementName(className);
+    for (const auto& goal : comboGoals) {
+        if (goal->m_State == GoalState::Open && goal->descriptor->type == kind) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// [SECTION] Descriptors
+
+std::shared_ptr<ComboGoalManager::ComboDescriptor> ComboGoalManager::ComboDescriptor::Clone() const
+{
+    return std::make_shared<ComboDescriptor>(type, m_Nb, m_GroupID);
+}
+
+bool ComboGoalManager::ComboDescriptor::IsSameGoal(const ComboDescriptor& rhs) const
+{
+    return type == rhs.type && (m_GroupID == -1 || rhs.m_GroupID == -1 || m_GroupID == rhs.m_GroupID);
+}
+
+bool ComboGoalManager::ComboDescriptor::IsSame(const ComboDescriptor& rhs) const
+{
+    return type == rhs.type && m_Nb == rhs.m_Nb && m_GroupID == rhs.m_GroupID;
+}
+
+bool ComboGoalManager::ComboDescriptor::Increment()
+{
+    if (crtNb == m_Nb) {
+        return false;
+    }
+    auto* timeline = MainTimeline();
+    if (timeline == nullptr) {
+        ++m_DisplayNb;
+        return true;
+    }
+    std::weak_ptr<ComboDescriptor> self = weak_from_this();
+    auto series = std::make_shared<Actions::ActionSerie>();
+    series->AddAction(std::make_shared<Actions::ActionWait>(ComboFx::GetMoveDuration()));
+    series->AddAction(Do([self] {
+        if (const auto d = self.lock()) {
+            ++d->m_DisplayNb;
+        }
+    }));
+    series->AddAction(std::make_shared<Actions::ActionPlaySound>(m_GoalSndName, 1.0f, 0.0f));
+    timeline->Add(series);
+    return true;
+}
+
+std::string ComboGoalManager::ComboDescriptor::GetStrValue() const
+{
+    return std::to_string(m_DisplayNb) + "/" + std::to_string(m_Nb);
 }
 
 std::shared_ptr<ComboGoalManager::ComboDescriptor> ComboGoalManager::ComboDescriptor::Deserialize(

@@ -21,7 +21,7 @@ ComboManager::~ComboManager()
 
 void ComboManager::Init(const Levels::Level& level)
 {
-    goalManager->InitGoal(level.goals);
+    goalManager->Init(level);
     inputManager->Initialize(level);
     contextManager->Init(level);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The game's process-wide settings: the current game language and the switch
-// that reports missing translation keys.
+// The game's process-wide settings: the current game language, the switch that
+// reports missing translation keys, whether every produced element is counted
+// for the goals, and whether this is a production build.
 
 #include "game/foundation/text/TextManager.h"
 
@@ -12,6 +13,14 @@ public:
 
     // Missing keys found when the translations are compared are logged as errors.
     static inline bool m_DebugText = true;
+    // Shapes that morphs and replayed hints produce are counted for the goals;
+    // on from the start, and nothing turns it off.
+    static inline bool m_ForceComputeGoalAuto = true;
+#ifdef NDEBUG
+    static inline bool m_ProdVersion = true;
+#else
+    static inline bool m_ProdVersion = false;
+#endif
 
     static Language GetCurrentLanguage() { return m_CurrentLanguage; }
     static void SetCurrentLanguage(Language language) { m_CurrentLanguage = language; }
@@ -26,6 +35,7 @@ public:
     {
         m_CurrentLanguage = Language::English;
         m_DebugText = true;
+        m_ForceComputeGoalAuto = true;
     }
 
 private:

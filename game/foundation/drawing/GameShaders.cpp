@@ -62,6 +62,12 @@ void main() {
     float reach = max(_Treshold, 1e-4);
     float a = (1.0 - smoothstep(reach * 0.5, reach, d)) * (1.0 - 0.5 * d / reach);
     o_Color = vec4(_Color.rgb, _Color.a * _Alpha * clamp(a, 0.0, 1.0));
+constexpr const char* kIconTintSource = R"(uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float _Alpha;
+void main() {
+    float a = texture(_MainTex, v_UV).a * v_Color.a * _Color.a * clamp(_Alpha, 0.0, 1.0);
+    o_Color = vec4(_Color.rgb * v_Color.rgb, a);
 }
 )";
 
@@ -103,6 +109,15 @@ void GameShaders::RegisterAll()
     zone.colors["_Color"] = Platform::Core::Color::white();
     zone.floats = {{"_Treshold", 0.0f}, {"_Alpha", 0.6f}};
     Platform::Render::Shader::Register(std::move(zone));
+    Platform::Render::ShaderDefinition tint;
+    tint.name = IconTint;
+    tint.fragmentSource = kIconTintSource;
+    tint.blend = Platform::Render::BlendMode::Alpha;
+    tint.renderQueue = 3000;
+    tint.colors["_Color"] = Platform::Core::Color::white();
+    tint.floats = {{"_Alpha", 0.0f}};
+    tint.textures["_MainTex"] = "white";
+    Platform::Render::Shader::Register(std::move(tint));
 }
 
 } // namespace Mirabon::Zovudedu::Utilities

@@ -16,6 +16,9 @@ public:
     // The shader of the theorem zones: the colour fading out from the apex, shown
     // up to "_Treshold" of the way to the far edge.
     static constexpr const char* Zone = "Zovudedu/Zone";
+    // An icon's opaque pixels filled with _Color, at the strength _Alpha (0
+    // invisible, 1 filled): the proof colour washing over a morphing shape.
+    static constexpr const char* IconTint = "Zovudedu/IconTint";
 };
 
 } // namespace Mirabon::Zovudedu::Utilities
