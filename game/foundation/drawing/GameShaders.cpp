@@ -62,6 +62,9 @@ void main() {
     float reach = max(_Treshold, 1e-4);
     float a = (1.0 - smoothstep(reach * 0.5, reach, d)) * (1.0 - 0.5 * d / reach);
     o_Color = vec4(_Color.rgb, _Color.a * _Alpha * clamp(a, 0.0, 1.0));
+}
+)";
+
 constexpr const char* kIconTintSource = R"(uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform float _Alpha;
@@ -109,6 +112,7 @@ void GameShaders::RegisterAll()
     zone.colors["_Color"] = Platform::Core::Color::white();
     zone.floats = {{"_Treshold", 0.0f}, {"_Alpha", 0.6f}};
     Platform::Render::Shader::Register(std::move(zone));
+
     Platform::Render::ShaderDefinition tint;
     tint.name = IconTint;
     tint.fragmentSource = kIconTintSource;
