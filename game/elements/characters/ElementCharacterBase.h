@@ -30,6 +30,9 @@ public:
     void InitHUD(Platform::Core::Rect rect);
 
     bool IsHUD() const { return m_IsHUD; }
+    // The screen point about which the whole character scales: the centre of its
+    // body.
+    Platform::Core::Vector2 GetBodyPivot() const;
     std::shared_ptr<ElementBase> GetEltBase() const { return element.lock(); }
 
     // The element owns its character; the character only refers to it.
@@ -43,6 +46,10 @@ public:
     bool m_IsHUD = false;
     bool m_IsInitialized = false;
     Platform::Core::Rect m_RectHUD;
+    // Where the body is drawn, in board units (reference-screen units in the goal bar).
+    Platform::Core::Rect m_RBody;
+    // Scale of the whole character about the body pivot.
+    Platform::Core::Vector2 m_GlobalScale{1.0f, 1.0f};
 };
 
 } // namespace Mirabon::Zovudedu::Core::Elements::Characters

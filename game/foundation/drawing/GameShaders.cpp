@@ -52,6 +52,16 @@ void main() {
 }
 )";
 
+// A lightning beam: the sheet's frame tinted by _Color, faded by _Alpha.
+constexpr const char* kLightningSource = R"(uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float _Alpha;
+void main() {
+    vec4 c = texture(_MainTex, v_UV) * v_Color * _Color;
+    o_Color = vec4(c.rgb, c.a * _Alpha);
+}
+)";
+
 } // namespace
 
 void GameShaders::RegisterAll()
@@ -81,6 +91,16 @@ void GameShaders::RegisterAll()
     line.floats = {{"_PourcentHidden", 100.0f}, {"_InvertThreshold", -1.0f}, {"_UVDivider", 1.0f}, {"_UVOffset", 0.0f}};
     line.textures["_MainTex"] = "white";
     Platform::Render::Shader::Register(std::move(line));
+
+    Platform::Render::ShaderDefinition lightning;
+    lightning.name = Lightning;
+    lightning.fragmentSource = kLightningSource;
+    lightning.blend = Platform::Render::BlendMode::Alpha;
+    lightning.renderQueue = 3000;
+    lightning.colors["_Color"] = Platform::Core::Color::white();
+    lightning.floats = {{"_Alpha", 1.0f}};
+    lightning.textures["_MainTex"] = "white";
+    Platform::Render::Shader::Register(std::move(lightning));
 }
 
 } // namespace Mirabon::Zovudedu::Utilities

@@ -13,6 +13,8 @@ public:
     // The shader of the theme line ribbons: an atlas row of the texture across the
     // ribbon, a draw-on reveal along it, and a glow.
     static constexpr const char* Line = "Zovudedu/Line";
+    // The lightning beams: a sheet frame tinted by "_Color" and faded by "_Alpha".
+    static constexpr const char* Lightning = "Zovudedu/Lightning";
 };
 
 } // namespace Mirabon::Zovudedu::Utilities
