@@ -9,7 +9,17 @@
 #include "game/proofs/definitions/ActCbPropagateAngle.h"
 #include "game/proofs/definitions/ActCbSelectLength.h"
 #include "game/proofs/definitions/ActCbSweepLength.h"
+#include "game/proofs/definitions/ActionContext.h"
+#include "game/proofs/definitions/ActionShapeBoing.h"
 #include "game/proofs/definitions/ActionSwipeOnLine.h"
+#include "game/proofs/effects/ActionEyesCircle.h"
+#include "game/proofs/effects/ActionHighLightElt2.h"
+#include "game/proofs/effects/ActionParticleAroundCircle.h"
+#include "game/proofs/effects/ActionParticleOnLine.h"
+#include "game/elements/cargo/ElementCargoLine.h"
+#include "game/elements/characters/ElementCharacterBase.h"
+#include "game/elements/kinds/ElementCircle.h"
+#include "game/elements/shapes/ElementShapeTriBase.h"
 
 #include "platform/core/Time.h"
 #include "platform/render/Graphics.h"
@@ -251,6 +261,111 @@ TEST_F(SelectionFeedback, AFailedSwipeReddensWithinPointFourSecondsAndStaysLitLo
         StepMain(1.0 + c.litUntil + 0.32, 2.6);
         EXPECT_TRUE(level->actionManager->GetActionsOfType<ActionSwipeOnLine>().empty());
     }
+}
+
+TEST_F(SelectionFeedback, AContextShapeGlowsWithSparklesAlongItsSidesWhichBecomeSelectable)
+{
+    const Vector2 a{200, 500}, b{600, 500}, c{400, 200};
+    for (const Vector2 p : {a, b, c}) {
+        Point(p);
+    }
+    Segment(a, b);
+    Segment(b, c);
+    Segment(a, c);
+    auto tri = ElementBase::Make<Elements::ElementShapeTriBase>(a, b, c, EltState::Constructed);
+    graph->AddElt(tri, 0, {}, true, false);
+    auto context = std::make_shared<Actions::ActionContext>(Actions::ActionContext::ElementList{tri});
+    ASSERT_TRUE(context->HasSomethingToShow());
+    level->actionManager->Add(context);
+    ASSERT_EQ(context->m_LEltContextible.size(), 3u) << "the three sides";
+    for (const auto& side : context->m_LEltContextible) {
+        EXPECT_EQ(side->GetState(), EltState::Contextible);
+        EXPECT_FLOAT_EQ(side->m_SkinBase->GetWidth(), Actions::ActionHighLightElt2::m_WidthContextible);
+    }
+    ASSERT_EQ(context->m_ParticleLine.size(), 3u) << "sparkles along each side";
+    // The sparkles of the side from a to b sit at its middle, as long as it is over 40.
+    const auto& first = context->m_ParticleLine.front();
+    EXPECT_NEAR(first->transform().localScale().x, 400.0f / 40.0f, 1e-3f);
+    StepMain(1.0, 1.5);
+    EXPECT_EQ(level->actionManager->GetActionsOfType<Actions::ActionContext>().size(), 1u) << "held until aborted";
+
+    const auto sparkles = context->m_ParticleLine;
+    const auto sides = context->m_LEltContextible;
+    context->Abort();
+    Platform::Engine::World::Instance().EndOfFrame();
+    for (const auto& object : sparkles) {
+        EXPECT_TRUE(object->IsDestroyed());
+    }
+    for (const auto& side : sides) {
+        EXPECT_EQ(side->GetState(), EltState::Constructed) << "no side stays selectable";
+    }
+}
+
+TEST_F(SelectionFeedback, OneCarrierLineSparklesAlongItselfTwoDoNotAndAPointShowsNothing)
+{
+    Segment({100, 300}, {500, 300});
+    Segment({300, 100}, {300, 500});
+    const auto flat = graph->GetCargoLineFromPntDirection({100, 300}, {1, 0});
+    const auto upright = graph->GetCargoLineFromPntDirection({300, 100}, {0, 1});
+    ASSERT_TRUE(flat && upright);
+    struct Case {
+        Actions::ActionContext::ElementList elements;
+        std::size_t sparklesOnLine;
+    };
+    for (const auto& k : {Case{{flat}, 1}, Case{{flat, upright}, 0}}) {
+        auto context = std::make_shared<Actions::ActionContext>(k.elements);
+        EXPECT_TRUE(context->HasSomethingToShow());
+        EXPECT_EQ(level->actionManager->GetActionsOfType<Actions::ActionParticleOnLine>().size(), k.sparklesOnLine)
+            << k.elements.size() << " carriers";
+        context->Abort();
+        level->actionManager->Clear();
+    }
+    auto nothing = std::make_shared<Actions::ActionContext>(
+        Actions::ActionContext::ElementList{Point({700, 700})});
+    EXPECT_FALSE(nothing->HasSomethingToShow());
+    EXPECT_TRUE(nothing->IsAborted());
+}
+
+TEST_F(SelectionFeedback, AContextCircleGetsABackdropSparklesAndEyesThatGoWithIt)
+{
+    auto circle = ElementBase::Make<Elements::ElementCircle>(Vector2{500, 400}, Vector2{500, 300}, EltState::Constructed);
+    graph->AddElt(circle, 0, {}, true, false);
+    auto context = std::make_shared<Actions::ActionContext>(Actions::ActionContext::ElementList{circle});
+    ASSERT_TRUE(context->m_CircleMesh);
+    ASSERT_TRUE(context->m_ParticleCircle);
+    EXPECT_EQ(level->actionManager->GetActionsOfType<Actions::ActionEyesCircle>().size(), 1u);
+    EXPECT_EQ(level->actionManager->GetActionsOfType<Actions::ActionParticleAroundCircle>().size(), 1u);
+    const auto backdrop = context->m_CircleMesh;
+    const auto sparkles = context->m_ParticleCircle;
+    context->Abort();
+    StepMain(1.0, 1.1);
+    Platform::Engine::World::Instance().EndOfFrame();
+    EXPECT_TRUE(sparkles->IsDestroyed());
+    EXPECT_TRUE(backdrop->IsDestroyed()) << "the backdrop fades out and goes";
+}
+
+TEST_F(SelectionFeedback, AShapeWhoseCharacterIsMissingOrHiddenIsTouchedOnlyOnceItIsShown)
+{
+    auto tri = ElementBase::Make<Elements::ElementShapeTriBase>(Vector2{200, 500}, Vector2{600, 500},
+                                                                Vector2{400, 200}, EltState::Constructed);
+    ASSERT_FALSE(tri->GetCharacter());
+    auto boing = std::make_shared<Actions::ActionShapeBoing>(tri);
+    At(1.0);
+    level->actionManager->Add(boing);
+    StepMain(1.02, 1.1);
+    EXPECT_FALSE(boing->m_CharacterCreated) << "it waits for the character";
+    tri->CreateAndAddCharacter();
+    tri->m_DrawCharacter = false;
+    StepMain(1.12, 1.12);
+    EXPECT_TRUE(boing->m_CharacterCreated);
+    EXPECT_FALSE(boing->m_Touched) << "a hidden character is not touched";
+    StepMain(1.14, 1.2);
+    EXPECT_TRUE(level->actionManager->GetActionsOfType<Actions::ActionShapeBoing>().empty());
+
+    tri->m_DrawCharacter = true;
+    auto shown = std::make_shared<Actions::ActionShapeBoing>(tri);
+    level->actionManager->Add(shown);
+    EXPECT_TRUE(shown->m_Touched);
 }
 
 } // namespace
