@@ -54,7 +54,8 @@ using Platform::Engine::GameObject;
 using State = ElementBase::State;
 
 // Owns the board and draws it in the GUI pass: backdrop, meshes, points, mask,
-// the current tool's preview, the effects, then the stroke feedback. While no
+// the current tool's preview, the shapes' lightning, the effects, then the
+// stroke feedback. While no
 // tool is current the player draws: taps make or toggle points, strokes between
 // points make segments, half-lines, lines and circles. The "Eraser" button
 // makes the eraser current until it is pressed again.
@@ -158,6 +159,7 @@ struct Board : Platform::Engine::Component {
         level.snapManager->Update();
         level.selectorManager->Update();
         level.actionManager->Update();
+        level.actionManagerThunder->Update();
         ShapeManager::Instance().Update();
         level.elementGraphManager->Update();
         // The picking picture is rebuilt once the board has settled.
@@ -189,6 +191,7 @@ struct Board : Platform::Engine::Component {
     {
         level.ruleManager->FixedUpdate();
         level.actionManager->FixedUpdate();
+        level.actionManagerThunder->FixedUpdate();
     }
 
     void OnGUI() override
@@ -203,6 +206,7 @@ struct Board : Platform::Engine::Component {
             background->DrawBackGroundMask();
         }
         level.ruleManager->OnGUI();
+        level.actionManagerThunder->OnGUI();
         level.selectorManager->Draw();
         level.actionManager->OnGUI();
         level.inputRuleManager->Draw();
