@@ -149,9 +149,7 @@ TEST_F(SelectionFeedback, ATappedAngleGrowsToOnePointTwoTimesItsSize)
     At(1.0);
     auto pulse = std::make_shared<ActCbSelectLength>(angle, 3.0f, 1.0f);
     level->actionManager->Add(pulse);
-    if (pulse->m_EltTransform == nullptr) {
-        GTEST_SKIP() << "the angle has no mesh object on this board";
-    }
+    ASSERT_NE(pulse->m_EltTransform, nullptr) << "the drawn angle's mesh object";
     StepMain(1.02, 1.02);
     EXPECT_NEAR(pulse->m_AngleScale.x, 1.2f, 0.005f);
     EXPECT_NEAR(pulse->m_EltTransform->localScale().y, 1.2f, 0.005f);
