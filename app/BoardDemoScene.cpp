@@ -57,13 +57,14 @@ using Platform::Engine::GameObject;
 using State = ElementBase::State;
 
 // Owns the board and draws it in the GUI pass: backdrop, meshes, points, the
-// shapes' faces, mask, the current tool's preview, the effects, then the stroke
-// feedback. While no tool is current the player draws: taps make or toggle
-// points, strokes between points make segments, half-lines, lines and circles.
-// The "Eraser" button makes the eraser current until it is pressed again, the
-// "Angle" button the angle tool: a tap on one line, then on another, marks their
-// angle. In the night look taps prove: the triangle's two equal sides, tapped in
-// turn, morph it into an isosceles triangle, which the level's one goal counts.
+// shapes' faces, mask, the current tool's preview, the shapes' lightning, the
+// effects, then the stroke feedback. While no tool is current the player draws:
+// taps make or toggle points, strokes between points make segments, half-lines,
+// lines and circles. The "Eraser" button makes the eraser current until it is
+// pressed again, the "Angle" button the angle tool: a tap on one line, then on
+// another, marks their angle. In the night look taps prove: the triangle's two
+// equal sides, tapped in turn, morph it into an isosceles triangle, which the
+// level's one goal counts.
 struct Board : Platform::Engine::Component {
     LevelController level;
 
@@ -182,6 +183,7 @@ struct Board : Platform::Engine::Component {
         level.snapManager->Update();
         level.selectorManager->Update();
         level.actionManager->Update();
+        level.actionManagerThunder->Update();
         ShapeManager::Instance().Update();
         level.elementGraphManager->Update();
         WakeNewFaces();
@@ -215,6 +217,7 @@ struct Board : Platform::Engine::Component {
     {
         level.ruleManager->FixedUpdate();
         level.actionManager->FixedUpdate();
+        level.actionManagerThunder->FixedUpdate();
     }
 
     void OnGUI() override
@@ -230,6 +233,7 @@ struct Board : Platform::Engine::Component {
             background->DrawBackGroundMask();
         }
         level.ruleManager->OnGUI();
+        level.actionManagerThunder->OnGUI();
         level.selectorManager->Draw();
         Mirabon::Zovudedu::Core::Elements::Characters::ElementCharacterManager::Instance().DrawHUD();
         level.actionManager->OnGUI();

@@ -11,7 +11,8 @@ namespace Demo {
 // intersections, and the themes, with a sample tool bar and an eraser button;
 // the player draws with the stroke recogniser. The triangle wears its face,
 // awake. Space switches between the day and the night look, where taps are proof
-// taps: tapped equal lengths chime.
+// taps: a tapped shape glows as the context, tapped lengths pulse and equal ones
+// chime.
 void BuildBoardScene(Platform::Engine::Scene& scene);
 
 } // namespace Demo

@@ -27,8 +27,11 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/levels/LevelController.h"
+#include "game/proofs/definitions/ActCbSelectLength.h"
+#include "game/proofs/definitions/ActionContext.h"
 #include "game/proofs/effects/ActionDrawLine3.h"
 #include "game/proofs/effects/ActionSablier.h"
+#include "game/elements/skins/SkinEltBase.h"
 #include "game/testing/GameState.h"
 
 #include "platform/engine/SceneManager.h"
@@ -326,6 +329,66 @@ TEST_F(BoardSceneDrawing, InTheNightLookTappingTheTwoEqualSidesMorphsTheTriangle
     EXPECT_FALSE(plain);
     EXPECT_EQ(goals.comboGoals[0]->descriptor->crtNb, 1);
     EXPECT_TRUE(goals.IsGameWon());
+}
+
+TEST_F(BoardSceneDrawing, InTheNightLookTheContextTriangleGlowsAndTappedEqualLengthsPulseTogether)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Actions::ActCbSelectLength;
+    auto& proof = *level->comboManager;
+    ElementBase::ElementList shapes;
+    std::vector<std::shared_ptr<ElementBase>> lengths;
+    for (const auto& e : level->elementGraphManager->GetFullElements(true)) {
+        if (ElementKind::Is(*e, EltKind::Shape)) {
+            shapes.push_back(e);
+        }
+        if (ElementKind::Is(*e, EltKind::Length)) {
+            lengths.push_back(e);
+        }
+    }
+    ASSERT_EQ(shapes.size(), 1u);
+    ASSERT_EQ(lengths.size(), 2u) << "the triangle's two equal sides";
+    const auto& left = lengths[0];
+    const auto& right = lengths[1];
+
+    script.Key(Platform::Input::KeyCode::Space);
+    Play();
+    ASSERT_EQ(level->inputMode, LevelController::InputMode::Combo);
+    // The triangle as the play scene selects it at the start: it glows with
+    // sparkles along its three sides.
+    proof.contextManager->InitNewContext(shapes);
+    const auto highlight = proof.contextManager->actionContext;
+    ASSERT_TRUE(highlight);
+    EXPECT_EQ(highlight->m_ParticleLine.size(), 3u);
+
+    // Each tap pulses its length to 1.5 times its width; the second, of the same
+    // colour, starts the first one's pulse over.
+    const auto widest = [&](const std::shared_ptr<ElementBase>& l, Vector2 at) {
+        script.Click(at);
+        float most = 0.0f;
+        for (int i = 0; i < 400 && (!script.Done() || most < 1.0f); ++i) {
+            loop->Step(kFrame);
+            most = std::max(most, l->m_SkinBase->GetWidthMeshFactor());
+        }
+        for (int i = 0; i < 25; ++i) {
+            loop->Step(kFrame);
+            most = std::max(most, l->m_SkinBase->GetWidthMeshFactor());
+        }
+        return most;
+    };
+    EXPECT_GT(widest(left, {382.5f, 380.0f}), 1.4f) << "the left side pulses";
+    const auto pulses = level->actionManager->GetActionsOfType<ActCbSelectLength>();
+    ASSERT_EQ(pulses.size(), 1u);
+    loop->Steps(75, kFrame);
+    const float leftBefore = left->m_SkinBase->GetWidthMeshFactor();
+    EXPECT_GT(widest(right, {647.5f, 380.0f}), 1.4f) << "the right side pulses";
+    EXPECT_GT(left->m_SkinBase->GetWidthMeshFactor(), leftBefore) << "the left one rose again";
+    EXPECT_EQ(level->actionManager->GetActionsOfType<ActCbSelectLength>().size(), 2u);
+    EXPECT_EQ(proof.inputManager->inputCombos.size(), 2u);
+    // The pulses settle back after their 3 s.
+    loop->Steps(200, kFrame);
+    EXPECT_FLOAT_EQ(left->m_SkinBase->GetWidthMeshFactor(), 1.0f);
+    EXPECT_FLOAT_EQ(right->m_SkinBase->GetWidthMeshFactor(), 1.0f);
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace Mirabon::Zovudedu::Actions {
-class ActionBase;
+class ActionParallel;
 }
 
 namespace Mirabon::Zovudedu::Core::Elements {
@@ -43,12 +43,20 @@ public:
     std::vector<std::shared_ptr<ElementBase>> GetLEltFromPos(Vector2 pos, float distance, AcceptSnap mode,
                                                              const std::vector<std::string>& names = {}) const;
     void Draw();
-    // Lengths of the group of the first length on the shape's border on every
-    // side of it; false, with nothing added, when its border has none.
-    static bool CreateLengthOnShape(const ElementShapeBase& shape);
-    // The beam from the shape's face to the length's middle, until aborted.
-    static std::shared_ptr<Actions::ActionBase> GetThunderEffect(const ElementShapeBase& shape,
-                                                                 const ElementLength& length);
+
+    // Fills the shape's border with lengths of the group of its first length: the
+    // new ones are inserted hidden and shown as a sweep from length to length
+    // reaches them, while lightning joins the shape's face to every length of the
+    // chain. False, with nothing added, when the border holds no length yet.
+    static bool CreateLengthOnShape(const std::shared_ptr<ElementShapeBase>& shape);
+    // Orders lengths into a chain along shared ends, starting with the first;
+    // lengths the chain cannot reach are left out, unless only one is left. Takes
+    // the list apart as it works.
+    static std::vector<std::shared_ptr<ElementLength>> TriLLength(std::vector<std::shared_ptr<ElementLength>>& list);
+    // An endless lightning from the centre of the shape's face to the length,
+    // its end wandering along the length within a fifth of it from the middle.
+    static std::shared_ptr<Actions::ActionParallel> GetThunderEffect(const ElementShapeBase& shape,
+                                                                     const std::shared_ptr<ElementLength>& length);
     // Empties the list; the lengths keep their displays.
     void Reset() { m_LEltLength.clear(); }
 

@@ -28,6 +28,7 @@
 #include "game/foundation/utilities/BatchModeUtility.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/LevelManager.h"
+#include "game/proofs/effects/ActionThunder.h"
 #include "game/scenes/AppStatusManager.h"
 #include "game/scenes/FadeLevelManager.h"
 #include "game/scenes/GOLoader.h"
@@ -82,6 +83,7 @@ inline void ResetGameState()
     Localization::TextManager::ResetForTesting();
     Audio::AudioManager::ResetForTesting();
     Actions::ActionIdle::ResetForTesting();
+    Actions::ActionThunder::m_LastSoundTime = 0.0f;
     Utilities::BatchModeUtility::ResetForTesting();
 }
 

@@ -42,7 +42,7 @@ bool RlEquilToLengthAngle::ExecuteRule(Graph& graph, const ElementList& elements
     }
     const auto triangle = std::static_pointer_cast<Elements::ElementShapeTriEquil>(elements[0]);
     RlFunc::CreateActionAngleOnShape(triangle, graph);
-    Elements::ElementLengthManager::CreateLengthOnShape(*triangle);
+    Elements::ElementLengthManager::CreateLengthOnShape(triangle);
     RlFunc::PlayShapePowerSound();
     return true;
 }

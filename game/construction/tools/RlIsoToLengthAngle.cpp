@@ -152,8 +152,8 @@ void RlIsoToLengthAngle::ComputeLength(Graph& graph, const TrianglePtr& triangle
     }
     using Elements::ElementLengthManager;
     auto beams = std::make_shared<Actions::ActionParallel>();
-    beams->AddAction(ElementLengthManager::GetThunderEffect(*triangle, *found.front()));
-    beams->AddAction(ElementLengthManager::GetThunderEffect(*triangle, *created.front()));
+    beams->AddAction(ElementLengthManager::GetThunderEffect(*triangle, found.front()));
+    beams->AddAction(ElementLengthManager::GetThunderEffect(*triangle, created.front()));
     auto sweep = std::make_shared<Actions::ActionSerie>();
     sweep->AddAction(std::make_shared<Actions::ActCbSweepLength>(found.front(), created.front()));
     auto settle = std::make_shared<Actions::ActionDelegate>();

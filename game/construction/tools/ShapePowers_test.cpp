@@ -100,7 +100,9 @@ protected:
     void Run(double seconds)
     {
         for (double t = 0; t < seconds; t += 0.02) {
-            Platform::Core::Time::SetForTesting(Platform::Core::Time::time() + 0.02, 0.0);
+            // Waits count fixed time: both clocks advance.
+            const double now = Platform::Core::Time::timeAsDouble() + 0.02;
+            Platform::Core::Time::SetForTesting(now, now);
             level->actionManager->Update();
         }
     }
@@ -259,7 +261,8 @@ TEST_F(IsoPowers, OneLegLengthIsSweptOntoTheBareLegWhichStaysHiddenUntilThen)
     Run(1.0);
     EXPECT_TRUE(other->m_DrawElt) << "the sweep shows it";
     EXPECT_EQ(leg->GetState(), EltState::Starter) << "the first length is set to Starter at the end";
-    EXPECT_EQ(level->actionManager->GetNbAction(), 0) << "the beams end with it";
+    Run(0.5);
+    EXPECT_EQ(level->actionManager->GetNbAction(), 0) << "the beams end with it, their fading copies soon after";
 }
 
 TEST_F(IsoPowers, TheToolsTakeExactlyTheirKindAndPlayTheSound)

@@ -74,6 +74,16 @@ void main() {
 }
 )";
 
+// A lightning beam: the sheet's frame tinted by _Color, faded by _Alpha.
+constexpr const char* kLightningSource = R"(uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float _Alpha;
+void main() {
+    vec4 c = texture(_MainTex, v_UV) * v_Color * _Color;
+    o_Color = vec4(c.rgb, c.a * _Alpha);
+}
+)";
+
 } // namespace
 
 void GameShaders::RegisterAll()
@@ -122,6 +132,16 @@ void GameShaders::RegisterAll()
     tint.floats = {{"_Alpha", 0.0f}};
     tint.textures["_MainTex"] = "white";
     Platform::Render::Shader::Register(std::move(tint));
+
+    Platform::Render::ShaderDefinition lightning;
+    lightning.name = Lightning;
+    lightning.fragmentSource = kLightningSource;
+    lightning.blend = Platform::Render::BlendMode::Alpha;
+    lightning.renderQueue = 3000;
+    lightning.colors["_Color"] = Platform::Core::Color::white();
+    lightning.floats = {{"_Alpha", 1.0f}};
+    lightning.textures["_MainTex"] = "white";
+    Platform::Render::Shader::Register(std::move(lightning));
 }
 
 } // namespace Mirabon::Zovudedu::Utilities

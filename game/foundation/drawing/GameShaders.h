@@ -19,6 +19,8 @@ public:
     // An icon's opaque pixels filled with _Color, at the strength _Alpha (0
     // invisible, 1 filled): the proof colour washing over a morphing shape.
     static constexpr const char* IconTint = "Zovudedu/IconTint";
+    // The lightning beams: a sheet frame tinted by "_Color" and faded by "_Alpha".
+    static constexpr const char* Lightning = "Zovudedu/Lightning";
 };
 
 } // namespace Mirabon::Zovudedu::Utilities

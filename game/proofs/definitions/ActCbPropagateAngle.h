@@ -1,38 +1,60 @@
 #pragma once
-// The flight of a copy of one angle marker to another angle's vertex, flipping
-// on the way when asked. It keeps both angles and lasts the flight's time
-// without drawing a copy; the moving position is the destination's vertex.
+// A copy of one angle marker slides from its vertex to another angle's vertex in
+// 0.666 s, turning into its mirror image on the way when asked. The destination
+// stays hidden under the copy until it arrives.
 
-#include "game/elements/angles/ElementAngleBase.h"
 #include "game/proofs/definitions/ActCbSelectBase.h"
 
 #include "platform/core/Vector2.h"
+#include "platform/core/Vector3.h"
 
 #include <memory>
+#include <vector>
+
+namespace Mirabon::Zovudedu::Core::Elements {
+class ElementAngleBase;
+}
 
 namespace Mirabon::Zovudedu::Actions {
 
 class ActCbPropagateAngle : public ActCbSelectBase {
 public:
-    static constexpr std::string_view TypeName() { return "Mirabon.Zovudedu.Core.Combo.ActCbPropagateAngle"; }
+    static constexpr std::string_view TypeName() { return "Mirabon.Zovudedu.Core.Actions.ActCombo.ActCbPropagateAngle"; }
+
+    using Vector2 = Platform::Core::Vector2;
+    using AnglePtr = std::shared_ptr<Core::Elements::ElementAngleBase>;
+
+    // The flight time; the inherited feedback time keeps its own value.
     static constexpr float FlightTime = 0.666f;
 
-    ActCbPropagateAngle(std::shared_ptr<Core::Elements::ElementAngleBase> start,
-                        std::shared_ptr<Core::Elements::ElementAngleBase> destination, bool flip)
-        : ActCbSelectBase(destination, FlightTime), m_DestAngle(std::move(destination)),
-          m_DoScaleMinusOne(flip), m_StartAngle(std::move(start))
-    {
-    }
+    ActCbPropagateAngle(const AnglePtr& start, AnglePtr destination, bool flip);
 
-    // The destination's vertex, else (-1, -1).
-    Platform::Core::Vector2 GetMovingAnglePos() const
-    {
-        return m_DestAngle ? m_DestAngle->m_Pnt : Platform::Core::Vector2{-1.0f, -1.0f};
-    }
+    void StartAction() override;
+    bool Update_LL() override;
+    bool OnGUI() override;
+    void EndAction() override;
 
-    std::shared_ptr<Core::Elements::ElementAngleBase> m_DestAngle;
+    // The copy's vertex, else the destination's, else (-1, -1).
+    Vector2 GetMovingAnglePos() const;
+
+    float m_CrtMoveLength = 0.0f;
+    AnglePtr m_DestAngle;
     bool m_DoScaleMinusOne = true;
-    std::shared_ptr<Core::Elements::ElementAngleBase> m_StartAngle;
+    bool m_EndActionDone = false;
+    bool m_FirstStepEnded = false;
+    std::vector<std::shared_ptr<Core::Elements::ElementBase>> m_LEltStartContext;
+    Vector2 m_MoveDir{0.0f, 0.0f};
+    float m_MoveLength = 0.0f;
+    AnglePtr m_MovingAngle;
+    // The angle the copy was made from.
+    AnglePtr m_StartAngle;
+    Platform::Core::Vector3 m_StartTransformPos{0.0f, 0.0f, 0.0f};
+    // The flip of the copy along the flight, last given.
+    float m_CrtFlipScale = 1.0f;
+
+private:
+    void ScaleDestinationMesh(float scale);
+    void DropCopy();
 };
 
 } // namespace Mirabon::Zovudedu::Actions

@@ -1,7 +1,6 @@
 #pragma once
-// The selection feedback of one tapped proof node: it runs for its duration on
-// the main timeline, can be started again while it runs, and ends early when
-// it is aborted.
+// The base of the restartable selection feedback of a proof node: it knows when
+// it last started and how long it lasts, and can be started over while it runs.
 
 #include "game/foundation/actions/ActionBase.h"
 
@@ -17,21 +16,26 @@ namespace Mirabon::Zovudedu::Actions {
 
 class ActCbSelectBase : public ActionBase {
 public:
-    static constexpr std::string_view TypeName() { return "Mirabon.Zovudedu.Core.Combo.ActCbSelectBase"; }
+    static constexpr std::string_view TypeName() { return "Mirabon.Zovudedu.Core.Actions.ActCombo.ActCbSelectBase"; }
 
-    ActCbSelectBase(std::shared_ptr<Core::Elements::ElementBase> elt, float duration)
-        : m_Elt(std::move(elt)), m_Duration(duration)
+    ActCbSelectBase() = default;
+    explicit ActCbSelectBase(float maxTime) : m_MaxTime(maxTime) {}
+    // The feedback of one element, lasting the given time.
+    ActCbSelectBase(std::shared_ptr<Core::Elements::ElementBase> elt, float maxTime)
+        : m_MaxTime(maxTime), m_Elt(std::move(elt))
     {
     }
 
     void StartAction() override
     {
+        ActionBase::StartAction();
         m_StartTime = Platform::Core::Time::time();
         m_Running = true;
     }
+    // Kinds without a step of their own last their time.
     bool Update_LL() override
     {
-        m_Running = !m_Aborted && Platform::Core::Time::time() - m_StartTime < m_Duration;
+        m_Running = !m_Aborted && !TimerHasFinish();
         return m_Running;
     }
     void Abort() override
@@ -44,24 +48,22 @@ public:
         ActionBase::Abort();
     }
     // Starts the feedback over from its beginning.
-    virtual void RestartSelection()
-    {
-        m_StartTime = Platform::Core::Time::time();
-        ++m_RestartCount;
-    }
+    virtual void RestartSelection() { m_StartTime = Platform::Core::Time::time(); }
+
+    void SetStartTime(float time) { m_StartTime = time; }
+    float GetStartTime() const { return m_StartTime; }
+    bool TimerHasFinish() const { return Platform::Core::Time::time() - m_StartTime > m_MaxTime; }
 
     bool IsRunning() const { return m_Running && !m_Aborted; }
     bool IsAborted() const { return m_Aborted; }
-    int RestartCount() const { return m_RestartCount; }
 
+    float m_MaxTime = 1.5f;
+    float m_StartTime = 0.0f;
     std::shared_ptr<Core::Elements::ElementBase> m_Elt;
-    float m_Duration = 0.0f;
 
 protected:
-    float m_StartTime = 0.0f;
     bool m_Running = false;
     bool m_Aborted = false;
-    int m_RestartCount = 0;
 };
 
 } // namespace Mirabon::Zovudedu::Actions
