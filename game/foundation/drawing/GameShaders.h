@@ -13,6 +13,8 @@ public:
     // The shader of the theme line ribbons: an atlas row of the texture across the
     // ribbon, a draw-on reveal along it, and a glow.
     static constexpr const char* Line = "Zovudedu/Line";
+    // The band lit between two parallel lines: reveal, strength and fade.
+    static constexpr const char* Parallel = "Zovudedu/Parallel";
 };
 
 } // namespace Mirabon::Zovudedu::Utilities
