@@ -169,6 +169,9 @@ bool ActionMacaronAltInterne::Update_LL()
         return false;
     }
     m_DoAction = m_ActS->Update();
+    if (!m_DoAction) {
+        EndAction();
+    }
     return m_DoAction;
 }
 

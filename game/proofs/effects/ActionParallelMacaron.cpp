@@ -17,6 +17,7 @@ using Equations = Utilities::InterpolationUtility::Equations;
 void ActionParallelMacaron::StartAction()
 {
     ActionBase::StartAction();
+    m_Ended = false;
     m_DoAction = true;
     const std::weak_ptr<Platform::Engine::GameObject> weak = m_Mesh;
     const auto param = [weak](const char* name) {
@@ -47,11 +48,19 @@ bool ActionParallelMacaron::Update_LL()
         return false;
     }
     m_DoAction = m_ActS->Update();
+    if (!m_DoAction) {
+        // Inside a group nobody else ends it: the mesh goes now.
+        EndAction();
+    }
     return m_DoAction;
 }
 
 void ActionParallelMacaron::EndAction()
 {
+    if (m_Ended) {
+        return;
+    }
+    m_Ended = true;
     m_DoAction = false;
     if (m_Mesh && !m_Mesh->IsDestroyed()) {
         Platform::Engine::World::Destroy(m_Mesh.get());

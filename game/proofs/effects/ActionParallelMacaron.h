@@ -29,6 +29,9 @@ public:
     bool m_DoAction = false;
     // Owned from the start: destroyed at the end, also when aborted.
     std::shared_ptr<Platform::Engine::GameObject> m_Mesh;
+
+private:
+    bool m_Ended = false;
 };
 
 } // namespace Mirabon::Zovudedu::Actions
