@@ -1,6 +1,7 @@
 // The board scene's direction markers, driven by scripted input: the base of the
 // triangle and its parallel through the apex carry a pair of one group; in the
 // proof look a tap on the base's marker selects it, and "M" makes the pair dance.
+// Drawing the base again makes it blink.
 #include "BoardDemoScene.h"
 
 #include "game/elements/ElementGraphManager.h"
@@ -13,6 +14,9 @@
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboInputManager.h"
 #include "game/proofs/ComboManager.h"
+#include "game/elements/kinds/ElementLineBase.h"
+#include "game/elements/skins/SkinEltBase.h"
+#include "game/proofs/effects/ActionHighLightElt.h"
 #include "game/proofs/effects/ActionHighlightMacaron.h"
 #include "game/proofs/effects/ActionMacaronAltInterne.h"
 #include "game/testing/GameState.h"
@@ -145,6 +149,23 @@ TEST_F(BoardSceneMarkers, TheMarkersDanceOnMAndArePickableAgainAfterwards)
     EXPECT_TRUE(marker->m_DrawCollision);
     EXPECT_NEAR(marker->m_Pnt.x, start.x, 1e-3f) << "back where it stood";
     EXPECT_FALSE(Platform::Engine::World::Find("MeshPara")) << "the band is gone";
+}
+
+TEST_F(BoardSceneMarkers, DrawingTheBaseAgainMakesTheExistingBaseBlinkAndRest)
+{
+    const auto base = level->elementGraphManager->GetSubSegFromPntDir({250, 560}, {1, 0}, -1.0f);
+    ASSERT_NE(base, nullptr);
+    script.Drag({250, 560}, {780, 560}, 30);
+    bool blinked = false;
+    for (int i = 0; i < 400 && !(script.Done() && blinked); ++i) {
+        loop->Step(kFrame);
+        blinked = blinked ||
+                  !level->actionManager->GetActionsOfType<Mirabon::Zovudedu::Actions::ActionHighLightElt>().empty();
+    }
+    EXPECT_TRUE(blinked) << "the line drawn twice blinks";
+    loop->Steps(150, kFrame);
+    EXPECT_TRUE(level->actionManager->GetActionsOfType<Mirabon::Zovudedu::Actions::ActionHighLightElt>().empty());
+    EXPECT_FLOAT_EQ(base->m_SkinBase->GetColorA(), 0.25f) << "five blinks, a fade, then its resting alpha";
 }
 
 } // namespace

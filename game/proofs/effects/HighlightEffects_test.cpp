@@ -1,7 +1,9 @@
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/characters/ElementCharacterManager.h"
+#include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/skins/fx/SkinMeshEltBaseBehaviour.h"
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinEltBase.h"
@@ -15,6 +17,7 @@
 #include "game/proofs/effects/ActionHighLightElt2.h"
 #include "game/proofs/effects/ActionHighLigthGO.h"
 #include "game/proofs/effects/ActionHighlightMacaron.h"
+#include "game/proofs/effects/ActionHightLightLengthOrAngle.h"
 #include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
@@ -233,6 +236,24 @@ TEST_F(ObjectFades, AnObjectBlinksFiveTimesPerSerieAsLongAsItExists)
     Platform::Engine::World::Destroy(go.get());
     Platform::Engine::World::Reset();
     EXPECT_FALSE(StepTo(blink, 4.7));
+}
+
+TEST_F(ObjectFades, ALengthFlashesToFullBrightnessAndFallsBackToItsValue)
+{
+    auto length = ElementBase::Make<ElementLength>(Vector2{0, 0}, Vector2{100, 0}, State::Starter, false);
+    length->m_HSV.v = 40.0f;
+    auto go = Mesh();
+    go->AddComponent<Mirabon::Zovudedu::Skins::Fx::SkinMeshEltBaseBehaviour>()->SetSkin(length->m_SkinBase);
+    ActionHightLightLengthOrAngle flash(length, 1.0f);
+    Time::SetForTesting(1.0, 1.0, 50);
+    flash.StartAction();
+    EXPECT_TRUE(StepTo(flash, 1.0));
+    EXPECT_TRUE(StepTo(flash, 1.02));
+    EXPECT_NEAR(Param(go, "_DecalValue"), 1.0f, 0.02f) << "up in 0.01 s";
+    EXPECT_TRUE(StepTo(flash, 1.52));
+    EXPECT_NEAR(Param(go, "_DecalValue"), 0.7f, 0.03f) << "halfway back";
+    EXPECT_FALSE(StepTo(flash, 2.1));
+    EXPECT_FLOAT_EQ(Param(go, "_DecalValue"), 0.4f);
 }
 
 // --- the marker's selection --------------------------------------------------
