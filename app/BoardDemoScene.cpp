@@ -9,6 +9,7 @@
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/characters/ElementCharacterManager.h"
 #include "game/elements/characters/behaviour/CharacterBehaviourStateSleep.h"
+#include "game/elements/ElementMacaronManager.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
@@ -27,6 +28,7 @@
 #include "game/foundation/input/MouseController.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
+#include "game/proofs/effects/ActionMacaronAltInterne.h"
 #include "game/proofs/ComboManager.h"
 #include "libs/transitions/ITransitionerManager.h"
 #include "platform/async/AsyncOperationTask.h"
@@ -64,7 +66,8 @@ using State = ElementBase::State;
 // pressed again, the "Angle" button the angle tool: a tap on one line, then on
 // another, marks their angle. In the night look taps prove: the triangle's two
 // equal sides, tapped in turn, morph it into an isosceles triangle, which the
-// level's one goal counts.
+// level's one goal counts. "M" makes the direction markers of the parallels
+// dance.
 struct Board : Platform::Engine::Component {
     LevelController level;
 
@@ -101,6 +104,10 @@ struct Board : Platform::Engine::Component {
         add(ElementBase::Make<ElementLineSegment>(b, c, State::Constructed));
         add(ElementBase::Make<ElementCircle>(Vector2{515, 440}, Vector2{515, 320}, State::Constructed));
         add(ElementBase::Make<ElementLine>(c, Vector2{515, 560}, State::Target));
+        // The parallel to the base through the apex, both marked parallel by a
+        // pair of direction markers (shown in the proof look).
+        parallel = ElementBase::Make<ElementLine>(Vector2{250, 200}, Vector2{780, 200}, State::Constructed);
+        add(parallel);
         // The triangle as the shape detector finds it: a proof tap makes it the context.
         add(ElementBase::Make<ElementShapeTriBase>(a, b, c, State::Constructed));
         // The two equal sides as lengths of one colour group, shown in the proof look.
@@ -111,6 +118,10 @@ struct Board : Platform::Engine::Component {
         add(right);
         for (const auto& p : graph.GetLPoint()) {
             p->SetMinimized(false);
+        }
+        base = graph.GetSubSegFromPntDir(a, b - a, -1.0f);
+        if (base) {
+            graph.elementMacaronManager->CreateMacOnPara(base, parallel, Vector2{400, 380});
         }
 
         level.inputRuleManager = std::make_shared<InputRuleManager>(&level);
@@ -158,6 +169,11 @@ struct Board : Platform::Engine::Component {
         using Platform::Input::KeyCode;
         if (Input::GetKeyDown(KeyCode::N) || Input::GetKeyDown(KeyCode::R)) {
             ChangeLevel();
+        }
+        if (Input::GetKeyDown(KeyCode::M) && base) {
+            // The markers of the parallels dance through the apex and the base's middle.
+            level.actionManager->Add(std::make_shared<Mirabon::Zovudedu::Actions::ActionMacaronAltInterne>(
+                base, parallel, Vector2{515, 560}, Vector2{515, 200}));
         }
         if (Input::GetKeyDown(KeyCode::Space)) {
             const bool day = level.inputMode == LevelController::InputMode::Rule;
@@ -261,6 +277,8 @@ struct Board : Platform::Engine::Component {
 
     std::shared_ptr<Mirabon::Zovudedu::Display::Buttons::Button> eraserButton;
     std::shared_ptr<Mirabon::Zovudedu::Display::Buttons::Button> angleButton;
+    std::shared_ptr<ElementLineBase> base;
+    std::shared_ptr<ElementLine> parallel;
 };
 
 } // namespace

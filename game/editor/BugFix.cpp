@@ -27,6 +27,13 @@ void BugFix::ReportOnce(const std::string& key, const std::string& message)
     }
 }
 
+void BugFix::FailIf(bool condition, const std::string& message)
+{
+    if (condition) {
+        throw Utilities::InvalidOperationException(message);
+    }
+}
+
 void BugFix::ResetStatics() { Reported().clear(); }
 
 } // namespace Mirabon::Zovudedu::Editor

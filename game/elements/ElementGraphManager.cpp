@@ -155,7 +155,7 @@ Display::AnimationManager* ElementGraphManager::Animator() const
 
 ElementGraphManager::ElementGraphManager(Utilities::FontManager* fonts, bool animated)
     : elementLengthManager(std::make_shared<ElementLengthManager>()),
-      elementMacaronManager(std::make_shared<ElementMacaronManager>()),
+      elementMacaronManager(std::make_shared<ElementMacaronManager>(this)),
       fontManager(fonts),
       withAnimation(animated)
 {

@@ -9,6 +9,7 @@
 #include "game/editor/DebugConsoleManager.h"
 #include "game/elements/ElementBase.h"
 #include "game/elements/characters/ElementCharacterManager.h"
+#include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/picking/ElementCollisionColorManager.h"
 #include "game/elements/skins/SkinBackGroundBase.h"
 #include "game/elements/skins/SkinManager.h"
@@ -64,6 +65,7 @@ inline void ResetGameState()
     Core::Elements::Characters::ElementCharacterManager::ResetInstance();
     Core::Elements::ElementCollisionColorManager::ResetStatics();
     Core::Elements::ElementBase::ResetStatics();
+    Core::Elements::ElementMacaron::ResetStatics();
     Display::ScreenManager::ResetStatics();
     Utilities::GUIUtility::ResetToFirstUse();
     Display::FadeInOutTexture::ResetStatics();

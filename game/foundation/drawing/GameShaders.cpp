@@ -84,6 +84,20 @@ void main() {
 }
 )";
 
+// The band between two parallel lines: u runs along the lines, v across. The
+// band shows up to _DecalUV along, at _Treshold times _Treshold2 of its colour's
+// opacity, strongest along the two lines.
+constexpr const char* kParallelSource = R"(uniform vec4 _Color;
+uniform float _Treshold;
+uniform float _Treshold2;
+uniform float _DecalUV;
+void main() {
+    if (v_UV.x > _DecalUV) discard;
+    float across = abs(v_UV.y * 2.0 - 1.0);
+    o_Color = vec4(_Color.rgb, _Color.a * clamp(_Treshold * _Treshold2 * (0.5 + across), 0.0, 1.0));
+}
+)";
+
 } // namespace
 
 void GameShaders::RegisterAll()
@@ -142,6 +156,15 @@ void GameShaders::RegisterAll()
     lightning.floats = {{"_Alpha", 1.0f}};
     lightning.textures["_MainTex"] = "white";
     Platform::Render::Shader::Register(std::move(lightning));
+
+    Platform::Render::ShaderDefinition band;
+    band.name = Parallel;
+    band.fragmentSource = kParallelSource;
+    band.blend = Platform::Render::BlendMode::Alpha;
+    band.renderQueue = 3000;
+    band.colors["_Color"] = Platform::Core::Color::white();
+    band.floats = {{"_Treshold", 0.0f}, {"_Treshold2", 1.0f}, {"_DecalUV", 0.0f}};
+    Platform::Render::Shader::Register(std::move(band));
 }
 
 } // namespace Mirabon::Zovudedu::Utilities

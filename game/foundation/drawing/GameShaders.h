@@ -21,6 +21,8 @@ public:
     static constexpr const char* IconTint = "Zovudedu/IconTint";
     // The lightning beams: a sheet frame tinted by "_Color" and faded by "_Alpha".
     static constexpr const char* Lightning = "Zovudedu/Lightning";
+    // The band lit between two parallel lines: reveal, strength and fade.
+    static constexpr const char* Parallel = "Zovudedu/Parallel";
 };
 
 } // namespace Mirabon::Zovudedu::Utilities

@@ -1,33 +1,20 @@
 #pragma once
-// Takes a mesh object off the board when its owner lets it go.
+// Fades a mesh's material out in 0.3 s, then destroys the mesh object.
 
-#include "game/foundation/actions/ActionBase.h"
-
-#include "platform/engine/GameObject.h"
-#include "platform/engine/World.h"
-
-#include <memory>
+#include "game/proofs/effects/ActionHSVAlphaFadeIn.h"
 
 namespace Mirabon::Zovudedu::Actions {
 
-class ActionHSVAlphaFadeOut : public ActionBase {
+class ActionHSVAlphaFadeOut : public ActionHSVAlphaFadeIn {
 public:
     static constexpr std::string_view TypeName() { return "Mirabon.Zovudedu.Core.Actions.ActionHSVAlphaFadeOut"; }
 
-    explicit ActionHSVAlphaFadeOut(std::shared_ptr<Platform::Engine::GameObject> object) : m_Object(std::move(object))
+    explicit ActionHSVAlphaFadeOut(std::shared_ptr<Platform::Engine::GameObject> go)
+        : ActionHSVAlphaFadeIn(std::move(go), 1.0f, 0.0f)
     {
     }
 
-    bool Update_LL() override { return false; }
-    void EndAction() override
-    {
-        if (m_Object && !m_Object->IsDestroyed()) {
-            Platform::Engine::World::Destroy(m_Object.get());
-        }
-        m_Object.reset();
-    }
-
-    std::shared_ptr<Platform::Engine::GameObject> m_Object;
+    void EndAction() override;
 };
 
 } // namespace Mirabon::Zovudedu::Actions

@@ -1,9 +1,8 @@
 #pragma once
-// The highlight of a tapped length or angle marker for a given time.
+// Flashes a length's or angle's mesh to full brightness and lets it fall back to
+// its own colour value over the fall duration.
 
 #include "game/foundation/actions/ActionBase.h"
-
-#include "platform/core/Time.h"
 
 #include <memory>
 
@@ -13,25 +12,34 @@ class ElementBase;
 
 namespace Mirabon::Zovudedu::Actions {
 
+class ActionInterpolate;
+class ActionSerie;
+
 class ActionHightLightLengthOrAngle : public ActionBase {
 public:
-    static constexpr std::string_view TypeName() { return "Mirabon.Zovudedu.Core.Actions.ActionHightLightLengthOrAngle"; }
+    static constexpr std::string_view TypeName()
+    {
+        return "Mirabon.Zovudedu.Core.Actions.ActionHightLightLengthOrAngle";
+    }
 
     ActionHightLightLengthOrAngle(std::shared_ptr<Core::Elements::ElementBase> element, float duration)
-        : element(std::move(element)), m_Duration(duration)
+        : m_Duration(duration), element(std::move(element))
     {
     }
 
-    void StartAction() override
-    {
-        ActionBase::StartAction();
-        m_StartTime = Platform::Core::Time::time();
-    }
-    bool Update_LL() override { return Platform::Core::Time::time() - m_StartTime < m_Duration; }
+    void StartAction() override;
+    bool Update_LL() override;
+    void EndAction() override;
+    void Abort() override;
 
+    std::shared_ptr<ActionInterpolate> m_ActInte0;
+    std::shared_ptr<ActionInterpolate> m_ActInte1;
+    std::shared_ptr<ActionSerie> m_ActS;
+    bool m_DoAction = false;
+    float m_Duration = 1.0f;
     std::shared_ptr<Core::Elements::ElementBase> element;
-    float m_Duration = 0.0f;
-    float m_StartTime = 0.0f;
+    float m_EndValue = 1.0f;
+    float m_StartValue = 0.0f;
 };
 
 } // namespace Mirabon::Zovudedu::Actions

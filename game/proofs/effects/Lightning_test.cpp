@@ -26,6 +26,8 @@
 #include "platform/render/Texture.h"
 #include "platform/testing/PixelColour.h"
 
+#include "game/foundation/utilities/InvalidOperationException.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -410,7 +412,7 @@ TEST_F(Lightning, TheShapeCrackleFollowsItsCharactersScaleAndCyclesFourFrames)
     EXPECT_FALSE(thunder.Update_LL());
 
     Actions::ActionShapeThunder orphan(nullptr);
-    EXPECT_THROW(orphan.OnGUI(), Zovudedu::Editor::BugFixError);
+    EXPECT_THROW(orphan.OnGUI(), Zovudedu::Utilities::InvalidOperationException);
 }
 
 } // namespace

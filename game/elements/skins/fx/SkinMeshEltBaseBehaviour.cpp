@@ -33,6 +33,12 @@ std::shared_ptr<Renderer> SkinMeshEltBaseBehaviour::GetRenderer() const
     return ObjectExists() ? GetComponent<Renderer>() : nullptr;
 }
 
+std::shared_ptr<Platform::Render::Material> SkinMeshEltBaseBehaviour::GetMeshMaterial() const
+{
+    const auto renderer = GetRenderer();
+    return renderer ? renderer->material() : nullptr;
+}
+
 void SkinMeshEltBaseBehaviour::Update_LL()
 {
     // A mesh made without a skin has nothing to follow.

@@ -41,6 +41,9 @@ public:
     void SetColorAlpha(float alpha);
     // 0 once the object is gone.
     float GetColorAlpha() const;
+    // This mesh's own material (effects tween its parameters); none once the
+    // object is gone.
+    std::shared_ptr<Platform::Render::Material> GetMeshMaterial() const;
 
     std::shared_ptr<SkinEltBase> m_SkinLB;
     Display::ScreenManager::RATIO m_Ratio = Display::ScreenManager::RATIO::W4H3;

@@ -1,0 +1,171 @@
+// The board scene's direction markers, driven by scripted input: the base of the
+// triangle and its parallel through the apex carry a pair of one group; in the
+// proof look a tap on the base's marker selects it, and "M" makes the pair dance.
+// Drawing the base again makes it blink.
+#include "BoardDemoScene.h"
+
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/ElementKind.h"
+#include "game/elements/ElementMacaronManager.h"
+#include "game/elements/kinds/ElementMacaron.h"
+#include "game/foundation/actions/ActionManager.h"
+#include "game/foundation/utilities/GUIUtility.h"
+#include "game/levels/LevelController.h"
+#include "game/proofs/ComboContextManager.h"
+#include "game/proofs/ComboInputManager.h"
+#include "game/proofs/ComboManager.h"
+#include "game/elements/kinds/ElementLineBase.h"
+#include "game/elements/skins/SkinEltBase.h"
+#include "game/proofs/effects/ActionHighLightElt.h"
+#include "game/proofs/effects/ActionHighlightMacaron.h"
+#include "game/proofs/effects/ActionMacaronAltInterne.h"
+#include "game/testing/GameState.h"
+
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputSystem.h"
+#include "platform/screen/Screen.h"
+#include "platform/testing/TestLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace Mirabon::Zovudedu::Core::Elements;
+using Mirabon::Zovudedu::Core::Levels::LevelController;
+using Platform::Core::Vector2;
+
+class BoardSceneMarkers : public Mirabon::Zovudedu::Testing::GameStateTest {
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        loop = std::make_unique<Platform::Testing::TestLoop>();
+        Platform::Screen::Screen::SetSize(1024, 768);
+        Mirabon::Zovudedu::Utilities::GUIUtility::RefreshVisibleScreenState();
+        loop->loop().AddClient(&system);
+        loop->loop().AddClient(&script);
+        Platform::Engine::SceneManager::Register("Board", Demo::BuildBoardScene);
+        ASSERT_TRUE(Platform::Engine::SceneManager::LoadScene("Board"));
+        loop->Steps(3, kFrame);
+        level = LevelController::instance;
+        ASSERT_NE(level, nullptr);
+        macs = level->elementGraphManager->elementMacaronManager.get();
+    }
+    void TearDown() override
+    {
+        loop->loop().RemoveClient(&script);
+        loop->loop().RemoveClient(&system);
+        loop.reset();
+        GameStateTest::TearDown();
+    }
+    void Play()
+    {
+        for (int i = 0; i < 400 && !script.Done(); ++i) {
+            loop->Step(kFrame);
+        }
+        loop->Steps(25, kFrame);
+    }
+    std::shared_ptr<ElementMacaron> OnBase() const
+    {
+        for (const auto& m : macs->m_LMac) {
+            if (std::abs(m->m_Pnt.y - 560.0f) < 1.0f) {
+                return m;
+            }
+        }
+        return nullptr;
+    }
+
+    static constexpr double kFrame = 0.02;
+    std::unique_ptr<Platform::Testing::TestLoop> loop;
+    Platform::Input::InputSystem system{nullptr};
+    Platform::Input::InputScript script;
+    LevelController* level = nullptr;
+    ElementMacaronManager* macs = nullptr;
+};
+
+TEST_F(BoardSceneMarkers, TheParallelsCarryAPairAndATapOnTheBasesMarkerSelectsIt)
+{
+    ASSERT_EQ(macs->m_LMac.size(), 2u);
+    EXPECT_EQ(macs->m_LMac[0]->m_GroupID, macs->m_LMac[1]->m_GroupID);
+    const auto marker = OnBase();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NEAR(marker->m_Pnt.x, 400.0f, 1e-3f) << "level with the position the pair was made at";
+
+    auto& proof = *level->comboManager;
+    ElementBase::ElementList shapes;
+    for (const auto& e : level->elementGraphManager->GetFullElements(true)) {
+        if (ElementKind::Is(*e, EltKind::Shape)) {
+            shapes.push_back(e);
+        }
+    }
+    ASSERT_EQ(shapes.size(), 1u);
+    proof.contextManager->InitNewContext(shapes);
+
+    script.Key(Platform::Input::KeyCode::Space);
+    Play();
+    ASSERT_EQ(level->inputMode, LevelController::InputMode::Combo);
+    EXPECT_NE(marker->GetCharacter(), nullptr) << "its first draw in the proof look gave it its character";
+
+    script.Click(marker->m_Pnt);
+    for (int i = 0; i < 400 && !script.Done(); ++i) {
+        loop->Step(kFrame);
+    }
+    bool held = false;
+    bool glowing = false;
+    for (int i = 0; i < 25; ++i) {
+        loop->Step(kFrame);
+        for (const auto& node : proof.inputManager->inputCombos) {
+            held = held || node->element == marker;
+        }
+        glowing = glowing ||
+                  !level->actionManager->GetActionsOfType<Mirabon::Zovudedu::Actions::ActionHighlightMacaron>().empty();
+    }
+    EXPECT_TRUE(held) << "the tapped marker is the proof sequence's node";
+    EXPECT_TRUE(glowing) << "its selection swells it and glows";
+}
+
+TEST_F(BoardSceneMarkers, TheMarkersDanceOnMAndArePickableAgainAfterwards)
+{
+    const auto marker = OnBase();
+    ASSERT_NE(marker, nullptr);
+    const Vector2 start = marker->m_Pnt;
+    script.Key(Platform::Input::KeyCode::M);
+    for (int i = 0; i < 100 && !script.Done(); ++i) {
+        loop->Step(kFrame);
+    }
+    loop->Steps(10, kFrame);
+    using Dance = Mirabon::Zovudedu::Actions::ActionMacaronAltInterne;
+    ASSERT_EQ(level->actionManager->GetActionsOfType<Dance>().size(), 1u);
+    EXPECT_FALSE(marker->m_DrawCollision) << "not picked while it dances";
+    EXPECT_NE(marker->m_Pnt, start);
+    EXPECT_TRUE(Platform::Engine::World::Find("MeshPara")) << "the band between the parallels lights up";
+
+    loop->Steps(160, kFrame);
+    EXPECT_TRUE(level->actionManager->GetActionsOfType<Dance>().empty());
+    EXPECT_TRUE(marker->m_DrawCollision);
+    EXPECT_NEAR(marker->m_Pnt.x, start.x, 1e-3f) << "back where it stood";
+    EXPECT_FALSE(Platform::Engine::World::Find("MeshPara")) << "the band is gone";
+}
+
+TEST_F(BoardSceneMarkers, DrawingTheBaseAgainMakesTheExistingBaseBlinkAndRest)
+{
+    const auto base = level->elementGraphManager->GetSubSegFromPntDir({250, 560}, {1, 0}, -1.0f);
+    ASSERT_NE(base, nullptr);
+    script.Drag({250, 560}, {780, 560}, 30);
+    bool blinked = false;
+    for (int i = 0; i < 400 && !(script.Done() && blinked); ++i) {
+        loop->Step(kFrame);
+        blinked = blinked ||
+                  !level->actionManager->GetActionsOfType<Mirabon::Zovudedu::Actions::ActionHighLightElt>().empty();
+    }
+    EXPECT_TRUE(blinked) << "the line drawn twice blinks";
+    loop->Steps(150, kFrame);
+    EXPECT_TRUE(level->actionManager->GetActionsOfType<Mirabon::Zovudedu::Actions::ActionHighLightElt>().empty());
+    EXPECT_FLOAT_EQ(base->m_SkinBase->GetColorA(), 0.25f) << "five blinks, a fade, then its resting alpha";
+}
+
+} // namespace
