@@ -99,6 +99,9 @@ public:
         (void)nbElements;
         (void)displayName;
     }
+    // Counts an element with the number of board elements of exactly its class;
+    // goals are not counted yet.
+    void CheckCompleteGoalAuto(const std::shared_ptr<Core::Elements::ElementBase>& element) { (void)element; }
 
     std::vector<std::shared_ptr<ComboGoal>> comboGoals;
 };

@@ -17,6 +17,7 @@
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/input/MouseController.h"
+#include "game/foundation/input/TouchPenManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
@@ -29,6 +30,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
 #include "platform/screen/Screen.h"
 #include "platform/testing/TestLoop.h"
 
@@ -51,6 +53,7 @@ inline void ResetBoardStatics()
     Display::ShapeManager::ResetInstance();
     Display::SwipeTrail::ResetStatics();
     Display::InputRuleManager::ResetStatics();
+    Input::TouchPenManager::ResetStatics();
     Skins::SkinManager::ResetInstance();
     Elements::Characters::ElementCharacterManager::ResetInstance();
     Elements::ElementCollisionColorManager::ResetStatics();
@@ -64,6 +67,16 @@ inline void ResetBoardStatics()
     Platform::Screen::Screen::Reset();
     Platform::Gui::GUI::Reset();
     Platform::Core::Time::Reset();
+}
+
+// The board's main camera, as a scene sets it up: camera space follows the screen.
+inline void AddMainCamera()
+{
+    auto cam = Platform::Engine::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 0, -10});
+    cam->AddComponent<Platform::Render::Camera>()->SetOrthographicSize(
+        static_cast<float>(Platform::Screen::Screen::height()) / 2.0f);
 }
 
 class ConstructionBoard : public ::testing::Test {
