@@ -2,6 +2,7 @@
 #include "CrashIcon.h"
 
 #include "game/construction/display/InputRuleManager.h"
+#include "game/construction/display/InputShapeManager.h"
 #include "game/construction/display/SelectorManager.h"
 #include "game/construction/display/ShapeManager.h"
 #include "game/construction/display/SnapManager.h"
@@ -23,6 +24,7 @@
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/drawing/ColorManager.h"
 #include "game/foundation/input/MouseController.h"
+#include "game/foundation/input/TouchPenManager.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
 #include "game/proofs/ComboManager.h"
@@ -70,6 +72,8 @@ struct Board : Platform::Engine::Component {
                               "Circle To Length", "Length To Equil", "Equil To Length"};
         // A level read from a file starts centred on the screen when it names no position.
         level.level->zoomPos = Mirabon::Zovudedu::Display::ScreenManager::ScreenReal().center();
+        // Traced triangles and quadrilaterals become the proof context.
+        level.level->combos = {"Tri", "Quad"};
         level.Load(level.level);
         level.elementGraphManager = std::make_shared<ElementGraphManager>();
         level.SetInputMode(LevelController::InputMode::Rule);
@@ -160,6 +164,9 @@ struct Board : Platform::Engine::Component {
         level.actionManager->Update();
         ShapeManager::Instance().Update();
         level.elementGraphManager->Update();
+        // A traced shape morphs the pen's stroke, in both looks.
+        level.inputShapeManager->Update();
+        Mirabon::Zovudedu::Input::TouchPenManager::Instance().Update();
         // The picking picture is rebuilt once the board has settled.
         level.elementGraphManager->elementColorCollisionManager->LateUpdate();
     }
@@ -206,6 +213,7 @@ struct Board : Platform::Engine::Component {
         level.selectorManager->Draw();
         level.actionManager->OnGUI();
         level.inputRuleManager->Draw();
+        level.inputShapeManager->OnGUI();
     }
 
     std::shared_ptr<Mirabon::Zovudedu::Display::Buttons::Button> eraserButton;

@@ -10,7 +10,9 @@ namespace Demo {
 // screen, the pointer interpreter with its zoom, the construction graph with its
 // intersections, and the themes, with a sample tool bar and an eraser button;
 // the player draws with the stroke recogniser. Space switches between the day
-// and the night look, where taps are proof taps: tapped equal lengths chime.
+// and the night look, where taps are proof taps: tapped equal lengths chime. A
+// triangle traced through its points, in either look, becomes the proof context
+// while the traced stroke morphs onto it.
 void BuildBoardScene(Platform::Engine::Scene& scene);
 
 } // namespace Demo

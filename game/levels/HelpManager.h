@@ -7,6 +7,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace Mirabon::Zovudedu::Core::Elements {
+class ElementBase;
+}
 
 namespace Mirabon::Zovudedu::Core::Levels {
 
@@ -24,6 +29,15 @@ public:
     {
         (void)ruleName;
         (void)element;
+    }
+    // A proof that turned the start elements into the result.
+    void NotifyRuleExecuted(const std::string& ruleName,
+                            const std::vector<std::shared_ptr<Elements::ElementBase>>& startElements,
+                            const std::shared_ptr<Elements::ElementBase>& result)
+    {
+        (void)ruleName;
+        (void)startElements;
+        (void)result;
     }
 
     Mode mode = Mode::HpPlay;

@@ -5,6 +5,7 @@
 // write directly (no frame loop steps it unless a test adds one).
 
 #include "game/construction/display/InputRuleManager.h"
+#include "game/construction/display/InputShapeManager.h"
 #include "game/construction/display/ShapeManager.h"
 #include "game/construction/display/SwipeTrail.h"
 #include "game/construction/tools/RuleManager.h"
@@ -53,6 +54,7 @@ inline void ResetBoardStatics()
     Display::ShapeManager::ResetInstance();
     Display::SwipeTrail::ResetStatics();
     Display::InputRuleManager::ResetStatics();
+    Display::InputShapeManager::ResetStatics();
     Input::TouchPenManager::ResetStatics();
     Skins::SkinManager::ResetInstance();
     Elements::Characters::ElementCharacterManager::ResetInstance();
