@@ -2,6 +2,7 @@
 #include "CrashIcon.h"
 
 #include "game/construction/display/InputRuleManager.h"
+#include "game/construction/display/InputShapeManager.h"
 #include "game/construction/display/SelectorManager.h"
 #include "game/construction/display/ShapeManager.h"
 #include "game/construction/display/SnapManager.h"
@@ -26,6 +27,7 @@
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/drawing/ColorManager.h"
 #include "game/foundation/input/MouseController.h"
+#include "game/foundation/input/TouchPenManager.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
 #include "game/proofs/effects/ActionMacaronAltInterne.h"
@@ -85,6 +87,8 @@ struct Board : Platform::Engine::Component {
             Mirabon::Zovudedu::Core::Proofs::ComboGoalManager::ComboType::TriIso, 1, -1)};
         // A level read from a file starts centred on the screen when it names no position.
         level.level->zoomPos = Mirabon::Zovudedu::Display::ScreenManager::ScreenReal().center();
+        // Traced triangles and quadrilaterals become the proof context.
+        level.level->combos = {"Tri", "Quad"};
         level.Load(level.level);
         level.elementGraphManager = std::make_shared<ElementGraphManager>();
         level.SetInputMode(LevelController::InputMode::Rule);
@@ -204,6 +208,9 @@ struct Board : Platform::Engine::Component {
         level.elementGraphManager->Update();
         WakeNewFaces();
         Mirabon::Zovudedu::Core::Elements::Characters::ElementCharacterManager::Instance().Update();
+        // A traced shape morphs the pen's stroke, in both looks.
+        level.inputShapeManager->Update();
+        Mirabon::Zovudedu::Input::TouchPenManager::Instance().Update();
         // The picking picture is rebuilt once the board has settled.
         level.elementGraphManager->elementColorCollisionManager->LateUpdate();
     }
@@ -254,6 +261,7 @@ struct Board : Platform::Engine::Component {
         Mirabon::Zovudedu::Core::Elements::Characters::ElementCharacterManager::Instance().DrawHUD();
         level.actionManager->OnGUI();
         level.inputRuleManager->Draw();
+        level.inputShapeManager->OnGUI();
     }
 
     // Faces start asleep until a proof touches their shape; the sample shows each

@@ -12,7 +12,8 @@ namespace Demo {
 // the player draws with the stroke recogniser. The triangle wears its face,
 // awake. Space switches between the day and the night look, where taps are proof
 // taps: a tapped shape glows as the context, tapped lengths pulse and equal ones
-// chime.
+// chime. A triangle traced through its points, in either look, becomes the proof
+// context while the traced stroke morphs onto it.
 void BuildBoardScene(Platform::Engine::Scene& scene);
 
 } // namespace Demo

@@ -3,6 +3,10 @@
 #include "BoardDemoScene.h"
 
 #include "game/construction/display/InputRuleManager.h"
+#include "game/elements/shapes/ElementShapeTriBase.h"
+#include "game/foundation/input/TouchPenManager.h"
+#include "game/construction/display/Morpher.h"
+#include "game/construction/display/InputShapeManager.h"
 #include "game/construction/tools/RlCreateAngle.h"
 #include "game/construction/tools/RuleManager.h"
 #include "game/construction/display/SnapManager.h"
@@ -390,5 +394,98 @@ TEST_F(BoardSceneDrawing, InTheNightLookTheContextTriangleGlowsAndTappedEqualLen
     EXPECT_FLOAT_EQ(left->m_SkinBase->GetWidthMeshFactor(), 1.0f);
     EXPECT_FLOAT_EQ(right->m_SkinBase->GetWidthMeshFactor(), 1.0f);
 }
+
+// A stroke through the corners in turn, one mouse move a frame, 8 pixels apart.
+void Trace(Platform::Input::InputScript& script, const std::vector<Vector2>& corners)
+{
+    script.Then([at = corners.front()](Platform::Input::InputInjector& in) { in.PressMouseButton(0, at); });
+    for (std::size_t c = 1; c < corners.size(); ++c) {
+        const Vector2 a = corners[c - 1];
+        const Vector2 b = corners[c];
+        const int steps = std::max(1, static_cast<int>(Vector2::Distance(a, b) / 8.0f));
+        for (int i = 1; i <= steps; ++i) {
+            const Vector2 p = a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps));
+            script.Then([p](Platform::Input::InputInjector& in) { in.MoveMouse(p); });
+        }
+    }
+    script.Then([at = corners.back()](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, at); });
+}
+
+std::vector<std::shared_ptr<ElementBase>> Shapes(const LevelController& level)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    std::vector<std::shared_ptr<ElementBase>> found;
+    for (const auto& e : level.elementGraphManager->GetFullElements(true)) {
+        if (ElementKind::Is(*e, EltKind::Shape)) {
+            found.push_back(e);
+        }
+    }
+    return found;
+}
+
+TEST_F(BoardSceneDrawing, InTheNightLookATriangleTracedThroughItsPointsMorphsTheStrokeAndIsTheContext)
+{
+    const Vector2 a{250, 560}, b{780, 560}, c{515, 200};
+    // The sample's own triangle leaves the board, so the traced one is new.
+    const auto sample = Shapes(*level);
+    ASSERT_EQ(sample.size(), 1u);
+    level->elementGraphManager->RemoveElt(sample.front());
+    ASSERT_TRUE(Shapes(*level).empty());
+
+    script.Key(Platform::Input::KeyCode::Space);
+    Play();
+    ASSERT_EQ(level->inputMode, LevelController::InputMode::Combo);
+    Trace(script, {a, b, c, a});
+    bool morphed = false;
+    for (int i = 0; i < 400 && !script.Done(); ++i) {
+        loop->Step(kFrame);
+    }
+    // The morph starts at the drag's end and slides the stroke for a third of a second.
+    const auto& pens = Mirabon::Zovudedu::Input::TouchPenManager::Instance().touches;
+    ASSERT_FALSE(pens.empty());
+    const auto pen = pens.back();
+    for (int i = 0; i < 5 && !morphed; ++i) {
+        loop->Step(kFrame);
+        morphed = pen->m_Morpher->isMorphing;
+    }
+    ASSERT_TRUE(morphed) << "the traced stroke morphs";
+    EXPECT_TRUE(Shapes(*level).empty()) << "the shape waits for the morph";
+    const auto stroke = pen->m_CurrentShapeDrawnByUser;
+    ASSERT_TRUE(stroke) << "the stroke is drawn on the board";
+    loop->Steps(20, kFrame);
+
+    const auto shapes = Shapes(*level);
+    ASSERT_EQ(shapes.size(), 1u) << "the morph added the triangle";
+    EXPECT_TRUE(shapes.front()->IsExactly<Mirabon::Zovudedu::Core::Elements::ElementShapeTriBase>());
+    const auto& context = level->comboManager->contextManager->currentContextElements;
+    ASSERT_EQ(context.size(), 1u);
+    EXPECT_EQ(context.front(), shapes.front()) << "the traced triangle is the proof context";
+    const auto corners = shapes.front()->GetPntShape();
+    ASSERT_TRUE(corners);
+    for (const Vector2 corner : {a, b, c}) {
+        bool found = false;
+        for (const Vector2 p : *corners) {
+            found = found || Vector2::Distance(p, corner) < 0.01f;
+        }
+        EXPECT_TRUE(found) << corner.x << ", " << corner.y;
+    }
+    loop->Steps(60, kFrame);
+    EXPECT_TRUE(stroke->IsDestroyed()) << "the stroke faded out";
+}
+
+TEST_F(BoardSceneDrawing, TracingTheSampleTriangleInTheDayLookSelectsItWithoutASecondCopy)
+{
+    const Vector2 a{250, 560}, b{780, 560}, c{515, 200};
+    const auto sample = Shapes(*level);
+    ASSERT_EQ(sample.size(), 1u);
+    Trace(script, {c, a, b, c});
+    Play();
+    loop->Steps(30, kFrame);
+    EXPECT_EQ(Shapes(*level), sample);
+    const auto& context = level->comboManager->contextManager->currentContextElements;
+    ASSERT_EQ(context.size(), 1u);
+    EXPECT_EQ(context.front(), sample.front());
+}
+
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "game/construction/display/AnimationManager.h"
 #include "game/construction/display/InputRuleManager.h"
+#include "game/construction/display/InputShapeManager.h"
 #include "game/construction/display/SelectorManager.h"
 #include "game/construction/display/ShapeManager.h"
 #include "game/construction/display/SnapManager.h"
@@ -27,6 +28,7 @@
 #include "game/foundation/drawing/FontManager.h"
 #include "game/foundation/drawing/MaterialManager.h"
 #include "game/foundation/input/MouseController.h"
+#include "game/foundation/input/TouchPenManager.h"
 #include "game/foundation/text/TextManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/CoinsWallet.h"
@@ -148,6 +150,7 @@ void LevelController::Initialize()
     undoManager = std::make_shared<UndoManager>(*this);
     Display::ShapeManager::Instance().InitScene();
     inputRuleManager = std::make_shared<Display::InputRuleManager>(this);
+    inputShapeManager = std::make_shared<Display::InputShapeManager>(this);
     shapeDetector = std::make_shared<Elements::ElementShapeDetector2>(this);
     elementLayerManager = std::make_shared<Elements::ElementLayerManager>();
     tutoBookManager = std::make_shared<Tutorials::TutoBookManager>();
@@ -320,6 +323,11 @@ void LevelController::Update()
     }
     Display::ShapeManager::Instance().Update();
     Elements::Characters::ElementCharacterManager::Instance().Update();
+    if (inputShapeManager) {
+        inputShapeManager->Update();
+    }
+    // The pens after the recogniser, which hands a finished stroke to its morpher.
+    Input::TouchPenManager::Instance().Update();
     Utilities::MaterialManager::Instance().UpdateMat();
 
     ComputeLevelFinished();
@@ -455,6 +463,9 @@ void LevelController::OnGUI()
     }
     if (m_ShowMouseinfo && mouseManager != nullptr) {
         mouseManager->Draw();
+    }
+    if (inputShapeManager) {
+        inputShapeManager->OnGUI();
     }
 }
 

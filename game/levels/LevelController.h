@@ -37,6 +37,7 @@ class ActionManager;
 namespace Mirabon::Zovudedu::Core::Display {
 class AnimationManager;
 class InputRuleManager;
+class InputShapeManager;
 class SelectorManager;
 class SnapManager;
 }
@@ -171,6 +172,8 @@ public:
     std::shared_ptr<Actions::ActionManager> actionManagerThunder;
     std::shared_ptr<Actions::ActionManager> actionManagerRain;
     std::shared_ptr<Display::InputRuleManager> inputRuleManager;
+    // Traced triangles and quadrilaterals, in both input modes.
+    std::shared_ptr<Display::InputShapeManager> inputShapeManager;
     // The board's shape detector and mesh depths.
     std::shared_ptr<Elements::ElementShapeDetector2> shapeDetector;
     std::shared_ptr<Elements::ElementLayerManager> elementLayerManager;

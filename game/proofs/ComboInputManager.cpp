@@ -1,5 +1,6 @@
 #include "game/proofs/ComboInputManager.h"
 
+#include "game/construction/display/InputShapeManager.h"
 #include "game/construction/display/SnapManager.h"
 #include "game/construction/tools/RlEquilToLengthAngle.h"
 #include "game/construction/tools/RlFunc.h"
@@ -18,6 +19,7 @@
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/buttons/ButtonManager.h"
+#include "game/foundation/input/TouchPenManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/HelpManager.h"
 #include "game/levels/Level.h"
@@ -156,12 +158,37 @@ void ComboInputManager::Update()
         } else if (evt.m_Type == EvtType::ClicUp || evt.m_Type == EvtType::LongClic) {
             doubleClickStartTime = Time::time();
             ComputeClickUp(evt);
+        } else if (evt.m_Type == EvtType::DragStart) {
+            DragStart(evt);
+        } else if (evt.m_Type == EvtType::DragMove) {
+            DragMove(evt);
+        } else if (evt.m_Type == EvtType::DragEnd) {
+            DragEnd(evt);
         }
     }
     if (comboHasStarted && Time::time() - comboStartTime > ComboLapse) {
         inputCombos.clear();
         comboHasStarted = false;
     }
+}
+
+void ComboInputManager::DragStart(const Evt& evt)
+{
+    (void)evt;
+    Display::InputShapeManager::AllowPointEffect = true;
+    Input::TouchPenManager::Instance().DragStart();
+}
+
+void ComboInputManager::DragMove(const Evt& evt)
+{
+    (void)evt;
+    Input::TouchPenManager::Instance().DragUpdate();
+}
+
+void ComboInputManager::DragEnd(const Evt& evt)
+{
+    (void)evt;
+    Input::TouchPenManager::Instance().DragEnd();
 }
 
 ComboInputManager::ElementPtr ComboInputManager::PickUnderTap(const Evt& evt, const std::vector<std::string>& classes,

@@ -68,6 +68,11 @@ public:
     void FrontDraw() {}
 
     void ComputeClickUp(const Evt& evt);
+    // Proof drags draw with the pen, whose stroke the traced-shape recogniser
+    // reads; a drag start switches the stoned-point effect on.
+    void DragStart(const Evt& evt);
+    void DragMove(const Evt& evt);
+    void DragEnd(const Evt& evt);
     bool IsADoubleClick(const Evt& evt);
     bool ComputeDoubleClick(const Evt& evt);
     // Tests every definition of the bank on the node list, in bank order.

@@ -4,6 +4,7 @@
 // after every test. A class that gains class-wide state adds its reset here.
 
 #include "game/construction/display/InputRuleManager.h"
+#include "game/construction/display/InputShapeManager.h"
 #include "game/construction/display/ShapeManager.h"
 #include "game/editor/BugFix.h"
 #include "game/editor/DebugConsoleManager.h"
@@ -57,6 +58,7 @@ inline void ResetGameState()
 
     Core::Display::ShapeManager::ResetInstance();
     Core::Display::InputRuleManager::ResetStatics();
+    Core::Display::InputShapeManager::ResetStatics();
     Skins::SkinManager::ResetInstance();
     Skins::SkinBackGroundBase::m_DrawBackGround = true;
     Skins::Porte::SkinPorteBackGround::m_Opacite = 0.0f;

@@ -400,6 +400,8 @@ void InputRuleManager::DragMove(const MouseController& evtSource)
 {
     const Vector2 finger = evtSource.m_CurrentEvt.m_RealPos;
     positions.push_back(finger);
+    // The pen records the whole stroke for the traced-shape morph.
+    Input::TouchPenManager::Instance().DragUpdate();
     if (auto p = SearchPoint(finger, SnapDistance())) {
         if (!anchor1) {
             SetAnchor1(p);
@@ -415,6 +417,7 @@ void InputRuleManager::DragMove(const MouseController& evtSource)
 
 void InputRuleManager::DragEnd()
 {
+    Input::TouchPenManager::Instance().DragEnd();
     anchorElements.clear();
     if (anchor1) {
         anchorElements.push_back(anchor1);

@@ -5,6 +5,7 @@
 // write directly (no frame loop steps it unless a test adds one).
 
 #include "game/construction/display/InputRuleManager.h"
+#include "game/construction/display/InputShapeManager.h"
 #include "game/construction/display/ShapeManager.h"
 #include "game/construction/display/SwipeTrail.h"
 #include "game/construction/tools/RuleManager.h"
@@ -17,6 +18,7 @@
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/input/MouseController.h"
+#include "game/foundation/input/TouchPenManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
@@ -29,6 +31,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
 #include "platform/screen/Screen.h"
 #include "platform/testing/TestLoop.h"
 
@@ -51,6 +54,8 @@ inline void ResetBoardStatics()
     Display::ShapeManager::ResetInstance();
     Display::SwipeTrail::ResetStatics();
     Display::InputRuleManager::ResetStatics();
+    Display::InputShapeManager::ResetStatics();
+    Input::TouchPenManager::ResetStatics();
     Skins::SkinManager::ResetInstance();
     Elements::Characters::ElementCharacterManager::ResetInstance();
     Elements::ElementCollisionColorManager::ResetStatics();
@@ -64,6 +69,16 @@ inline void ResetBoardStatics()
     Platform::Screen::Screen::Reset();
     Platform::Gui::GUI::Reset();
     Platform::Core::Time::Reset();
+}
+
+// The board's main camera, as a scene sets it up: camera space follows the screen.
+inline void AddMainCamera()
+{
+    auto cam = Platform::Engine::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 0, -10});
+    cam->AddComponent<Platform::Render::Camera>()->SetOrthographicSize(
+        static_cast<float>(Platform::Screen::Screen::height()) / 2.0f);
 }
 
 class ConstructionBoard : public ::testing::Test {
