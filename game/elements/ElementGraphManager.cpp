@@ -380,6 +380,59 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
     };
     const bool skipPoints = sameType && !IsPlainPoint(*elt);
     const std::vector<ElementBase*>& others = NonPoints();
+    // A plain segment of the same class is an element segment, or a piece of a
+    // carrier near its first end, in the slots along it: the index gives both in
+    // list order.
+    if (sameType && ElementKind::Is(*elt, EltKind::Segment) && !elt->IsTarget()) {
+        const auto& s = static_cast<const ElementLineBase&>(*elt);
+        if (const auto* near = CarriersNear(s.m_P1)) {
+            for (const std::uint32_t i : m_SegmentsAt) {
+                if (matches(*others[i])) {
+                    return others[i]->shared_from_this();
+                }
+            }
+            constexpr float margin = 2.0f;
+            const Vector2 low{std::min(s.m_P1.x, s.m_P2.x) - margin, std::min(s.m_P1.y, s.m_P2.y) - margin};
+            const Vector2 high{std::max(s.m_P1.x, s.m_P2.x) + margin, std::max(s.m_P1.y, s.m_P2.y) + margin};
+            for (const std::uint32_t i : *near) {
+                if (!MayConcern(*others[i], *elt)) {
+                    continue;
+                }
+                // Only carrier lines are held while the index answers.
+                const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
+                const auto& pieces = cargo.m_LSubElt;
+                int first = 0;
+                int last = 0;
+                int slots = 0;
+                cargo.SlotsNear(low, high, first, last, slots);
+                const auto look = [&](std::size_t from, std::size_t to) -> ElementPtr {
+                    for (std::size_t k = from; k < to; ++k) {
+                        if (pieces[k] && matches(*pieces[k])) {
+                            return pieces[k];
+                        }
+                    }
+                    return nullptr;
+                };
+                if (auto piece = look(static_cast<std::size_t>(first), static_cast<std::size_t>(last))) {
+                    return piece;
+                }
+                if (auto piece = look(static_cast<std::size_t>(slots), pieces.size())) {
+                    return piece;
+                }
+            }
+            for (const auto& e : elementLengthManager->m_LEltLength) {
+                if (matches(*e)) {
+                    return e;
+                }
+            }
+            for (const auto& e : elementMacaronManager->m_LMac) {
+                if (matches(*e)) {
+                    return e;
+                }
+            }
+            return nullptr;
+        }
+    }
     if (skipPoints) {
         for (ElementBase* e : others) {
             if (matches(*e)) {
@@ -1182,6 +1235,7 @@ bool ElementGraphManager::PointIndexUsable() const
         m_PointCells.clear();
         m_PlainPoints.clear();
         m_NonCarriers.clear();
+        m_SegmentsAt.clear();
         m_NonPoints.clear();
         m_ShapeCount = 0;
         m_CarrierCells.clear();
@@ -1204,6 +1258,9 @@ void ElementGraphManager::IndexElement(ElementBase* e) const
     m_NonPoints.push_back(e);
     if (!IsCarrier(*e)) {
         m_NonCarriers.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
+    }
+    if (ElementKind::Is(*e, EltKind::Segment)) {
+        m_SegmentsAt.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
     }
     if (ElementKind::Is(*e, EltKind::Shape)) {
         ++m_ShapeCount;

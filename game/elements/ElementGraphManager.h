@@ -338,6 +338,8 @@ private:
     mutable std::vector<ElementBase*> m_NonPoints;
     // The positions in m_NonPoints of the elements other than carriers.
     mutable std::vector<std::uint32_t> m_NonCarriers;
+    // The positions in m_NonPoints of the plain segments.
+    mutable std::vector<std::uint32_t> m_SegmentsAt;
     mutable std::size_t m_ShapeCount = 0;
     mutable std::size_t m_IndexedCount = 0;
     mutable const ElementBase* m_IndexedLast = nullptr;
