@@ -238,13 +238,32 @@ bool ElementGraphManager::AddElt(const ElementPtr& eb, int _pass, bool doTestTar
 bool ElementGraphManager::AddElt(const ElementPtr& eb, int _pass, const ElementList& _filtre, bool doTestTarget,
                                  bool doAnimation)
 {
+    return AddEltKnown(eb, _pass, _filtre, doTestTarget, doAnimation, nullptr);
+}
+
+ElementGraphManager::PointPlace ElementGraphManager::PlainPointsAt(const ElementPoint& point) const
+{
+    PointPlace place;
+    AnyPlainPointNear(point.m_Pos, [&point, &place](const ElementPoint& item) {
+        if (point.IsSamePlace(&item)) {
+            (item.IsTarget() ? place.target : place.other) = true;
+        }
+        return place.target && place.other;
+    });
+    return place;
+}
+
+bool ElementGraphManager::AddEltKnown(const ElementPtr& eb, int _pass, const ElementList& _filtre, bool doTestTarget,
+                                      bool doAnimation, const PointPlace* known)
+{
     if (!eb) {
         Platform::Core::LogWarning("_EB is null");
         return false;
     }
     // Carriers make and rename their pieces inside an insertion, whatever it answers.
     Changed();
-    if (auto length = std::dynamic_pointer_cast<ElementLength>(eb)) {
+    if (ElementKind::Is(*eb, EltKind::Length)) {
+        auto length = std::static_pointer_cast<ElementLength>(eb);
         if (!elementLengthManager->AddElement(length, true)) {
             return false;
         }
@@ -254,7 +273,8 @@ bool ElementGraphManager::AddElt(const ElementPtr& eb, int _pass, const ElementL
         InitShapeProperties();
         return true;
     }
-    if (auto marker = std::dynamic_pointer_cast<ElementMacaron>(eb)) {
+    if (ElementKind::Is(*eb, EltKind::Macaron)) {
+        auto marker = std::static_pointer_cast<ElementMacaron>(eb);
         if (!elementMacaronManager->Add(marker)) {
             return false;
         }
@@ -268,7 +288,14 @@ bool ElementGraphManager::AddElt(const ElementPtr& eb, int _pass, const ElementL
     const bool keptAnimation = withAnimation;
     withAnimation = doAnimation;
 
-    const bool duplicate = FindIfEltAlreadyExist(eb, AcceptSnap::NoTarget);
+    // A plain point is compared with the plain points at its place once, for every
+    // step below: none of them changes a plain point before it is added.
+    std::optional<PointPlace> place;
+    if (IsPlainPoint(*eb)) {
+        place = known != nullptr ? *known : PlainPointsAt(static_cast<const ElementPoint&>(*eb));
+    }
+    const PointPlace* at = place ? &*place : nullptr;
+    const bool duplicate = at != nullptr ? at->other : FindIfEltAlreadyExist(eb, AcceptSnap::NoTarget);
     if (duplicate) {
         HighLightElt(eb);
     }
@@ -278,11 +305,11 @@ bool ElementGraphManager::AddElt(const ElementPtr& eb, int _pass, const ElementL
     }
     bool placed = AddToCargoLine(eb, _pass);
     if (doTestTarget) {
-        placed = TestTargetOnNewElt(eb) || placed;
+        placed = TestTargetOnNewElt(eb, at) || placed;
     }
-    bool added = AddPoint(eb, _pass);
+    bool added = AddPoint(eb, _pass, at);
     if (!added) {
-        added = AddElt_LL(eb);
+        added = AddElt_LL(eb, at);
     }
     Intersection(eb, _filtre, _pass);
 
@@ -294,7 +321,7 @@ bool ElementGraphManager::AddElt(const ElementPtr& eb, int _pass, const ElementL
     if (!added && !placed) {
         return false;
     }
-    if (std::dynamic_pointer_cast<ElementShapeBase>(eb)) {
+    if (ElementKind::Is(*eb, EltKind::Shape)) {
         RequestPicking();
     }
     if (auto* combo = Proofs::ComboManager::instance; combo != nullptr && combo->contextManager) {
@@ -329,6 +356,87 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
     };
     // A carrier line holds lines only, all near its support line.
     const bool line = IsLineKind(*elt);
+    // A line's carrier holds its first end among its points, so passes near it;
+    // so does a carrier with a piece of a segment's class at its place. Any other
+    // carrier can only hold a whole goal line of its class, after its slots.
+    if (line) {
+        if (const auto* near = CarriersNear(static_cast<const ElementLineBase&>(*elt).m_P1)) {
+            const auto& others = NonPoints();
+            for (const std::uint32_t i : m_NonCarriers) {
+                if (matches(*others[i])) {
+                    return true;
+                }
+            }
+            const bool segment = ElementKind::Is(*elt, EltKind::Segment);
+            const auto& s = static_cast<const ElementLineBase&>(*elt);
+            constexpr float margin = 2.0f;
+            const Vector2 low{std::min(s.m_P1.x, s.m_P2.x) - margin, std::min(s.m_P1.y, s.m_P2.y) - margin};
+            const Vector2 high{std::max(s.m_P1.x, s.m_P2.x) + margin, std::max(s.m_P1.y, s.m_P2.y) + margin};
+            const auto any = [&](const ElementList& pieces, std::size_t from, std::size_t to) {
+                for (std::size_t k = from; k < std::min(to, pieces.size()); ++k) {
+                    if (pieces[k] && matches(*pieces[k])) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+            const auto nearHolds = [&](const ElementCargoLine& cargo) {
+                if (!MayConcern(cargo, *elt)) {
+                    return false;
+                }
+                if (cargo.FindIfEltAlreadyExist(elt.get(), accept)) {
+                    return true;
+                }
+                if (!segment) {
+                    return any(cargo.m_LSubElt, 0, cargo.m_LSubElt.size());
+                }
+                // A piece at a segment's place lies in the slots along it, or after them.
+                int first = 0;
+                int last = 0;
+                int slots = 0;
+                cargo.SlotsNear(low, high, first, last, slots);
+                return any(cargo.m_LSubElt, static_cast<std::size_t>(first), static_cast<std::size_t>(last)) ||
+                       any(cargo.m_LSubElt, static_cast<std::size_t>(slots), cargo.m_LSubElt.size());
+            };
+            // Only carrier lines are held while the index answers.
+            if (segment) {
+                for (const std::uint32_t i : *near) {
+                    if (nearHolds(static_cast<const ElementCargoLine&>(*others[i]))) {
+                        return true;
+                    }
+                }
+            } else {
+                std::size_t next = 0;
+                for (std::uint32_t i = 0; i < others.size(); ++i) {
+                    const bool isNear = next < near->size() && (*near)[next] == i;
+                    next += isNear ? 1 : 0;
+                    if (!IsCarrier(*others[i])) {
+                        continue;
+                    }
+                    const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
+                    if (isNear ? nearHolds(cargo)
+                               : any(cargo.m_LSubElt,
+                                     cargo.m_LSubElt.size() -
+                                         std::min(cargo.m_LSubElt.size(),
+                                                  static_cast<std::size_t>(std::max(0, cargo.AppendedTargetCount()))),
+                                     cargo.m_LSubElt.size())) {
+                        return true;
+                    }
+                }
+            }
+            for (const auto& length : elementLengthManager->m_LEltLength) {
+                if (matches(*length)) {
+                    return true;
+                }
+            }
+            for (const auto& marker : elementMacaronManager->m_LMac) {
+                if (matches(*marker)) {
+                    return true;
+                }
+            }
+            return false;
+        }
+    }
     // Plain points match plain points only.
     const bool plain = IsPlainPoint(*elt);
     const std::vector<ElementBase*>* others = plain ? nullptr : &NonPoints();
@@ -596,7 +704,7 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     return true;
 }
 
-bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt)
+bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointPlace* place)
 {
     bool matched = false;
     // A carrier completes goal pieces for a line that is not a goal itself.
@@ -666,7 +774,9 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt)
             }
         }
     }
-    if (!matched && ElementKind::Is(*elt, EltKind::PointKind)) {
+    if (!matched && place != nullptr) {
+        matched = place->target;
+    } else if (!matched && ElementKind::Is(*elt, EltKind::PointKind)) {
         const auto& point = static_cast<const ElementPoint&>(*elt);
         matched = AnyPlainPointNear(point.m_Pos, [&point](const ElementPoint& e) {
             return e.IsTarget() && e.IsSamePlace(&point);
@@ -675,13 +785,13 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt)
     return matched;
 }
 
-bool ElementGraphManager::AddPoint(const ElementPtr& elt, int _pass)
+bool ElementGraphManager::AddPoint(const ElementPtr& elt, int _pass, const PointPlace* place)
 {
     if (!ElementKind::Is(*elt, EltKind::PointKind)) {
         return false;
     }
     auto* point = static_cast<ElementPoint*>(elt.get());
-    const bool added = AddElt_LL(elt);
+    const bool added = AddElt_LL(elt, place);
     if (added && !point->IsTarget() && _pass != 0 && point->GetState() != State::Starter &&
         !Levels::LevelController::IsInEditorMode()) {
         // Intersection points appear small.
@@ -690,9 +800,9 @@ bool ElementGraphManager::AddPoint(const ElementPtr& elt, int _pass)
     return added;
 }
 
-bool ElementGraphManager::AddElt_LL(const ElementPtr& elt)
+bool ElementGraphManager::AddElt_LL(const ElementPtr& elt, const PointPlace* place)
 {
-    if (FindIfEltAlreadyExist(elt, AcceptSnap::All)) {
+    if (place != nullptr ? place->other || place->target : FindIfEltAlreadyExist(elt, AcceptSnap::All)) {
         return false;
     }
     const bool inStep = PointIndexUsable();
@@ -708,15 +818,18 @@ bool ElementGraphManager::AddElt_LL(const ElementPtr& elt)
 void ElementGraphManager::Intersection(const ElementPtr& elt, const ElementList& _filtre, int _pass)
 {
     // Equilateral triangles make no intersection points.
-    if (elt->IsTarget() || dynamic_cast<const ElementShapeTriEquil*>(elt.get()) != nullptr) {
+    if (elt->IsTarget() ||
+        (ElementKind::Is(*elt, EltKind::Shape) && dynamic_cast<const ElementShapeTriEquil*>(elt.get()) != nullptr)) {
         return;
     }
     auto* animator = Animator();
     for (const auto& point : ElementGraphFunction::DetectIntersect(*this, elt, _filtre)) {
-        if (FindIfEltAlreadyExist(point, AcceptSnap::NoTarget)) {
+        // What is at the new point's place is looked up once for the whole insertion.
+        const PointPlace at = PlainPointsAt(*point);
+        if (at.other) {
             continue;
         }
-        if (AddElt(point, _pass + 1, ElementList{}, true, true)) {
+        if (AddEltKnown(point, _pass + 1, ElementList{}, true, true, &at)) {
             if (animator != nullptr) {
                 animator->AddPnt(point->m_Pos);
             }

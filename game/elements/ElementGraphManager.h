@@ -275,10 +275,19 @@ private:
     void RequestPicking();
     // The id of the class name and the running number.
     void GiveNextID(ElementBase& elt);
+    // Whether plain points at a point's place are held, goals and others apart.
+    struct PointPlace {
+        bool other = false;
+        bool target = false;
+    };
+    PointPlace PlainPointsAt(const ElementPoint& point) const;
+    // AddElt, with what is at a plain point's place when already known.
+    bool AddEltKnown(const ElementPtr& eb, int _pass, const ElementList& _filtre, bool doTestTarget, bool doAnimation,
+                     const PointPlace* known);
     bool AddToCargoLine(const ElementPtr& elt, int _pass);
-    bool TestTargetOnNewElt(const ElementPtr& elt);
-    bool AddPoint(const ElementPtr& elt, int _pass);
-    bool AddElt_LL(const ElementPtr& elt);
+    bool TestTargetOnNewElt(const ElementPtr& elt, const PointPlace* place);
+    bool AddPoint(const ElementPtr& elt, int _pass, const PointPlace* place);
+    bool AddElt_LL(const ElementPtr& elt, const PointPlace* place = nullptr);
     void Intersection(const ElementPtr& elt, const ElementList& _filtre, int _pass);
     std::vector<std::shared_ptr<ElementPoint>> InitAnimation(const ElementPtr& elt) const;
     void FinalizePass0(const ElementPtr& elt, const std::vector<std::shared_ptr<ElementPoint>>& before,
