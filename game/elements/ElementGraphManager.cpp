@@ -16,6 +16,7 @@
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineBase.h"
+#include "game/elements/kinds/ElementLineHalf.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/kinds/ElementPoint.h"
@@ -354,6 +355,15 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
     const auto matches = [&](const ElementBase& item) {
         return SameClass(item, *elt) && !(accept != AcceptSnap::All && item.IsTarget()) && elt->IsSamePlace(&item);
     };
+    // A carrier line is only the same place as a carrier line along it; nothing
+    // else of the lists is of its class.
+    if (elt->IsExactly<ElementCargoLine>()) {
+        std::vector<std::uint32_t> along;
+        if (CarriersAlong(static_cast<const ElementCargoLine&>(*elt), along)) {
+            const auto& held = NonPoints();
+            return std::any_of(along.begin(), along.end(), [&](std::uint32_t i) { return matches(*held[i]); });
+        }
+    }
     // A carrier line holds lines only, all near its support line.
     const bool line = IsLineKind(*elt);
     // A line's carrier holds its first end among its points, so passes near it;
@@ -686,7 +696,12 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     if (!carrier) {
         return false;
     }
-    for (ElementBase* e : NonPoints()) {
+    std::vector<std::uint32_t> along;
+    const bool indexed = CarriersAlong(*carrier, along);
+    const auto& held = NonPoints();
+    const std::size_t count = indexed ? along.size() : held.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        ElementBase* e = held[indexed ? along[k] : k];
         if (ElementKind::Is(*e, EltKind::CargoLine) && carrier->IsSamePlace(e)) {
             // The carrier was offered the line above and made or completed its
             // pieces, although it answered false.
@@ -694,7 +709,16 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
         }
     }
     // The carrier is not held yet: taking points changes nothing of the graph.
-    for (ElementPoint* p : PlainPoints()) {
+    // Only points near its support line can be taken.
+    Nearness band;
+    if (const auto& support = carrier->m_LineSupport) {
+        const Vector2 d = support->m_P2 - support->m_P1;
+        band = {Nearness::Band, support->m_P1.x, support->m_P1.y, d.x, d.y,
+                (kNearCarrier + 1.0f) * (kNearCarrier + 1.0f) * (d.x * d.x + d.y * d.y)};
+    }
+    std::vector<ElementPoint*> nearSupport;
+    const bool narrowed = PlainPointsNear(band, nearSupport);
+    for (ElementPoint* p : narrowed ? nearSupport : PlainPoints()) {
         if (NearSupport(p->m_Pos, *carrier)) {
             carrier->AddElt(p->shared_from_this());
         }
@@ -848,7 +872,9 @@ std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::InitAnimation(co
     std::vector<std::shared_ptr<ElementPoint>> touched;
     if (const auto cargo = GetCargoFromElt(elt.get())) {
         const Nearness touches = NearnessTest(*cargo, 3.0f);
-        for (ElementPoint* p : PlainPoints()) {
+        std::vector<ElementPoint*> near;
+        const bool narrowed = PlainPointsNear(touches, near);
+        for (ElementPoint* p : narrowed ? near : PlainPoints()) {
             if (touches(p->m_Pos) && cargo->DoTouch(p->m_Pos, 3.0f)) {
                 touched.push_back(std::static_pointer_cast<ElementPoint>(p->shared_from_this()));
             }
@@ -868,7 +894,9 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
     // order, found before anything below can change the graph.
     std::vector<ElementPoint*> touched;
     const Nearness touches = NearnessTest(*elt, 1.0f);
-    for (ElementPoint* p : PlainPoints()) {
+    std::vector<ElementPoint*> near;
+    const bool narrowed = PlainPointsNear(touches, near);
+    for (ElementPoint* p : narrowed ? near : PlainPoints()) {
         if (touches(p->m_Pos) && elt->DoTouch(p->m_Pos, 1.0f)) {
             touched.push_back(p);
         }
@@ -1347,11 +1375,17 @@ bool ElementGraphManager::PointIndexUsable() const
     if (!inStep) {
         m_PointCells.clear();
         m_PlainPoints.clear();
+        m_PointGrid.clear();
+        m_PointsOffGrid = 0;
         m_NonCarriers.clear();
         m_SegmentsAt.clear();
         m_NonPoints.clear();
         m_ShapeCount = 0;
         m_CarrierCells.clear();
+        for (auto& bucket : m_CarrierDirections) {
+            bucket.clear();
+        }
+        m_CarrierAnyDirection.clear();
         m_OtherCarriers = false;
         m_PointIndexBuilt = true;
         for (const auto& e : elements) {
@@ -1385,8 +1419,50 @@ void ElementGraphManager::IndexElement(ElementBase* e) const
     }
 }
 
+int ElementGraphManager::DirectionBucket(const ElementCargoLine& cargo)
+{
+    const auto& support = cargo.m_LineSupport;
+    if (!support) {
+        return -1;
+    }
+    const Vector2 d = support->m_P2 - support->m_P1;
+    if (!std::isfinite(d.x) || !std::isfinite(d.y) || (d.x == 0.0f && d.y == 0.0f)) {
+        return -1;
+    }
+    // The direction's angle, a half turn counting as none.
+    constexpr float pi = 3.14159265358979f;
+    float angle = std::atan2(d.y, d.x);
+    if (angle < 0.0f) {
+        angle += pi;
+    }
+    const int bucket = static_cast<int>(angle / pi * static_cast<float>(kDirectionBuckets));
+    return std::clamp(bucket, 0, kDirectionBuckets - 1);
+}
+
+bool ElementGraphManager::CarriersAlong(const ElementCargoLine& cargo, std::vector<std::uint32_t>& positions) const
+{
+    positions.clear();
+    const int bucket = DirectionBucket(cargo);
+    if (!PointIndexUsable() || m_OtherCarriers || bucket < 0) {
+        return false;
+    }
+    // Lines the same place are parallel within 0.015 radians, far less than a
+    // bucket: they lie in the bucket or one beside it.
+    for (int k = -1; k <= 1; ++k) {
+        const auto& held = m_CarrierDirections[static_cast<std::size_t>((bucket + k + kDirectionBuckets) % kDirectionBuckets)];
+        positions.insert(positions.end(), held.begin(), held.end());
+    }
+    positions.insert(positions.end(), m_CarrierAnyDirection.begin(), m_CarrierAnyDirection.end());
+    return true;
+}
+
 void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint32_t position) const
 {
+    if (const int bucket = DirectionBucket(cargo); bucket >= 0) {
+        m_CarrierDirections[static_cast<std::size_t>(bucket)].push_back(position);
+    } else {
+        m_CarrierAnyDirection.push_back(position);
+    }
     if (m_CarrierCells.empty()) {
         m_CarrierCells.resize(static_cast<std::size_t>(kCarrierCells) * kCarrierCells);
     }
@@ -1499,7 +1575,91 @@ void ElementGraphManager::IndexPoint(ElementPoint* point) const
         return;
     }
     m_PointCells[CellKey(cell->first, cell->second)].push_back(point);
+    const float x = (point->m_Pos.x - kCarrierWindow) / kCarrierCell;
+    const float y = (point->m_Pos.y - kCarrierWindow) / kCarrierCell;
+    if (x >= 0.0f && y >= 0.0f && x < kCarrierCells && y < kCarrierCells) {
+        if (m_PointGrid.empty()) {
+            m_PointGrid.resize(static_cast<std::size_t>(kCarrierCells) * kCarrierCells);
+        }
+        m_PointGrid[static_cast<std::size_t>(y) * kCarrierCells + static_cast<std::size_t>(x)].push_back(
+            static_cast<std::uint32_t>(m_PlainPoints.size()));
+    } else {
+        ++m_PointsOffGrid;
+    }
     m_PlainPoints.push_back(point);
+}
+
+bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points) const
+{
+    points.clear();
+    if (test.kind == Nearness::Any || !PointIndexUsable() || m_PointsOffGrid > 0) {
+        return false;
+    }
+    if (m_PointGrid.empty()) {
+        return true;
+    }
+    std::vector<std::uint32_t> found;
+    const auto take = [&](int column, int row) {
+        const auto& cell = m_PointGrid[static_cast<std::size_t>(row) * kCarrierCells + column];
+        found.insert(found.end(), cell.begin(), cell.end());
+    };
+    const auto cellOf = [](float v) {
+        const float c = std::floor((v - kCarrierWindow) / kCarrierCell);
+        return static_cast<int>(std::clamp(c, -1.0f, static_cast<float>(kCarrierCells)));
+    };
+    if (test.kind == Nearness::Box) {
+        const int x0 = std::max(cellOf(test.a), 0);
+        const int y0 = std::max(cellOf(test.b), 0);
+        const int x1 = std::min(cellOf(test.c), kCarrierCells - 1);
+        const int y1 = std::min(cellOf(test.d), kCarrierCells - 1);
+        // A box over more cells than there are points is walked point by point.
+        if (static_cast<std::size_t>(std::max(0, x1 - x0 + 1)) * static_cast<std::size_t>(std::max(0, y1 - y0 + 1)) >
+            m_PlainPoints.size()) {
+            return false;
+        }
+        for (int row = y0; row <= y1; ++row) {
+            for (int column = x0; column <= x1; ++column) {
+                take(column, row);
+            }
+        }
+    } else {
+        // A band of squared half-width e / |d|^2 around the line through (a, b)
+        // along (c, d): along the axis it runs most along, each column (or row)
+        // of cells is taken over the span the band covers there.
+        const float length2 = test.c * test.c + test.d * test.d;
+        if (!(length2 > 0.0f)) {
+            return false;
+        }
+        const float half = std::sqrt(test.e / length2);
+        const bool shallow = std::fabs(test.c) >= std::fabs(test.d);
+        const float along = shallow ? test.c : test.d;
+        const float slope = (shallow ? test.d : test.c) / along;
+        const float a0 = shallow ? test.a : test.b;
+        const float b0 = shallow ? test.b : test.a;
+        // A perpendicular half-width is at most half * sqrt(2) across the axis.
+        const float margin = half * 1.5f + 0.5f;
+        if (!std::isfinite(slope) || !std::isfinite(margin)) {
+            return false;
+        }
+        for (int i = 0; i < kCarrierCells; ++i) {
+            const float u0 = kCarrierWindow + static_cast<float>(i) * kCarrierCell;
+            const float u1 = u0 + kCarrierCell;
+            const float v0 = b0 + slope * (u0 - a0);
+            const float v1 = b0 + slope * (u1 - a0);
+            const int j0 = std::max(cellOf(std::min(v0, v1) - margin), 0);
+            const int j1 = std::min(cellOf(std::max(v0, v1) + margin), kCarrierCells - 1);
+            for (int j = j0; j <= j1; ++j) {
+                take(shallow ? i : j, shallow ? j : i);
+            }
+        }
+    }
+    // The list's order.
+    std::sort(found.begin(), found.end());
+    points.reserve(found.size());
+    for (const std::uint32_t i : found) {
+        points.push_back(m_PlainPoints[i]);
+    }
+    return true;
 }
 
 const std::vector<ElementPoint*>& ElementGraphManager::PlainPoints() const
@@ -1532,6 +1692,15 @@ ElementGraphManager::Nearness ElementGraphManager::NearnessTest(const ElementBas
         const auto& c = static_cast<const ElementCircle&>(elt);
         const float r = std::fabs(c.m_Radius) + reach;
         test = {Nearness::Box, c.m_Center.x - r, c.m_Center.y - r, c.m_Center.x + r, c.m_Center.y + r};
+    } else if (elt.IsExactly<ElementLine>() || elt.IsExactly<ElementLineHalf>()) {
+        // Both touch only within the radius of the line through their ends.
+        const auto& l = static_cast<const ElementLineBase&>(elt);
+        const Vector2 d = l.m_P2 - l.m_P1;
+        const float length2 = d.x * d.x + d.y * d.y;
+        test = {Nearness::Band, l.m_P1.x, l.m_P1.y, d.x, d.y, reach * reach * length2};
+        if (!(length2 > 0.0f)) {
+            test.kind = Nearness::Any;
+        }
     } else if (ElementKind::Is(elt, EltKind::CargoLine)) {
         // Its pieces lie near the support line.
         const auto& support = static_cast<const ElementCargoLine&>(elt).m_LineSupport;

@@ -28,6 +28,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Vector2.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -329,6 +330,13 @@ private:
         }
     };
     static Nearness NearnessTest(const ElementBase& elt, float radius);
+    // The plain points, in list order, of the grid cells that the test's box or
+    // band reaches: every one it passes is among them. False when the grid
+    // cannot tell (a test of any position, points beyond its window).
+    bool PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points) const;
+    // Positions in m_PlainPoints by the carrier grid's cells.
+    mutable std::vector<std::vector<std::uint32_t>> m_PointGrid;
+    mutable std::size_t m_PointsOffGrid = 0;
     // Every id of the full list to its first holder, rebuilt after any change.
     void RefreshIdMap() const;
     void Changed() { ++m_Changes; }
@@ -339,6 +347,13 @@ private:
     const std::vector<std::uint32_t>* CarriersNear(Vector2 pos) const;
     void IndexCarrier(const ElementCargoLine& cargo, std::uint32_t position) const;
 
+    // The carrier lines by the direction of their support, as positions in
+    // NonPoints; those of no direction apart.
+    static constexpr int kDirectionBuckets = 64;
+    static int DirectionBucket(const ElementCargoLine& cargo);
+    bool CarriersAlong(const ElementCargoLine& cargo, std::vector<std::uint32_t>& positions) const;
+    mutable std::array<std::vector<std::uint32_t>, kDirectionBuckets> m_CarrierDirections;
+    mutable std::vector<std::uint32_t> m_CarrierAnyDirection;
     mutable std::vector<std::vector<std::uint32_t>> m_CarrierCells;
     mutable bool m_OtherCarriers = false;
     mutable std::unordered_map<std::uint64_t, std::vector<ElementPoint*>> m_PointCells;
