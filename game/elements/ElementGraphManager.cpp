@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <typeinfo>
 
@@ -752,9 +753,16 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
     // Without carriers to offer, only the other elements are walked.
     const auto& others = NonPoints();
     const bool skipCarriers = !offerCarriers && PointIndexUsable();
-    const std::size_t count = skipCarriers ? m_NonCarriers.size() : others.size();
+    // With the carriers narrowed, those and the other elements, in list order.
+    const bool merged = offerCarriers && narrowed;
+    std::vector<std::uint32_t> walk;
+    if (merged) {
+        walk.reserve(near.size() + m_NonCarriers.size());
+        std::merge(near.begin(), near.end(), m_NonCarriers.begin(), m_NonCarriers.end(), std::back_inserter(walk));
+    }
+    const std::size_t count = merged ? walk.size() : skipCarriers ? m_NonCarriers.size() : others.size();
     for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t i = skipCarriers ? m_NonCarriers[k] : k;
+        const std::size_t i = merged ? walk[k] : skipCarriers ? m_NonCarriers[k] : k;
         ElementBase* e = others[i];
         if (IsCarrier(*e)) {
             if (!offerCarriers) {
