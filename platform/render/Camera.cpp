@@ -29,8 +29,9 @@ Camera::~Camera()
 
 std::vector<Camera*>& Camera::Living()
 {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    // Never destroyed: a camera kept by a static may go after every other static.
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
 }
 
 std::shared_ptr<Camera> Camera::main()

@@ -165,9 +165,16 @@ void ElementCargoLine::SlotsNear(Vector2 low, Vector2 high, int& first, int& las
     if (!std::isfinite(from) || !std::isfinite(to)) {
         return;
     }
-    const auto order = [this](const std::shared_ptr<ElementPoint>& p) { return ComputePointOrder(p->m_Pos); };
     // The first slot whose far point is not before the box, and the first whose
     // near point is beyond it.
+    if (PointsInOrder()) {
+        const auto begin = std::partition_point(m_Orders.begin() + 1, m_Orders.end(), [&](float o) { return o < from; });
+        const auto stop = std::partition_point(m_Orders.begin(), m_Orders.end() - 1, [&](float o) { return o <= to; });
+        first = static_cast<int>(begin - m_Orders.begin()) - 1;
+        last = std::max(first, static_cast<int>(stop - m_Orders.begin()));
+        return;
+    }
+    const auto order = [this](const std::shared_ptr<ElementPoint>& p) { return ComputePointOrder(p->m_Pos); };
     const auto begin = std::partition_point(m_LPont.begin() + 1, m_LPont.end(),
                                             [&](const std::shared_ptr<ElementPoint>& p) { return order(p) < from; });
     const auto stop = std::partition_point(m_LPont.begin(), m_LPont.end() - 1,
@@ -184,13 +191,13 @@ bool ElementCargoLine::PointsInOrder() const
     if (!m_LineSupport) {
         return false;
     }
-    float previous = 0.0f;
+    m_Orders.clear();
     for (std::size_t i = 0; i < m_LPont.size(); ++i) {
         const float order = ComputePointOrder(m_LPont[i]->m_Pos);
-        if (!std::isfinite(order) || (i > 0 && order < previous)) {
+        if (!std::isfinite(order) || (i > 0 && order < m_Orders.back())) {
             return false;
         }
-        previous = order;
+        m_Orders.push_back(order);
     }
     KeepOrderKnown();
     return true;
@@ -208,13 +215,11 @@ void ElementCargoLine::PointsAround(Vector2 pos, int& from, int& to) const
     // distance, and so are their distances from the world end; the slack covers
     // the rounding of those distances.
     const float reach = std::sqrt(ElementFunction::m_EpsilonDist) + 0.01f;
-    const auto orderOf = [this](const std::shared_ptr<ElementPoint>& p) { return ComputePointOrder(p->m_Pos); };
-    const auto begin = std::partition_point(m_LPont.begin(), m_LPont.end(),
-                                            [&](const auto& p) { return orderOf(p) < order - reach; });
-    const auto end =
-        std::partition_point(begin, m_LPont.end(), [&](const auto& p) { return orderOf(p) <= order + reach; });
-    from = static_cast<int>(begin - m_LPont.begin());
-    to = static_cast<int>(end - m_LPont.begin());
+    const auto begin =
+        std::partition_point(m_Orders.begin(), m_Orders.end(), [&](float o) { return o < order - reach; });
+    const auto end = std::partition_point(begin, m_Orders.end(), [&](float o) { return o <= order + reach; });
+    from = static_cast<int>(begin - m_Orders.begin());
+    to = static_cast<int>(end - m_Orders.begin());
 }
 
 bool ElementCargoLine::ContainPnt(Vector2 pos) const
@@ -545,10 +550,9 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
     const bool ordered = PointsInOrder();
     if (ordered) {
         // The first point farther from the world end.
-        const auto after = std::partition_point(m_LPont.begin(), m_LPont.end(), [&](const auto& p) {
-            return ComputePointOrder(p->m_Pos) <= order;
-        });
-        k = after == m_LPont.end() ? -1 : static_cast<int>(after - m_LPont.begin());
+        const auto after =
+            std::partition_point(m_Orders.begin(), m_Orders.end(), [&](float o) { return o <= order; });
+        k = after == m_Orders.end() ? -1 : static_cast<int>(after - m_Orders.begin());
     } else {
         for (int i = 0; i < static_cast<int>(m_LPont.size()); ++i) {
             if (ComputePointOrder(m_LPont[i]->m_Pos) > order) {
@@ -562,6 +566,7 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
     }
     m_LPont.insert(m_LPont.begin() + k, point);
     if (ordered) {
+        m_Orders.insert(m_Orders.begin() + k, order);
         KeepOrderKnown();
     }
     const int s = k - 1;
@@ -662,6 +667,7 @@ bool ElementCargoLine::RemoveEltPnt(const ElementPoint& point)
     m_LPont.erase(m_LPont.begin() + k);
     m_OrderedCount = static_cast<std::size_t>(-1);
     if (ordered) {
+        m_Orders.erase(m_Orders.begin() + k);
         KeepOrderKnown();
     }
     auto before = std::dynamic_pointer_cast<ElementLineBase>(m_LSubElt[k - 1]);

@@ -130,6 +130,8 @@ private:
     void EmptySlot(int slot);
 
     mutable std::size_t m_OrderedCount = static_cast<std::size_t>(-1);
+    // Each point's ComputePointOrder while the points are known in order.
+    mutable std::vector<float> m_Orders;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Elements
