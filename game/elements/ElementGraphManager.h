@@ -267,6 +267,12 @@ public:
     // in NonPoints, ascending; false when the index cannot tell (a box beyond its
     // window, carriers of another kind), and then any carrier may.
     bool CarriersInBox(Vector2 low, Vector2 high, std::vector<std::uint32_t>& positions) const;
+    // The positions in NonPoints of the elements other than carriers, ascending;
+    // none when the index is not in step. Valid until the next change.
+    const std::vector<std::uint32_t>* NonCarrierPositions() const
+    {
+        return PointIndexUsable() ? &m_NonCarriers : nullptr;
+    }
 
 private:
     Display::AnimationManager* Animator() const;
