@@ -1385,6 +1385,8 @@ bool ElementGraphManager::PointIndexUsable() const
         m_PlainPoints.clear();
         m_PointGrid.clear();
         m_PointsOffGrid = 0;
+        m_GridLow = {kCarrierCells, kCarrierCells};
+        m_GridHigh = {-1, -1};
         m_NonCarriers.clear();
         m_SegmentsAt.clear();
         m_NonPoints.clear();
@@ -1591,6 +1593,8 @@ void ElementGraphManager::IndexPoint(ElementPoint* point) const
         }
         m_PointGrid[static_cast<std::size_t>(y) * kCarrierCells + static_cast<std::size_t>(x)].push_back(
             static_cast<std::uint32_t>(m_PlainPoints.size()));
+        m_GridLow = {std::min(m_GridLow[0], static_cast<int>(x)), std::min(m_GridLow[1], static_cast<int>(y))};
+        m_GridHigh = {std::max(m_GridHigh[0], static_cast<int>(x)), std::max(m_GridHigh[1], static_cast<int>(y))};
     } else {
         ++m_PointsOffGrid;
     }
@@ -1616,10 +1620,10 @@ bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<Elem
         return static_cast<int>(std::clamp(c, -1.0f, static_cast<float>(kCarrierCells)));
     };
     if (test.kind == Nearness::Box) {
-        const int x0 = std::max(cellOf(test.a), 0);
-        const int y0 = std::max(cellOf(test.b), 0);
-        const int x1 = std::min(cellOf(test.c), kCarrierCells - 1);
-        const int y1 = std::min(cellOf(test.d), kCarrierCells - 1);
+        const int x0 = std::max(cellOf(test.a), m_GridLow[0]);
+        const int y0 = std::max(cellOf(test.b), m_GridLow[1]);
+        const int x1 = std::min(cellOf(test.c), m_GridHigh[0]);
+        const int y1 = std::min(cellOf(test.d), m_GridHigh[1]);
         // A box over more cells than there are points is walked point by point.
         if (static_cast<std::size_t>(std::max(0, x1 - x0 + 1)) * static_cast<std::size_t>(std::max(0, y1 - y0 + 1)) >
             m_PlainPoints.size()) {
@@ -1649,13 +1653,15 @@ bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<Elem
         if (!std::isfinite(slope) || !std::isfinite(margin)) {
             return false;
         }
-        for (int i = 0; i < kCarrierCells; ++i) {
+        // Only the columns (rows) and cells where points lie hold any.
+        const int axis = shallow ? 0 : 1;
+        for (int i = m_GridLow[axis]; i <= m_GridHigh[axis]; ++i) {
             const float u0 = kCarrierWindow + static_cast<float>(i) * kCarrierCell;
             const float u1 = u0 + kCarrierCell;
             const float v0 = b0 + slope * (u0 - a0);
             const float v1 = b0 + slope * (u1 - a0);
-            const int j0 = std::max(cellOf(std::min(v0, v1) - margin), 0);
-            const int j1 = std::min(cellOf(std::max(v0, v1) + margin), kCarrierCells - 1);
+            const int j0 = std::max(cellOf(std::min(v0, v1) - margin), m_GridLow[1 - axis]);
+            const int j1 = std::min(cellOf(std::max(v0, v1) + margin), m_GridHigh[1 - axis]);
             for (int j = j0; j <= j1; ++j) {
                 take(shallow ? i : j, shallow ? j : i);
             }

@@ -343,6 +343,9 @@ private:
     // Positions in m_PlainPoints by the carrier grid's cells.
     mutable std::vector<std::vector<std::uint32_t>> m_PointGrid;
     mutable std::size_t m_PointsOffGrid = 0;
+    // The lowest and highest column and row of the grid holding a point.
+    mutable std::array<int, 2> m_GridLow{1 << 20, 1 << 20};
+    mutable std::array<int, 2> m_GridHigh{-1, -1};
     // Every id of the full list to its first holder, rebuilt after any change.
     void RefreshIdMap() const;
     void Changed() { ++m_Changes; }
