@@ -78,9 +78,17 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
             meet(*c);
         }
     };
-    // Plain points meet nothing: the other elements, in list order.
-    for (ElementBase* e : graph.NonPoints()) {
-        offer(e);
+    // Plain points meet nothing, nor do carriers (their pieces are offered
+    // below): the other elements, in list order.
+    if (const auto* others = graph.NonCarrierPositions()) {
+        const auto& held = graph.NonPoints();
+        for (const std::uint32_t i : *others) {
+            offer(held[i]);
+        }
+    } else {
+        for (ElementBase* e : graph.NonPoints()) {
+            offer(e);
+        }
     }
     for (const auto& e : graph.elementLengthManager->m_LEltLength) {
         offer(e);

@@ -16,6 +16,7 @@
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineBase.h"
+#include "game/elements/kinds/ElementLineHalf.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/kinds/ElementPoint.h"
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <typeinfo>
 
@@ -238,13 +240,32 @@ bool ElementGraphManager::AddElt(const ElementPtr& eb, int _pass, bool doTestTar
 bool ElementGraphManager::AddElt(const ElementPtr& eb, int _pass, const ElementList& _filtre, bool doTestTarget,
                                  bool doAnimation)
 {
+    return AddEltKnown(eb, _pass, _filtre, doTestTarget, doAnimation, nullptr);
+}
+
+ElementGraphManager::PointPlace ElementGraphManager::PlainPointsAt(const ElementPoint& point) const
+{
+    PointPlace place;
+    AnyPlainPointNear(point.m_Pos, [&point, &place](const ElementPoint& item) {
+        if (point.IsSamePlace(&item)) {
+            (item.IsTarget() ? place.target : place.other) = true;
+        }
+        return place.target && place.other;
+    });
+    return place;
+}
+
+bool ElementGraphManager::AddEltKnown(const ElementPtr& eb, int _pass, const ElementList& _filtre, bool doTestTarget,
+                                      bool doAnimation, const PointPlace* known)
+{
     if (!eb) {
         Platform::Core::LogWarning("_EB is null");
         return false;
     }
     // Carriers make and rename their pieces inside an insertion, whatever it answers.
     Changed();
-    if (auto length = std::dynamic_pointer_cast<ElementLength>(eb)) {
+    if (ElementKind::Is(*eb, EltKind::Length)) {
+        auto length = std::static_pointer_cast<ElementLength>(eb);
         if (!elementLengthManager->AddElement(length, true)) {
             return false;
         }
@@ -254,7 +275,8 @@ bool ElementGraphManager::AddElt(const ElementPtr& eb, int _pass, const ElementL
         InitShapeProperties();
         return true;
     }
-    if (auto marker = std::dynamic_pointer_cast<ElementMacaron>(eb)) {
+    if (ElementKind::Is(*eb, EltKind::Macaron)) {
+        auto marker = std::static_pointer_cast<ElementMacaron>(eb);
         if (!elementMacaronManager->Add(marker)) {
             return false;
         }
@@ -268,7 +290,14 @@ bool ElementGraphManager::AddElt(const ElementPtr& eb, int _pass, const ElementL
     const bool keptAnimation = withAnimation;
     withAnimation = doAnimation;
 
-    const bool duplicate = FindIfEltAlreadyExist(eb, AcceptSnap::NoTarget);
+    // A plain point is compared with the plain points at its place once, for every
+    // step below: none of them changes a plain point before it is added.
+    std::optional<PointPlace> place;
+    if (IsPlainPoint(*eb)) {
+        place = known != nullptr ? *known : PlainPointsAt(static_cast<const ElementPoint&>(*eb));
+    }
+    const PointPlace* at = place ? &*place : nullptr;
+    const bool duplicate = at != nullptr ? at->other : FindIfEltAlreadyExist(eb, AcceptSnap::NoTarget);
     if (duplicate) {
         HighLightElt(eb);
     }
@@ -278,11 +307,11 @@ bool ElementGraphManager::AddElt(const ElementPtr& eb, int _pass, const ElementL
     }
     bool placed = AddToCargoLine(eb, _pass);
     if (doTestTarget) {
-        placed = TestTargetOnNewElt(eb) || placed;
+        placed = TestTargetOnNewElt(eb, at) || placed;
     }
-    bool added = AddPoint(eb, _pass);
+    bool added = AddPoint(eb, _pass, at);
     if (!added) {
-        added = AddElt_LL(eb);
+        added = AddElt_LL(eb, at);
     }
     Intersection(eb, _filtre, _pass);
 
@@ -294,7 +323,7 @@ bool ElementGraphManager::AddElt(const ElementPtr& eb, int _pass, const ElementL
     if (!added && !placed) {
         return false;
     }
-    if (std::dynamic_pointer_cast<ElementShapeBase>(eb)) {
+    if (ElementKind::Is(*eb, EltKind::Shape)) {
         RequestPicking();
     }
     if (auto* combo = Proofs::ComboManager::instance; combo != nullptr && combo->contextManager) {
@@ -327,8 +356,98 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
     const auto matches = [&](const ElementBase& item) {
         return SameClass(item, *elt) && !(accept != AcceptSnap::All && item.IsTarget()) && elt->IsSamePlace(&item);
     };
+    // A carrier line is only the same place as a carrier line along it; nothing
+    // else of the lists is of its class.
+    if (elt->IsExactly<ElementCargoLine>()) {
+        std::vector<std::uint32_t> along;
+        if (CarriersAlong(static_cast<const ElementCargoLine&>(*elt), along)) {
+            const auto& held = NonPoints();
+            return std::any_of(along.begin(), along.end(), [&](std::uint32_t i) { return matches(*held[i]); });
+        }
+    }
     // A carrier line holds lines only, all near its support line.
     const bool line = IsLineKind(*elt);
+    // A line's carrier holds its first end among its points, so passes near it;
+    // so does a carrier with a piece of a segment's class at its place. Any other
+    // carrier can only hold a whole goal line of its class, after its slots.
+    if (line) {
+        if (const auto* near = CarriersNear(static_cast<const ElementLineBase&>(*elt).m_P1)) {
+            const auto& others = NonPoints();
+            for (const std::uint32_t i : m_NonCarriers) {
+                if (matches(*others[i])) {
+                    return true;
+                }
+            }
+            const bool segment = ElementKind::Is(*elt, EltKind::Segment);
+            const auto& s = static_cast<const ElementLineBase&>(*elt);
+            constexpr float margin = 2.0f;
+            const Vector2 low{std::min(s.m_P1.x, s.m_P2.x) - margin, std::min(s.m_P1.y, s.m_P2.y) - margin};
+            const Vector2 high{std::max(s.m_P1.x, s.m_P2.x) + margin, std::max(s.m_P1.y, s.m_P2.y) + margin};
+            const auto any = [&](const ElementList& pieces, std::size_t from, std::size_t to) {
+                for (std::size_t k = from; k < std::min(to, pieces.size()); ++k) {
+                    if (pieces[k] && matches(*pieces[k])) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+            const auto nearHolds = [&](const ElementCargoLine& cargo) {
+                if (!MayConcern(cargo, *elt)) {
+                    return false;
+                }
+                if (cargo.FindIfEltAlreadyExist(elt.get(), accept)) {
+                    return true;
+                }
+                if (!segment) {
+                    return any(cargo.m_LSubElt, 0, cargo.m_LSubElt.size());
+                }
+                // A piece at a segment's place lies in the slots along it, or after them.
+                int first = 0;
+                int last = 0;
+                int slots = 0;
+                cargo.SlotsNear(low, high, first, last, slots);
+                return any(cargo.m_LSubElt, static_cast<std::size_t>(first), static_cast<std::size_t>(last)) ||
+                       any(cargo.m_LSubElt, static_cast<std::size_t>(slots), cargo.m_LSubElt.size());
+            };
+            // Only carrier lines are held while the index answers.
+            if (segment) {
+                for (const std::uint32_t i : *near) {
+                    if (nearHolds(static_cast<const ElementCargoLine&>(*others[i]))) {
+                        return true;
+                    }
+                }
+            } else {
+                std::size_t next = 0;
+                for (std::uint32_t i = 0; i < others.size(); ++i) {
+                    const bool isNear = next < near->size() && (*near)[next] == i;
+                    next += isNear ? 1 : 0;
+                    if (!IsCarrier(*others[i])) {
+                        continue;
+                    }
+                    const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
+                    if (isNear ? nearHolds(cargo)
+                               : any(cargo.m_LSubElt,
+                                     cargo.m_LSubElt.size() -
+                                         std::min(cargo.m_LSubElt.size(),
+                                                  static_cast<std::size_t>(std::max(0, cargo.AppendedTargetCount()))),
+                                     cargo.m_LSubElt.size())) {
+                        return true;
+                    }
+                }
+            }
+            for (const auto& length : elementLengthManager->m_LEltLength) {
+                if (matches(*length)) {
+                    return true;
+                }
+            }
+            for (const auto& marker : elementMacaronManager->m_LMac) {
+                if (matches(*marker)) {
+                    return true;
+                }
+            }
+            return false;
+        }
+    }
     // Plain points match plain points only.
     const bool plain = IsPlainPoint(*elt);
     const std::vector<ElementBase*>* others = plain ? nullptr : &NonPoints();
@@ -380,6 +499,59 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
     };
     const bool skipPoints = sameType && !IsPlainPoint(*elt);
     const std::vector<ElementBase*>& others = NonPoints();
+    // A plain segment of the same class is an element segment, or a piece of a
+    // carrier near its first end, in the slots along it: the index gives both in
+    // list order.
+    if (sameType && ElementKind::Is(*elt, EltKind::Segment) && !elt->IsTarget()) {
+        const auto& s = static_cast<const ElementLineBase&>(*elt);
+        if (const auto* near = CarriersNear(s.m_P1)) {
+            for (const std::uint32_t i : m_SegmentsAt) {
+                if (matches(*others[i])) {
+                    return others[i]->shared_from_this();
+                }
+            }
+            constexpr float margin = 2.0f;
+            const Vector2 low{std::min(s.m_P1.x, s.m_P2.x) - margin, std::min(s.m_P1.y, s.m_P2.y) - margin};
+            const Vector2 high{std::max(s.m_P1.x, s.m_P2.x) + margin, std::max(s.m_P1.y, s.m_P2.y) + margin};
+            for (const std::uint32_t i : *near) {
+                if (!MayConcern(*others[i], *elt)) {
+                    continue;
+                }
+                // Only carrier lines are held while the index answers.
+                const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
+                const auto& pieces = cargo.m_LSubElt;
+                int first = 0;
+                int last = 0;
+                int slots = 0;
+                cargo.SlotsNear(low, high, first, last, slots);
+                const auto look = [&](std::size_t from, std::size_t to) -> ElementPtr {
+                    for (std::size_t k = from; k < to; ++k) {
+                        if (pieces[k] && matches(*pieces[k])) {
+                            return pieces[k];
+                        }
+                    }
+                    return nullptr;
+                };
+                if (auto piece = look(static_cast<std::size_t>(first), static_cast<std::size_t>(last))) {
+                    return piece;
+                }
+                if (auto piece = look(static_cast<std::size_t>(slots), pieces.size())) {
+                    return piece;
+                }
+            }
+            for (const auto& e : elementLengthManager->m_LEltLength) {
+                if (matches(*e)) {
+                    return e;
+                }
+            }
+            for (const auto& e : elementMacaronManager->m_LMac) {
+                if (matches(*e)) {
+                    return e;
+                }
+            }
+            return nullptr;
+        }
+    }
     if (skipPoints) {
         for (ElementBase* e : others) {
             if (matches(*e)) {
@@ -525,7 +697,12 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     if (!carrier) {
         return false;
     }
-    for (ElementBase* e : NonPoints()) {
+    std::vector<std::uint32_t> along;
+    const bool indexed = CarriersAlong(*carrier, along);
+    const auto& held = NonPoints();
+    const std::size_t count = indexed ? along.size() : held.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        ElementBase* e = held[indexed ? along[k] : k];
         if (ElementKind::Is(*e, EltKind::CargoLine) && carrier->IsSamePlace(e)) {
             // The carrier was offered the line above and made or completed its
             // pieces, although it answered false.
@@ -533,7 +710,16 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
         }
     }
     // The carrier is not held yet: taking points changes nothing of the graph.
-    for (ElementPoint* p : PlainPoints()) {
+    // Only points near its support line can be taken.
+    Nearness band;
+    if (const auto& support = carrier->m_LineSupport) {
+        const Vector2 d = support->m_P2 - support->m_P1;
+        band = {Nearness::Band, support->m_P1.x, support->m_P1.y, d.x, d.y,
+                (kNearCarrier + 1.0f) * (kNearCarrier + 1.0f) * (d.x * d.x + d.y * d.y)};
+    }
+    std::vector<ElementPoint*> nearSupport;
+    const bool narrowed = PlainPointsNear(band, nearSupport);
+    for (ElementPoint* p : narrowed ? nearSupport : PlainPoints()) {
         if (NearSupport(p->m_Pos, *carrier)) {
             carrier->AddElt(p->shared_from_this());
         }
@@ -543,7 +729,7 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     return true;
 }
 
-bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt)
+bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointPlace* place)
 {
     bool matched = false;
     // A carrier completes goal pieces for a line that is not a goal itself.
@@ -567,9 +753,16 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt)
     // Without carriers to offer, only the other elements are walked.
     const auto& others = NonPoints();
     const bool skipCarriers = !offerCarriers && PointIndexUsable();
-    const std::size_t count = skipCarriers ? m_NonCarriers.size() : others.size();
+    // With the carriers narrowed, those and the other elements, in list order.
+    const bool merged = offerCarriers && narrowed;
+    std::vector<std::uint32_t> walk;
+    if (merged) {
+        walk.reserve(near.size() + m_NonCarriers.size());
+        std::merge(near.begin(), near.end(), m_NonCarriers.begin(), m_NonCarriers.end(), std::back_inserter(walk));
+    }
+    const std::size_t count = merged ? walk.size() : skipCarriers ? m_NonCarriers.size() : others.size();
     for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t i = skipCarriers ? m_NonCarriers[k] : k;
+        const std::size_t i = merged ? walk[k] : skipCarriers ? m_NonCarriers[k] : k;
         ElementBase* e = others[i];
         if (IsCarrier(*e)) {
             if (!offerCarriers) {
@@ -613,7 +806,9 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt)
             }
         }
     }
-    if (!matched && ElementKind::Is(*elt, EltKind::PointKind)) {
+    if (!matched && place != nullptr) {
+        matched = place->target;
+    } else if (!matched && ElementKind::Is(*elt, EltKind::PointKind)) {
         const auto& point = static_cast<const ElementPoint&>(*elt);
         matched = AnyPlainPointNear(point.m_Pos, [&point](const ElementPoint& e) {
             return e.IsTarget() && e.IsSamePlace(&point);
@@ -622,13 +817,13 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt)
     return matched;
 }
 
-bool ElementGraphManager::AddPoint(const ElementPtr& elt, int _pass)
+bool ElementGraphManager::AddPoint(const ElementPtr& elt, int _pass, const PointPlace* place)
 {
     if (!ElementKind::Is(*elt, EltKind::PointKind)) {
         return false;
     }
     auto* point = static_cast<ElementPoint*>(elt.get());
-    const bool added = AddElt_LL(elt);
+    const bool added = AddElt_LL(elt, place);
     if (added && !point->IsTarget() && _pass != 0 && point->GetState() != State::Starter &&
         !Levels::LevelController::IsInEditorMode()) {
         // Intersection points appear small.
@@ -637,9 +832,9 @@ bool ElementGraphManager::AddPoint(const ElementPtr& elt, int _pass)
     return added;
 }
 
-bool ElementGraphManager::AddElt_LL(const ElementPtr& elt)
+bool ElementGraphManager::AddElt_LL(const ElementPtr& elt, const PointPlace* place)
 {
-    if (FindIfEltAlreadyExist(elt, AcceptSnap::All)) {
+    if (place != nullptr ? place->other || place->target : FindIfEltAlreadyExist(elt, AcceptSnap::All)) {
         return false;
     }
     const bool inStep = PointIndexUsable();
@@ -655,15 +850,18 @@ bool ElementGraphManager::AddElt_LL(const ElementPtr& elt)
 void ElementGraphManager::Intersection(const ElementPtr& elt, const ElementList& _filtre, int _pass)
 {
     // Equilateral triangles make no intersection points.
-    if (elt->IsTarget() || dynamic_cast<const ElementShapeTriEquil*>(elt.get()) != nullptr) {
+    if (elt->IsTarget() ||
+        (ElementKind::Is(*elt, EltKind::Shape) && dynamic_cast<const ElementShapeTriEquil*>(elt.get()) != nullptr)) {
         return;
     }
     auto* animator = Animator();
     for (const auto& point : ElementGraphFunction::DetectIntersect(*this, elt, _filtre)) {
-        if (FindIfEltAlreadyExist(point, AcceptSnap::NoTarget)) {
+        // What is at the new point's place is looked up once for the whole insertion.
+        const PointPlace at = PlainPointsAt(*point);
+        if (at.other) {
             continue;
         }
-        if (AddElt(point, _pass + 1, ElementList{}, true, true)) {
+        if (AddEltKnown(point, _pass + 1, ElementList{}, true, true, &at)) {
             if (animator != nullptr) {
                 animator->AddPnt(point->m_Pos);
             }
@@ -682,7 +880,9 @@ std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::InitAnimation(co
     std::vector<std::shared_ptr<ElementPoint>> touched;
     if (const auto cargo = GetCargoFromElt(elt.get())) {
         const Nearness touches = NearnessTest(*cargo, 3.0f);
-        for (ElementPoint* p : PlainPoints()) {
+        std::vector<ElementPoint*> near;
+        const bool narrowed = PlainPointsNear(touches, near);
+        for (ElementPoint* p : narrowed ? near : PlainPoints()) {
             if (touches(p->m_Pos) && cargo->DoTouch(p->m_Pos, 3.0f)) {
                 touched.push_back(std::static_pointer_cast<ElementPoint>(p->shared_from_this()));
             }
@@ -702,7 +902,9 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
     // order, found before anything below can change the graph.
     std::vector<ElementPoint*> touched;
     const Nearness touches = NearnessTest(*elt, 1.0f);
-    for (ElementPoint* p : PlainPoints()) {
+    std::vector<ElementPoint*> near;
+    const bool narrowed = PlainPointsNear(touches, near);
+    for (ElementPoint* p : narrowed ? near : PlainPoints()) {
         if (touches(p->m_Pos) && elt->DoTouch(p->m_Pos, 1.0f)) {
             touched.push_back(p);
         }
@@ -1181,10 +1383,19 @@ bool ElementGraphManager::PointIndexUsable() const
     if (!inStep) {
         m_PointCells.clear();
         m_PlainPoints.clear();
+        m_PointGrid.clear();
+        m_PointsOffGrid = 0;
+        m_GridLow = {kCarrierCells, kCarrierCells};
+        m_GridHigh = {-1, -1};
         m_NonCarriers.clear();
+        m_SegmentsAt.clear();
         m_NonPoints.clear();
         m_ShapeCount = 0;
         m_CarrierCells.clear();
+        for (auto& bucket : m_CarrierDirections) {
+            bucket.clear();
+        }
+        m_CarrierAnyDirection.clear();
         m_OtherCarriers = false;
         m_PointIndexBuilt = true;
         for (const auto& e : elements) {
@@ -1205,6 +1416,9 @@ void ElementGraphManager::IndexElement(ElementBase* e) const
     if (!IsCarrier(*e)) {
         m_NonCarriers.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
     }
+    if (ElementKind::Is(*e, EltKind::Segment)) {
+        m_SegmentsAt.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
+    }
     if (ElementKind::Is(*e, EltKind::Shape)) {
         ++m_ShapeCount;
     }
@@ -1215,8 +1429,50 @@ void ElementGraphManager::IndexElement(ElementBase* e) const
     }
 }
 
+int ElementGraphManager::DirectionBucket(const ElementCargoLine& cargo)
+{
+    const auto& support = cargo.m_LineSupport;
+    if (!support) {
+        return -1;
+    }
+    const Vector2 d = support->m_P2 - support->m_P1;
+    if (!std::isfinite(d.x) || !std::isfinite(d.y) || (d.x == 0.0f && d.y == 0.0f)) {
+        return -1;
+    }
+    // The direction's angle, a half turn counting as none.
+    constexpr float pi = 3.14159265358979f;
+    float angle = std::atan2(d.y, d.x);
+    if (angle < 0.0f) {
+        angle += pi;
+    }
+    const int bucket = static_cast<int>(angle / pi * static_cast<float>(kDirectionBuckets));
+    return std::clamp(bucket, 0, kDirectionBuckets - 1);
+}
+
+bool ElementGraphManager::CarriersAlong(const ElementCargoLine& cargo, std::vector<std::uint32_t>& positions) const
+{
+    positions.clear();
+    const int bucket = DirectionBucket(cargo);
+    if (!PointIndexUsable() || m_OtherCarriers || bucket < 0) {
+        return false;
+    }
+    // Lines the same place are parallel within 0.015 radians, far less than a
+    // bucket: they lie in the bucket or one beside it.
+    for (int k = -1; k <= 1; ++k) {
+        const auto& held = m_CarrierDirections[static_cast<std::size_t>((bucket + k + kDirectionBuckets) % kDirectionBuckets)];
+        positions.insert(positions.end(), held.begin(), held.end());
+    }
+    positions.insert(positions.end(), m_CarrierAnyDirection.begin(), m_CarrierAnyDirection.end());
+    return true;
+}
+
 void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint32_t position) const
 {
+    if (const int bucket = DirectionBucket(cargo); bucket >= 0) {
+        m_CarrierDirections[static_cast<std::size_t>(bucket)].push_back(position);
+    } else {
+        m_CarrierAnyDirection.push_back(position);
+    }
     if (m_CarrierCells.empty()) {
         m_CarrierCells.resize(static_cast<std::size_t>(kCarrierCells) * kCarrierCells);
     }
@@ -1329,7 +1585,95 @@ void ElementGraphManager::IndexPoint(ElementPoint* point) const
         return;
     }
     m_PointCells[CellKey(cell->first, cell->second)].push_back(point);
+    const float x = (point->m_Pos.x - kCarrierWindow) / kCarrierCell;
+    const float y = (point->m_Pos.y - kCarrierWindow) / kCarrierCell;
+    if (x >= 0.0f && y >= 0.0f && x < kCarrierCells && y < kCarrierCells) {
+        if (m_PointGrid.empty()) {
+            m_PointGrid.resize(static_cast<std::size_t>(kCarrierCells) * kCarrierCells);
+        }
+        m_PointGrid[static_cast<std::size_t>(y) * kCarrierCells + static_cast<std::size_t>(x)].push_back(
+            static_cast<std::uint32_t>(m_PlainPoints.size()));
+        m_GridLow = {std::min(m_GridLow[0], static_cast<int>(x)), std::min(m_GridLow[1], static_cast<int>(y))};
+        m_GridHigh = {std::max(m_GridHigh[0], static_cast<int>(x)), std::max(m_GridHigh[1], static_cast<int>(y))};
+    } else {
+        ++m_PointsOffGrid;
+    }
     m_PlainPoints.push_back(point);
+}
+
+bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points) const
+{
+    points.clear();
+    if (test.kind == Nearness::Any || !PointIndexUsable() || m_PointsOffGrid > 0) {
+        return false;
+    }
+    if (m_PointGrid.empty()) {
+        return true;
+    }
+    std::vector<std::uint32_t> found;
+    const auto take = [&](int column, int row) {
+        const auto& cell = m_PointGrid[static_cast<std::size_t>(row) * kCarrierCells + column];
+        found.insert(found.end(), cell.begin(), cell.end());
+    };
+    const auto cellOf = [](float v) {
+        const float c = std::floor((v - kCarrierWindow) / kCarrierCell);
+        return static_cast<int>(std::clamp(c, -1.0f, static_cast<float>(kCarrierCells)));
+    };
+    if (test.kind == Nearness::Box) {
+        const int x0 = std::max(cellOf(test.a), m_GridLow[0]);
+        const int y0 = std::max(cellOf(test.b), m_GridLow[1]);
+        const int x1 = std::min(cellOf(test.c), m_GridHigh[0]);
+        const int y1 = std::min(cellOf(test.d), m_GridHigh[1]);
+        // A box over more cells than there are points is walked point by point.
+        if (static_cast<std::size_t>(std::max(0, x1 - x0 + 1)) * static_cast<std::size_t>(std::max(0, y1 - y0 + 1)) >
+            m_PlainPoints.size()) {
+            return false;
+        }
+        for (int row = y0; row <= y1; ++row) {
+            for (int column = x0; column <= x1; ++column) {
+                take(column, row);
+            }
+        }
+    } else {
+        // A band of squared half-width e / |d|^2 around the line through (a, b)
+        // along (c, d): along the axis it runs most along, each column (or row)
+        // of cells is taken over the span the band covers there.
+        const float length2 = test.c * test.c + test.d * test.d;
+        if (!(length2 > 0.0f)) {
+            return false;
+        }
+        const float half = std::sqrt(test.e / length2);
+        const bool shallow = std::fabs(test.c) >= std::fabs(test.d);
+        const float along = shallow ? test.c : test.d;
+        const float slope = (shallow ? test.d : test.c) / along;
+        const float a0 = shallow ? test.a : test.b;
+        const float b0 = shallow ? test.b : test.a;
+        // A perpendicular half-width is at most half * sqrt(2) across the axis.
+        const float margin = half * 1.5f + 0.5f;
+        if (!std::isfinite(slope) || !std::isfinite(margin)) {
+            return false;
+        }
+        // Only the columns (rows) and cells where points lie hold any.
+        const int axis = shallow ? 0 : 1;
+        for (int i = m_GridLow[axis]; i <= m_GridHigh[axis]; ++i) {
+            const float u0 = kCarrierWindow + static_cast<float>(i) * kCarrierCell;
+            const float u1 = u0 + kCarrierCell;
+            const float v0 = b0 + slope * (u0 - a0);
+            const float v1 = b0 + slope * (u1 - a0);
+            const int j0 = std::max(cellOf(std::min(v0, v1) - margin), m_GridLow[1 - axis]);
+            const int j1 = std::min(cellOf(std::max(v0, v1) + margin), m_GridHigh[1 - axis]);
+            for (int j = j0; j <= j1; ++j) {
+                take(shallow ? i : j, shallow ? j : i);
+            }
+        }
+    }
+    // The list's order.
+    std::sort(found.begin(), found.end());
+    points.reserve(found.size());
+    for (const std::uint32_t i : found) {
+        points.push_back(m_PlainPoints[i]);
+    }
+    return true;
 }
 
 const std::vector<ElementPoint*>& ElementGraphManager::PlainPoints() const
@@ -1362,6 +1706,15 @@ ElementGraphManager::Nearness ElementGraphManager::NearnessTest(const ElementBas
         const auto& c = static_cast<const ElementCircle&>(elt);
         const float r = std::fabs(c.m_Radius) + reach;
         test = {Nearness::Box, c.m_Center.x - r, c.m_Center.y - r, c.m_Center.x + r, c.m_Center.y + r};
+    } else if (elt.IsExactly<ElementLine>() || elt.IsExactly<ElementLineHalf>()) {
+        // Both touch only within the radius of the line through their ends.
+        const auto& l = static_cast<const ElementLineBase&>(elt);
+        const Vector2 d = l.m_P2 - l.m_P1;
+        const float length2 = d.x * d.x + d.y * d.y;
+        test = {Nearness::Band, l.m_P1.x, l.m_P1.y, d.x, d.y, reach * reach * length2};
+        if (!(length2 > 0.0f)) {
+            test.kind = Nearness::Any;
+        }
     } else if (ElementKind::Is(elt, EltKind::CargoLine)) {
         // Its pieces lie near the support line.
         const auto& support = static_cast<const ElementCargoLine&>(elt).m_LineSupport;

@@ -28,6 +28,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Vector2.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -266,6 +267,12 @@ public:
     // in NonPoints, ascending; false when the index cannot tell (a box beyond its
     // window, carriers of another kind), and then any carrier may.
     bool CarriersInBox(Vector2 low, Vector2 high, std::vector<std::uint32_t>& positions) const;
+    // The positions in NonPoints of the elements other than carriers, ascending;
+    // none when the index is not in step. Valid until the next change.
+    const std::vector<std::uint32_t>* NonCarrierPositions() const
+    {
+        return PointIndexUsable() ? &m_NonCarriers : nullptr;
+    }
 
 private:
     Display::AnimationManager* Animator() const;
@@ -275,10 +282,19 @@ private:
     void RequestPicking();
     // The id of the class name and the running number.
     void GiveNextID(ElementBase& elt);
+    // Whether plain points at a point's place are held, goals and others apart.
+    struct PointPlace {
+        bool other = false;
+        bool target = false;
+    };
+    PointPlace PlainPointsAt(const ElementPoint& point) const;
+    // AddElt, with what is at a plain point's place when already known.
+    bool AddEltKnown(const ElementPtr& eb, int _pass, const ElementList& _filtre, bool doTestTarget, bool doAnimation,
+                     const PointPlace* known);
     bool AddToCargoLine(const ElementPtr& elt, int _pass);
-    bool TestTargetOnNewElt(const ElementPtr& elt);
-    bool AddPoint(const ElementPtr& elt, int _pass);
-    bool AddElt_LL(const ElementPtr& elt);
+    bool TestTargetOnNewElt(const ElementPtr& elt, const PointPlace* place);
+    bool AddPoint(const ElementPtr& elt, int _pass, const PointPlace* place);
+    bool AddElt_LL(const ElementPtr& elt, const PointPlace* place = nullptr);
     void Intersection(const ElementPtr& elt, const ElementList& _filtre, int _pass);
     std::vector<std::shared_ptr<ElementPoint>> InitAnimation(const ElementPtr& elt) const;
     void FinalizePass0(const ElementPtr& elt, const std::vector<std::shared_ptr<ElementPoint>>& before,
@@ -320,6 +336,16 @@ private:
         }
     };
     static Nearness NearnessTest(const ElementBase& elt, float radius);
+    // The plain points, in list order, of the grid cells that the test's box or
+    // band reaches: every one it passes is among them. False when the grid
+    // cannot tell (a test of any position, points beyond its window).
+    bool PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points) const;
+    // Positions in m_PlainPoints by the carrier grid's cells.
+    mutable std::vector<std::vector<std::uint32_t>> m_PointGrid;
+    mutable std::size_t m_PointsOffGrid = 0;
+    // The lowest and highest column and row of the grid holding a point.
+    mutable std::array<int, 2> m_GridLow{1 << 20, 1 << 20};
+    mutable std::array<int, 2> m_GridHigh{-1, -1};
     // Every id of the full list to its first holder, rebuilt after any change.
     void RefreshIdMap() const;
     void Changed() { ++m_Changes; }
@@ -330,6 +356,13 @@ private:
     const std::vector<std::uint32_t>* CarriersNear(Vector2 pos) const;
     void IndexCarrier(const ElementCargoLine& cargo, std::uint32_t position) const;
 
+    // The carrier lines by the direction of their support, as positions in
+    // NonPoints; those of no direction apart.
+    static constexpr int kDirectionBuckets = 64;
+    static int DirectionBucket(const ElementCargoLine& cargo);
+    bool CarriersAlong(const ElementCargoLine& cargo, std::vector<std::uint32_t>& positions) const;
+    mutable std::array<std::vector<std::uint32_t>, kDirectionBuckets> m_CarrierDirections;
+    mutable std::vector<std::uint32_t> m_CarrierAnyDirection;
     mutable std::vector<std::vector<std::uint32_t>> m_CarrierCells;
     mutable bool m_OtherCarriers = false;
     mutable std::unordered_map<std::uint64_t, std::vector<ElementPoint*>> m_PointCells;
@@ -338,6 +371,8 @@ private:
     mutable std::vector<ElementBase*> m_NonPoints;
     // The positions in m_NonPoints of the elements other than carriers.
     mutable std::vector<std::uint32_t> m_NonCarriers;
+    // The positions in m_NonPoints of the plain segments.
+    mutable std::vector<std::uint32_t> m_SegmentsAt;
     mutable std::size_t m_ShapeCount = 0;
     mutable std::size_t m_IndexedCount = 0;
     mutable const ElementBase* m_IndexedLast = nullptr;

@@ -17,8 +17,44 @@ namespace Platform::Render {
 
 using Core::Vector3;
 
+Camera::Camera()
+{
+    Living().push_back(this);
+}
+
+Camera::~Camera()
+{
+    std::erase(Living(), this);
+}
+
+std::vector<Camera*>& Camera::Living()
+{
+    // Never destroyed: a camera kept by a static may go after every other static.
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
+}
+
 std::shared_ptr<Camera> Camera::main()
 {
+    // A camera on a live object is on one of the scene's objects: with a single
+    // candidate the scene order cannot matter, and the scene is not walked.
+    Camera* only = nullptr;
+    int candidates = 0;
+    for (Camera* c : Living()) {
+        const Engine::GameObject* go = c->gameObject();
+        if (go == nullptr || c->IsDestroyed() || go->IsDestroyed() || !go->activeInHierarchy() || !c->enabled() ||
+            go->tag() != "MainCamera") {
+            continue;
+        }
+        only = c;
+        ++candidates;
+    }
+    if (candidates == 0) {
+        return nullptr;
+    }
+    if (candidates == 1) {
+        return std::static_pointer_cast<Camera>(only->shared_from_this());
+    }
     for (const auto& c : allCameras()) {
         if (c->gameObject()->tag() == "MainCamera") {
             return c;

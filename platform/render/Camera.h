@@ -24,6 +24,9 @@ enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
 class Camera : public Engine::Component {
 public:
+    Camera();
+    ~Camera() override;
+
     // The first enabled camera of an active object tagged "MainCamera", or none.
     static std::shared_ptr<Camera> main();
     // Enabled cameras of active objects, in scene order.
@@ -90,6 +93,9 @@ public:
     void Render();
 
 private:
+    // Every camera alive, so that main() need not walk the whole scene.
+    static std::vector<Camera*>& Living();
+
     bool m_Orthographic = true;
     float m_OrthographicSize = 5.0f;
     float m_FieldOfView = 60.0f;

@@ -195,6 +195,29 @@ TEST_F(Scene, PipelineRendersActiveCamerasByDepthAndSkipsInactiveOnes)
     EXPECT_EQ(RenderTexture::active(), nullptr) << "the GUI pass draws on the screen";
 }
 
+TEST_F(Scene, MainIsTheFirstLiveTaggedCameraInSceneOrder)
+{
+    EXPECT_EQ(Camera::main(), nullptr) << "an untagged camera is not the main one";
+    auto laterObject = GameObject::Create("Later");
+    auto later = laterObject->AddComponent<Camera>();
+    laterObject->SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), later);
+
+    // The older object comes first in the scene, whatever the tagging order.
+    camObject->SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), camera);
+    camera->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), later) << "a disabled camera is skipped";
+    camera->SetEnabled(true);
+    camObject->SetActive(false);
+    EXPECT_EQ(Camera::main(), later) << "so is one on an inactive object";
+    camObject->SetActive(true);
+    World::DestroyImmediate(camObject.get());
+    EXPECT_EQ(Camera::main(), later) << "and one whose object is gone";
+    World::DestroyImmediate(laterObject.get());
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
 TEST_F(Scene, RenderLeavesTheActiveTargetAsItWas)
 {
     auto other = RenderTexture::Create(8, 8);

@@ -57,18 +57,20 @@ bool ElementCargoBase::ContainElt(const ElementBase* elt) const
     return ContainStretch(line->m_P1, line->m_P2);
 }
 
-bool ElementCargoBase::ContainStretch(Vector2 P1, Vector2 P2) const
+int ElementCargoBase::FindLastPntAt(Vector2 pos) const
 {
-    int a = -1;
-    int b = -1;
-    for (int i = 0; i < static_cast<int>(m_LPont.size()); ++i) {
-        if (ElementFunction::IsSamePlace(m_LPont[i]->m_Pos, P1)) {
-            a = i;
-        }
-        if (ElementFunction::IsSamePlace(m_LPont[i]->m_Pos, P2)) {
-            b = i;
+    for (int i = static_cast<int>(m_LPont.size()) - 1; i >= 0; --i) {
+        if (ElementFunction::IsSamePlace(m_LPont[i]->m_Pos, pos)) {
+            return i;
         }
     }
+    return -1;
+}
+
+bool ElementCargoBase::ContainStretch(Vector2 P1, Vector2 P2) const
+{
+    const int a = FindLastPntAt(P1);
+    const int b = a < 0 ? -1 : FindLastPntAt(P2);
     if (a < 0 || b < 0) {
         return false;
     }

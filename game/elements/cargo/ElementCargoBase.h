@@ -76,6 +76,9 @@ public:
         return EncodeAs<T>(elt);
     }
 
+    // The whole target lines appended after the slots.
+    int AppendedTargetCount() const { return m_NbAppendedTarget; }
+
     std::vector<std::shared_ptr<ElementPoint>> m_LPont;
     // Slot i lies between point i and point i + 1. Whole target lines that fit no
     // slot interval follow the slots (see ElementCargoLine).
@@ -83,6 +86,8 @@ public:
     int m_IDCount = 0;
 
 protected:
+    // The last point at the same place as the position, or -1.
+    virtual int FindLastPntAt(Vector2 pos) const;
     // The number of entries of m_LSubElt that are slots.
     int SlotCount() const { return static_cast<int>(m_LSubElt.size()) - m_NbAppendedTarget; }
     int m_NbAppendedTarget = 0;

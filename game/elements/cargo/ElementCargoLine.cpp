@@ -99,6 +99,7 @@ void ElementCargoLine::InitCargoLine(Vector2 pt1, Vector2 pt2)
     m_LSubElt.clear();
     m_NbAppendedTarget = 0;
     m_LSubElt.push_back(nullptr);
+    m_OrderedCount = static_cast<std::size_t>(-1);
 }
 
 Vector2 ElementCargoLine::GetExtremPnt1() const
@@ -164,9 +165,16 @@ void ElementCargoLine::SlotsNear(Vector2 low, Vector2 high, int& first, int& las
     if (!std::isfinite(from) || !std::isfinite(to)) {
         return;
     }
-    const auto order = [this](const std::shared_ptr<ElementPoint>& p) { return ComputePointOrder(p->m_Pos); };
     // The first slot whose far point is not before the box, and the first whose
     // near point is beyond it.
+    if (PointsInOrder()) {
+        const auto begin = std::partition_point(m_Orders.begin() + 1, m_Orders.end(), [&](float o) { return o < from; });
+        const auto stop = std::partition_point(m_Orders.begin(), m_Orders.end() - 1, [&](float o) { return o <= to; });
+        first = static_cast<int>(begin - m_Orders.begin()) - 1;
+        last = std::max(first, static_cast<int>(stop - m_Orders.begin()));
+        return;
+    }
+    const auto order = [this](const std::shared_ptr<ElementPoint>& p) { return ComputePointOrder(p->m_Pos); };
     const auto begin = std::partition_point(m_LPont.begin() + 1, m_LPont.end(),
                                             [&](const std::shared_ptr<ElementPoint>& p) { return order(p) < from; });
     const auto stop = std::partition_point(m_LPont.begin(), m_LPont.end() - 1,
@@ -175,10 +183,56 @@ void ElementCargoLine::SlotsNear(Vector2 low, Vector2 high, int& first, int& las
     last = std::max(first, static_cast<int>(stop - m_LPont.begin()));
 }
 
+bool ElementCargoLine::PointsInOrder() const
+{
+    if (m_OrderedCount == m_LPont.size()) {
+        return true;
+    }
+    if (!m_LineSupport) {
+        return false;
+    }
+    m_Orders.clear();
+    for (std::size_t i = 0; i < m_LPont.size(); ++i) {
+        const float order = ComputePointOrder(m_LPont[i]->m_Pos);
+        if (!std::isfinite(order) || (i > 0 && order < m_Orders.back())) {
+            return false;
+        }
+        m_Orders.push_back(order);
+    }
+    KeepOrderKnown();
+    return true;
+}
+
+void ElementCargoLine::PointsAround(Vector2 pos, int& from, int& to) const
+{
+    from = 0;
+    to = static_cast<int>(m_LPont.size());
+    const float order = ComputePointOrder(pos);
+    if (!std::isfinite(order) || !PointsInOrder()) {
+        return;
+    }
+    // Two points at the same place are nearer each other than the same-place
+    // distance, and so are their distances from the world end; the slack covers
+    // the rounding of those distances.
+    const float reach = std::sqrt(ElementFunction::m_EpsilonDist) + 0.01f;
+    const auto begin =
+        std::partition_point(m_Orders.begin(), m_Orders.end(), [&](float o) { return o < order - reach; });
+    const auto end = std::partition_point(begin, m_Orders.end(), [&](float o) { return o <= order + reach; });
+    from = static_cast<int>(begin - m_Orders.begin());
+    to = static_cast<int>(end - m_Orders.begin());
+}
+
 bool ElementCargoLine::ContainPnt(Vector2 pos) const
 {
-    return std::any_of(m_LPont.begin(), m_LPont.end(),
-                       [pos](const std::shared_ptr<ElementPoint>& p) { return NearlyEqual(p->m_Pos, pos); });
+    int from = 0;
+    int to = 0;
+    PointsAround(pos, from, to);
+    for (int i = from; i < to; ++i) {
+        if (NearlyEqual(m_LPont[i]->m_Pos, pos)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ElementCargoLine::ContainsPnt(Vector2 pos) const
@@ -188,12 +242,36 @@ bool ElementCargoLine::ContainsPnt(Vector2 pos) const
 
 int ElementCargoLine::FindPntInList(Vector2 pos) const
 {
-    for (int i = 0; i < static_cast<int>(m_LPont.size()); ++i) {
+    int from = 0;
+    int to = 0;
+    PointsAround(pos, from, to);
+    for (int i = from; i < to; ++i) {
         if (ElementFunction::IsSamePlace(m_LPont[i]->m_Pos, pos)) {
             return i;
         }
     }
     return -1;
+}
+
+int ElementCargoLine::FindLastPntAt(Vector2 pos) const
+{
+    int from = 0;
+    int to = 0;
+    PointsAround(pos, from, to);
+    for (int i = to - 1; i >= from; --i) {
+        if (ElementFunction::IsSamePlace(m_LPont[i]->m_Pos, pos)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool ElementCargoLine::ContainElt(const ElementBase* elt) const
+{
+    if (elt != nullptr && elt->IsExactly<ElementPoint>()) {
+        return FindPntInList(static_cast<const ElementPoint*>(elt)->m_Pos) >= 0;
+    }
+    return ElementCargoBase::ContainElt(elt);
 }
 
 bool ElementCargoLine::ContainsSegment(Vector2 a, Vector2 b) const
@@ -458,7 +536,6 @@ std::string ElementCargoLine::NewPieceID(const ElementBase& piece)
 
 bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
 {
-    VerifyCargo();
     if (!point || !m_LineSupport) {
         return false;
     }
@@ -470,16 +547,28 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
     }
     const float order = ComputePointOrder(point->m_Pos);
     int k = -1;
-    for (int i = 0; i < static_cast<int>(m_LPont.size()); ++i) {
-        if (ComputePointOrder(m_LPont[i]->m_Pos) > order) {
-            k = i;
-            break;
+    const bool ordered = PointsInOrder();
+    if (ordered) {
+        // The first point farther from the world end.
+        const auto after =
+            std::partition_point(m_Orders.begin(), m_Orders.end(), [&](float o) { return o <= order; });
+        k = after == m_Orders.end() ? -1 : static_cast<int>(after - m_Orders.begin());
+    } else {
+        for (int i = 0; i < static_cast<int>(m_LPont.size()); ++i) {
+            if (ComputePointOrder(m_LPont[i]->m_Pos) > order) {
+                k = i;
+                break;
+            }
         }
     }
     if (k < 1 || k - 1 >= SlotCount()) {
         return false;
     }
     m_LPont.insert(m_LPont.begin() + k, point);
+    if (ordered) {
+        m_Orders.insert(m_Orders.begin() + k, order);
+        KeepOrderKnown();
+    }
     const int s = k - 1;
     auto piece = std::dynamic_pointer_cast<ElementLineBase>(m_LSubElt[s]);
     if (!piece) {
@@ -500,7 +589,8 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
             }
         }
     }
-    VerifyCargo();
+    // Only the slots beside the new point changed.
+    VerifySlotsNear(s);
     return true;
 }
 
@@ -573,7 +663,13 @@ bool ElementCargoLine::RemoveEltPnt(const ElementPoint& point)
     if (k == 0 || k == static_cast<int>(m_LPont.size()) - 1 || k >= SlotCount()) {
         return false;
     }
+    const bool ordered = PointsInOrder();
     m_LPont.erase(m_LPont.begin() + k);
+    m_OrderedCount = static_cast<std::size_t>(-1);
+    if (ordered) {
+        m_Orders.erase(m_Orders.begin() + k);
+        KeepOrderKnown();
+    }
     auto before = std::dynamic_pointer_cast<ElementLineBase>(m_LSubElt[k - 1]);
     auto after = std::dynamic_pointer_cast<ElementLineBase>(m_LSubElt[k]);
     if (before && after && m_LPont.size() >= 4) {
@@ -608,6 +704,11 @@ bool ElementCargoLine::RemoveEltLineBase(const ElementLineBase& line)
 
 void ElementCargoLine::VerifyCargo() const
 {
+    VerifySlotsNear(-1);
+}
+
+void ElementCargoLine::VerifySlotsNear(int slot) const
+{
     if (m_LPont.empty() && m_LSubElt.empty() && !m_LineSupport) {
         return;
     }
@@ -615,7 +716,10 @@ void ElementCargoLine::VerifyCargo() const
     if (static_cast<int>(m_LPont.size()) != slots + 1) {
         Log("Error Cargo ");
     }
-    for (int i = 0; i + 1 < slots && i + 1 < static_cast<int>(m_LPont.size()); ++i) {
+    // Every slot, or those beside the one given.
+    const int begin = slot < 0 ? 0 : std::max(0, slot - 1);
+    const int end = slot < 0 ? slots : slot + 2;
+    for (int i = begin; i < end && i + 1 < slots && i + 1 < static_cast<int>(m_LPont.size()); ++i) {
         if (!m_LSubElt[i] || !ElementKind::Is(*m_LSubElt[i], EltKind::LineBase)) {
             continue;
         }
@@ -679,6 +783,7 @@ void ElementCargoLine::Copy(const ElementBase& other)
     }
     VerifyCargo();
     ElementCargoBase::Copy(other);
+    m_OrderedCount = static_cast<std::size_t>(-1);
     VerifyCargo();
     for (const auto& piece : cargo->m_LSubEltForDeserialize) {
         m_LSubEltForDeserialize.push_back(piece ? piece->Clone() : nullptr);

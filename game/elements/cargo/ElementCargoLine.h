@@ -107,12 +107,31 @@ public:
     static inline bool m_PatchForLevelConversion = false;
     static inline float WorldEnd = 2000.0f;
 
+    // A plain point at the place of a carrier point; otherwise as every carrier.
+    bool ContainElt(const ElementBase* elt) const override;
+
+protected:
+    int FindLastPntAt(Vector2 pos) const override;
+
 private:
+    // Whether the points run in the order of ComputePointOrder, as insertion keeps
+    // them; checked again whenever their count changed otherwise.
+    bool PointsInOrder() const;
+    void KeepOrderKnown() const { m_OrderedCount = m_LPont.size(); }
+    // The points whose order lies within the same-place distance of the
+    // position's, as indices [from, to): every point at its place is among them.
+    void PointsAround(Vector2 pos, int& from, int& to) const;
+    // The invariants of the slots around one slot only, and the slot count.
+    void VerifySlotsNear(int slot) const;
     std::string NewPieceID(const ElementBase& piece);
     void CreateSubElt(int slot, State state);
     void CompleteSubElt(int slot);
     // Detaches a piece's skin and empties its slot.
     void EmptySlot(int slot);
+
+    mutable std::size_t m_OrderedCount = static_cast<std::size_t>(-1);
+    // Each point's ComputePointOrder while the points are known in order.
+    mutable std::vector<float> m_Orders;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Elements
