@@ -110,7 +110,6 @@ LevelController::~LevelController()
 
 void LevelController::Construct()
 {
-    comboManager = std::make_shared<Proofs::ComboManager>();
     mouseManager = Input::MouseController::Instance();
     instance = this;
     moveTextureBackground1 = Platform::Render::Texture::Load("Images/Buttons/CartoucheVert");
@@ -137,6 +136,9 @@ void LevelController::Construct()
 
 void LevelController::Initialize()
 {
+    // The proof engine adds each loaded level's proof kinds and theorems to its
+    // own: a level loaded again on this board starts from a fresh one.
+    comboManager = std::make_shared<Proofs::ComboManager>();
     animationManager = std::make_shared<Display::AnimationManager>(this);
     elementGraphManager = std::make_shared<Elements::ElementGraphManager>(fontManager, true);
     elementGraphManager->SetBoard(ref());
@@ -438,6 +440,9 @@ void LevelController::OnGUI()
     if (actionManagerThunder) {
         actionManagerThunder->OnGUI();
     }
+    if (comboManager && comboManager->inputManager) {
+        comboManager->inputManager->Draw();
+    }
     if (tutoBookManager) {
         tutoBookManager->Draw();
     }
@@ -445,6 +450,14 @@ void LevelController::OnGUI()
         foreground->Render();
     }
     Elements::Characters::ElementCharacterManager::Instance().DrawHUD();
+    if (comboManager) {
+        if (comboManager->goalManager) {
+            comboManager->goalManager->Draw();
+        }
+        if (comboManager->inputManager) {
+            comboManager->inputManager->FrontDraw();
+        }
+    }
     if (mode == Mode::Play && inputMode == InputMode::Rule) {
         if (wallet) {
             wallet->Draw();

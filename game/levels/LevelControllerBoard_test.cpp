@@ -9,6 +9,7 @@
 #include "game/foundation/input/MouseController.h"
 #include "game/levels/CoinsWallet.h"
 #include "game/levels/UndoManager.h"
+#include "game/elements/shapes/ElementShapeTriIso.h"
 #include "game/proofs/ComboManager.h"
 
 #include "game/foundation/buttons/Button.h"
@@ -100,6 +101,46 @@ TEST_F(Board, GoalsMustAllBeWonAndTheForcedWinStillWaitsForBadgeFlights)
     second.comboManager->goalManager->comboGoals[0]->m_State = ComboGoalManager::GoalState::Won;
     Frame();
     EXPECT_EQ(second.state, State::Won);
+}
+
+TEST_F(Board, AProvedShapeWinsOnceTheGoalEffectHasBookedIt)
+{
+    auto lvl = LevelOf({});
+    lvl->inputMode = LevelController::InputMode::Combo;
+    lvl->goals = {std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::TriIso, 1, -1)};
+    auto& level = Play(lvl);
+    Frame();
+    EXPECT_EQ(level.state, State::Started);
+    // What the end of an isosceles proof's morph does with the new shape.
+    const auto iso = ElementBase::Make<Elements::ElementShapeTriIso>(Vector2{300, 500}, Vector2{700, 500},
+                                                                     Vector2{500, 200}, EltState::Constructed);
+    Build(iso);
+    level.comboManager->goalManager->CheckCompleteGoalAuto(iso);
+    Frame(0.25);
+    EXPECT_EQ(level.state, State::Started) << "the goal effect is still on its way";
+    Frame(0.25);
+    Frame(0.125);
+    EXPECT_EQ(level.state, State::Won);
+    level.comboManager->goalManager->CheckCompleteGoalAuto(iso);
+    Frame(1.0);
+    EXPECT_EQ(scene->completed, 1);
+}
+
+TEST_F(Board, ALevelLoadedAgainOnTheSameBoardKeepsNoProofKindsOfTheLastOne)
+{
+    auto first = LevelOf({});
+    first->combos = {"Square"};
+    first->theorems = {"OppAngles"};
+    auto& level = Play(first, LevelController::Mode::Editor);
+    ASSERT_TRUE(level.comboManager->goalManager->IsComboTypeEnabled("ElementShapeQuadSquare"));
+    ASSERT_TRUE(level.comboManager->inputManager->IsTheoremActive(Proofs::ComboInputManager::Theorem::OppAngles));
+
+    // The editor's way to another level: the managers again, then the level.
+    level.Initialize();
+    level.Load(LevelOf({}));
+    EXPECT_FALSE(level.comboManager->goalManager->IsComboTypeEnabled("ElementShapeQuadSquare"));
+    EXPECT_FALSE(level.comboManager->inputManager->IsTheoremActive(Proofs::ComboInputManager::Theorem::OppAngles));
+    EXPECT_EQ(Proofs::ComboManager::instance, level.comboManager.get());
 }
 
 TEST_F(Board, TheFrameStepsTimelinesBeforeTheWinTestAndTheCountDownAfterIt)

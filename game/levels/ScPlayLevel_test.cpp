@@ -367,6 +367,55 @@ TEST_F(PlayScene, InTheProofLookTappingTheEqualSidesOfATriangleMorphsItAndTheGoa
     EXPECT_EQ(goals.comboGoals[0]->m_State, ComboGoalManager::GoalState::Won);
 }
 
+TEST_F(PlayScene, TheIsoscelesLevelIsWonByTappingTheEqualSidesOfItsTriangle)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Core::Proofs::ComboGoalManager;
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    // The chapter's third level, a proof level whose one goal is an isosceles triangle.
+    Win(0);
+    Frames(35);
+    TapOn("PlayNext");
+    Win(0);
+    Frames(35);
+    TapButton("PlayNext");
+    ScPlayLevel& scene = Scene();
+    ASSERT_EQ(scene.chosenLevelId, "Ch1TriIso");
+    LevelController& board = *scene.levelController;
+    ASSERT_EQ(board.inputMode, LevelController::InputMode::Combo);
+    const auto& goals = *board.comboManager->goalManager;
+    ASSERT_EQ(goals.comboGoals.size(), 1u) << "the level's own goal";
+    EXPECT_EQ(goals.comboGoals[0]->descriptor->type, ComboGoalManager::ComboType::TriIso);
+    Frames(200); // the intro
+    EXPECT_EQ(board.state, LevelController::State::Started) << "the goal is open";
+
+    // The level's triangle with its two equal sides marked, as the child sees them.
+    auto& graph = *board.elementGraphManager;
+    const Vector2 apex{512, 234}, left{412, 484}, right{612, 484};
+    const auto tri = ElementBase::Make<ElementShapeTriBase>(apex, left, right, ElementBase::State::Constructed);
+    graph.AddElt(tri, 0, {}, true, false);
+    auto sideL = ElementBase::Make<ElementLength>(apex, left, ElementBase::State::Starter, true);
+    auto sideR = ElementBase::Make<ElementLength>(apex, right, ElementBase::State::Starter, false);
+    ElementLength::ColorSnakes({sideL, sideR}, sideL->m_GroupID);
+    graph.AddElt(sideL, 0, {}, true, false);
+    graph.AddElt(sideR, 0, {}, true, false);
+    Frames(20, 0.02);
+    EXPECT_EQ(board.state, LevelController::State::Started);
+
+    for (Vector2 at : {tri->m_RctFace.center(), (apex + left) * 0.5f, (apex + right) * 0.5f}) {
+        script->Click(GUIUtility::AdaptRealToScreen(at));
+        Frames(30, 0.02);
+    }
+    Frames(150, 0.02);
+    EXPECT_EQ(goals.comboGoals[0]->m_State, ComboGoalManager::GoalState::Won);
+    ASSERT_EQ(board.state, LevelController::State::Won) << "the win test sees the proved shape's goal";
+    const auto& third = Progress().Status()->chapters.at(0)->levels.at(2);
+    EXPECT_EQ(third->id, "Ch1TriIso");
+    EXPECT_TRUE(third->isWon);
+    Restart();
+    EXPECT_TRUE(Progress().Status()->chapters.at(0)->levels.at(2)->isWon) << "saved at the win";
+}
+
 TEST_F(PlayScene, StarsFollowTheTwoMoveLimitsIndependently)
 {
     struct Case {

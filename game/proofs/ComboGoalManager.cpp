@@ -26,6 +26,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Texture.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Mirabon::Zovudedu::Core::Proofs {
@@ -201,10 +202,14 @@ void ComboGoalManager::InitGoal(const std::vector<std::shared_ptr<ComboDescripto
     showGoals.clear();
     comboGoalRects.clear();
     comboGoals.clear();
+    // A Length goal shows one item, any other goal one per required element (at
+    // least one); every item gets its share of the background, so the bar stays
+    // centred inside it.
+    const auto slots = [](const ComboDescriptor& d) { return d.type == ComboType::Length ? 1 : std::max(d.m_Nb, 1); };
     int sum = 0;
     for (const auto& d : descriptors) {
-        if (d && d->type != ComboType::Length) {
-            sum += d->m_Nb;
+        if (d) {
+            sum += slots(*d);
         }
     }
     Rect background;
@@ -226,9 +231,7 @@ void ComboGoalManager::InitGoal(const std::vector<std::shared_ptr<ComboDescripto
                                     background.y + background.height / 2.0f - size.y / 2.0f - m_GoalItemHeightOffset,
                                     size.x, size.y);
         showGoals.push_back(true);
-        if (d->type != ComboType::Length && d->m_Nb > 1) {
-            shift += goalItemWidthSpacing * static_cast<float>(d->m_Nb - 1);
-        }
+        shift += goalItemWidthSpacing * static_cast<float>(slots(*d) - 1);
         ++i;
     }
 }
@@ -275,34 +278,55 @@ bool ComboGoalManager::AreGoalsVisible() const
 
 // [SECTION] Counting
 
+bool ComboGoalManager::IsRunKind(ComboType type)
+{
+    // The tapped element steps count these three by runs of one group; a marker
+    // tapped twice is still a run of one.
+    return type == ComboType::Length || type == ComboType::Angle || type == ComboType::Parallel;
+}
+
 bool ComboGoalManager::IsGoalComplete(ComboType type, int nb, int groupId)
 {
     if (const auto* tutorial = CurrentTutorial(); tutorial != nullptr && !tutorial->m_CanBeInterrupted) {
         return false;
     }
     const ComboDescriptor counted(type, nb, groupId);
+    if (IsRunKind(type)) {
+        // An open goal of that count first, so that two equal goals take two runs;
+        // with none open a met goal is met again.
+        int met = -1;
+        for (std::size_t i = 0; i < comboGoals.size(); ++i) {
+            const auto& goal = *comboGoals[i];
+            if (!goal.descriptor->IsSameGoal(counted) || goal.descriptor->m_Nb != nb) {
+                continue;
+            }
+            if (goal.m_State == GoalState::Open) {
+                met = static_cast<int>(i);
+                break;
+            }
+            if (met < 0) {
+                met = static_cast<int>(i);
+            }
+        }
+        if (met < 0) {
+            return false;
+        }
+        auto& goal = *comboGoals[static_cast<std::size_t>(met)];
+        goal.m_State = GoalState::Won;
+        goal.descriptor->crtNb = goal.descriptor->m_Nb;
+        m_CompletedGoalIndex = met;
+        return true;
+    }
+    // The first goal of the kind and group that is not yet full, counting the
+    // items still on their way.
     for (std::size_t i = 0; i < comboGoals.size(); ++i) {
         auto& goal = *comboGoals[i];
         auto& d = *goal.descriptor;
-        if (!d.IsSameGoal(counted)) {
+        if (!d.IsSameGoal(counted) || d.crtNb + goal.m_PendingNb >= d.m_Nb) {
             continue;
         }
-        if (type == ComboType::Length || type == ComboType::Angle) {
-            if (d.m_Nb != nb) {
-                continue;
-            }
-            goal.m_State = GoalState::Won;
-            d.crtNb = d.m_Nb;
-            m_CompletedGoalIndex = static_cast<int>(i);
-            return true;
-        }
-        if (d.crtNb == d.m_Nb) {
-            return false;
-        }
         d.Increment();
-        if (d.crtNb == d.m_Nb) {
-            goal.m_State = GoalState::Won;
-        }
+        ++goal.m_PendingNb;
         m_CompletedGoalIndex = static_cast<int>(i);
         return true;
     }
@@ -336,16 +360,16 @@ void ComboGoalManager::ComputeGoalComplete(const ElementPtr& element, int nbElem
             beam->SetBeamTintColor(shape.m_HSV.ComputeRGB(1.0f), true);
             timeline->Add(beam);
         }
-        // The goal is booked once the goal effect has had the time to arrive.
-        auto book = [goals = comboGoals, kind] {
-            for (const auto& goal : goals) {
-                if (goal->descriptor->type != kind) {
-                    continue;
-                }
-                ++goal->descriptor->crtNb;
-                if (goal->descriptor->crtNb == goal->descriptor->m_Nb) {
-                    goal->m_State = GoalState::Won;
-                }
+        // The goal the count went to is booked once the goal effect has had the
+        // time to arrive; a run goal was settled by the count itself.
+        auto book = [goal = comboGoals[static_cast<std::size_t>(m_CompletedGoalIndex)]] {
+            if (IsRunKind(goal->descriptor->type)) {
+                return;
+            }
+            goal->m_PendingNb = std::max(goal->m_PendingNb - 1, 0);
+            ++goal->descriptor->crtNb;
+            if (goal->descriptor->crtNb == goal->descriptor->m_Nb) {
+                goal->m_State = GoalState::Won;
             }
         };
         if (timeline != nullptr) {

@@ -106,6 +106,9 @@ public:
 
         std::shared_ptr<ComboDescriptor> descriptor;
         GoalState m_State = GoalState::Open;
+        // Items counted whose booking waits for the goal effect to arrive: they
+        // already fill the goal, so a quick second item goes to the next goal.
+        int m_PendingNb = 0;
     };
 
     using TexturePtr = std::shared_ptr<Platform::Render::Texture>;
@@ -120,6 +123,9 @@ public:
     // that value); none for anything else.
     static std::optional<ComboType> ParseComboType(std::string_view name);
     static ComboType ComboTypeFromElementName(std::string_view className);
+    // Kinds met by one tapped run of exactly the goal's count (lengths, angles,
+    // direction markers); the others count one item at a time.
+    static bool IsRunKind(ComboType type);
     // The resource path of a kind's icon in a look ("Normal", "Glow", "Grey",
     // "Gold"); the number only counts for lengths.
     static std::string ImageNameFromType(ComboType type, std::string_view look, int number);
@@ -132,9 +138,11 @@ public:
     // refused whole, with a log line naming it.
     void Init(const Levels::Level& level);
     // Replaces the goals by one open goal per descriptor, in order, and lays out
-    // the goal bar's slots.
+    // the goal bar's slots: one per Length goal, m_Nb per other goal, spaced
+    // evenly inside the goal background.
     void InitGoal(const std::vector<std::shared_ptr<ComboDescriptor>>& descriptors);
-    // Counts an element with the size of its run.
+    // Counts an element with the size of its run towards the first goal of its
+    // kind and group that can still take it; only that goal is booked.
     void ComputeGoalComplete(const ElementPtr& element, int nbElements, bool displayName);
     // Counts an element with the number of board elements of exactly its class,
     // then runs the current tutorial's success test.

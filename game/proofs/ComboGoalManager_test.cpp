@@ -3,6 +3,8 @@
 // the proof kinds a level enables.
 #include "game/construction/tools/BoardTestSupport.h"
 #include "game/elements/kinds/ElementLength.h"
+#include "game/elements/kinds/ElementMacaron.h"
+#include "game/elements/shapes/ElementShapeQuadSquare.h"
 #include "game/elements/shapes/ElementShapeTriIso.h"
 #include "game/elements/skins/SkinBackGroundBase.h"
 #include "game/elements/skins/SkinManager.h"
@@ -164,7 +166,8 @@ TEST_F(Goals, TheGoalBarSpacesItemsByTheShapeCountsAndLiftsTheScaledIcons)
     ASSERT_TRUE(background);
     background->m_RectGoalBackGround = Platform::Core::Rect(100.0f, 700.0f, 600.0f, 60.0f);
     Init({Goal(ComboType::Length, 1), Goal(ComboType::Square, 2)});
-    const float spacing = 600.0f / 3.0f;
+    // Three items, the Length goal's among them: four equal shares.
+    const float spacing = 600.0f / 4.0f;
     EXPECT_FLOAT_EQ(goals->goalItemWidthSpacing, spacing);
     const auto icon = Platform::Render::Texture::Load("Skin/ShapesHead/inZeGame/Carre");
     ASSERT_TRUE(icon) << "every kind has its Normal icon";
@@ -180,6 +183,92 @@ TEST_F(Goals, TheGoalBarSpacesItemsByTheShapeCountsAndLiftsTheScaledIcons)
     EXPECT_TRUE(goals->AreGoalsVisible());
     goals->SetShowGoal(*goals->comboGoals[1], false);
     EXPECT_FALSE(goals->AreGoalsVisible());
+}
+
+TEST_F(Goals, EveryItemOfTheGoalBarIsCentredInsideTheBackground)
+{
+    const auto background = Skins::SkinManager::Instance().GetSkinBackGround();
+    ASSERT_TRUE(background);
+    background->m_RectGoalBackGround = Platform::Core::Rect(100.0f, 700.0f, 600.0f, 60.0f);
+    // Item centres, from left to right, at equal shares of the width.
+    struct Case {
+        std::vector<std::shared_ptr<Descriptor>> goals;
+        std::vector<float> centres;
+    } cases[] = {
+        {{Goal(ComboType::Length, 2)}, {400.0f}},
+        {{Goal(ComboType::Square, 1), Goal(ComboType::Length, 3), Goal(ComboType::TriIso, 1)}, {250.0f, 400.0f, 550.0f}},
+        {{Goal(ComboType::Length, 1), Goal(ComboType::Length, 2), Goal(ComboType::Square, 1)}, {250.0f, 400.0f, 550.0f}},
+        {{Goal(ComboType::Square, 2), Goal(ComboType::Angle, 1)}, {250.0f, 400.0f, 550.0f}},
+    };
+    for (const auto& c : cases) {
+        Init(c.goals);
+        std::vector<float> centres;
+        for (int g = 0; g < static_cast<int>(c.goals.size()); ++g) {
+            const int items = c.goals[static_cast<std::size_t>(g)]->type == ComboType::Length
+                                  ? 1
+                                  : c.goals[static_cast<std::size_t>(g)]->m_Nb;
+            for (int item = 0; item < items; ++item) {
+                centres.push_back(goals->GetGoalTargetRect(g, item).center().x);
+            }
+        }
+        ASSERT_EQ(centres.size(), c.centres.size());
+        for (std::size_t k = 0; k < centres.size(); ++k) {
+            EXPECT_NEAR(centres[k], c.centres[k], 0.01f) << "goal list " << &c - cases << ", item " << k;
+        }
+    }
+}
+
+TEST_F(Goals, ACountBooksOnlyItsOwnGoalAndEqualGoalsTakeOneElementEach)
+{
+    auto square = [] {
+        return ElementBase::Make<Elements::ElementShapeQuadSquare>(Vector2{0, 0}, Vector2{100, 0}, Vector2{100, 100},
+                                                                   Vector2{0, 100}, EltState::Constructed);
+    };
+    auto marker = [](int group) {
+        auto m = ElementBase::Make<Elements::ElementMacaron>(Vector2{50, 50}, Vector2{1, 0});
+        m->SetGroupID(group);
+        return m;
+    };
+
+    // One run of group 1 leaves group 2's goal open.
+    Init({Goal(ComboType::Length, 2, 1), Goal(ComboType::Length, 1, 2)});
+    goals->ComputeGoalComplete(Length(1), 2, true);
+    Run(1.0);
+    EXPECT_EQ(goals->comboGoals[0]->m_State, GoalState::Won);
+    EXPECT_EQ(goals->comboGoals[1]->m_State, GoalState::Open) << "another group's goal";
+    EXPECT_EQ(goals->comboGoals[0]->descriptor->crtNb, 2) << "a met run goal is not raised past its count";
+
+    // Two equal run goals take two runs.
+    Init({Goal(ComboType::Length, 3), Goal(ComboType::Length, 3)});
+    goals->ComputeGoalComplete(Length(1), 3, true);
+    goals->ComputeGoalComplete(Length(4), 3, true);
+    EXPECT_TRUE(goals->IsGameWon());
+
+    // Square 1 then Square 2: three squares win, the first one fills only the first goal.
+    Init({Goal(ComboType::Square, 1), Goal(ComboType::Square, 2)});
+    goals->ComputeGoalComplete(square(), 1, false);
+    Run(1.0);
+    EXPECT_EQ(goals->comboGoals[0]->m_State, GoalState::Won);
+    EXPECT_EQ(goals->comboGoals[1]->descriptor->crtNb, 0);
+    goals->ComputeGoalComplete(square(), 1, false);
+    goals->ComputeGoalComplete(square(), 1, false);
+    EXPECT_FALSE(goals->IsGoalComplete(ComboType::Square, 1, -1)) << "both goals are full, one item still on its way";
+    Run(1.0);
+    EXPECT_EQ(goals->comboGoals[1]->descriptor->crtNb, 2);
+    EXPECT_EQ(goals->comboGoals[0]->descriptor->crtNb, 1);
+    EXPECT_TRUE(goals->IsGameWon());
+
+    // Parallel 2 needs a run of two markers of one group: one marker tapped twice
+    // is a run of one each time.
+    Init({Goal(ComboType::Parallel, 2)});
+    const auto tapped = marker(3);
+    goals->ComputeGoalComplete(tapped, 1, true);
+    Run(1.0);
+    goals->ComputeGoalComplete(tapped, 1, true);
+    Run(1.0);
+    EXPECT_EQ(goals->comboGoals[0]->m_State, GoalState::Open) << "one marker tapped twice";
+    goals->ComputeGoalComplete(marker(3), 2, true);
+    EXPECT_EQ(goals->comboGoals[0]->m_State, GoalState::Won) << "two markers of one group";
 }
 
 TEST_F(Goals, TheProofKindsAreReadByNameOrNumberAndAnUnknownNameRefusesTheList)
