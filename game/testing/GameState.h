@@ -30,6 +30,7 @@
 #include "game/foundation/utilities/BatchModeUtility.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/LevelManager.h"
+#include "game/proofs/effects/ActionBulleGoal.h"
 #include "game/proofs/effects/ActionThunder.h"
 #include "game/scenes/AppStatusManager.h"
 #include "game/scenes/FadeLevelManager.h"
@@ -88,6 +89,7 @@ inline void ResetGameState()
     Audio::AudioManager::ResetForTesting();
     Actions::ActionIdle::ResetForTesting();
     Actions::ActionThunder::m_LastSoundTime = 0.0f;
+    Actions::ActionBulleGoal::ResetStatics();
     Utilities::BatchModeUtility::ResetForTesting();
 }
 
