@@ -1,12 +1,20 @@
 // The goal bubbles on a 1024 x 768 screen (reference units are pixels): icons
 // lost one by one and the pop, the others closing up, the intro layout of five
 // bubbles on a wide screen, no infinity or NaN once nothing is left, and the
-// bubble, icon and pointer colours read back from the screen.
+// bubble, icon and pointer colours read back from the screen; the goal and
+// tutorial reveals.
 #include "game/construction/tools/BoardTestSupport.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionParallel.h"
+#include "game/foundation/actions/ActionSerie.h"
 #include "game/foundation/display/ScreenManager.h"
+#include "game/proofs/ComboGoalManager.h"
+#include "game/proofs/ComboInputManager.h"
+#include "game/proofs/ComboManager.h"
 #include "game/proofs/effects/ActionBulleGoal.h"
+#include "game/proofs/effects/ActionShowGoal.h"
+#include "game/proofs/effects/ActionShowTuto.h"
+#include "game/scenes/AppStatusManager.h"
 
 #include "platform/core/Time.h"
 #include "platform/render/Graphics.h"
@@ -284,6 +292,47 @@ TEST_F(GoalBubbles, TheBubbleItsIconAndItsPointerShowTheirColours)
     px = Draw(*bubble);
     EXPECT_TRUE(Platform::Testing::ColourNear(PixelAt(px, pointer + Vector2{0.0f, 9.0f}), black, 8))
         << "no pointer in the intro";
+}
+
+TEST_F(GoalBubbles, TheGoalRevealHidesTheGoalInTheBarAndGivesItAndProofInputBackAtItsEndOrAtATap)
+{
+    auto& goals = *level->comboManager->goalManager;
+    auto& input = *level->comboManager->inputManager;
+    goals.InitGoal({std::make_shared<Proofs::ComboGoalManager::ComboDescriptor>(Type::Square, 2, -1)});
+    const auto reveal = std::make_shared<Actions::ActionShowGoal>(goals.comboGoals[0], 40.0f, 0, 0);
+    EXPECT_FALSE(goals.AreGoalsVisible()) << "hidden from the start";
+    ASSERT_TRUE(reveal->m_Tex) << "the goal's Normal icon";
+    level->actionManager->Add(reveal);
+    EXPECT_TRUE(input.blockInput);
+    EXPECT_EQ(reveal->m_Rct1, (Platform::Core::Rect{452.0f, 284.0f, 200.0f, 200.0f})) << "200 x 200 about its centre";
+    EXPECT_EQ(reveal->m_Rct2, goals.GetGoalTargetRect(0, 0)) << "then to its slot in the bar";
+    Run(1.1);
+    EXPECT_EQ(level->actionManager->GetNbAction(), 1) << "0.7 s / 3 + 0.7 s, the sound, 0.7 s / 3";
+    Run(0.2);
+    EXPECT_EQ(level->actionManager->GetNbAction(), 0);
+    EXPECT_TRUE(goals.AreGoalsVisible());
+    EXPECT_FALSE(input.blockInput);
+
+    // A development build lets a tap skip the reveal.
+    Scenes::AppStatusManager::m_ProdVersion = false;
+    level->actionManager->Add(std::make_shared<Actions::ActionShowGoal>(goals.comboGoals[0], 0.0f, 0, 1));
+    Run(0.2);
+    EXPECT_TRUE(input.blockInput);
+    EXPECT_FALSE(goals.AreGoalsVisible());
+    mouse->m_DoEmit = true;
+    mouse->m_CurrentEvt.m_Type = MouseController::Type::ClicUp;
+    Run(0.02);
+    mouse->m_DoEmit = false;
+    Run(0.02);
+    EXPECT_EQ(level->actionManager->GetNbAction(), 0);
+    EXPECT_FALSE(input.blockInput);
+    EXPECT_TRUE(goals.AreGoalsVisible());
+
+    // The tutorial picture's path names no picture: the reveal passes at once.
+    level->actionManager->Add(std::make_shared<Actions::ActionShowTuto>());
+    Run(0.1);
+    EXPECT_EQ(level->actionManager->GetNbAction(), 0);
+    EXPECT_FALSE(input.blockInput);
 }
 
 } // namespace
