@@ -32,6 +32,12 @@
 #include "game/levels/LevelController.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/ProgressionStatusManager.h"
+#include "game/foundation/actions/ActionParallel.h"
+#include "game/proofs/ComboContextManager.h"
+#include "game/proofs/ComboGoalManager.h"
+#include "game/proofs/ComboInputManager.h"
+#include "game/proofs/ComboManager.h"
+#include "game/proofs/effects/ActionBulleGoal.h"
 #include "game/proofs/effects/ActionEndLevel.h"
 #include "game/scenes/FadeLevelManager.h"
 #include "game/scenes/IAppContextServiceLayer.h"
@@ -52,6 +58,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
 #include "platform/gui/GUI.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
 #include "platform/screen/Screen.h"
@@ -339,14 +346,144 @@ void ScPlayLevel::GoalIntro()
         intro->AddAction(std::make_shared<ActionFadeIn>(&graph.alphaBackGround, 0.7f));
     }
     auto* board = levelController.get();
-    intro->AddAction(Do([board] {
+    intro->AddAction(Do([this, board, proof] {
         Skins::Day::SkinDayPnt::m_ForceMinimized = false;
         if (auto& collisions = board->elementGraphManager->elementColorCollisionManager) {
             collisions->m_ComputeCollision += 2;
         }
+        if (proof) {
+            InitBubbleGoal();
+        }
     }));
     intro->AddAction(Do([board] { board->elementGraphManager->InitShapeProperties(); }));
     levelController->actionManager->Add(intro);
+}
+
+void ScPlayLevel::InitBubbleGoal()
+{
+    using Actions::ActionBulleGoal;
+    using Proofs::ComboGoalManager;
+    auto* board = levelController.get();
+    auto* combo = board->comboManager.get();
+    if (combo == nullptr || !combo->goalManager) {
+        return;
+    }
+    auto* input = combo->inputManager.get();
+    if (input != nullptr) {
+        input->blockInput = true;
+    }
+    ActionBulleGoal::m_LGoalBubble.clear();
+    ActionBulleGoal::m_NbrBubble = 0;
+
+    // The shapes already on the board join the goals of their kind, or become goals.
+    std::vector<std::shared_ptr<Elements::ElementBase>> shapes;
+    for (const auto& e : board->elementGraphManager->GetFullElements(true)) {
+        if (e && Elements::ElementKind::Is(*e, Elements::EltKind::Shape)) {
+            shapes.push_back(e);
+        }
+    }
+    std::vector<std::shared_ptr<ComboGoalManager::ComboDescriptor>> descriptors;
+    for (const auto& goal : combo->goalManager->comboGoals) {
+        descriptors.push_back(goal->descriptor);
+    }
+    std::vector<std::shared_ptr<Elements::ElementBase>> left = shapes;
+    for (const auto& d : descriptors) {
+        std::erase_if(left, [&d](const auto& shape) {
+            if (ComboGoalManager::ComboTypeFromElementName(shape->m_NameElt) != d->type) {
+                return false;
+            }
+            ++d->m_Nb;
+            return true;
+        });
+    }
+    const std::size_t levelGoals = descriptors.size();
+    for (const auto& shape : left) {
+        const auto type = ComboGoalManager::ComboTypeFromElementName(shape->m_NameElt);
+        const auto known = std::find_if(descriptors.begin() + static_cast<std::ptrdiff_t>(levelGoals), descriptors.end(),
+                                        [type](const auto& d) { return d->type == type; });
+        if (known != descriptors.end()) {
+            ++(*known)->m_Nb;
+        } else {
+            descriptors.push_back(std::make_shared<ComboGoalManager::ComboDescriptor>(type, 1, shape->m_GroupID));
+        }
+    }
+    combo->goalManager->InitGoal(descriptors);
+    auto bubbles = std::make_shared<Actions::ActionParallel>();
+    for (const auto& d : descriptors) {
+        bubbles->AddAction(std::make_shared<ActionBulleGoal>(d->type, d->m_Nb, ActionBulleGoal::BubbleState::Intro));
+    }
+    auto& timeline = *board->actionManager;
+    timeline.Add(bubbles);
+
+    const bool firstChapter = getNumberOfChapter() <= 1;
+    const float introWait = firstChapter ? 2.0f : 0.0f;
+    auto run = std::make_shared<Actions::ActionSerie>();
+    // The intro waits for its time or the first touch or click.
+    auto hold = std::make_shared<Actions::ActionDelegate>();
+    auto holdStart = std::make_shared<float>(0.0f);
+    hold->StartActionEvent.Add([holdStart] { *holdStart = Time::time(); });
+    hold->DoActionEvent.Add([holdStart, introWait] {
+        using Platform::Input::Input;
+        bool touched = Input::GetMouseButtonDown(0);
+        for (const auto& touch : Input::touches()) {
+            touched = touched || touch.phase == Platform::Input::TouchPhase::Began;
+        }
+        return !touched && Time::time() - *holdStart < introWait;
+    });
+    run->AddAction(hold);
+    run->AddAction(Do([] {
+        for (auto* bubble : std::vector<ActionBulleGoal*>(ActionBulleGoal::m_LGoalBubble)) {
+            bubble->ChangeState(ActionBulleGoal::BubbleState::InGame);
+        }
+    }));
+    run->AddAction(std::make_shared<Actions::ActionWait>(1.0f));
+    run->AddAction(Do([combo] {
+        if (combo->inputManager) {
+            combo->inputManager->blockInput = false;
+        }
+    }));
+    if (LevelHasTutorial()) {
+        auto wait = std::make_shared<Actions::ActionDelegate>();
+        wait->DoActionEvent.Add([this] {
+            const auto* tutorial = tutorialManager ? tutorialManager->currentTutorial.get() : nullptr;
+            return tutorial != nullptr && !tutorial->m_CanBeInterrupted;
+        });
+        run->AddAction(wait);
+    }
+    if (!shapes.empty()) {
+        const float between = (firstChapter ? 2.0f : 1.0f) / static_cast<float>(shapes.size());
+        for (const auto& shape : shapes) {
+            run->AddAction(Do([combo, weak = std::weak_ptr<Elements::ElementBase>(shape)] {
+                if (const auto s = weak.lock()) {
+                    combo->goalManager->ComputeGoalComplete(s, 1, false);
+                    if (combo->contextManager) {
+                        combo->contextManager->InitNewContext({s});
+                    }
+                }
+            }));
+            run->AddAction(std::make_shared<Actions::ActionWait>(between));
+        }
+        run->AddAction(Do([combo] {
+            if (combo->contextManager) {
+                combo->contextManager->CancelCurrentContext();
+            }
+        }));
+    }
+    run->AddAction(std::make_shared<Actions::ActionWait>(1.0f));
+    run->AddAction(Do([this] {
+        if (isLevelComplete || !chosenLevel) {
+            return;
+        }
+        for (const auto& goal : chosenLevel->goals) {
+            if (const auto bubble = ActionBulleGoal::GetActGoalFromType(goal->type)) {
+                bubble->ComputeActionDecrease(true);
+            }
+            if (const auto bubble = ActionBulleGoal::GetActRedorizGoalFromType(goal->type)) {
+                bubble->ComputeActionDecrease(true);
+            }
+        }
+    }));
+    timeline.Add(run);
 }
 
 // [SECTION] Frame, fixed step and GUI pass

@@ -94,6 +94,10 @@ public:
     void InitShepherd(int chapterNumber);
     void CreateReplayLevelButton();
     void GoalIntro();
+    // Proof levels: the goals, with the shapes already on the board added, shown
+    // as bubbles in the middle of the screen, then beside the character, where
+    // the board's shapes are counted into them.
+    void InitBubbleGoal();
     void OnOpenPopup();
     void OnClosePopup();
 

@@ -26,6 +26,7 @@
 #include "game/proofs/ComboInputManager.h"
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/ComboManager.h"
+#include "game/proofs/effects/ActionBulleGoal.h"
 #include "game/proofs/effects/ActionMorphingShape.h"
 #include "game/construction/display/SnapManager.h"
 #include "game/elements/kinds/ElementPoint.h"
@@ -73,6 +74,8 @@ using Mirabon::Zovudedu::Display::Buttons::ButtonManager;
 using Mirabon::Zovudedu::Scenes::ProfileContext;
 using Platform::Core::Vector2;
 using Platform::Testing::LogCapture;
+
+int chosenLevelGoal(ScPlayLevel& scene) { return scene.chosenLevel->goals.at(0)->m_Nb; }
 
 // Everything one run of the game holds; a new one on the same data folder is a restart.
 struct Session {
@@ -169,6 +172,17 @@ protected:
     }
 
     void Frames(int n, double seconds = 0.1) { loop->Steps(n, seconds); }
+
+    // Opens the chapter's proof level, whose goal is one isosceles triangle.
+    ScPlayLevel& OpenProofLevel()
+    {
+        EXPECT_TRUE(LevelManager::Instance()->LoadAndStoreLevel("Ch1TriIso"));
+        Progress().LoadAndSetCurrentLevel(Progress().currentChapter->levels.at(2));
+        Scene().OnButtonReplayClicked();
+        Frames(3);
+        EXPECT_EQ(Scene().chosenLevelId, "Ch1TriIso");
+        return Scene();
+    }
 
     ScPlayLevel& Scene()
     {
@@ -367,53 +381,103 @@ TEST_F(PlayScene, InTheProofLookTappingTheEqualSidesOfATriangleMorphsItAndTheGoa
     EXPECT_EQ(goals.comboGoals[0]->m_State, ComboGoalManager::GoalState::Won);
 }
 
-TEST_F(PlayScene, TheIsoscelesLevelIsWonByTappingTheEqualSidesOfItsTriangle)
+TEST_F(PlayScene, AProofLevelIntroducesItsGoalAsABubbleAndTheTrianglesProofEmptiesIt)
 {
     using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Actions::ActionBulleGoal;
     using Mirabon::Zovudedu::Core::Proofs::ComboGoalManager;
     using Mirabon::Zovudedu::Utilities::GUIUtility;
-    // The chapter's third level, a proof level whose one goal is an isosceles triangle.
-    Win(0);
-    Frames(35);
-    TapOn("PlayNext");
-    Win(0);
-    Frames(35);
-    TapButton("PlayNext");
-    ScPlayLevel& scene = Scene();
-    ASSERT_EQ(scene.chosenLevelId, "Ch1TriIso");
+    ScPlayLevel& scene = OpenProofLevel();
     LevelController& board = *scene.levelController;
-    ASSERT_EQ(board.inputMode, LevelController::InputMode::Combo);
-    const auto& goals = *board.comboManager->goalManager;
-    ASSERT_EQ(goals.comboGoals.size(), 1u) << "the level's own goal";
-    EXPECT_EQ(goals.comboGoals[0]->descriptor->type, ComboGoalManager::ComboType::TriIso);
-    Frames(200); // the intro
-    EXPECT_EQ(board.state, LevelController::State::Started) << "the goal is open";
+    const auto bubble = ActionBulleGoal::GetActGoalFromType(ComboGoalManager::ComboType::TriIso);
+    ASSERT_NE(bubble, nullptr) << "the goal's bubble";
+    EXPECT_EQ(ActionBulleGoal::m_LGoalBubble.size(), 1u);
+    EXPECT_EQ(bubble->m_Count, 1);
+    EXPECT_EQ(bubble->m_State, ActionBulleGoal::BubbleState::Intro);
+    EXPECT_EQ(bubble->m_TexPosCenter, (Vector2{512, 384})) << "alone, large in the middle";
+    EXPECT_FLOAT_EQ(bubble->m_GlobalScale, 4.0f);
+    EXPECT_TRUE(board.comboManager->inputManager->blockInput) << "no proof input during the intro";
+    Frames(15);
+    EXPECT_EQ(bubble->m_State, ActionBulleGoal::BubbleState::Intro) << "the first chapter shows it for 2 s";
+    Frames(10);
+    EXPECT_EQ(bubble->m_State, ActionBulleGoal::BubbleState::InGame);
+    EXPECT_NEAR(bubble->m_TexPosCenter.x, 0.2f * 1024 - 0.9f * 128, 0.01f) << "beside a right-hander's character";
+    EXPECT_NEAR(bubble->m_TexPosCenter.y, 0.8f * 768, 0.01f);
+    EXPECT_FLOAT_EQ(bubble->m_GlobalScale, 1.0f);
+    Frames(10);
+    EXPECT_FALSE(board.comboManager->inputManager->blockInput);
 
-    // The level's triangle with its two equal sides marked, as the child sees them.
+    // The child traces the triangle and taps it and its two equal sides.
     auto& graph = *board.elementGraphManager;
     const Vector2 apex{512, 234}, left{412, 484}, right{612, 484};
-    const auto tri = ElementBase::Make<ElementShapeTriBase>(apex, left, right, ElementBase::State::Constructed);
+    const auto tri = ElementBase::Make<ElementShapeTriBase>(left, right, apex, ElementBase::State::Constructed);
     graph.AddElt(tri, 0, {}, true, false);
-    auto sideL = ElementBase::Make<ElementLength>(apex, left, ElementBase::State::Starter, true);
-    auto sideR = ElementBase::Make<ElementLength>(apex, right, ElementBase::State::Starter, false);
+    auto sideL = ElementBase::Make<ElementLength>(left, apex, ElementBase::State::Starter, true);
+    auto sideR = ElementBase::Make<ElementLength>(right, apex, ElementBase::State::Starter, false);
     ElementLength::ColorSnakes({sideL, sideR}, sideL->m_GroupID);
     graph.AddElt(sideL, 0, {}, true, false);
     graph.AddElt(sideR, 0, {}, true, false);
     Frames(20, 0.02);
-    EXPECT_EQ(board.state, LevelController::State::Started);
-
-    for (Vector2 at : {tri->m_RctFace.center(), (apex + left) * 0.5f, (apex + right) * 0.5f}) {
+    for (Vector2 at : {tri->m_RctFace.center(), (left + apex) * 0.5f, (right + apex) * 0.5f}) {
         script->Click(GUIUtility::AdaptRealToScreen(at));
         Frames(30, 0.02);
     }
-    Frames(150, 0.02);
-    EXPECT_EQ(goals.comboGoals[0]->m_State, ComboGoalManager::GoalState::Won);
-    ASSERT_EQ(board.state, LevelController::State::Won) << "the win test sees the proved shape's goal";
-    const auto& third = Progress().Status()->chapters.at(0)->levels.at(2);
-    EXPECT_EQ(third->id, "Ch1TriIso");
-    EXPECT_TRUE(third->isWon);
-    Restart();
-    EXPECT_TRUE(Progress().Status()->chapters.at(0)->levels.at(2)->isWon) << "saved at the win";
+    ASSERT_EQ(Mirabon::Zovudedu::Core::Proofs::ComboDefinitionBank::triangleShapeActions.size(), 1u) << "the proof morphs it";
+    bool counted = false;
+    for (int i = 0; i < 150 && !counted; ++i) {
+        Frames(1, 0.02);
+        counted = bubble->m_GoalScale < 1.0f;
+    }
+    ASSERT_TRUE(counted) << "the counted triangle takes the bubble's icon";
+    EXPECT_EQ(ActionBulleGoal::GetActGoalFromType(ComboGoalManager::ComboType::TriIso), bubble) << "still popping";
+    Frames(50, 0.02);
+    EXPECT_EQ(bubble->m_Count, 0);
+    EXPECT_TRUE(ActionBulleGoal::m_LGoalBubble.empty()) << "the emptied bubble popped";
+    EXPECT_EQ(board.state, LevelController::State::Won);
+}
+
+TEST_F(PlayScene, ShapesOnTheBoardAtTheStartJoinTheGoalsAndAreCountedIntoTheirBubbles)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Actions::ActionBulleGoal;
+    using Mirabon::Zovudedu::Core::Proofs::ComboGoalManager;
+    ScPlayLevel& scene = OpenProofLevel();
+    LevelController& board = *scene.levelController;
+    for (auto* running : std::vector<ActionBulleGoal*>(ActionBulleGoal::m_LGoalBubble)) {
+        running->Abort();
+    }
+    // One shape of the goal's kind, one of a kind the level has no goal for.
+    auto& graph = *board.elementGraphManager;
+    const auto iso = ElementBase::Make<ElementShapeTriIso>(Vector2{412, 484}, Vector2{612, 484}, Vector2{512, 234},
+                                                           ElementBase::State::Constructed);
+    const auto plain = ElementBase::Make<ElementShapeTriBase>(Vector2{100, 700}, Vector2{300, 700}, Vector2{150, 560},
+                                                              ElementBase::State::Constructed);
+    graph.AddElt(iso, 0, {}, false, false);
+    graph.AddElt(plain, 0, {}, false, false);
+    scene.InitBubbleGoal();
+    auto& goals = board.comboManager->goalManager->comboGoals;
+    ASSERT_EQ(goals.size(), 2u);
+    EXPECT_EQ(goals[0]->descriptor->type, ComboGoalManager::ComboType::TriIso);
+    EXPECT_EQ(goals[0]->descriptor->m_Nb, 2) << "the level's one and the board's";
+    EXPECT_EQ(goals[1]->descriptor->type, ComboGoalManager::ComboType::Tri);
+    EXPECT_EQ(goals[1]->descriptor->m_Nb, 1);
+    EXPECT_EQ(chosenLevelGoal(scene), 1) << "the level record keeps its count";
+    const auto isoBubble = ActionBulleGoal::GetActGoalFromType(ComboGoalManager::ComboType::TriIso);
+    const auto triBubble = ActionBulleGoal::GetActGoalFromType(ComboGoalManager::ComboType::Tri);
+    ASSERT_TRUE(isoBubble && triBubble);
+    EXPECT_EQ(isoBubble->m_Count, 2);
+    EXPECT_EQ(ActionBulleGoal::m_NbrBubble, 2);
+
+    Frames(80); // the intro, the shapes counted one by one, the refresh
+    EXPECT_EQ(goals[0]->descriptor->crtNb, 1);
+    EXPECT_EQ(goals[0]->m_State, ComboGoalManager::GoalState::Open) << "one isosceles triangle still to make";
+    EXPECT_EQ(goals[1]->m_State, ComboGoalManager::GoalState::Won);
+    EXPECT_EQ(isoBubble->m_Count, 1);
+    EXPECT_FLOAT_EQ(isoBubble->m_GoalScale, 1.0f) << "refreshed: one icon in the middle";
+    EXPECT_EQ(ActionBulleGoal::GetActGoalFromType(ComboGoalManager::ComboType::Tri), nullptr) << "its bubble popped";
+    EXPECT_EQ(isoBubble->m_Index, 1);
+    EXPECT_EQ(board.comboManager->contextManager->currentContextElements.size(), 0u) << "the context is left";
+    EXPECT_NE(board.state, LevelController::State::Won);
 }
 
 TEST_F(PlayScene, StarsFollowTheTwoMoveLimitsIndependently)
@@ -659,6 +723,55 @@ TEST(PlaySceneRules, MoveLabelsAndVictoryPlaces)
     EXPECT_EQ(ScPlayLevel::CharacterWinTarget(1, 1, 1024, 768, true), (Vector2{180, 738})) << "150 from the start";
     EXPECT_EQ(ScPlayLevel::CharacterWinTarget(1, 1, 1024, 768, false), (Vector2{844, 738}));
     EXPECT_EQ(ScPlayLevel::CharacterWinTarget(2, 2, 1024, 768, true), (Vector2{230, 738}));
+}
+
+TEST_F(PlayScene, TheIsoscelesLevelIsWonByTappingTheEqualSidesOfItsTriangle)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Core::Proofs::ComboGoalManager;
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    // The chapter's third level, a proof level whose one goal is an isosceles triangle.
+    Win(0);
+    Frames(35);
+    TapOn("PlayNext");
+    Win(0);
+    Frames(35);
+    TapButton("PlayNext");
+    ScPlayLevel& scene = Scene();
+    ASSERT_EQ(scene.chosenLevelId, "Ch1TriIso");
+    LevelController& board = *scene.levelController;
+    ASSERT_EQ(board.inputMode, LevelController::InputMode::Combo);
+    const auto& goals = *board.comboManager->goalManager;
+    ASSERT_EQ(goals.comboGoals.size(), 1u) << "the level's own goal";
+    EXPECT_EQ(goals.comboGoals[0]->descriptor->type, ComboGoalManager::ComboType::TriIso);
+    Frames(200); // the intro
+    EXPECT_EQ(board.state, LevelController::State::Started) << "the goal is open";
+
+    // The level's triangle with its two equal sides marked, as the child sees them.
+    auto& graph = *board.elementGraphManager;
+    const Vector2 apex{512, 234}, left{412, 484}, right{612, 484};
+    const auto tri = ElementBase::Make<ElementShapeTriBase>(apex, left, right, ElementBase::State::Constructed);
+    graph.AddElt(tri, 0, {}, true, false);
+    auto sideL = ElementBase::Make<ElementLength>(apex, left, ElementBase::State::Starter, true);
+    auto sideR = ElementBase::Make<ElementLength>(apex, right, ElementBase::State::Starter, false);
+    ElementLength::ColorSnakes({sideL, sideR}, sideL->m_GroupID);
+    graph.AddElt(sideL, 0, {}, true, false);
+    graph.AddElt(sideR, 0, {}, true, false);
+    Frames(20, 0.02);
+    EXPECT_EQ(board.state, LevelController::State::Started);
+
+    for (Vector2 at : {tri->m_RctFace.center(), (apex + left) * 0.5f, (apex + right) * 0.5f}) {
+        script->Click(GUIUtility::AdaptRealToScreen(at));
+        Frames(30, 0.02);
+    }
+    Frames(150, 0.02);
+    EXPECT_EQ(goals.comboGoals[0]->m_State, ComboGoalManager::GoalState::Won);
+    ASSERT_EQ(board.state, LevelController::State::Won) << "the win test sees the proved shape's goal";
+    const auto& third = Progress().Status()->chapters.at(0)->levels.at(2);
+    EXPECT_EQ(third->id, "Ch1TriIso");
+    EXPECT_TRUE(third->isWon);
+    Restart();
+    EXPECT_TRUE(Progress().Status()->chapters.at(0)->levels.at(2)->isWon) << "saved at the win";
 }
 
 } // namespace

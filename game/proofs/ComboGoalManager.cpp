@@ -353,7 +353,7 @@ void ComboGoalManager::ComputeGoalComplete(const ElementPtr& element, int nbElem
         if (isShape && bubble && timeline != nullptr) {
             (void)displayName;
             const auto& shape = static_cast<const Elements::ElementShapeBase&>(*element);
-            auto beam = std::make_shared<Actions::ActionThunder>(shape.m_RctFace.center(), bubble->m_Rect.center(), 0.3f);
+            auto beam = std::make_shared<Actions::ActionThunder>(shape.m_RctFace.center(), bubble->GetRealBubbleCenter(), 0.3f);
             beam->m_Progressed = true;
             beam->SetFadeOut(true, 0.3f);
             beam->SetSnapAlpha(0.0f);

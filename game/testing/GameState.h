@@ -30,6 +30,8 @@
 #include "game/foundation/utilities/BatchModeUtility.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/LevelManager.h"
+#include "game/proofs/effects/ActionBulleGoal.h"
+#include "game/proofs/effects/ActionShowTuto.h"
 #include "game/proofs/effects/ActionThunder.h"
 #include "game/scenes/AppStatusManager.h"
 #include "game/scenes/FadeLevelManager.h"
@@ -88,6 +90,8 @@ inline void ResetGameState()
     Audio::AudioManager::ResetForTesting();
     Actions::ActionIdle::ResetForTesting();
     Actions::ActionThunder::m_LastSoundTime = 0.0f;
+    Actions::ActionBulleGoal::ResetStatics();
+    Actions::ActionShowTuto::m_GoalSnd = nullptr;
     Utilities::BatchModeUtility::ResetForTesting();
 }
 
