@@ -1,12 +1,15 @@
 // The board scene's direction markers, driven by scripted input: the base of the
 // triangle and its parallel through the apex carry a pair of one group; in the
 // proof look a tap on the base's marker selects it, and "M" makes the pair dance.
-// Drawing the base again makes it blink.
+// Drawing the base again makes it blink. In the proof look both markers wear
+// their faces.
 #include "BoardDemoScene.h"
 
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
 #include "game/elements/ElementMacaronManager.h"
+#include "game/elements/characters/ElementCharacterMac.h"
+#include "game/elements/characters/ElementCharacterManager.h"
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
@@ -25,12 +28,18 @@
 #include "platform/engine/World.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture.h"
 #include "platform/screen/Screen.h"
+#include "platform/testing/PixelColour.h"
 #include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -166,6 +175,57 @@ TEST_F(BoardSceneMarkers, DrawingTheBaseAgainMakesTheExistingBaseBlinkAndRest)
     loop->Steps(150, kFrame);
     EXPECT_TRUE(level->actionManager->GetActionsOfType<Mirabon::Zovudedu::Actions::ActionHighLightElt>().empty());
     EXPECT_FLOAT_EQ(base->m_SkinBase->GetColorA(), 0.25f) << "five blinks, a fade, then its resting alpha";
+}
+
+TEST_F(BoardSceneMarkers, InTheProofLookBothMarkersWearTheirFacesInTheirGroupsColour)
+{
+    namespace Characters = Mirabon::Zovudedu::Core::Elements::Characters;
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    script.Key(Platform::Input::KeyCode::Space);
+    for (int i = 0; i < 100 && !script.Done(); ++i) {
+        loop->Step(kFrame);
+    }
+    loop->Steps(5, kFrame);
+    ASSERT_EQ(level->inputMode, LevelController::InputMode::Combo);
+    ASSERT_EQ(macs->m_LMac.size(), 2u);
+
+    auto target = Platform::Render::RenderTexture::Create(1024, 768, 0, Platform::Render::FilterMode::Point);
+    Platform::Render::Graphics::Blit(Platform::Render::Texture::Black(), target);
+    Platform::Render::RenderTexture::SetActive(target);
+    Characters::ElementCharacterManager::Instance().Draw();
+    Platform::Render::RenderTexture::SetActive(nullptr);
+    const auto pixel = [&target](Vector2 screen) {
+        return target->GetPixel32(static_cast<int>(screen.x), 767 - static_cast<int>(screen.y));
+    };
+
+    std::vector<Platform::Core::Color32> bodies;
+    for (const auto& marker : macs->m_LMac) {
+        const auto face = std::dynamic_pointer_cast<Characters::ElementCharacterMac>(marker->GetCharacter());
+        ASSERT_NE(face, nullptr) << "the marker's own face";
+        ASSERT_TRUE(face->CanDraw());
+        EXPECT_EQ(face->m_RBody, marker->GetDrawRect()) << "the face stands where the marker does";
+        // Offsets from the body's centre, through the breathing's scale about it.
+        const Vector2 pivot = face->GetBodyPivot();
+        const Vector2 scale = face->GetGlobalScale();
+        const auto at = [&](Vector2 board) {
+            const Vector2 s = GUIUtility::AdaptRealToScreen(board);
+            return Vector2{pivot.x + (s.x - pivot.x) * scale.x, pivot.y + (s.y - pivot.y) * scale.y};
+        };
+        const auto white = pixel(at(face->m_EyeCenter - Vector2{0.0f, 0.9f * face->m_EyeRadius}));
+        EXPECT_GE(white.r, 230) << "the eye's white";
+        EXPECT_GE(white.g, 230);
+        EXPECT_GE(white.b, 230);
+        const auto dark = pixel(at(face->m_PupilCenter));
+        EXPECT_LE(dark.r, 60) << "the pupil";
+        // Below the eye, inside the round body: a strong colour, not white, not black.
+        const auto body = pixel(at(face->m_RBody.center() + Vector2{0.0f, 0.25f * face->m_RBody.width}));
+        const int high = std::max({body.r, body.g, body.b});
+        const int low = std::min({body.r, body.g, body.b});
+        EXPECT_GE(high - low, 80) << "the body in its group's colour";
+        bodies.push_back(body);
+    }
+    // One group, one colour (within 8 per channel for the read-back).
+    EXPECT_TRUE(Platform::Testing::ColourNear(bodies[0], bodies[1], 8));
 }
 
 } // namespace

@@ -7,9 +7,11 @@
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineBase.h"
 #include "game/elements/kinds/ElementMacaron.h"
+#include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/utilities/InvalidOperationException.h"
 #include "game/levels/LevelController.h"
+#include "game/proofs/effects/ActionThunder.h"
 
 #include "platform/core/Log.h"
 
@@ -266,6 +268,16 @@ bool ElementMacaronManager::CreateMacOnPara(const std::shared_ptr<ElementLineBas
         marker->SetSkinColor(marker->m_HSV.ComputeRGB(0.8f));
         marker->SetPos(position);
         graph->AddElt(marker, 0, true, true);
+        // A bolt from the given position to each new marker, in its group's colour.
+        auto* level = Levels::LevelController::instance;
+        if (level != nullptr && level->actionManager) {
+            auto bolt = std::make_shared<Actions::ActionThunder>(position, marker->m_Pnt, 0.6f);
+            bolt->SetFadeOut(true, 0.5f);
+            bolt->SetSnapAlpha(0.0f);
+            bolt->SetBeamTintColor(Actions::ActionThunder::GetColorRGBFromHSV(marker->m_HSV, 1.0f), false);
+            bolt->m_PlaySound = false;
+            level->actionManager->Add(bolt);
+        }
     }
     return true;
 }

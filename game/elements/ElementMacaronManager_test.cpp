@@ -6,10 +6,12 @@
 #include "game/elements/kinds/ElementLineHalf.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementMacaron.h"
+#include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/audio/AudioPlayer.h"
 #include "game/foundation/drawing/ColorManager.h"
 #include "game/foundation/utilities/InvalidOperationException.h"
 #include "game/levels/LevelController.h"
+#include "game/proofs/effects/ActionThunder.h"
 #include "game/testing/GameState.h"
 
 #include "platform/audio/AudioClip.h"
@@ -262,6 +264,30 @@ TEST_F(Markers, ANewPairMarksTwoParallelLinesLevelWithThePosition)
 
     EXPECT_FALSE(macs->CreateMacOnPara(l1, l2, {600, 200})) << "already marked parallel";
     EXPECT_EQ(macs->m_LMac.size(), 2u);
+}
+
+TEST_F(Markers, ANewPairThrowsABoltFromThePositionToEachMarkerInItsGroupsColour)
+{
+    const auto l1 = Line({0, 100}, {1000, 100});
+    const auto l2 = Line({1000, 300}, {0, 300});
+    ASSERT_TRUE(macs->CreateMacOnPara(l1, l2, {420, 200}));
+    using Mirabon::Zovudedu::Actions::ActionThunder;
+    const auto bolts = level->actionManager->GetActionsOfType<ActionThunder>();
+    ASSERT_EQ(bolts.size(), 2u) << "on the main timeline";
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& bolt = bolts[i];
+        const auto& marker = macs->m_LMac[i];
+        EXPECT_EQ(bolt->m_Pnt1, Vector2(420, 200));
+        EXPECT_EQ(bolt->m_Pnt2, marker->m_Pnt);
+        EXPECT_FLOAT_EQ(bolt->m_Duration, 0.6f);
+        EXPECT_TRUE(bolt->m_FadeOut);
+        EXPECT_FLOAT_EQ(bolt->m_FadeOutDuration, 0.5f);
+        EXPECT_FLOAT_EQ(bolt->m_SnapAlpha, 0.0f);
+        EXPECT_FALSE(bolt->m_PlaySound);
+        EXPECT_EQ(bolt->m_BeamTintColor, ActionThunder::GetColorRGBFromHSV(marker->m_HSV, 1.0f));
+    }
+    EXPECT_FALSE(macs->CreateMacOnPara(l1, l2, {600, 200}));
+    EXPECT_EQ(level->actionManager->GetActionsOfType<ActionThunder>().size(), 2u) << "no pair, no bolt";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/elements/characters/behaviour/CharacterBehaviourStateJumpWin.h"
 #include "game/elements/characters/behaviour/CharacterBehaviourStateSleep.h"
 #include "game/elements/characters/behaviour/MainTimeline.h"
+#include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/shapes/ElementShapeBase.h"
 #include "game/foundation/actions/ActionInterpolateVec.h"
 #include "game/foundation/actions/ActionManager.h"
@@ -16,6 +17,9 @@
 #include "platform/gui/GUI.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace Mirabon::Zovudedu::Core::Elements::Characters {
 
@@ -49,6 +53,8 @@ ElementCharacterBase::ElementCharacterBase(std::weak_ptr<ElementBase> elt)
     const auto owner = element.lock();
     if (const auto* shape = dynamic_cast<const ElementShapeBase*>(owner.get())) {
         m_Material = shape->m_Material;
+    } else if (const auto* marker = dynamic_cast<const ElementMacaron*>(owner.get())) {
+        m_Material = marker->m_Material;
     } else {
         m_Material = m_HSV.CreateHSVMaterial();
     }
@@ -310,6 +316,42 @@ void ElementCharacterBase::DrawPupilHUD()
 void ElementCharacterBase::OnRemove()
 {
     m_Behavior->Stop();
+}
+
+void ElementCharacterBase::DrawLine(Vector2 from, Vector2 to, float thickness, Platform::Core::Color colour,
+                                    const TexturePtr& picture)
+{
+    if (!picture) {
+        return;
+    }
+    const Vector2 d = to - from;
+    const Rect screen = GUIUtility::AdaptRealToScreen(Rect(from.x, from.y - thickness / 2.0f, d.magnitude(), thickness));
+    const float angle = std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float>;
+    const auto saved = GUI::matrix();
+    const auto savedColour = GUI::color();
+    if (angle != 0.0f) {
+        GUI::RotateAroundPivot(angle, GUIUtility::AdaptRealToScreen(from));
+    }
+    GUI::SetColor(colour);
+    GUI::DrawTexture(screen, picture);
+    GUI::SetColor(savedColour);
+    GUI::SetMatrix(saved);
+}
+
+void ElementCharacterBase::DrawRect(Rect rect, float angle, Platform::Core::Color colour, const TexturePtr& picture)
+{
+    if (!picture) {
+        return;
+    }
+    const auto saved = GUI::matrix();
+    const auto savedColour = GUI::color();
+    if (angle != 0.0f) {
+        GUI::RotateAroundPivot(angle, GUIUtility::AdaptRealToScreen(rect.center()));
+    }
+    GUI::SetColor(colour);
+    GUI::DrawTexture(GUIUtility::AdaptRealToScreen(rect), picture);
+    GUI::SetColor(savedColour);
+    GUI::SetMatrix(saved);
 }
 
 // --- shape kinds ----------------------------------------------------------------------------

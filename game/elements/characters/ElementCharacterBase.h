@@ -8,6 +8,7 @@
 #include "game/elements/characters/behaviour/CharacterBehaviour.h"
 #include "game/foundation/drawing/HSV.h"
 
+#include "platform/core/Color.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 
@@ -32,8 +33,8 @@ public:
     using Texture = Platform::Render::Texture;
     using TexturePtr = std::shared_ptr<Texture>;
 
-    // The body is drawn with the shape's material for a shape, else a material of
-    // the character's colour.
+    // The body is drawn with the shape's or the marker's material, else a
+    // material of the character's colour.
     explicit ElementCharacterBase(std::weak_ptr<ElementBase> elt);
     virtual ~ElementCharacterBase();
     ElementCharacterBase(const ElementCharacterBase&) = delete;
@@ -98,6 +99,13 @@ public:
     void DrawEyeHUD();
     void DrawPupilHUD();
     void OnRemove();
+
+    // A picture stretched along the segment, as high as the thickness, tinted
+    // (the threads behind some faces).
+    static void DrawLine(Vector2 from, Vector2 to, float thickness, Platform::Core::Color colour,
+                         const TexturePtr& picture);
+    // A picture into the rectangle, rotated by the angle (degrees) about its centre, tinted.
+    static void DrawRect(Rect rect, float angle, Platform::Core::Color colour, const TexturePtr& picture);
 
     // The element owns its character; the character only refers to it.
     std::weak_ptr<ElementBase> element;

@@ -1,5 +1,6 @@
 #pragma once
-// The face of a right triangle: its own pictures, asleep at first.
+// The face of a right triangle: its own pictures, asleep at first, with a firefly on a
+// thread behind it, pulled out towards the right-angle corner.
 
 #include "game/elements/characters/ElementCharacterBase.h"
 
@@ -7,10 +8,17 @@ namespace Mirabon::Zovudedu::Core::Elements::Characters {
 
 class ElementCharacterTriRect : public ElementCharacterBase {
 public:
-    explicit ElementCharacterTriRect(std::weak_ptr<ElementBase> elt) : ElementCharacterBase(std::move(elt))
-    {
-        SetUpShapeCharacter("Skin/ShapesHead/inZeGame/TriangleRectangle/", false);
-    }
+    // The firefly's layout is taken from the shape as it is now.
+    explicit ElementCharacterTriRect(std::weak_ptr<ElementBase> elt);
+
+    void DrawBehind() override;
+
+    TexturePtr m_TexFirefly1;
+    TexturePtr m_TexFirefly2;
+    TexturePtr m_TexQueue;
+    Rect m_RFirefly;
+    Vector2 m_PntQueue1;
+    Vector2 m_PntQueue2;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Elements::Characters

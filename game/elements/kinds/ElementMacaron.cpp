@@ -1,7 +1,7 @@
 #include "game/elements/kinds/ElementMacaron.h"
 
 #include "game/elements/ElementFunction.h"
-#include "game/elements/characters/ElementCharacterBase.h"
+#include "game/elements/characters/ElementCharacterMac.h"
 #include "game/elements/characters/ElementCharacterManager.h"
 #include "game/elements/kinds/ElementLineBase.h"
 #include "game/foundation/json/JsonRequest.h"
@@ -225,11 +225,11 @@ void ElementMacaron::CreateAndAddCharacter()
 
 std::shared_ptr<ElementBase::ElementCharacterBase> ElementMacaron::CreateCharacter()
 {
-    auto character = ElementBase::CreateCharacter();
-    if (character) {
-        const Rect rect = GetDrawRect();
-        character->Init(rect.center(), rect.width);
-    }
+    auto character = std::make_shared<Characters::ElementCharacterMac>(weak_from_this());
+    const Rect rect = GetDrawRect();
+    character->Init(rect.center(), rect.width);
+    // The badge turns along the marker's line.
+    character->SetOrientation(m_Angle);
     return character;
 }
 

@@ -4,15 +4,21 @@
 #include "game/elements/characters/behaviour/BehaviorEvent.h"
 #include "game/elements/characters/behaviour/CharacterBehaviour.h"
 #include "game/elements/kinds/ElementMacaron.h"
+#include "game/elements/shapes/ElementShapeBase.h"
+#include "game/foundation/actions/ActionDelegate.h"
 #include "game/foundation/actions/ActionParallel.h"
 #include "game/foundation/drawing/HSV.h"
 #include "game/foundation/utilities/GUIUtility.h"
+#include "game/proofs/ComboManager.h"
+#include "game/proofs/effects/ActionThunder.h"
 #include "game/proofs/effects/EffectTweens.h"
 
 #include "platform/core/Time.h"
 #include "platform/gui/GUI.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
+
+#include <algorithm>
 
 namespace Mirabon::Zovudedu::Actions {
 
@@ -51,7 +57,45 @@ void ActionHighlightMacaron::StartAction()
             m->SetFloat("_FactorAlpha", a);
         }
     }));
+    AddBoltFromContext();
     m_ActP->StartAction();
+}
+
+void ActionHighlightMacaron::AddBoltFromContext()
+{
+    const auto* combo = Core::Proofs::ComboManager::instance;
+    if (!element || combo == nullptr || !combo->contextManager) {
+        return;
+    }
+    const auto& context = *combo->contextManager;
+    if (!context.contextDefine || context.currentContextElements.empty()) {
+        return;
+    }
+    const auto* shape = dynamic_cast<const Core::Elements::ElementShapeBase*>(context.currentContextElements.front().get());
+    const auto& selectable = context.filteredElements;
+    if (shape == nullptr || std::find(selectable.begin(), selectable.end(), element) == selectable.end()) {
+        return;
+    }
+    auto bolt = std::make_shared<ActionThunder>(shape->m_RctFace.center(), element->m_Pnt, Seconds);
+    bolt->SetFadeOut(true, 0.3f);
+    bolt->SetSnapAlpha(0.0f);
+    bolt->m_PlaySound = false;
+    const auto tint = ActionThunder::GetColorRGBFromHSV(element->m_HSV, 1.0f);
+    bolt->SetBeamTintColor(tint, false);
+    bolt->SetSnapTintColor(tint, false);
+    // The marker may be dragged while selected: the bolt's end stays on it.
+    auto follow = std::make_shared<ActionDelegate>();
+    follow->DoActionEvent.Add([weakBolt = std::weak_ptr<ActionThunder>(bolt),
+                               mac = std::weak_ptr<Core::Elements::ElementMacaron>(element)] {
+        const auto b = weakBolt.lock();
+        const auto m = mac.lock();
+        if (b && m) {
+            b->SetPnt2(m->m_Pnt);
+        }
+        return true;
+    });
+    m_ActP->AddAction(bolt);
+    m_ActP->AddAction(follow);
 }
 
 bool ActionHighlightMacaron::Update_LL()

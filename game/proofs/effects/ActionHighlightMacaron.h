@@ -1,6 +1,8 @@
 #pragma once
 // The selection of a direction marker in proofs: the marker swells and a glow
-// under it pulses out over 3 s.
+// under it pulses out over 3 s. When the marker is a selectable part of a shape
+// context, a lightning bolt runs from the shape's face to the marker and follows
+// it; the selection then lasts until it is aborted.
 
 #include "game/proofs/definitions/ActCbSelectBase.h"
 
@@ -34,6 +36,9 @@ public:
     void EndAction() override;
     void Abort() override;
     void RestartSelection() override;
+
+    // The bolt and its follower join the group when the context asks for them.
+    void AddBoltFromContext();
 
     std::shared_ptr<ActionParallel> m_ActP;
     bool m_DoAction = true;

@@ -6,11 +6,14 @@
 #include "game/elements/skins/fx/SkinMeshEltBaseBehaviour.h"
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/kinds/ElementPoint.h"
+#include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/elements/skins/SkinEltBase.h"
+#include "game/foundation/actions/ActionParallel.h"
 #include "game/foundation/drawing/ColorManager.h"
 #include "game/foundation/drawing/GuiDrawingFixture.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/LevelController.h"
+#include "game/proofs/ComboManager.h"
 #include "game/proofs/effects/ActionHSVAlphaFadeIn.h"
 #include "game/proofs/effects/ActionHSVAlphaFadeOut.h"
 #include "game/proofs/effects/ActionHighLightElt.h"
@@ -18,6 +21,7 @@
 #include "game/proofs/effects/ActionHighLigthGO.h"
 #include "game/proofs/effects/ActionHighlightMacaron.h"
 #include "game/proofs/effects/ActionHightLightLengthOrAngle.h"
+#include "game/proofs/effects/ActionThunder.h"
 #include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
@@ -304,6 +308,68 @@ TEST_F(MarkerGlow, AnAbortedSelectionStopsAtOnce)
     glow->Abort();
     EXPECT_TRUE(glow->IsAborted());
     EXPECT_FALSE(StepTo(*glow, 1.6));
+}
+
+std::vector<std::shared_ptr<ActionThunder>> Bolts(const ActionHighlightMacaron& glow)
+{
+    std::vector<std::shared_ptr<ActionThunder>> bolts;
+    for (const auto& child : glow.m_ActP->children()) {
+        if (auto bolt = std::dynamic_pointer_cast<ActionThunder>(child)) {
+            bolts.push_back(bolt);
+        }
+    }
+    return bolts;
+}
+
+TEST_F(MarkerGlow, AMarkerOfTheShapeContextGetsABoltFromTheFaceThatFollowsItUntilAborted)
+{
+    Time::SetForTesting(1.0, 1.0, 50);
+    auto shape = ElementBase::Make<ElementShapeTriBase>(Vector2{100, 100}, Vector2{300, 100}, Vector2{200, 300},
+                                                        State::Constructed);
+    shape->m_RctFace = Platform::Core::Rect(150, 150, 100, 60);
+    auto mac = ElementBase::Make<ElementMacaron>(Vector2{400, 100}, Vector2{1, 0});
+    mac->SetGroupID(3);
+    auto stranger = ElementBase::Make<ElementMacaron>(Vector2{400, 300}, Vector2{1, 0});
+    Mirabon::Zovudedu::Core::Proofs::ComboManager proofs;
+    auto& context = *proofs.contextManager;
+    context.contextDefine = true;
+    context.currentContextElements = {shape};
+    context.filteredElements = {mac};
+
+    auto glow = std::make_shared<ActionHighlightMacaron>(mac);
+    glow->StartAction();
+    const auto bolts = Bolts(*glow);
+    ASSERT_EQ(bolts.size(), 1u);
+    const auto& bolt = bolts.front();
+    EXPECT_EQ(bolt->m_Pnt1, Vector2(200, 180)) << "from the centre of the shape's face";
+    EXPECT_EQ(bolt->m_Pnt2, mac->m_Pnt);
+    EXPECT_FLOAT_EQ(bolt->m_Duration, 3.0f);
+    EXPECT_TRUE(bolt->m_FadeOut);
+    EXPECT_FLOAT_EQ(bolt->m_FadeOutDuration, 0.3f);
+    EXPECT_FLOAT_EQ(bolt->m_SnapAlpha, 0.0f);
+    EXPECT_FALSE(bolt->m_PlaySound);
+    const auto tint = ActionThunder::GetColorRGBFromHSV(mac->m_HSV, 1.0f);
+    EXPECT_EQ(bolt->m_BeamTintColor, tint);
+    // The glow keeps its own alpha, 0.
+    EXPECT_EQ(bolt->m_SnapTintColor, Platform::Core::Color(tint.r, tint.g, tint.b, 0.0f));
+
+    EXPECT_TRUE(StepTo(*glow, 1.5));
+    mac->SetPos({470, 120});
+    EXPECT_TRUE(StepTo(*glow, 1.6));
+    EXPECT_EQ(bolt->m_Pnt2, Vector2(470, 100)) << "the bolt's end stays on the dragged marker";
+    EXPECT_TRUE(StepTo(*glow, 4.5)) << "with a bolt it runs on past 3 s";
+    glow->Abort();
+    EXPECT_FALSE(StepTo(*glow, 4.6));
+
+    // A marker the context does not offer, or no shape context, gets no bolt.
+    auto other = std::make_shared<ActionHighlightMacaron>(stranger);
+    other->StartAction();
+    EXPECT_TRUE(Bolts(*other).empty());
+    context.currentContextElements = {mac};
+    context.filteredElements = {mac};
+    auto noShape = std::make_shared<ActionHighlightMacaron>(mac);
+    noShape->StartAction();
+    EXPECT_TRUE(Bolts(*noShape).empty());
 }
 
 } // namespace
