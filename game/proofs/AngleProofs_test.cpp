@@ -198,6 +198,28 @@ TEST_F(AngleProofs, ThreeSixtiesProveIsoscelesOnTheSecondTapAndUpgradeToEquilate
     EXPECT_TRUE(ShapeAt({A, B, top})->IsExactly<Elements::ElementShapeTriEquil>());
 }
 
+TEST_F(AngleProofs, AThirdSixtyAfterTheIsoscelesMorphMorphsTheIsoscelesTriangleOn)
+{
+    const Vector2 top{500, 500.0f - 400.0f * std::sqrt(3.0f) / 2.0f};
+    const auto tri = DrawShape<ElementShapeTriBase>({A, B, top});
+    const auto atA = Angle<Elements::ElementAngle60>(A, B, top);
+    const auto atB = Angle<Elements::ElementAngle60>(B, top, A);
+    const auto atTop = Angle<Elements::ElementAngle60>(top, A, B);
+    Select(tri);
+    Tap(atA);
+    Tap(atB);
+    Run(2.5);
+    const auto iso = ShapeAt({A, B, top});
+    ASSERT_TRUE(iso && iso->IsExactly<ElementShapeTriIso>());
+    Select(iso);
+    Tap(atA);
+    Tap(atB);
+    Tap(atTop);
+    ASSERT_FALSE(Morphs().empty());
+    EXPECT_EQ(Morphs().back()->m_ShapeFrom, iso);
+    EXPECT_TRUE(Morphs().back()->m_ShapeTo->IsExactly<Elements::ElementShapeTriEquil>());
+}
+
 TEST_F(AngleProofs, ARightAngleDuringTheIsoscelesMorphGivesLightningButNoMorphAndNoSound)
 {
     const auto tri = DrawShape<ElementShapeTriBase>({A, B, C});

@@ -205,5 +205,17 @@ TEST_F(MarkerProofs, APairOnParallelLinesShowsTheBandWithOrWithoutAContextAndAga
     EXPECT_TRUE(Morphs().empty() || Morphs()[0]->m_ShapeTo->GetClassName() == "ElementShapeQuadTrapeze");
 }
 
+TEST_F(MarkerProofs, WithoutTheMeshRootNoBandIsLeftBehind)
+{
+    while (const auto root = Platform::Engine::World::Find("Shapes")) {
+        Platform::Engine::World::DestroyImmediate(root.get());
+    }
+    shapesRoot.reset();
+    Tap(redTop);
+    Tap(redBottom);
+    EXPECT_EQ(Bands(), 0u);
+    EXPECT_FALSE(Platform::Engine::World::Find("MeshPara"));
+}
+
 } // namespace
 } // namespace Mirabon::Zovudedu::Core::Testing

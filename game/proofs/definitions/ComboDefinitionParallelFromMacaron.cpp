@@ -76,6 +76,8 @@ void ComboDefinitionParallelFromMacaron::ApplyEffect(Nodes& nodes)
     mesh->SetLayer(kMeshLayer);
     const auto shapes = Platform::Engine::World::Find("Shapes");
     if (!shapes) {
+        // Without the mesh root nothing would animate or ever remove the band.
+        Platform::Engine::World::DestroyImmediate(mesh.get());
         return;
     }
     auto& root = shapes->transform();
