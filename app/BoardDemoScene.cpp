@@ -67,9 +67,10 @@ using State = ElementBase::State;
 // lines and circles. The "Eraser" button makes the eraser current until it is
 // pressed again, the "Angle" button the angle tool: a tap on one line, then on
 // another, marks their angle. In the night look taps prove: the triangle's two
-// equal sides, tapped in turn, morph it into an isosceles triangle, which the
-// level's one goal counts. "M" makes the direction markers of the parallels
-// dance.
+// equal sides, or its two base angles once marked, tapped in turn, morph it into
+// an isosceles triangle, which the level's one goal counts; the two direction
+// markers of the parallels, tapped in turn, light up the band between them. "M"
+// makes those markers dance.
 struct Board : Platform::Engine::Component {
     LevelController level;
 

@@ -8,11 +8,21 @@
 #include "game/elements/shapes/ElementShapeBase.h"
 #include "game/levels/LevelController.h"
 #include "game/proofs/ComboDefinitionElement.h"
+#include "game/proofs/definitions/ComboDefinitionAngleEquilateral.h"
+#include "game/proofs/definitions/ComboDefinitionAngleIso.h"
 #include "game/proofs/definitions/ComboDefinitionDiamondFromLength.h"
 #include "game/proofs/definitions/ComboDefinitionLengthEquilateral.h"
 #include "game/proofs/definitions/ComboDefinitionLengthIso.h"
+#include "game/proofs/definitions/ComboDefinitionParallelFromMacaron.h"
+#include "game/proofs/definitions/ComboDefinitionParallelogram.h"
+#include "game/proofs/definitions/ComboDefinitionParallelogramFromTrapeze.h"
+#include "game/proofs/definitions/ComboDefinitionRectangleFromAngle.h"
+#include "game/proofs/definitions/ComboDefinitionSquareFromAngle.h"
 #include "game/proofs/definitions/ComboDefinitionSquareFromLength.h"
+#include "game/proofs/definitions/ComboDefinitionTrapezeFromMacaron.h"
+#include "game/proofs/definitions/ComboDefinitionTriRectFromAngle.h"
 #include "game/proofs/effects/ActionMorphingShape.h"
+#include "game/proofs/effects/ActionThunderAngle.h"
 #include "game/proofs/effects/ActionThunderLength.h"
 
 #include <algorithm>
@@ -29,9 +39,18 @@ ComboDefinitionBank::ComboDefinitionBank()
     comboDefinitions.push_back(std::make_shared<ComboDefinitionElement<Elements::ElementLength>>());
     comboDefinitions.push_back(std::make_shared<ComboDefinitionElement<Elements::ElementAngleBase>>());
     comboDefinitions.push_back(std::make_shared<ComboDefinitionElement<Elements::ElementMacaron>>());
+    comboDefinitions.push_back(std::make_shared<ComboDefinitionTriRectFromAngle>());
     comboDefinitions.push_back(std::make_shared<ComboDefinitionLengthIso>());
+    comboDefinitions.push_back(std::make_shared<ComboDefinitionAngleIso>());
+    comboDefinitions.push_back(std::make_shared<ComboDefinitionAngleEquilateral>());
     comboDefinitions.push_back(std::make_shared<ComboDefinitionLengthEquilateral>());
+    comboDefinitions.push_back(std::make_shared<ComboDefinitionParallelogram>());
+    comboDefinitions.push_back(std::make_shared<ComboDefinitionParallelogramFromTrapeze>());
+    comboDefinitions.push_back(std::make_shared<ComboDefinitionTrapezeFromMacaron>());
+    comboDefinitions.push_back(std::make_shared<ComboDefinitionParallelFromMacaron>());
     comboDefinitions.push_back(std::make_shared<ComboDefinitionDiamondFromLength>());
+    comboDefinitions.push_back(std::make_shared<ComboDefinitionRectangleFromAngle>());
+    comboDefinitions.push_back(std::make_shared<ComboDefinitionSquareFromAngle>());
     comboDefinitions.push_back(std::make_shared<ComboDefinitionSquareFromLength>());
 }
 
@@ -114,6 +133,46 @@ void ComboDefinitionBank::KillAllActionThunderFromLength()
 {
     const auto all = std::move(thunderLenghtActions);
     thunderLenghtActions.clear();
+    for (const auto& thunder : all) {
+        if (thunder) {
+            thunder->Abort();
+        }
+    }
+}
+
+std::shared_ptr<Actions::ActionThunderAngle> ComboDefinitionBank::GetActionThunderFromAngle(const ElementList& elements)
+{
+    for (const auto& thunder : thunderAngleActions) {
+        if (!thunder) {
+            continue;
+        }
+        const bool all = std::all_of(thunder->m_LAngle.begin(), thunder->m_LAngle.end(), [&elements](const auto& angle) {
+            return std::any_of(elements.begin(), elements.end(),
+                               [&angle](const auto& e) { return e && angle && angle->IsSamePlace(e.get()); });
+        });
+        if (all) {
+            return thunder;
+        }
+    }
+    return nullptr;
+}
+
+bool ComboDefinitionBank::KillIfFoundActionThunderFromAngle(const ElementList& elements)
+{
+    const auto thunder = GetActionThunderFromAngle(elements);
+    if (!thunder) {
+        return false;
+    }
+    thunder->Abort();
+    thunderAngleActions.erase(std::remove(thunderAngleActions.begin(), thunderAngleActions.end(), thunder),
+                              thunderAngleActions.end());
+    return true;
+}
+
+void ComboDefinitionBank::KillAllActThLFromLAngle()
+{
+    const auto all = std::move(thunderAngleActions);
+    thunderAngleActions.clear();
     for (const auto& thunder : all) {
         if (thunder) {
             thunder->Abort();

@@ -44,6 +44,10 @@ public:
     // Aborts and forgets that lightning; true when there was one.
     static bool KillIfFoundActionThunderFromLength(const ElementList& elements);
     static void KillAllActionThunderFromLength();
+    // The same three over the angle lightning and its angles.
+    static std::shared_ptr<Actions::ActionThunderAngle> GetActionThunderFromAngle(const ElementList& elements);
+    static bool KillIfFoundActionThunderFromAngle(const ElementList& elements);
+    static void KillAllActThLFromLAngle();
 
     std::vector<std::shared_ptr<ComboDefinitionBase>> comboDefinitions;
 

@@ -1,0 +1,160 @@
+// The board scene's angle and marker proofs, driven by scripted input: in the
+// proof look the pair of direction markers on the base and its parallel lights
+// up the band between them, and the triangle's two base angles, marked with the
+// angle tool, prove it isosceles.
+#include "BoardDemoScene.h"
+
+#include "game/construction/tools/RuleManager.h"
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/ElementMacaronManager.h"
+#include "game/elements/angles/ElementAngleBase.h"
+#include "game/elements/kinds/ElementMacaron.h"
+#include "game/elements/shapes/ElementShapeTriIso.h"
+#include "game/foundation/actions/ActionManager.h"
+#include "game/foundation/buttons/Button.h"
+#include "game/foundation/buttons/ButtonManager.h"
+#include "game/foundation/utilities/GUIUtility.h"
+#include "game/levels/LevelController.h"
+#include "game/proofs/ComboContextManager.h"
+#include "game/proofs/ComboDefinitionBank.h"
+#include "game/proofs/ComboGoalManager.h"
+#include "game/proofs/ComboInputManager.h"
+#include "game/proofs/ComboManager.h"
+#include "game/proofs/effects/ActionMorphingShape.h"
+#include "game/proofs/effects/ActionParallelMacaron.h"
+#include "game/proofs/effects/ActionThunderAngle.h"
+#include "game/testing/GameState.h"
+
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputSystem.h"
+#include "platform/screen/Screen.h"
+#include "platform/testing/TestLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace Mirabon::Zovudedu::Core::Elements;
+using Mirabon::Zovudedu::Core::Levels::LevelController;
+using Mirabon::Zovudedu::Core::Proofs::ComboDefinitionBank;
+using Platform::Core::Vector2;
+
+class BoardSceneProofs : public Mirabon::Zovudedu::Testing::GameStateTest {
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        loop = std::make_unique<Platform::Testing::TestLoop>();
+        Platform::Screen::Screen::SetSize(1024, 768);
+        Mirabon::Zovudedu::Utilities::GUIUtility::RefreshVisibleScreenState();
+        loop->loop().AddClient(&system);
+        loop->loop().AddClient(&script);
+        Platform::Engine::SceneManager::Register("Board", Demo::BuildBoardScene);
+        ASSERT_TRUE(Platform::Engine::SceneManager::LoadScene("Board"));
+        loop->Steps(3, kFrame);
+        level = LevelController::instance;
+        ASSERT_NE(level, nullptr);
+    }
+    void TearDown() override
+    {
+        loop->loop().RemoveClient(&script);
+        loop->loop().RemoveClient(&system);
+        loop.reset();
+        GameStateTest::TearDown();
+    }
+    void Play()
+    {
+        for (int i = 0; i < 400 && !script.Done(); ++i) {
+            loop->Step(kFrame);
+        }
+        // The interpreter waits for a possible second tap before it reports a tap.
+        loop->Steps(25, kFrame);
+    }
+    void ProofLook()
+    {
+        script.Key(Platform::Input::KeyCode::Space);
+        Play();
+        ASSERT_EQ(level->inputMode, LevelController::InputMode::Combo);
+    }
+    // The angle tool on two sides, each tapped at a point.
+    std::shared_ptr<ElementAngleBase> MarkAngle(Vector2 onFirst, Vector2 onSecond)
+    {
+        const auto button = Mirabon::Zovudedu::Display::Buttons::ButtonManager::Instance()->GetButton("Angle");
+        EXPECT_TRUE(button);
+        button->SimulateClickedUp();
+        const int before = level->elementGraphManager->GetNbAngle();
+        script.Click(onFirst);
+        Play();
+        script.Click(onSecond);
+        Play();
+        EXPECT_EQ(level->elementGraphManager->GetNbAngle(), before + 1);
+        return level->elementGraphManager->GetLAngle().back();
+    }
+    std::size_t Bands() const
+    {
+        return level->actionManager->GetActionsOfType<Mirabon::Zovudedu::Actions::ActionParallelMacaron>().size();
+    }
+
+    static constexpr double kFrame = 0.02;
+    std::unique_ptr<Platform::Testing::TestLoop> loop;
+    Platform::Input::InputSystem system{nullptr};
+    Platform::Input::InputScript script;
+    LevelController* level = nullptr;
+};
+
+TEST_F(BoardSceneProofs, InTheProofLookThePairOfMarkersTappedInTurnLightsUpTheBandBetweenTheParallels)
+{
+    const auto& markers = level->elementGraphManager->elementMacaronManager->m_LMac;
+    ASSERT_EQ(markers.size(), 2u);
+    const auto first = markers[0];
+    const auto second = markers[1];
+    ProofLook();
+    script.Click(first->m_Pnt);
+    Play();
+    EXPECT_EQ(Bands(), 0u) << "one marker proves nothing";
+    script.Click(second->m_Pnt);
+    bool band = false;
+    for (int i = 0; i < 400 && !script.Done(); ++i) {
+        loop->Step(kFrame);
+    }
+    for (int i = 0; i < 25 && !band; ++i) {
+        loop->Step(kFrame);
+        band = Bands() == 1u && Platform::Engine::World::Find("MeshPara") != nullptr;
+    }
+    EXPECT_TRUE(band) << "the band between the base and its parallel lights up";
+    loop->Steps(200, kFrame);
+    EXPECT_EQ(Bands(), 0u);
+    EXPECT_FALSE(Platform::Engine::World::Find("MeshPara")) << "and goes";
+}
+
+TEST_F(BoardSceneProofs, TheTrianglesTwoBaseAnglesMarkedWithTheAngleToolProveItIsosceles)
+{
+    // The base and the left side meet at (250, 560), the base and the right side at (780, 560).
+    const auto atLeft = MarkAngle({400, 560}, {382.5f, 380.0f});
+    const auto atRight = MarkAngle({630, 560}, {647.5f, 380.0f});
+    ASSERT_LT(Vector2::Distance(atLeft->m_Pnt, {250, 560}), 0.1f);
+    ASSERT_LT(Vector2::Distance(atRight->m_Pnt, {780, 560}), 0.1f);
+    EXPECT_EQ(ElementAngleBase::SimplifyAngle(atLeft->m_AngleValue), ElementAngleBase::SimplifyAngle(atRight->m_AngleValue));
+
+    ProofLook();
+    // The triangle's face, then each angle inside its wedge.
+    script.Click({470.0f, 440.0f});
+    Play();
+    ASSERT_TRUE(level->comboManager->contextManager->contextDefine) << "the triangle is the context";
+    script.Click(atLeft->m_Pnt + atLeft->GetBissecDir().normalized() * 30.0f);
+    script.Click(atRight->m_Pnt + atRight->GetBissecDir().normalized() * 30.0f);
+    Play();
+    ASSERT_EQ(ComboDefinitionBank::triangleShapeActions.size(), 1u) << "the isosceles proof by angles started";
+    const auto morph = ComboDefinitionBank::triangleShapeActions[0];
+    EXPECT_TRUE(morph->m_ShapeTo->IsExactly<ElementShapeTriIso>());
+    EXPECT_EQ(ComboDefinitionBank::thunderAngleActions.size(), 1u) << "lightning to both angles";
+    loop->Steps(120, kFrame);
+    EXPECT_FALSE(morph->m_Morphing);
+    EXPECT_TRUE(level->comboManager->goalManager->IsGameWon()) << "the isosceles goal counts it";
+}
+
+} // namespace

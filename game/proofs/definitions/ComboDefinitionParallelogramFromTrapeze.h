@@ -1,0 +1,30 @@
+#pragma once
+// One pair of same-coloured direction markers on the two sides of the selected
+// trapezium that are not its parallel ones makes it a parallelogram.
+// It answers Finished or NotValid, never Valid.
+
+#include "game/proofs/ComboDefinitionBase.h"
+
+#include "platform/core/Vector2.h"
+
+#include <memory>
+#include <vector>
+
+namespace Mirabon::Zovudedu::Core::Elements {
+class ElementPoint;
+class ElementShapeTriBase;
+}
+
+namespace Mirabon::Zovudedu::Core::Proofs {
+
+class ComboDefinitionParallelogramFromTrapeze : public ComboDefinitionShape {
+public:
+    CbState TestInput(Nodes& nodes) override;
+    void ApplyEffect(Nodes& nodes) override;
+
+    bool ArePara(const Nodes& nodes);
+    // The trapezium's corners found by the last test.
+    std::vector<std::shared_ptr<Elements::ElementPoint>> points;
+};
+
+} // namespace Mirabon::Zovudedu::Core::Proofs
