@@ -438,6 +438,10 @@ void LevelController::OnGUI()
     if (actionManagerThunder) {
         actionManagerThunder->OnGUI();
     }
+    // The proof drag's angle copy and projection.
+    if (comboManager && comboManager->inputManager) {
+        comboManager->inputManager->Draw();
+    }
     if (tutoBookManager) {
         tutoBookManager->Draw();
     }
