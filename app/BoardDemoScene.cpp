@@ -68,8 +68,10 @@ using State = ElementBase::State;
 // pressed again, the "Angle" button the angle tool: a tap on one line, then on
 // another, marks their angle. In the night look taps prove: the triangle's two
 // equal sides, tapped in turn, morph it into an isosceles triangle, which the
-// level's one goal counts. "M" makes the direction markers of the parallels
-// dance.
+// level's one goal counts; a drag on an angle selected by a tap, across its
+// vertex, makes the opposite angle, and a drag of a direction marker onto one
+// of another group on its line fuses the groups. "M" makes the direction
+// markers of the parallels dance.
 struct Board : Platform::Engine::Component {
     LevelController level;
 
@@ -124,8 +126,14 @@ struct Board : Platform::Engine::Component {
             p->SetMinimized(false);
         }
         base = graph.GetSubSegFromPntDir(a, b - a, -1.0f);
+        // A second parallel below the base, marked with the base by a pair of
+        // another group: in the proof look, dragging the base's first marker onto
+        // the second fuses the two groups.
+        below = ElementBase::Make<ElementLine>(Vector2{250, 630}, Vector2{780, 630}, State::Constructed);
+        add(below);
         if (base) {
             graph.elementMacaronManager->CreateMacOnPara(base, parallel, Vector2{400, 380});
+            graph.elementMacaronManager->CreateMacOnPara(base, below, Vector2{650, 600});
         }
 
         level.inputRuleManager = std::make_shared<InputRuleManager>(&level);
@@ -257,6 +265,8 @@ struct Board : Platform::Engine::Component {
         }
         level.ruleManager->OnGUI();
         level.actionManagerThunder->OnGUI();
+        // The angle copy of a proof drag.
+        level.comboManager->inputManager->Draw();
         level.selectorManager->Draw();
         Mirabon::Zovudedu::Core::Elements::Characters::ElementCharacterManager::Instance().DrawHUD();
         level.actionManager->OnGUI();
@@ -287,6 +297,7 @@ struct Board : Platform::Engine::Component {
     std::shared_ptr<Mirabon::Zovudedu::Display::Buttons::Button> angleButton;
     std::shared_ptr<ElementLineBase> base;
     std::shared_ptr<ElementLine> parallel;
+    std::shared_ptr<ElementLine> below;
 };
 
 } // namespace

@@ -89,8 +89,10 @@ protected:
 
 TEST_F(BoardSceneMarkers, TheParallelsCarryAPairAndATapOnTheBasesMarkerSelectsIt)
 {
-    ASSERT_EQ(macs->m_LMac.size(), 2u);
+    // The pair of the apex's parallel, then the pair of the parallel below the base.
+    ASSERT_EQ(macs->m_LMac.size(), 4u);
     EXPECT_EQ(macs->m_LMac[0]->m_GroupID, macs->m_LMac[1]->m_GroupID);
+    EXPECT_NE(macs->m_LMac[0]->m_GroupID, macs->m_LMac[2]->m_GroupID);
     const auto marker = OnBase();
     ASSERT_NE(marker, nullptr);
     EXPECT_NEAR(marker->m_Pnt.x, 400.0f, 1e-3f) << "level with the position the pair was made at";
