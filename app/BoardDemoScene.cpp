@@ -69,8 +69,10 @@ using State = ElementBase::State;
 // another, marks their angle. In the night look taps prove: the triangle's two
 // equal sides, or its two base angles once marked, tapped in turn, morph it into
 // an isosceles triangle, which the level's one goal counts; the two direction
-// markers of the parallels, tapped in turn, light up the band between them. "M"
-// makes those markers dance.
+// markers of the parallels, tapped in turn, light up the band between them; a
+// drag on an angle selected by a tap, across its vertex, makes the opposite
+// angle, and a drag of a direction marker onto one of another group on its line
+// fuses the groups. "M" makes the markers dance.
 struct Board : Platform::Engine::Component {
     LevelController level;
 
@@ -125,8 +127,14 @@ struct Board : Platform::Engine::Component {
             p->SetMinimized(false);
         }
         base = graph.GetSubSegFromPntDir(a, b - a, -1.0f);
+        // A second parallel below the base, marked with the base by a pair of
+        // another group: in the proof look, dragging the base's first marker onto
+        // the second fuses the two groups.
+        below = ElementBase::Make<ElementLine>(Vector2{250, 630}, Vector2{780, 630}, State::Constructed);
+        add(below);
         if (base) {
             graph.elementMacaronManager->CreateMacOnPara(base, parallel, Vector2{400, 380});
+            graph.elementMacaronManager->CreateMacOnPara(base, below, Vector2{650, 600});
         }
 
         level.inputRuleManager = std::make_shared<InputRuleManager>(&level);
@@ -258,6 +266,8 @@ struct Board : Platform::Engine::Component {
         }
         level.ruleManager->OnGUI();
         level.actionManagerThunder->OnGUI();
+        // The angle copy of a proof drag.
+        level.comboManager->inputManager->Draw();
         level.selectorManager->Draw();
         Mirabon::Zovudedu::Core::Elements::Characters::ElementCharacterManager::Instance().DrawHUD();
         level.actionManager->OnGUI();
@@ -288,6 +298,7 @@ struct Board : Platform::Engine::Component {
     std::shared_ptr<Mirabon::Zovudedu::Display::Buttons::Button> angleButton;
     std::shared_ptr<ElementLineBase> base;
     std::shared_ptr<ElementLine> parallel;
+    std::shared_ptr<ElementLine> below;
 };
 
 } // namespace

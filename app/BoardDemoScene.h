@@ -12,7 +12,8 @@ namespace Demo {
 // the player draws with the stroke recogniser. The triangle wears its face,
 // awake. Space switches between the day and the night look, where taps are proof
 // taps: a tapped shape glows as the context, tapped lengths pulse and equal ones
-// chime. A triangle traced through its points, in either look, becomes the proof
+// chime; angles are dragged across their vertex and markers onto others of their
+// line (see the scene's board). A triangle traced through its points, in either look, becomes the proof
 // context while the traced stroke morphs onto it.
 void BuildBoardScene(Platform::Engine::Scene& scene);
 

@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -98,8 +99,10 @@ protected:
 
 TEST_F(BoardSceneMarkers, TheParallelsCarryAPairAndATapOnTheBasesMarkerSelectsIt)
 {
-    ASSERT_EQ(macs->m_LMac.size(), 2u);
+    // The pair of the apex's parallel, then the pair of the parallel below the base.
+    ASSERT_EQ(macs->m_LMac.size(), 4u);
     EXPECT_EQ(macs->m_LMac[0]->m_GroupID, macs->m_LMac[1]->m_GroupID);
+    EXPECT_NE(macs->m_LMac[0]->m_GroupID, macs->m_LMac[2]->m_GroupID);
     const auto marker = OnBase();
     ASSERT_NE(marker, nullptr);
     EXPECT_NEAR(marker->m_Pnt.x, 400.0f, 1e-3f) << "level with the position the pair was made at";
@@ -187,7 +190,7 @@ TEST_F(BoardSceneMarkers, InTheProofLookBothMarkersWearTheirFacesInTheirGroupsCo
     }
     loop->Steps(5, kFrame);
     ASSERT_EQ(level->inputMode, LevelController::InputMode::Combo);
-    ASSERT_EQ(macs->m_LMac.size(), 2u);
+    ASSERT_EQ(macs->m_LMac.size(), 4u) << "two pairs";
 
     auto target = Platform::Render::RenderTexture::Create(1024, 768, 0, Platform::Render::FilterMode::Point);
     Platform::Render::Graphics::Blit(Platform::Render::Texture::Black(), target);
@@ -198,7 +201,7 @@ TEST_F(BoardSceneMarkers, InTheProofLookBothMarkersWearTheirFacesInTheirGroupsCo
         return target->GetPixel32(static_cast<int>(screen.x), 767 - static_cast<int>(screen.y));
     };
 
-    std::vector<Platform::Core::Color32> bodies;
+    std::map<int, std::vector<Platform::Core::Color32>> bodies;
     for (const auto& marker : macs->m_LMac) {
         const auto face = std::dynamic_pointer_cast<Characters::ElementCharacterMac>(marker->GetCharacter());
         ASSERT_NE(face, nullptr) << "the marker's own face";
@@ -222,10 +225,14 @@ TEST_F(BoardSceneMarkers, InTheProofLookBothMarkersWearTheirFacesInTheirGroupsCo
         const int high = std::max({body.r, body.g, body.b});
         const int low = std::min({body.r, body.g, body.b});
         EXPECT_GE(high - low, 80) << "the body in its group's colour";
-        bodies.push_back(body);
+        bodies[marker->m_GroupID].push_back(body);
     }
     // One group, one colour (within 8 per channel for the read-back).
-    EXPECT_TRUE(Platform::Testing::ColourNear(bodies[0], bodies[1], 8));
+    ASSERT_EQ(bodies.size(), 2u);
+    for (const auto& [group, pair] : bodies) {
+        ASSERT_EQ(pair.size(), 2u) << "group " << group;
+        EXPECT_TRUE(Platform::Testing::ColourNear(pair[0], pair[1], 8)) << "group " << group;
+    }
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -109,9 +110,13 @@ protected:
 TEST_F(BoardSceneProofs, InTheProofLookThePairOfMarkersTappedInTurnLightsUpTheBandBetweenTheParallels)
 {
     const auto& markers = level->elementGraphManager->elementMacaronManager->m_LMac;
-    ASSERT_EQ(markers.size(), 2u);
+    // Two pairs: the base with its parallel through the apex, and with the one below.
+    ASSERT_EQ(markers.size(), 4u);
     const auto first = markers[0];
-    const auto second = markers[1];
+    const auto partner = std::find_if(markers.begin() + 1, markers.end(),
+                                      [&first](const auto& m) { return m->m_GroupID == first->m_GroupID; });
+    ASSERT_NE(partner, markers.end());
+    const auto second = *partner;
     ProofLook();
     script.Click(first->m_Pnt);
     Play();

@@ -4,6 +4,7 @@
 
 #include "game/levels/HelpData.h"
 #include "game/levels/HelpPlayer.h"
+#include "game/levels/HelpRecorder.h"
 
 #include <memory>
 #include <string>
@@ -40,7 +41,21 @@ public:
         (void)result;
     }
 
+    // A proof drag that turned the start elements into the produced ones: the
+    // recorder takes it while recording, the player re-evaluates while playing.
+    void NotifyRuleExecuted(const std::string& ruleName,
+                            const std::vector<std::shared_ptr<Elements::ElementBase>>& startElements,
+                            const std::vector<std::shared_ptr<Elements::ElementBase>>& produced)
+    {
+        if (mode == Mode::HpRecord) {
+            recorder->AddNewRule(ruleName, startElements, produced);
+        } else if (player) {
+            player->UpdateRuleDone();
+        }
+    }
+
     Mode mode = Mode::HpPlay;
+    std::shared_ptr<HelpRecorder> recorder = std::make_shared<HelpRecorder>();
     std::shared_ptr<HelpPlayer> player = std::make_shared<HelpPlayer>();
 };
 

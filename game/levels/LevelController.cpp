@@ -440,6 +440,7 @@ void LevelController::OnGUI()
     if (actionManagerThunder) {
         actionManagerThunder->OnGUI();
     }
+    // The proof drag's angle copy and projection.
     if (comboManager && comboManager->inputManager) {
         comboManager->inputManager->Draw();
     }

@@ -23,6 +23,8 @@
 #include "game/proofs/definitions/ActionContext.h"
 #include "game/proofs/effects/ActionShowLengthZoneOncircle.h"
 
+#include <algorithm>
+
 namespace Mirabon::Zovudedu::Core::Proofs {
 
 using Elements::EltKind;
@@ -116,6 +118,7 @@ void ComboContextManager::InitNewContext(const ElementList& context)
     }
     filteredElements.clear();
     filteredElements = !forcedFilteredElements.empty() ? forcedFilteredElements : FindPreselectedElt();
+    m_ContextForced = forcedFilteredElements;
     ResetInputNode();
 
     const bool oneCircle = currentContextElements.size() == 1 && currentContextElements.front()->IsExactly<Elements::ElementCircle>();
@@ -164,13 +167,27 @@ void ComboContextManager::CancelCurrentContext()
     }
     ComboDefinitionBank::CancelContextualActions();
     filteredElements.clear();
+    m_ContextForced.clear();
     contextDefine = false;
     ResetInputNode();
 }
 
 void ComboContextManager::RefreshFiltre()
 {
-    filteredElements = FindPreselectedElt();
+    const ElementList computed = FindPreselectedElt();
+    if (m_ContextForced.empty()) {
+        filteredElements = computed;
+        return;
+    }
+    // The opposite-angle context offers its tapped angle alone: an insertion
+    // (the opposite angle itself) must not widen it to every angle between the
+    // two lines.
+    filteredElements.clear();
+    for (const auto& e : m_ContextForced) {
+        if (std::find(computed.begin(), computed.end(), e) != computed.end()) {
+            filteredElements.push_back(e);
+        }
+    }
 }
 
 ComboContextManager::ElementList ComboContextManager::FindPreselectedElt() const

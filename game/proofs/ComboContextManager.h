@@ -33,7 +33,8 @@ public:
     void InitNewContext(const ElementList& context);
     void CancelCurrentContext();
     // Recomputes the selectable elements from the context; element states and
-    // the forced set are left alone.
+    // the forced set are left alone. A context selected with a forced set keeps
+    // it, less what the context no longer offers.
     void RefreshFiltre();
     ElementList FindPreselectedElt() const;
     // Every context element is exactly of the class (true for no context).
@@ -52,6 +53,9 @@ public:
 
 private:
     static void SetDrawLength(bool value);
+
+    // The forced set the current context was selected with.
+    ElementList m_ContextForced;
 };
 
 template <class T>

@@ -1,17 +1,22 @@
 #include "game/proofs/ComboInputManager.h"
 
 #include "game/construction/display/InputShapeManager.h"
+#include "game/construction/display/ShapeManager.h"
 #include "game/construction/display/SnapManager.h"
+#include "game/construction/tools/RlCreateAngle.h"
 #include "game/construction/tools/RlEquilToLengthAngle.h"
 #include "game/construction/tools/RlFunc.h"
 #include "game/construction/tools/RlIsoToLengthAngle.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
+#include "game/elements/ElementMacaronManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/characters/ElementCharacterBase.h"
 #include "game/elements/kinds/ElementLine.h"
+#include "game/elements/kinds/ElementMacaron.h"
+#include "game/elements/picking/ElementCollisionColorManager.h"
 #include "game/elements/shapes/ElementShapeBase.h"
 #include "game/elements/shapes/ElementShapeTriEquil.h"
 #include "game/elements/shapes/ElementShapeTriIso.h"
@@ -21,16 +26,23 @@
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/input/TouchPenManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
+#include "game/foundation/utilities/MathUtility.h"
 #include "game/levels/HelpManager.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
+#include "game/levels/ScPlayLevel.h"
 #include "game/proofs/ComboDefinitionBank.h"
+#include "game/proofs/ComboInputCircleSnake.h"
 #include "game/proofs/ComboManager.h"
+#include "game/proofs/effects/ActionProjectAngleToLine.h"
 #include "game/proofs/effects/ActionSablier.h"
 #include "game/proofs/effects/ActionShowLengthZoneOncircle.h"
+#include "game/tutorials/TutorialManager.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 
 #include <algorithm>
 #include <charconv>
@@ -90,7 +102,11 @@ bool ContextIs(const ComboContextManager& context, const ComboContextManager::El
 
 } // namespace
 
-ComboInputManager::ComboInputManager() : comboDefinitionBank(std::make_shared<ComboDefinitionBank>()) {}
+ComboInputManager::ComboInputManager()
+    : comboDefinitionBank(std::make_shared<ComboDefinitionBank>()),
+      inputCircleSnake(std::make_shared<ComboInputCircleSnake>())
+{
+}
 
 ComboInputManager::~ComboInputManager() = default;
 
@@ -172,23 +188,354 @@ void ComboInputManager::Update()
     }
 }
 
+namespace {
+
+bool IsAngle(const ComboInputManager::ElementPtr& e) { return e && ElementKind::Is(*e, EltKind::Angle); }
+
+Tutorials::TutoControl* RunningTutorial()
+{
+    auto* scene = dynamic_cast<Levels::ScPlayLevel*>(Scenes::ScBase::m_ScBaseInst);
+    return scene != nullptr && scene->tutorialManager ? scene->tutorialManager->currentTutorial.get() : nullptr;
+}
+
+void CancelLastPen()
+{
+    if (auto& pens = Input::TouchPenManager::Instance().touches; !pens.empty()) {
+        pens.back()->Cancel();
+    }
+}
+
+// The two carrier lines through the angle's vertex along its reversed arms,
+// when both exist.
+std::optional<ComboContextManager::ElementList> OppositeCarriers(const Elements::ElementAngleBase& angle)
+{
+    auto* graph = Levels::LevelController::GetGraphMgr();
+    if (graph == nullptr) {
+        return std::nullopt;
+    }
+    const Vector2 vertex = graph->AffinePnt(angle.m_Pnt);
+    auto c1 = graph->GetCargoLineFromPntDirection(vertex, -angle.m_Seg1);
+    auto c2 = graph->GetCargoLineFromPntDirection(vertex, -angle.m_Seg2);
+    if (!c1 || !c2) {
+        return std::nullopt;
+    }
+    return ComboContextManager::ElementList{c1, c2};
+}
+
+} // namespace
+
+Input::MouseController* ComboInputManager::Pointer() const
+{
+    if (mouseController != nullptr) {
+        return mouseController;
+    }
+    auto* level = Levels::LevelController::instance;
+    return level != nullptr && level->mouseManager != nullptr ? level->mouseManager : Input::MouseController::Instance();
+}
+
+void ComboInputManager::Draw()
+{
+    if (draggedAngle && (IsTheoremActive(Theorem::OppAngles) || IsTheoremActive(Theorem::AltIntAngles) ||
+                         IsTheoremActive(Theorem::AltIntAnglesRec))) {
+        draggedAngle->Draw();
+    }
+    if (actionProjectAngleToLine) {
+        actionProjectAngleToLine->OnGUI();
+    }
+}
+
 void ComboInputManager::DragStart(const Evt& evt)
 {
-    (void)evt;
+    // A drag the pointer cancelled may have left its copy or marker behind.
+    RemoveDraggedAngle();
+    macaronToDrag = nullptr;
+    transformedMacarons.clear();
+    actionProjectAngleToLine = nullptr;
     Display::InputShapeManager::AllowPointEffect = true;
     Input::TouchPenManager::Instance().DragStart();
+    macaronStartDrag = Vector2::zero();
+    positions = {evt.m_StartRealPos, evt.m_RealPos};
+    inputCircleSnake->DragStart(evt);
+
+    const ElementPtr picked = PickUnderTap(evt, dragTypes, snapInputDistance);
+    auto* context = Context();
+    if (!picked || context == nullptr) {
+        return;
+    }
+    if (IsAngle(picked) && Contains(context->filteredElements, picked) &&
+        (IsTheoremActive(Theorem::AltIntAngles) || IsTheoremActive(Theorem::AltIntAnglesRec) ||
+         IsTheoremActive(Theorem::OppAngles))) {
+        const auto source = std::static_pointer_cast<Elements::ElementAngleBase>(picked);
+        draggedAngle = std::static_pointer_cast<Elements::ElementAngleBase>(source->Clone());
+        draggedAngle->m_ID += "Clone";
+        draggedAngle->m_Seg1 = draggedAngle->m_Seg1 * 2.0f;
+        draggedAngle->m_Seg2 = draggedAngle->m_Seg2 * 2.0f;
+        if (const auto carriers = OppositeCarriers(*source); carriers && ContextIs(*context, *carriers)) {
+            Display::InputShapeManager::AllowPointEffect = false;
+        }
+        if (context->contextDefine && context->currentContextElements.size() == 1) {
+            actionProjectAngleToLine = std::make_shared<Actions::ActionProjectAngleToLine>(draggedAngle);
+        }
+        return;
+    }
+    if (picked->IsExactly<Elements::ElementMacaron>()) {
+        macaronToDrag = std::static_pointer_cast<Elements::ElementMacaron>(picked);
+        if (auto* graph = Levels::LevelController::GetGraphMgr()) {
+            transformedMacarons = graph->elementMacaronManager->GetMacaronFromGroupID(macaronToDrag->m_GroupID);
+        }
+        Display::InputShapeManager::AllowPointEffect = false;
+        MoveMacarons();
+        Display::InputShapeManager::CancelDetection = true;
+        CancelLastPen();
+    }
+}
+
+void ComboInputManager::MoveMacarons()
+{
+    Display::InputShapeManager::CancelDetection = true;
+    CancelLastPen();
+    auto* graph = Levels::LevelController::GetGraphMgr();
+    const auto* pointer = Pointer();
+    if (graph == nullptr || pointer == nullptr || !macaronToDrag) {
+        return;
+    }
+    if (macaronStartDrag.sqrMagnitude() < 1e-10f) {
+        macaronStartDrag = pointer->m_CurrentEvt.m_StartRealPos;
+    }
+    auto& markers = *graph->elementMacaronManager;
+    // A copy: fusion regroups markers while the group is walked.
+    const auto group = markers.GetMacaronFromGroupID(macaronToDrag->m_GroupID, macaronToDrag.get());
+    for (const auto& marker : group) {
+        marker->SetPos(pointer->m_CurrentEvt.m_RealPos);
+        markers.TransformedMacaron(marker, macaronStartDrag);
+    }
 }
 
 void ComboInputManager::DragMove(const Evt& evt)
 {
-    (void)evt;
-    Input::TouchPenManager::Instance().DragUpdate();
+    positions.push_back(evt.m_RealPos);
+    inputCircleSnake->DragMove(evt);
+    if (macaronToDrag) {
+        MoveMacarons();
+    }
+    if (actionProjectAngleToLine) {
+        actionProjectAngleToLine->DragUpdate(evt);
+    }
+    if (!macaronToDrag) {
+        auto& pens = Input::TouchPenManager::Instance();
+        pens.DragUpdate();
+        if (pens.IsDrawing() && StopDragMove(positions)) {
+            if (auto* pointer = Pointer()) {
+                pointer->CancelDrag();
+            }
+        }
+    }
+}
+
+bool ComboInputManager::StopDragMove(const std::vector<Vector2>& points) const
+{
+    // A point is kept when it is the last or lies 3 units or more from its
+    // successor: removing a point never changes the pairs after it.
+    std::vector<Vector2> thin;
+    thin.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i + 1 == points.size() || Vector2::Distance(points[i], points[i + 1]) >= StrokeThinning) {
+            thin.push_back(points[i]);
+        }
+    }
+    const auto* pointer = Pointer();
+    const float travel = pointer != nullptr ? pointer->m_DragDist : 0.0f;
+    const std::size_t n = thin.size();
+    if (!(travel > LoopTravelMin && n >= LoopPointsMin)) {
+        return false;
+    }
+    Vector2 crossing;
+    for (std::size_t s = n - 4; s + 1 < n; ++s) {
+        for (std::size_t k = 0; k + 6 <= n; ++k) {
+            if (Elements::ElementFunction::IntersectSegmentSegment(thin[s], thin[s + 1], thin[k], thin[k + 1], crossing)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void ComboInputManager::CleanStroke(std::vector<Vector2>& points)
+{
+    if (points.size() < 2) {
+        return;
+    }
+    std::vector<Vector2> out{points.front()};
+    out.reserve(points.size());
+    std::size_t next = 1;
+    while (next < points.size()) {
+        const Vector2 last = out.back();
+        const float gap = Vector2::Distance(last, points[next]);
+        if (gap < StrokeThinning) {
+            ++next;
+        } else if (gap > StrokeGapMax) {
+            out.push_back(last + (points[next] - last) * (StrokeGapStep / gap));
+        } else {
+            out.push_back(points[next++]);
+        }
+    }
+    points = std::move(out);
+}
+
+int ComboInputManager::ComputeOppositeAngleDragPos(const std::shared_ptr<Elements::ElementAngleBase>& angle,
+                                                   const std::vector<Vector2>& points, const Evt& evt) const
+{
+    auto* context = Context();
+    auto* graph = Levels::LevelController::GetGraphMgr();
+    if (!angle || points.empty() || evt.GetDragTime() == 0.0f || !IsTheoremActive(Theorem::OppAngles) ||
+        context == nullptr || graph == nullptr) {
+        return -1;
+    }
+    const Vector2 vertex = graph->AffinePnt(angle->m_Pnt);
+    const auto carriers = OppositeCarriers(*angle);
+    if (!carriers || !ContextIs(*context, *carriers)) {
+        return -1;
+    }
+    const Vector2 toEnd = points.back() - vertex;
+    const float a1 = Utilities::MathUtility::GetAngle(-angle->m_Seg1, toEnd, true);
+    const float a2 = Utilities::MathUtility::GetAngle(-angle->m_Seg2, toEnd, true);
+    const float value = std::abs(angle->m_AngleValue);
+    if (std::abs(a1) < value && std::abs(a2) < value) {
+        return 1;
+    }
+    return std::abs(value - 90.0f) <= 0.001f ? 0 : -1;
 }
 
 void ComboInputManager::DragEnd(const Evt& evt)
 {
-    (void)evt;
+    auto* pointer = Pointer();
+    auto* graph = Levels::LevelController::GetGraphMgr();
+    auto* markers = graph != nullptr ? graph->elementMacaronManager.get() : nullptr;
+    bool tapped = false;
+    if (pointer != nullptr && pointer->m_DragDist < TapDragDistance * Utilities::GUIUtility::AdaptScreenWidthFactor()) {
+        ComputeClickUp(evt);
+        tapped = true;
+        if (markers != nullptr) {
+            markers->CleanMacaron();
+        }
+    }
+    if (macaronToDrag) {
+        if (markers != nullptr) {
+            markers->CleanMacaron();
+            const auto after = markers->GetMacaronFromGroupID(macaronToDrag->m_GroupID);
+            if (after.size() > transformedMacarons.size()) {
+                if (auto* level = Levels::LevelController::instance; level != nullptr && level->helpManager) {
+                    level->helpManager->NotifyRuleExecuted("FusionMacaron",
+                                                           Elements::ElementMacaronManager::GetBaseListFromLMac(transformedMacarons),
+                                                           Elements::ElementMacaronManager::GetBaseListFromLMac(after));
+                }
+            }
+        }
+        macaronToDrag = nullptr;
+        transformedMacarons.clear();
+        if (graph != nullptr && graph->elementColorCollisionManager) {
+            graph->elementColorCollisionManager->m_ComputeCollision += 1;
+        }
+        if (auto* tutorial = RunningTutorial()) {
+            tutorial->TestBravo();
+        }
+    }
+    CleanStroke(positions);
+
+    const Evt& current = pointer != nullptr ? pointer->m_CurrentEvt : evt;
+    const ElementPtr picked = PickUnderTap(current, dragTypes, snapInputDistance);
+    if (IsAngle(picked) && draggedAngle && graph != nullptr) {
+        const auto source = std::static_pointer_cast<Elements::ElementAngleBase>(picked);
+        const int where = IsTheoremActive(Theorem::OppAngles) || IsTheoremActive(Theorem::OppAngles90)
+                              ? ComputeOppositeAngleDragPos(draggedAngle, positions, evt)
+                              : -1;
+        const int anglesBefore = graph->GetNbAngle();
+        bool created = false;
+        if (where < 0) {
+            const float time = current.GetDragTime();
+            if (!tapped && time >= 0.0f && time < FlickTime) {
+                ComputeClickUp(current);
+                if (markers != nullptr) {
+                    markers->CleanMacaron();
+                }
+            }
+        } else if (where == 1 && IsTheoremActive(Theorem::OppAngles)) {
+            created = Rules::RlCreateAngle::CreateOppositeAngle(source, *graph);
+        } else if (where == 0 && IsTheoremActive(Theorem::OppAngles90)) {
+            created = Rules::RlCreateAngle::CreateOppositeAngleRight(source, evt.m_RealPos, *graph);
+        }
+        // The tools answer true also when the graph refused a duplicate: only a
+        // new angle joins the group.
+        if (created && graph->GetNbAngle() > anglesBefore) {
+            graph->GetLAngle().back()->SetGroupID(draggedAngle->m_GroupID);
+        }
+    }
+    inputCircleSnake->DragEnd(evt);
     Input::TouchPenManager::Instance().DragEnd();
+    RemoveDraggedAngle();
+    if (actionProjectAngleToLine) {
+        actionProjectAngleToLine->DragEnd(evt);
+        actionProjectAngleToLine = nullptr;
+    }
+}
+
+void ComboInputManager::RemoveDraggedAngle()
+{
+    if (!draggedAngle) {
+        return;
+    }
+    if (Platform::Engine::World::Find(draggedAngle->m_ID) && draggedAngle->m_GO) {
+        // The copy's holder: up to three levels above its mesh, never the mesh
+        // root the board's other meshes hang under.
+        Platform::Engine::Transform* holder = &draggedAngle->m_GO->transform();
+        const auto& rootObject = Display::ShapeManager::Instance().m_ObjRoot;
+        const Platform::Engine::Transform* root = rootObject ? &rootObject->transform() : nullptr;
+        for (int level = 0; level < 3; ++level) {
+            Platform::Engine::Transform* parent = holder->parent();
+            if (parent == nullptr || parent == root) {
+                break;
+            }
+            holder = parent;
+        }
+        Platform::Engine::World::Destroy(holder->gameObject());
+    }
+    draggedAngle->DestroySkin();
+    draggedAngle->m_GO = nullptr;
+    draggedAngle->m_Transform = nullptr;
+    draggedAngle = nullptr;
+}
+
+bool ComboInputManager::TestParallel(const std::shared_ptr<Elements::ElementLineBase>& line1,
+                                     const std::shared_ptr<Elements::ElementLineBase>& line2)
+{
+    auto* graph = Levels::LevelController::GetGraphMgr();
+    const auto* pointer = Pointer();
+    if (!line1 || !line2 || graph == nullptr) {
+        return false;
+    }
+    const auto l1 = Elements::ElementBase::Make<Elements::ElementLine>(line1->m_P1, line1->m_P2,
+                                                                       Elements::ElementBase::State::Constructed);
+    const auto l2 = Elements::ElementBase::Make<Elements::ElementLine>(line2->m_P1, line2->m_P2,
+                                                                       Elements::ElementBase::State::Constructed);
+    auto& markers = *graph->elementMacaronManager;
+    if (markers.LinesGetSameMacaron({l1, l2})) {
+        return false;
+    }
+    const int group = graph->GetAvailableGroup();
+    const Vector2 middle = pointer != nullptr
+                               ? (pointer->m_CurrentEvt.m_StartRealPos + pointer->m_CurrentEvt.m_RealPos) * 0.5f
+                               : (line1->m_P1 + line2->m_P1) * 0.5f;
+    for (const auto& line : {l1, l2}) {
+        auto marker = Elements::ElementBase::Make<Elements::ElementMacaron>(*line);
+        marker->SetGroupID(group);
+        graph->AddElt(marker, 0, true, true);
+        marker->SetPos(middle);
+    }
+    if (auto* context = Context()) {
+        context->CancelCurrentContext();
+    }
+    Audio::AudioManager::PlayClip2D("Sounds/Gameplay/Swish", 1.0f);
+    return true;
 }
 
 ComboInputManager::ElementPtr ComboInputManager::PickUnderTap(const Evt& evt, const std::vector<std::string>& classes,

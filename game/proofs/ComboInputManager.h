@@ -5,7 +5,11 @@
 // which every definition of the bank tests it; a second tap on the context shape
 // within the double-tap window shows the shape's defining properties. Taps are
 // read by picking colour under the finger. The sequence lapses 3 s after its
-// latest accepted tap.
+// latest accepted tap. A drag drags a copy of a selectable angle (the
+// opposite-angle gesture, or the angle projection in a one-line context), drags a
+// direction marker so that its group fuses with others, runs the circle gesture,
+// or draws with the proof pen until the stroke loops; one that hardly moved is a
+// tap.
 
 #include "game/foundation/input/MouseController.h"
 
@@ -17,10 +21,14 @@
 
 namespace Mirabon::Zovudedu::Actions {
 class ActCbSelectBase;
+class ActionProjectAngleToLine;
 }
 
 namespace Mirabon::Zovudedu::Core::Elements {
+class ElementAngleBase;
 class ElementBase;
+class ElementLineBase;
+class ElementMacaron;
 class ElementShapeBase;
 }
 
@@ -31,6 +39,7 @@ class Level;
 namespace Mirabon::Zovudedu::Core::Proofs {
 
 class ComboDefinitionBank;
+class ComboInputCircleSnake;
 
 class ComboInputManager {
 public:
@@ -51,6 +60,14 @@ public:
 
     static constexpr float DoubleClickTimeMax = 1.5f;
     static constexpr float ComboLapse = 3.0f;
+    // A drag shorter than this (times the screen width factor) is a tap.
+    static constexpr float TapDragDistance = 50.0f;
+    static constexpr float FlickTime = 0.15f;
+    static constexpr float StrokeThinning = 3.0f;
+    static constexpr float StrokeGapMax = 6.0f;
+    static constexpr float StrokeGapStep = 4.5f;
+    static constexpr float LoopTravelMin = 80.0f;
+    static constexpr std::size_t LoopPointsMin = 12;
 
     ComboInputManager();
     ~ComboInputManager();
@@ -64,12 +81,13 @@ public:
     // theorem is refused whole, with a log line naming it.
     void Initialize(const Levels::Level& level);
     void Update();
-    void Draw() {}
+    // The dragged angle copy and the running angle projection.
+    void Draw();
     void FrontDraw() {}
 
     void ComputeClickUp(const Evt& evt);
-    // Proof drags draw with the pen, whose stroke the traced-shape recogniser
-    // reads; a drag start switches the stoned-point effect on.
+    // Proof drags; what a drag does is decided at its start. The pen's stroke is
+    // what the traced-shape recogniser reads.
     void DragStart(const Evt& evt);
     void DragMove(const Evt& evt);
     void DragEnd(const Evt& evt);
@@ -81,6 +99,22 @@ public:
     void ResetInputNode();
     void InitializeTimer();
     bool IsTheoremActive(Theorem theorem) const;
+    // Marks the lines through the two lines' end points parallel with a new pair
+    // of markers midway along the drag, unless one group marks both already.
+    bool TestParallel(const std::shared_ptr<Elements::ElementLineBase>& line1,
+                      const std::shared_ptr<Elements::ElementLineBase>& line2);
+    // The pen stroke crosses itself: after 80 units of drag and with at least 12
+    // points left once points closer than 3 to their successor are dropped, one
+    // of its three newest segments crosses an older, non-adjacent one.
+    bool StopDragMove(const std::vector<Platform::Core::Vector2>& points) const;
+    // Where an angle copy's drag ended: 1 inside the vertically opposite angle,
+    // 0 elsewhere for a right angle, -1 otherwise or outside the angle's own
+    // two-line context.
+    int ComputeOppositeAngleDragPos(const std::shared_ptr<Elements::ElementAngleBase>& angle,
+                                    const std::vector<Platform::Core::Vector2>& points, const Evt& evt) const;
+    // In place: a point closer than 3 units to its successor loses it; a gap
+    // wider than 6 gets a point 4.5 units along it.
+    static void CleanStroke(std::vector<Platform::Core::Vector2>& points);
 
     bool skipNextFrame = false;
     std::vector<Theorem> enabledTheorems;
@@ -97,7 +131,19 @@ public:
     std::vector<std::string> snappabbleContexts;
     float doubleClickStartTime = 0.0f;
 
+    // Drag state.
+    std::shared_ptr<Actions::ActionProjectAngleToLine> actionProjectAngleToLine;
+    std::shared_ptr<Elements::ElementMacaron> macaronToDrag;
+    std::shared_ptr<ComboInputCircleSnake> inputCircleSnake;
+    std::vector<std::shared_ptr<Elements::ElementMacaron>> transformedMacarons;
+    std::shared_ptr<Elements::ElementAngleBase> draggedAngle;
+    Platform::Core::Vector2 macaronStartDrag;
+    std::vector<Platform::Core::Vector2> positions;
+
 private:
+    Input::MouseController* Pointer() const;
+    void MoveMacarons();
+    void RemoveDraggedAngle();
     ElementPtr PickUnderTap(const Evt& evt, const std::vector<std::string>& classes, float distance) const;
     // The opposite-angle tap; true when the tap is used up.
     bool ComputeOppositeAngleTap(const Evt& evt, const ElementPtr& angle);
