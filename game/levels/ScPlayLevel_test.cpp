@@ -198,7 +198,8 @@ protected:
         auto button = ButtonManager::Instance()->GetButton(name);
         ASSERT_NE(button, nullptr) << name;
         button->SimulateClickedUp();
-        Frames(3);
+        // The next-level button bounces for 0.24 s before its step runs.
+        Frames(6);
     }
     // A press and a release of the mouse at the button's centre, as a child taps it.
     void TapOn(const std::string& name)
@@ -209,7 +210,7 @@ protected:
         const Vector2 pixel{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
         script->Then([pixel](Platform::Input::InputInjector& in) { in.PressMouseButton(0, pixel); });
         script->Then([pixel](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, pixel); });
-        Frames(5);
+        Frames(8);
     }
     void PressBack()
     {

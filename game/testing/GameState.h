@@ -30,7 +30,10 @@
 #include "game/foundation/utilities/BatchModeUtility.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/LevelManager.h"
+#include "game/proofs/effects/ActionBadgeToRedoriz.h"
+#include "game/proofs/effects/ActionLvlRain.h"
 #include "game/proofs/effects/ActionThunder.h"
+#include "game/proofs/ComboFx.h"
 #include "game/scenes/AppStatusManager.h"
 #include "game/scenes/FadeLevelManager.h"
 #include "game/scenes/GOLoader.h"
@@ -88,6 +91,9 @@ inline void ResetGameState()
     Audio::AudioManager::ResetForTesting();
     Actions::ActionIdle::ResetForTesting();
     Actions::ActionThunder::m_LastSoundTime = 0.0f;
+    Actions::ActionBadgeToRedoriz::ResetStatics();
+    Actions::ActionLvlRain::m_TexRain.reset();
+    Core::Proofs::ComboFx::Food = false;
     Utilities::BatchModeUtility::ResetForTesting();
 }
 
