@@ -68,6 +68,7 @@ void ActionBadgeToRedoriz::StartAction()
         m_BadgePos = m_InitBadgePos = m_StartPos;
     }
     m_IsPlaying = true;
+    m_LastStepTime = Time::time();
     EnterState(State::Appear);
 }
 
@@ -81,7 +82,7 @@ bool ActionBadgeToRedoriz::Update_LL()
     case State::Appear:
         if (t < m_AppearDuration) {
             // Ping-pong between 0 and 90 degrees about the vertical axis.
-            m_BadgeRot += (m_IsRotRight ? 1.0f : -1.0f) * m_BadgeRotSpeed * Time::deltaTime();
+            m_BadgeRot += (m_IsRotRight ? 1.0f : -1.0f) * m_BadgeRotSpeed * (Time::time() - m_LastStepTime);
             if (m_BadgeRot >= 90.0f) {
                 m_BadgeRot = 90.0f;
                 m_IsRotRight = false;
@@ -140,6 +141,8 @@ bool ActionBadgeToRedoriz::Update_LL()
         break;
     }
     }
+    // The frame time of the spin is measured between this action's own steps.
+    m_LastStepTime = Time::time();
     return m_IsPlaying;
 }
 

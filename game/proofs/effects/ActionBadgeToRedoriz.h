@@ -66,6 +66,8 @@ public:
 private:
     static std::shared_ptr<Platform::Engine::GameObject> BookButton();
     void EnterState(State state);
+
+    float m_LastStepTime = 0.0f;
 };
 
 } // namespace Mirabon::Zovudedu::Actions
