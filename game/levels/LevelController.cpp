@@ -375,15 +375,15 @@ void LevelController::UpdateRain()
     }
     currentDelayBetweenRain = Platform::Core::Random::Range(0.0f, 2.0f);
     lastRainTime = now;
+    if (actionManagerRain) {
+        const Platform::Core::Rect screen = Zovudedu::Display::ScreenManager::ScreenStandard();
+        const float x = Platform::Core::Random::Range(0.15f, 0.85f) * screen.width;
+        const float y = Platform::Core::Random::Range(0.15f, 0.85f) * screen.height;
+        actionManagerRain->Add(std::make_shared<Actions::ActionLvlRain>(x, y));
+    }
     const std::string& sound = tabSounds[static_cast<std::size_t>(Platform::Core::Random::Range(0, 3))];
     if (!sound.empty() && actionManagerRain) {
         actionManagerRain->Add(std::make_shared<Actions::ActionPlaySound>(sound, 1.0f, 0.0f));
-    }
-    if (actionManagerRain) {
-        const Platform::Core::Rect screen = Zovudedu::Display::ScreenManager::ScreenStandard();
-        actionManagerRain->Add(std::make_shared<Actions::ActionLvlRain>(
-            Platform::Core::Random::Range(0.15f, 0.85f) * screen.width,
-            Platform::Core::Random::Range(0.15f, 0.85f) * screen.height));
     }
 }
 

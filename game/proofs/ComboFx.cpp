@@ -4,6 +4,7 @@
 #include "game/elements/characters/ElementCharacterBase.h"
 #include "game/elements/characters/ElementCharacterManager.h"
 #include "game/elements/characters/behaviour/CharacterBehaviour.h"
+#include "game/editor/DebugConsoleManager.h"
 #include "game/foundation/actions/ActionDelegate.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionSerie.h"
@@ -47,6 +48,15 @@ std::shared_ptr<ActionSerie> StartSerie(float delay, const std::shared_ptr<Actio
 }
 
 } // namespace
+
+void ComboFx::RegisterConsoleCommand()
+{
+    auto console = Editor::DebugConsoleManager::Instance();
+    if (!console || console->m_Commands.count("food") != 0) {
+        return;
+    }
+    console->AddConsoleCallback("food", [](const std::vector<std::string>&) { Food = !Food; }, "");
+}
 
 std::string_view ComboFx::FxSoundName(ComboType kind)
 {

@@ -45,6 +45,9 @@ public:
     static inline float m_Move21Duration = 0.3f;
     static inline float m_Move22Duration = 0.2f;
 
+    // Files the debug console's "food" command, which toggles Food, once per console.
+    static void RegisterConsoleCommand();
+
     // The proof-effect move time: a raised goal count shows after it.
     static float GetMoveDuration() { return m_Move21Duration + m_Move22Duration; }
 

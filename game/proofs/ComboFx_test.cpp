@@ -7,6 +7,7 @@
 #include "game/elements/characters/behaviour/CharacterBehaviour.h"
 #include "game/elements/characters/behaviour/CharacterBehaviourStateIdle.h"
 #include "game/elements/shapes/ElementShapeTriIso.h"
+#include "game/editor/DebugConsoleManager.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionSerie.h"
 #include "game/foundation/actions/ActionShowTexture.h"
@@ -130,6 +131,17 @@ TEST_F(GoalFx, OnlyTheDebugSwitchShowsTheRisingIconOfOtherRequests)
     EXPECT_NEAR(rise->m_Pos.y, 200.0f, 3.0f) << "100 units higher after 0.7 s";
     EXPECT_FLOAT_EQ(rise->m_Pos.x, 200.0f);
     EXPECT_EQ(goals->comboGoals.size(), 0u);
+}
+
+TEST_F(GoalFx, TheConsolesFoodCommandTogglesTheSwitch)
+{
+    auto console = Platform::Engine::GameObject::Create("Console")->AddComponent<Editor::DebugConsoleManager>();
+    Proofs::ComboManager first;
+    Proofs::ComboManager second;
+    ASSERT_TRUE(console->Execute("food", {})) << "filed once, however many boards";
+    EXPECT_TRUE(ComboFx::Food);
+    console->Execute("FOOD", {});
+    EXPECT_FALSE(ComboFx::Food);
 }
 
 TEST_F(GoalFx, EachProofKindHasItsClick)
