@@ -169,7 +169,8 @@ protected:
         auto button = Mirabon::Zovudedu::Display::Buttons::ButtonManager::Instance()->GetButton("PlayNext");
         ASSERT_NE(button, nullptr);
         button->SimulateClickedUp();
-        Frames(3);
+        // The button bounces for 0.24 s before the next level opens.
+        Frames(6);
     }
     // The same level again: "Start Level".
     void Replay()

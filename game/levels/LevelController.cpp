@@ -36,6 +36,7 @@
 #include "game/levels/Level.h"
 #include "game/levels/UndoManager.h"
 #include "game/proofs/ComboManager.h"
+#include "game/proofs/effects/ActionLvlRain.h"
 #include "game/proofs/effects/ActionShapeThunder.h"
 #include "game/scenes/ScBase.h"
 #include "game/tutorials/TutoBookManager.h"
@@ -376,6 +377,12 @@ void LevelController::UpdateRain()
     }
     currentDelayBetweenRain = Platform::Core::Random::Range(0.0f, 2.0f);
     lastRainTime = now;
+    if (actionManagerRain) {
+        const Platform::Core::Rect screen = Zovudedu::Display::ScreenManager::ScreenStandard();
+        const float x = Platform::Core::Random::Range(0.15f, 0.85f) * screen.width;
+        const float y = Platform::Core::Random::Range(0.15f, 0.85f) * screen.height;
+        actionManagerRain->Add(std::make_shared<Actions::ActionLvlRain>(x, y));
+    }
     const std::string& sound = tabSounds[static_cast<std::size_t>(Platform::Core::Random::Range(0, 3))];
     if (!sound.empty() && actionManagerRain) {
         actionManagerRain->Add(std::make_shared<Actions::ActionPlaySound>(sound, 1.0f, 0.0f));

@@ -11,6 +11,7 @@
 #include "game/levels/UndoManager.h"
 #include "game/elements/shapes/ElementShapeTriIso.h"
 #include "game/proofs/ComboManager.h"
+#include "game/proofs/effects/ActionLvlRain.h"
 
 #include "game/foundation/buttons/Button.h"
 #include "platform/render/Texture.h"
@@ -319,6 +320,7 @@ TEST_F(Board, RainPlaysADropSoundOnTheRainTimelineOnlyInRainyWeather)
     Frame();
     const auto drops = level.actionManagerRain->GetActionsOfType<Actions::ActionPlaySound>();
     ASSERT_EQ(drops.size(), 1u) << "the first drop after a second";
+    EXPECT_EQ(level.actionManagerRain->GetActionsOfType<Actions::ActionLvlRain>().size(), 1u) << "with its mark";
     EXPECT_FLOAT_EQ(level.lastRainTime, Platform::Core::Time::time());
     EXPECT_GE(level.currentDelayBetweenRain, 0.0f);
     EXPECT_LE(level.currentDelayBetweenRain, 2.0f);
@@ -328,7 +330,9 @@ TEST_F(Board, RainPlaysADropSoundOnTheRainTimelineOnlyInRainyWeather)
         Frame();
     }
     EXPECT_GT(editor.lastRainTime, 0.0f);
-    EXPECT_EQ(editor.actionManagerRain->GetNbAction(), 0) << "the editor's drops are silent";
+    EXPECT_TRUE(editor.actionManagerRain->GetActionsOfType<Actions::ActionPlaySound>().empty())
+        << "the editor's drops are silent";
+    EXPECT_FALSE(editor.actionManagerRain->GetActionsOfType<Actions::ActionLvlRain>().empty()) << "but they show";
 }
 
 } // namespace

@@ -132,6 +132,8 @@ public:
     std::shared_ptr<Level> chosenLevel;
     std::shared_ptr<Zovudedu::Display::Buttons::Button> replayLevelButton;
     std::weak_ptr<Platform::Engine::GameObject> ultraLaser;
+    // The badge-book button object, where won badges fly in.
+    std::weak_ptr<Platform::Engine::GameObject> redorizButton;
     std::string levelNumber;
     std::string chapterNumber;
     bool isLevelComplete = false;

@@ -33,6 +33,9 @@
 #include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/elements/shapes/ElementShapeTriIso.h"
 #include "game/foundation/utilities/GUIUtility.h"
+#include "game/foundation/actions/ActionManager.h"
+#include "game/proofs/effects/ActionCoinFromTo.h"
+#include "platform/render/Texture.h"
 #include "game/proofs/effects/ActionEndLevel.h"
 #include "game/scenes/IAppContextServiceLayer.h"
 #include "game/scenes/Popup.h"
@@ -212,7 +215,8 @@ protected:
         auto button = ButtonManager::Instance()->GetButton(name);
         ASSERT_NE(button, nullptr) << name;
         button->SimulateClickedUp();
-        Frames(3);
+        // The next-level button bounces for 0.24 s before its step runs.
+        Frames(6);
     }
     // A press and a release of the mouse at the button's centre, as a child taps it.
     void TapOn(const std::string& name)
@@ -223,7 +227,7 @@ protected:
         const Vector2 pixel{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
         script->Then([pixel](Platform::Input::InputInjector& in) { in.PressMouseButton(0, pixel); });
         script->Then([pixel](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, pixel); });
-        Frames(5);
+        Frames(8);
     }
     void PressBack()
     {
@@ -313,6 +317,55 @@ TEST_F(PlayScene, DrawingTheGoalSegmentWithAFingerWinsTheFirstLevel)
     loop->Steps(60, 0.02);
     EXPECT_EQ(scene.levelController->state, LevelController::State::Won);
     EXPECT_NE(ProfileFile().find("Ch1Segment"), std::string::npos);
+}
+
+TEST_F(PlayScene, AWonLevelFliesItsCoinsThenGlowsAndSpringsTheNextButtonWhichBouncesWhenPressed)
+{
+    ScPlayLevel& scene = Scene();
+    Frames(30);
+    auto& board = *scene.levelController;
+    script->Drag(Vector2{412, 384}, Vector2{612, 384}, 30);
+    std::size_t flights = 0;
+    std::shared_ptr<Mirabon::Zovudedu::Actions::ActionCoinFromTo> flight;
+    for (int i = 0; i < 60; ++i) {
+        loop->Steps(1, 0.02);
+        const auto coins = board.actionManager->GetActionsOfType<Mirabon::Zovudedu::Actions::ActionCoinFromTo>();
+        flights = std::max(flights, coins.size());
+        if (!coins.empty()) {
+            flight = coins.front();
+        }
+    }
+    ASSERT_EQ(board.state, LevelController::State::Won);
+    EXPECT_GT(flights, 0u) << "the drawn segment's coins fly to the wallet";
+    ASSERT_NE(flight, nullptr);
+
+    // The overlay waits for the faces on the goal row, then springs in.
+    for (int i = 0; i < 100 && !scene.endLevelAction; ++i) {
+        Frames(1, 0.05);
+    }
+    ASSERT_NE(scene.endLevelAction, nullptr);
+    EXPECT_FALSE(flight->m_DoAction);
+    EXPECT_EQ(flight->PositionNow(), flight->m_EndPos) << "landed on the wallet";
+    auto& overlay = *scene.endLevelAction;
+    const auto button = overlay.button();
+    ASSERT_NE(button, nullptr);
+    EXPECT_LT(overlay.m_AlphaValue, 0.5f) << "the glow fades in";
+    EXPECT_GT(button->rotation, 20.0f) << "the button turns in";
+    Frames(6, 0.1);
+    EXPECT_FLOAT_EQ(overlay.m_AlphaValue, 1.0f);
+    EXPECT_FLOAT_EQ(button->rotation, 0.0f);
+    const Vector2 full = button->Size();
+    EXPECT_EQ(full, (Vector2{static_cast<float>(scene.playHarderButtonTexture->width()),
+                             static_cast<float>(scene.playHarderButtonTexture->height())} * 1.25f));
+
+    button->SimulateClickedUp();
+    button->SimulateClickedUp();
+    Frames(1, 0.04);
+    EXPECT_LT(button->Size().x, full.x) << "pressed in";
+    EXPECT_EQ(Scene().chosenLevelId, "Ch1Segment") << "the step waits for the bounce";
+    Frames(8, 0.1);
+    EXPECT_EQ(Scene().chosenLevelId, "Ch1Circle") << "one next level for two quick presses";
+    EXPECT_EQ(Progress().currentLevel->id, "Ch1Circle");
 }
 
 TEST_F(PlayScene, InTheProofLookATapOnALengthPicksItThroughThePickingPicture)

@@ -1,6 +1,7 @@
 #include "game/proofs/ComboManager.h"
 
 #include "game/levels/Level.h"
+#include "game/proofs/ComboFx.h"
 
 namespace Mirabon::Zovudedu::Core::Proofs {
 
@@ -10,6 +11,7 @@ ComboManager::ComboManager()
       contextManager(std::make_shared<ComboContextManager>())
 {
     instance = this;
+    ComboFx::RegisterConsoleCommand();
 }
 
 ComboManager::~ComboManager()

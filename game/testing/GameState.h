@@ -32,7 +32,10 @@
 #include "game/levels/LevelManager.h"
 #include "game/proofs/effects/ActionBulleGoal.h"
 #include "game/proofs/effects/ActionShowTuto.h"
+#include "game/proofs/effects/ActionBadgeToRedoriz.h"
+#include "game/proofs/effects/ActionLvlRain.h"
 #include "game/proofs/effects/ActionThunder.h"
+#include "game/proofs/ComboFx.h"
 #include "game/scenes/AppStatusManager.h"
 #include "game/scenes/FadeLevelManager.h"
 #include "game/scenes/GOLoader.h"
@@ -92,6 +95,9 @@ inline void ResetGameState()
     Actions::ActionThunder::m_LastSoundTime = 0.0f;
     Actions::ActionBulleGoal::ResetStatics();
     Actions::ActionShowTuto::m_GoalSnd = nullptr;
+    Actions::ActionBadgeToRedoriz::ResetStatics();
+    Actions::ActionLvlRain::m_TexRain.reset();
+    Core::Proofs::ComboFx::Food = false;
     Utilities::BatchModeUtility::ResetForTesting();
 }
 

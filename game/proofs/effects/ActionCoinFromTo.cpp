@@ -1,44 +1,42 @@
 #include "game/proofs/effects/ActionCoinFromTo.h"
 
+#include "game/foundation/actions/ActionInterpolateVec.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/foundation/utilities/InterpolationUtility.h"
-
-#include "platform/core/Time.h"
 
 #include <algorithm>
 
 namespace Mirabon::Zovudedu::Actions {
 
-using Utilities::InterpolationUtility;
+using Equations = Utilities::InterpolationUtility::Equations;
 
 ActionCoinFromTo::ActionCoinFromTo(Vector2 from, Vector2 to, float duration)
-    : m_From(from), m_To(to), m_Duration(std::max(duration, 0.0f))
+    : m_Duration(std::max(duration, 0.0f)), m_EndPos(to), m_Pos(from), m_StartPos(from)
 {
 }
+
+ActionCoinFromTo::~ActionCoinFromTo() = default;
 
 void ActionCoinFromTo::StartAction()
 {
-    m_StartTime = Platform::Core::Time::time();
-    m_Coin.emplace(m_From, true);
+    m_Pos = m_StartPos;
+    m_Coin.emplace(m_StartPos, true);
+    m_ActInterV = std::make_shared<ActionInterpolateVec>(Equations::BackEaseInOut, m_StartPos, m_EndPos, m_Duration);
+    m_ActInterV->StartAction();
+    m_DoAction = true;
     Audio::AudioManager::PlayClip2D("Std/Sound/Coin1", 0.7f);
-}
-
-Platform::Core::Vector2 ActionCoinFromTo::PositionNow() const
-{
-    const float t = std::clamp(Platform::Core::Time::time() - m_StartTime, 0.0f, m_Duration);
-    if (m_Duration <= 0.0f) {
-        return m_To;
-    }
-    return {InterpolationUtility::BackEaseInOut(t, m_From.x, m_To.x - m_From.x, m_Duration),
-            InterpolationUtility::BackEaseInOut(t, m_From.y, m_To.y - m_From.y, m_Duration)};
 }
 
 bool ActionCoinFromTo::Update_LL()
 {
-    if (m_Coin) {
-        m_Coin->SetPos(PositionNow());
+    if (!m_DoAction || !m_ActInterV) {
+        return false;
     }
-    return Platform::Core::Time::time() - m_StartTime < m_Duration;
+    m_DoAction = m_ActInterV->Update_LL();
+    m_Pos = m_ActInterV->GetValue();
+    if (m_Coin) {
+        m_Coin->SetPos(m_Pos);
+    }
+    return m_DoAction;
 }
 
 bool ActionCoinFromTo::OnGUI()
@@ -46,7 +44,7 @@ bool ActionCoinFromTo::OnGUI()
     if (m_Coin) {
         m_Coin->Draw();
     }
-    return true;
+    return m_DoAction;
 }
 
 } // namespace Mirabon::Zovudedu::Actions

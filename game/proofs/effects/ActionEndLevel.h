@@ -1,9 +1,14 @@
 #pragma once
-// The end-of-level effect: it puts the next-level button "PlayNext" on the screen
-// (centred on the simplified victory screen, at the bottom right otherwise) and
-// runs the given action when the button is released.
+// The win overlay of the play scene: a full-screen glow fades in, the next-level
+// button "PlayNext" springs in with a turn (centred on the simplified victory
+// screen, at the bottom right otherwise), and a release of the button bounces it
+// before the scene's next-level step runs. The overlay has no end of its own: it
+// goes with its timeline.
 
 #include "game/foundation/actions/ActionBase.h"
+
+#include "platform/core/Color.h"
+#include "platform/core/Rect.h"
 
 #include <functional>
 #include <memory>
@@ -22,23 +27,46 @@ class Button;
 
 namespace Mirabon::Zovudedu::Actions {
 
+class ActionManager;
+class ActionSerie;
+
 class ActionEndLevel : public ActionBase {
 public:
+    using ActionDelegate = std::function<void()>;
+
     ActionEndLevel(std::shared_ptr<Platform::Audio::AudioClip> sound, std::shared_ptr<Platform::Render::Texture> picture,
-                   bool simplified, std::function<void()> action);
+                   bool simplified, ActionDelegate action);
     ~ActionEndLevel() override;
 
     void StartAction() override;
-    bool Update_LL() override { return true; }
+    bool Update_LL() override;
+    bool OnGUI() override;
 
-    const std::shared_ptr<Zovudedu::Display::Buttons::Button>& button() const { return m_Button; }
+    const std::shared_ptr<Zovudedu::Display::Buttons::Button>& button() const { return m_BtNextLvlSame; }
+    // The button's size factor of the spring-in and of the press bounce.
+    float ButtonScale() const { return m_ButtonScale; }
+
+    ActionDelegate m_Ad;
+    float m_AlphaValue = 0.0f;
+    std::shared_ptr<Zovudedu::Display::Buttons::Button> m_BtNextLvlSame;
+    bool m_DoAction = true;
+    Platform::Core::Color m_GUIColor{1.0f, 1.0f, 1.0f, 1.0f};
+    std::shared_ptr<ActionSerie> m_LongestSerie;
+    bool m_Simplified;
+    std::shared_ptr<Platform::Audio::AudioClip> m_StarSnd;
+    std::shared_ptr<Platform::Render::Texture> m_TexBgWin;
+    std::shared_ptr<Platform::Render::Texture> m_TexPlayButtonHarder;
+    Platform::Core::Rect SlotRect;
 
 private:
-    std::shared_ptr<Platform::Audio::AudioClip> m_Sound;
-    std::shared_ptr<Platform::Render::Texture> m_Picture;
-    bool m_Simplified;
-    std::function<void()> m_Action;
-    std::shared_ptr<Zovudedu::Display::Buttons::Button> m_Button;
+    ActionManager* Timeline() const;
+    void ApplyButtonScale(float scale);
+    void OnPressed();
+
+    float m_ButtonScale = 0.0f;
+    // A press sequence whose next-level step has not run yet: further presses
+    // bounce the button without queueing the step a second time.
+    bool m_StepPending = false;
 };
 
 } // namespace Mirabon::Zovudedu::Actions

@@ -56,13 +56,21 @@ TEST_F(CoinEffects, AFlyingCoinLeavesItsStartAndLandsOnItsTarget)
     coin.StartAction();
     ASSERT_TRUE(coin.m_Coin);
     EXPECT_EQ(coin.PositionNow(), (Vector2{0, 0}));
+    At(2.1);
+    EXPECT_TRUE(coin.Update_LL());
+    EXPECT_LT(coin.m_Coin->GetPos().x, 0.0f) << "it swings back before leaving";
     At(2.5);
     EXPECT_TRUE(coin.Update_LL());
     EXPECT_NEAR(coin.m_Coin->GetPos().x, 50.0f, 1e-3f) << "half way at half time";
+    At(2.9);
+    EXPECT_TRUE(coin.Update_LL());
+    EXPECT_GT(coin.m_Coin->GetPos().x, 100.0f) << "it overshoots the wallet before landing";
     At(3.0);
-    EXPECT_FALSE(coin.Update_LL());
-    EXPECT_NEAR(coin.m_Coin->GetPos().x, 100.0f, 1e-3f);
-    EXPECT_NEAR(coin.m_Coin->GetPos().y, 50.0f, 1e-3f);
+    coin.Update_LL();
+    EXPECT_EQ(coin.m_Coin->GetPos(), (Vector2{100, 50})) << "exactly on the wallet point";
+    At(3.02);
+    EXPECT_FALSE(coin.Update_LL()) << "the flight has ended";
+    EXPECT_EQ(coin.m_Coin->GetPos(), (Vector2{100, 50}));
 }
 
 TEST_F(CoinEffects, AStonedDayPointStartsOneEffectThatEndsWhenReleased)
