@@ -40,6 +40,15 @@ public:
         (void)result;
     }
 
+    // A rule that made or changed the elements from the one it worked on.
+    void NotifyRuleExecuted(const std::string& ruleName, const std::shared_ptr<Elements::ElementBase>& element,
+                            const std::vector<std::shared_ptr<Elements::ElementBase>>& elements)
+    {
+        (void)ruleName;
+        (void)element;
+        (void)elements;
+    }
+
     Mode mode = Mode::HpPlay;
     std::shared_ptr<HelpPlayer> player = std::make_shared<HelpPlayer>();
 };

@@ -25,6 +25,7 @@
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
 #include "game/proofs/ComboDefinitionBank.h"
+#include "game/proofs/ComboInputCircleSnake.h"
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/effects/ActionSablier.h"
 #include "game/proofs/effects/ActionShowLengthZoneOncircle.h"
@@ -90,7 +91,11 @@ bool ContextIs(const ComboContextManager& context, const ComboContextManager::El
 
 } // namespace
 
-ComboInputManager::ComboInputManager() : comboDefinitionBank(std::make_shared<ComboDefinitionBank>()) {}
+ComboInputManager::ComboInputManager()
+    : comboDefinitionBank(std::make_shared<ComboDefinitionBank>()),
+      inputCircleSnake(std::make_shared<ComboInputCircleSnake>())
+{
+}
 
 ComboInputManager::~ComboInputManager() = default;
 
@@ -174,21 +179,26 @@ void ComboInputManager::Update()
 
 void ComboInputManager::DragStart(const Evt& evt)
 {
-    (void)evt;
     Display::InputShapeManager::AllowPointEffect = true;
     Input::TouchPenManager::Instance().DragStart();
+    inputCircleSnake->DragStart(evt);
 }
 
 void ComboInputManager::DragMove(const Evt& evt)
 {
-    (void)evt;
+    inputCircleSnake->DragMove(evt);
     Input::TouchPenManager::Instance().DragUpdate();
 }
 
 void ComboInputManager::DragEnd(const Evt& evt)
 {
-    (void)evt;
+    inputCircleSnake->DragEnd(evt);
     Input::TouchPenManager::Instance().DragEnd();
+}
+
+void ComboInputManager::Draw()
+{
+    inputCircleSnake->Draw();
 }
 
 ComboInputManager::ElementPtr ComboInputManager::PickUnderTap(const Evt& evt, const std::vector<std::string>& classes,

@@ -31,6 +31,7 @@ class Level;
 namespace Mirabon::Zovudedu::Core::Proofs {
 
 class ComboDefinitionBank;
+class ComboInputCircleSnake;
 
 class ComboInputManager {
 public:
@@ -64,7 +65,8 @@ public:
     // theorem is refused whole, with a log line naming it.
     void Initialize(const Levels::Level& level);
     void Update();
-    void Draw() {}
+    // The circle gesture's snake while it runs.
+    void Draw();
     void FrontDraw() {}
 
     void ComputeClickUp(const Evt& evt);
@@ -95,6 +97,7 @@ public:
     Nodes inputCombos;
     Input::MouseController* mouseController = nullptr;
     std::vector<std::string> snappabbleContexts;
+    std::shared_ptr<ComboInputCircleSnake> inputCircleSnake;
     float doubleClickStartTime = 0.0f;
 
 private:
