@@ -40,6 +40,15 @@ public:
         (void)result;
     }
 
+    // A rule that turned the start elements into several results.
+    void NotifyRuleExecuted(const std::string& ruleName,
+                            const std::vector<std::shared_ptr<Elements::ElementBase>>& startElements,
+                            const std::vector<std::shared_ptr<Elements::ElementBase>>& resultElements)
+    {
+        (void)ruleName;
+        (void)startElements;
+        (void)resultElements;
+    }
     // A rule that made or changed the elements from the one it worked on.
     void NotifyRuleExecuted(const std::string& ruleName, const std::shared_ptr<Elements::ElementBase>& element,
                             const std::vector<std::shared_ptr<Elements::ElementBase>>& elements)

@@ -12,6 +12,7 @@
 #include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/characters/ElementCharacterBase.h"
 #include "game/elements/kinds/ElementLine.h"
+#include "game/elements/ElementMacaronManager.h"
 #include "game/elements/shapes/ElementShapeBase.h"
 #include "game/elements/shapes/ElementShapeTriEquil.h"
 #include "game/elements/shapes/ElementShapeTriIso.h"
@@ -442,6 +443,30 @@ void ComboInputManager::InitializeTimer()
 bool ComboInputManager::IsTheoremActive(Theorem theorem) const
 {
     return std::find(enabledTheorems.begin(), enabledTheorems.end(), theorem) != enabledTheorems.end();
+}
+
+bool ComboInputManager::TestParallel(const std::shared_ptr<Elements::ElementLineBase>& line1,
+                                     const std::shared_ptr<Elements::ElementLineBase>& line2)
+{
+    auto* graph = Levels::LevelController::GetGraphMgr();
+    if (graph == nullptr || !line1 || !line2) {
+        return false;
+    }
+    using State = Elements::ElementBase::State;
+    const auto a = Elements::ElementBase::Make<Elements::ElementLine>(line1->m_P1, line1->m_P2, State::Constructed);
+    const auto b = Elements::ElementBase::Make<Elements::ElementLine>(line2->m_P1, line2->m_P2, State::Constructed);
+    Vector2 middle = line1->m_P1;
+    if (const auto* mouse = mouseController != nullptr ? mouseController : Input::MouseController::Instance()) {
+        middle = (mouse->m_CurrentEvt.m_StartRealPos + mouse->m_CurrentEvt.m_RealPos) * 0.5f;
+    }
+    if (!graph->elementMacaronManager->CreateMacOnPara(a, b, middle)) {
+        return false;
+    }
+    if (auto* context = Context()) {
+        context->CancelCurrentContext();
+    }
+    Audio::AudioManager::PlayClip2D("Sounds/Gameplay/Swish", 1.0f);
+    return true;
 }
 
 } // namespace Mirabon::Zovudedu::Core::Proofs

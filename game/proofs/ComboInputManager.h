@@ -21,6 +21,7 @@ class ActCbSelectBase;
 
 namespace Mirabon::Zovudedu::Core::Elements {
 class ElementBase;
+class ElementLineBase;
 class ElementShapeBase;
 }
 
@@ -83,6 +84,11 @@ public:
     void ResetInputNode();
     void InitializeTimer();
     bool IsTheoremActive(Theorem theorem) const;
+    // Two lines found parallel by a proof and not yet marked so get a pair of
+    // direction markers of a new group, between the drag's start and the finger;
+    // false when they share a marker group already.
+    bool TestParallel(const std::shared_ptr<Elements::ElementLineBase>& line1,
+                      const std::shared_ptr<Elements::ElementLineBase>& line2);
 
     bool skipNextFrame = false;
     std::vector<Theorem> enabledTheorems;
