@@ -42,6 +42,7 @@
 #include "platform/render/Camera.h"
 #include "platform/screen/Screen.h"
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -69,7 +70,9 @@ using State = ElementBase::State;
 // another, marks their angle. In the night look taps prove: the triangle's two
 // equal sides, tapped in turn, morph it into an isosceles triangle, which the
 // level's one goal counts. "M" makes the direction markers of the parallels
-// dance.
+// dance. "C" draws three radii of the circle, one with a length, and makes the
+// circle the proof context: in the night look, a drag from the length's middle
+// around the circle gives the radii it sweeps the length's colour.
 struct Board : Platform::Engine::Component {
     LevelController level;
 
@@ -106,7 +109,8 @@ struct Board : Platform::Engine::Component {
         add(ElementBase::Make<ElementLineSegment>(a, b, State::Starter));
         add(ElementBase::Make<ElementLineSegment>(a, c, State::Starter));
         add(ElementBase::Make<ElementLineSegment>(b, c, State::Constructed));
-        add(ElementBase::Make<ElementCircle>(Vector2{515, 440}, Vector2{515, 320}, State::Constructed));
+        circle = ElementBase::Make<ElementCircle>(CircleCentre, Vector2{515, 320}, State::Constructed);
+        add(circle);
         add(ElementBase::Make<ElementLine>(c, Vector2{515, 560}, State::Target));
         // The parallel to the base through the apex, both marked parallel by a
         // pair of direction markers (shown in the proof look).
@@ -179,6 +183,9 @@ struct Board : Platform::Engine::Component {
             level.actionManager->Add(std::make_shared<Mirabon::Zovudedu::Actions::ActionMacaronAltInterne>(
                 base, parallel, Vector2{515, 560}, Vector2{515, 200}));
         }
+        if (Input::GetKeyDown(KeyCode::C)) {
+            ShowRadii();
+        }
         if (Input::GetKeyDown(KeyCode::Space)) {
             const bool day = level.inputMode == LevelController::InputMode::Rule;
             level.SetInputMode(day ? LevelController::InputMode::Combo : LevelController::InputMode::Rule);
@@ -236,6 +243,36 @@ struct Board : Platform::Engine::Component {
             .Forget();
     }
 
+    // The radii at 0, -40 and -80 degrees (inside the triangle, off the goal
+    // line), a length on the first, the circle theorem and the circle context.
+    void ShowRadii()
+    {
+        auto& graph = *level.elementGraphManager;
+        if (!radiiShown) {
+            radiiShown = true;
+            auto add = [&graph](const ElementGraphManager::ElementPtr& e) { graph.AddElt(e, 0, {}, true, false); };
+            add(ElementBase::Make<ElementPoint>(CircleCentre, State::Constructed));
+            for (float degrees : {0.0f, -40.0f, -80.0f}) {
+                const Vector2 end = RadiusEnd(degrees);
+                add(ElementBase::Make<ElementPoint>(end, State::Constructed));
+                add(ElementBase::Make<ElementLineSegment>(CircleCentre, end, State::Constructed));
+            }
+            add(ElementBase::Make<ElementLength>(CircleCentre, RadiusEnd(0.0f), State::Constructed, true));
+            for (const auto& p : graph.GetLPoint()) {
+                p->SetMinimized(false);
+            }
+            using Theorem = Mirabon::Zovudedu::Core::Proofs::ComboInputManager::Theorem;
+            level.comboManager->inputManager->enabledTheorems.push_back(Theorem::CircleToLength);
+        }
+        level.comboManager->contextManager->InitNewContext({circle});
+    }
+    static Vector2 RadiusEnd(float degrees)
+    {
+        const float a = degrees * 3.14159265f / 180.0f;
+        return CircleCentre + Vector2{std::cos(a), std::sin(a)} * 120.0f;
+    }
+    static constexpr Vector2 CircleCentre{515, 440};
+
     void FixedUpdate() override
     {
         level.ruleManager->FixedUpdate();
@@ -259,6 +296,10 @@ struct Board : Platform::Engine::Component {
         level.actionManagerThunder->OnGUI();
         level.selectorManager->Draw();
         Mirabon::Zovudedu::Core::Elements::Characters::ElementCharacterManager::Instance().DrawHUD();
+        if (level.inputMode == LevelController::InputMode::Combo) {
+            // The circle gesture's snake.
+            level.comboManager->inputManager->Draw();
+        }
         level.actionManager->OnGUI();
         level.inputRuleManager->Draw();
         level.inputShapeManager->OnGUI();
@@ -287,6 +328,8 @@ struct Board : Platform::Engine::Component {
     std::shared_ptr<Mirabon::Zovudedu::Display::Buttons::Button> angleButton;
     std::shared_ptr<ElementLineBase> base;
     std::shared_ptr<ElementLine> parallel;
+    std::shared_ptr<ElementCircle> circle;
+    bool radiiShown = false;
 };
 
 } // namespace
