@@ -18,6 +18,10 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/World.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture.h"
+#include "platform/testing/PixelColour.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +58,7 @@ protected:
     }
     void TearDown() override
     {
+        Platform::Render::RenderTexture::SetActive(nullptr);
         action.reset();
         ConstructionBoard::TearDown();
         Platform::Audio::AudioSystem::Shutdown();
@@ -228,6 +233,28 @@ TEST_F(AngleProjection, ThePreviewLightningEndsWithTheDrag)
     EXPECT_EQ(action->m_ActThunMac, nullptr);
     level->actionManager->Update();
     EXPECT_TRUE(level->actionManager->GetActionsOfType<Actions::ActionThunder>().empty());
+}
+
+TEST_F(AngleProjection, TheGuideIsAFaintWhiteLineThroughTheDraggedPositionAlongTheOtherSide)
+{
+    Theorems({Theorem::AltIntAngles});
+    StartDrag();
+    DragTo({300, 300}, false);
+    ASSERT_FALSE(action->m_Snapped);
+    auto target = Platform::Render::RenderTexture::Create(1024, 768, 0, Platform::Render::FilterMode::Point);
+    Platform::Render::Graphics::Blit(Platform::Render::Texture::Black(), target);
+    Platform::Render::RenderTexture::SetActive(target);
+    EXPECT_TRUE(action->OnGUI());
+    auto copy = Platform::Render::Texture::Create(1024, 768);
+    copy->ReadPixels({0, 0, 1024, 768}, 0, 0);
+    const auto& px = copy->GetPixels32();
+    // Read-back rows run from the bottom; the guide is the board's row 300.
+    auto at = [&px](int x, int y) { return px[static_cast<std::size_t>((767 - y) * 1024 + x)]; };
+    // White at 15 % over black: 38 per channel; blending and the line's soft
+    // edge are allowed 10.
+    EXPECT_TRUE(Platform::Testing::ColourNear(at(700, 300), {38, 38, 38, 255}, 10)) << "on the guide";
+    EXPECT_TRUE(Platform::Testing::ColourNear(at(700, 330), {0, 0, 0, 255}, 2)) << "beside it";
+    action->DragEnd(At({300, 300}));
 }
 
 } // namespace
