@@ -42,6 +42,7 @@
 #include "platform/render/Camera.h"
 #include "platform/screen/Screen.h"
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -72,7 +73,10 @@ using State = ElementBase::State;
 // markers of the parallels, tapped in turn, light up the band between them; a
 // drag on an angle selected by a tap, across its vertex, makes the opposite
 // angle, and a drag of a direction marker onto one of another group on its line
-// fuses the groups. "M" makes the markers dance.
+// fuses the groups. "M" makes the markers dance. "C" draws three radii of the
+// circle, one with a length, and makes the circle the proof context: in the night
+// look, a drag from the length's middle around the circle gives the radii it
+// sweeps the length's colour.
 struct Board : Platform::Engine::Component {
     LevelController level;
 
@@ -109,7 +113,8 @@ struct Board : Platform::Engine::Component {
         add(ElementBase::Make<ElementLineSegment>(a, b, State::Starter));
         add(ElementBase::Make<ElementLineSegment>(a, c, State::Starter));
         add(ElementBase::Make<ElementLineSegment>(b, c, State::Constructed));
-        add(ElementBase::Make<ElementCircle>(Vector2{515, 440}, Vector2{515, 320}, State::Constructed));
+        circle = ElementBase::Make<ElementCircle>(CircleCentre, Vector2{515, 320}, State::Constructed);
+        add(circle);
         add(ElementBase::Make<ElementLine>(c, Vector2{515, 560}, State::Target));
         // The parallel to the base through the apex, both marked parallel by a
         // pair of direction markers (shown in the proof look).
@@ -188,6 +193,9 @@ struct Board : Platform::Engine::Component {
             level.actionManager->Add(std::make_shared<Mirabon::Zovudedu::Actions::ActionMacaronAltInterne>(
                 base, parallel, Vector2{515, 560}, Vector2{515, 200}));
         }
+        if (Input::GetKeyDown(KeyCode::C)) {
+            ShowRadii();
+        }
         if (Input::GetKeyDown(KeyCode::Space)) {
             const bool day = level.inputMode == LevelController::InputMode::Rule;
             level.SetInputMode(day ? LevelController::InputMode::Combo : LevelController::InputMode::Rule);
@@ -245,6 +253,36 @@ struct Board : Platform::Engine::Component {
             .Forget();
     }
 
+    // The radii at 0, -40 and -80 degrees (inside the triangle, off the goal
+    // line), a length on the first, the circle theorem and the circle context.
+    void ShowRadii()
+    {
+        auto& graph = *level.elementGraphManager;
+        if (!radiiShown) {
+            radiiShown = true;
+            auto add = [&graph](const ElementGraphManager::ElementPtr& e) { graph.AddElt(e, 0, {}, true, false); };
+            add(ElementBase::Make<ElementPoint>(CircleCentre, State::Constructed));
+            for (float degrees : {0.0f, -40.0f, -80.0f}) {
+                const Vector2 end = RadiusEnd(degrees);
+                add(ElementBase::Make<ElementPoint>(end, State::Constructed));
+                add(ElementBase::Make<ElementLineSegment>(CircleCentre, end, State::Constructed));
+            }
+            add(ElementBase::Make<ElementLength>(CircleCentre, RadiusEnd(0.0f), State::Constructed, true));
+            for (const auto& p : graph.GetLPoint()) {
+                p->SetMinimized(false);
+            }
+            using Theorem = Mirabon::Zovudedu::Core::Proofs::ComboInputManager::Theorem;
+            level.comboManager->inputManager->enabledTheorems.push_back(Theorem::CircleToLength);
+        }
+        level.comboManager->contextManager->InitNewContext({circle});
+    }
+    static Vector2 RadiusEnd(float degrees)
+    {
+        const float a = degrees * 3.14159265f / 180.0f;
+        return CircleCentre + Vector2{std::cos(a), std::sin(a)} * 120.0f;
+    }
+    static constexpr Vector2 CircleCentre{515, 440};
+
     void FixedUpdate() override
     {
         level.ruleManager->FixedUpdate();
@@ -266,7 +304,7 @@ struct Board : Platform::Engine::Component {
         }
         level.ruleManager->OnGUI();
         level.actionManagerThunder->OnGUI();
-        // The angle copy of a proof drag.
+        // The angle copy of a proof drag and the circle gesture's snake.
         level.comboManager->inputManager->Draw();
         level.selectorManager->Draw();
         Mirabon::Zovudedu::Core::Elements::Characters::ElementCharacterManager::Instance().DrawHUD();
@@ -299,6 +337,8 @@ struct Board : Platform::Engine::Component {
     std::shared_ptr<ElementLineBase> base;
     std::shared_ptr<ElementLine> parallel;
     std::shared_ptr<ElementLine> below;
+    std::shared_ptr<ElementCircle> circle;
+    bool radiiShown = false;
 };
 
 } // namespace

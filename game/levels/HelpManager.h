@@ -53,6 +53,14 @@ public:
             player->UpdateRuleDone();
         }
     }
+    // A rule that made or changed the elements from the one it worked on.
+    void NotifyRuleExecuted(const std::string& ruleName, const std::shared_ptr<Elements::ElementBase>& element,
+                            const std::vector<std::shared_ptr<Elements::ElementBase>>& elements)
+    {
+        (void)ruleName;
+        (void)element;
+        (void)elements;
+    }
 
     Mode mode = Mode::HpPlay;
     std::shared_ptr<HelpRecorder> recorder = std::make_shared<HelpRecorder>();

@@ -261,6 +261,12 @@ bool ComboContextManager::ContextFitWithCombo(const ComboDefinitionShape& defini
            currentContextElements.front()->IsSamePlace(definition.m_ShapeBase.get());
 }
 
+bool ComboContextManager::ContextFitWithCombo(const ComboInputCircleSnake&) const
+{
+    return contextDefine && currentContextElements.size() == 1 && currentContextElements.front() &&
+           currentContextElements.front()->IsExactly<Elements::ElementCircle>();
+}
+
 bool ComboContextManager::EltArePresentInContext(bool listIsTheSame, const ElementList& elements) const
 {
     return Elements::ElementBase::EltListComparaison(listIsTheSame, currentContextElements, elements);

@@ -21,6 +21,7 @@ class Level;
 namespace Mirabon::Zovudedu::Core::Proofs {
 
 class ComboDefinitionShape;
+class ComboInputCircleSnake;
 
 class ComboContextManager {
 public:
@@ -41,6 +42,8 @@ public:
     template <class T>
     bool ContextSameType() const;
     bool ContextFitWithCombo(const ComboDefinitionShape& definition) const;
+    // Exactly one circle is selected: the circle gesture's precondition.
+    bool ContextFitWithCombo(const ComboInputCircleSnake& gesture) const;
     bool EltArePresentInContext(bool listIsTheSame, const ElementList& elements) const;
     // Cancels the context when one of its elements left the graph.
     void RefreshContext();

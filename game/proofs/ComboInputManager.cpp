@@ -242,6 +242,7 @@ void ComboInputManager::Draw()
     if (actionProjectAngleToLine) {
         actionProjectAngleToLine->OnGUI();
     }
+    inputCircleSnake->Draw();
 }
 
 void ComboInputManager::DragStart(const Evt& evt)
@@ -505,39 +506,6 @@ void ComboInputManager::RemoveDraggedAngle()
     draggedAngle = nullptr;
 }
 
-bool ComboInputManager::TestParallel(const std::shared_ptr<Elements::ElementLineBase>& line1,
-                                     const std::shared_ptr<Elements::ElementLineBase>& line2)
-{
-    auto* graph = Levels::LevelController::GetGraphMgr();
-    const auto* pointer = Pointer();
-    if (!line1 || !line2 || graph == nullptr) {
-        return false;
-    }
-    const auto l1 = Elements::ElementBase::Make<Elements::ElementLine>(line1->m_P1, line1->m_P2,
-                                                                       Elements::ElementBase::State::Constructed);
-    const auto l2 = Elements::ElementBase::Make<Elements::ElementLine>(line2->m_P1, line2->m_P2,
-                                                                       Elements::ElementBase::State::Constructed);
-    auto& markers = *graph->elementMacaronManager;
-    if (markers.LinesGetSameMacaron({l1, l2})) {
-        return false;
-    }
-    const int group = graph->GetAvailableGroup();
-    const Vector2 middle = pointer != nullptr
-                               ? (pointer->m_CurrentEvt.m_StartRealPos + pointer->m_CurrentEvt.m_RealPos) * 0.5f
-                               : (line1->m_P1 + line2->m_P1) * 0.5f;
-    for (const auto& line : {l1, l2}) {
-        auto marker = Elements::ElementBase::Make<Elements::ElementMacaron>(*line);
-        marker->SetGroupID(group);
-        graph->AddElt(marker, 0, true, true);
-        marker->SetPos(middle);
-    }
-    if (auto* context = Context()) {
-        context->CancelCurrentContext();
-    }
-    Audio::AudioManager::PlayClip2D("Sounds/Gameplay/Swish", 1.0f);
-    return true;
-}
-
 ComboInputManager::ElementPtr ComboInputManager::PickUnderTap(const Evt& evt, const std::vector<std::string>& classes,
                                                               float distance) const
 {
@@ -779,6 +747,30 @@ void ComboInputManager::InitializeTimer()
 bool ComboInputManager::IsTheoremActive(Theorem theorem) const
 {
     return std::find(enabledTheorems.begin(), enabledTheorems.end(), theorem) != enabledTheorems.end();
+}
+
+bool ComboInputManager::TestParallel(const std::shared_ptr<Elements::ElementLineBase>& line1,
+                                     const std::shared_ptr<Elements::ElementLineBase>& line2)
+{
+    auto* graph = Levels::LevelController::GetGraphMgr();
+    if (graph == nullptr || !line1 || !line2) {
+        return false;
+    }
+    using State = Elements::ElementBase::State;
+    const auto a = Elements::ElementBase::Make<Elements::ElementLine>(line1->m_P1, line1->m_P2, State::Constructed);
+    const auto b = Elements::ElementBase::Make<Elements::ElementLine>(line2->m_P1, line2->m_P2, State::Constructed);
+    Vector2 middle = line1->m_P1;
+    if (const auto* mouse = mouseController != nullptr ? mouseController : Input::MouseController::Instance()) {
+        middle = (mouse->m_CurrentEvt.m_StartRealPos + mouse->m_CurrentEvt.m_RealPos) * 0.5f;
+    }
+    if (!graph->elementMacaronManager->CreateMacOnPara(a, b, middle)) {
+        return false;
+    }
+    if (auto* context = Context()) {
+        context->CancelCurrentContext();
+    }
+    Audio::AudioManager::PlayClip2D("Sounds/Gameplay/Swish", 1.0f);
+    return true;
 }
 
 } // namespace Mirabon::Zovudedu::Core::Proofs

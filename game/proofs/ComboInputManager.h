@@ -81,7 +81,8 @@ public:
     // theorem is refused whole, with a log line naming it.
     void Initialize(const Levels::Level& level);
     void Update();
-    // The dragged angle copy and the running angle projection.
+    // The dragged angle copy, the running angle projection and the circle
+    // gesture's snake.
     void Draw();
     void FrontDraw() {}
 

@@ -1,0 +1,36 @@
+#include "game/construction/tools/RlDrawOn.h"
+
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/kinds/ElementLineBase.h"
+#include "game/foundation/actions/ActionManager.h"
+#include "game/foundation/actions/ActionSerie.h"
+#include "game/levels/LevelController.h"
+#include "game/proofs/effects/ActionDrawLine.h"
+
+namespace Mirabon::Zovudedu::Core::Rules {
+
+void RlDrawOn::AddLinesInTurn(Elements::ElementGraphManager& graph, const std::vector<LinePtr>& lines)
+{
+    auto serie = std::make_shared<Actions::ActionSerie>();
+    for (const auto& line : lines) {
+        if (!line) {
+            continue;
+        }
+        line->m_DrawElt = false;
+        graph.AddElt(line, 0, {}, true, true);
+        serie->AddAction(std::make_shared<Actions::ActionDrawLine>(line));
+    }
+    auto* level = Levels::LevelController::instance;
+    if (level != nullptr && level->actionManager) {
+        level->actionManager->Add(serie);
+    } else {
+        // Without a board to animate on, the lines show at once.
+        for (const auto& line : lines) {
+            if (line) {
+                line->m_DrawElt = true;
+            }
+        }
+    }
+}
+
+} // namespace Mirabon::Zovudedu::Core::Rules
