@@ -10,14 +10,20 @@
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
+#include "game/elements/ElementLengthManager.h"
 #include "game/elements/ElementMacaronManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/characters/ElementCharacterBase.h"
 #include "game/elements/kinds/ElementLine.h"
+#include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/picking/ElementCollisionColorManager.h"
 #include "game/elements/shapes/ElementShapeBase.h"
+#include "game/elements/shapes/ElementShapeQuadDiamond.h"
+#include "game/elements/shapes/ElementShapeQuadParallelogram.h"
+#include "game/elements/shapes/ElementShapeQuadRect.h"
+#include "game/elements/shapes/ElementShapeQuadSquare.h"
 #include "game/elements/shapes/ElementShapeTriEquil.h"
 #include "game/elements/shapes/ElementShapeTriIso.h"
 #include "game/elements/shapes/ElementShapeTriRect.h"
@@ -691,6 +697,23 @@ bool ComboInputManager::ComputeDoubleClick(const Evt& evt)
                                                       *graph);
         }
         rule = "Reciprocal_EltShapeTriRect";
+    } else if (picked->IsExactly<Elements::ElementShapeQuadParallelogram>()) {
+        CreateParallelFromParallelogram(*shape);
+        rule = "Reciprocal_EltShapeQuadParallelogram";
+    } else if (picked->IsExactly<Elements::ElementShapeQuadDiamond>()) {
+        Elements::ElementLengthManager::CreateLengthOnShape(shape);
+        rule = "Reciprocal_EltShapeQuadDiamond";
+    } else if (picked->IsExactly<Elements::ElementShapeQuadRect>()) {
+        if (graph != nullptr) {
+            Rules::RlFunc::CreateActionAngleOnShape(shape, *graph);
+        }
+        rule = "Reciprocal_EltShapeQuadRect";
+    } else if (picked->IsExactly<Elements::ElementShapeQuadSquare>()) {
+        if (graph != nullptr) {
+            Rules::RlFunc::CreateActionAngleOnShape(shape, *graph);
+        }
+        Elements::ElementLengthManager::CreateLengthOnShape(shape);
+        rule = "Reciprocal_EltShapeQuadSquare";
     } else {
         return false;
     }
@@ -703,6 +726,33 @@ bool ComboInputManager::ComputeDoubleClick(const Evt& evt)
         }
     } else {
         SendCharacterEvent(picked, Event::Name::OnInteract);
+    }
+    return true;
+}
+
+bool ComboInputManager::CreateParallelFromParallelogram(const Elements::ElementShapeBase& shape)
+{
+    auto* graph = Levels::LevelController::GetGraphMgr();
+    const auto& p = shape.m_LPnt;
+    if (graph == nullptr || p.size() != 4) {
+        return false;
+    }
+    using Elements::ElementLineSegment;
+    using State = Elements::ElementBase::State;
+    std::vector<std::shared_ptr<Elements::ElementLineBase>> sides;
+    for (std::size_t i = 0; i < 4; ++i) {
+        sides.push_back(Elements::ElementBase::Make<ElementLineSegment>(p[i], p[(i + 1) % 4], State::Constructed));
+        if (!graph->FindIfEltAlreadyExist(sides.back(), Display::SnapManager::AcceptSnap::All)) {
+            return false;
+        }
+    }
+    const Vector2 centre = (p[0] + p[1] + p[2] + p[3]) * 0.25f;
+    auto& markers = *graph->elementMacaronManager;
+    markers.CreateMacOnPara(sides[0], sides[2], centre);
+    markers.CreateMacOnPara(sides[3], sides[1], centre);
+    Audio::AudioManager::PlayClip2D("Sounds/Gameplay/Swish", 1.0f);
+    if (auto* context = Context()) {
+        context->RefreshFiltre();
     }
     return true;
 }

@@ -94,6 +94,9 @@ public:
     void DragEnd(const Evt& evt);
     bool IsADoubleClick(const Evt& evt);
     bool ComputeDoubleClick(const Evt& evt);
+    // Marks both pairs of opposite sides of a parallelogram whose four sides are
+    // on the board with new marker pairs at its centre; false otherwise.
+    bool CreateParallelFromParallelogram(const Elements::ElementShapeBase& shape);
     // Tests every definition of the bank on the node list, in bank order.
     void NewEvent(Nodes& nodes);
     void AddNode(const NodePtr& node);

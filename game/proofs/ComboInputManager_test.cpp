@@ -2,11 +2,15 @@
 // clearing timer, the element steps' chimes and runs, contexts.
 #include "game/construction/tools/BoardTestSupport.h"
 #include "game/elements/ElementKind.h"
+#include "game/elements/ElementLengthManager.h"
+#include "game/elements/ElementMacaronManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/cargo/ElementCargoBase.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
-#include "game/proofs/effects/ActionShowLengthZoneOncircle.h"
+#include "game/elements/kinds/ElementMacaron.h"
+#include "game/elements/shapes/ElementShapeQuadParallelogram.h"
+#include "game/elements/shapes/ElementShapeQuadSquare.h"
 #include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionPlaySound.h"
@@ -15,11 +19,14 @@
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/definitions/ActCbSelectBase.h"
 #include "game/proofs/definitions/ActionContext.h"
+#include "game/proofs/effects/ActionShowLengthZoneOncircle.h"
 
 #include "platform/core/Time.h"
 #include "platform/render/Texture.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace Mirabon::Zovudedu::Core::Testing {
 namespace {
@@ -233,6 +240,62 @@ protected:
     }
     std::shared_ptr<Platform::Render::Texture> picture;
 };
+
+TEST_F(ProofTaps, ADoubleTapOnAQuadrilateralShowsWhatDefinesIt)
+{
+    const std::vector<Vector2> c{{100, 100}, {300, 100}, {350, 300}, {150, 300}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        Point(c[i]);
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        Segment(c[i], c[(i + 1) % 4]);
+    }
+    const auto DoubleTap = [&](const std::shared_ptr<ElementBase>& shape, Vector2 at) {
+        graph->AddElt(shape, 0, {}, true, false);
+        Paint({{at, 30, shape}});
+        TapAt(at);
+        Finger(at, MouseController::Type::ClicUp);
+        AdvanceTime(0.5);
+        EXPECT_TRUE(input->IsADoubleClick(mouse->m_CurrentEvt));
+        return input->ComputeDoubleClick(mouse->m_CurrentEvt);
+    };
+
+    // A parallelogram: both pairs of opposite sides get a marker pair of their own group.
+    const auto paral = ElementBase::Make<Elements::ElementShapeQuadParallelogram>(c[0], c[1], c[2], c[3],
+                                                                                  EltState::Constructed);
+    ASSERT_TRUE(DoubleTap(paral, {225, 200}));
+    const auto& markers = graph->elementMacaronManager->m_LMac;
+    ASSERT_EQ(markers.size(), 4u);
+    std::map<int, int> groups;
+    for (const auto& m : markers) {
+        ++groups[m->m_GroupID];
+    }
+    EXPECT_EQ(groups.size(), 2u);
+    for (const auto& [group, count] : groups) {
+        EXPECT_EQ(count, 2) << "group " << group;
+    }
+
+    // A square with one side's length: the other three sides take its group.
+    AdvanceTime(2.0);
+    combo->contextManager->CancelCurrentContext();
+    const std::vector<Vector2> q{{500, 100}, {700, 100}, {700, 300}, {500, 300}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        Point(q[i]);
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        Segment(q[i], q[(i + 1) % 4]);
+    }
+    const auto side = Length(q[0], q[1], 7);
+    graph->AddElt(side, 0, {}, true, false);
+    const auto square = ElementBase::Make<Elements::ElementShapeQuadSquare>(q[0], q[1], q[2], q[3],
+                                                                            EltState::Constructed);
+    ASSERT_TRUE(DoubleTap(square, {600, 200}));
+    int ofGroup = 0;
+    for (const auto& l : graph->elementLengthManager->m_LEltLength) {
+        ofGroup += l->m_GroupID == side->m_GroupID ? 1 : 0;
+    }
+    EXPECT_EQ(ofGroup, 4) << "four equal sides";
+}
 
 TEST_F(ProofTaps, ATapOnTheContextShapeReactsAndASecondWithinTheWindowIsADoubleTap)
 {
