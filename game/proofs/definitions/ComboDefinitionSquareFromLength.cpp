@@ -1,20 +1,15 @@
 #include "game/proofs/definitions/ComboDefinitionSquareFromLength.h"
 
 #include "game/elements/ElementGraphManager.h"
-#include "game/elements/kinds/ElementLength.h"
 #include "game/elements/shapes/ElementShapeBase.h"
 #include "game/levels/LevelController.h"
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/definitions/LengthProof.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace Mirabon::Zovudedu::Core::Proofs {
 
 using namespace LengthProof;
-using Elements::ElementLength;
 
 bool ComboDefinitionSquareFromLength::ListContainPnt(const std::vector<Vector2>& points, Vector2 p)
 {
@@ -28,43 +23,7 @@ ComboDefinitionBase::CbState ComboDefinitionSquareFromLength::TestInput(Nodes& n
 
 bool ComboDefinitionSquareFromLength::IsASquare(const Nodes& nodes) const
 {
-    if (nodes.size() < 4) {
-        return false;
-    }
-    // Last tap first.
-    const auto e = LastElements(nodes, 4);
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (!IsLength(e[i])) {
-            return false;
-        }
-        for (std::size_t j = 0; j < i; ++j) {
-            if (e[i]->m_ID == e[j]->m_ID) {
-                return false;
-            }
-        }
-    }
-    auto length = [&e](std::size_t i) { return static_cast<const ElementLength&>(*e[i]).GetLength(); };
-    if (!(std::fabs(length(0) - length(1)) < 0.5f && std::fabs(length(2) - length(3)) < 0.5f &&
-          std::fabs(length(3) - length(0)) < 0.5f)) {
-        return false;
-    }
-    if (!SameColor(e[0], e[1]) || !SameColor(e[2], e[3]) || !SameColor(e[0], e[3])) {
-        return false;
-    }
-    const auto shape = ContextShape();
-    if (!shape) {
-        return false;
-    }
-    const auto border = shape->GetListLengthOnBorder();
-    if (border.size() != 4) {
-        return false;
-    }
-    for (const auto& tapped : e) {
-        if (std::find(border.begin(), border.end(), tapped) == border.end()) {
-            return false;
-        }
-    }
-    return true;
+    return FourEqualBorderLengths(nodes);
 }
 
 void ComboDefinitionSquareFromLength::ApplyEffect(Nodes& tapped)

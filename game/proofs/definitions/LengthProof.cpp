@@ -20,6 +20,7 @@
 #include "game/proofs/effects/ActionThunder.h"
 #include "game/proofs/effects/ActionThunderLength.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Mirabon::Zovudedu::Core::Proofs::LengthProof {
@@ -217,6 +218,47 @@ void NotifyRule(const char* rule, const Nodes& nodes, std::size_t k, const Eleme
     if (level != nullptr && level->helpManager) {
         level->helpManager->NotifyRuleExecuted(rule, LastElements(nodes, k), result);
     }
+}
+
+bool FourEqualBorderLengths(const Nodes& nodes)
+{
+    if (nodes.size() < 4) {
+        return false;
+    }
+    // Last tap first.
+    const auto e = LastElements(nodes, 4);
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!IsLength(e[i])) {
+            return false;
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (e[i]->m_ID == e[j]->m_ID) {
+                return false;
+            }
+        }
+    }
+    auto length = [&e](std::size_t i) { return static_cast<const Elements::ElementLength&>(*e[i]).GetLength(); };
+    if (!(std::fabs(length(0) - length(1)) < 0.5f && std::fabs(length(2) - length(3)) < 0.5f &&
+          std::fabs(length(3) - length(0)) < 0.5f)) {
+        return false;
+    }
+    if (!SameColor(e[0], e[1]) || !SameColor(e[2], e[3]) || !SameColor(e[0], e[3])) {
+        return false;
+    }
+    const auto shape = ContextShape();
+    if (!shape) {
+        return false;
+    }
+    const auto border = shape->GetListLengthOnBorder();
+    if (border.size() != 4) {
+        return false;
+    }
+    for (const auto& tapped : e) {
+        if (std::find(border.begin(), border.end(), tapped) == border.end()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace Mirabon::Zovudedu::Core::Proofs::LengthProof

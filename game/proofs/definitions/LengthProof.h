@@ -45,6 +45,9 @@ std::optional<Utilities::HSV> ColorOf(const Elements::ElementBase& e);
 bool SameColor(const ElementPtr& a, const ElementPtr& b);
 // The first element of the defined context when it is a shape.
 ShapePtr ContextShape();
+// The four last taps are distinct lengths, equal within 0.5, of one colour,
+// and exactly the four lengths on the context shape's border.
+bool FourEqualBorderLengths(const Nodes& nodes);
 // Some polygon has a side at the place of each length, no side serving twice.
 bool SidesFitLengths(const std::vector<Polygon>& polygons, const std::vector<ElementPtr>& lengths);
 // A new shape of the named class on the corners (state Constructed), or none
