@@ -3,6 +3,7 @@
 // look a drag from the length's middle around the circle colours the radii it
 // sweeps, and the gesture ends the circle context.
 #include "BoardDemoScene.h"
+#include "BoardSceneTest.h"
 
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementLengthManager.h"
@@ -41,46 +42,13 @@ Vector2 AtAngle(float degrees, float radius)
     return kCentre + Vector2{std::cos(a), std::sin(a)} * radius;
 }
 
-class BoardSceneCircle : public Mirabon::Zovudedu::Testing::GameStateTest {
+class BoardSceneCircle : public Demo::Testing::BoardSceneTest {
 protected:
-    void SetUp() override
-    {
-        GameStateTest::SetUp();
-        loop = std::make_unique<Platform::Testing::TestLoop>();
-        Platform::Screen::Screen::SetSize(1024, 768);
-        Mirabon::Zovudedu::Utilities::GUIUtility::RefreshVisibleScreenState();
-        loop->loop().AddClient(&system);
-        loop->loop().AddClient(&script);
-        Platform::Engine::SceneManager::Register("Board", Demo::BuildBoardScene);
-        ASSERT_TRUE(Platform::Engine::SceneManager::LoadScene("Board"));
-        loop->Steps(3, kFrame);
-        level = LevelController::instance;
-        ASSERT_NE(level, nullptr);
-    }
-    void TearDown() override
-    {
-        loop->loop().RemoveClient(&script);
-        loop->loop().RemoveClient(&system);
-        loop.reset();
-        GameStateTest::TearDown();
-    }
-    void Play()
-    {
-        for (int i = 0; i < 400 && !script.Done(); ++i) {
-            loop->Step(kFrame);
-        }
-        loop->Steps(10, kFrame);
-    }
+    void Play() { BoardSceneTest::Play(10); }
     std::shared_ptr<ElementLength> LengthOn(float degrees) const
     {
         return level->elementGraphManager->elementLengthManager->FindSegmentLength(kCentre, AtAngle(degrees, 120.0f));
     }
-
-    static constexpr double kFrame = 0.02;
-    std::unique_ptr<Platform::Testing::TestLoop> loop;
-    Platform::Input::InputSystem system{nullptr};
-    Platform::Input::InputScript script;
-    LevelController* level = nullptr;
 };
 
 TEST_F(BoardSceneCircle, ADragAroundTheCircleGivesTheSweptRadiiTheLengthsColour)

@@ -3,6 +3,7 @@
 // on the base fuses the two groups, and an angle marked with the angle tool,
 // selected by a tap and dragged across its vertex, gets its opposite angle.
 #include "BoardDemoScene.h"
+#include "BoardSceneTest.h"
 
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementMacaronManager.h"
@@ -35,36 +36,12 @@ using namespace Mirabon::Zovudedu::Core::Elements;
 using Mirabon::Zovudedu::Core::Levels::LevelController;
 using Platform::Core::Vector2;
 
-class BoardSceneDrags : public Mirabon::Zovudedu::Testing::GameStateTest {
+class BoardSceneDrags : public Demo::Testing::BoardSceneTest {
 protected:
     void SetUp() override
     {
-        GameStateTest::SetUp();
-        loop = std::make_unique<Platform::Testing::TestLoop>();
-        Platform::Screen::Screen::SetSize(1024, 768);
-        Mirabon::Zovudedu::Utilities::GUIUtility::RefreshVisibleScreenState();
-        loop->loop().AddClient(&system);
-        loop->loop().AddClient(&script);
-        Platform::Engine::SceneManager::Register("Board", Demo::BuildBoardScene);
-        ASSERT_TRUE(Platform::Engine::SceneManager::LoadScene("Board"));
-        loop->Steps(3, kFrame);
-        level = LevelController::instance;
-        ASSERT_NE(level, nullptr);
+        ASSERT_NO_FATAL_FAILURE(BoardSceneTest::SetUp());
         graph = level->elementGraphManager.get();
-    }
-    void TearDown() override
-    {
-        loop->loop().RemoveClient(&script);
-        loop->loop().RemoveClient(&system);
-        loop.reset();
-        GameStateTest::TearDown();
-    }
-    void Play()
-    {
-        for (int i = 0; i < 400 && !script.Done(); ++i) {
-            loop->Step(kFrame);
-        }
-        loop->Steps(25, kFrame);
     }
     void ProofLook()
     {
@@ -75,11 +52,6 @@ protected:
         loop->Steps(40, kFrame);
     }
 
-    static constexpr double kFrame = 0.02;
-    std::unique_ptr<Platform::Testing::TestLoop> loop;
-    Platform::Input::InputSystem system{nullptr};
-    Platform::Input::InputScript script;
-    LevelController* level = nullptr;
     ElementGraphManager* graph = nullptr;
 };
 

@@ -4,6 +4,7 @@
 // Drawing the base again makes it blink. In the proof look both markers wear
 // their faces.
 #include "BoardDemoScene.h"
+#include "BoardSceneTest.h"
 
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
@@ -48,36 +49,12 @@ using namespace Mirabon::Zovudedu::Core::Elements;
 using Mirabon::Zovudedu::Core::Levels::LevelController;
 using Platform::Core::Vector2;
 
-class BoardSceneMarkers : public Mirabon::Zovudedu::Testing::GameStateTest {
+class BoardSceneMarkers : public Demo::Testing::BoardSceneTest {
 protected:
     void SetUp() override
     {
-        GameStateTest::SetUp();
-        loop = std::make_unique<Platform::Testing::TestLoop>();
-        Platform::Screen::Screen::SetSize(1024, 768);
-        Mirabon::Zovudedu::Utilities::GUIUtility::RefreshVisibleScreenState();
-        loop->loop().AddClient(&system);
-        loop->loop().AddClient(&script);
-        Platform::Engine::SceneManager::Register("Board", Demo::BuildBoardScene);
-        ASSERT_TRUE(Platform::Engine::SceneManager::LoadScene("Board"));
-        loop->Steps(3, kFrame);
-        level = LevelController::instance;
-        ASSERT_NE(level, nullptr);
+        ASSERT_NO_FATAL_FAILURE(BoardSceneTest::SetUp());
         macs = level->elementGraphManager->elementMacaronManager.get();
-    }
-    void TearDown() override
-    {
-        loop->loop().RemoveClient(&script);
-        loop->loop().RemoveClient(&system);
-        loop.reset();
-        GameStateTest::TearDown();
-    }
-    void Play()
-    {
-        for (int i = 0; i < 400 && !script.Done(); ++i) {
-            loop->Step(kFrame);
-        }
-        loop->Steps(25, kFrame);
     }
     std::shared_ptr<ElementMacaron> OnBase() const
     {
@@ -89,11 +66,6 @@ protected:
         return nullptr;
     }
 
-    static constexpr double kFrame = 0.02;
-    std::unique_ptr<Platform::Testing::TestLoop> loop;
-    Platform::Input::InputSystem system{nullptr};
-    Platform::Input::InputScript script;
-    LevelController* level = nullptr;
     ElementMacaronManager* macs = nullptr;
 };
 

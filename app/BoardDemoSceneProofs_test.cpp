@@ -3,6 +3,7 @@
 // up the band between them, and the triangle's two base angles, marked with the
 // angle tool, prove it isosceles.
 #include "BoardDemoScene.h"
+#include "BoardSceneTest.h"
 
 #include "game/construction/tools/RuleManager.h"
 #include "game/elements/ElementGraphManager.h"
@@ -44,37 +45,8 @@ using Mirabon::Zovudedu::Core::Levels::LevelController;
 using Mirabon::Zovudedu::Core::Proofs::ComboDefinitionBank;
 using Platform::Core::Vector2;
 
-class BoardSceneProofs : public Mirabon::Zovudedu::Testing::GameStateTest {
+class BoardSceneProofs : public Demo::Testing::BoardSceneTest {
 protected:
-    void SetUp() override
-    {
-        GameStateTest::SetUp();
-        loop = std::make_unique<Platform::Testing::TestLoop>();
-        Platform::Screen::Screen::SetSize(1024, 768);
-        Mirabon::Zovudedu::Utilities::GUIUtility::RefreshVisibleScreenState();
-        loop->loop().AddClient(&system);
-        loop->loop().AddClient(&script);
-        Platform::Engine::SceneManager::Register("Board", Demo::BuildBoardScene);
-        ASSERT_TRUE(Platform::Engine::SceneManager::LoadScene("Board"));
-        loop->Steps(3, kFrame);
-        level = LevelController::instance;
-        ASSERT_NE(level, nullptr);
-    }
-    void TearDown() override
-    {
-        loop->loop().RemoveClient(&script);
-        loop->loop().RemoveClient(&system);
-        loop.reset();
-        GameStateTest::TearDown();
-    }
-    void Play()
-    {
-        for (int i = 0; i < 400 && !script.Done(); ++i) {
-            loop->Step(kFrame);
-        }
-        // The interpreter waits for a possible second tap before it reports a tap.
-        loop->Steps(25, kFrame);
-    }
     void ProofLook()
     {
         script.Key(Platform::Input::KeyCode::Space);
@@ -99,12 +71,6 @@ protected:
     {
         return level->actionManager->GetActionsOfType<Mirabon::Zovudedu::Actions::ActionParallelMacaron>().size();
     }
-
-    static constexpr double kFrame = 0.02;
-    std::unique_ptr<Platform::Testing::TestLoop> loop;
-    Platform::Input::InputSystem system{nullptr};
-    Platform::Input::InputScript script;
-    LevelController* level = nullptr;
 };
 
 TEST_F(BoardSceneProofs, InTheProofLookThePairOfMarkersTappedInTurnLightsUpTheBandBetweenTheParallels)

@@ -1,6 +1,7 @@
 // The board scene as the game shows it, driven by scripted pointer input: the
 // player draws with the stroke recogniser, and the eraser waits on its button.
 #include "BoardDemoScene.h"
+#include "BoardSceneTest.h"
 
 #include "game/construction/display/InputRuleManager.h"
 #include "game/elements/shapes/ElementShapeTriBase.h"
@@ -59,49 +60,14 @@ using Mirabon::Zovudedu::Core::Elements::ElementLineSegment;
 using Mirabon::Zovudedu::Core::Levels::LevelController;
 using Platform::Core::Vector2;
 
-class BoardSceneDrawing : public Mirabon::Zovudedu::Testing::GameStateTest {
+class BoardSceneDrawing : public Demo::Testing::BoardSceneTest {
 protected:
-    void SetUp() override
-    {
-        GameStateTest::SetUp();
-        loop = std::make_unique<Platform::Testing::TestLoop>();
-        Platform::Screen::Screen::SetSize(1024, 768);
-        Mirabon::Zovudedu::Utilities::GUIUtility::RefreshVisibleScreenState();
-        loop->loop().AddClient(&system);
-        loop->loop().AddClient(&script);
-        Platform::Engine::SceneManager::Register("Board", Demo::BuildBoardScene);
-        ASSERT_TRUE(Platform::Engine::SceneManager::LoadScene("Board"));
-        loop->Steps(3, kFrame);
-        level = LevelController::instance;
-        ASSERT_NE(level, nullptr);
-    }
-    void TearDown() override
-    {
-        loop->loop().RemoveClient(&script);
-        loop->loop().RemoveClient(&system);
-        loop.reset();
-        GameStateTest::TearDown();
-    }
-    void Play()
-    {
-        for (int i = 0; i < 400 && !script.Done(); ++i) {
-            loop->Step(kFrame);
-        }
-        // The interpreter waits for a possible second tap before it reports a tap.
-        loop->Steps(25, kFrame);
-    }
     bool HasSegment(Vector2 a, Vector2 b) const
     {
         return level->elementGraphManager->FindIfEltAlreadyExist(
             ElementBase::Make<ElementLineSegment>(a, b, ElementBase::State::Constructed),
             Mirabon::Zovudedu::Core::Display::SnapManager::AcceptSnap::All);
     }
-
-    static constexpr double kFrame = 0.02;
-    std::unique_ptr<Platform::Testing::TestLoop> loop;
-    Platform::Input::InputSystem system{nullptr};
-    Platform::Input::InputScript script;
-    LevelController* level = nullptr;
 };
 
 TEST_F(BoardSceneDrawing, ATapMakesAPointAndADragFromAPointToItBuildsTheSegment)
