@@ -216,8 +216,8 @@ public:
     Platform::Core::Color categoryLabelColor{0.91f, 0.76f, 0.54f, 1.0f};
     float categoryLabelPosY = 90.0f;
     float categoryLabelWidth = 220.0f;
-    std::shared_ptr<Display::Buttons::ButtonScreenRatio> categoryDownButton;
-    std::shared_ptr<Display::Buttons::ButtonScreenRatio> categoryUpButton;
+    std::shared_ptr<Zovudedu::Display::Buttons::ButtonScreenRatio> categoryDownButton;
+    std::shared_ptr<Zovudedu::Display::Buttons::ButtonScreenRatio> categoryUpButton;
 
     // Textures loaded at set-up.
     TexturePtr m_TexOverlay;
