@@ -274,6 +274,10 @@ public:
     // --- evolution page ---------------------------------------------------
     // The math card shown, or none.
     GameObjectPtr m_IDCardInstance;
+
+private:
+    // Shared with the badge buttons' handlers, which may outlive the book.
+    std::shared_ptr<Redoriz* const> m_Self = std::make_shared<Redoriz* const>(this);
 };
 
 } // namespace Mirabon::Zovudedu::Core::Levels
