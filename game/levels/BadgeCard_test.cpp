@@ -319,7 +319,8 @@ TEST_F(BadgeCard, ACardWithoutItsPartsStillSelects)
     Tap(TriSingle);
     Settle(0.6);
     Tap(IsoRecto);
-    Settle(0.6);
+    // Nothing slides, so nothing holds the next tap back.
+    EXPECT_EQ(book->actionManager->GetNbAction(), 0);
     Tap(IsoVerso);
     Settle(0.6);
     EXPECT_EQ(book->m_SelectedButton, ButtonOf("Reciprocal_Iso_Length"));
