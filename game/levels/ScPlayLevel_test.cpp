@@ -840,6 +840,9 @@ TEST_F(PlayScene, TheHintButtonOpensThePopupThatOtherPopupsTheBackKeyAndTheWinCl
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(hints.helpPopup.lock(), popup) << "the popup registers with the board's hint manager";
     EXPECT_FALSE(ButtonManager::Instance()->ButtonExists("HelpPopupNextRule"));
+    EXPECT_EQ(scene.chosenLevelId, "Ch1Segment");
+    EXPECT_EQ(hints.player->GetLRuleUsedToResolveLevel(), std::vector<std::string>{"Segment"})
+        << "the level's record is loaded with the level";
 
     TapOn("HelpOpenClose");
     ASSERT_TRUE(hints.GetIsOpen());
