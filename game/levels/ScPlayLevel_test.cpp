@@ -839,6 +839,9 @@ TEST_F(PlayScene, TheHintButtonOpensThePopupThatOtherPopupsTheBackKeyAndTheWinCl
     auto popup = Platform::Engine::World::FindObjectOfType<Mirabon::Zovudedu::Scenes::HelpPopup>(true);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(hints.helpPopup.lock(), popup) << "the popup registers with the board's hint manager";
+    const auto at = popup->gameObject()->transform().position();
+    EXPECT_NEAR(at.x, 0.0f, 1.0f) << "under the hint button, at the top centre";
+    EXPECT_GT(at.y, 300.0f);
     EXPECT_FALSE(ButtonManager::Instance()->ButtonExists("HelpPopupNextRule"));
     EXPECT_EQ(scene.chosenLevelId, "Ch1Segment");
     EXPECT_EQ(hints.player->GetLRuleUsedToResolveLevel(), std::vector<std::string>{"Segment"})

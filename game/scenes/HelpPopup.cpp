@@ -39,8 +39,17 @@ HelpPopup::~HelpPopup()
 void HelpPopup::Start()
 {
     CreateButtons();
-    if (auto* hints = HelpManager::Current()) {
-        hints->helpPopup = std::static_pointer_cast<HelpPopup>(shared_from_this());
+    auto* hints = HelpManager::Current();
+    if (hints == nullptr) {
+        return;
+    }
+    hints->helpPopup = std::static_pointer_cast<HelpPopup>(shared_from_this());
+    // The pop-in grows from the hint button.
+    if (hints->m_BtHpOpCl && gameObject() != nullptr) {
+        const Rect button = hints->m_BtHpOpCl->GetScreenRect();
+        const auto at = Utilities::GUIUtility::V2ScreenToV3Cam({button.x + button.width / 2.0f, button.y + button.height / 2.0f});
+        auto& transform = gameObject()->transform();
+        transform.SetPosition({at.x, at.y, transform.position().z});
     }
 }
 
