@@ -185,7 +185,8 @@ TEST_F(BadgeCard, TappingTheOtherSideOfTheShownBadgeFlipsTheCard)
     const auto verso = ButtonOf("Reciprocal_Iso_Length");
     ASSERT_EQ(book->m_SelectedButton, recto);
     EXPECT_TRUE(CardFaces(0.0f));
-    EXPECT_EQ(book->m_RectoNameText->text(), "Redoriz.Iso_Length_Name");
+    EXPECT_EQ(book->m_RectoNameText->text(), "Isosceles by its sides");
+    EXPECT_EQ(book->m_RectoDescText->text(), "A triangle with two equal sides is isosceles.");
 
     Tap(IsoVerso);
     EXPECT_EQ(book->m_SelectedBadge, verso->GetBadge());
@@ -198,7 +199,7 @@ TEST_F(BadgeCard, TappingTheOtherSideOfTheShownBadgeFlipsTheCard)
     EXPECT_FALSE(recto->IsSelected());
     EXPECT_EQ(verso->texture, verso->m_SelectedTexture);
     EXPECT_TRUE(CardFaces(180.0f));
-    EXPECT_EQ(book->m_VersoNameText->text(), "Redoriz.Reciprocal_Iso_Length_Name");
+    EXPECT_EQ(book->m_VersoNameText->text(), "Sides of an isosceles");
 
     // Tapping the selected badge changes nothing.
     Tap(IsoVerso);

@@ -15,6 +15,7 @@
 #include "game/tutorials/TutorialBank.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/render/Texture.h"
 #include "platform/testing/HeadlessWindow.h"
 
@@ -124,6 +125,7 @@ TEST_F(RedorizContent, BeforeTheWorldMapShowedALevelTheBookIsEmpty)
     AddChapter("A1", {{"L1", "TutoDrawTriangle"}});
     AddChapter("Unknown", {});
     chapters->chapters.pop_back();  // a chapter name the bank does not know is skipped
+    Platform::Engine::ObjectTemplates::Unregister(Redoriz::CardPrefabPath);
     book.Init();
     for (const auto& [category, badges] : book.m_DBadgesPerCat) {
         EXPECT_TRUE(badges.empty());
