@@ -2,6 +2,7 @@
 // Before any header that declares Core::Display: the book's header names the
 // buttons' namespace relative to Core::Levels.
 #include "game/levels/Redoriz.h"
+#include "game/levels/RedorizTemplates.h"
 
 #include "game/foundation/actions/ActionInterpolatePosition.h"
 #include "game/foundation/actions/ActionInterpolateScale.h"
@@ -90,8 +91,7 @@ void HelpManager::Init()
     badgeIncrement = !status || status->IsRightHanded() ? -1.0f : 1.0f;
 
     if (!Platform::Engine::ObjectTemplates::Exists(BadgeTemplate)) {
-        Platform::Engine::ObjectTemplates::Register(BadgeTemplate,
-                                                    [](GameObject& object) { object.AddComponent<BadgeView>(); });
+        RedorizTemplates::RegisterAll();
     }
     badgeStart = Platform::Engine::World::Find("BadgeStart");
     book = Platform::Engine::World::Find("Redoriz");
