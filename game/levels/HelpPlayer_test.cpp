@@ -77,7 +77,8 @@ TEST_F(Hints, TheNextRuleAnswersFromTheBoardAndTheRecord)
     };
     const std::vector<Case> cases{
         {"no record", [] { return std::vector<RulePtr>{}; }, "Empty Help Record"},
-        {"a record already on the board", [] { return std::vector<RulePtr>{Step("Points", {Pnt(A.x, A.y), Pnt(B.x, B.y)}, {Pnt(A.x, A.y)})}; },
+        {"a record already on the board",
+         [] { return std::vector<RulePtr>{Step("Points", {Pnt(A.x, A.y), Pnt(B.x, B.y)}, {Pnt(A.x, A.y)})}; },
          "Level Done"},
         {"a step whose start is missing is passed over",
          [] {
