@@ -34,10 +34,12 @@
 #include "game/levels/CoinsWallet.h"
 #include "game/levels/HelpManager.h"
 #include "game/levels/Level.h"
+#include "game/levels/Redoriz.h"
 #include "game/levels/UndoManager.h"
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/effects/ActionLvlRain.h"
 #include "game/proofs/effects/ActionShapeThunder.h"
+#include "game/scenes/ProfileContext.h"
 #include "game/scenes/ScBase.h"
 #include "game/tutorials/TutoBookManager.h"
 
@@ -84,14 +86,16 @@ void RegisterButton(const std::shared_ptr<Button>& button)
 
 // [SECTION] Construction
 
-LevelController::LevelController(Progression::ProgressionStatusManager* progress, Utilities::FontManager* fonts)
-    : mode(Mode::Play), progressionStatusManager(progress), fontManager(fonts),
+LevelController::LevelController(Progression::ProgressionStatusManager* progress, Utilities::FontManager* fonts,
+                                 std::shared_ptr<Redoriz> book)
+    : mode(Mode::Play), progressionStatusManager(progress), fontManager(fonts), redoriz(std::move(book)),
       tabSounds{"Sounds/Event/RND_drop_00", "Sounds/Event/RND_drop_01", "Sounds/Event/RND_drop_02"}
 {
     Construct();
 }
 
-LevelController::LevelController(Mode m, Utilities::FontManager* fonts) : mode(m), fontManager(fonts)
+LevelController::LevelController(Mode m, Utilities::FontManager* fonts, std::shared_ptr<Redoriz> book)
+    : mode(m), fontManager(fonts), redoriz(std::move(book))
 {
     Construct();
 }
@@ -158,6 +162,13 @@ void LevelController::Initialize()
     elementLayerManager = std::make_shared<Elements::ElementLayerManager>();
     tutoBookManager = std::make_shared<Tutorials::TutoBookManager>();
     Utilities::ColorManager::Init();
+    if (mode == Mode::Editor) {
+        redoriz = nullptr;
+    } else if (!redoriz) {
+        if (auto* profile = Scenes::ProfileContext::Current()) {
+            redoriz = profile->redoriz;
+        }
+    }
     helpManager = std::make_shared<HelpManager>();
     helpManager->mode = HelpManager::Mode::HpPlay;
 }
@@ -266,6 +277,9 @@ void LevelController::Load(std::shared_ptr<Level> lvl)
         RegisterButton(switchModeButton);
     }
     elementGraphManager->ShowNightElt(mode == Mode::Editor || inputMode == InputMode::Combo);
+    if (redoriz) {
+        redoriz->InitLevel();
+    }
 }
 
 void LevelController::SetInputMode(InputMode m)
@@ -332,6 +346,9 @@ void LevelController::Update()
     // The pens after the recogniser, which hands a finished stroke to its morpher.
     Input::TouchPenManager::Instance().Update();
     Utilities::MaterialManager::Instance().UpdateMat();
+    if (redoriz) {
+        redoriz->Update();
+    }
 
     ComputeLevelFinished();
     if (mode == Mode::Play && wallet) {
@@ -481,6 +498,9 @@ void LevelController::OnGUI()
     }
     if (actionManagerBadge) {
         actionManagerBadge->OnGUI();
+    }
+    if (redoriz) {
+        redoriz->OnGUI();
     }
     if (m_ShowMouseinfo && mouseManager != nullptr) {
         mouseManager->Draw();

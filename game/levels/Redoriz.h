@@ -8,6 +8,7 @@
 #include "game/tutorials/TutorialBank.h"
 
 #include "platform/core/Color.h"
+#include "platform/core/Event.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vector3.h"
 
@@ -19,6 +20,11 @@
 
 namespace Platform::Engine {
 class GameObject;
+class Transform;
+}
+
+namespace Mirabon::Zovudedu::Input {
+class MouseController;
 }
 
 namespace Platform::Render {
@@ -216,8 +222,8 @@ public:
     Platform::Core::Color categoryLabelColor{0.91f, 0.76f, 0.54f, 1.0f};
     float categoryLabelPosY = 90.0f;
     float categoryLabelWidth = 220.0f;
-    std::shared_ptr<Display::Buttons::ButtonScreenRatio> categoryDownButton;
-    std::shared_ptr<Display::Buttons::ButtonScreenRatio> categoryUpButton;
+    std::shared_ptr<Zovudedu::Display::Buttons::ButtonScreenRatio> categoryDownButton;
+    std::shared_ptr<Zovudedu::Display::Buttons::ButtonScreenRatio> categoryUpButton;
 
     // Textures loaded at set-up.
     TexturePtr m_TexOverlay;
@@ -274,6 +280,41 @@ public:
     // --- evolution page ---------------------------------------------------
     // The math card shown, or none.
     GameObjectPtr m_IDCardInstance;
+
+    // --- screen: layout, page turns, the goal page and the math card ---------
+    // The book camera's layer: the cards and the Goal page's character.
+    static constexpr int kBookLayer = 15;
+    // Where the Goal page's character stands, in the book camera's world.
+    static constexpr Platform::Core::Vector3 kShepherdPos{-60.0f, -64.0f, 0.0f};
+    // The reference-unit rectangles of one Evolution entry's parts.
+    struct EvoLayout {
+        Platform::Core::Rect line;
+        Platform::Core::Rect character;
+        Platform::Core::Rect shield;
+        Platform::Core::Rect value;
+        Platform::Core::Rect name;
+        Platform::Core::Rect family;
+    };
+    EvoLayout GetEvoLayout(const EvoDisplay& entry) const;
+    void ComputeLayout();
+    TexturePtr CategoryMark(Category category) const;
+    // A page change of the arrows or a swipe: the category, its default badge,
+    // the badges shown and the flip buttons hidden.
+    void ChangeCategory(Category category);
+    void SetGoalTextShown(bool shown);
+    void RemoveSwipeHandler();
+    void ShowMathCard(const Tutorials::TutorialBank::EvoInfo& info);
+    void RemoveMathCard();
+    // Where the Goal page's bubbles gather, in standard-screen units.
+    Platform::Core::Vector2 GoalBubbleCentre() const;
+    // The first descendant named "UltraLaser", each child tested before its own children.
+    static Platform::Engine::Transform* GetUltraLaser(const Platform::Engine::Transform& parent);
+    static void ChangeLayerRecurs(Platform::Engine::GameObject& object, int layer);
+
+    Platform::Core::EventToken m_SwipeToken = 0;
+    std::weak_ptr<Input::MouseController> m_SwipePointer;
+    // The start time of the drag that last turned a page.
+    std::optional<float> m_SwipedDrag;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Levels
