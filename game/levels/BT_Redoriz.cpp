@@ -5,6 +5,7 @@
 #include "game/levels/LevelController.h"
 #include "game/levels/MathCard.h"
 #include "game/levels/Redoriz.h"
+#include "game/levels/RedorizTemplates.h"
 
 #include "platform/core/Time.h"
 #include "platform/engine/BoxCollider2D.h"
@@ -36,6 +37,7 @@ std::shared_ptr<GameObject> BT_Redoriz::CreateInScene(Vector3 at)
     button->m_TexBookOpen = Platform::Render::Texture::Load("Images/Redoriz/BookOpen");
     button->m_TexBookClose = Platform::Render::Texture::Load("Images/Redoriz/BookClose");
     MathCard::RegisterTemplate();
+    RedorizTemplates::RegisterAll();
     button->m_IDCardPrefab = MathCard::TemplatePath;
 
     // The collider's first child is the picture: a hidden picture takes no taps.

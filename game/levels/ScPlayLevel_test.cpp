@@ -21,6 +21,8 @@
 #include "game/levels/LevelController.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/MathCard.h"
+#include "game/levels/LevelTutoInfo.h"
+#include "game/scenes/BT_Level.h"
 #include "game/levels/Redoriz.h"
 #include "game/foundation/input/MouseController.h"
 #include "game/foundation/input/TouchPenManager.h"
@@ -1060,4 +1062,42 @@ TEST(BadgeBookEvolutionPage, ANameOnTheRightMovesByFourFifthsOfTheTriangleShield
     EXPECT_EQ(MathCard::PictureScale(nullptr, 7.0f), (Vector3{7.0f, 1.0f, 7.0f})) << "no picture: no NaN";
     EXPECT_EQ(MathCard::PictureScale(Platform::Render::Texture::Create(0, 0), 7.5f), (Vector3{7.5f, 1.0f, 7.5f}));
     Mirabon::Zovudedu::Testing::ResetGameState();
+}
+
+TEST_F(BadgeBookScene, ThePlaySceneWritesTheLevelStatesSoTheBookHoldsTheBadgesOfReachedLevels)
+{
+    using Mirabon::Zovudedu::Scenes::BT_Level;
+    auto chapter = ChapterBank::Instance()->GetChapter("Chapter1");
+    ASSERT_NE(chapter, nullptr);
+    chapter->levelTutorials = {std::make_shared<LevelTutoInfo>("Ch1Segment", "TutoDrawTriangle"),
+                               std::make_shared<LevelTutoInfo>("Ch1Circle", "TutoCreateTriangleIso")};
+    chapter->levelTutorialMap = {{"Ch1Segment", "TutoDrawTriangle"}, {"Ch1Circle", "TutoCreateTriangleIso"}};
+    Scene().OnButtonReplayClicked();
+    Frames(3);
+    const auto triangles = [this] {
+        std::vector<std::string> names;
+        for (const auto& badge : Book().m_DBadgesPerCat[Redoriz::Category::Triangle]) {
+            names.push_back(badge->GetName());
+        }
+        return names;
+    };
+    EXPECT_EQ(BT_Level::m_DLevelState.at("Ch1Segment"), BT_Level::LvState::Open) << "the level played";
+    EXPECT_EQ(BT_Level::m_DLevelState.at("Ch1Circle"), BT_Level::LvState::Closed);
+    ASSERT_EQ(triangles().size(), 1u) << "only the open level's tutorial gives badges";
+
+    Win(0);
+    Scene().PlayNextLevel();
+    Frames(3);
+    ASSERT_EQ(Scene().chosenLevelId, "Ch1Circle");
+    EXPECT_EQ(BT_Level::m_DLevelState.at("Ch1Segment"), BT_Level::LvState::Finished);
+    EXPECT_EQ(triangles().size(), 2u) << "the won level and the one played now";
+
+    OpenWithItsButton();
+    TapOn("CatUp");
+    TapOn("CatUp");
+    ASSERT_EQ(Book().currentCategory, Redoriz::Category::Triangle);
+    auto first = ButtonManager::Instance()->GetButton("BadgeBtTriangle0");
+    ASSERT_NE(first, nullptr) << "the page's badges are buttons";
+    EXPECT_TRUE(first->active);
+    EXPECT_EQ(Book().m_SelectedBadge, Book().m_DBadgesPerCat[Redoriz::Category::Triangle].front());
 }
