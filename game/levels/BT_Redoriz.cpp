@@ -54,8 +54,16 @@ std::shared_ptr<GameObject> BT_Redoriz::CreateInScene(Vector3 at)
 
 BT_Redoriz::~BT_Redoriz()
 {
+    if (Instance == this) {
+        Instance = nullptr;
+    }
+}
+
+void BT_Redoriz::OnDestroy()
+{
     if (m_SceneLoaded != 0) {
         Platform::Engine::SceneManager::sceneLoaded().Remove(m_SceneLoaded);
+        m_SceneLoaded = 0;
     }
     if (Instance == this) {
         Instance = nullptr;
@@ -68,8 +76,13 @@ void BT_Redoriz::Start()
 {
     Instance = this;
     OriScale = transform().localScale();
+    // Weak: a button freed without being destroyed leaves a handler that does nothing.
     m_SceneLoaded = Platform::Engine::SceneManager::sceneLoaded().Add(
-        [this](Platform::Engine::Scene&, Platform::Engine::LoadSceneMode) { InitRedoriz(); });
+        [weak = weak_from_this()](Platform::Engine::Scene&, Platform::Engine::LoadSceneMode) {
+            if (auto self = std::static_pointer_cast<BT_Redoriz>(weak.lock())) {
+                self->InitRedoriz();
+            }
+        });
 }
 
 float BT_Redoriz::PopFactor(float t)

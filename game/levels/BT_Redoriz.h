@@ -39,6 +39,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     // Takes the current board's book when none is held yet and registers with it.
     void InitRedoriz();
