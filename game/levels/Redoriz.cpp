@@ -74,7 +74,19 @@ Redoriz::Redoriz(Progression::ProgressionStatusManager* progress, Utilities::Fon
 {
 }
 
-Redoriz::~Redoriz() = default;
+Redoriz::~Redoriz()
+{
+    // The button manager outlives a profile's book: take its badges off.
+    if (const auto manager = Zovudedu::Display::Buttons::ButtonManager::Instance()) {
+        for (const auto& [category, buttons] : m_DBadgeBtPerCat) {
+            for (const auto& button : buttons) {
+                if (manager->GetButton(button->name) == button) {
+                    manager->RemoveButton(button);
+                }
+            }
+        }
+    }
+}
 
 void Redoriz::Init()
 {

@@ -315,6 +315,9 @@ public:
     std::weak_ptr<Input::MouseController> m_SwipePointer;
     // The start time of the drag that last turned a page.
     std::optional<float> m_SwipedDrag;
+private:
+    // Shared with the badge buttons' handlers, which may outlive the book.
+    std::shared_ptr<Redoriz* const> m_Self = std::make_shared<Redoriz* const>(this);
 };
 
 } // namespace Mirabon::Zovudedu::Core::Levels

@@ -79,9 +79,12 @@ Redoriz::BadgeButtonPtr Redoriz::CreateBadgeButton(const BadgePtr& badge)
     button->active = false;
     badge->SetButton(button);
     const std::weak_ptr<BadgeButton> weak = button;
-    button->InputUp.Add([this, weak] {
-        if (const auto pressed = weak.lock()) {
-            OnBadgeButtonUp(pressed);
+    const std::weak_ptr<Redoriz* const> self = m_Self;
+    button->InputUp.Add([self, weak] {
+        const auto owner = self.lock();
+        const auto pressed = weak.lock();
+        if (owner && *owner != nullptr && pressed) {
+            (*owner)->OnBadgeButtonUp(pressed);
         }
     });
     list.push_back(button);

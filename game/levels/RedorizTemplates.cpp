@@ -116,13 +116,13 @@ void BuildBadge(GameObject& badge)
 
 void RedorizTemplates::RegisterAll()
 {
-    static bool done = false;
-    if (done) {
-        return;
+    using Platform::Engine::ObjectTemplates;
+    if (!ObjectTemplates::Exists(Redoriz::CardPrefabPath)) {
+        ObjectTemplates::Register(Redoriz::CardPrefabPath, BuildCard);
     }
-    done = true;
-    Platform::Engine::ObjectTemplates::Register(Redoriz::CardPrefabPath, BuildCard);
-    Platform::Engine::ObjectTemplates::Register(BadgeView::PrefabPath, BuildBadge);
+    if (!ObjectTemplates::Exists(BadgeView::PrefabPath)) {
+        ObjectTemplates::Register(BadgeView::PrefabPath, BuildBadge);
+    }
 }
 
 } // namespace Mirabon::Zovudedu::Core::Levels

@@ -9,7 +9,7 @@ public:
     // The book camera's layer, which the card lives in.
     static constexpr int BookLayer = 15;
 
-    // Registers "Prefabs/Redoriz/BadgeCard" and "Prefabs/Badge"; once.
+    // Registers "Prefabs/Redoriz/BadgeCard" and "Prefabs/Badge" unless they exist.
     static void RegisterAll();
 };
 
