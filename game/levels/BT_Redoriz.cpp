@@ -49,6 +49,9 @@ std::shared_ptr<GameObject> BT_Redoriz::CreateInScene(Vector3 at)
     auto renderer = picture->AddComponent<Platform::Render::MeshRenderer>();
     renderer->SetMaterial(std::make_shared<Platform::Render::Material>("Unlit/Transparent"));
     button->SetCloseTexture();
+    // The board is drawn in the GUI pass over what the main camera renders: the
+    // book camera, which renders after the board, shows the button.
+    Redoriz::ChangeLayerRecurs(*root, Redoriz::kBookLayer);
     return root;
 }
 
