@@ -1101,3 +1101,27 @@ TEST_F(BadgeBookScene, ThePlaySceneWritesTheLevelStatesSoTheBookHoldsTheBadgesOf
     EXPECT_TRUE(first->active);
     EXPECT_EQ(Book().m_SelectedBadge, Book().m_DBadgesPerCat[Redoriz::Category::Triangle].front());
 }
+
+TEST_F(BadgeBookScene, TheGoalPageHoldsTheProofLevelsGoalBubblesAndItsGoalText)
+{
+    using Mirabon::Zovudedu::Actions::ActionBulleGoal;
+    OpenProofLevel();
+    Frames(40);
+    ASSERT_EQ(ActionBulleGoal::m_LGoalBubbleRedoriz.size(), Scene().chosenLevel->goals.size())
+        << "one book bubble per goal, beside the goal page's character";
+    EXPECT_EQ(ActionBulleGoal::m_LGoalBubbleRedoriz.front()->comboType, Scene().chosenLevel->goals.front()->type);
+    EXPECT_EQ(ActionBulleGoal::m_LGoalBubbleRedoriz.front()->m_CenterPerso, Book().GoalBubbleCentre());
+
+    auto goalText = Platform::Engine::World::Find("RedorizGoaText")->GetComponent<Platform::Render::TextMesh>();
+    Click(BookButtonPixel());
+    ASSERT_TRUE(Book().IsOpened());
+    ASSERT_EQ(Book().currentCategory, Redoriz::Category::Goal);
+    EXPECT_TRUE(goalText->enabled()) << "the goal page shows its text";
+    EXPECT_EQ(goalText->text(), "Goal of the level");
+    TapOn("CatUp");
+    EXPECT_FALSE(goalText->enabled()) << "no other page does";
+    TapOn("CatDown");
+    EXPECT_TRUE(goalText->enabled());
+    Book().Close();
+    EXPECT_FALSE(goalText->enabled());
+}
