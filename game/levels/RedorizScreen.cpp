@@ -377,7 +377,12 @@ void Redoriz::Open(const std::optional<std::vector<std::string>>& ruleNames)
     }
     RemoveSwipeHandler();
     if (auto* pointer = Input::MouseController::Instance()) {
-        m_SwipeToken = pointer->AddSwipeFunc([this] { OnSwipePage(); });
+        // A handler left behind by a book that is gone does nothing.
+        m_SwipeToken = pointer->AddSwipeFunc([this, alive = std::weak_ptr<int>(m_SwipeLife)] {
+            if (!alive.expired()) {
+                OnSwipePage();
+            }
+        });
         m_SwipePointer = std::static_pointer_cast<Input::MouseController>(pointer->shared_from_this());
     }
     SetBoardInput(false);
