@@ -6,10 +6,12 @@
 #include "game/foundation/audio/AudioPlayer.h"
 #include "game/foundation/buttons/ButtonsTestSupport.h"
 #include "game/levels/BadgeButton.h"
+#include "game/levels/BadgeView.h"
 #include "game/levels/ButtonComparer.h"
 #include "game/levels/Chapter.h"
 #include "game/levels/LevelStatus.h"
 #include "game/levels/Redoriz.h"
+#include "game/levels/RedorizFlipButton.h"
 #include "game/levels/RedorizTemplates.h"
 
 #include "platform/audio/AudioClip.h"
@@ -19,7 +21,11 @@
 #include "platform/core/Quaternion.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -313,7 +319,8 @@ TEST_F(BadgeCard, ACardWithoutItsPartsStillSelects)
     Tap(TriSingle);
     Settle(0.6);
     Tap(IsoRecto);
-    Settle(0.6);
+    // Nothing slides, so nothing holds the next tap back.
+    EXPECT_EQ(book->actionManager->GetNbAction(), 0);
     Tap(IsoVerso);
     Settle(0.6);
     EXPECT_EQ(book->m_SelectedButton, ButtonOf("Reciprocal_Iso_Length"));
@@ -326,6 +333,58 @@ TEST_F(BadgeCard, ACardWithoutItsPartsStillSelects)
     Tap(IsoVerso);
     Settle(0.6);
     EXPECT_EQ(book->m_SelectedButton, ButtonOf("Reciprocal_Iso_Length"));
+}
+
+TEST_F(BadgeCard, APressReleasedOnAFlipButtonTurnsTheCard)
+{
+    // The book camera shows the card's layer.
+    auto cameraObject = Platform::Engine::GameObject::Create("CamRedoRiz");
+    cameraObject->transform().SetPosition({0.0f, 0.0f, -500.0f});
+    auto camera = cameraObject->AddComponent<Platform::Render::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(384.0f);
+    camera->SetCullingMask(1 << RedorizTemplates::BookLayer);
+    Build();
+    book->m_CardGO->SetActive(true);  // shown on a badge page
+    Tap(IsoRecto);
+    Settle(0.6);
+    const auto flip = book->m_FlipBtRectoGO->GetComponent<RedorizFlipButton>();
+    ASSERT_NE(flip, nullptr);
+    EXPECT_EQ(flip->m_Redoriz, book.get());
+    const auto rect = flip->ScreenRect();
+    ASSERT_TRUE(rect.has_value());
+    const Vector2 centre = rect->center();
+    ASSERT_TRUE(Platform::Core::Rect(0, 0, 1024, 768).Contains(centre)) << centre.x << " " << centre.y;
+    Tap(centre);
+    Settle(0.5);
+    EXPECT_EQ(book->m_SelectedButton, ButtonOf("Reciprocal_Iso_Length")) << centre.x << " " << centre.y;
+    EXPECT_TRUE(CardFaces(180.0f));
+}
+
+TEST_F(BadgeCard, ABadgeObjectWearsItsRecordsFrameAndPicture)
+{
+    RedorizTemplates::RegisterAll();
+    const struct {
+        const char* tuto;
+        float shadowScale;
+    } cases[] = {{"TutoDrawTriangle", 1.0f}, {"TutoCbAngleOpposite", 2.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tuto);
+        const auto info = Tutorials::TutorialBank::GetBadgeInfo(c.tuto)[0];
+        const auto badge = Platform::Engine::ObjectTemplates::Instantiate(BadgeView::PrefabPath);
+        ASSERT_NE(badge, nullptr);
+        const auto view = badge->GetComponent<BadgeView>();
+        view->info = info;
+        Frames(1);
+        using Platform::Render::Renderer;
+        using Platform::Render::Texture;
+        const auto background = view->background->GetComponentInChildren<Renderer>(true);
+        const auto foreground = view->foreground->GetComponentInChildren<Renderer>(true);
+        EXPECT_EQ(background->material()->mainTexture(), Texture::Load(info->GetFullPath()));
+        EXPECT_EQ(foreground->material()->mainTexture(), Texture::Load(info->m_BadgeTexPath));
+        EXPECT_NE(foreground->material()->mainTexture(), nullptr);
+        EXPECT_EQ(view->shadow->transform().localScale().x, c.shadowScale);
+    }
 }
 
 TEST_F(BadgeCard, VersosComeFirstAndEveryOtherOrderStays)

@@ -14,7 +14,7 @@ void Dress(const std::shared_ptr<Platform::Engine::GameObject>& part, const std:
     if (!part) {
         return;
     }
-    if (const auto renderer = part->GetComponent<Platform::Render::Renderer>()) {
+    if (const auto renderer = part->GetComponentInChildren<Platform::Render::Renderer>(true)) {
         renderer->material()->SetMainTexture(Platform::Render::Texture::Load(path));
     }
 }

@@ -195,11 +195,14 @@ void Redoriz::SetSelectedButton(const BadgeButtonPtr& button, bool animate)
     if (descText) {
         descText->SetText(Localization::TextManager::Get(m_SelectedBadge->GetDescription()));
     }
+    if (!m_CardGO) {
+        return;
+    }
     if (animate) {
         if (actionManager) {
             actionManager->Add(std::make_shared<Actions::ActionFlipRedorizCard>(m_CardGO, recto));
         }
-    } else if (m_CardGO) {
+    } else {
         m_CardGO->transform().SetLocalEulerAngles({90.0f, 0.0f, restingAngle});
     }
 }
@@ -244,9 +247,11 @@ void Redoriz::OnBadgeButtonUp(const BadgeButtonPtr& button)
     }
 
     Audio::AudioManager::PlayClip2D("Sounds/Redoriz/brrrlll", 0.4f);
-    if (actionManager) {
-        actionManager->Add(std::make_shared<Actions::ActionRedorizFlipButton>(m_FlipBtRectoGO, slideIn));
-        actionManager->Add(std::make_shared<Actions::ActionRedorizFlipButton>(m_FlipBtVersoGO, slideIn));
+    // A flip button the card lacks does not move.
+    for (const auto& flip : {m_FlipBtRectoGO, m_FlipBtVersoGO}) {
+        if (actionManager && flip) {
+            actionManager->Add(std::make_shared<Actions::ActionRedorizFlipButton>(flip, slideIn));
+        }
     }
     SetSelectedButton(button, false);
 }
