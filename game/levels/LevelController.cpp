@@ -86,14 +86,16 @@ void RegisterButton(const std::shared_ptr<Button>& button)
 
 // [SECTION] Construction
 
-LevelController::LevelController(Progression::ProgressionStatusManager* progress, Utilities::FontManager* fonts)
-    : mode(Mode::Play), progressionStatusManager(progress), fontManager(fonts),
+LevelController::LevelController(Progression::ProgressionStatusManager* progress, Utilities::FontManager* fonts,
+                                 std::shared_ptr<Redoriz> book)
+    : mode(Mode::Play), progressionStatusManager(progress), fontManager(fonts), redoriz(std::move(book)),
       tabSounds{"Sounds/Event/RND_drop_00", "Sounds/Event/RND_drop_01", "Sounds/Event/RND_drop_02"}
 {
     Construct();
 }
 
-LevelController::LevelController(Mode m, Utilities::FontManager* fonts) : mode(m), fontManager(fonts)
+LevelController::LevelController(Mode m, Utilities::FontManager* fonts, std::shared_ptr<Redoriz> book)
+    : mode(m), fontManager(fonts), redoriz(std::move(book))
 {
     Construct();
 }
@@ -126,10 +128,6 @@ void LevelController::Construct()
                           10.0f + movesBackgroundRect.height / 2.0f - 12.5f, 110.0f, 25.0f);
 
     wallet = std::make_shared<Coins::CoinsWallet>();
-    // The profile's badge book, in every mode but the editor's.
-    if (mode != Mode::Editor && Scenes::ProfileContext::Current() != nullptr) {
-        redoriz = Scenes::ProfileContext::Current()->redoriz;
-    }
     switchModeComboTexture = Platform::Render::Texture::Load("Images/Buttons/BtChangeMode");
     switchModeRuleTexture = switchModeComboTexture;
     Initialize();
@@ -164,6 +162,13 @@ void LevelController::Initialize()
     elementLayerManager = std::make_shared<Elements::ElementLayerManager>();
     tutoBookManager = std::make_shared<Tutorials::TutoBookManager>();
     Utilities::ColorManager::Init();
+    if (mode == Mode::Editor) {
+        redoriz = nullptr;
+    } else if (!redoriz) {
+        if (auto* profile = Scenes::ProfileContext::Current()) {
+            redoriz = profile->redoriz;
+        }
+    }
     helpManager = std::make_shared<HelpManager>(progressionStatusManager, this, HelpManager::HelpManagerMode::HpPlay);
 }
 
@@ -274,6 +279,9 @@ void LevelController::Load(std::shared_ptr<Level> lvl)
     if (helpManager) {
         helpManager->Init();
     }
+    if (redoriz) {
+        redoriz->InitLevel();
+    }
 }
 
 void LevelController::SetInputMode(InputMode m)
@@ -343,6 +351,9 @@ void LevelController::Update()
     // The pens after the recogniser, which hands a finished stroke to its morpher.
     Input::TouchPenManager::Instance().Update();
     Utilities::MaterialManager::Instance().UpdateMat();
+    if (redoriz) {
+        redoriz->Update();
+    }
 
     ComputeLevelFinished();
     if (mode == Mode::Play && wallet) {
@@ -492,6 +503,9 @@ void LevelController::OnGUI()
     }
     if (actionManagerBadge) {
         actionManagerBadge->OnGUI();
+    }
+    if (redoriz) {
+        redoriz->OnGUI();
     }
     if (m_ShowMouseinfo && mouseManager != nullptr) {
         mouseManager->Draw();

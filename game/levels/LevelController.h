@@ -91,10 +91,13 @@ public:
 
     using TexturePtr = std::shared_ptr<Platform::Render::Texture>;
 
-    // Play mode, with the profile's progress owner (may be none).
-    LevelController(Progression::ProgressionStatusManager* progress, Utilities::FontManager* fonts);
-    // Any mode, without a progress owner.
-    explicit LevelController(Mode m = Mode::Play, Utilities::FontManager* fonts = nullptr);
+    // Play mode, with the profile's progress owner (may be none). Without a badge
+    // book the board takes the current profile's.
+    LevelController(Progression::ProgressionStatusManager* progress, Utilities::FontManager* fonts,
+                    std::shared_ptr<Redoriz> book = nullptr);
+    // Any mode, without a progress owner; the Editor mode has no badge book.
+    explicit LevelController(Mode m = Mode::Play, Utilities::FontManager* fonts = nullptr,
+                             std::shared_ptr<Redoriz> book = nullptr);
     ~LevelController();
     LevelController(const LevelController&) = delete;
     LevelController& operator=(const LevelController&) = delete;

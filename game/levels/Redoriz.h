@@ -8,6 +8,7 @@
 #include "game/tutorials/TutorialBank.h"
 
 #include "platform/core/Color.h"
+#include "platform/core/Event.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vector3.h"
 
@@ -19,6 +20,11 @@
 
 namespace Platform::Engine {
 class GameObject;
+class Transform;
+}
+
+namespace Mirabon::Zovudedu::Input {
+class MouseController;
 }
 
 namespace Platform::Render {
@@ -275,6 +281,42 @@ public:
     // The math card shown, or none.
     GameObjectPtr m_IDCardInstance;
 
+    // --- screen: layout, page turns, the goal page and the math card ---------
+    // The book camera's layer: the cards and the Goal page's character.
+    static constexpr int kBookLayer = 15;
+    // Where the Goal page's character stands, in the book camera's world.
+    static constexpr Platform::Core::Vector3 kShepherdPos{-60.0f, -64.0f, 0.0f};
+    // The reference-unit rectangles of one Evolution entry's parts.
+    struct EvoLayout {
+        Platform::Core::Rect line;
+        Platform::Core::Rect character;
+        Platform::Core::Rect shield;
+        Platform::Core::Rect value;
+        Platform::Core::Rect name;
+        Platform::Core::Rect family;
+    };
+    EvoLayout GetEvoLayout(const EvoDisplay& entry) const;
+    void ComputeLayout();
+    TexturePtr CategoryMark(Category category) const;
+    // A page change of the arrows or a swipe: the category, its default badge,
+    // the badges shown and the flip buttons hidden.
+    void ChangeCategory(Category category);
+    void SetGoalTextShown(bool shown);
+    void RemoveSwipeHandler();
+    void ShowMathCard(const Tutorials::TutorialBank::EvoInfo& info);
+    void RemoveMathCard();
+    // Where the Goal page's bubbles gather, in standard-screen units.
+    Platform::Core::Vector2 GoalBubbleCentre() const;
+    // The first descendant named "UltraLaser", each child tested before its own children.
+    static Platform::Engine::Transform* GetUltraLaser(const Platform::Engine::Transform& parent);
+    static void ChangeLayerRecurs(Platform::Engine::GameObject& object, int layer);
+
+    Platform::Core::EventToken m_SwipeToken = 0;
+    std::weak_ptr<Input::MouseController> m_SwipePointer;
+    // The start time of the drag that last turned a page.
+    std::optional<float> m_SwipedDrag;
+    // Lives as long as the book: the swipe handler holds it weakly.
+    std::shared_ptr<int> m_SwipeLife = std::make_shared<int>(0);
 private:
     // Shared with the badge buttons' handlers, which may outlive the book.
     std::shared_ptr<Redoriz* const> m_Self = std::make_shared<Redoriz* const>(this);

@@ -34,6 +34,9 @@
 #include "game/levels/LevelController.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/ProgressionStatusManager.h"
+#include "game/levels/BT_Redoriz.h"
+#include "game/levels/Redoriz.h"
+#include "game/scenes/BT_Level.h"
 #include "game/foundation/actions/ActionParallel.h"
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboGoalManager.h"
@@ -63,6 +66,7 @@
 #include "platform/gui/GUI.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/Texture.h"
 #include "platform/screen/Screen.h"
 
@@ -139,6 +143,26 @@ void ScPlayLevel::BuildScene(Platform::Engine::Scene& /*scene*/)
     cam->transform().SetPosition({0, 0, -10});
     cam->AddComponent<Platform::Render::Camera>()->SetOrthographicSize(
         static_cast<float>(Platform::Screen::Screen::height()) / 2.0f);
+    // The badge book's camera draws only its own layer, when the book asks it to
+    // in the GUI pass; the main camera leaves that layer to it.
+    auto bookCamera = GameObject::Create("CamRedoRiz");
+    bookCamera->transform().SetPosition({0, 0, -10});
+    auto book = bookCamera->AddComponent<Platform::Render::Camera>();
+    book->SetOrthographicSize(static_cast<float>(Platform::Screen::Screen::height()) / 2.0f);
+    book->SetCullingMask(1 << Redoriz::kBookLayer);
+    book->SetClearFlags(Platform::Render::CameraClearFlags::Nothing);
+    book->SetEnabled(false);
+    auto* main = cam->GetComponent<Platform::Render::Camera>().get();
+    main->SetCullingMask(main->cullingMask() & ~(1 << Redoriz::kBookLayer));
+    auto goalText = GameObject::Create("RedorizGoaText");
+    goalText->SetLayer(Redoriz::kBookLayer);
+    goalText->transform().SetPosition({Redoriz::kShepherdPos.x, Redoriz::kShepherdPos.y + 200.0f, 0.0f});
+    auto goalMesh = goalText->AddComponent<Platform::Render::TextMesh>();
+    goalMesh->SetAnchor(Platform::Render::TextAnchor::MiddleCenter);
+    goalMesh->SetCharacterSize(10.0f);
+    goalMesh->SetFontSize(32);
+    goalMesh->SetEnabled(false);
+
     auto root = GameObject::Create("ScPlayLevel");
     root->AddComponent<Zovudedu::Display::ScreenManager>();
     root->AddComponent<Input::MouseController>();
@@ -151,6 +175,10 @@ void ScPlayLevel::BuildScene(Platform::Engine::Scene& /*scene*/)
     controller->restartPopup->question = "Start the level again?";
     // After the controller, whose start makes the board it registers with.
     GameObject::Create("HelpPopup")->AddComponent<Scenes::HelpPopup>();
+    // The book button stands at the right, below the replay button.
+    const float w = static_cast<float>(Platform::Screen::Screen::width());
+    const float h = static_cast<float>(Platform::Screen::Screen::height());
+    controller->redorizButton = BT_Redoriz::CreateInScene({w / 2.0f - 70.0f, h / 2.0f - 190.0f, 0.0f});
 }
 
 Progression::ProgressionStatusManager* ScPlayLevel::ProgressionStatusManager()
@@ -236,7 +264,9 @@ void ScPlayLevel::InternalStart()
         fades->SetTexture(Platform::Render::Texture::Load("Skin/Vorrel/Fond/fond"));
     }
 
+    FillLevelStatesAndInitBook();
     levelController = std::make_unique<LevelController>(progress, fontManager);
+    redoriz = levelController->redoriz;
     tutorialManager = std::make_shared<Tutorials::TutorialManager>();
     InitShepherd(chapterIndex + 1);
 
@@ -306,8 +336,42 @@ void ScPlayLevel::InternalStart()
                                                               GetLevelIndexInCurrentDifficulty(chosenLevel->name));
 }
 
-void ScPlayLevel::InitShepherd(int /*chapterNumber*/)
+void ScPlayLevel::FillLevelStatesAndInitBook()
 {
+    auto* profile = Scenes::ProfileContext::Current();
+    auto* progress = ProgressionStatusManager();
+    auto* levels = LevelManager::Instance();
+    auto* chapters = ChapterBank::Instance();
+    if (profile == nullptr || !profile->redoriz || progress == nullptr || !progress->Status() || levels == nullptr ||
+        !levels->currentBook || chapters == nullptr) {
+        return;
+    }
+    // No world map exists yet to show the icons: won levels count as finished,
+    // the level played now as open, every other one as closed.
+    using Scenes::BT_Level;
+    const std::string current = progress->currentLevel ? progress->currentLevel->id : std::string();
+    for (const auto& name : levels->currentBook->chapterNames) {
+        if (auto chapter = chapters->GetChapter(name)) {
+            for (const auto& status : progress->Status()->GetOrCreateChapterStatus(*chapter)->levels) {
+                if (!status) {
+                    continue;
+                }
+                BT_Level::m_DLevelState[status->id] = status->isWon          ? BT_Level::LvState::Finished
+                                                      : status->id == current ? BT_Level::LvState::Open
+                                                                              : BT_Level::LvState::Closed;
+            }
+        }
+    }
+    profile->redoriz->Init();
+}
+
+void ScPlayLevel::InitShepherd(int chapterNumber)
+{
+    // The book's Goal page shows its own copy of the chapter's guide.
+    const std::string guide = "Prefabs/Shepherd/Shepherd" + std::to_string(std::clamp(chapterNumber, 1, 8));
+    if (levelController && levelController->redoriz && Platform::Engine::ObjectTemplates::Exists(guide)) {
+        levelController->redoriz->SetShepherd(Platform::Engine::ObjectTemplates::Instantiate(guide));
+    }
     if (auto laser = Platform::Engine::World::Find("UltraLaser")) {
         ultraLaser = laser;
         laser->SetActive(false);
@@ -359,6 +423,9 @@ void ScPlayLevel::GoalIntro()
         }
         if (proof) {
             InitBubbleGoal();
+            if (board->redoriz) {
+                board->redoriz->InitBubbleGoal();
+            }
         }
     }));
     intro->AddAction(Do([board] { board->elementGraphManager->InitShapeProperties(); }));
@@ -500,7 +567,10 @@ void ScPlayLevel::InternalUpdate()
         return;
     }
     levelController->Update();
-    if (levelController->inputMode == LevelController::InputMode::Rule && levelController->state != LevelController::State::Won) {
+    // The open badge book covers the board: no stroke reaches it.
+    const bool bookOpen = levelController->redoriz && levelController->redoriz->IsOpened();
+    if (levelController->inputMode == LevelController::InputMode::Rule &&
+        levelController->state != LevelController::State::Won && !bookOpen) {
         auto& tools = *levelController->ruleManager;
         tools.Update();
         // The stroke recogniser draws while no bar tool is current; a tool switches it
@@ -583,7 +653,9 @@ bool ScPlayLevel::HandleOnScBackButton()
         return false;
     }
     const auto& hints = levelController ? levelController->helpManager : nullptr;
-    if (backPopup && backPopup->m_IsOpen) {
+    if (levelController && levelController->redoriz && levelController->redoriz->IsOpened()) {
+        levelController->redoriz->OnBackButton();
+    } else if (backPopup && backPopup->m_IsOpen) {
         backPopup->Close();
     } else if (restartPopup && restartPopup->m_IsOpen) {
         restartPopup->Close();
@@ -599,6 +671,9 @@ bool ScPlayLevel::HandleOnScBackButton()
 
 void ScPlayLevel::OnOpenPopup()
 {
+    if (levelController && levelController->redoriz && levelController->redoriz->IsOpened()) {
+        levelController->redoriz->Close();
+    }
     Input::MouseController::m_ZoomControl = false;
     Input::MouseController::m_MoveControl = false;
     if (const auto& hints = levelController ? levelController->helpManager : nullptr; hints && hints->m_BtHpOpCl) {
@@ -607,10 +682,16 @@ void ScPlayLevel::OnOpenPopup()
         }
         hints->m_BtHpOpCl->active = false;
     }
+    if (auto button = redorizButton.lock()) {
+        button->SetActive(false);
+    }
 }
 
 void ScPlayLevel::OnClosePopup()
 {
+    if (auto button = redorizButton.lock()) {
+        button->SetActive(true);
+    }
     Input::MouseController::m_ZoomControl = true;
     Input::MouseController::m_MoveControl = true;
     // A running tutorial gives the hint button back itself when it succeeds.
@@ -709,6 +790,9 @@ void ScPlayLevel::OnLevelComplete()
             hints->m_BtHpOpCl->SimulateClickedUp();
         }
         hints->m_BtHpOpCl->active = false;
+    }
+    if (levelController->redoriz && levelController->redoriz->IsOpened()) {
+        levelController->redoriz->Close();
     }
     Platform::Core::Log("Level Complete : " + levelStatus->id + ", Total completed levels : " +
                         std::to_string(progress->Status() ? progress->Status()->TotalCompletedLevels() : 0));

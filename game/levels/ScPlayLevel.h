@@ -50,6 +50,7 @@ namespace Mirabon::Zovudedu::Core::Levels {
 
 class Level;
 class LevelController;
+class Redoriz;
 
 class ScPlayLevel : public Scenes::ScBase {
 public:
@@ -92,6 +93,9 @@ public:
     bool LevelHasTutorial() const;
     bool UseSimplifiedMenuWin() const;
     void InitShepherd(int chapterNumber);
+    // Writes the world map's level states for the current book from the progress
+    // and rebuilds the profile's badge book from them.
+    void FillLevelStatesAndInitBook();
     void CreateReplayLevelButton();
     void GoalIntro();
     // Proof levels: the goals, with the shapes already on the board added, shown
@@ -137,6 +141,8 @@ public:
     std::weak_ptr<Platform::Engine::GameObject> ultraLaser;
     // The badge-book button object, where won badges fly in.
     std::weak_ptr<Platform::Engine::GameObject> redorizButton;
+    // The board's badge book.
+    std::shared_ptr<Redoriz> redoriz;
     std::string levelNumber;
     std::string chapterNumber;
     bool isLevelComplete = false;

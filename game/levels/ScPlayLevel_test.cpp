@@ -21,6 +21,15 @@
 #include "game/levels/LevelBank.h"
 #include "game/levels/LevelController.h"
 #include "game/levels/LevelManager.h"
+#include "game/levels/MathCard.h"
+#include "game/levels/LevelTutoInfo.h"
+#include "game/scenes/BT_Level.h"
+#include "game/levels/Redoriz.h"
+#include "game/foundation/input/MouseController.h"
+#include "game/foundation/input/TouchPenManager.h"
+#include "game/construction/display/InputShapeManager.h"
+#include "platform/render/Camera.h"
+#include "platform/render/TextMesh.h"
 #include "game/levels/ProgressionStatusManager.h"
 #include "game/levels/ScPlayLevel.h"
 #include "game/proofs/ComboContextManager.h"
@@ -79,6 +88,7 @@ using Mirabon::Zovudedu::Core::Progression::ProgressionStatusManager;
 using Mirabon::Zovudedu::Display::Buttons::ButtonManager;
 using Mirabon::Zovudedu::Scenes::ProfileContext;
 using Platform::Core::Vector2;
+using Platform::Core::Vector3;
 using Platform::Testing::LogCapture;
 
 int chosenLevelGoal(ScPlayLevel& scene) { return scene.chosenLevel->goals.at(0)->m_Nb; }
@@ -856,7 +866,14 @@ TEST_F(PlayScene, TheHintButtonOpensThePopupThatOtherPopupsTheBackKeyAndTheWinCl
     }
     EXPECT_TRUE(popup->gameObject()->activeSelf()) << "the pop-in shows it again";
     TapOn("HelpPopupNextRule");
-    EXPECT_TRUE(hints.GetIsOpen()) << "the book opens over the popup";
+    auto& book = *scene.levelController->redoriz;
+    EXPECT_TRUE(book.IsOpened()) << "the next-rule button opens the badge book";
+    EXPECT_FALSE(hints.GetIsOpen()) << "and the book puts the hint popup away";
+    EXPECT_FALSE(hints.m_BtHpOpCl->active);
+    book.Close();
+    EXPECT_TRUE(hints.m_BtHpOpCl->active) << "closing the book gives the hint button back";
+    TapOn("HelpOpenClose");
+    ASSERT_TRUE(hints.GetIsOpen());
     TapOn("HelpPopupClose");
     EXPECT_FALSE(hints.GetIsOpen());
     EXPECT_FALSE(popup->IsOpen());
@@ -920,3 +937,291 @@ TEST_F(PlayScene, ATutorialThatCannotBeInterruptedDropsRuleReports)
 }
 
 } // namespace
+
+// [SECTION] The badge book over the board
+
+class BadgeBookScene : public PlayScene {
+protected:
+    Redoriz& Book() { return *Scene().levelController->redoriz; }
+    // The book button's centre in pointer pixels (y down).
+    Vector2 BookButtonPixel()
+    {
+        auto button = Scene().redorizButton.lock();
+        EXPECT_NE(button, nullptr);
+        const auto at = Platform::Render::Camera::main()->WorldToScreenPoint(button->transform().position());
+        return {at.x, static_cast<float>(Platform::Screen::Screen::height()) - at.y};
+    }
+    void Click(Vector2 pixel, int frames = 6)
+    {
+        script->Click(pixel);
+        Frames(frames, 0.02);
+    }
+    void OpenWithItsButton()
+    {
+        Frames(30); // the goal fades in
+        Click(BookButtonPixel());
+        ASSERT_TRUE(Book().IsOpened());
+    }
+    void Swipe(float dx)
+    {
+        const Vector2 from{400.0f, 400.0f};
+        script->Drag(from, from + Vector2{dx, 0.0f}, 3);
+        Frames(10, 0.02);
+    }
+
+public:
+    static std::shared_ptr<Mirabon::Zovudedu::Core::Tutorials::TutorialBank::EvoInfo> Entry(Vector2 centre,
+                                                                                          bool nameOnRight)
+    {
+        auto info = std::make_shared<Mirabon::Zovudedu::Core::Tutorials::TutorialBank::EvoInfo>();
+        info->m_Name = "Shape.TriIso";
+        info->m_FamillyStr = "TRI";
+        info->m_MathName = "Shape.TriIso";
+        info->m_CharTexPath = "Images/Redoriz/Evolution/Shield_TRI";
+        info->m_ShieldValuePath = "Images/Redoriz/Evolution/Shield_QUA";
+        info->m_SymboleTexPath = "Images/Redoriz/Nothing";
+        info->m_CenterPos = centre;
+        info->m_ShieldOffPos = {30.0f, -60.0f};
+        info->m_LineOffPos = {4.0f, 18.0f};
+        info->m_IsNameOnRight = nameOnRight;
+        info->m_NbrEqualSide = 2;
+        info->m_NbrEqualAngle = 2;
+        return info;
+    }
+};
+
+TEST_F(BadgeBookScene, TheOpeningTapIsNoOutsideTapAndReleasesCloseOnlyOnTheOverlay)
+{
+    OpenWithItsButton();
+    Frames(5, 0.02);
+    EXPECT_TRUE(Book().IsOpened()) << "the release that opened the book is not taken as a tap outside";
+    EXPECT_EQ(Book().currentCategory, Redoriz::Category::Goal);
+
+    const auto title = Book().m_RTitleTap;
+    ASSERT_GT(title.width, 0.0f);
+    Click({title.x + title.width / 2.0f, title.y + title.height / 2.0f});
+    EXPECT_TRUE(Book().IsOpened()) << "the title above the page belongs to the book";
+    Click({512.0f, 400.0f});
+    EXPECT_TRUE(Book().IsOpened()) << "a tap on the page";
+
+    Click({10.0f, 400.0f});
+    EXPECT_FALSE(Book().IsOpened()) << "a release on the dark overlay closes it";
+    Click(BookButtonPixel());
+    EXPECT_TRUE(Book().IsOpened());
+    Click(BookButtonPixel());
+    EXPECT_FALSE(Book().IsOpened()) << "the book button closes it too";
+}
+
+TEST_F(BadgeBookScene, OneSwipeOfAHundredPixelsTurnsOnePageAndShorterOnesNone)
+{
+    OpenWithItsButton();
+    Swipe(99.0f);
+    EXPECT_EQ(Book().currentCategory, Redoriz::Category::Goal) << "99 pixels";
+    Swipe(100.0f);
+    EXPECT_EQ(Book().currentCategory, Redoriz::Category::Power) << "to the right: the previous page, once";
+    Swipe(-160.0f);
+    EXPECT_EQ(Book().currentCategory, Redoriz::Category::Goal) << "to the left: the next one";
+    EXPECT_TRUE(Book().IsOpened()) << "a swipe is no tap outside";
+
+    // The arrows cycle the same way.
+    TapOn("CatUp");
+    EXPECT_EQ(Book().currentCategory, Redoriz::Category::Evolution);
+    TapOn("CatDown");
+    TapOn("CatDown");
+    EXPECT_EQ(Book().currentCategory, Redoriz::Category::Power);
+    Book().Close();
+    Frames(2);
+    EXPECT_FALSE(ButtonManager::Instance()->GetButton("CatUp")->active) << "the arrows sleep while the book is shut";
+}
+
+TEST_F(BadgeBookScene, WhileOpenTheBoardTakesNoStrokeZoomOrPanAndClosingGivesThemBack)
+{
+    using Mirabon::Zovudedu::Input::MouseController;
+    // The hint system's button, active as the level leaves it.
+    auto help = ButtonManager::Instance()->GetButton("HelpOpenClose");
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->active);
+    OpenWithItsButton();
+    EXPECT_FALSE(help->active);
+    EXPECT_FALSE(MouseController::m_ZoomControl);
+    EXPECT_FALSE(MouseController::m_MoveControl);
+    EXPECT_FALSE(Mirabon::Zovudedu::Input::TouchPenManager::Instance().m_IsActive);
+    EXPECT_FALSE(Scene().levelController->inputShapeManager->isActive);
+    EXPECT_TRUE(Scene().levelController->comboManager->inputManager->blockInput) << "no proof taps";
+
+    const std::size_t before = Scene().levelController->elementGraphManager->GetFullElements(true).size();
+    script->Drag(Vector2{412, 384}, Vector2{612, 384}, 30);
+    loop->Steps(60, 0.02);
+    EXPECT_EQ(Scene().levelController->elementGraphManager->GetFullElements(true).size(), before)
+        << "the goal segment drawn over the open book is not built";
+    EXPECT_NE(Scene().levelController->state, LevelController::State::Won);
+
+    // Opened again while open, then closed: the hint button is as it was first.
+    Book().Open(std::string());
+    Frames(2);
+    Click(BookButtonPixel());
+    ASSERT_FALSE(Book().IsOpened());
+    EXPECT_TRUE(help->active);
+    EXPECT_TRUE(MouseController::m_ZoomControl);
+    EXPECT_TRUE(MouseController::m_MoveControl);
+    EXPECT_TRUE(Scene().levelController->inputShapeManager->isActive);
+    script->Drag(Vector2{412, 384}, Vector2{612, 384}, 30);
+    loop->Steps(60, 0.02);
+    EXPECT_EQ(Scene().levelController->state, LevelController::State::Won) << "strokes reach the board again";
+}
+
+TEST_F(BadgeBookScene, AnInactiveHintButtonStaysOffAfterTheBook)
+{
+    auto help = std::make_shared<Mirabon::Zovudedu::Display::Buttons::Button>("HelpOpenClose");
+    help->active = false;
+    ButtonManager::Instance()->AddButton(help);
+    OpenWithItsButton();
+    Book().Close();
+    EXPECT_FALSE(help->active);
+}
+
+TEST_F(BadgeBookScene, TheBackKeyAPopupAndTheWinCloseOnlyTheBook)
+{
+    OpenWithItsButton();
+    PressBack();
+    EXPECT_FALSE(Book().IsOpened());
+    EXPECT_FALSE(Scene().m_IsLeavingScene) << "the back key closed only the book";
+
+    Click(BookButtonPixel());
+    ASSERT_TRUE(Book().IsOpened());
+    Scene().backPopup->Open();
+    Frames(2);
+    EXPECT_FALSE(Book().IsOpened()) << "a popup closes the book";
+    EXPECT_FALSE(Scene().redorizButton.lock()->activeSelf()) << "and hides its button";
+    Scene().backPopup->Close();
+    Frames(2);
+    EXPECT_TRUE(Scene().redorizButton.lock()->activeSelf());
+
+    Click(BookButtonPixel());
+    ASSERT_TRUE(Book().IsOpened());
+    Win(0);
+    EXPECT_FALSE(Book().IsOpened()) << "the win closes it";
+}
+
+TEST_F(BadgeBookScene, ATapOnACharacterOpensItsMathCardAndTheNextPressOnlyClosesIt)
+{
+    OpenWithItsButton();
+    Book().m_LEvoDisplay.emplace_back(Entry({300.0f, 400.0f}, true));
+    TapOn("CatUp");
+    ASSERT_EQ(Book().currentCategory, Redoriz::Category::Evolution);
+
+    const Vector2 character{300.0f, 400.0f}; // a 4:3 screen maps reference units to pixels one to one
+    Click(character);
+    ASSERT_NE(Book().m_IDCardInstance, nullptr) << "the tapped character's card";
+    auto card = Book().m_IDCardInstance->GetComponent<MathCard>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->m_Latin->text(), "ISOSCELES TRIANGLE");
+    EXPECT_EQ(card->m_Family->text(), "Family : TRI") << "the family code itself, untranslated";
+    EXPECT_EQ(card->m_NbrEqualSide->text(), "2");
+    EXPECT_EQ(card->m_NbrAngleRight->text(), "0");
+    EXPECT_EQ(Book().m_IDCardInstance->transform().localScale(), (Vector3{0.5f, 0.5f, 0.5f}));
+    const auto shape = card->m_Shape->transform().localScale();
+    EXPECT_FALSE(std::isnan(shape.x)) << "a missing symbol picture keeps a finite scale";
+    EXPECT_EQ(shape, (Vector3{7.5f, 1.0f, 7.5f}));
+    EXPECT_FLOAT_EQ(card->m_Char->transform().localScale().x, 7.0f * 64.0f / 72.0f);
+
+    Click(character);
+    EXPECT_EQ(Book().m_IDCardInstance, nullptr) << "a press on the character only closes the card";
+    Click(character);
+    ASSERT_NE(Book().m_IDCardInstance, nullptr);
+    PressBack();
+    EXPECT_EQ(Book().m_IDCardInstance, nullptr) << "the back key removes the card";
+    EXPECT_TRUE(Book().IsOpened()) << "and leaves the book open";
+    Click(character);
+    ASSERT_NE(Book().m_IDCardInstance, nullptr);
+    TapOn("CatUp");
+    EXPECT_EQ(Book().m_IDCardInstance, nullptr) << "another page removes it";
+}
+
+TEST(BadgeBookEvolutionPage, ANameOnTheRightMovesByFourFifthsOfTheTriangleShieldForEveryFamily)
+{
+    Mirabon::Zovudedu::Testing::ResetGameState();
+    Redoriz book(nullptr, nullptr);
+    book.m_TexShieldTri = Platform::Render::Texture::Create(64, 72);
+    book.m_TexShieldQua = Platform::Render::Texture::Create(90, 72);
+    book.m_TexDottedLine = Platform::Render::Texture::Create(140, 6);
+    for (const char* family : {"TRI", "QUA"}) {
+        auto left = BadgeBookScene::Entry({300.0f, 400.0f}, false);
+        left->m_FamillyStr = family;
+        auto right = std::make_shared<Mirabon::Zovudedu::Core::Tutorials::TutorialBank::EvoInfo>(*left);
+        right->m_IsNameOnRight = true;
+        const auto a = book.GetEvoLayout(Redoriz::EvoDisplay(left));
+        const auto b = book.GetEvoLayout(Redoriz::EvoDisplay(right));
+        EXPECT_FLOAT_EQ(a.name.x, 300.0f + 30.0f + 4.0f) << family;
+        EXPECT_FLOAT_EQ(b.name.x - a.name.x, 0.8f * 64.0f) << family;
+        EXPECT_FLOAT_EQ(b.family.x - a.family.x, 0.8f * 64.0f) << family;
+        EXPECT_EQ(a.name.y, 400.0f - 60.0f + 18.0f + 12.0f) << "two line heights below the line";
+        EXPECT_EQ(a.family.y, 400.0f - 60.0f + 18.0f - 30.0f);
+        EXPECT_EQ(book.GetEvoShieldTex(family), std::string(family) == "TRI" ? book.m_TexShieldTri : book.m_TexShieldQua);
+    }
+    EXPECT_EQ(MathCard::PictureScale(nullptr, 7.0f), (Vector3{7.0f, 1.0f, 7.0f})) << "no picture: no NaN";
+    EXPECT_EQ(MathCard::PictureScale(Platform::Render::Texture::Create(0, 0), 7.5f), (Vector3{7.5f, 1.0f, 7.5f}));
+    Mirabon::Zovudedu::Testing::ResetGameState();
+}
+
+TEST_F(BadgeBookScene, ThePlaySceneWritesTheLevelStatesSoTheBookHoldsTheBadgesOfReachedLevels)
+{
+    using Mirabon::Zovudedu::Scenes::BT_Level;
+    auto chapter = ChapterBank::Instance()->GetChapter("Chapter1");
+    ASSERT_NE(chapter, nullptr);
+    chapter->levelTutorials = {std::make_shared<LevelTutoInfo>("Ch1Segment", "TutoDrawTriangle"),
+                               std::make_shared<LevelTutoInfo>("Ch1Circle", "TutoCreateTriangleIso")};
+    chapter->levelTutorialMap = {{"Ch1Segment", "TutoDrawTriangle"}, {"Ch1Circle", "TutoCreateTriangleIso"}};
+    Scene().OnButtonReplayClicked();
+    Frames(3);
+    const auto triangles = [this] {
+        std::vector<std::string> names;
+        for (const auto& badge : Book().m_DBadgesPerCat[Redoriz::Category::Triangle]) {
+            names.push_back(badge->GetName());
+        }
+        return names;
+    };
+    EXPECT_EQ(BT_Level::m_DLevelState.at("Ch1Segment"), BT_Level::LvState::Open) << "the level played";
+    EXPECT_EQ(BT_Level::m_DLevelState.at("Ch1Circle"), BT_Level::LvState::Closed);
+    ASSERT_EQ(triangles().size(), 1u) << "only the open level's tutorial gives badges";
+
+    Win(0);
+    Scene().PlayNextLevel();
+    Frames(3);
+    ASSERT_EQ(Scene().chosenLevelId, "Ch1Circle");
+    EXPECT_EQ(BT_Level::m_DLevelState.at("Ch1Segment"), BT_Level::LvState::Finished);
+    EXPECT_EQ(triangles().size(), 2u) << "the won level and the one played now";
+
+    OpenWithItsButton();
+    TapOn("CatUp");
+    TapOn("CatUp");
+    ASSERT_EQ(Book().currentCategory, Redoriz::Category::Triangle);
+    auto first = ButtonManager::Instance()->GetButton("BadgeBtTriangle0");
+    ASSERT_NE(first, nullptr) << "the page's badges are buttons";
+    EXPECT_TRUE(first->active);
+    EXPECT_EQ(Book().m_SelectedBadge, Book().m_DBadgesPerCat[Redoriz::Category::Triangle].front());
+}
+
+TEST_F(BadgeBookScene, TheGoalPageHoldsTheProofLevelsGoalBubblesAndItsGoalText)
+{
+    using Mirabon::Zovudedu::Actions::ActionBulleGoal;
+    OpenProofLevel();
+    Frames(40);
+    ASSERT_EQ(ActionBulleGoal::m_LGoalBubbleRedoriz.size(), Scene().chosenLevel->goals.size())
+        << "one book bubble per goal, beside the goal page's character";
+    EXPECT_EQ(ActionBulleGoal::m_LGoalBubbleRedoriz.front()->comboType, Scene().chosenLevel->goals.front()->type);
+    EXPECT_EQ(ActionBulleGoal::m_LGoalBubbleRedoriz.front()->m_CenterPerso, Book().GoalBubbleCentre());
+
+    auto goalText = Platform::Engine::World::Find("RedorizGoaText")->GetComponent<Platform::Render::TextMesh>();
+    Click(BookButtonPixel());
+    ASSERT_TRUE(Book().IsOpened());
+    ASSERT_EQ(Book().currentCategory, Redoriz::Category::Goal);
+    EXPECT_TRUE(goalText->enabled()) << "the goal page shows its text";
+    EXPECT_EQ(goalText->text(), "Goal of the level");
+    TapOn("CatUp");
+    EXPECT_FALSE(goalText->enabled()) << "no other page does";
+    TapOn("CatDown");
+    EXPECT_TRUE(goalText->enabled());
+    Book().Close();
+    EXPECT_FALSE(goalText->enabled());
+}

@@ -1,6 +1,8 @@
 #include "game/scenes/ProfileContext.h"
 
+#include "game/foundation/drawing/FontManager.h"
 #include "game/levels/ProgressionStatusManager.h"
+#include "game/levels/Redoriz.h"
 
 #include "libs/persistence/files/ObjectFileStorer.h"
 #include "libs/persistence/serializers/JsonUtilitySerializor.h"
@@ -15,6 +17,7 @@ ProfileContext::ProfileContext(std::shared_ptr<AccountServices::Storage::FileBas
     Core::Progression::RegisterProgressionTypes();
     progressionStatusManager = std::make_unique<Core::Progression::ProgressionStatusManager>(profileStore, levelManager);
     progressionStatusManager->Initialize();
+    redoriz = std::make_shared<Core::Levels::Redoriz>(progressionStatusManager.get(), Utilities::FontManager::Instance());
     s_Current = this;
 }
 

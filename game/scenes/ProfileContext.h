@@ -36,8 +36,8 @@ public:
 
     const std::shared_ptr<AccountServices::Storage::FileBaseStorageWithId> profileStore;
     std::unique_ptr<Core::Progression::ProgressionStatusManager> progressionStatusManager;
-    // The profile's badge book, set by the composition; a board in Play or Porte
-    // mode takes it.
+    // The profile's badge book, made with its progression manager and the game's
+    // font manager; a board in Play or Porte mode takes it.
     std::shared_ptr<Core::Levels::Redoriz> redoriz;
 
 private:

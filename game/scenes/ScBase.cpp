@@ -6,6 +6,8 @@
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/drawing/FontManager.h"
 #include "game/foundation/logging/LogManager.h"
+#include "game/levels/LevelController.h"
+#include "game/levels/Redoriz.h"
 
 #include "libs/transitions/ITransitionerManager.h"
 #include "platform/async/AsyncOperationTask.h"
@@ -135,8 +137,18 @@ bool ScBase::IsUserTriggersBack()
     return Platform::Input::Input::GetKeyDown(Platform::Input::KeyCode::Escape);
 }
 
-void ScBase::SetActiveRedoriz(bool /*active*/) {}
+void ScBase::SetActiveRedoriz(bool active)
+{
+    if (auto* board = Core::Levels::LevelController::instance; board != nullptr && board->redoriz) {
+        board->redoriz->SetActive(active);
+    }
+}
 
-void ScBase::SetActiveRedorizBtOpen(bool /*active*/) {}
+void ScBase::SetActiveRedorizBtOpen(bool active)
+{
+    if (auto* board = Core::Levels::LevelController::instance; board != nullptr && board->redoriz) {
+        board->redoriz->SetBtOpenActive(active);
+    }
+}
 
 } // namespace Mirabon::Zovudedu::Scenes

@@ -40,6 +40,7 @@
 #include "game/tutorials/TutorialBank.h"
 #include "game/scenes/AppStatusManager.h"
 #include "game/scenes/BT_Level.h"
+#include "game/levels/BT_Redoriz.h"
 #include "game/scenes/FadeLevelManager.h"
 #include "game/scenes/GOLoader.h"
 
@@ -105,6 +106,7 @@ inline void ResetGameState()
     Utilities::BatchModeUtility::ResetForTesting();
     Core::Tutorials::TutorialBank::ResetStatics();
     Scenes::BT_Level::ResetStatics();
+    Core::Levels::BT_Redoriz::ResetStatics();
 }
 
 // Every test starts and ends with the game's class-wide state at its start values.
