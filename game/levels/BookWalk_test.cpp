@@ -10,6 +10,9 @@
 #include "game/foundation/json/JsonRequest.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/BookBank.h"
+#include "game/proofs/ComboContextManager.h"
+#include "game/proofs/ComboInputManager.h"
+#include "game/proofs/ComboManager.h"
 #include "game/levels/ChapterBank.h"
 #include "game/levels/GamingStatsMgr.h"
 #include "game/levels/Level.h"
@@ -42,6 +45,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <limits>
 #include <sstream>
 
@@ -170,6 +174,10 @@ protected:
             }
         }
         EXPECT_NE(best, nullptr) << "a shape near " << at.x << "," << at.y;
+        if (best && std::getenv("WALK_DEBUG")) {
+            const auto r = best->GetRctFace();
+            std::cout << "   face " << r.x << "," << r.y << " " << r.width << "x" << r.height << std::endl;
+        }
         return best ? best->GetRctFace().center() : at;
     }
 
@@ -204,6 +212,11 @@ protected:
             loop->Steps(1, 0.02);
         }
         loop->Steps(40, 0.02);
+        if (std::getenv("WALK_DEBUG")) {
+            auto& combo = *Scene().levelController->comboManager;
+            std::cout << "   ctx " << combo.contextManager->currentContextElements.size() << " seq "
+                      << combo.inputManager->inputCombos.size() << std::endl;
+        }
     }
 
     std::filesystem::path dataFolder;
@@ -250,6 +263,11 @@ TEST_F(BookWalk, EveryLevelOfTheBookIsWonByReplayingItsSolutionWithTheMouse)
             }
             EXPECT_EQ(board.state, LevelController::State::Won);
             if (board.state != LevelController::State::Won) {
+                if (std::getenv("WALK_DEBUG")) {
+                    for (const auto& e : board.elementGraphManager->GetFullElements(true)) {
+                        std::cout << "  " << e->GetClassName() << " " << e->m_ID << " state " << static_cast<int>(e->m_State) << " " << Json::Json::Serialize(Json::JsonValue(e->GetData()), false).value_or("?") << std::endl;
+                    }
+                }
                 continue;
             }
             EXPECT_EQ(scene.levelResult.stars.size(), 3u) << "the level-complete hook ran once";
