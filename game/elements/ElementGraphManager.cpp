@@ -331,7 +331,7 @@ bool ElementGraphManager::AddEltKnown(const ElementPtr& eb, int _pass, const Ele
     }
     InitShapeProperties();
     if (auto* board = Board(); board != nullptr && board->helpManager &&
-                               board->helpManager->mode == Levels::HelpManager::Mode::HpPlay &&
+                               board->helpManager->mode == Levels::HelpManager::HelpManagerMode::HpPlay &&
                                board->helpManager->player) {
         board->helpManager->player->UpdateRuleDone();
     }

@@ -408,14 +408,25 @@ TEST_F(GraphTest, InsertionRefreshesProofPreselectionAndHints)
     Mirabon::Zovudedu::Core::Proofs::ComboManager combo;
     combo.contextManager->filteredElements.push_back(Pnt(1, 1));
     level->helpManager = std::make_shared<HelpManager>();
+    // Each step builds a point that a later step starts from, so that only the
+    // insertion (not "nobody needs it") can mark it done.
+    auto step = [](std::shared_ptr<ElementBase> product, std::shared_ptr<ElementBase> start) {
+        auto rule = std::make_shared<Mirabon::Zovudedu::Core::Levels::HelpRule>();
+        rule->name = "Point";
+        rule->elements = {std::move(product)};
+        rule->startElements = {std::move(start)};
+        return rule;
+    };
+    const std::vector<std::shared_ptr<Mirabon::Zovudedu::Core::Levels::HelpRule>> steps{
+        step(Pnt(0, 0), Pnt(50, 50)), step(Pnt(10, 0), Pnt(50, 50)), step(Pnt(90, 90), Pnt(0, 0)),
+        step(Pnt(91, 91), Pnt(10, 0))};
+    level->helpManager->player->Init(&steps);
     Draw(Pnt(0, 0));
     EXPECT_TRUE(combo.contextManager->filteredElements.empty());
-    EXPECT_EQ(level->helpManager->player->m_NbRuleUpdate, 1);
-    level->helpManager->mode = HelpManager::Mode::HpRecord;
+    EXPECT_TRUE(level->helpManager->player->doneRules[0]);
+    level->helpManager->mode = HelpManager::HelpManagerMode::HpRecord;
     Draw(Pnt(10, 0));
-    EXPECT_EQ(level->helpManager->player->m_NbRuleUpdate, 1) << "only while hints play";
-    Draw(Pnt(10, 0));
-    EXPECT_EQ(level->helpManager->player->m_NbRuleUpdate, 1);
+    EXPECT_FALSE(level->helpManager->player->doneRules[1]) << "only while hints play";
 }
 
 class ShapeMissingProperties : public ElementShapeBase {

@@ -11,6 +11,7 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
+#include "game/levels/HelpManager.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
 #include "game/levels/ProgressionStatusManager.h"
@@ -61,6 +62,7 @@ inline void ResetBoardSingletons()
     Progression::ProgressionStatusManager::ResetInstance();
     Utilities::GUIUtility::ResetToFirstUse();
     Platform::Screen::Screen::Reset();
+    HelpManager::ResetStatics();
 }
 
 class Board : public ::testing::Test {

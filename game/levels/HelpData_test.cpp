@@ -88,7 +88,7 @@ TEST_F(HintRecords, ALevelsRecordIsFoundByItsNameAndAMissingOrBrokenOneIsEmpty)
     EXPECT_TRUE(broken->m_LHpRule.empty());
     EXPECT_TRUE(Logged("Hint record LD/HelpRecords/HpL2 could not be read"));
 
-    hints.mode = HelpManager::Mode::HpRecord;
+    hints.mode = HelpManager::HelpManagerMode::HpRecord;
     EXPECT_EQ(hints.LoadRecord("L1"), nullptr) << "nothing to follow while recording";
 }
 

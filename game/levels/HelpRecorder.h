@@ -14,20 +14,12 @@ class HelpRecorder {
 public:
     using ElementList = std::vector<std::shared_ptr<Elements::ElementBase>>;
 
-    // A step with its products, which become known elements; a step that
-    // produced nothing is not recorded.
-    void AddNewRule(const std::string& ruleName, const ElementList& startElements, const ElementList& produced)
-    {
-        if (produced.empty()) {
-            return;
-        }
-        auto rule = std::make_shared<HelpRule>();
-        rule->name = ruleName;
-        rule->elements = produced;
-        rule->startElements = startElements;
-        rules.push_back(rule);
-        currentElements.insert(currentElements.end(), produced.begin(), produced.end());
-    }
+    // No steps; the known elements are the board's (without the carriers' pieces).
+    void Init();
+    // A step with its products, which become known elements. Without products
+    // passed in, the products are the board's elements at a place no known
+    // element takes; a step that produced nothing is not recorded.
+    void AddNewRule(const std::string& ruleName, const ElementList& startElements, const ElementList& produced = {});
 
     std::vector<std::shared_ptr<HelpRule>> rules;
     ElementList currentElements;

@@ -158,8 +158,7 @@ void LevelController::Initialize()
     elementLayerManager = std::make_shared<Elements::ElementLayerManager>();
     tutoBookManager = std::make_shared<Tutorials::TutoBookManager>();
     Utilities::ColorManager::Init();
-    helpManager = std::make_shared<HelpManager>();
-    helpManager->mode = HelpManager::Mode::HpPlay;
+    helpManager = std::make_shared<HelpManager>(progressionStatusManager, this, HelpManager::HelpManagerMode::HpPlay);
 }
 
 // [SECTION] Loading a level
@@ -266,6 +265,9 @@ void LevelController::Load(std::shared_ptr<Level> lvl)
         RegisterButton(switchModeButton);
     }
     elementGraphManager->ShowNightElt(mode == Mode::Editor || inputMode == InputMode::Combo);
+    if (helpManager) {
+        helpManager->Init();
+    }
 }
 
 void LevelController::SetInputMode(InputMode m)
@@ -328,6 +330,9 @@ void LevelController::Update()
     Elements::Characters::ElementCharacterManager::Instance().Update();
     if (inputShapeManager) {
         inputShapeManager->Update();
+    }
+    if (helpManager) {
+        helpManager->Update();
     }
     // The pens after the recogniser, which hands a finished stroke to its morpher.
     Input::TouchPenManager::Instance().Update();

@@ -80,6 +80,7 @@ namespace Mirabon::Zovudedu::Core::Levels {
 
 class HelpManager;
 class Level;
+class Redoriz;
 class UndoManager;
 
 class LevelController {
@@ -180,6 +181,8 @@ public:
     std::shared_ptr<Display::AnimationManager> animationManager;
     std::shared_ptr<Tutorials::TutoBookManager> tutoBookManager;
     std::shared_ptr<HelpManager> helpManager;
+    // The profile's badge book; none in the Editor mode.
+    std::shared_ptr<Redoriz> redoriz;
     std::shared_ptr<Coins::CoinsWallet> wallet;
     std::shared_ptr<Zovudedu::Display::Buttons::Button> switchModeButton;
     TexturePtr switchModeComboTexture;

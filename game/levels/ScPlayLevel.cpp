@@ -13,6 +13,7 @@
 #include "game/elements/skins/day/SkinDayPnt.h"
 #include "game/foundation/actions/ActionBase.h"
 #include "game/foundation/actions/ActionDelegate.h"
+#include "game/foundation/actions/ActionInterpolateScale.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionSerie.h"
 #include "game/foundation/actions/ActionWait.h"
@@ -27,6 +28,7 @@
 #include "game/levels/ChapterBank.h"
 #include "game/levels/CoinsWallet.h"
 #include "game/levels/GamingStatsMgr.h"
+#include "game/levels/HelpManager.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelBank.h"
 #include "game/levels/LevelController.h"
@@ -40,6 +42,7 @@
 #include "game/proofs/effects/ActionBulleGoal.h"
 #include "game/proofs/effects/ActionEndLevel.h"
 #include "game/scenes/FadeLevelManager.h"
+#include "game/scenes/HelpPopup.h"
 #include "game/scenes/IAppContextServiceLayer.h"
 #include "game/scenes/Popup.h"
 #include "game/scenes/ProfileContext.h"
@@ -70,6 +73,7 @@ namespace Mirabon::Zovudedu::Core::Levels {
 using Platform::Core::Rect;
 using Platform::Core::Time;
 using Platform::Core::Vector2;
+using Platform::Core::Vector3;
 using Progression::LevelStatus;
 using Utilities::GUIUtility;
 using Zovudedu::Display::Buttons::Button;
@@ -145,6 +149,8 @@ void ScPlayLevel::BuildScene(Platform::Engine::Scene& /*scene*/)
     controller->backPopup->question = "Leave the level?";
     controller->restartPopup = GameObject::Create("RestartPopup")->AddComponent<Scenes::Popup>();
     controller->restartPopup->question = "Start the level again?";
+    // After the controller, whose start makes the board it registers with.
+    GameObject::Create("HelpPopup")->AddComponent<Scenes::HelpPopup>();
 }
 
 Progression::ProgressionStatusManager* ScPlayLevel::ProgressionStatusManager()
@@ -576,10 +582,13 @@ bool ScPlayLevel::HandleOnScBackButton()
     if (!IsUserTriggersBack()) {
         return false;
     }
+    const auto& hints = levelController ? levelController->helpManager : nullptr;
     if (backPopup && backPopup->m_IsOpen) {
         backPopup->Close();
     } else if (restartPopup && restartPopup->m_IsOpen) {
         restartPopup->Close();
+    } else if (hints && hints->GetIsOpen()) {
+        hints->Close();
     } else {
         OnButtonBackClicked(true);
     }
@@ -592,12 +601,46 @@ void ScPlayLevel::OnOpenPopup()
 {
     Input::MouseController::m_ZoomControl = false;
     Input::MouseController::m_MoveControl = false;
+    if (const auto& hints = levelController ? levelController->helpManager : nullptr; hints && hints->m_BtHpOpCl) {
+        if (hints->GetIsOpen()) {
+            hints->m_BtHpOpCl->SimulateClickedUp();
+        }
+        hints->m_BtHpOpCl->active = false;
+    }
 }
 
 void ScPlayLevel::OnClosePopup()
 {
     Input::MouseController::m_ZoomControl = true;
     Input::MouseController::m_MoveControl = true;
+    // No tutorial is started yet on this board, so none holds the hint button back.
+    if (const auto& hints = levelController ? levelController->helpManager : nullptr;
+        hints && hints->m_BtHpOpCl && !isLevelComplete) {
+        hints->m_BtHpOpCl->active = true;
+    }
+}
+
+void ScPlayLevel::ComputePopupScale(Platform::Engine::GameObject* popup)
+{
+    auto* board = LevelController::instance;
+    if (popup == nullptr || board == nullptr || !board->actionManager) {
+        return;
+    }
+    auto object = popup->shared_from_this();
+    object->SetActive(false);
+    auto popIn = std::make_shared<Actions::ActionParallel>();
+    popIn->AddAction(std::make_shared<Actions::ActionInterpolateScale>(
+        board->actionManager.get(), object, Vector3{0.0f, 0.0f, 0.0f}, Vector3{1.0f, 1.0f, 1.0f}, 0.55f,
+        Utilities::InterpolationUtility::Equations::ElasticEaseOut));
+    auto show = std::make_shared<Actions::ActionDelegate>();
+    std::weak_ptr<Platform::Engine::GameObject> weak = object;
+    show->StartActionEvent.Add([weak] {
+        if (auto o = weak.lock()) {
+            o->SetActive(true);
+        }
+    });
+    popIn->AddAction(show);
+    board->actionManager->Add(popIn);
 }
 
 // [SECTION] Level numbers
@@ -660,6 +703,12 @@ void ScPlayLevel::OnLevelComplete()
     SaveProgress();
     Analytics::GamingStatsMgr::GetInstance().NotifyLevelEnd(*levelStatus, CalculateLevelProgress());
     CreateCharacterWinAnim();
+    if (const auto& hints = levelController->helpManager; hints && hints->m_BtHpOpCl) {
+        if (hints->GetIsOpen()) {
+            hints->m_BtHpOpCl->SimulateClickedUp();
+        }
+        hints->m_BtHpOpCl->active = false;
+    }
     Platform::Core::Log("Level Complete : " + levelStatus->id + ", Total completed levels : " +
                         std::to_string(progress->Status() ? progress->Status()->TotalCompletedLevels() : 0));
     if (dataStorageManager != nullptr) {

@@ -100,6 +100,9 @@ public:
     void InitBubbleGoal();
     void OnOpenPopup();
     void OnClosePopup();
+    // The pop-in of a popup's object: hidden, then grown from nothing to its
+    // scale over 0.55 s on the board's main timeline, shown as it starts.
+    static void ComputePopupScale(Platform::Engine::GameObject* popup);
 
     void DrawMenuWin();
     void DrawMenuWinSlot(int slot, bool earned, const std::string& label);

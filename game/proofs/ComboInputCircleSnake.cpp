@@ -284,8 +284,8 @@ bool ComboInputCircleSnake::DragEnd(const Evt&)
         if (auto* context = Context()) {
             context->CancelCurrentContext();
         }
-        if (auto* level = Levels::LevelController::instance; swept && level != nullptr && level->helpManager) {
-            level->helpManager->NotifyRuleExecuted(RuleName, m_FoundCircle, LLenghtHist);
+        if (swept) {
+            Levels::HelpManager::NotifyRuleExecuted(RuleName, m_FoundCircle, LLenghtHist);
         }
     }
     Forget();

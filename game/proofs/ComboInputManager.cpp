@@ -431,11 +431,9 @@ void ComboInputManager::DragEnd(const Evt& evt)
             markers->CleanMacaron();
             const auto after = markers->GetMacaronFromGroupID(macaronToDrag->m_GroupID);
             if (after.size() > transformedMacarons.size()) {
-                if (auto* level = Levels::LevelController::instance; level != nullptr && level->helpManager) {
-                    level->helpManager->NotifyRuleExecuted("FusionMacaron",
-                                                           Elements::ElementMacaronManager::GetBaseListFromLMac(transformedMacarons),
-                                                           Elements::ElementMacaronManager::GetBaseListFromLMac(after));
-                }
+                Levels::HelpManager::NotifyRuleExecuted("FusionMacaron",
+                                                        Elements::ElementMacaronManager::GetBaseListFromLMac(transformedMacarons),
+                                                        Elements::ElementMacaronManager::GetBaseListFromLMac(after));
             }
         }
         macaronToDrag = nullptr;
@@ -721,9 +719,7 @@ bool ComboInputManager::ComputeDoubleClick(const Evt& evt)
         if (auto* context = Context()) {
             context->CancelCurrentContext();
         }
-        if (auto* level = Levels::LevelController::instance; level != nullptr && level->helpManager) {
-            level->helpManager->NotifyRuleExecuted(rule, picked);
-        }
+        Levels::HelpManager::NotifyRuleExecuted(rule, picked);
     } else {
         SendCharacterEvent(picked, Event::Name::OnInteract);
     }

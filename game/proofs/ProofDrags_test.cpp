@@ -301,7 +301,7 @@ protected:
             }
         }
         ASSERT_TRUE(dragged);
-        level->helpManager->mode = Levels::HelpManager::Mode::HpRecord;
+        level->helpManager->mode = Levels::HelpManager::HelpManagerMode::HpRecord;
         Paint({{dragged->m_Pnt, dragged}});
     }
     std::vector<std::shared_ptr<Elements::ElementLineBase>> lines;

@@ -9,6 +9,7 @@
 
 namespace Mirabon::Zovudedu::Core::Levels {
 class LevelManager;
+class Redoriz;
 }
 
 namespace Mirabon::Zovudedu::Core::Progression {
@@ -35,6 +36,9 @@ public:
 
     const std::shared_ptr<AccountServices::Storage::FileBaseStorageWithId> profileStore;
     std::unique_ptr<Core::Progression::ProgressionStatusManager> progressionStatusManager;
+    // The profile's badge book, set by the composition; a board in Play or Porte
+    // mode takes it.
+    std::shared_ptr<Core::Levels::Redoriz> redoriz;
 
 private:
     static inline ProfileContext* s_Current = nullptr;

@@ -29,6 +29,7 @@
 #include "game/foundation/text/TextManager.h"
 #include "game/foundation/utilities/BatchModeUtility.h"
 #include "game/foundation/utilities/GUIUtility.h"
+#include "game/levels/HelpManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/proofs/effects/ActionBulleGoal.h"
 #include "game/proofs/effects/ActionShowTuto.h"
@@ -96,6 +97,7 @@ inline void ResetGameState()
     Actions::ActionBulleGoal::ResetStatics();
     Actions::ActionShowTuto::m_GoalSnd = nullptr;
     Actions::ActionBadgeToRedoriz::ResetStatics();
+    Core::Levels::HelpManager::ResetStatics();
     Actions::ActionLvlRain::m_TexRain.reset();
     Core::Proofs::ComboFx::Food = false;
     Utilities::BatchModeUtility::ResetForTesting();

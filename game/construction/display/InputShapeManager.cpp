@@ -435,9 +435,7 @@ void InputShapeManager::MakeContextAndMorph(const ElementPtr& shape, const Point
             }
         } else {
             context.InitNewContext({shape});
-            if (levelController->helpManager) {
-                levelController->helpManager->NotifyRuleExecuted(ruleName, AsElements(corners), shape);
-            }
+            Levels::HelpManager::NotifyRuleExecuted(ruleName, AsElements(corners), shape);
         }
     }
 

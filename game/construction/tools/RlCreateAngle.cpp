@@ -62,10 +62,7 @@ void PlaySwipe(Platform::Core::Vector2 from, Platform::Core::Vector2 direction, 
 
 void NotifyRule(const char* rule, const std::shared_ptr<ElementAngleBase>& source)
 {
-    auto* level = Levels::LevelController::instance;
-    if (level != nullptr && level->helpManager) {
-        level->helpManager->NotifyRuleExecuted(rule, source);
-    }
+    Levels::HelpManager::NotifyRuleExecuted(rule, source);
 }
 
 // The position of the level graph's point within 0.1 of it, else the position.

@@ -114,7 +114,7 @@ void ThunderOverShape(const Elements::ElementShapeBase& target)
 void ValidateRuleWhenPlaying(const char* rule, const ElementPtr& target)
 {
     auto* level = Levels::LevelController::instance;
-    if (level != nullptr && level->helpManager && level->helpManager->mode == Levels::HelpManager::Mode::HpPlay &&
+    if (level != nullptr && level->helpManager && level->helpManager->mode == Levels::HelpManager::HelpManagerMode::HpPlay &&
         level->helpManager->player) {
         level->helpManager->player->ValidateRule(rule, {target});
     }

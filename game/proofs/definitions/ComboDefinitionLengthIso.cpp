@@ -136,7 +136,7 @@ void ComboDefinitionLengthIso::ApplyEffect(Nodes& tapped)
 
     NotifyRule("Iso_Length", nodes, k, target);
     if (auto* level = Levels::LevelController::instance; level != nullptr && level->helpManager &&
-                                                        level->helpManager->mode == Levels::HelpManager::Mode::HpPlay) {
+                                                        level->helpManager->mode == Levels::HelpManager::HelpManagerMode::HpPlay) {
         level->helpManager->player->ValidateRule("Iso_Length", {target});
     }
 }

@@ -214,10 +214,7 @@ void ThunderOverTarget(const Elements::ElementShapeBase& target)
 
 void NotifyRule(const char* rule, const Nodes& nodes, std::size_t k, const ElementPtr& result)
 {
-    auto* level = Levels::LevelController::instance;
-    if (level != nullptr && level->helpManager) {
-        level->helpManager->NotifyRuleExecuted(rule, LastElements(nodes, k), result);
-    }
+    Levels::HelpManager::NotifyRuleExecuted(rule, LastElements(nodes, k), result);
 }
 
 bool FourEqualBorderLengths(const Nodes& nodes)

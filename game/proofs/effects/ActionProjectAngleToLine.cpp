@@ -506,7 +506,6 @@ void ActionProjectAngleToLine::DragEnd(const Evt&)
             const auto lines = GetTwoPara(m_Angle->m_Pnt, at, m_Angle->m_Seg1, m_Angle->m_Seg2);
             const bool standing = graph->FindIfEltAlreadyExistAndGetElt(made, false) != nullptr;
             auto* input = Input();
-            auto* level = Core::Levels::LevelController::instance;
             if (standing && TheoremOn(Theorem::AltIntAngles) && lines.size() >= 2 && input != nullptr &&
                 input->TestParallel(lines[0], lines[1])) {
                 const auto& k = graph->elementMacaronManager->m_LMac;
@@ -522,13 +521,13 @@ void ActionProjectAngleToLine::DragEnd(const Evt&)
                     timeline->Add(beam);
                     beam->SetSnapAlpha(0.0f);
                 }
-                if (level != nullptr && level->helpManager && m_DragAngle && k.size() >= 2) {
+                if (m_DragAngle && k.size() >= 2) {
                     auto moved = std::static_pointer_cast<ElementAngleBase>(m_DragAngle->Clone());
                     moved->m_Pnt = made->m_Pnt;
                     moved->m_Seg1 = made->m_Seg1;
                     moved->m_Seg2 = made->m_Seg2;
                     moved->m_AngleValue = made->m_AngleValue;
-                    level->helpManager->NotifyRuleExecuted(
+                    Core::Levels::HelpManager::NotifyRuleExecuted(
                         "AngleAlterneInterne", std::vector<std::shared_ptr<ElementBase>>{m_DragAngle, moved},
                         std::vector<std::shared_ptr<ElementBase>>{k[k.size() - 1], k[k.size() - 2]});
                 }
@@ -538,8 +537,8 @@ void ActionProjectAngleToLine::DragEnd(const Evt&)
                 const auto side2 = graph->GetSubSegFromPntDir(at, m_Angle->m_Seg2, 0.01f);
                 Core::Rules::RlCreateAngle tool;
                 if (side1 && side2 && tool.ExecuteRule(*graph, {side1, side2})) {
-                    if (level != nullptr && level->helpManager && m_DragAngle) {
-                        level->helpManager->NotifyRuleExecuted("Reciprocal_AngleAlterneInterne", m_DragAngle);
+                    if (m_DragAngle) {
+                        Core::Levels::HelpManager::NotifyRuleExecuted("Reciprocal_AngleAlterneInterne", m_DragAngle);
                     }
                     if (auto* timeline = MainTimeline()) {
                         timeline->Add(std::make_shared<ActionMacaronAltInterne>(lines[0], lines[1], m_Angle->m_Pnt,

@@ -1,0 +1,7 @@
+#include "game/levels/BadgeView.h"
+
+namespace Mirabon::Zovudedu::Core::Levels {
+
+void BadgeView::Start() {}
+
+} // namespace Mirabon::Zovudedu::Core::Levels

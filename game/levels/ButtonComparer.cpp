@@ -1,0 +1,38 @@
+#include "game/levels/ButtonComparer.h"
+
+#include "game/levels/BadgeButton.h"
+
+#include <algorithm>
+
+namespace Mirabon::Zovudedu::Core::Levels {
+
+namespace {
+
+// The badge of a badge button; none for every other button.
+const Redoriz::Badge* BadgeOf(const Display::Buttons::Button& button)
+{
+    const auto* badgeButton = dynamic_cast<const BadgeButton*>(&button);
+    return badgeButton != nullptr ? badgeButton->GetBadge().get() : nullptr;
+}
+
+} // namespace
+
+int ButtonComparer::Compare(const Display::Buttons::Button& a, const Display::Buttons::Button& b)
+{
+    const auto* badgeA = BadgeOf(a);
+    const auto* badgeB = BadgeOf(b);
+    if (badgeA == nullptr || badgeB == nullptr || badgeA->IsRecto() == badgeB->IsRecto()) {
+        return 0;
+    }
+    return badgeA->IsRecto() ? 1 : -1;
+}
+
+void ButtonComparer::Sort(std::vector<std::shared_ptr<Display::Buttons::Button>>& buttons)
+{
+    std::stable_partition(buttons.begin(), buttons.end(), [](const auto& button) {
+        const auto* badge = button ? BadgeOf(*button) : nullptr;
+        return badge != nullptr && !badge->IsRecto();
+    });
+}
+
+} // namespace Mirabon::Zovudedu::Core::Levels

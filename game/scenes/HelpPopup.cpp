@@ -1,0 +1,117 @@
+#include "game/scenes/HelpPopup.h"
+
+#include "game/foundation/buttons/Button.h"
+#include "game/foundation/buttons/ButtonManager.h"
+#include "game/foundation/utilities/GUIUtility.h"
+#include "game/levels/GamingStatsMgr.h"
+#include "game/levels/HelpManager.h"
+
+#include "platform/gui/GUI.h"
+#include "platform/render/Texture.h"
+
+namespace Mirabon::Zovudedu::Scenes {
+
+using Core::Levels::HelpManager;
+using Display::Buttons::Button;
+using Display::Buttons::ButtonManager;
+using Platform::Core::Rect;
+
+namespace {
+
+// The popup in the middle of the standard screen, above the board.
+constexpr Rect Panel{512.0f - 270.0f, 300.0f - 160.0f, 540.0f, 320.0f};
+
+std::shared_ptr<Button> MakeButton(const char* name, const char* picture, Rect centred)
+{
+    const auto texture = Platform::Render::Texture::Load(picture);
+    return std::make_shared<Button>(name, centred, texture);
+}
+
+} // namespace
+
+HelpPopup::~HelpPopup()
+{
+    for (const auto& button : Buttons()) {
+        button->ClearInput();
+    }
+}
+
+void HelpPopup::Start()
+{
+    CreateButtons();
+    if (auto* hints = HelpManager::Current()) {
+        hints->helpPopup = std::static_pointer_cast<HelpPopup>(shared_from_this());
+    }
+}
+
+void HelpPopup::CreateButtons()
+{
+    if (closeButton) {
+        return;
+    }
+    background = Platform::Render::Texture::Load("Images/HelpPopup/Background");
+    const float right = Panel.x + Panel.width;
+    closeButton = MakeButton(CloseName, "Images/HelpPopup/Close", Rect(right - 36.0f, Panel.y + 36.0f, 64.0f, 64.0f));
+    nextRuleButton = MakeButton(NextRuleName, "Images/HelpPopup/NextRule", Rect(Panel.x + 150.0f, Panel.y + 150.0f, 150.0f, 150.0f));
+    allRulesButton = MakeButton(AllRulesName, "Images/HelpPopup/AllRules", Rect(right - 150.0f, Panel.y + 150.0f, 150.0f, 150.0f));
+    supportButton = MakeButton(SupportName, "Images/HelpPopup/Support", Rect(Panel.x + Panel.width / 2.0f, Panel.y + 275.0f, 220.0f, 56.0f));
+
+    closeButton->InputUp.Add([] {
+        if (auto* hints = HelpManager::Current()) {
+            hints->Close();
+        }
+    });
+    nextRuleButton->InputUp.Add([] {
+        if (auto* hints = HelpManager::Current()) {
+            hints->OnGetNextRule();
+        }
+        Analytics::GamingStatsMgr::GetInstance().NotifyLevelHelp();
+    });
+    allRulesButton->InputUp.Add([] {
+        if (auto* hints = HelpManager::Current()) {
+            hints->OnGetLRuleUsed();
+        }
+        Analytics::GamingStatsMgr::GetInstance().NotifyLevelHelp();
+    });
+}
+
+std::vector<std::shared_ptr<Button>> HelpPopup::Buttons() const
+{
+    std::vector<std::shared_ptr<Button>> all;
+    for (const auto& button : {closeButton, nextRuleButton, allRulesButton, supportButton}) {
+        if (button) {
+            all.push_back(button);
+        }
+    }
+    return all;
+}
+
+void HelpPopup::Open()
+{
+    CreateButtons();
+    m_IsOpen = true;
+    if (auto manager = ButtonManager::Instance()) {
+        for (const auto& button : Buttons()) {
+            manager->AddButton(button);
+        }
+    }
+}
+
+void HelpPopup::Close()
+{
+    m_IsOpen = false;
+    if (auto manager = ButtonManager::Instance()) {
+        for (const auto& button : Buttons()) {
+            manager->RemoveButton(button);
+        }
+    }
+}
+
+void HelpPopup::OnGUI()
+{
+    if (m_IsOpen && background) {
+        Platform::Gui::GUI::DrawTexture(Utilities::GUIUtility::AdaptToScreenR(Panel, false), background);
+    }
+}
+
+} // namespace Mirabon::Zovudedu::Scenes
