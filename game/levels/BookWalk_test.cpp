@@ -1,10 +1,18 @@
 // The shipped book played through: every level of every chapter opened in the
 // real play scene of one run, its solution (testdata/BookSolutions.txt, written
 // with the levels by scripts/generate-book-levels) replayed as mouse input, and
-// the win checked.
+// the win and the hints checked.
+//
+// With ZOVUDEDU_RECORD_HINTS set to a folder, the walk records instead: each
+// board's hint manager runs in its recording mode while the solution plays, and
+// the recorded steps are written there as "Hp" + level name + ".txt", the hint
+// records that ship under assets/LD/HelpRecords. Proofs report their rules to
+// the hint manager themselves; drawing strokes report none, so the walk reports
+// each stroke's tool and start points and the recorder finds what it added.
 
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
+#include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeBase.h"
 #include "game/foundation/json/Json.h"
 #include "game/foundation/json/JsonRequest.h"
@@ -15,6 +23,8 @@
 #include "game/proofs/ComboManager.h"
 #include "game/levels/ChapterBank.h"
 #include "game/levels/GamingStatsMgr.h"
+#include "game/levels/HelpData.h"
+#include "game/levels/HelpManager.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelBank.h"
 #include "game/levels/LevelController.h"
@@ -47,6 +57,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -181,9 +192,34 @@ protected:
         return best ? best->GetRctFace().center() : at;
     }
 
-    // One step of a solution as mouse input, then the frames its effects take.
-    void Play(const Json::JsonObject& step)
+    // The board's point at each given place.
+    std::vector<std::shared_ptr<Mirabon::Zovudedu::Core::Elements::ElementBase>> PointsAt(const Json::JsonValue& list)
     {
+        using namespace Mirabon::Zovudedu::Core::Elements;
+        std::vector<std::shared_ptr<ElementBase>> out;
+        auto& graph = *Scene().levelController->elementGraphManager;
+        for (const auto& p : *list.AsArray()) {
+            const auto probe = ElementBase::Make<ElementPoint>(Point(p), ElementBase::State::Constructed);
+            if (auto found = graph.FindIfEltAlreadyExistAndGetElt(probe, true)) {
+                out.push_back(found);
+            }
+        }
+        return out;
+    }
+
+    // One step of a solution as mouse input, then the frames its effects take.
+    void Play(const Json::JsonObject& step, bool recording)
+    {
+        using Mirabon::Zovudedu::Core::Elements::ElementBase;
+        std::vector<std::shared_ptr<ElementBase>> starts;
+        if (const auto* start = step.Find("start")) {
+            starts = PointsAt(*start);
+        }
+        // What the board held before, to tell what the stroke made or completed.
+        std::map<const ElementBase*, ElementBase::State> before;
+        for (const auto& e : Scene().levelController->elementGraphManager->GetFullElements(true)) {
+            before[e.get()] = e->m_State;
+        }
         if (const auto* tap = step.Find("tap")) {
             script->Click(Screen(Point(*tap)));
         } else if (const auto* face = step.Find("face")) {
@@ -212,6 +248,21 @@ protected:
             loop->Steps(1, 0.02);
         }
         loop->Steps(40, 0.02);
+        if (const auto* rule = step.Find("rule"); rule != nullptr && recording) {
+            std::vector<std::shared_ptr<ElementBase>> produced;
+            // The pieces on carriers are what was drawn; a carrier is the graph's own filing.
+            for (const auto& e : Scene().levelController->elementGraphManager->GetFullElements(true)) {
+                const auto was = before.find(e.get());
+                if (e->GetClassName() == "ElementCargoLine") {
+                    continue;
+                }
+                if (was == before.end() ||
+                    (was->second != e->m_State && e->m_State == ElementBase::State::TargetComplete)) {
+                    produced.push_back(e);
+                }
+            }
+            Scene().levelController->helpManager->recorder->AddNewRule(*rule->AsText(), starts, produced);
+        }
         if (std::getenv("WALK_DEBUG")) {
             auto& combo = *Scene().levelController->comboManager;
             std::cout << "   ctx " << combo.contextManager->currentContextElements.size() << " seq "
@@ -235,6 +286,8 @@ TEST_F(BookWalk, EveryLevelOfTheBookIsWonByReplayingItsSolutionWithTheMouse)
 {
     const Json::JsonValue parsed = Json::Json::Deserialize(ReadFile(TestData() / "BookSolutions.txt"));
     const Json::JsonObject* solutions = parsed.AsObject();
+    const char* recordTo = std::getenv("ZOVUDEDU_RECORD_HINTS");
+    const bool recording = recordTo != nullptr && *recordTo != '\0';
     ASSERT_NE(solutions, nullptr);
     ASSERT_TRUE(manager->currentBook);
     int walked = 0;
@@ -252,11 +305,22 @@ TEST_F(BookWalk, EveryLevelOfTheBookIsWonByReplayingItsSolutionWithTheMouse)
             LevelController& board = *scene.levelController;
             loop->Steps(60, 0.05); // the goal fades in, the bubbles' intro
             ASSERT_NE(board.state, LevelController::State::Won) << "nothing is won before the solution";
+            HelpManager& hints = *board.helpManager;
+            const auto record = hints.LoadRecord(id);
+            if (recording) {
+                hints.mode = HelpManager::HelpManagerMode::HpRecord;
+                hints.recorder->Init();
+            } else {
+                ASSERT_FALSE(record->m_LHpRule.empty()) << "no hint record";
+                EXPECT_EQ(record->m_HpLevelName, id);
+                EXPECT_EQ(hints.player->GetNextRuleName(), record->m_LHpRule.front()->name) << "the first step";
+                EXPECT_EQ(scene.chosenLevel->nbMovesMin1, static_cast<int>(record->m_LHpRule.size()))
+                    << "the third star's target is the recorded solution's step count";
+                EXPECT_GT(scene.chosenLevel->nbMovesMin2, scene.chosenLevel->nbMovesMin1);
+            }
             const auto& steps = *solution->AsArray();
-            EXPECT_EQ(scene.chosenLevel->nbMovesMin1, static_cast<int>(steps.size())) << "the third star's target";
-            EXPECT_GT(scene.chosenLevel->nbMovesMin2, scene.chosenLevel->nbMovesMin1);
             for (const auto& step : steps) {
-                Play(*step.AsObject());
+                Play(*step.AsObject(), recording);
             }
             for (int i = 0; i < 150 && board.state != LevelController::State::Won; ++i) {
                 loop->Steps(1, 0.02);
@@ -276,6 +340,15 @@ TEST_F(BookWalk, EveryLevelOfTheBookIsWonByReplayingItsSolutionWithTheMouse)
                 completes += line.message.rfind("Level Complete : " + id, 0) == 0 ? 1 : 0;
             }
             EXPECT_EQ(completes, 1);
+            if (recording) {
+                HelpData data;
+                data.m_HpLevelName = id;
+                data.m_LHpRule = hints.recorder->rules;
+                std::ofstream out(std::filesystem::path(recordTo) / ("Hp" + id + ".txt"));
+                out << data.Serialize().value() << "\n";
+            } else {
+                EXPECT_EQ(hints.player->GetNextRuleName(), "Level Done");
+            }
             ++walked;
         }
     }
