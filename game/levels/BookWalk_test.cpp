@@ -12,15 +12,13 @@
 
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
+#include "game/elements/cargo/ElementCargoBase.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeBase.h"
 #include "game/foundation/json/Json.h"
 #include "game/foundation/json/JsonRequest.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/BookBank.h"
-#include "game/proofs/ComboContextManager.h"
-#include "game/proofs/ComboInputManager.h"
-#include "game/proofs/ComboManager.h"
 #include "game/levels/ChapterBank.h"
 #include "game/levels/GamingStatsMgr.h"
 #include "game/levels/HelpData.h"
@@ -52,10 +50,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -185,10 +183,6 @@ protected:
             }
         }
         EXPECT_NE(best, nullptr) << "a shape near " << at.x << "," << at.y;
-        if (best && std::getenv("WALK_DEBUG")) {
-            const auto r = best->GetRctFace();
-            std::cout << "   face " << r.x << "," << r.y << " " << r.width << "x" << r.height << std::endl;
-        }
         return best ? best->GetRctFace().center() : at;
     }
 
@@ -259,14 +253,15 @@ protected:
                 if (was == before.end() ||
                     (was->second != e->m_State && e->m_State == ElementBase::State::TargetComplete)) {
                     produced.push_back(e);
+                    // With its carrier, as the board lists a drawn line.
+                    auto carrier = std::dynamic_pointer_cast<ElementBase>(
+                        Scene().levelController->elementGraphManager->GetCargoFromElt(e.get()));
+                    if (carrier && std::find(produced.begin(), produced.end(), carrier) == produced.end()) {
+                        produced.push_back(carrier);
+                    }
                 }
             }
             Scene().levelController->helpManager->recorder->AddNewRule(*rule->AsText(), starts, produced);
-        }
-        if (std::getenv("WALK_DEBUG")) {
-            auto& combo = *Scene().levelController->comboManager;
-            std::cout << "   ctx " << combo.contextManager->currentContextElements.size() << " seq "
-                      << combo.inputManager->inputCombos.size() << std::endl;
         }
     }
 
@@ -327,12 +322,7 @@ TEST_F(BookWalk, EveryLevelOfTheBookIsWonByReplayingItsSolutionWithTheMouse)
             }
             EXPECT_EQ(board.state, LevelController::State::Won);
             if (board.state != LevelController::State::Won) {
-                if (std::getenv("WALK_DEBUG")) {
-                    for (const auto& e : board.elementGraphManager->GetFullElements(true)) {
-                        std::cout << "  " << e->GetClassName() << " " << e->m_ID << " state " << static_cast<int>(e->m_State) << " " << Json::Json::Serialize(Json::JsonValue(e->GetData()), false).value_or("?") << std::endl;
-                    }
-                }
-                continue;
+                continue; // the other levels still say whether they are won
             }
             EXPECT_EQ(scene.levelResult.stars.size(), 3u) << "the level-complete hook ran once";
             int completes = 0;
