@@ -12,6 +12,8 @@
 
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
+#include "game/elements/angles/ElementAngleBase.h"
+#include "game/elements/angles/ElementAngleRight.h"
 #include "game/elements/cargo/ElementCargoBase.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeBase.h"
@@ -186,6 +188,20 @@ protected:
         return best ? best->GetRctFace().center() : at;
     }
 
+    // Where a child taps the board's angle at a vertex: on its mark, inside the
+    // angle near the vertex (a right angle's square mark is the smaller).
+    Vector2 AngleAt(Vector2 vertex)
+    {
+        using namespace Mirabon::Zovudedu::Core::Elements;
+        for (const auto& e : Scene().levelController->elementGraphManager->GetFullElements(true)) {
+            if (auto a = std::dynamic_pointer_cast<ElementAngleBase>(e); a && Vector2::Distance(a->m_Pnt, vertex) < 0.5f) {
+                return a->m_Pnt + (a->m_Seg1 + a->m_Seg2).normalized() * (a->IsExactly<ElementAngleRight>() ? 12.0f : 25.0f);
+            }
+        }
+        ADD_FAILURE() << "no angle at " << vertex.x << "," << vertex.y;
+        return vertex;
+    }
+
     // The board's point at each given place.
     std::vector<std::shared_ptr<Mirabon::Zovudedu::Core::Elements::ElementBase>> PointsAt(const Json::JsonValue& list)
     {
@@ -216,6 +232,8 @@ protected:
         }
         if (const auto* tap = step.Find("tap")) {
             script->Click(Screen(Point(*tap)));
+        } else if (const auto* vertex = step.Find("angle")) {
+            script->Click(Screen(AngleAt(Point(*vertex))));
         } else if (const auto* face = step.Find("face")) {
             script->Click(Screen(FaceNear(Point(*face))));
         } else if (const auto* drag = step.Find("drag")) {
