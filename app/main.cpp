@@ -12,6 +12,8 @@
 #include "game/levels/LevelBank.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/ScPlayLevel.h"
+#include "game/levels/Redoriz.h"
+#include "game/levels/RedorizTemplates.h"
 #include "game/scenes/ProfileContext.h"
 
 #include "libs/diagnostics/logs/ApplicationLogger.h"
@@ -163,6 +165,10 @@ int main(int argc, char** argv)
         Demo::GameAnalytics analytics(appStore);
         analytics.Initialize("Zovudedu");
         Mirabon::Zovudedu::Scenes::ProfileContext profile(profileStore, &levelManager);
+        // The profile's badge book; its card and the badges' flight come from these
+        // object templates.
+        Levels::RedorizTemplates::RegisterAll();
+        profile.redoriz = std::make_shared<Levels::Redoriz>(profile.progressionStatusManager.get(), &fonts);
 
         Platform::Core::FrameLoop loop(std::make_shared<Platform::Core::RealClock>(), {.targetFrameRate = 30});
         Platform::Input::InputSystem input(&window);

@@ -12,10 +12,10 @@
 
 namespace Mirabon::Zovudedu::Core::Levels {
 
-class BadgeButton : public Display::Buttons::Button {
+class BadgeButton : public Zovudedu::Display::Buttons::Button {
 public:
     using Rect = Platform::Core::Rect;
-    using TexturePtr = Display::Buttons::TexturePtr;
+    using TexturePtr = Zovudedu::Display::Buttons::TexturePtr;
 
     enum class AnimState { Wait = 0, Grow = 1, Stabilize = 2 };
 

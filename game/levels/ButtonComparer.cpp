@@ -9,7 +9,7 @@ namespace Mirabon::Zovudedu::Core::Levels {
 namespace {
 
 // The badge of a badge button; none for every other button.
-const Redoriz::Badge* BadgeOf(const Display::Buttons::Button& button)
+const Redoriz::Badge* BadgeOf(const Zovudedu::Display::Buttons::Button& button)
 {
     const auto* badgeButton = dynamic_cast<const BadgeButton*>(&button);
     return badgeButton != nullptr ? badgeButton->GetBadge().get() : nullptr;
@@ -17,7 +17,7 @@ const Redoriz::Badge* BadgeOf(const Display::Buttons::Button& button)
 
 } // namespace
 
-int ButtonComparer::Compare(const Display::Buttons::Button& a, const Display::Buttons::Button& b)
+int ButtonComparer::Compare(const Zovudedu::Display::Buttons::Button& a, const Zovudedu::Display::Buttons::Button& b)
 {
     const auto* badgeA = BadgeOf(a);
     const auto* badgeB = BadgeOf(b);
@@ -27,7 +27,7 @@ int ButtonComparer::Compare(const Display::Buttons::Button& a, const Display::Bu
     return badgeA->IsRecto() ? 1 : -1;
 }
 
-void ButtonComparer::Sort(std::vector<std::shared_ptr<Display::Buttons::Button>>& buttons)
+void ButtonComparer::Sort(std::vector<std::shared_ptr<Zovudedu::Display::Buttons::Button>>& buttons)
 {
     std::stable_partition(buttons.begin(), buttons.end(), [](const auto& button) {
         const auto* badge = button ? BadgeOf(*button) : nullptr;

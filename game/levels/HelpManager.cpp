@@ -1,4 +1,8 @@
 #include "game/levels/HelpManager.h"
+// Before any header that declares Core::Display: the book's header names the
+// buttons' namespace relative to Core::Levels.
+#include "game/levels/Redoriz.h"
+#include "game/levels/RedorizTemplates.h"
 
 #include "game/foundation/actions/ActionInterpolatePosition.h"
 #include "game/foundation/actions/ActionInterpolateScale.h"
@@ -27,6 +31,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace Mirabon::Zovudedu::Core::Levels {
 
@@ -86,8 +91,7 @@ void HelpManager::Init()
     badgeIncrement = !status || status->IsRightHanded() ? -1.0f : 1.0f;
 
     if (!Platform::Engine::ObjectTemplates::Exists(BadgeTemplate)) {
-        Platform::Engine::ObjectTemplates::Register(BadgeTemplate,
-                                                    [](GameObject& object) { object.AddComponent<BadgeView>(); });
+        RedorizTemplates::RegisterAll();
     }
     badgeStart = Platform::Engine::World::Find("BadgeStart");
     book = Platform::Engine::World::Find("Redoriz");
@@ -268,14 +272,20 @@ HelpManager::BadgeInfoPtr HelpManager::ComputeRuleUsed(const std::string& rule)
 
 HelpManager::BadgeInfoPtr HelpManager::FindBadge(const std::string& rule)
 {
-    (void)rule;
-    return nullptr;
+    return Tutorials::TutorialBank::GetBadgeFromRuleName(rule);
 }
 
 void HelpManager::OpenBook(const std::vector<std::string>& rules, bool single) const
 {
-    (void)rules;
-    (void)single;
+    auto* board = levelController != nullptr ? levelController : LevelController::instance;
+    if (board == nullptr || !board->redoriz) {
+        return;
+    }
+    if (single && !rules.empty()) {
+        board->redoriz->Open(rules.front());
+    } else {
+        board->redoriz->Open(std::optional<std::vector<std::string>>(rules));
+    }
 }
 
 // [SECTION] Badge row

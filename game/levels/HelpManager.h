@@ -5,6 +5,7 @@
 // also owns the hint button of the play screen, the open state of the hint popup
 // and the row of badge views. One belongs to each board.
 
+#include "game/levels/BadgeView.h"
 #include "game/levels/HelpData.h"
 #include "game/levels/HelpPlayer.h"
 #include "game/levels/HelpRecorder.h"
@@ -36,7 +37,6 @@ class GameObject;
 
 namespace Mirabon::Zovudedu::Core::Levels {
 
-class BadgeView;
 class LevelController;
 
 class HelpManager {
@@ -49,7 +49,7 @@ public:
     static constexpr const char* ButtonName = "HelpOpenClose";
     static constexpr const char* ModeButtonName = "HelpMode";
     static constexpr const char* ButtonPicture = "Images/solution";
-    static constexpr const char* BadgeTemplate = "Prefabs/Badge";
+    static constexpr const char* BadgeTemplate = BadgeView::PrefabPath;
     static constexpr int maxBadges = 20;
 
     explicit HelpManager(Progression::ProgressionStatusManager* progress = nullptr, LevelController* board = nullptr,

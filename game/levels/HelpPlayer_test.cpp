@@ -77,7 +77,8 @@ TEST_F(Hints, TheNextRuleAnswersFromTheBoardAndTheRecord)
     };
     const std::vector<Case> cases{
         {"no record", [] { return std::vector<RulePtr>{}; }, "Empty Help Record"},
-        {"a record already on the board", [] { return std::vector<RulePtr>{Step("Points", {Pnt(A.x, A.y), Pnt(B.x, B.y)}, {Pnt(A.x, A.y)})}; },
+        {"a record already on the board",
+         [] { return std::vector<RulePtr>{Step("Points", {Pnt(A.x, A.y), Pnt(B.x, B.y)}, {Pnt(A.x, A.y)})}; },
          "Level Done"},
         {"a step whose start is missing is passed over",
          [] {
@@ -115,6 +116,18 @@ TEST_F(Hints, StepsAreFollowedOneByOneAndHandedOut)
     Build(Pnt(700, 200));
     EXPECT_EQ(Player().GetNextRuleName(), "Level Done");
     EXPECT_EQ(Player().GetLRuleUsedToResolveLevel(), (std::vector<std::string>{"Mediatrice", "Bisectrice"}));
+}
+
+TEST_F(Hints, ApplyingTheNextRulePutsItsProductsOnTheBoard)
+{
+    Play(LevelOf({Pnt(A.x, A.y), Pnt(B.x, B.y)}));
+    Record({Step("Mediatrice", {Pnt(500, 500), Pnt(600, 600)}, {Pnt(A.x, A.y), Pnt(B.x, B.y)})});
+    Player().ApplyNextRule();
+    EXPECT_NE(board->elementGraphManager->GetPoint({500, 500}), nullptr);
+    EXPECT_NE(board->elementGraphManager->GetPoint({600, 600}), nullptr);
+    EXPECT_TRUE(Player().doneRules[0]);
+    Player().ApplyNextRule();
+    EXPECT_EQ(board->elementGraphManager->m_LElt.size(), 4u) << "\"Level Done\" adds nothing";
 }
 
 TEST_F(Hints, EqualLengthsCountOnlyOnceTheyShareALengthGroup)

@@ -34,10 +34,12 @@
 #include "game/levels/CoinsWallet.h"
 #include "game/levels/HelpManager.h"
 #include "game/levels/Level.h"
+#include "game/levels/Redoriz.h"
 #include "game/levels/UndoManager.h"
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/effects/ActionLvlRain.h"
 #include "game/proofs/effects/ActionShapeThunder.h"
+#include "game/scenes/ProfileContext.h"
 #include "game/scenes/ScBase.h"
 #include "game/tutorials/TutoBookManager.h"
 
@@ -124,6 +126,10 @@ void LevelController::Construct()
                           10.0f + movesBackgroundRect.height / 2.0f - 12.5f, 110.0f, 25.0f);
 
     wallet = std::make_shared<Coins::CoinsWallet>();
+    // The profile's badge book, in every mode but the editor's.
+    if (mode != Mode::Editor && Scenes::ProfileContext::Current() != nullptr) {
+        redoriz = Scenes::ProfileContext::Current()->redoriz;
+    }
     switchModeComboTexture = Platform::Render::Texture::Load("Images/Buttons/BtChangeMode");
     switchModeRuleTexture = switchModeComboTexture;
     Initialize();

@@ -216,8 +216,8 @@ public:
     Platform::Core::Color categoryLabelColor{0.91f, 0.76f, 0.54f, 1.0f};
     float categoryLabelPosY = 90.0f;
     float categoryLabelWidth = 220.0f;
-    std::shared_ptr<Display::Buttons::ButtonScreenRatio> categoryDownButton;
-    std::shared_ptr<Display::Buttons::ButtonScreenRatio> categoryUpButton;
+    std::shared_ptr<Zovudedu::Display::Buttons::ButtonScreenRatio> categoryDownButton;
+    std::shared_ptr<Zovudedu::Display::Buttons::ButtonScreenRatio> categoryUpButton;
 
     // Textures loaded at set-up.
     TexturePtr m_TexOverlay;
@@ -274,6 +274,10 @@ public:
     // --- evolution page ---------------------------------------------------
     // The math card shown, or none.
     GameObjectPtr m_IDCardInstance;
+
+private:
+    // Shared with the badge buttons' handlers, which may outlive the book.
+    std::shared_ptr<Redoriz* const> m_Self = std::make_shared<Redoriz* const>(this);
 };
 
 } // namespace Mirabon::Zovudedu::Core::Levels

@@ -1,7 +1,10 @@
 #pragma once
 // A flip button of the badge card: a press released over it turns the card.
 
+#include "platform/core/Rect.h"
 #include "platform/engine/Component.h"
+
+#include <optional>
 
 namespace Mirabon::Zovudedu::Core::Levels {
 
@@ -11,10 +14,20 @@ class RedorizFlipButton : public Platform::Engine::Component {
 public:
     // Takes the current board's book when it has none.
     void Start() override;
+    // The engine reports no presses on colliders: a press that starts and ends
+    // over the button's picture, as the camera of its layer shows it, is one.
+    void Update() override;
     // A press released over its collider.
     void OnMouseUpAsButton();
 
+    // The button's picture on screen (pixels, y down), or none when no camera
+    // shows its layer.
+    std::optional<Platform::Core::Rect> ScreenRect() const;
+
     Redoriz* m_Redoriz = nullptr;
+
+private:
+    bool m_Pressed = false;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Levels

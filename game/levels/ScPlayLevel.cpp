@@ -613,9 +613,10 @@ void ScPlayLevel::OnClosePopup()
 {
     Input::MouseController::m_ZoomControl = true;
     Input::MouseController::m_MoveControl = true;
-    // No tutorial is started yet on this board, so none holds the hint button back.
+    // A running tutorial gives the hint button back itself when it succeeds.
+    const bool tutorialRuns = tutorialManager && tutorialManager->currentTutorial;
     if (const auto& hints = levelController ? levelController->helpManager : nullptr;
-        hints && hints->m_BtHpOpCl && !isLevelComplete) {
+        hints && hints->m_BtHpOpCl && !isLevelComplete && !tutorialRuns) {
         hints->m_BtHpOpCl->active = true;
     }
 }

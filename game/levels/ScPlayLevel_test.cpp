@@ -17,6 +17,7 @@
 #include "game/levels/ChapterBank.h"
 #include "game/levels/CoinsWallet.h"
 #include "game/levels/GamingStatsMgr.h"
+#include "game/levels/HelpManager.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelBank.h"
 #include "game/levels/LevelController.h"
@@ -39,7 +40,9 @@
 #include "platform/render/Texture.h"
 #include "game/proofs/effects/ActionEndLevel.h"
 #include "game/scenes/IAppContextServiceLayer.h"
+#include "game/scenes/HelpPopup.h"
 #include "game/scenes/Popup.h"
+#include "game/tutorials/TutorialManager.h"
 #include "game/scenes/ProfileContext.h"
 #include "game/testing/GameState.h"
 
@@ -837,6 +840,95 @@ TEST_F(PlayScene, TheIsoscelesLevelIsWonByTappingTheEqualSidesOfItsTriangle)
     EXPECT_TRUE(third->isWon);
     Restart();
     EXPECT_TRUE(Progress().Status()->chapters.at(0)->levels.at(2)->isWon) << "saved at the win";
+}
+
+// The hint button opens the hint popup, whose buttons come and go with it; the
+// other popups, the back key and the win put it away.
+TEST_F(PlayScene, TheHintButtonOpensThePopupThatOtherPopupsTheBackKeyAndTheWinClose)
+{
+    ScPlayLevel& scene = Scene();
+    HelpManager& hints = *scene.levelController->helpManager;
+    auto popup = Platform::Engine::World::FindObjectOfType<Mirabon::Zovudedu::Scenes::HelpPopup>(true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(hints.helpPopup.lock(), popup) << "the popup registers with the board's hint manager";
+    const auto at = popup->gameObject()->transform().position();
+    EXPECT_NEAR(at.x, 0.0f, 1.0f) << "under the hint button, at the top centre";
+    EXPECT_GT(at.y, 300.0f);
+    EXPECT_FALSE(ButtonManager::Instance()->ButtonExists("HelpPopupNextRule"));
+    EXPECT_EQ(scene.chosenLevelId, "Ch1Segment");
+    EXPECT_EQ(hints.player->GetLRuleUsedToResolveLevel(), std::vector<std::string>{"Segment"})
+        << "the level's record is loaded with the level";
+
+    TapOn("HelpOpenClose");
+    ASSERT_TRUE(hints.GetIsOpen());
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_TRUE(scene.levelController->comboManager->inputManager->blockInput);
+    for (const char* name : {"HelpPopupClose", "HelpPopupNextRule", "HelpPopupAllRules", "HelpPopupSupport"}) {
+        EXPECT_TRUE(ButtonManager::Instance()->ButtonExists(name)) << name;
+    }
+    EXPECT_TRUE(popup->gameObject()->activeSelf()) << "the pop-in shows it again";
+    TapOn("HelpPopupNextRule");
+    EXPECT_TRUE(hints.GetIsOpen()) << "the book opens over the popup";
+    TapOn("HelpPopupClose");
+    EXPECT_FALSE(hints.GetIsOpen());
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(ButtonManager::Instance()->ButtonExists("HelpPopupNextRule"));
+    EXPECT_FALSE(scene.levelController->comboManager->inputManager->blockInput);
+
+    TapOn("HelpOpenClose");
+    PressBack();
+    EXPECT_FALSE(hints.GetIsOpen()) << "the back key closes the hint popup first";
+    EXPECT_FALSE(scene.m_IsLeavingScene);
+
+    TapOn("HelpOpenClose");
+    TapOn("Replay");
+    EXPECT_FALSE(hints.GetIsOpen()) << "another popup puts the hint popup away";
+    EXPECT_FALSE(hints.m_BtHpOpCl->active);
+    scene.restartPopup->Close();
+    EXPECT_TRUE(hints.m_BtHpOpCl->active);
+
+    TapOn("HelpOpenClose");
+    Win(3);
+    EXPECT_FALSE(hints.GetIsOpen());
+    EXPECT_FALSE(hints.m_BtHpOpCl->active) << "no hints after the win";
+}
+
+// A tutorial that cannot be interrupted plays scripted moves: they mark no
+// solution step and reach no recorder. Another tutorial tests its goal.
+TEST_F(PlayScene, ATutorialThatCannotBeInterruptedDropsRuleReports)
+{
+    struct CountingTutorial : Mirabon::Zovudedu::Core::Tutorials::TutoControl {
+        void TestBravo() override { ++bravos; }
+        int bravos = 0;
+    };
+    ScPlayLevel& scene = Scene();
+    HelpManager& hints = *scene.levelController->helpManager;
+    auto& graph = *scene.levelController->elementGraphManager;
+    for (const bool interruptible : {false, true}) {
+        auto tutorial = std::make_shared<CountingTutorial>();
+        tutorial->m_CanBeInterrupted = interruptible;
+        scene.tutorialManager->currentTutorial = tutorial;
+        const float y = interruptible ? 600.0f : 650.0f;
+        const auto made = ElementBase::Make<Mirabon::Zovudedu::Core::Elements::ElementPoint>(Vector2{900, y}, ElementBase::State::Constructed);
+        auto step = std::make_shared<HelpRule>();
+        step->name = "Iso_Length";
+        step->elements = {made, ElementBase::Make<Mirabon::Zovudedu::Core::Elements::ElementPoint>(Vector2{950, y}, ElementBase::State::Constructed)};
+        const std::vector<std::shared_ptr<HelpRule>> steps{step};
+
+        hints.mode = HelpManager::HelpManagerMode::HpPlay;
+        hints.player->Init(&steps);
+        graph.AddElt(made->Clone(), 0, {}, true, false);
+        HelpManager::NotifyRuleExecuted("Iso_Length", made);
+        hints.player->ValidateRule("Iso_Length", step->elements);
+        EXPECT_EQ(hints.player->doneRules[0], interruptible);
+
+        hints.mode = HelpManager::HelpManagerMode::HpRecord;
+        hints.recorder->rules.clear();
+        HelpManager::NotifyRuleExecuted("Iso_Length", made, made);
+        EXPECT_EQ(hints.recorder->rules.size(), interruptible ? 1u : 0u);
+        EXPECT_EQ(tutorial->bravos, interruptible ? 2 : 0) << "every report lets the tutorial test its goal";
+    }
+    scene.tutorialManager->currentTutorial.reset();
 }
 
 } // namespace

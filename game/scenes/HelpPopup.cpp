@@ -39,8 +39,17 @@ HelpPopup::~HelpPopup()
 void HelpPopup::Start()
 {
     CreateButtons();
-    if (auto* hints = HelpManager::Current()) {
-        hints->helpPopup = std::static_pointer_cast<HelpPopup>(shared_from_this());
+    auto* hints = HelpManager::Current();
+    if (hints == nullptr) {
+        return;
+    }
+    hints->helpPopup = std::static_pointer_cast<HelpPopup>(shared_from_this());
+    // The pop-in grows from the hint button.
+    if (hints->m_BtHpOpCl && gameObject() != nullptr) {
+        const Rect button = hints->m_BtHpOpCl->GetScreenRect();
+        const auto at = Utilities::GUIUtility::V2ScreenToV3Cam({button.x + button.width / 2.0f, button.y + button.height / 2.0f});
+        auto& transform = gameObject()->transform();
+        transform.SetPosition({at.x, at.y, transform.position().z});
     }
 }
 
@@ -50,11 +59,18 @@ void HelpPopup::CreateButtons()
         return;
     }
     background = Platform::Render::Texture::Load("Images/HelpPopup/Background");
+    // Centres on the standard screen: close at the top right, the two questions
+    // side by side, support below them.
+    const float left = Panel.x;
     const float right = Panel.x + Panel.width;
-    closeButton = MakeButton(CloseName, "Images/HelpPopup/Close", Rect(right - 36.0f, Panel.y + 36.0f, 64.0f, 64.0f));
-    nextRuleButton = MakeButton(NextRuleName, "Images/HelpPopup/NextRule", Rect(Panel.x + 150.0f, Panel.y + 150.0f, 150.0f, 150.0f));
-    allRulesButton = MakeButton(AllRulesName, "Images/HelpPopup/AllRules", Rect(right - 150.0f, Panel.y + 150.0f, 150.0f, 150.0f));
-    supportButton = MakeButton(SupportName, "Images/HelpPopup/Support", Rect(Panel.x + Panel.width / 2.0f, Panel.y + 275.0f, 220.0f, 56.0f));
+    const float top = Panel.y;
+    closeButton = MakeButton(CloseName, "Images/HelpPopup/Close", Rect(right - 36.0f, top + 36.0f, 64.0f, 64.0f));
+    nextRuleButton =
+        MakeButton(NextRuleName, "Images/HelpPopup/NextRule", Rect(left + 150.0f, top + 150.0f, 150.0f, 150.0f));
+    allRulesButton =
+        MakeButton(AllRulesName, "Images/HelpPopup/AllRules", Rect(right - 150.0f, top + 150.0f, 150.0f, 150.0f));
+    supportButton =
+        MakeButton(SupportName, "Images/HelpPopup/Support", Rect(left + Panel.width / 2.0f, top + 275.0f, 220.0f, 56.0f));
 
     closeButton->InputUp.Add([] {
         if (auto* hints = HelpManager::Current()) {

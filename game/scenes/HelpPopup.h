@@ -1,8 +1,8 @@
 #pragma once
 // The hint popup of the play screen: a background with a close button, a
 // next-rule button, an all-rules button and a support button. It registers with
-// the current board's hint manager when it starts; the hint manager opens and
-// closes it.
+// the current board's hint manager when it starts, standing where the hint
+// button is; the hint manager opens and closes it.
 
 #include "platform/engine/Component.h"
 

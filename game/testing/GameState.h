@@ -37,7 +37,9 @@
 #include "game/proofs/effects/ActionLvlRain.h"
 #include "game/proofs/effects/ActionThunder.h"
 #include "game/proofs/ComboFx.h"
+#include "game/tutorials/TutorialBank.h"
 #include "game/scenes/AppStatusManager.h"
+#include "game/scenes/BT_Level.h"
 #include "game/scenes/FadeLevelManager.h"
 #include "game/scenes/GOLoader.h"
 
@@ -101,6 +103,8 @@ inline void ResetGameState()
     Actions::ActionLvlRain::m_TexRain.reset();
     Core::Proofs::ComboFx::Food = false;
     Utilities::BatchModeUtility::ResetForTesting();
+    Core::Tutorials::TutorialBank::ResetStatics();
+    Scenes::BT_Level::ResetStatics();
 }
 
 // Every test starts and ends with the game's class-wide state at its start values.

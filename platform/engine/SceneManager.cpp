@@ -276,6 +276,8 @@ void ObjectTemplates::Register(const std::string& resourcePath, Builder builder)
 
 bool ObjectTemplates::Exists(const std::string& resourcePath) { return S().templates.count(resourcePath) != 0; }
 
+void ObjectTemplates::Unregister(const std::string& resourcePath) { S().templates.erase(resourcePath); }
+
 std::shared_ptr<GameObject> ObjectTemplates::Instantiate(const std::string& resourcePath, Transform* parent)
 {
     auto it = S().templates.find(resourcePath);

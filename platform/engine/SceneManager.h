@@ -94,6 +94,8 @@ public:
     using Builder = std::function<void(class GameObject&)>;
     static void Register(const std::string& resourcePath, Builder builder);
     static bool Exists(const std::string& resourcePath);
+    // Takes a template away (a test of a missing template).
+    static void Unregister(const std::string& resourcePath);
     // A new object named after the template's last path segment; none with a log
     // line when no template has that path.
     static std::shared_ptr<class GameObject> Instantiate(const std::string& resourcePath,
