@@ -229,8 +229,8 @@ TEST_F(GameWithWebAnalytics, PlaysPostTheirLevelEventsInBatchesAndThoseOfADownSe
     Settle();
     auto batches = Batches(*server);
     ASSERT_EQ(batches.size(), 1u);
-    EXPECT_EQ(Text(batches[0]), "Start Level Ch1Segment; Complete Level Ch1Segment; Start Level Ch1Circle; "
-                                "Complete Level Ch1Circle; Start Level Ch1TriIso; ");
+    EXPECT_EQ(Text(batches[0]), "Start Level Ch1Segment; Complete Level Ch1Segment; Start Level Ch1Roof; "
+                                "Complete Level Ch1Roof; Start Level Ch1Triangle; ");
     const auto body = Platform::Io::SerialText::FromJson(server->Requests()[0].body);
     const auto* user = body.Find("events")->AsArray().back().Find("user_properties");
     EXPECT_EQ(user->Find("levels_completed")->AsInteger(), 2) << "the game's user properties travel with its events";
@@ -262,10 +262,10 @@ TEST_F(GameWithWebAnalytics, PlaysPostTheirLevelEventsInBatchesAndThoseOfADownSe
     ASSERT_EQ(batches.size(), 1u);
     ASSERT_EQ(batches[0].size(), 10u);
     EXPECT_EQ(batches[0].front().type, "Complete Level");
-    EXPECT_EQ(batches[0].front().level, "Ch1TriIso");
+    EXPECT_EQ(batches[0].front().level, "Ch1Triangle");
     for (std::size_t i = 1; i < 10; ++i) {
         EXPECT_EQ(batches[0][i].type, i % 2 == 1 ? "Start Level" : "Complete Level") << i;
-        EXPECT_EQ(batches[0][i].level, "Ch1TriIso");
+        EXPECT_EQ(batches[0][i].level, "Ch1Triangle");
     }
     const auto& left = run->analytics->Client()->Events();
     ASSERT_EQ(left.Count(), 1) << "only this run's own start is queued";

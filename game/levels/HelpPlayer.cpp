@@ -28,23 +28,30 @@ namespace {
 using ElementPtr = HelpPlayer::ElementPtr;
 using ElementList = HelpPlayer::ElementList;
 
-// The board as the hints see it: the full list without the carriers' pieces,
-// taken once per question so that a walk over every step does not rebuild it.
+// The board as the hints see it, taken once per question so that a walk over
+// every step does not rebuild it: the carriers' pieces are what was drawn on
+// them, so they are part of it.
 ElementList BoardElements()
 {
     auto* graph = LevelController::GetGraphMgr();
-    return graph != nullptr ? graph->GetFullElements(false) : ElementList{};
+    return graph != nullptr ? graph->GetFullElements(true) : ElementList{};
 }
 
-// The graph's own equality test (FindIfEltAlreadyExistAndGetEltNoLine, any class)
-// over a list taken once.
+// An element of the same class at the same place. A level's outline of what must
+// still be built (Target, Target2) is not on the board yet, and a proved shape is
+// not the plain one it replaces at the same place, or every step of a level would
+// count as done before the child has made any of it.
 ElementPtr FindOnBoard(const ElementList& board, const ElementPtr& elt)
 {
+    using State = Elements::ElementBase::State;
     if (!elt) {
         return nullptr;
     }
     for (const auto& item : board) {
-        if (item && elt->IsSamePlace(item.get())) {
+        if (!item || item->m_State == State::Target || item->m_State == State::Target2) {
+            continue;
+        }
+        if (ElementKind::SameClass(*item, *elt) && elt->IsSamePlace(item.get())) {
             return item;
         }
     }

@@ -1,5 +1,6 @@
-// The play scene as the game runs it: the shipped first chapter, the default
-// profile's file store in a data folder of the test, the storage manager and the
+// The play scene as the game runs it: a book of one three-level chapter (the
+// shipped book's first levels and an isosceles proof level, under testdata/playscene
+// before the game's own resource roots), the default profile's file store in a data folder of the test, the storage manager and the
 // analytics facade, a frame loop on a virtual clock.
 
 #include "game/elements/characters/ElementCharacterManager.h"
@@ -62,6 +63,7 @@
 #include "platform/core/Time.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputInjector.h"
@@ -73,6 +75,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -134,6 +137,13 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
+        savedRoots = Platform::Engine::Resources::Roots();
+        auto roots = savedRoots;
+        const char* testdata = std::getenv("ZOVUDEDU_TESTDATA");
+        const std::filesystem::path here =
+            testdata != nullptr ? std::filesystem::path(testdata) : std::filesystem::path(__FILE__).parent_path();
+        roots.insert(roots.begin(), (here / "testdata" / "playscene").string());
+        Platform::Engine::Resources::SetRoots(roots);
         dataFolder = std::filesystem::temp_directory_path() /
                      ("zov-play-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -153,6 +163,7 @@ protected:
         AnalyticsHelper::ResetForTesting();
         Platform::Io::DataFolder::Reset();
         std::filesystem::remove_all(dataFolder);
+        Platform::Engine::Resources::SetRoots(savedRoots);
         GameStateTest::TearDown();
     }
 
@@ -262,6 +273,7 @@ protected:
         return text.str();
     }
 
+    std::vector<std::string> savedRoots;
     std::filesystem::path dataFolder;
     std::unique_ptr<Platform::Testing::TestLoop> loop;
     std::unique_ptr<Platform::Input::InputSystem> input;

@@ -262,7 +262,7 @@ std::vector<std::shared_ptr<ElementPoint>> ElementShapeBase::GetListPoint() cons
 
 // --- names --------------------------------------------------------------------------
 
-std::string ElementShapeBase::GetShapeName(const ElementBase& element)
+std::string ElementShapeBase::ShapeKey(std::string_view className)
 {
     static const std::pair<const char*, const char*> keys[] = {
         {"ElementShapeTriBase", "Shape.Tri"},
@@ -276,13 +276,17 @@ std::string ElementShapeBase::GetShapeName(const ElementBase& element)
         {"ElementShapeQuadSquare", "Shape.Sqr"},
         {"ElementShapeQuadTrapeze", "Shape.Trap"},
     };
-    const std::string name = element.GetClassName();
-    for (const auto& [className, key] : keys) {
-        if (name == className) {
-            return Localization::TextManager::Get(key);
+    for (const auto& [name, key] : keys) {
+        if (className == name) {
+            return key;
         }
     }
-    throw ArgumentException("no shape for " + name);
+    throw ArgumentException("no shape for " + std::string(className));
+}
+
+std::string ElementShapeBase::GetShapeName(const ElementBase& element)
+{
+    return Localization::TextManager::Get(ShapeKey(element.GetClassName()));
 }
 
 } // namespace Mirabon::Zovudedu::Core::Elements

@@ -71,6 +71,8 @@ public:
 
     // The translated name of a shape's kind; fails for anything else.
     static std::string GetShapeName(const ElementBase& element);
+    // The text key of the name of a shape class; fails for anything else.
+    static std::string ShapeKey(std::string_view className);
 
     Rect m_RctCenter;
     std::shared_ptr<Texture> m_FaceTex;
