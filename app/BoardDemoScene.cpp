@@ -230,6 +230,8 @@ struct Board : Platform::Engine::Component {
         Mirabon::Zovudedu::Input::TouchPenManager::Instance().Update();
         // The picking picture is rebuilt once the board has settled.
         level.elementGraphManager->elementColorCollisionManager->LateUpdate();
+        // OnGUI opens with the backdrop.
+        SkinManager::Instance().CoverScreenWithBackGround();
     }
 
     // The next level and a replay both load the board again (the sample has one

@@ -505,7 +505,17 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
     if (sameType && ElementKind::Is(*elt, EltKind::Segment) && !elt->IsTarget()) {
         const auto& s = static_cast<const ElementLineBase&>(*elt);
         if (const auto* near = CarriersNear(s.m_P1)) {
+            // A plain segment matches one of its own class only when an end of
+            // that one lies at its first end: the ends are read first, in list
+            // order, before the class and place tests.
+            const bool plain = elt->IsExactly<ElementLineSegment>();
             for (const std::uint32_t i : m_SegmentsAt) {
+                if (plain) {
+                    const auto& t = static_cast<const ElementLineBase&>(*others[i]);
+                    if (!ElementFunction::IsSamePlace(s.m_P1, t.m_P1) && !ElementFunction::IsSamePlace(s.m_P1, t.m_P2)) {
+                        continue;
+                    }
+                }
                 if (matches(*others[i])) {
                     return others[i]->shared_from_this();
                 }

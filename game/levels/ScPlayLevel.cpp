@@ -10,6 +10,7 @@
 #include "game/elements/characters/behaviour/CharacterBehaviourStateJumpWin.h"
 #include "game/elements/shapes/ElementShapeBase.h"
 #include "game/elements/picking/ElementCollisionColorManager.h"
+#include "game/elements/skins/SkinManager.h"
 #include "game/elements/skins/day/SkinDayPnt.h"
 #include "game/foundation/actions/ActionBase.h"
 #include "game/foundation/actions/ActionDelegate.h"
@@ -600,6 +601,10 @@ void ScPlayLevel::InternalUpdate()
         if (levelController->wallet) {
             levelController->wallet->StartAnimation();
         }
+    }
+    // The level's GUI pass opens with the backdrop.
+    if (levelController) {
+        Skins::SkinManager::Instance().CoverScreenWithBackGround();
     }
 }
 

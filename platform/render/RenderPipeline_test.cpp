@@ -64,6 +64,51 @@ TEST(RenderPipeline, CamerasRenderEveryFrameAfterTheUpdatesAndBeforeTheGuiPass)
     RenderTexture::SetActive(nullptr);
 }
 
+// Covers the screen in the frames it is told to, and counts the draws of the
+// camera pass that precedes each GUI pass.
+struct Coverer : Platform::Engine::Component {
+    std::vector<bool> cover;
+    std::vector<long long> cameraDraws;
+    long long before = 0;
+    void Update() override
+    {
+        before = Graphics::drawCalls();
+        if (cover.at(cameraDraws.size())) {
+            RenderPipeline::CoverScreenThisFrame();
+        }
+    }
+    void OnGUI() override { cameraDraws.push_back(Graphics::drawCalls() - before); }
+};
+
+TEST(RenderPipeline, ACoveredFrameSkipsOnlyTheCamerasThatDrawOnTheScreen)
+{
+    Platform::Testing::TestLoop loop;
+    loop.loop().AddClient(&RenderPipeline::Instance());
+    auto target = RenderTexture::Create(16, 16, 0, FilterMode::Point);
+    for (const bool offscreen : {false, true}) {
+        auto camObject = GameObject::Create("Cam");
+        camObject->transform().SetPosition({0, 0, -10});
+        auto cam = camObject->AddComponent<Camera>();
+        cam->SetOrthographicSize(8);
+        if (offscreen) {
+            cam->SetTargetTexture(target);
+        }
+    }
+    auto square = GameObject::Create("Square");
+    square->AddComponent<MeshFilter>()->SetMesh(Mesh::Polygon({{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}));
+    square->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("Flat/Color"));
+    auto coverer = square->AddComponent<Coverer>();
+    coverer->cover = {false, true, false};
+
+    loop.Steps(3, 0.02);
+    // Both cameras draw the square, then the target's alone, then both again:
+    // the cover holds for the frame it was said in.
+    EXPECT_EQ(coverer->cameraDraws, (std::vector<long long>{2, 1, 2}));
+    EXPECT_EQ(target->GetPixel32(8, 8), (Color32{255, 255, 255, 255}));
+    loop.loop().RemoveClient(&RenderPipeline::Instance());
+    RenderTexture::SetActive(nullptr);
+}
+
 TEST(RenderPipeline, TexturedQuadShowsItsTextureThroughTheCamera)
 {
     Platform::Testing::TestLoop loop;

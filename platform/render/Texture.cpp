@@ -11,7 +11,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace Platform::Render {
 
@@ -48,6 +51,55 @@ std::shared_ptr<Texture> Solid(Core::Color32 c)
     return t;
 }
 
+// The whole-pixel size an SVG's root element names (width="256" height="96"),
+// read from the file's head; none when the head says it otherwise.
+std::optional<std::pair<int, int>> SvgPixelSize(const std::string& file)
+{
+    if (file.size() < 4 || file.compare(file.size() - 4, 4, ".svg") != 0) {
+        return std::nullopt;
+    }
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) {
+        return std::nullopt;
+    }
+    char buffer[2048];
+    const std::size_t n = std::fread(buffer, 1, sizeof buffer, f);
+    std::fclose(f);
+    const std::string head(buffer, n);
+    const std::size_t open = head.find("<svg");
+    const std::size_t close = open == std::string::npos ? open : head.find('>', open);
+    if (close == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string tag = head.substr(open, close - open);
+    auto attribute = [&tag](const char* name) -> int {
+        const std::string key = std::string(" ") + name + "=\"";
+        const std::size_t at = tag.find(key);
+        if (at == std::string::npos) {
+            return 0;
+        }
+        const std::size_t start = at + key.size();
+        const std::size_t end = tag.find('"', start);
+        if (end == std::string::npos || end == start || end - start > 5) {
+            return 0;
+        }
+        int value = 0;
+        for (std::size_t i = start; i < end; ++i) {
+            if (tag[i] < '0' || tag[i] > '9') {
+                return 0;
+            }
+            value = value * 10 + (tag[i] - '0');
+        }
+        return value;
+    };
+    const int w = attribute("width");
+    const int h = attribute("height");
+    if (w <= 0 || h <= 0) {
+        return std::nullopt;
+    }
+    return std::make_pair(w, h);
+}
+
 } // namespace
 
 Texture::Texture(int width, int height, FilterMode filter)
@@ -74,7 +126,14 @@ std::shared_ptr<Texture> Texture::Load(const std::string& resourcePath)
         Core::LogWarning("Texture not found: " + resourcePath);
         return nullptr;
     }
-    auto t = LoadFile(*file);
+    std::shared_ptr<Texture> t;
+    if (const auto size = SvgPixelSize(*file)) {
+        t = std::make_shared<Texture>(size->first, size->second, FilterMode::Bilinear);
+        std::vector<Core::Color32>().swap(t->m_Pixels);
+        t->m_PendingFile = *file;
+    } else {
+        t = LoadFile(*file);
+    }
     if (t) {
         t->SetName(resourcePath);
         cache[resourcePath] = t;
@@ -122,6 +181,31 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& filePath)
     return t;
 }
 
+void Texture::DecodePending() const
+{
+    if (m_PendingFile.empty()) {
+        return;
+    }
+    // Textures are only ever made non-const (by Load); the pixels are part of
+    // what this texture already is, decoded late.
+    auto& self = const_cast<Texture&>(*this);
+    const std::string file = std::move(self.m_PendingFile);
+    self.m_PendingFile.clear();
+    const auto loaded = LoadFile(file);
+    if (!loaded) {
+        self.m_Pixels.assign(static_cast<size_t>(m_Width) * m_Height, Core::Color32{0, 0, 0, 0});
+        return;
+    }
+    if (loaded->m_Width != m_Width || loaded->m_Height != m_Height) {
+        Core::LogWarning("Texture size differs from its SVG's head: " + file);
+        self.m_Width = loaded->m_Width;
+        self.m_Height = loaded->m_Height;
+    }
+    self.m_Pixels = std::move(loaded->m_Pixels);
+    self.m_Dirty = true;
+    self.m_Opaque = -1;
+}
+
 std::shared_ptr<Texture> Texture::White()
 {
     static std::shared_ptr<Texture> t = Solid({255, 255, 255, 255});
@@ -150,6 +234,7 @@ void Texture::SetWrapMode(TextureWrapMode w)
 
 Core::Color32 Texture::GetPixel32(int x, int y) const
 {
+    DecodePending();
     if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) {
         return {0, 0, 0, 0};
     }
@@ -160,6 +245,7 @@ void Texture::SetPixel(int x, int y, Core::Color c) { SetPixel32(x, y, Core::Col
 
 bool Texture::IsOpaque() const
 {
+    DecodePending();
     if (m_Opaque < 0) {
         const bool full = !m_Pixels.empty() && m_Pixels.size() == static_cast<size_t>(m_Width) * m_Height;
         m_Opaque = full && std::all_of(m_Pixels.begin(), m_Pixels.end(),
@@ -172,6 +258,7 @@ bool Texture::IsOpaque() const
 
 void Texture::SetPixel32(int x, int y, Core::Color32 c)
 {
+    DecodePending();
     if (x >= 0 && y >= 0 && x < m_Width && y < m_Height) {
         m_Pixels[static_cast<size_t>(y) * m_Width + x] = c;
         m_Opaque = -1;
@@ -180,6 +267,7 @@ void Texture::SetPixel32(int x, int y, Core::Color32 c)
 
 void Texture::SetPixels32(std::vector<Core::Color32> pixels)
 {
+    DecodePending();
     pixels.resize(m_Pixels.size());
     m_Pixels = std::move(pixels);
     m_Opaque = -1;
@@ -194,6 +282,7 @@ void Texture::ReadPixels(Core::Rect source, int destX, int destY)
     if (w <= 0 || h <= 0 || destX < 0 || destY < 0) {
         return;
     }
+    DecodePending();
     std::vector<Core::Color32> block(static_cast<size_t>(w) * h);
     RenderTexture::BindActiveForReading();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -204,7 +293,11 @@ void Texture::ReadPixels(Core::Rect source, int destX, int destY)
     m_Opaque = -1;
 }
 
-bool Texture::SaveAsPNG(const std::string& path) const { return SavePixelsAsPNG(m_Pixels, m_Width, m_Height, path); }
+bool Texture::SaveAsPNG(const std::string& path) const
+{
+    DecodePending();
+    return SavePixelsAsPNG(m_Pixels, m_Width, m_Height, path);
+}
 
 void Texture::UploadParameters()
 {
@@ -219,6 +312,7 @@ void Texture::UploadParameters()
 
 unsigned int Texture::NativeHandle()
 {
+    DecodePending();
     if (m_Id == 0) {
         glGenTextures(1, &m_Id);
         m_Dirty = true;

@@ -3,6 +3,9 @@
 // the bottom row), as texture coordinates are. Textures loaded by resource path
 // (PNG or SVG) are kept per path; textures made in code keep their pixels on the
 // CPU side too, so they can be read (GetPixel) and changed (SetPixel, Apply).
+// An SVG loaded by resource path whose root names its size in whole pixels is
+// rasterised when its pixels are first needed (drawn, read or changed): loading
+// a theme's pictures costs nothing for those a screen never shows.
 
 #include "platform/core/Color.h"
 #include "platform/core/Rect.h"
@@ -57,7 +60,13 @@ public:
     void SetPixel(int x, int y, Core::Color c);
     void SetPixel32(int x, int y, Core::Color32 c);
     void SetPixels32(std::vector<Core::Color32> pixels);  // width * height, bottom row first
-    const std::vector<Core::Color32>& GetPixels32() const { return m_Pixels; }
+    const std::vector<Core::Color32>& GetPixels32() const
+    {
+        DecodePending();
+        return m_Pixels;
+    }
+    // False while an SVG waits for its first use.
+    bool decoded() const { return m_PendingFile.empty(); }
     // Uploads the CPU pixels to the GPU.
     void Apply()
     {
@@ -80,6 +89,8 @@ public:
 
 protected:
     void UploadParameters();
+    // Rasterises the SVG this texture waits for, if any.
+    void DecodePending() const;
     int m_Width;
     int m_Height;
     FilterMode m_Filter;
@@ -90,6 +101,7 @@ protected:
     mutable int m_Opaque = -1;
     bool m_Dirty = true;
     bool m_ParamsDirty = true;
+    std::string m_PendingFile;  // the SVG whose pixels are not decoded yet
 };
 
 // Saves RGBA pixels (bottom row first) as PNG; used by every screenshot path.

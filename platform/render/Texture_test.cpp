@@ -51,6 +51,43 @@ TEST_F(TextureLoading, SvgLoadsByResourcePathWithRowZeroAtTheBottom)
     EXPECT_EQ(Texture::Load("Test/Quarters"), t) << "kept per path";
 }
 
+TEST_F(TextureLoading, SvgOfWholePixelSizeIsRasterisedOnFirstUseAsALoadOfTheFileIs)
+{
+    const auto file = std::string(std::getenv("ZOVUDEDU_TESTDATA")) + "/testdata/Test/Quarters.svg";
+    const auto eager = Texture::LoadFile(file);
+    ASSERT_NE(eager, nullptr);
+    struct Use {
+        const char* what;
+        void (*use)(Texture&);
+    };
+    const Use uses[] = {
+        {"a read", [](Texture& t) { (void)t.GetPixel32(0, 0); }},
+        {"the opacity test", [](Texture& t) { (void)t.IsOpaque(); }},
+        {"a draw", [](Texture& t) { (void)t.NativeHandle(); }},
+        {"a change", [](Texture& t) { t.SetPixel32(0, 0, {1, 2, 3, 4}); }},
+    };
+    for (const Use& u : uses) {
+        Texture::ClearCache();
+        const auto t = Texture::Load("Test/Quarters");
+        ASSERT_NE(t, nullptr);
+        EXPECT_FALSE(t->decoded()) << u.what;
+        EXPECT_EQ(t->width(), 8);
+        EXPECT_EQ(t->height(), 8);
+        u.use(*t);
+        EXPECT_TRUE(t->decoded()) << u.what;
+        std::vector<Color32> expected = eager->GetPixels32();
+        if (std::string(u.what) == "a change") {
+            expected[0] = {1, 2, 3, 4};
+        }
+        EXPECT_EQ(t->GetPixels32(), expected) << u.what;
+    }
+    // A size in other units than pixels is left to the decoder, at once.
+    const auto inches = Texture::Load("Test/QuartersInInches");
+    ASSERT_NE(inches, nullptr);
+    EXPECT_TRUE(inches->decoded());
+    EXPECT_EQ(inches->GetPixel32(1, 1), (Color32{0, 255, 0, 255}));
+}
+
 TEST_F(TextureLoading, MissingTextureIsALogLineAndNone)
 {
     Platform::Testing::LogCapture log;

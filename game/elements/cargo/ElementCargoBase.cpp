@@ -1,6 +1,7 @@
 #include "game/elements/cargo/ElementCargoBase.h"
 
 #include "game/elements/ElementFunction.h"
+#include "game/elements/ElementKind.h"
 #include "game/elements/kinds/ElementLineBase.h"
 #include "game/elements/kinds/ElementPoint.h"
 
@@ -89,10 +90,13 @@ bool ElementCargoBase::TestTargetOnNewElt(const ElementBase* elt)
 
 bool ElementCargoBase::TestTargetOnPieces(const ElementBase* elt, std::size_t first, std::size_t last)
 {
-    const auto* line = dynamic_cast<const ElementLineBase*>(elt);
-    if (line == nullptr || elt->IsTarget() || elt->IsExactly<ElementLineBase>()) {
+    // Kinds are read from the stored bits: each new element asks this of every
+    // carrier it meets.
+    if (elt == nullptr || !ElementKind::Is(*elt, EltKind::LineBase) || elt->IsTarget() ||
+        elt->IsExactly<ElementLineBase>()) {
         return false;
     }
+    const auto& line = static_cast<const ElementLineBase&>(*elt);
     bool result = false;
     last = std::min(last, m_LSubElt.size());
     for (std::size_t i = first; i < last; ++i) {
@@ -100,9 +104,9 @@ bool ElementCargoBase::TestTargetOnPieces(const ElementBase* elt, std::size_t fi
         if (!piece || !piece->IsTarget()) {
             continue;
         }
-        const auto* pieceLine = dynamic_cast<const ElementLineBase*>(piece.get());
         if (piece->IsSamePlace(elt) ||
-            (pieceLine != nullptr && ElementFunction::LineIncludeLine(*line, *pieceLine) == 1)) {
+            (ElementKind::Is(*piece, EltKind::LineBase) &&
+             ElementFunction::LineIncludeLine(line, static_cast<const ElementLineBase&>(*piece)) == 1)) {
             piece->SetState(State::TargetComplete, true);
             result = true;
         }

@@ -6,6 +6,7 @@
 
 #include "platform/gui/GUI.h"
 #include "platform/render/Texture.h"
+#include "platform/screen/Screen.h"
 
 namespace Mirabon::Zovudedu::Skins {
 
@@ -43,6 +44,16 @@ void SkinBackGroundBase::DrawBackGround()
     const bool blend = !(tint.a >= 1.0f && m_TexBackGround->IsOpaque());
     GUI::DrawTexture(StandardScreenOnDevice(), m_TexBackGround, Platform::Gui::ScaleMode::StretchToFill, blend);
     GUI::SetColor(Color::white());
+}
+
+bool SkinBackGroundBase::CoversScreen() const
+{
+    if (!m_DrawBackGround || !m_TexBackGround || TintOf(m_DisplayMode).a < 1.0f || !m_TexBackGround->IsOpaque()) {
+        return false;
+    }
+    const Rect r = StandardScreenOnDevice();
+    return r.x <= 0.0f && r.y <= 0.0f && r.xMax() >= static_cast<float>(Platform::Screen::Screen::width()) &&
+           r.yMax() >= static_cast<float>(Platform::Screen::Screen::height());
 }
 
 void SkinBackGroundBase::DrawBackGroundMask()

@@ -33,6 +33,9 @@ public:
     virtual void LoadBackGround() {}
     // The background over the standard screen, tinted by the editor mode.
     virtual void DrawBackGround();
+    // Whether DrawBackGround would now paint the whole screen opaquely, hiding
+    // everything drawn before it in the frame.
+    virtual bool CoversScreen() const;
     // The mask over the elements, untinted.
     virtual void DrawBackGroundMask();
     // The foreground layers and the goal bar's backdrop.

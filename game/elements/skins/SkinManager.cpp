@@ -24,6 +24,7 @@
 #include "game/scenes/ScBase.h"
 
 #include "platform/engine/World.h"
+#include "platform/render/RenderPipeline.h"
 
 #include <algorithm>
 #include <functional>
@@ -153,6 +154,13 @@ std::shared_ptr<SkinBackGroundBase> SkinManager::GetSkinBackGround() const
 {
     LoadPendingBackground();
     return backgroundSkin;
+}
+
+void SkinManager::CoverScreenWithBackGround() const
+{
+    if (const auto background = GetSkinBackGround(); background && background->CoversScreen()) {
+        Platform::Render::RenderPipeline::CoverScreenThisFrame();
+    }
 }
 
 void SkinManager::UpdateBackground()

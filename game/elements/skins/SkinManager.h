@@ -32,6 +32,10 @@ public:
     bool IsRastellStyle() const { return style == "Rastell"; }
     std::shared_ptr<SkinBackGroundBase> GetSkinBackGround() const;
     void UpdateBackground();
+    // For the owner of the board's GUI pass, at the end of its frame update:
+    // when the backdrop it draws first in that pass now covers the screen, the
+    // cameras' pass before it is skipped for this frame (it could not show).
+    void CoverScreenWithBackGround() const;
     // Tints the background in the level editor only.
     void SetEditorDisplayMode(EditorDisplayMode mode);
 

@@ -2,6 +2,7 @@
 
 #include "game/editor/DebugConsoleManager.h"
 #include "game/elements/skins/day/SkinDayBackGround.h"
+#include "game/elements/skins/porte/SkinPorteBackGround.h"
 #include "game/foundation/drawing/GuiDrawingFixture.h"
 #include "game/levels/LevelController.h"
 #include "game/scenes/ScBase.h"
@@ -207,6 +208,27 @@ TEST_F(BackgroundDrawing, TheDayForegroundIsDecodedWhenFirstDrawn)
     ASSERT_TRUE(day.m_TexForeGround);
     EXPECT_EQ(day.m_TexForeGround, Platform::Render::Texture::Load("Skin/Night/PremierPlanJour"));
     EXPECT_TRUE(day.m_GUIRct1) << "placed as it is decoded";
+}
+
+TEST_F(BackgroundDrawing, OnlyAnOpaqueBackdropShownOverTheWholeScreenCoversIt)
+{
+    SkinBackGroundBase background;
+    EXPECT_FALSE(background.CoversScreen()) << "no texture";
+    background.m_TexBackGround = Platform::Render::Texture::White();
+    EXPECT_TRUE(background.CoversScreen());
+    background.SetEditorDisplayMode(Mode::Rubber);
+    EXPECT_TRUE(background.CoversScreen()) << "a tint keeps it opaque";
+    SkinBackGroundBase::m_DrawBackGround = false;
+    EXPECT_FALSE(background.CoversScreen()) << "not drawn";
+    SkinBackGroundBase::m_DrawBackGround = true;
+    auto seeThrough = Platform::Render::Texture::Create(2, 2);
+    seeThrough->SetPixels32(std::vector<Platform::Core::Color32>(4, {255, 255, 255, 255}));
+    seeThrough->SetPixel32(1, 1, {255, 255, 255, 254});
+    background.m_TexBackGround = seeThrough;
+    EXPECT_FALSE(background.CoversScreen()) << "one translucent pixel";
+    Porte::SkinPorteBackGround door;
+    door.m_TexBackGround = Platform::Render::Texture::White();
+    EXPECT_FALSE(door.CoversScreen()) << "the door fades";
 }
 
 TEST_F(BackgroundDrawing, TheDebugSwitchAndMissingTexturesDrawNothing)

@@ -11,6 +11,8 @@ public:
     void LoadBackGround() override;
     // Neither layer follows the debug switch or the editor tint.
     void DrawBackGround() override;
+    // Its layers fade with the door: never promised opaque.
+    bool CoversScreen() const override { return false; }
     void DrawBackGroundMask() override;
 
     Rect m_RctVortex{0.0f, 0.0f, 0.0f, 0.0f};
