@@ -40,6 +40,7 @@
 #include "game/scenes/BT_Level.h"
 #include "game/foundation/actions/ActionParallel.h"
 #include "game/proofs/ComboContextManager.h"
+#include "game/proofs/definitions/ActionContext.h"
 #include "game/proofs/ComboGoalManager.h"
 #include "game/proofs/ComboInputManager.h"
 #include "game/proofs/ComboManager.h"
@@ -526,19 +527,24 @@ void ScPlayLevel::InitBubbleGoal()
     }
     if (!shapes.empty()) {
         const float between = (firstChapter ? 2.0f : 1.0f) / static_cast<float>(shapes.size());
+        // Input is open again while the shapes are shown: the context the intro
+        // leaves is its own only while no tap has chosen another one since.
+        auto shown = std::make_shared<std::weak_ptr<Actions::ActionContext>>();
         for (const auto& shape : shapes) {
-            run->AddAction(Do([combo, weak = std::weak_ptr<Elements::ElementBase>(shape)] {
+            run->AddAction(Do([combo, shown, weak = std::weak_ptr<Elements::ElementBase>(shape)] {
                 if (const auto s = weak.lock()) {
                     combo->goalManager->ComputeGoalComplete(s, 1, false);
                     if (combo->contextManager) {
                         combo->contextManager->InitNewContext({s});
+                        *shown = combo->contextManager->actionContext;
                     }
                 }
             }));
             run->AddAction(std::make_shared<Actions::ActionWait>(between));
         }
-        run->AddAction(Do([combo] {
-            if (combo->contextManager) {
+        run->AddAction(Do([combo, shown] {
+            const auto own = shown->lock();
+            if (combo->contextManager && own && combo->contextManager->actionContext == own) {
                 combo->contextManager->CancelCurrentContext();
             }
         }));

@@ -803,6 +803,43 @@ TEST(PlaySceneRules, MoveLabelsAndVictoryPlaces)
     EXPECT_EQ(ScPlayLevel::CharacterWinTarget(2, 2, 1024, 768, true), (Vector2{230, 738}));
 }
 
+// The intro shows the board's shapes as the context one by one, with input open
+// again, then leaves the context; a context the child chose meanwhile stays.
+TEST_F(PlayScene, TheIntroLeavesOnlyItsOwnContextAndKeepsTheOneTheChildChose)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Actions::ActionBulleGoal;
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    ScPlayLevel& scene = OpenProofLevel();
+    LevelController& board = *scene.levelController;
+    for (auto* running : std::vector<ActionBulleGoal*>(ActionBulleGoal::m_LGoalBubble)) {
+        running->Abort();
+    }
+    auto& graph = *board.elementGraphManager;
+    const auto first = ElementBase::Make<ElementShapeTriBase>(Vector2{100, 700}, Vector2{300, 700}, Vector2{150, 560},
+                                                              ElementBase::State::Constructed);
+    const auto last = ElementBase::Make<ElementShapeTriBase>(Vector2{700, 700}, Vector2{900, 700}, Vector2{850, 560},
+                                                             ElementBase::State::Constructed);
+    graph.AddElt(first, 0, {}, false, false);
+    graph.AddElt(last, 0, {}, false, false);
+    scene.InitBubbleGoal();
+    auto& context = *board.comboManager->contextManager;
+    const auto shows = [&context](const std::shared_ptr<ElementBase>& shape) {
+        return context.currentContextElements.size() == 1 && context.currentContextElements.front()->IsSamePlace(shape.get());
+    };
+    for (int i = 0; i < 400 && !shows(last); ++i) {
+        Frames(1, 0.02);
+    }
+    ASSERT_TRUE(shows(last)) << "the intro shows the last shape";
+    ASSERT_FALSE(board.comboManager->inputManager->blockInput);
+
+    script->Click(GUIUtility::AdaptRealToScreen(first->GetRctFace().center()));
+    Frames(10, 0.02);
+    ASSERT_TRUE(shows(first)) << "the child's tap chose the other triangle";
+    Frames(150, 0.02); // past the intro's end
+    EXPECT_TRUE(shows(first)) << "the intro left the child's context alone";
+}
+
 TEST_F(PlayScene, TheIsoscelesLevelIsWonByTappingTheEqualSidesOfItsTriangle)
 {
     using namespace Mirabon::Zovudedu::Core::Elements;
