@@ -6,6 +6,8 @@
 #include "game/elements/characters/ElementCharacterManager.h"
 #include "game/elements/characters/behaviour/CharacterBehaviourStateJumpWin.h"
 #include "game/elements/shapes/ElementShapeTriBase.h"
+#include "game/elements/shapes/ElementShapeQuadBase.h"
+#include "game/elements/shapes/ElementShapeQuadDiamond.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
 #include "game/elements/kinds/ElementLength.h"
@@ -457,6 +459,57 @@ TEST_F(PlayScene, InTheProofLookTappingTheEqualSidesOfATriangleMorphsItAndTheGoa
     EXPECT_FALSE(graph.FindIfEltAlreadyExist(tri, Mirabon::Zovudedu::Core::Display::SnapManager::AcceptSnap::All));
     EXPECT_EQ(goals.comboGoals[0]->descriptor->crtNb, 1) << "the goal bar counts the isosceles triangle";
     EXPECT_EQ(goals.comboGoals[0]->m_State, ComboGoalManager::GoalState::Won);
+}
+
+TEST_F(PlayScene, InTheProofLookTappingAQuadrilateralsFaceAndItsFourEqualSidesMakesItARhombus)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Core::Proofs::ComboGoalManager;
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    LevelController& board = *Scene().levelController;
+    Frames(200); // the intro fades the board in
+    auto& graph = *board.elementGraphManager;
+    const Vector2 a{512, 234}, b{662, 384}, c{512, 534}, d{362, 384};
+    for (Vector2 p : {a, b, c, d}) {
+        graph.AddElt(ElementBase::Make<ElementPoint>(p, ElementBase::State::Constructed), 0, {}, true, false);
+    }
+    const std::vector<std::pair<Vector2, Vector2>> sides = {{a, b}, {b, c}, {c, d}, {d, a}};
+    for (auto [p, q] : sides) {
+        graph.AddElt(ElementBase::Make<ElementLineSegment>(p, q, ElementBase::State::Constructed), 0, {}, true, false);
+    }
+    const auto quad = ElementBase::Make<ElementShapeQuadBase>(a, b, c, d, ElementBase::State::Constructed);
+    graph.AddElt(quad, 0, {}, true, false);
+    std::vector<std::shared_ptr<ElementLength>> lengths;
+    for (auto [p, q] : sides) {
+        lengths.push_back(ElementBase::Make<ElementLength>(p, q, ElementBase::State::Starter, lengths.empty()));
+    }
+    ElementLength::ColorSnakes(lengths, lengths.front()->m_GroupID);
+    for (const auto& length : lengths) {
+        graph.AddElt(length, 0, {}, true, false);
+    }
+    auto& goals = *board.comboManager->goalManager;
+    goals.InitGoal({std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::Diamond, 1, -1)});
+    board.SetInputMode(LevelController::InputMode::Combo);
+    Frames(20);
+
+    // The face first: without it in the context the sides prove nothing.
+    script->Click(GUIUtility::AdaptRealToScreen(quad->m_RctFace.center()));
+    Frames(30, 0.02);
+    const auto& context = board.comboManager->contextManager->currentContextElements;
+    ASSERT_EQ(context.size(), 1u) << "the tapped face is the proof's context";
+    EXPECT_EQ(context.front(), quad);
+    for (auto [p, q] : sides) {
+        script->Click(GUIUtility::AdaptRealToScreen((p + q) * 0.5f));
+        Frames(30, 0.02);
+    }
+    Frames(120, 0.02);
+    bool rhombus = false;
+    for (const auto& e : graph.GetFullElements(true)) {
+        rhombus = rhombus || e->IsExactly<ElementShapeQuadDiamond>();
+    }
+    EXPECT_TRUE(rhombus) << "the quadrilateral became a rhombus";
+    EXPECT_FALSE(graph.FindIfEltAlreadyExist(quad, Mirabon::Zovudedu::Core::Display::SnapManager::AcceptSnap::All));
+    EXPECT_EQ(goals.comboGoals[0]->descriptor->crtNb, 1) << "the goal bar counts the rhombus";
 }
 
 TEST_F(PlayScene, AProofLevelIntroducesItsGoalAsABubbleAndTheTrianglesProofEmptiesIt)

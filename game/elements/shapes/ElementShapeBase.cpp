@@ -143,10 +143,12 @@ ElementGraphManager* ElementShapeBase::Graph()
 
 std::vector<Vector2> ElementShapeBase::OutlinePoints() const
 {
-    if (m_SkinBase) {
-        return m_SkinBase->GetLPntShape();
-    }
-    return GetPntShape().value_or(std::vector<Vector2>{});
+    // The skin lists a quadrilateral's corners in its mesh's order, which crosses
+    // the shape when the corners' left-to-right order does not alternate (a
+    // trapezium's): walked in that order, two of the "sides" are diagonals.
+    const std::vector<Vector2> corners =
+        m_SkinBase ? m_SkinBase->GetLPntShape() : GetPntShape().value_or(std::vector<Vector2>{});
+    return corners.size() < 4 ? corners : ElementFunction::TriPntFromShape(corners);
 }
 
 std::vector<std::shared_ptr<ElementLength>> ElementShapeBase::GetListLength() const

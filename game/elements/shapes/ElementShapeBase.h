@@ -85,7 +85,7 @@ public:
 protected:
     // The current board's graph, or none.
     static ElementGraphManager* Graph();
-    // The corners the border queries walk: the skin's outline.
+    // The corners the border queries walk, in order around the shape.
     std::vector<Vector2> OutlinePoints() const;
 };
 

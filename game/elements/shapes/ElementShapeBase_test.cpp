@@ -11,6 +11,7 @@
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/kinds/ElementPoint.h"
+#include "game/elements/shapes/ElementShapeQuadBase.h"
 #include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/elements/shapes/ElementShapeTriEquil.h"
 #include "game/elements/shapes/ElementShapeTriRect.h"
@@ -150,6 +151,36 @@ TEST_F(ShapeBaseTest, BorderQueriesWalkTheSidesAndTheClosingSide)
 
     EXPECT_TRUE(ElementBase::Make<ElementShapeBase>()->GetListSegment().empty()) << "no corners: logged, empty";
     EXPECT_TRUE(tri->GetListMacaron().empty());
+}
+
+TEST_F(ShapeBaseTest, AQuadrilateralsSidesAreFoundWhateverTheLeftToRightOrderOfItsCorners)
+{
+    // A trapezium's corners left to right are bottom, top, top, bottom; a
+    // parallelogram's alternate. Both have four sides and no diagonal.
+    const std::vector<std::vector<Vector2>> shapes = {{{362, 484}, {662, 484}, {587, 284}, {437, 284}},
+                                                      {{362, 884}, {612, 884}, {662, 684}, {412, 684}}};
+    for (const auto& c : shapes) {
+        ElementGraphManager& graph = Graph();
+        for (const Vector2 p : c) {
+            graph.AddElt(ElementBase::Make<ElementPoint>(p, State::Starter), 0, {}, false, false);
+        }
+        for (int i = 0; i < 4; ++i) {
+            graph.AddElt(ElementBase::Make<ElementLineSegment>(c[i], c[(i + 1) % 4], State::Starter), 0, {}, false,
+                         false);
+        }
+        const auto quad = ElementBase::Make<ElementShapeQuadBase>(c[0], c[1], c[2], c[3], State::Constructed);
+        ASSERT_NE(quad->m_SkinBase, nullptr) << "the skin's corner list is the one walked";
+        const auto sides = quad->GetListSegment();
+        EXPECT_EQ(sides.size(), 4u) << c[1].x;
+        for (const auto& side : sides) {
+            const auto& s = static_cast<const ElementLineSegment&>(*side);
+            bool between = false;
+            for (int i = 0; i < 4; ++i) {
+                between = between || s.IsSameSeg(c[i], c[(i + 1) % 4]);
+            }
+            EXPECT_TRUE(between) << "a side, not a diagonal";
+        }
+    }
 }
 
 TEST_F(ShapeBaseTest, MarkersOnTheSidesCountForTheColour)

@@ -104,7 +104,9 @@ void ElementShapeQuadBase::DrawCollision(const std::shared_ptr<Material>& materi
         return;
     }
     const Rect screen = Utilities::GUIUtility::AdaptRealToScreen(m_RctCollision);
-    Platform::Gui::GUI::DrawTexture(screen, m_FaceTex, Rect(0.0f, 0.0f, 1.0f, 1.0f), 0, 0, 0, 0, color, material);
+    // The material carries the picking colour; a vertex colour would multiply it again.
+    Platform::Gui::GUI::DrawTexture(screen, m_FaceTex, Rect(0.0f, 0.0f, 1.0f, 1.0f), 0, 0, 0, 0, Color::white(),
+                                    material);
 }
 
 std::shared_ptr<ElementBase::ElementCharacterBase> ElementShapeQuadBase::CreateCharacter()
