@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -124,6 +125,10 @@ TEST_F(ShippedBook, EveryDesignFileItNamesExistsIsKnownAndAgreesWithItsHintRecor
         std::set<std::string> tutorials;
         for (const auto& tuto : chapter->levelTutorials) {
             EXPECT_TRUE(tutorials.insert(tuto->m_LvlID).second) << tuto->m_LvlID << " twice in the tutorial list";
+            EXPECT_NE(std::find(chapter->levelIds.begin(), chapter->levelIds.end(), tuto->m_LvlID), chapter->levelIds.end())
+                << tuto->m_LvlID << " is not a level of the chapter";
+            EXPECT_FALSE(Mirabon::Zovudedu::Core::Tutorials::TutorialBank::GetBadgeInfo(tuto->m_TutoName).empty())
+                << tuto->m_TutoName << " awards no badge of the tutorial bank";
         }
         int difficulty = 0;
         for (const auto& id : chapter->levelIds) {
