@@ -942,6 +942,41 @@ TEST_F(PlayScene, TheIsoscelesLevelIsWonByTappingTheEqualSidesOfItsTriangle)
     EXPECT_TRUE(Progress().Status()->chapters.at(0)->levels.at(2)->isWon) << "saved at the win";
 }
 
+// With the alternate-angle theorems on, a tap on a drawn line makes its carrier
+// the proof context (the secant an angle is slid along); a tap away from every
+// line leaves no context.
+TEST_F(PlayScene, WithTheAlternateAngleTheoremATapOnALineMakesItsCarrierTheContext)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Core::Proofs::ComboInputManager;
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    ScPlayLevel& scene = OpenProofLevel();
+    LevelController& board = *scene.levelController;
+    Frames(200); // the intro
+    ASSERT_FALSE(board.comboManager->inputManager->blockInput);
+    board.comboManager->inputManager->enabledTheorems = {ComboInputManager::Theorem::AltIntAngles};
+    auto& graph = *board.elementGraphManager;
+    const Vector2 a{200, 650}, b{800, 650};
+    for (Vector2 p : {a, b}) {
+        graph.AddElt(ElementBase::Make<ElementPoint>(p, ElementBase::State::Constructed), 0, {}, true, false);
+    }
+    graph.AddElt(ElementBase::Make<ElementLineSegment>(a, b, ElementBase::State::Constructed), 0, {}, true, false);
+    Frames(20, 0.02);
+    auto& context = *board.comboManager->contextManager;
+
+    script->Click(GUIUtility::AdaptRealToScreen(Vector2{500, 652}));
+    Frames(30, 0.02);
+    ASSERT_EQ(context.currentContextElements.size(), 1u) << "the tapped line";
+    const auto& chosen = context.currentContextElements.front();
+    EXPECT_TRUE(ElementKind::Is(*chosen, EltKind::CargoLine)) << chosen->GetClassName();
+    EXPECT_TRUE(chosen->DoTouch({350, 650}, 1.0f)) << "the carrier of the drawn segment";
+    EXPECT_TRUE(context.contextDefine);
+
+    script->Click(GUIUtility::AdaptRealToScreen(Vector2{900, 120}));
+    Frames(30, 0.02);
+    EXPECT_TRUE(context.currentContextElements.empty()) << "a tap on no line ends the context";
+}
+
 // The hint button opens the hint popup, whose buttons come and go with it; the
 // other popups, the back key and the win put it away.
 TEST_F(PlayScene, TheHintButtonOpensThePopupThatOtherPopupsTheBackKeyAndTheWinClose)

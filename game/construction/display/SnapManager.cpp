@@ -155,6 +155,12 @@ SnapManager::ElementList SnapManager::GetSnapElements(Vector2 pos, float distanc
             if (auto pieces = cargo->GetLEltFromPos(pos, distance, accept, classes)) {
                 found.insert(found.end(), pieces->begin(), pieces->end());
             }
+            // A carrier is itself a pick only when asked for by name (a tapped
+            // line as the proof context); a search for any kind finds its pieces.
+            if (classes.empty() || !Named(classes, *e) || DistanceTo(*e, pos) > distance) {
+                continue;
+            }
+            found.push_back(std::move(e));
             continue;
         }
         if (!Named(classes, *e) || (accept == AcceptSnap::NoTarget && e->IsTarget())) {
