@@ -24,23 +24,6 @@ using Platform::Engine::Transform;
 
 namespace {
 
-const char* CategoryName(Redoriz::Category category)
-{
-    switch (category) {
-    case Redoriz::Category::Evolution:
-        return "Evolution";
-    case Redoriz::Category::Triangle:
-        return "Triangle";
-    case Redoriz::Category::Quad:
-        return "Quad";
-    case Redoriz::Category::Power:
-        return "Power";
-    case Redoriz::Category::Goal:
-        return "Goal";
-    }
-    return "";
-}
-
 // The child at a "/"-separated path under the object, or none.
 Transform* ChildAt(const std::shared_ptr<GameObject>& root, const std::string& path)
 {
@@ -74,7 +57,9 @@ bool TimelineBusy(const std::shared_ptr<Actions::ActionManager>& timeline)
 Redoriz::BadgeButtonPtr Redoriz::CreateBadgeButton(const BadgePtr& badge)
 {
     auto& list = m_DBadgeBtPerCat[badge->GetCategory()];
-    const std::string name = std::string("BadgeBt") + CategoryName(badge->GetCategory()) + std::to_string(list.size());
+    const std::string name = std::string("BadgeBt") +
+                             Tutorials::TutorialBank::BadgeInfo::CategoryName(badge->GetCategory()) +
+                             std::to_string(list.size());
     auto button = std::make_shared<BadgeButton>(name, badge);
     button->active = false;
     badge->SetButton(button);

@@ -93,23 +93,6 @@ void SetButtonActive(const char* name, bool active)
     }
 }
 
-const char* CategoryName(Redoriz::Category category)
-{
-    switch (category) {
-    case Redoriz::Category::Evolution:
-        return "Evolution";
-    case Redoriz::Category::Triangle:
-        return "Triangle";
-    case Redoriz::Category::Quad:
-        return "Quad";
-    case Redoriz::Category::Power:
-        return "Power";
-    case Redoriz::Category::Goal:
-        return "Goal";
-    }
-    return "Goal";
-}
-
 // The board's inputs the book switches off while it is open.
 void SetBoardInput(bool on)
 {
@@ -317,8 +300,8 @@ void Redoriz::DrawCategory()
     Draw(m_RLeftArrow, m_TexLeftArrow);
     Draw(m_RRightArrow, m_TexRightArrow);
     if (fontManager != nullptr) {
-        fontManager->GUILabel(m_RCadreM, CategoryName(currentCategory), categoryLabelColor, 2,
-                              Platform::Gui::TextAnchor::MiddleCenter, false, true);
+        fontManager->GUILabel(m_RCadreM, Tutorials::TutorialBank::BadgeInfo::CategoryName(currentCategory),
+                              categoryLabelColor, 2, Platform::Gui::TextAnchor::MiddleCenter, false, true);
     }
     Draw(m_RCatMark, currentCategoryMark);
 }

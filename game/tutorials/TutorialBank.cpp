@@ -201,6 +201,23 @@ void TutorialBank::InitEvoInfoIfNecessary()
     }
 }
 
+const char* TutorialBank::BadgeInfo::CategoryName(Category category)
+{
+    switch (category) {
+    case Category::Evolution:
+        return "Evolution";
+    case Category::Triangle:
+        return "Triangle";
+    case Category::Quad:
+        return "Quad";
+    case Category::Power:
+        return "Power";
+    case Category::Goal:
+        return "Goal";
+    }
+    return "";
+}
+
 std::vector<TutorialBank::BadgeInfoPtr> TutorialBank::GetBadgeInfo(const std::string& tutoName)
 {
     InitBadgesInfoIfNecessary();

@@ -19,6 +19,8 @@ public:
     class BadgeInfo {
     public:
         enum class Category { Evolution = 0, Triangle = 1, Quad = 2, Power = 3, Goal = 4 };
+        // The enumerator's own name, as button names and the book's page label use it.
+        static const char* CategoryName(Category category);
 
         // Text key of the badge's name, also the badge's identity.
         std::string m_Name = "New Power";
