@@ -360,7 +360,7 @@ TEST_F(BookWalk, EveryLevelOfTheBookIsWonByReplayingItsSolutionWithTheMouse)
             ++walked;
         }
     }
-    EXPECT_GE(walked, 52);
+    EXPECT_GE(walked, 54);
 }
 
 } // namespace
