@@ -2,11 +2,14 @@
 
 #include "game/elements/ElementBase.h"
 #include "game/elements/ElementFactory.h"
+#include "game/elements/ElementKind.h"
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/json/JsonExceptions.h"
 #include "game/foundation/json/JsonRequest.h"
 #include "game/foundation/json/VectorExtensions.h"
 #include "game/levels/LevelRecordReading.h"
+
+#include "platform/core/Log.h"
 
 namespace Mirabon::Zovudedu::Core::Levels {
 
@@ -22,6 +25,23 @@ std::string_view InputModeName(InputMode mode)
         }
     }
     return "Rule";
+}
+
+// The board completes goal points, lines and circles only: a goal of any other
+// kind stays open and the level cannot be won. The designer hears of it when
+// the level is read.
+void WarnOfTargetsNeverCompleted(const Level& level)
+{
+    using Elements::ElementKind;
+    using Elements::EltKind;
+    for (const auto& e : level.elements) {
+        if (!e || !e->IsTarget() || ElementKind::Is(*e, EltKind::Point) || ElementKind::Is(*e, EltKind::LineBase) ||
+            ElementKind::Is(*e, EltKind::CircleKind)) {
+            continue;
+        }
+        Platform::Core::LogWarning("Level " + level.name + ": the target " + e->GetClassName() +
+                                   " can never be completed (only points, lines and circles are): the level cannot be won");
+    }
 }
 
 } // namespace
@@ -57,6 +77,7 @@ std::shared_ptr<Level> Level::Deserialize(const Json::JsonObject* data)
     level->zoomPos = request.DecodeOptionalVector2("m_ZoomPos", screenCentre);
     level->zoomAngle = request.DecodeOptionalFloat("m_ZoomAngle", 1.0f);
     level->zoomMacaron = request.DecodeOptionalFloat("m_ZoomMacaron", 1.0f);
+    WarnOfTargetsNeverCompleted(*level);
     return level;
 }
 

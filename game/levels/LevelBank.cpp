@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace Mirabon::Zovudedu::Core::Levels {
@@ -41,6 +42,8 @@ std::shared_ptr<Level> LevelBank::LoadAndStoreLevel(const std::string& path, boo
     std::shared_ptr<Level> level = LoadLevel(path, isInternal);
     if (level) {
         levels.push_back(level);
+        std::erase_if(m_Sources, [](const auto& source) { return source.first.expired(); });
+        m_Sources.emplace_back(level, path);
     }
     return level;
 }
@@ -49,6 +52,19 @@ std::shared_ptr<Level> LevelBank::GetLevel(const std::string& name) const
 {
     for (const auto& level : levels) {
         if (level->name == name) {
+            return level;
+        }
+    }
+    if (name.find('/') == std::string::npos) {
+        return nullptr;
+    }
+    const std::string tail = "/" + name;
+    for (const auto& [weak, path] : m_Sources) {
+        const auto level = weak.lock();
+        if (!level || path.size() < tail.size() || path.compare(path.size() - tail.size(), tail.size(), tail) != 0) {
+            continue;
+        }
+        if (std::find(levels.begin(), levels.end(), level) != levels.end()) {
             return level;
         }
     }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Mirabon::Zovudedu::Core::Levels {
@@ -31,7 +32,9 @@ public:
     static std::shared_ptr<Level> LoadLevel(const std::string& path, bool isInternal);
     // LoadLevel, and the level appended to the bank when there is one.
     std::shared_ptr<Level> LoadAndStoreLevel(const std::string& path, bool isInternal);
-    // The first stored level with that id, or none.
+    // The first stored level with that id, or none. An id with a folder ("Folder/
+    // Level") names a file whose level carries only its own name: it finds the
+    // stored level loaded from that file.
     std::shared_ptr<Level> GetLevel(const std::string& name) const;
 
     // The editor's scratch level.
@@ -41,6 +44,10 @@ public:
 
 private:
     static inline LevelBank* s_Instance = nullptr;
+
+    // The file each level stored by LoadAndStoreLevel came from; a level that has
+    // left `levels` no longer counts.
+    std::vector<std::pair<std::weak_ptr<Level>, std::string>> m_Sources;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Levels

@@ -101,6 +101,23 @@ TEST_F(LevelManagerStart, AStoredLevelIsNotLoadedAgain)
     EXPECT_EQ(levels->levels.size(), 1u) << "read, not stored";
 }
 
+TEST_F(LevelManagerStart, ALevelIdWithAFolderIsStoredOnceAndFoundByItsId)
+{
+    LevelManager& m = Start();
+    const auto sub = m.LoadAndStoreLevel("Sub/L3");
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->name, "L3") << "the level carries its own name, not the folder";
+
+    UseDesignRoot("no-such-folder");
+    EXPECT_EQ(m.LoadAndStoreLevel("Sub/L3"), sub) << "from the bank, with nothing to load from";
+    EXPECT_EQ(levels->levels.size(), 1u);
+    EXPECT_EQ(levels->GetLevel("Sub/L3"), sub);
+    EXPECT_EQ(levels->GetLevel("Other/L3"), nullptr) << "another folder's file";
+
+    levels->levels.clear();
+    EXPECT_EQ(levels->GetLevel("Sub/L3"), nullptr) << "an emptied bank holds it no more";
+}
+
 TEST_F(LevelManagerStart, TheLevelsOfAChapterComeFromTheBankOrAfresh)
 {
     LevelManager& m = Start();

@@ -5,6 +5,8 @@
 #include "game/levels/LevelTutoInfo.h"
 
 #include "game/elements/ElementBase.h"
+#include "game/elements/angles/ElementAngle60.h"
+#include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
@@ -13,6 +15,8 @@
 #include "game/foundation/json/Json.h"
 #include "game/foundation/json/JsonExceptions.h"
 #include "game/proofs/ComboGoalManager.h"
+
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +160,40 @@ TEST_F(LevelRecords, ALevelWrittenAndReadBackIsTheSameRecord)
     Level decoder;
     decoder.Deserialize(Json::Deserialize(text).AsObject());
     EXPECT_EQ(decoder.name, "LevelX");
+}
+
+TEST_F(LevelRecords, ATargetTheBoardNeverCompletesIsNamedWhenTheLevelIsRead)
+{
+    using Mirabon::Zovudedu::Core::Elements::ElementAngle60;
+    using Mirabon::Zovudedu::Core::Elements::ElementLength;
+    Level level;
+    level.name = "Unwinnable";
+    level.elements = {ElementBase::Make<ElementPoint>(Vector2{412, 384}, State::Target),
+                      ElementBase::Make<ElementLineSegment>(Vector2{412, 384}, Vector2{612, 384}, State::Target2),
+                      ElementBase::Make<ElementCircle>(Vector2{512, 384}, Vector2{612, 384}, State::Target),
+                      ElementBase::Make<ElementAngle60>(Vector2{412, 384}, Vector2{612, 384}, Vector2{512, 211}, State::Target),
+                      ElementBase::Make<ElementAngle60>(Vector2{612, 384}, Vector2{412, 384}, Vector2{512, 211},
+                                                        State::Constructed),
+                      ElementBase::Make<ElementLength>(Vector2{412, 384}, Vector2{612, 384}, State::Target2, false)};
+    const std::string text = level.Serialize().value();
+
+    std::vector<std::string> warnings;
+    const bool echo = Platform::Core::LogHub::ConsoleEcho();
+    Platform::Core::LogHub::SetConsoleEcho(false);
+    const auto token = Platform::Core::LogHub::OnMessage().Add(
+        [&warnings](const std::string& message, const std::string&, Platform::Core::LogType type) {
+            if (type == Platform::Core::LogType::Warning) {
+                warnings.push_back(message);
+            }
+        });
+    const auto back = Read<Level>(text);
+    Platform::Core::LogHub::OnMessage().Remove(token);
+    Platform::Core::LogHub::SetConsoleEcho(echo);
+
+    ASSERT_EQ(back->elements.size(), 6u) << "the level is still read";
+    const std::string tail = " can never be completed (only points, lines and circles are): the level cannot be won";
+    EXPECT_EQ(warnings, (std::vector<std::string>{"Level Unwinnable: the target ElementAngle60" + tail,
+                                                  "Level Unwinnable: the target ElementLength" + tail}));
 }
 
 TEST_F(LevelRecords, BooksChaptersAndTheirEntriesRoundTrip)

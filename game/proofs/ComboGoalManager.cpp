@@ -343,12 +343,23 @@ void ComboGoalManager::ComputeGoalComplete(const ElementPtr& element, int nbElem
     if (!element) {
         return;
     }
+    std::vector<GoalState> before;
+    for (const auto& goal : comboGoals) {
+        before.push_back(goal->m_State);
+    }
     const bool counted = IsGoalComplete(ComboTypeFromElementName(element->GetClassName()), nbElements, element->m_GroupID);
     const bool isShape = Elements::ElementKind::Is(*element, Elements::EltKind::Shape);
     if (counted && m_CompletedGoalIndex >= 0 && m_CompletedGoalIndex < static_cast<int>(comboGoals.size())) {
         const ComboType kind = ComboTypeFromElementName(element->m_NameElt);
         const auto bubble = Actions::ActionBulleGoal::GetActGoalFromType(kind);
-        Actions::ActionBulleGoal::DecreaseGoalType(kind);
+        const auto& met = *comboGoals[static_cast<std::size_t>(m_CompletedGoalIndex)];
+        if (!IsRunKind(met.descriptor->type)) {
+            Actions::ActionBulleGoal::DecreaseGoalType(kind);
+        } else if (before[static_cast<std::size_t>(m_CompletedGoalIndex)] == GoalState::Open) {
+            // A run meets its goal whole: the bubble loses all the goal's items. A
+            // goal met again has nothing left to show and leaves the other bubbles.
+            Actions::ActionBulleGoal::DecreaseGoalType(kind, met.descriptor->m_Nb);
+        }
         auto* timeline = MainTimeline();
         if (isShape && bubble && timeline != nullptr) {
             (void)displayName;

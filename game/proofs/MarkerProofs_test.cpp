@@ -1,12 +1,14 @@
 // Shapes proved from direction markers tapped on the sides of the selected
 // shape: two pairs close a parallelogram, a pair on opposite sides makes a
 // trapezium, a pair on a trapezium's other sides a parallelogram, and any pair on
-// parallel lines lights up the band between them.
+// parallel lines lights up the band between them; the marker highlights end
+// with the shape context.
 #include "game/elements/ElementMacaronManager.h"
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/shapes/ElementShapeQuadTrapeze.h"
 #include "game/proofs/ProofBoardTestSupport.h"
 #include "game/proofs/definitions/LengthProof.h"
+#include "game/proofs/effects/ActionHighlightMacaron.h"
 #include "game/proofs/effects/ActionMorphingShape.h"
 #include "game/proofs/effects/ActionParallelMacaron.h"
 
@@ -95,6 +97,32 @@ TEST_F(MarkerProofs, TwoPairsTappedPairByPairCloseAParallelogramAndInterleavedPa
     Run(2.5);
     ASSERT_TRUE(ShapeAt(corners));
     EXPECT_EQ(ShapeAt(corners)->GetClassName(), "ElementShapeQuadParallelogram");
+}
+
+TEST_F(MarkerProofs, TheMarkerHighlightsOfAShapeProofEndWhenTheContextIsCancelledOrChanged)
+{
+    const auto highlights = [this] {
+        return level->actionManager->GetActionsOfType<Actions::ActionHighlightMacaron>().size();
+    };
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "another context");
+        TearDown();
+        SetUp();
+        const auto quad = Shape("ElementShapeQuadBase");
+        Select(quad);
+        for (const auto& m : {redTop, redBottom, blueRight, blueLeft}) {
+            Tap(m);
+        }
+        Run(4.0);
+        ASSERT_GT(highlights(), 0u) << "the bolts from the shape keep them on";
+        if (cancel) {
+            combo->contextManager->CancelCurrentContext();
+        } else {
+            Select(DrawShape<Elements::ElementShapeTriBase>({{700, 100}, {800, 100}, {750, 200}}));
+        }
+        Run(0.1);
+        EXPECT_EQ(highlights(), 0u);
+    }
 }
 
 TEST_F(MarkerProofs, TheParallelogramProofTurnsWeakQuadrilateralsRectanglesAndRhombiIntoParallelograms)

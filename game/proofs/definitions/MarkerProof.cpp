@@ -7,6 +7,7 @@
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/levels/LevelController.h"
+#include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/effects/ActionHighlightMacaron.h"
 #include "game/proofs/effects/ActionThunder.h"
 
@@ -89,7 +90,11 @@ std::vector<Vector2> Positions(const std::vector<PointPtr>& points)
 void Highlight(const std::vector<MacaronPtr>& markers)
 {
     for (const auto& marker : markers) {
-        AngleProof::ToMainTimeline(std::make_shared<Actions::ActionHighlightMacaron>(marker));
+        auto highlight = std::make_shared<Actions::ActionHighlightMacaron>(marker);
+        AngleProof::ToMainTimeline(highlight);
+        // In a shape context the highlight's bolt never ends by itself: the context's
+        // end aborts it with the other contextual feedback.
+        ComboDefinitionBank::contextActions.push_back(highlight);
     }
 }
 

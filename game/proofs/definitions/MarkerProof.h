@@ -35,7 +35,8 @@ bool BothParallelTo(const CargoPtr& r, const CargoPtr& s, const CargoPtr& a, con
 // The graph points at the corners, in corner order; empty when one is missing.
 std::vector<PointPtr> CornerPoints(const std::vector<Vector2>& corners);
 std::vector<Vector2> Positions(const std::vector<PointPtr>& points);
-// Highlights the markers on the main timeline, in the given order.
+// Highlights the markers on the main timeline, in the given order; the
+// highlights end with the proof context.
 void Highlight(const std::vector<MacaronPtr>& markers);
 // The proof tint of the marker's colour.
 Platform::Core::Color Tint(const Elements::ElementMacaron& marker, float value);

@@ -86,6 +86,24 @@ std::shared_ptr<ActionBulleGoal> FirstOfType(const std::vector<ActionBulleGoal*>
     return nullptr;
 }
 
+// The bubble that shows a met run goal: one of the kind still holding exactly its
+// items, else the first of the kind.
+std::shared_ptr<ActionBulleGoal> BubbleForItems(const std::vector<ActionBulleGoal*>& list,
+                                                ActionBulleGoal::ComboType type, int items)
+{
+    if (items > 1) {
+        for (auto* bubble : list) {
+            if (bubble->comboType != type || bubble->m_Count != items) {
+                continue;
+            }
+            if (auto owned = std::static_pointer_cast<ActionBulleGoal>(bubble->weak_from_this().lock())) {
+                return owned;
+            }
+        }
+    }
+    return FirstOfType(list, type);
+}
+
 } // namespace
 
 // [SECTION] Construction and the class-wide lists
@@ -122,13 +140,13 @@ std::shared_ptr<ActionBulleGoal> ActionBulleGoal::GetActRedorizGoalFromType(Comb
     return FirstOfType(m_LGoalBubbleRedoriz, type);
 }
 
-void ActionBulleGoal::DecreaseGoalType(ComboType type)
+void ActionBulleGoal::DecreaseGoalType(ComboType type, int items)
 {
-    if (const auto bubble = GetActGoalFromType(type)) {
-        bubble->ComputeActionDecrease(false);
+    if (const auto bubble = BubbleForItems(m_LGoalBubble, type, items)) {
+        bubble->ComputeActionDecrease(false, items);
     }
-    if (const auto bubble = GetActRedorizGoalFromType(type)) {
-        bubble->ComputeActionDecrease(false);
+    if (const auto bubble = BubbleForItems(m_LGoalBubbleRedoriz, type, items)) {
+        bubble->ComputeActionDecrease(false, items);
     }
 }
 
@@ -376,13 +394,14 @@ void ActionBulleGoal::RecomputePosRct()
     m_NextPos = PlaceOf(m_Index);
 }
 
-void ActionBulleGoal::ComputeActionDecrease(bool refresh)
+void ActionBulleGoal::ComputeActionDecrease(bool refresh, int items)
 {
+    items = std::max(items, 1);
     auto* timeline = MainTimeline();
     std::weak_ptr<ActionBulleGoal> self = Self();
     auto series = std::make_shared<ActionSerie>();
-    if (m_Count > 1 || refresh) {
-        const int n = refresh ? m_Count : m_Count - 1;
+    if (m_Count - items >= 1 || refresh) {
+        const int n = refresh ? m_Count : m_Count - items;
         // The target leaves out the layout scale, which is 1 once in game.
         const float dst = m_Scale * m_TexSize.x / (2.0f * static_cast<float>(n + 1)) * static_cast<float>(std::max(n - 1, 0));
         const float step = n > 0 ? IconStep(n) : m_GoalStep;
@@ -403,7 +422,8 @@ void ActionBulleGoal::ComputeActionDecrease(bool refresh)
             }
         }));
         series->AddAction(group);
-    } else if (m_Count == 1) {
+    } else if (m_Count >= 1) {
+        // The last icons shrink away together.
         series->AddAction(MakeTween(Eq::ElasticEaseIn, m_GoalScale, 0.0f, 0.3f, [self](float v) {
             if (const auto b = self.lock()) {
                 b->m_GoalScale = v;
@@ -411,9 +431,9 @@ void ActionBulleGoal::ComputeActionDecrease(bool refresh)
         }));
     }
     if (!refresh) {
-        series->AddAction(Do([self] {
+        series->AddAction(Do([self, items] {
             if (const auto b = self.lock()) {
-                --b->m_Count;
+                b->m_Count -= items;
                 if (b->m_Count < 1) {
                     b->StopBubble();
                 }

@@ -45,8 +45,10 @@ public:
 
     static std::shared_ptr<ActionBulleGoal> GetActGoalFromType(ComboType type);
     static std::shared_ptr<ActionBulleGoal> GetActRedorizGoalFromType(ComboType type);
-    // One icon less on the play bubble and the badge-book bubble of the kind.
-    static void DecreaseGoalType(ComboType type);
+    // One icon less on the play bubble and the badge-book bubble of the kind. A run
+    // goal (equal lengths, equal angles) is met at once and takes all its items:
+    // the bubble of the kind that holds exactly that many goes first.
+    static void DecreaseGoalType(ComboType type, int items = 1);
     // Every bubble placed after the index moves one place down.
     static void RefreshIndex(int index);
     // Every bubble glides to its place in the current layout.
@@ -59,8 +61,8 @@ public:
     void EndAction() override;
     void Abort() override;
 
-    // One icon less (refresh false), or the icons laid out again for the count.
-    void ComputeActionDecrease(bool refresh);
+    // Items icons less (refresh false), or the icons laid out again for the count.
+    void ComputeActionDecrease(bool refresh, int items = 1);
     void ChangeState(BubbleState state);
     // The bubble's centre in board units, where the goal bolt aims.
     Vector2 GetRealBubbleCenter() const;

@@ -1,9 +1,11 @@
 // The goal bubbles on a 1024 x 768 screen (reference units are pixels): icons
 // lost one by one and the pop, the others closing up, the intro layout of five
 // bubbles on a wide screen, no infinity or NaN once nothing is left, and the
-// bubble, icon and pointer colours read back from the screen; the goal and
-// tutorial reveals.
+// bubble, icon and pointer colours read back from the screen; a met run goal
+// emptying its own bubble; the goal and tutorial reveals.
 #include "game/construction/tools/BoardTestSupport.h"
+#include "game/elements/angles/ElementAngle60.h"
+#include "game/elements/kinds/ElementLength.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionParallel.h"
 #include "game/foundation/actions/ActionSerie.h"
@@ -162,6 +164,38 @@ TEST_F(GoalBubbles, ThreeItemsLoseTheirIconsOneByOneAndTheLastPopsTheBubble)
     EXPECT_EQ(ActionBulleGoal::GetActGoalFromType(Type::Square), nullptr);
     Run(0.1);
     EXPECT_EQ(level->actionManager->GetNbAction(), 0) << "the bubble and its group have ended";
+}
+
+TEST_F(GoalBubbles, AMetRunGoalEmptiesItsOwnBubbleOnceAndTheOtherBubblesKeepTheirItems)
+{
+    using Descriptor = Proofs::ComboGoalManager::ComboDescriptor;
+    auto& goals = *level->comboManager->goalManager;
+    goals.InitGoal({std::make_shared<Descriptor>(Type::Length, 3, -1), std::make_shared<Descriptor>(Type::Length, 2, -1),
+                    std::make_shared<Descriptor>(Type::Angle, 2, -1)});
+    const auto bubbles = Start({{Type::Length, 3}, {Type::Length, 2}, {Type::Angle, 2}}, State::InGame);
+    Run(1.6);
+    const auto length = ElementBase::Make<Elements::ElementLength>(Vector2{0, 0}, Vector2{100, 0}, EltState::Constructed, false);
+    const auto angle = ElementBase::Make<Elements::ElementAngle60>(Vector2{0, 0}, Vector2{100, 0}, Vector2{50, 87},
+                                                                   EltState::Constructed);
+
+    // Two equal lengths meet the goal of two, whose bubble is the second one.
+    goals.ComputeGoalComplete(length, 2, false);
+    Run(1.0);
+    EXPECT_EQ(bubbles[1]->m_Count, 0) << "the run took both items";
+    EXPECT_EQ(bubbles[0]->m_Count, 3) << "the goal of three is still open";
+    EXPECT_EQ(ActionBulleGoal::m_NbrBubble, 2) << "the emptied bubble popped";
+
+    goals.ComputeGoalComplete(length, 2, false);
+    Run(1.0);
+    EXPECT_EQ(bubbles[0]->m_Count, 3) << "a goal met again lowers no other bubble";
+
+    goals.ComputeGoalComplete(length, 3, false);
+    goals.ComputeGoalComplete(angle, 2, false);
+    Run(1.0);
+    EXPECT_EQ(bubbles[0]->m_Count, 0);
+    EXPECT_EQ(bubbles[2]->m_Count, 0);
+    EXPECT_TRUE(ActionBulleGoal::m_LGoalBubble.empty()) << "every met goal's bubble popped";
+    EXPECT_TRUE(goals.IsGameWon());
 }
 
 TEST_F(GoalBubbles, PoppingTheSecondOfThreeReindexesTheThirdAndBothGlideToTheTwoBubbleHalfCircle)
