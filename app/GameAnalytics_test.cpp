@@ -4,35 +4,21 @@
 
 #include "GameAnalytics.h"
 
-#include "game/levels/BookBank.h"
-#include "game/levels/ChapterBank.h"
-#include "game/levels/GamingStatsMgr.h"
-#include "game/levels/LevelBank.h"
 #include "game/levels/LevelController.h"
-#include "game/levels/LevelManager.h"
-#include "game/levels/ProgressionStatusManager.h"
 #include "game/levels/ScPlayLevel.h"
 #include "game/scenes/Popup.h"
-#include "game/scenes/ProfileContext.h"
 #include "game/testing/GameState.h"
+#include "game/testing/PlayScene.h"
 #include "game/foundation/buttons/ButtonManager.h"
 
 #include "libs/analytics/AnalyticsHelper.h"
 #include "libs/persistence/files/FileBaseStorageWithId.h"
 #include "libs/persistence/files/ObjectFileStorer.h"
 #include "libs/persistence/serializers/JsonUtilitySerializor.h"
-#include "libs/persistence/storage/DataStorageManager.h"
 
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/di/DiContainer.h"
-#include "platform/di/ProjectContext.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/World.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/serialization/SerialText.h"
 #include "platform/net/HttpClient.h"
-#include "platform/screen/Screen.h"
 #include "platform/testing/HttpsTestServer.h"
 #include "platform/testing/StepUntil.h"
 #include "platform/testing/TestLoop.h"
@@ -44,116 +30,57 @@
 namespace {
 
 using namespace Mirabon::Zovudedu::Core::Levels;
-using Mirabon::AccountServices::Storage::DataStorageManager;
 using Mirabon::AccountServices::Storage::FileBaseStorageWithId;
 using Mirabon::Analytics::AnalyticsHelper;
-using Mirabon::Zovudedu::Scenes::ProfileContext;
 using Platform::Testing::HttpsTestServer;
 using Platform::Testing::LogCapture;
 
-// One run of the game, composed as the game binary composes it.
-struct GameRun {
-    explicit GameRun(const std::string& endpoint)
-    {
-        books->Initialize();
-        chapters->Initialize();
-        levels->Initialize();
-        manager = std::make_unique<LevelManager>(books, chapters);
-        manager->Initialize();
-        auto appStore = std::make_shared<FileBaseStorageWithId>(
-            "app", std::make_shared<HLDN::Persistence::ObjectFileStorer>(
-                       std::make_shared<HLDN::Persistence::JsonUtilitySerializor>(),
-                       Platform::Io::DataFolder::Join("data/app.json")));
-        auto profileStore = ProfileContext::MakeDefaultStore();
-        storage = std::make_shared<DataStorageManager>(DataStorageManager::Settings{},
-                                                       std::vector<DataStorageManager::StoragePtr>{appStore, profileStore});
-        storage->Initialize();
-        Platform::Di::ProjectContext::Container()
-            ->Bind<Mirabon::AccountServices::Storage::IDataStorageManager>()
-            .FromInstance(storage);
-        Demo::GameAnalytics::Settings settings;
-        settings.endpoint = endpoint;
-        analytics = std::make_unique<Demo::GameAnalytics>(appStore, settings);
-        analytics->Initialize("Zovudedu");
-        profile = std::make_unique<ProfileContext>(profileStore, manager.get());
-    }
-    // The quit of the game: tasks end, the queue goes to the store, the stores are written.
-    ~GameRun()
-    {
-        loop.reset();
-        analytics->Dispose();
-        storage->LateDispose();
-        profile.reset();
-        manager.reset();
-        levels->Dispose();
-        chapters->Dispose();
-        books->Dispose();
-        Platform::Di::ProjectContext::Reset();
-    }
-    std::shared_ptr<BookBank> books = std::make_shared<BookBank>();
-    std::shared_ptr<ChapterBank> chapters = std::make_shared<ChapterBank>();
-    std::shared_ptr<LevelBank> levels = std::make_shared<LevelBank>();
-    std::unique_ptr<LevelManager> manager;
-    std::shared_ptr<DataStorageManager> storage;
-    std::unique_ptr<Demo::GameAnalytics> analytics;
-    std::unique_ptr<ProfileContext> profile;
-    std::unique_ptr<Platform::Testing::TestLoop> loop = std::make_unique<Platform::Testing::TestLoop>();
-};
-
-class GameWithWebAnalytics : public Mirabon::Zovudedu::Testing::GameStateTest {
+class GameWithWebAnalytics : public Mirabon::Zovudedu::Testing::PlaySceneTest {
 protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        dataFolder = std::filesystem::temp_directory_path() /
-                     ("zov-analytics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(dataFolder);
-        Platform::Io::DataFolder::SetPath(dataFolder);
-        Platform::Audio::AudioSystem::Init();
+        SetUpGame("zov-analytics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     }
     void TearDown() override
     {
-        Stop();
+        PlaySceneTest::TearDown();
         Platform::Net::HttpClient::SetTrustedCertificates("");
-        Platform::Audio::AudioClip::ClearCache();
-        Platform::Audio::AudioSystem::Shutdown();
-        Platform::Io::DataFolder::Reset();
-        std::filesystem::remove_all(dataFolder);
-        GameStateTest::TearDown();
     }
 
+    // A run of the game as the game binary composes it: the settings store "app"
+    // before the profile's, and the analytics started between the storage manager
+    // and the profile, ended first at the quit (the queue goes to the store).
     void Start(const HttpsTestServer& server)
     {
         Platform::Net::HttpClient::SetTrustedCertificates(server.CaFile().string());
         AnalyticsHelper::ResetForTesting();
-        Platform::Screen::Screen::SetSize(1024, 768);
-        run = std::make_unique<GameRun>(server.Url("/2/httpapi"));
-        Platform::Engine::SceneManager::Register(ScPlayLevel::SceneName, ScPlayLevel::BuildScene);
-        Platform::Engine::SceneManager::LoadScene(ScPlayLevel::SceneName);
-        Frames(2);
+        auto appStore = std::make_shared<FileBaseStorageWithId>(
+            "app", std::make_shared<HLDN::Persistence::ObjectFileStorer>(
+                       std::make_shared<HLDN::Persistence::JsonUtilitySerializor>(),
+                       Platform::Io::DataFolder::Join("data/app.json")));
+        Demo::GameAnalytics::Settings settings;
+        settings.endpoint = server.Url("/2/httpapi");
+        PlaySceneTest::Start({.stores = {appStore},
+                              .start =
+                                  [this, appStore, settings] {
+                                      analytics = std::make_unique<Demo::GameAnalytics>(appStore, settings);
+                                      analytics->Initialize("Zovudedu");
+                                  },
+                              .quit =
+                                  [this] {
+                                      analytics->Dispose();
+                                      AnalyticsHelper::ResetForTesting();
+                                  }});
     }
-    void Stop()
-    {
-        if (!run) {
-            return;
-        }
-        run.reset();
-        AnalyticsHelper::ResetForTesting();
-        Mirabon::Zovudedu::Analytics::GamingStatsMgr::ResetInstance();
-        Mirabon::Zovudedu::Testing::ResetGameState();
-        Mirabon::Zovudedu::Core::Progression::ProgressionStatusManager::ResetInstance();
-    }
-    void Frames(int n) { run->loop->Steps(n, 0.1); }
     // Steps until no transfer is under way.
     void Settle()
     {
-        ASSERT_TRUE(Platform::Testing::StepUntil(*run->loop, [] {
+        ASSERT_TRUE(Platform::Testing::StepUntil(*loop, [] {
             return Platform::Net::HttpClient::ActiveCount() == 0;
         }));
         Frames(1);
     }
-    ScPlayLevel& Scene() { return *Platform::Engine::World::FindObjectOfType<ScPlayLevel>(); }
-
     // A win of the level on the board: "Complete Level".
     void Win()
     {
@@ -210,8 +137,7 @@ protected:
         return text;
     }
 
-    std::filesystem::path dataFolder;
-    std::unique_ptr<GameRun> run;
+    std::unique_ptr<Demo::GameAnalytics> analytics;
 };
 
 TEST_F(GameWithWebAnalytics, PlaysPostTheirLevelEventsInBatchesAndThoseOfADownServerAfterARestart)
@@ -247,7 +173,7 @@ TEST_F(GameWithWebAnalytics, PlaysPostTheirLevelEventsInBatchesAndThoseOfADownSe
     Replay();
     Settle();
     EXPECT_TRUE(log.Contains("AmplitudeWebAnalytics batch of 10 not sent, Error=0 : "));
-    EXPECT_EQ(run->analytics->Client()->Events().Count(), 10) << "every event kept";
+    EXPECT_EQ(analytics->Client()->Events().Count(), 10) << "every event kept";
     Stop();
     EXPECT_TRUE(log.Contains("AmplitudeWebUnsentEventStorer Storing event queue of 10"));
 
@@ -267,7 +193,7 @@ TEST_F(GameWithWebAnalytics, PlaysPostTheirLevelEventsInBatchesAndThoseOfADownSe
         EXPECT_EQ(batches[0][i].type, i % 2 == 1 ? "Start Level" : "Complete Level") << i;
         EXPECT_EQ(batches[0][i].level, "Ch1Triangle");
     }
-    const auto& left = run->analytics->Client()->Events();
+    const auto& left = analytics->Client()->Events();
     ASSERT_EQ(left.Count(), 1) << "only this run's own start is queued";
     EXPECT_EQ((*left.begin())->EventType(), "Start Level");
     for (const auto& line : restart.lines()) {

@@ -23,67 +23,13 @@
 #include "platform/engine/World.h"
 #include "platform/render/Renderer.h"
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
-
-// Every heap allocation of the program goes through these.
-namespace {
-std::atomic<long long> g_Allocations{0};
-
-void* CountedAlloc(std::size_t size, std::size_t alignment = 0)
-{
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (size == 0) {
-        size = 1;
-    }
-    void* p = nullptr;
-    if (alignment > alignof(std::max_align_t)) {
-        size = (size + alignment - 1) / alignment * alignment;
-        p = std::aligned_alloc(alignment, size);
-    } else {
-        p = std::malloc(size);
-    }
-    if (!p) {
-        throw std::bad_alloc();
-    }
-    return p;
-}
-} // namespace
-
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return CountedAlloc(size, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return CountedAlloc(size, static_cast<std::size_t>(a)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return CountedAlloc(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return CountedAlloc(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -232,9 +178,9 @@ void BM_UpdatePass(benchmark::State& state)
         state.PauseTiming();
         timeline.NextFrame();
         state.ResumeTiming();
-        const long long before = g_Allocations.load(std::memory_order_relaxed);
+        const long long before = Bench::AllocationCount();
         timeline.manager.Update();
-        allocations += g_Allocations.load(std::memory_order_relaxed) - before;
+        allocations += Bench::AllocationCount() - before;
     }
     state.counters["actions"] = timeline.manager.GetNbAction();
     state.counters["allocs_per_pass"] = benchmark::Counter(static_cast<double>(allocations),
@@ -258,11 +204,11 @@ void BM_FramePasses(benchmark::State& state)
         state.PauseTiming();
         timeline.NextFrame();
         state.ResumeTiming();
-        const long long before = g_Allocations.load(std::memory_order_relaxed);
+        const long long before = Bench::AllocationCount();
         timeline.manager.FixedUpdate();
         timeline.manager.Update();
         timeline.manager.OnGUI();
-        allocations += g_Allocations.load(std::memory_order_relaxed) - before;
+        allocations += Bench::AllocationCount() - before;
     }
     state.counters["actions"] = timeline.manager.GetNbAction();
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations),

@@ -14,68 +14,13 @@
 #include "platform/core/Time.h"
 #include "platform/screen/Screen.h"
 
+#include "AllocationCounter.h"
 #include "HeadlessBench.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
-
-// Every heap allocation of the program goes through these.
-namespace {
-std::atomic<long long> g_Allocations{0};
-
-void* CountedAlloc(std::size_t size, std::size_t alignment = 0)
-{
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (size == 0) {
-        size = 1;
-    }
-    void* p = nullptr;
-    if (alignment > alignof(std::max_align_t)) {
-        size = (size + alignment - 1) / alignment * alignment;
-        p = std::aligned_alloc(alignment, size);
-    } else {
-        p = std::malloc(size);
-    }
-    if (!p) {
-        throw std::bad_alloc();
-    }
-    return p;
-}
-} // namespace
-
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return CountedAlloc(size, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return CountedAlloc(size, static_cast<std::size_t>(a)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return CountedAlloc(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return CountedAlloc(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -139,14 +84,14 @@ struct AwakeFaces {
 void BM_BreathingFacesFrame(benchmark::State& state)
 {
     AwakeFaces board;
-    const long long before = g_Allocations.load();
+    const long long before = Bench::AllocationCount();
     long long frames = 0;
     for (auto _ : state) {
         board.Frame();
         ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(g_Allocations.load() - before) / static_cast<double>(frames > 0 ? frames : 1);
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(frames > 0 ? frames : 1);
     state.counters["timeline"] = board.board->actionManager->GetNbAction();
 }
 BENCHMARK(BM_BreathingFacesFrame)->Unit(benchmark::kMicrosecond);
@@ -154,14 +99,14 @@ BENCHMARK(BM_BreathingFacesFrame)->Unit(benchmark::kMicrosecond);
 void BM_BreathingFacesDrawn(benchmark::State& state)
 {
     AwakeFaces board;
-    const long long before = g_Allocations.load();
+    const long long before = Bench::AllocationCount();
     long long frames = 0;
     for (auto _ : state) {
         ElementCharacterManager::Instance().Draw();
         ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(g_Allocations.load() - before) / static_cast<double>(frames > 0 ? frames : 1);
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(frames > 0 ? frames : 1);
 }
 BENCHMARK(BM_BreathingFacesDrawn)->Unit(benchmark::kMicrosecond);
 

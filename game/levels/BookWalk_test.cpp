@@ -20,35 +20,18 @@
 #include "game/foundation/json/Json.h"
 #include "game/foundation/json/JsonRequest.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/BookBank.h"
-#include "game/levels/ChapterBank.h"
-#include "game/levels/GamingStatsMgr.h"
 #include "game/levels/HelpData.h"
 #include "game/levels/HelpManager.h"
 #include "game/levels/Level.h"
-#include "game/levels/LevelBank.h"
 #include "game/levels/LevelController.h"
-#include "game/levels/LevelManager.h"
 #include "game/levels/PlayerStatus.h"
-#include "game/levels/ProgressionStatusManager.h"
 #include "game/levels/ScPlayLevel.h"
-#include "game/scenes/ProfileContext.h"
 #include "game/testing/GameState.h"
+#include "game/testing/PlayScene.h"
 
-#include "libs/analytics/AnalyticsHelper.h"
-#include "libs/persistence/storage/DataStorageManager.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/di/DiContainer.h"
-#include "platform/di/ProjectContext.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/World.h"
 #include "platform/input/InputInjector.h"
 #include "platform/input/InputScript.h"
-#include "platform/input/InputSystem.h"
-#include "platform/io/DataFolder.h"
 #include "platform/screen/Screen.h"
-#include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -63,10 +46,6 @@
 namespace {
 
 using namespace Mirabon::Zovudedu::Core::Levels;
-using Mirabon::AccountServices::Storage::DataStorageManager;
-using Mirabon::Analytics::AnalyticsHelper;
-using Mirabon::Zovudedu::Core::Progression::ProgressionStatusManager;
-using Mirabon::Zovudedu::Scenes::ProfileContext;
 using Mirabon::Zovudedu::Utilities::GUIUtility;
 using Platform::Core::Vector2;
 namespace Json = Mirabon::Zovudedu::Json;
@@ -86,78 +65,19 @@ std::filesystem::path TestData()
            "testdata";
 }
 
-class BookWalk : public Mirabon::Zovudedu::Testing::GameStateTest {
+class BookWalk : public Mirabon::Zovudedu::Testing::PlaySceneTest {
 protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        dataFolder = std::filesystem::temp_directory_path() /
-                     ("zov-walk-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(dataFolder);
-        Platform::Io::DataFolder::SetPath(dataFolder);
-        AnalyticsHelper::ResetForTesting();
-        AnalyticsHelper::InitAnalytics("", "Zovudedu");
-        Platform::Audio::AudioSystem::Init();
-        loop = std::make_unique<Platform::Testing::TestLoop>();
-        input = std::make_unique<Platform::Input::InputSystem>(nullptr);
-        script = std::make_unique<Platform::Input::InputScript>();
-        loop->loop().AddClient(input.get());
-        loop->loop().AddClient(script.get());
-        Platform::Screen::Screen::SetSize(1024, 768);
-        books->Initialize();
-        chapters->Initialize();
-        levels->Initialize();
-        manager = std::make_unique<LevelManager>(books, chapters);
-        manager->Initialize();
-        auto profileStore = ProfileContext::MakeDefaultStore();
-        storage = std::make_shared<DataStorageManager>(DataStorageManager::Settings{},
-                                                       std::vector<DataStorageManager::StoragePtr>{profileStore});
-        storage->Initialize();
-        Platform::Di::ProjectContext::Container()
-            ->Bind<Mirabon::AccountServices::Storage::IDataStorageManager>()
-            .FromInstance(storage);
-        profile = std::make_unique<ProfileContext>(profileStore, manager.get());
-        Platform::Engine::SceneManager::Register(ScPlayLevel::SceneName, ScPlayLevel::BuildScene);
-        Platform::Engine::SceneManager::LoadScene(ScPlayLevel::SceneName);
-        loop->Steps(2, 0.1);
+        SetUpGame("zov-walk-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        Start();
     }
-    void TearDown() override
-    {
-        loop->loop().RemoveClient(script.get());
-        loop->loop().RemoveClient(input.get());
-        loop.reset();
-        script.reset();
-        input.reset();
-        storage->LateDispose();
-        profile.reset();
-        manager.reset();
-        levels->Dispose();
-        chapters->Dispose();
-        books->Dispose();
-        Platform::Di::ProjectContext::Reset();
-        Mirabon::Zovudedu::Analytics::GamingStatsMgr::ResetInstance();
-        Mirabon::Zovudedu::Testing::ResetGameState();
-        ProgressionStatusManager::ResetInstance();
-        Platform::Audio::AudioClip::ClearCache();
-        Platform::Audio::AudioSystem::Shutdown();
-        AnalyticsHelper::ResetForTesting();
-        Platform::Io::DataFolder::Reset();
-        std::filesystem::remove_all(dataFolder);
-        GameStateTest::TearDown();
-    }
-
-    ScPlayLevel& Scene()
-    {
-        auto scene = Platform::Engine::World::FindObjectOfType<ScPlayLevel>();
-        EXPECT_NE(scene, nullptr);
-        return *scene;
-    }
-    ProgressionStatusManager& Progress() { return *profile->progressionStatusManager; }
 
     // Opens the level as the level menu would: its chapter current, then a replay.
     void Open(const std::shared_ptr<Chapter>& chapter, const std::string& id)
     {
-        manager->SetCurrentChapter(chapter);
+        session->manager->SetCurrentChapter(chapter);
         Progress().currentChapter = Progress().Status()->GetOrCreateChapterStatus(*chapter);
         Progress().LoadAndSetCurrentLevel(Progress().Status()->GetOrCreateLevelStatus(*chapter, id));
         Scene().OnButtonReplayClicked();
@@ -282,17 +202,6 @@ protected:
             Scene().levelController->helpManager->recorder->AddNewRule(*rule->AsText(), starts, produced);
         }
     }
-
-    std::filesystem::path dataFolder;
-    std::unique_ptr<Platform::Testing::TestLoop> loop;
-    std::unique_ptr<Platform::Input::InputSystem> input;
-    std::unique_ptr<Platform::Input::InputScript> script;
-    std::shared_ptr<BookBank> books = std::make_shared<BookBank>();
-    std::shared_ptr<ChapterBank> chapters = std::make_shared<ChapterBank>();
-    std::shared_ptr<LevelBank> levels = std::make_shared<LevelBank>();
-    std::unique_ptr<LevelManager> manager;
-    std::shared_ptr<DataStorageManager> storage;
-    std::unique_ptr<ProfileContext> profile;
 };
 
 TEST_F(BookWalk, EveryLevelOfTheBookIsWonByReplayingItsSolutionWithTheMouse)
@@ -302,10 +211,10 @@ TEST_F(BookWalk, EveryLevelOfTheBookIsWonByReplayingItsSolutionWithTheMouse)
     const char* recordTo = std::getenv("ZOVUDEDU_RECORD_HINTS");
     const bool recording = recordTo != nullptr && *recordTo != '\0';
     ASSERT_NE(solutions, nullptr);
-    ASSERT_TRUE(manager->currentBook);
+    ASSERT_TRUE(session->manager->currentBook);
     int walked = 0;
-    for (const auto& chapterName : manager->currentBook->chapterNames) {
-        const auto chapter = chapters->GetChapter(chapterName);
+    for (const auto& chapterName : session->manager->currentBook->chapterNames) {
+        const auto chapter = session->chapters->GetChapter(chapterName);
         ASSERT_NE(chapter, nullptr) << chapterName;
         for (const auto& id : chapter->levelIds) {
             SCOPED_TRACE(id);

@@ -15,13 +15,11 @@
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonManager.h"
-#include "game/levels/BookBank.h"
 #include "game/levels/ChapterBank.h"
 #include "game/levels/CoinsWallet.h"
 #include "game/levels/GamingStatsMgr.h"
 #include "game/levels/HelpManager.h"
 #include "game/levels/Level.h"
-#include "game/levels/LevelBank.h"
 #include "game/levels/LevelController.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/MathCard.h"
@@ -33,7 +31,6 @@
 #include "game/construction/display/InputShapeManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
-#include "game/levels/ProgressionStatusManager.h"
 #include "game/levels/ScPlayLevel.h"
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboInputManager.h"
@@ -54,26 +51,16 @@
 #include "game/scenes/HelpPopup.h"
 #include "game/scenes/Popup.h"
 #include "game/tutorials/TutorialManager.h"
-#include "game/scenes/ProfileContext.h"
 #include "game/testing/GameState.h"
+#include "game/testing/PlayScene.h"
 
-#include "libs/analytics/AnalyticsHelper.h"
 #include "platform/async/CompletionSource.h"
-#include "libs/persistence/storage/DataStorageManager.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/Time.h"
-#include "platform/di/DiContainer.h"
-#include "platform/di/ProjectContext.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputInjector.h"
 #include "platform/input/InputScript.h"
-#include "platform/input/InputSystem.h"
-#include "platform/io/DataFolder.h"
 #include "platform/screen/Screen.h"
-#include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -85,56 +72,16 @@
 namespace {
 
 using namespace Mirabon::Zovudedu::Core::Levels;
-using Mirabon::Analytics::AnalyticsHelper;
-using Mirabon::AccountServices::Storage::DataStorageManager;
 using Mirabon::Zovudedu::Core::Elements::ElementBase;
 using Mirabon::Zovudedu::Core::Elements::ElementLineSegment;
-using Mirabon::Zovudedu::Core::Progression::ProgressionStatusManager;
 using Mirabon::Zovudedu::Display::Buttons::ButtonManager;
-using Mirabon::Zovudedu::Scenes::ProfileContext;
 using Platform::Core::Vector2;
 using Platform::Core::Vector3;
 using Platform::Testing::LogCapture;
 
 int chosenLevelGoal(ScPlayLevel& scene) { return scene.chosenLevel->goals.at(0)->m_Nb; }
 
-// Everything one run of the game holds; a new one on the same data folder is a restart.
-struct Session {
-    Session()
-    {
-        books->Initialize();
-        chapters->Initialize();
-        levels->Initialize();
-        manager = std::make_unique<LevelManager>(books, chapters);
-        manager->Initialize();
-        auto profileStore = ProfileContext::MakeDefaultStore();
-        storage = std::make_shared<DataStorageManager>(DataStorageManager::Settings{},
-                                                       std::vector<DataStorageManager::StoragePtr>{profileStore});
-        storage->Initialize();
-        Platform::Di::ProjectContext::Container()
-            ->Bind<Mirabon::AccountServices::Storage::IDataStorageManager>()
-            .FromInstance(storage);
-        profile = std::make_unique<ProfileContext>(profileStore, manager.get());
-    }
-    ~Session()
-    {
-        storage->LateDispose();
-        profile.reset();
-        manager.reset();
-        levels->Dispose();
-        chapters->Dispose();
-        books->Dispose();
-        Platform::Di::ProjectContext::Reset();
-    }
-    std::shared_ptr<BookBank> books = std::make_shared<BookBank>();
-    std::shared_ptr<ChapterBank> chapters = std::make_shared<ChapterBank>();
-    std::shared_ptr<LevelBank> levels = std::make_shared<LevelBank>();
-    std::unique_ptr<LevelManager> manager;
-    std::shared_ptr<DataStorageManager> storage;
-    std::unique_ptr<ProfileContext> profile;
-};
-
-class PlayScene : public Mirabon::Zovudedu::Testing::GameStateTest {
+class PlayScene : public Mirabon::Zovudedu::Testing::PlaySceneTest {
 protected:
     void SetUp() override
     {
@@ -146,61 +93,15 @@ protected:
             testdata != nullptr ? std::filesystem::path(testdata) : std::filesystem::path(__FILE__).parent_path();
         roots.insert(roots.begin(), (here / "testdata" / "playscene").string());
         Platform::Engine::Resources::SetRoots(roots);
-        dataFolder = std::filesystem::temp_directory_path() /
-                     ("zov-play-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataFolder);
-        Platform::Io::DataFolder::SetPath(dataFolder);
-        AnalyticsHelper::ResetForTesting();
-        AnalyticsHelper::InitAnalytics("", "Zovudedu");
-        // The dummy sound card, so that the scene's sounds load.
-        Platform::Audio::AudioSystem::Init();
-        Restart();
+        SetUpGame("zov-play-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        Start();
     }
     void TearDown() override
     {
-        Stop();
-        Platform::Audio::AudioClip::ClearCache();
-        Platform::Audio::AudioSystem::Shutdown();
-        AnalyticsHelper::ResetForTesting();
-        Platform::Io::DataFolder::Reset();
-        std::filesystem::remove_all(dataFolder);
+        PlaySceneTest::TearDown();
         Platform::Engine::Resources::SetRoots(savedRoots);
-        GameStateTest::TearDown();
     }
-
-    // Ends the run (the storage manager writes at quit) and starts a new one.
-    void Restart()
-    {
-        Stop();
-        loop = std::make_unique<Platform::Testing::TestLoop>();
-        input = std::make_unique<Platform::Input::InputSystem>(nullptr);
-        script = std::make_unique<Platform::Input::InputScript>();
-        loop->loop().AddClient(input.get());
-        loop->loop().AddClient(script.get());
-        Platform::Screen::Screen::SetSize(1024, 768);
-        session = std::make_unique<Session>();
-        Platform::Engine::SceneManager::Register(ScPlayLevel::SceneName, ScPlayLevel::BuildScene);
-        Platform::Engine::SceneManager::LoadScene(ScPlayLevel::SceneName);
-        Frames(2);
-    }
-    void Stop()
-    {
-        if (!session) {
-            return;
-        }
-        loop->loop().RemoveClient(script.get());
-        loop->loop().RemoveClient(input.get());
-        loop.reset();
-        script.reset();
-        input.reset();
-        session.reset();
-        Mirabon::Zovudedu::Analytics::GamingStatsMgr::ResetInstance();
-        Mirabon::Zovudedu::Testing::ResetGameState();
-        ProgressionStatusManager::ResetInstance();
-    }
-
-    void Frames(int n, double seconds = 0.1) { loop->Steps(n, seconds); }
 
     // Opens the chapter's proof level, whose goal is one isosceles triangle.
     ScPlayLevel& OpenProofLevel()
@@ -212,14 +113,24 @@ protected:
         EXPECT_EQ(Scene().chosenLevelId, "Ch1TriIso");
         return Scene();
     }
-
-    ScPlayLevel& Scene()
+    // The proof level with its first bubbles gone, for a board set up again.
+    ScPlayLevel& OpenProofLevelWithoutBubbles()
     {
-        auto scene = Platform::Engine::World::FindObjectOfType<ScPlayLevel>();
-        EXPECT_NE(scene, nullptr);
-        return *scene;
+        ScPlayLevel& scene = OpenProofLevel();
+        using Mirabon::Zovudedu::Actions::ActionBulleGoal;
+        for (auto* running : std::vector<ActionBulleGoal*>(ActionBulleGoal::m_LGoalBubble)) {
+            running->Abort();
+        }
+        return scene;
     }
-    ProgressionStatusManager& Progress() { return *session->profile->progressionStatusManager; }
+    // The shapes on the board at the start: the goals are made again with them.
+    void StartWithShapes(ScPlayLevel& scene, const std::vector<std::shared_ptr<ElementBase>>& shapes)
+    {
+        for (const auto& shape : shapes) {
+            scene.levelController->elementGraphManager->AddElt(shape, 0, {}, false, false);
+        }
+        scene.InitBubbleGoal();
+    }
 
     // Builds the level's goal segment as the segment tool inserts it.
     void BuildGoalSegment()
@@ -276,11 +187,6 @@ protected:
     }
 
     std::vector<std::string> savedRoots;
-    std::filesystem::path dataFolder;
-    std::unique_ptr<Platform::Testing::TestLoop> loop;
-    std::unique_ptr<Platform::Input::InputSystem> input;
-    std::unique_ptr<Platform::Input::InputScript> script;
-    std::unique_ptr<Session> session;
 };
 
 TEST_F(PlayScene, AWinIsWrittenAtOnceAndARestartFindsItAndOpensTheNextLevel)
@@ -572,20 +478,14 @@ TEST_F(PlayScene, ShapesOnTheBoardAtTheStartJoinTheGoalsAndAreCountedIntoTheirBu
     using namespace Mirabon::Zovudedu::Core::Elements;
     using Mirabon::Zovudedu::Actions::ActionBulleGoal;
     using Mirabon::Zovudedu::Core::Proofs::ComboGoalManager;
-    ScPlayLevel& scene = OpenProofLevel();
+    ScPlayLevel& scene = OpenProofLevelWithoutBubbles();
     LevelController& board = *scene.levelController;
-    for (auto* running : std::vector<ActionBulleGoal*>(ActionBulleGoal::m_LGoalBubble)) {
-        running->Abort();
-    }
     // One shape of the goal's kind, one of a kind the level has no goal for.
-    auto& graph = *board.elementGraphManager;
     const auto iso = ElementBase::Make<ElementShapeTriIso>(Vector2{412, 484}, Vector2{612, 484}, Vector2{512, 234},
                                                            ElementBase::State::Constructed);
     const auto plain = ElementBase::Make<ElementShapeTriBase>(Vector2{100, 700}, Vector2{300, 700}, Vector2{150, 560},
                                                               ElementBase::State::Constructed);
-    graph.AddElt(iso, 0, {}, false, false);
-    graph.AddElt(plain, 0, {}, false, false);
-    scene.InitBubbleGoal();
+    StartWithShapes(scene, {iso, plain});
     auto& goals = board.comboManager->goalManager->comboGoals;
     ASSERT_EQ(goals.size(), 2u);
     EXPECT_EQ(goals[0]->descriptor->type, ComboGoalManager::ComboType::TriIso);
@@ -863,19 +763,13 @@ TEST_F(PlayScene, TheIntroLeavesOnlyItsOwnContextAndKeepsTheOneTheChildChose)
     using namespace Mirabon::Zovudedu::Core::Elements;
     using Mirabon::Zovudedu::Actions::ActionBulleGoal;
     using Mirabon::Zovudedu::Utilities::GUIUtility;
-    ScPlayLevel& scene = OpenProofLevel();
+    ScPlayLevel& scene = OpenProofLevelWithoutBubbles();
     LevelController& board = *scene.levelController;
-    for (auto* running : std::vector<ActionBulleGoal*>(ActionBulleGoal::m_LGoalBubble)) {
-        running->Abort();
-    }
-    auto& graph = *board.elementGraphManager;
     const auto first = ElementBase::Make<ElementShapeTriBase>(Vector2{100, 700}, Vector2{300, 700}, Vector2{150, 560},
                                                               ElementBase::State::Constructed);
     const auto last = ElementBase::Make<ElementShapeTriBase>(Vector2{700, 700}, Vector2{900, 700}, Vector2{850, 560},
                                                              ElementBase::State::Constructed);
-    graph.AddElt(first, 0, {}, false, false);
-    graph.AddElt(last, 0, {}, false, false);
-    scene.InitBubbleGoal();
+    StartWithShapes(scene, {first, last});
     auto& context = *board.comboManager->contextManager;
     const auto shows = [&context](const std::shared_ptr<ElementBase>& shape) {
         return context.currentContextElements.size() == 1 && context.currentContextElements.front()->IsSamePlace(shape.get());

@@ -34,10 +34,17 @@ using Vis = ComboFx::Visualization;
 
 class GoalFx : public ConstructionBoard {
 protected:
+    // The debug switch is class-wide and the board's reset leaves it alone.
     void SetUp() override
     {
+        ComboFx::Food = false;
         ConstructionBoard::SetUp();
         goals = level->comboManager->goalManager.get();
+    }
+    void TearDown() override
+    {
+        ConstructionBoard::TearDown();
+        ComboFx::Food = false;
     }
     void Init(std::vector<std::shared_ptr<Descriptor>> list)
     {

@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace Mirabon::Zovudedu::Core::Testing {
 namespace {
@@ -198,6 +199,48 @@ TEST_F(FurtherTools, TheRectangleToolBuildsItsFourSidesFromTwoPointsAndThePointe
     EXPECT_NE(graph->EltLineSegmentExist({300, 250}, {100, 250}), nullptr);
     EXPECT_NE(graph->EltLineSegmentExist({100, 250}, {100, 100}), nullptr);
     EXPECT_NE(graph->GetPoint({100, 250}), nullptr);
+}
+
+// The triangle and rectangle tools: two points, tapped or the second reached by a
+// drag from the first, then a tap where the free corner goes builds the shape.
+TEST_F(FurtherTools, TheCornerToolsTakeTwoPointsTappedOrDraggedThenTheirFreeCorner)
+{
+    using Type = MouseController::Type;
+    using State = Rules::RlBase::State;
+    // Each case on its own two points, apart from the shapes of the others.
+    float y = -200.0f;
+    for (const bool drag : {false, true}) {
+        for (const bool rectangle : {false, true}) {
+            SCOPED_TRACE(std::string(rectangle ? "rectangle" : "triangle") + (drag ? ", dragged" : ", tapped"));
+            y += 300.0f;
+            Point({100, y}, EltState::Constructed);
+            Point({300, y}, EltState::Constructed);
+            std::unique_ptr<Rules::RlBase> tool;
+            if (rectangle) {
+                tool = std::make_unique<Rules::RlQuadRect>();
+            } else {
+                tool = std::make_unique<Rules::RlTriangle>();
+            }
+            tool->Start();
+            Finger({101, y - 1}, drag ? Type::DragStart : Type::ClicUp);
+            tool->UpdateMouse();
+            EXPECT_EQ(tool->m_State, State::Clic1Done);
+            Finger({299, y + 1}, drag ? Type::DragMove : Type::ClicUp, true, drag ? Vector2{101, y - 1} : Vector2{-1, -1});
+            tool->UpdateMouse();
+            EXPECT_EQ(tool->m_State, State::Clic2Done);
+            const float corner = y + 150.0f;
+            Finger({200, corner}, Type::ClicUp);
+            tool->UpdateMouse();
+            EXPECT_EQ(tool->m_State, State::JustFinished);
+            if (rectangle) {
+                EXPECT_NE(graph->EltLineSegmentExist({300, y}, {300, corner}), nullptr);
+                EXPECT_NE(graph->EltLineSegmentExist({100, corner}, {100, y}), nullptr);
+            } else {
+                EXPECT_NE(graph->EltLineSegmentExist({300, y}, {200, corner}), nullptr);
+                EXPECT_NE(graph->EltLineSegmentExist({200, corner}, {100, y}), nullptr);
+            }
+        }
+    }
 }
 
 } // namespace

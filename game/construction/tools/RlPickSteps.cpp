@@ -44,6 +44,28 @@ void RlPickSteps::Run(RlBase& tool)
     }
 }
 
+void RlPickSteps::TwoPointsThenCorner(RlBase& tool)
+{
+    const auto* evt = Event();
+    if (evt == nullptr) {
+        return;
+    }
+    if (tool.m_State == State::Clic1Done && !tool.m_LEltClicked.empty() && evt->m_Type == MouseController::Type::DragMove) {
+        if (auto near = tool.IsValidPnt(evt->m_RealPos, RlBase::PickDistance); near && near != tool.m_LEltClicked[0]) {
+            tool.SetState(State::Clic2Done, near);
+        }
+        return;
+    }
+    if (tool.m_State == State::Started || tool.m_State == State::Clic1Done) {
+        TwoPoints(tool, false);
+        return;
+    }
+    if (tool.m_State == State::Clic2Done && tool.m_LEltClicked.size() == 2 && IsLaterPickEvent()) {
+        tool.SetState(State::JustFinished);
+        Run(tool);
+    }
+}
+
 void RlPickSteps::TwoPoints(RlBase& tool, bool runRule)
 {
     const auto* evt = Event();

@@ -19,6 +19,10 @@ public:
     // it ends (a drag end or a tap). The same point twice aborts. The second pick
     // runs the rule, or, without runRule, leaves the tool waiting for a third.
     static void TwoPoints(RlBase& tool, bool runRule = true);
+    // Two points as TwoPoints without running the rule, where a drag from the
+    // first point onto another takes that one at once; then a later pick (where
+    // the shape's free corner goes) runs the rule.
+    static void TwoPointsThenCorner(RlBase& tool);
     // A line, the snapper's locked line element, on a drag start or a tap.
     static bool PickLine(RlBase& tool, RlBase::State next, bool atGestureStart);
     // A point on a drag end or a tap, accepted by the tool's own IsValidPnt.

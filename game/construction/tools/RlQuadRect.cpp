@@ -7,7 +7,6 @@
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/foundation/drawing/DrawUtility.h"
-#include "game/foundation/input/MouseController.h"
 
 #include <cmath>
 
@@ -30,29 +29,7 @@ Platform::Core::Vector2 PosOf(const RlBase::ElementPtr& e)
 void RlQuadRect::UpdateMouse()
 {
     RlBase::UpdateMouse();
-    const auto* mouse = Mouse();
-    if (mouse == nullptr || !mouse->m_DoEmit) {
-        return;
-    }
-    const auto& evt = mouse->m_CurrentEvt;
-    if (m_State == State::Started) {
-        RlPickSteps::TwoPoints(*this, false);
-        return;
-    }
-    if (m_State == State::Clic1Done && !m_LEltClicked.empty()) {
-        if (evt.m_Type == Input::MouseController::Type::DragMove) {
-            if (auto near = IsValidPnt(evt.m_RealPos, PickDistance); near && near != m_LEltClicked[0]) {
-                SetState(State::Clic2Done, near);
-            }
-            return;
-        }
-        RlPickSteps::TwoPoints(*this, false);
-        return;
-    }
-    if (m_State == State::Clic2Done && m_LEltClicked.size() == 2 && RlPickSteps::IsLaterPickEvent()) {
-        SetState(State::JustFinished);
-        RlPickSteps::Run(*this);
-    }
+    RlPickSteps::TwoPointsThenCorner(*this);
 }
 
 void RlQuadRect::OnGUI()

@@ -6,7 +6,6 @@
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/foundation/drawing/DrawUtility.h"
-#include "game/foundation/input/MouseController.h"
 
 namespace Mirabon::Zovudedu::Core::Rules {
 
@@ -26,25 +25,7 @@ Platform::Core::Vector2 PosOf(const RlBase::ElementPtr& e)
 void RlTriangle::UpdateMouse()
 {
     RlBase::UpdateMouse();
-    const auto* mouse = Mouse();
-    if (mouse == nullptr || !mouse->m_DoEmit) {
-        return;
-    }
-    const auto& evt = mouse->m_CurrentEvt;
-    if (m_State == State::Clic1Done && !m_LEltClicked.empty() && evt.m_Type == Input::MouseController::Type::DragMove) {
-        if (auto near = IsValidPnt(evt.m_RealPos, PickDistance); near && near != m_LEltClicked[0]) {
-            SetState(State::Clic2Done, near);
-        }
-        return;
-    }
-    if (m_State == State::Started || m_State == State::Clic1Done) {
-        RlPickSteps::TwoPoints(*this, false);
-        return;
-    }
-    if (m_State == State::Clic2Done && m_LEltClicked.size() == 2 && RlPickSteps::IsLaterPickEvent()) {
-        SetState(State::JustFinished);
-        RlPickSteps::Run(*this);
-    }
+    RlPickSteps::TwoPointsThenCorner(*this);
 }
 
 void RlTriangle::OnGUI()

@@ -10,6 +10,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Mirabon::Zovudedu::Skins {
@@ -86,9 +87,7 @@ void SkinLineBase::Coin::Draw()
 
 std::shared_ptr<SkinEltBase> SkinLineBase::Clone() const
 {
-    auto skin = std::make_shared<SkinLineBase>(element);
-    skin->CopyLine(*this);
-    return skin;
+    return CloneLine<SkinLineBase>();
 }
 
 void SkinLineBase::CopyLine(const SkinLineBase& other)
@@ -139,6 +138,31 @@ float SkinLineBase::GetAtlasSpeed() const
         return 25.0f;
     default:
         return 1.0f;
+    }
+}
+
+void SkinLineBase::LoadBranchMaterials(std::shared_ptr<Material>& morte, std::shared_ptr<Material>& vivante,
+                                       std::shared_ptr<Material>& vivanteFeuilles, std::shared_ptr<Material>& snake)
+{
+    using Platform::Render::Material;
+    if (!morte) {
+        morte = Material::Find("Skin/Vorrel/EltLine/MatBrancheMorte");
+        vivanteFeuilles = Material::Find("Skin/Vorrel/EltLine/MatBrancheVivanteFeuilles");
+        vivante = vivanteFeuilles;
+        snake = Material::Find("Skin/Vorrel/EltLine/MatSnake");
+    }
+    if (!morte || !vivante || !vivanteFeuilles || !snake) {
+        Platform::Core::Log("Erreur de lecture des Material MatVorrel");
+    }
+    m_PatchLength = QuarterTextureWidth(morte);
+}
+
+void SkinLineBase::FollowZoom(float widthBase)
+{
+    const float w = widthBase / std::max(GUIUtility::zoomFactor, 1.0f);
+    if (w != m_Width) {
+        m_Width = w;
+        m_WidthHasChanged = true;
     }
 }
 

@@ -78,6 +78,52 @@ public:
     // The coins of a target line or circle; none for other elements.
     void GenerateLcoin();
 
+protected:
+    // A copy of this skin as a line skin of that class (see CopyLine).
+    template <class Skin>
+    std::shared_ptr<SkinEltBase> CloneLine() const
+    {
+        auto skin = std::make_shared<Skin>(element);
+        skin->CopyLine(*this);
+        return skin;
+    }
+    // The branch materials of a line look, into that class's own fields, found on
+    // first use; the patch length follows the dead branch's texture.
+    template <class Skin>
+    void LoadBranchMaterials()
+    {
+        LoadBranchMaterials(Skin::m_MatBrancheMorte, Skin::m_MatBrancheVivante, Skin::m_MatBrancheVivanteFeuilles,
+                            Skin::m_MatSnake);
+    }
+    void LoadBranchMaterials(std::shared_ptr<Material>& morte, std::shared_ptr<Material>& vivante,
+                             std::shared_ptr<Material>& vivanteFeuilles, std::shared_ptr<Material>& snake);
+    // The branch of a state: alive on a starter, dead and twice as wide on a target,
+    // alive with leaves once built. The width (5, or 10 on a target) goes to `width`;
+    // true when it changed.
+    template <class Skin>
+    bool SetBranchFromState(State state, float& width)
+    {
+        const float oldWidth = width;
+        m_State = state;
+        width = 5.0f;
+        switch (state) {
+        case State::Starter: m_Material = Skin::m_MatBrancheVivante; break;
+        case State::Target:
+        case State::Target2:
+            m_Material = Skin::m_MatBrancheMorte;
+            width = 10.0f;
+            break;
+        case State::TargetComplete:
+        case State::Constructed: m_Material = Skin::m_MatBrancheVivanteFeuilles; break;
+        default: break;
+        }
+        return oldWidth != width;
+    }
+    // The half-width for the zoom, so that the line keeps its size on screen; a
+    // change asks for a rebuild.
+    void FollowZoom(float widthBase);
+
+public:
     State m_State = State::Starter;
     // None until generated; afterwards it only shrinks.
     std::optional<std::vector<Coin>> m_LCoin;

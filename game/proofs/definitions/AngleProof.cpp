@@ -75,13 +75,6 @@ bool FourRightAngles(const Nodes& nodes)
     return sum.magnitude() < 0.01f;
 }
 
-bool ContextFits(ComboDefinitionShape& definition, const ShapePtr& source)
-{
-    definition.m_ShapeBase = source;
-    auto* combo = ComboManager::instance;
-    return combo != nullptr && combo->contextManager && combo->contextManager->ContextFitWithCombo(definition);
-}
-
 void ToMainTimeline(const std::shared_ptr<Actions::ActionBase>& action)
 {
     auto* level = Levels::LevelController::instance;

@@ -38,9 +38,7 @@ std::vector<Vector2> Vertices(const Nodes& nodes, std::size_t k);
 std::vector<AnglePtr> LastAngles(const Nodes& nodes, std::size_t k);
 // The k last elements are right angles whose unit bisectors cancel out.
 bool FourRightAngles(const Nodes& nodes);
-// Sets the source as the definition's shape and answers whether the selected
-// context fits it.
-bool ContextFits(ComboDefinitionShape& definition, const ShapePtr& source);
+using LengthProof::ContextFits;
 // The angle lightning on the main timeline, replacing and forgetting an older one
 // over the same angles.
 void ThunderFromFace(const Elements::ElementShapeBase& target, std::vector<AnglePtr> angles);

@@ -1,12 +1,9 @@
 #include "game/proofs/definitions/ComboDefinitionAngleEquilateral.h"
 
 #include "game/elements/ElementFunction.h"
-#include "game/elements/ElementGraphManager.h"
 #include "game/elements/angles/ElementAngle60.h"
-#include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/elements/shapes/ElementShapeTriEquil.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/levels/LevelController.h"
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/definitions/AngleProof.h"
 #include "game/proofs/effects/ActionMorphingShape.h"
@@ -14,9 +11,6 @@
 namespace Mirabon::Zovudedu::Core::Proofs {
 
 using namespace AngleProof;
-using Elements::ElementBase;
-using Elements::ElementShapeTriBase;
-using Elements::ElementShapeTriEquil;
 
 ComboDefinitionBase::CbState ComboDefinitionAngleEquilateral::TestInput(Nodes& nodes)
 {
@@ -47,23 +41,11 @@ void ComboDefinitionAngleEquilateral::ApplyEffect(Nodes& tapped)
     if (nodes.size() < k || !IsEquilateral(LengthProof::LastNodesReversed(nodes, k))) {
         return;
     }
-    const auto vertices = Vertices(nodes, k);
-    auto* graph = Levels::LevelController::GetGraphMgr();
-    if (vertices.size() < 3 || graph == nullptr) {
+    const auto triangles = LengthProof::FindTriangleToEquilateral(Vertices(nodes, k));
+    if (!triangles || !ContextFits(*this, triangles->source)) {
         return;
     }
-    const auto target =
-        ElementBase::Make<ElementShapeTriEquil>(vertices[0], vertices[1], vertices[2], ElementBase::State::Constructed);
-    const auto probe =
-        ElementBase::Make<ElementShapeTriBase>(vertices[0], vertices[1], vertices[2], ElementBase::State::Constructed);
-    const auto found = graph->FindIfEltAlreadyExistAndGetElt(probe, false);
-    if (!found || graph->FindIfEltAlreadyExist(target, Display::SnapManager::AcceptSnap::NoTarget)) {
-        return;
-    }
-    const auto source = std::dynamic_pointer_cast<Elements::ElementShapeBase>(found);
-    if (!source || !ContextFits(*this, source)) {
-        return;
-    }
+    const auto& [source, target] = *triangles;
     source->m_DrawCharacter = false;
     target->m_DrawCharacter = false;
 
@@ -72,9 +54,7 @@ void ComboDefinitionAngleEquilateral::ApplyEffect(Nodes& tapped)
     const auto morph = std::make_shared<Actions::ActionMorphingShape>(source, target, LengthProof::TintOf(nodes));
     LengthProof::RestartSelections(nodes, k);
     if (running) {
-        if (running->m_ShapeTo && running->m_ShapeTo->IsExactly<ElementShapeTriEquil>() &&
-            Elements::ElementFunction::IsSameArea(running->m_ShapeTo->GetPntShape().value_or(std::vector<Vector2>{}),
-                                                  target->GetPntShape().value_or(std::vector<Vector2>{}))) {
+        if (LengthProof::MorphsTo(*running, *target)) {
             return;
         }
         // An isosceles proof of the same triangle is upgraded in flight.

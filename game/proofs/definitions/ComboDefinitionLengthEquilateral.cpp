@@ -1,27 +1,20 @@
 #include "game/proofs/definitions/ComboDefinitionLengthEquilateral.h"
 
 #include "game/elements/ElementFunction.h"
-#include "game/elements/ElementGraphManager.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/shapes/ElementShapeDetector2.h"
-#include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/elements/shapes/ElementShapeTriEquil.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/levels/LevelController.h"
-#include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboDefinitionBank.h"
-#include "game/proofs/ComboManager.h"
 #include "game/proofs/definitions/LengthProof.h"
 #include "game/proofs/effects/ActionMorphingShape.h"
 
 namespace Mirabon::Zovudedu::Core::Proofs {
 
 using namespace LengthProof;
-using Elements::ElementBase;
 using Elements::ElementLength;
-using Elements::ElementShapeTriBase;
-using Elements::ElementShapeTriEquil;
 
 bool ComboDefinitionLengthEquilateral::ListContainPnt(const std::vector<Vector2>& points, Vector2 p)
 {
@@ -62,39 +55,19 @@ void ComboDefinitionLengthEquilateral::ApplyEffect(Nodes& tapped)
     if (nodes.size() < k || !IsEquilateral(LastNodesReversed(nodes, k))) {
         return;
     }
-    const auto corners = GatherCorners(nodes, k);
-    auto* graph = Levels::LevelController::GetGraphMgr();
-    if (corners.size() < 3 || graph == nullptr) {
+    const auto triangles = FindTriangleToEquilateral(GatherCorners(nodes, k));
+    if (!triangles || !ContextFits(*this, triangles->source)) {
         return;
     }
-    const auto target =
-        ElementBase::Make<ElementShapeTriEquil>(corners[0], corners[1], corners[2], ElementBase::State::Constructed);
-    const auto probe =
-        ElementBase::Make<ElementShapeTriBase>(corners[0], corners[1], corners[2], ElementBase::State::Constructed);
-    const auto found = graph->FindIfEltAlreadyExistAndGetElt(probe, false);
-    if (!found || graph->FindIfEltAlreadyExist(target, Display::SnapManager::AcceptSnap::NoTarget)) {
-        return;
-    }
-    const auto source = std::dynamic_pointer_cast<Elements::ElementShapeBase>(found);
-    if (!source) {
-        return;
-    }
-    m_ShapeBase = source;
-    auto* combo = ComboManager::instance;
-    if (combo == nullptr || !combo->contextManager || !combo->contextManager->ContextFitWithCombo(*this)) {
-        return;
-    }
+    const auto& [source, target] = *triangles;
     target->m_DrawCharacter = false;
-    probe->m_DrawCharacter = false;
     source->m_DrawCharacter = false;
 
     // Making the morph already selects the target as the context.
     auto morph = std::make_shared<Actions::ActionMorphingShape>(source, target, TintOf(nodes));
     auto* timeline = Levels::LevelController::instance->actionManager.get();
     if (const auto running = ComboDefinitionBank::CreateNewMorphAction(target)) {
-        if (running->m_ShapeTo && running->m_ShapeTo->IsExactly<ElementShapeTriEquil>() &&
-            Elements::ElementFunction::IsSameArea(running->m_ShapeTo->GetPntShape().value_or(std::vector<Vector2>{}),
-                                                  target->GetPntShape().value_or(std::vector<Vector2>{}))) {
+        if (MorphsTo(*running, *target)) {
             return;
         }
         // An isosceles proof on the same triangle is upgraded in flight.

@@ -10,9 +10,7 @@
 #include "game/foundation/audio/AudioManager.h"
 #include "game/levels/HelpManager.h"
 #include "game/levels/LevelController.h"
-#include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboDefinitionBank.h"
-#include "game/proofs/ComboManager.h"
 #include "game/proofs/definitions/LengthProof.h"
 #include "game/proofs/effects/ActionMorphingShape.h"
 #include "game/proofs/effects/ActionThunderLength.h"
@@ -105,9 +103,7 @@ void ComboDefinitionLengthIso::ApplyEffect(Nodes& tapped)
         return;
     }
     const auto source = std::static_pointer_cast<Elements::ElementShapeBase>(found);
-    m_ShapeBase = source;
-    auto* combo = ComboManager::instance;
-    if (combo == nullptr || !combo->contextManager || !combo->contextManager->ContextFitWithCombo(*this)) {
+    if (!ContextFits(*this, source)) {
         return;
     }
     source->m_DrawCharacter = false;

@@ -1,16 +1,13 @@
 #include "game/proofs/definitions/ComboDefinitionSquareFromAngle.h"
 
-#include "game/elements/ElementGraphManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/shapes/ElementShapeBase.h"
-#include "game/levels/LevelController.h"
 #include "game/proofs/definitions/AngleProof.h"
 #include "game/proofs/effects/ActionHightLightLengthOrAngle.h"
 
 namespace Mirabon::Zovudedu::Core::Proofs {
 
 using namespace AngleProof;
-using LengthProof::IsExactly;
 
 ComboDefinitionBase::CbState ComboDefinitionSquareFromAngle::TestInput(Nodes& nodes)
 {
@@ -30,27 +27,12 @@ void ComboDefinitionSquareFromAngle::ApplyEffect(Nodes& tapped)
     if (nodes.size() < k || !IsASquare(LengthProof::LastNodesReversed(nodes, k))) {
         return;
     }
-    const auto vertices = Vertices(nodes, k);
-    auto* graph = Levels::LevelController::GetGraphMgr();
-    if (vertices.size() < 4 || graph == nullptr) {
+    const auto quads = LengthProof::FindQuadToMorph(Vertices(nodes, k), "ElementShapeQuadSquare",
+                                                    "ElementShapeQuadDiamond", true, {"ElementShapeQuadDiamond"});
+    if (!quads || !ContextFits(*this, quads->source)) {
         return;
     }
-    const std::vector<Vector2> four(vertices.begin(), vertices.begin() + 4);
-    const auto target = LengthProof::MakeShape("ElementShapeQuadSquare", four);
-    const auto probe = LengthProof::MakeShape("ElementShapeQuadDiamond", four);
-    if (!target || !probe) {
-        return;
-    }
-    target->m_DrawCharacter = false;
-    probe->m_DrawCharacter = false;
-    const auto found = graph->FindIfEltAlreadyExistAndGetElt(probe, true);
-    if (!found || !IsExactly(found, "ElementShapeQuadDiamond")) {
-        return;
-    }
-    const auto source = std::static_pointer_cast<Elements::ElementShapeBase>(found);
-    if (!ContextFits(*this, source)) {
-        return;
-    }
+    const auto& [source, target] = *quads;
     source->m_DrawCharacter = false;
     for (const auto& angle : LastAngles(nodes, k)) {
         ToMainTimeline(std::make_shared<Actions::ActionHightLightLengthOrAngle>(angle, 1.0f));

@@ -1,10 +1,6 @@
 #include "game/proofs/definitions/ComboDefinitionSquareFromLength.h"
 
-#include "game/elements/ElementGraphManager.h"
 #include "game/elements/shapes/ElementShapeBase.h"
-#include "game/levels/LevelController.h"
-#include "game/proofs/ComboContextManager.h"
-#include "game/proofs/ComboManager.h"
 #include "game/proofs/definitions/LengthProof.h"
 
 namespace Mirabon::Zovudedu::Core::Proofs {
@@ -34,29 +30,12 @@ void ComboDefinitionSquareFromLength::ApplyEffect(Nodes& tapped)
     if (nodes.size() < k || !IsASquare(LastNodesReversed(nodes, k))) {
         return;
     }
-    const auto corners = GatherCorners(nodes, k);
-    auto* graph = Levels::LevelController::GetGraphMgr();
-    if (corners.size() < 4 || graph == nullptr) {
+    const auto quads = FindQuadToMorph(GatherCorners(nodes, k), "ElementShapeQuadSquare", "ElementShapeQuadRect",
+                                       true, {"ElementShapeQuadRect"});
+    if (!quads || !ContextFits(*this, quads->source)) {
         return;
     }
-    const std::vector<Vector2> four(corners.begin(), corners.begin() + 4);
-    const auto target = MakeShape("ElementShapeQuadSquare", four);
-    const auto probe = MakeShape("ElementShapeQuadRect", four);
-    if (!target || !probe) {
-        return;
-    }
-    target->m_DrawCharacter = false;
-    probe->m_DrawCharacter = false;
-    const auto found = graph->FindIfEltAlreadyExistAndGetElt(probe, true);
-    if (!found || !IsExactly(found, "ElementShapeQuadRect")) {
-        return;
-    }
-    const auto source = std::static_pointer_cast<Elements::ElementShapeBase>(found);
-    m_ShapeBase = source;
-    auto* combo = ComboManager::instance;
-    if (combo == nullptr || !combo->contextManager || !combo->contextManager->ContextFitWithCombo(*this)) {
-        return;
-    }
+    const auto& [source, target] = *quads;
     StartOrUpgradeMorph(source, target, nodes);
     RestartSelections(nodes, k);
     ThunderOverTarget(*target);

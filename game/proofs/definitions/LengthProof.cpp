@@ -8,6 +8,8 @@
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/shapes/ElementShapeBase.h"
+#include "game/elements/shapes/ElementShapeTriBase.h"
+#include "game/elements/shapes/ElementShapeTriEquil.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/utilities/EqualityUtility.h"
 #include "game/levels/HelpManager.h"
@@ -118,6 +120,13 @@ ShapePtr ContextShape()
     return std::static_pointer_cast<Elements::ElementShapeBase>(first);
 }
 
+bool ContextFits(ComboDefinitionShape& definition, const ShapePtr& source)
+{
+    definition.m_ShapeBase = source;
+    auto* combo = ComboManager::instance;
+    return combo != nullptr && combo->contextManager && combo->contextManager->ContextFitWithCombo(definition);
+}
+
 bool SidesFitLengths(const std::vector<Polygon>& polygons, const std::vector<ElementPtr>& lengths)
 {
     for (const auto& sides : polygons) {
@@ -165,6 +174,30 @@ bool IsExactly(const ElementPtr& e, std::string_view className)
     return e && e->GetClassName() == className;
 }
 
+std::optional<QuadMorph> FindQuadToMorph(const std::vector<Vector2>& corners, std::string_view targetClass,
+                                         std::string_view probeClass, bool sameType,
+                                         std::initializer_list<std::string_view> sourceClasses)
+{
+    auto* graph = Levels::LevelController::GetGraphMgr();
+    if (corners.size() < 4 || graph == nullptr) {
+        return std::nullopt;
+    }
+    const std::vector<Vector2> four(corners.begin(), corners.begin() + 4);
+    const auto target = MakeShape(targetClass, four);
+    const auto probe = MakeShape(probeClass, four);
+    if (!target || !probe) {
+        return std::nullopt;
+    }
+    target->m_DrawCharacter = false;
+    probe->m_DrawCharacter = false;
+    const auto found = graph->FindIfEltAlreadyExistAndGetElt(probe, sameType);
+    if (!found || std::none_of(sourceClasses.begin(), sourceClasses.end(),
+                               [&found](std::string_view name) { return IsExactly(found, name); })) {
+        return std::nullopt;
+    }
+    return QuadMorph{std::static_pointer_cast<Elements::ElementShapeBase>(found), target};
+}
+
 Platform::Core::Color TintOf(const Nodes& nodes)
 {
     if (nodes.empty() || !nodes.back()->element) {
@@ -183,12 +216,39 @@ void RestartSelections(const Nodes& nodes, std::size_t k)
     }
 }
 
+std::optional<TriangleMorph> FindTriangleToEquilateral(const std::vector<Vector2>& corners)
+{
+    using Elements::ElementBase;
+    auto* graph = Levels::LevelController::GetGraphMgr();
+    if (corners.size() < 3 || graph == nullptr) {
+        return std::nullopt;
+    }
+    const auto target = ElementBase::Make<Elements::ElementShapeTriEquil>(corners[0], corners[1], corners[2],
+                                                                          ElementBase::State::Constructed);
+    const auto probe = ElementBase::Make<Elements::ElementShapeTriBase>(corners[0], corners[1], corners[2],
+                                                                        ElementBase::State::Constructed);
+    const auto found = graph->FindIfEltAlreadyExistAndGetElt(probe, false);
+    if (!found || graph->FindIfEltAlreadyExist(target, Display::SnapManager::AcceptSnap::NoTarget)) {
+        return std::nullopt;
+    }
+    const auto source = std::dynamic_pointer_cast<Elements::ElementShapeBase>(found);
+    if (!source) {
+        return std::nullopt;
+    }
+    return TriangleMorph{source, target};
+}
+
+bool MorphsTo(const Actions::ActionMorphingShape& running, const Elements::ElementShapeBase& target)
+{
+    return running.m_ShapeTo && running.m_ShapeTo->GetClassName() == target.GetClassName() &&
+           Elements::ElementFunction::IsSameArea(running.m_ShapeTo->GetPntShape().value_or(std::vector<Vector2>{}),
+                                                 target.GetPntShape().value_or(std::vector<Vector2>{}));
+}
+
 void StartOrUpgradeMorph(const ShapePtr& source, const ShapePtr& target, const Nodes& nodes)
 {
     if (const auto running = ComboDefinitionBank::CreateNewMorphAction(target)) {
-        if (running->m_ShapeTo && running->m_ShapeTo->GetClassName() == target->GetClassName() &&
-            Elements::ElementFunction::IsSameArea(running->m_ShapeTo->GetPntShape().value_or(std::vector<Vector2>{}),
-                                                  target->GetPntShape().value_or(std::vector<Vector2>{}))) {
+        if (MorphsTo(*running, *target)) {
             return;
         }
         running->EndGoalIfNecessary();

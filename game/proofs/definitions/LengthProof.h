@@ -10,6 +10,7 @@
 
 #include "platform/core/Vector2.h"
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -20,6 +21,11 @@ class ElementBase;
 class ElementLength;
 class ElementLineSegment;
 class ElementShapeBase;
+class ElementShapeTriEquil;
+}
+
+namespace Mirabon::Zovudedu::Actions {
+class ActionMorphingShape;
 }
 
 namespace Mirabon::Zovudedu::Core::Proofs::LengthProof {
@@ -45,6 +51,9 @@ std::optional<Utilities::HSV> ColorOf(const Elements::ElementBase& e);
 bool SameColor(const ElementPtr& a, const ElementPtr& b);
 // The first element of the defined context when it is a shape.
 ShapePtr ContextShape();
+// Sets the source as the definition's shape and answers whether the selected
+// context fits it.
+bool ContextFits(ComboDefinitionShape& definition, const ShapePtr& source);
 // The four last taps are distinct lengths, equal within 0.5, of one colour,
 // and exactly the four lengths on the context shape's border.
 bool FourEqualBorderLengths(const Nodes& nodes);
@@ -54,10 +63,32 @@ bool SidesFitLengths(const std::vector<Polygon>& polygons, const std::vector<Ele
 // when the class is not an element class of this build.
 ShapePtr MakeShape(std::string_view className, const std::vector<Vector2>& corners);
 bool IsExactly(const ElementPtr& e, std::string_view className);
+// A quadrilateral proof's two shapes on the first four corners: the new shape of
+// the target class, and the board's shape found at that place by a probe of the
+// probe class (of exactly that class when sameType), when it is of one of the
+// source classes. Neither draws its face. None with fewer than four corners,
+// without a board, or without such a shape.
+struct QuadMorph {
+    ShapePtr source;
+    ShapePtr target;
+};
+std::optional<QuadMorph> FindQuadToMorph(const std::vector<Vector2>& corners, std::string_view targetClass,
+                                         std::string_view probeClass, bool sameType,
+                                         std::initializer_list<std::string_view> sourceClasses);
 // The proof's tint from the last node's colour.
 Platform::Core::Color TintOf(const Nodes& nodes);
 // Restarts the selection feedback of the k last nodes, last first.
 void RestartSelections(const Nodes& nodes, std::size_t k);
+// A triangle proof's two shapes on the first three corners: the board's shape at
+// that place (any class), and the new equilateral triangle there, when the board
+// holds none yet. None otherwise.
+struct TriangleMorph {
+    ShapePtr source;
+    std::shared_ptr<Elements::ElementShapeTriEquil> target;
+};
+std::optional<TriangleMorph> FindTriangleToEquilateral(const std::vector<Vector2>& corners);
+// The running morph already goes to a shape of the target's class at its place.
+bool MorphsTo(const Actions::ActionMorphingShape& running, const Elements::ElementShapeBase& target);
 // The common morph step: none when the proof is already under way on the same
 // target; a running morph from the source completes its goal and takes the new
 // target; otherwise a new morph goes to the main timeline and the registry.

@@ -48,8 +48,10 @@ using Platform::Core::Time;
 
 class Lightning : public ConstructionBoard {
 protected:
+    // The time of the last zap is class-wide and the board's reset leaves it alone.
     void SetUp() override
     {
+        ActionThunder::m_LastSoundTime = 0.0f;
         ConstructionBoard::SetUp();
         ASSERT_TRUE(Platform::Audio::AudioSystem::Init());
     }
@@ -58,6 +60,7 @@ protected:
         Platform::Render::RenderTexture::SetActive(nullptr);
         ConstructionBoard::TearDown();
         Platform::Audio::AudioSystem::Shutdown();
+        ActionThunder::m_LastSoundTime = 0.0f;
     }
     static void At(double t) { Time::SetForTesting(t, t, static_cast<int>(t * 1000)); }
     // Steps the main timeline at the given times.

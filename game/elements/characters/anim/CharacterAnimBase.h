@@ -39,6 +39,10 @@ public:
     bool m_IsInitialized = false;
 
 protected:
+    // The breathing's squash and stretch, while running on a character: the whole
+    // character widens while it flattens, by up to maxDanceScale - 1 about
+    // growScale, eased there and back over the duration since the start time.
+    void SquashAndStretch(float startTime, float maxDanceScale, float growScale, float duration) const;
     // Sends the event to the owning behaviour, when there is one.
     void Notify(Behaviour::BehaviorEvent::Name event) const;
 };

@@ -1,8 +1,5 @@
 #include "game/elements/characters/anim/CharacterAnimMacDanse.h"
 
-#include "game/elements/characters/ElementCharacterBase.h"
-#include "game/foundation/utilities/InterpolationUtility.h"
-
 #include "platform/core/Time.h"
 
 namespace Mirabon::Zovudedu::Core::Elements::Characters::Anim {
@@ -20,13 +17,7 @@ void CharacterAnimMacDanse::End()
 
 void CharacterAnimMacDanse::Update()
 {
-    if (m_IsFinished || elementCharacter == nullptr) {
-        return;
-    }
-    const float t = Platform::Core::Time::time() - m_StartAnimTime;
-    const float d = m_AnimDuration;
-    const float v = Utilities::InterpolationUtility::QuadEaseInOut(PingPong(t, d), 0.0f, m_MaxDanceScale - 1.0f, d);
-    elementCharacter->SetGlobalScale({m_GrowScale + v, m_GrowScale - v});
+    SquashAndStretch(m_StartAnimTime, m_MaxDanceScale, m_GrowScale, m_AnimDuration);
 }
 
 } // namespace Mirabon::Zovudedu::Core::Elements::Characters::Anim

@@ -1,17 +1,8 @@
 #include "game/elements/skins/day/SkinDayLine.h"
 
-#include "game/elements/skins/night/SkinNightLine.h"
 #include "game/foundation/drawing/GameShaders.h"
-#include "game/foundation/utilities/GUIUtility.h"
-
-#include "platform/core/Log.h"
-#include "platform/render/Material.h"
-
-#include <algorithm>
 
 namespace Mirabon::Zovudedu::Skins::Day {
-
-using Platform::Render::Material;
 
 SkinDayLine::SkinDayLine(ElementBase* elt) : SkinLineBase(elt)
 {
@@ -24,54 +15,15 @@ SkinDayLine::SkinDayLine(ElementBase* elt) : SkinLineBase(elt)
 void SkinDayLine::LoadTex()
 {
     Utilities::GameShaders::RegisterAll();
-    if (!m_MatBrancheMorte) {
-        m_MatBrancheMorte = Material::Find("Skin/Vorrel/EltLine/MatBrancheMorte");
-        m_MatBrancheVivanteFeuilles = Material::Find("Skin/Vorrel/EltLine/MatBrancheVivanteFeuilles");
-        m_MatBrancheVivante = m_MatBrancheVivanteFeuilles;
-        m_MatSnake = Material::Find("Skin/Vorrel/EltLine/MatSnake");
-    }
-    if (!m_MatBrancheMorte || !m_MatBrancheVivante || !m_MatBrancheVivanteFeuilles || !m_MatSnake) {
-        Platform::Core::Log("Erreur de lecture des Material MatVorrel");
-    }
-    m_PatchLength = QuarterTextureWidth(m_MatBrancheMorte);
-}
-
-std::shared_ptr<SkinEltBase> SkinDayLine::Clone() const
-{
-    auto skin = std::make_shared<SkinDayLine>(element);
-    skin->CopyLine(*this);
-    return skin;
+    LoadBranchMaterials<SkinDayLine>();
 }
 
 void SkinDayLine::SetSkinInfoFromState(State state)
 {
-    const float oldWidth = m_WidthBase;
     color = {1.0f, 1.0f, 1.0f, 1.0f};
-    m_State = state;
-    m_WidthBase = 5.0f;
-    switch (state) {
-    case State::Starter:
+    m_WidthHasChanged = SetBranchFromState<SkinDayLine>(state, m_WidthBase);
+    if (state == State::Starter) {
         color.a = 0.25f;
-        m_Material = m_MatBrancheVivante;
-        break;
-    case State::Target:
-    case State::Target2:
-        m_Material = m_MatBrancheMorte;
-        m_WidthBase = 10.0f;
-        break;
-    case State::TargetComplete:
-    case State::Constructed: m_Material = m_MatBrancheVivanteFeuilles; break;
-    default: break;
-    }
-    m_WidthHasChanged = oldWidth != m_WidthBase;
-}
-
-void SkinDayLine::UpdateWidth()
-{
-    const float w = m_WidthBase / std::max(Utilities::GUIUtility::zoomFactor, 1.0f);
-    if (w != m_Width) {
-        m_Width = w;
-        m_WidthHasChanged = true;
     }
 }
 

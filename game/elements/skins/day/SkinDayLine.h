@@ -10,14 +10,14 @@ class SkinDayLine : public SkinLineBase {
 public:
     explicit SkinDayLine(ElementBase* elt = nullptr);
 
-    std::shared_ptr<SkinEltBase> Clone() const override;
+    std::shared_ptr<SkinEltBase> Clone() const override { return CloneLine<SkinDayLine>(); }
     void SetSkinInfoFromState(State state) override;
     bool DrawLineWithParticle() const override { return true; }
     // The width for the zoom only.
     void Draw() override;
 
     void LoadTex();
-    void UpdateWidth();
+    void UpdateWidth() { FollowZoom(m_WidthBase); }
 
     float m_WidthBase = 5.0f;
     static inline std::shared_ptr<Material> m_MatBrancheMorte;

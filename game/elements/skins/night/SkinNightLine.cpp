@@ -2,13 +2,10 @@
 
 #include "game/foundation/drawing/GameShaders.h"
 #include "game/foundation/drawing/MaterialManager.h"
-#include "game/foundation/utilities/GUIUtility.h"
 
 #include "platform/core/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
-
-#include <algorithm>
 
 namespace Mirabon::Zovudedu::Skins::Nigth {
 
@@ -67,13 +64,6 @@ void SkinNightLine::InitMaterialMgr()
     manager.m_IsInit = true;
 }
 
-std::shared_ptr<SkinEltBase> SkinNightLine::Clone() const
-{
-    auto skin = std::make_shared<SkinNightLine>(element);
-    skin->CopyLine(*this);
-    return skin;
-}
-
 void SkinNightLine::SetSkinInfoFromState(State state)
 {
     const float oldWidth = m_WidthBase;
@@ -110,15 +100,6 @@ void SkinNightLine::SetSkinInfoFromState(State state)
         break;
     }
     m_WidthHasChanged = oldWidth != m_WidthBase;
-}
-
-void SkinNightLine::UpdateWidth()
-{
-    const float w = m_WidthBase / std::max(Utilities::GUIUtility::zoomFactor, 1.0f);
-    if (w != m_Width) {
-        m_Width = w;
-        m_WidthHasChanged = true;
-    }
 }
 
 void SkinNightLine::Draw()

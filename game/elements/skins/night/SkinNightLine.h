@@ -11,7 +11,7 @@ class SkinNightLine : public SkinLineBase {
 public:
     explicit SkinNightLine(ElementBase* elt = nullptr);
 
-    std::shared_ptr<SkinEltBase> Clone() const override;
+    std::shared_ptr<SkinEltBase> Clone() const override { return CloneLine<SkinNightLine>(); }
     void SetSkinInfoFromState(State state) override;
     bool DrawLineWithParticle() const override { return true; }
     // The coins of a target line, then the width for the zoom.
@@ -21,7 +21,7 @@ public:
     // The three shared lines of the material manager, from copies of the materials.
     static void InitMaterialMgr();
     // The half-width at the current zoom; a change asks for a rebuild.
-    void UpdateWidth();
+    void UpdateWidth() { FollowZoom(m_WidthBase); }
 
     float m_WidthBase = 5.0f;
     static inline std::shared_ptr<Material> m_MatBrancheMorte;

@@ -10,13 +10,13 @@ class SkinTobrinLine : public SkinLineBase {
 public:
     explicit SkinTobrinLine(ElementBase* elt = nullptr);
 
-    std::shared_ptr<SkinEltBase> Clone() const override;
+    std::shared_ptr<SkinEltBase> Clone() const override { return CloneLine<SkinTobrinLine>(); }
     void SetSkinInfoFromState(State state) override;
     // The width for the zoom, then the coins of a target line.
     void Draw() override;
     void LoadTex();
     // The half-width at the current zoom; a change asks for a rebuild.
-    void UpdateWidth();
+    void UpdateWidth() { FollowZoom(m_WidthBase); }
 
     float m_WidthBase = 5.0f;
     static inline std::shared_ptr<Material> m_MatBrancheMorte;

@@ -10,7 +10,7 @@ class SkinVorrelLine : public SkinLineBase {
 public:
     explicit SkinVorrelLine(ElementBase* elt = nullptr);
 
-    std::shared_ptr<SkinEltBase> Clone() const override;
+    std::shared_ptr<SkinEltBase> Clone() const override { return CloneLine<SkinVorrelLine>(); }
     void SetSkinInfoFromState(State state) override;
     // Only a width change by state rebuilds the ribbon; SetWidth and
     // SetWidthMeshFactor do not.
