@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <unistd.h>
 
@@ -43,6 +44,15 @@ double ResidentMegabytes()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// Processor time of every thread of the process, the driver's rasteriser
+// threads included: software GL spreads a frame over them.
+double ProcessCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Frames as the game runs them, uncapped, timed per frame.
 void RunFrames(benchmark::State& state, Platform::Core::FrameLoop& loop, double& perFrame)
 {
@@ -51,6 +61,7 @@ void RunFrames(benchmark::State& state, Platform::Core::FrameLoop& loop, double&
     }
     double seconds = 0.0;
     long frames = 0;
+    const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         loop.RunFrame();
@@ -58,6 +69,9 @@ void RunFrames(benchmark::State& state, Platform::Core::FrameLoop& loop, double&
         ++frames;
     }
     perFrame = frames > 0 ? seconds / static_cast<double>(frames) : 0.0;
+    if (frames > 0) {
+        state.counters["all_threads_cpu_us"] = (ProcessCpuSeconds() - cpuStart) * 1e6 / static_cast<double>(frames);
+    }
     for (int i = 0; i < 600; ++i) {
         loop.RunFrame();
     }
