@@ -1,7 +1,10 @@
 // One frame of the game headless, the GPU waited for at the swap: the sample
 // construction board (backdrop, meshes, points, mask) beside the empty loop that
 // only clears and swaps, in the same run and the same offscreen driver. Counters:
-// the board frame over the empty one, and the resident memory after 600 frames.
+// the board frame over the empty one, the processor time of all threads per frame
+// (the software rasteriser's own threads included) and that over the empty
+// loop's, which a loaded machine moves less than the wall time, and the resident
+// memory after 600 frames.
 
 #include "app/BoardDemoScene.h"
 
@@ -30,6 +33,7 @@ namespace {
 
 Platform::Screen::Window* g_Window = nullptr;
 double g_EmptyFrameSeconds = 0.0;
+double g_EmptyFrameCpuSeconds = 0.0;
 
 double ResidentMegabytes()
 {
@@ -54,7 +58,7 @@ double ProcessCpuSeconds()
 }
 
 // Frames as the game runs them, uncapped, timed per frame.
-void RunFrames(benchmark::State& state, Platform::Core::FrameLoop& loop, double& perFrame)
+void RunFrames(benchmark::State& state, Platform::Core::FrameLoop& loop, double& perFrame, double& cpuPerFrame)
 {
     for (int i = 0; i < 10; ++i) {
         loop.RunFrame();
@@ -69,9 +73,8 @@ void RunFrames(benchmark::State& state, Platform::Core::FrameLoop& loop, double&
         ++frames;
     }
     perFrame = frames > 0 ? seconds / static_cast<double>(frames) : 0.0;
-    if (frames > 0) {
-        state.counters["all_threads_cpu_us"] = (ProcessCpuSeconds() - cpuStart) * 1e6 / static_cast<double>(frames);
-    }
+    cpuPerFrame = frames > 0 ? (ProcessCpuSeconds() - cpuStart) / static_cast<double>(frames) : 0.0;
+    state.counters["all_threads_cpu_us"] = cpuPerFrame * 1e6;
     for (int i = 0; i < 600; ++i) {
         loop.RunFrame();
     }
@@ -82,7 +85,7 @@ void BM_EmptyFrame(benchmark::State& state)
 {
     Platform::Core::FrameLoop loop(std::make_shared<Platform::Core::RealClock>(), {.targetFrameRate = 0});
     loop.AddClient(g_Window);
-    RunFrames(state, loop, g_EmptyFrameSeconds);
+    RunFrames(state, loop, g_EmptyFrameSeconds, g_EmptyFrameCpuSeconds);
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
@@ -94,9 +97,13 @@ void BM_BoardFrame(benchmark::State& state)
     loop.AddClient(&Platform::Render::RenderPipeline::Instance());
     Platform::Engine::SceneManager::LoadScene("Board");
     double perFrame = 0.0;
-    RunFrames(state, loop, perFrame);
+    double cpuPerFrame = 0.0;
+    RunFrames(state, loop, perFrame, cpuPerFrame);
     if (g_EmptyFrameSeconds > 0.0) {
         state.counters["x_empty"] = perFrame / g_EmptyFrameSeconds;
+    }
+    if (g_EmptyFrameCpuSeconds > 0.0) {
+        state.counters["cpu_x_empty"] = cpuPerFrame / g_EmptyFrameCpuSeconds;
     }
     Platform::Engine::World::Reset();
     Mirabon::Zovudedu::Skins::SkinManager::ResetInstance();
