@@ -66,6 +66,8 @@ void SkinBackGroundBase::DrawBackGround()
         m_RecordedLook = look;
     }
     m_BackGroundLayer.Present();
+    // As after painting it: the GUI colour is left white.
+    GUI::SetColor(Color::white());
 }
 
 bool SkinBackGroundBase::CoversScreen() const

@@ -272,9 +272,11 @@ TEST_F(BackgroundDrawing, ACoveringBackdropIsDrawnOnceThenCopiedUntilItsTextureO
     Frame f = frame();
     EXPECT_EQ(f.pixels, want);
     EXPECT_EQ(f.draws, 2) << "drawn into the layer, copied from it";
+    Platform::Gui::GUI::SetColor({0.5f, 0.5f, 0.5f, 1});
     f = frame();
     EXPECT_EQ(f.pixels, want);
     EXPECT_EQ(f.draws, 1) << "copied only";
+    EXPECT_EQ(Platform::Gui::GUI::color(), Platform::Core::Color::white()) << "left white, as after painting";
 
     texture->SetPixel32(8, 8, {255, 255, 255, 255});
     texture->Apply();
