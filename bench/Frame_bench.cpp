@@ -1,7 +1,10 @@
 // One frame of the game headless, the GPU waited for at the swap: the sample
 // construction board (backdrop, meshes, points, mask) beside the empty loop that
 // only clears and swaps, in the same run and the same offscreen driver. Counters:
-// the board frame over the empty one, and the resident memory after 600 frames.
+// the board frame over the empty one, the processor time of all threads per frame
+// (the software rasteriser's own threads included) and that over the empty
+// loop's, which a loaded machine moves less than the wall time, and the resident
+// memory after 600 frames.
 
 #include "app/BoardDemoScene.h"
 
@@ -22,6 +25,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <unistd.h>
 
@@ -29,6 +33,7 @@ namespace {
 
 Platform::Screen::Window* g_Window = nullptr;
 double g_EmptyFrameSeconds = 0.0;
+double g_EmptyFrameCpuSeconds = 0.0;
 
 double ResidentMegabytes()
 {
@@ -43,14 +48,24 @@ double ResidentMegabytes()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// Processor time of every thread of the process, the driver's rasteriser
+// threads included: software GL spreads a frame over them.
+double ProcessCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Frames as the game runs them, uncapped, timed per frame.
-void RunFrames(benchmark::State& state, Platform::Core::FrameLoop& loop, double& perFrame)
+void RunFrames(benchmark::State& state, Platform::Core::FrameLoop& loop, double& perFrame, double& cpuPerFrame)
 {
     for (int i = 0; i < 10; ++i) {
         loop.RunFrame();
     }
     double seconds = 0.0;
     long frames = 0;
+    const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         loop.RunFrame();
@@ -58,6 +73,8 @@ void RunFrames(benchmark::State& state, Platform::Core::FrameLoop& loop, double&
         ++frames;
     }
     perFrame = frames > 0 ? seconds / static_cast<double>(frames) : 0.0;
+    cpuPerFrame = frames > 0 ? (ProcessCpuSeconds() - cpuStart) / static_cast<double>(frames) : 0.0;
+    state.counters["all_threads_cpu_us"] = cpuPerFrame * 1e6;
     for (int i = 0; i < 600; ++i) {
         loop.RunFrame();
     }
@@ -68,7 +85,7 @@ void BM_EmptyFrame(benchmark::State& state)
 {
     Platform::Core::FrameLoop loop(std::make_shared<Platform::Core::RealClock>(), {.targetFrameRate = 0});
     loop.AddClient(g_Window);
-    RunFrames(state, loop, g_EmptyFrameSeconds);
+    RunFrames(state, loop, g_EmptyFrameSeconds, g_EmptyFrameCpuSeconds);
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
@@ -80,9 +97,13 @@ void BM_BoardFrame(benchmark::State& state)
     loop.AddClient(&Platform::Render::RenderPipeline::Instance());
     Platform::Engine::SceneManager::LoadScene("Board");
     double perFrame = 0.0;
-    RunFrames(state, loop, perFrame);
+    double cpuPerFrame = 0.0;
+    RunFrames(state, loop, perFrame, cpuPerFrame);
     if (g_EmptyFrameSeconds > 0.0) {
         state.counters["x_empty"] = perFrame / g_EmptyFrameSeconds;
+    }
+    if (g_EmptyFrameCpuSeconds > 0.0) {
+        state.counters["cpu_x_empty"] = cpuPerFrame / g_EmptyFrameCpuSeconds;
     }
     Platform::Engine::World::Reset();
     Mirabon::Zovudedu::Skins::SkinManager::ResetInstance();

@@ -45,11 +45,11 @@ const Render::Material& TextureMaterial()
     return m;
 }
 
-// One textured quad in GUI space, clipped (in GUI space) when a clip rect is given.
-void Quad(Rect r, Rect uv, const std::shared_ptr<Texture>& tex, Color color, const Render::Material* material,
-          std::optional<Render::BlendMode> blend = std::nullopt, const Rect* clip = nullptr)
+// The two triangles of a textured quad in GUI space, clipped (in GUI space) when a
+// clip rect is given, appended to the list; nothing when nothing is left of it.
+void AppendQuad(std::vector<Vertex>& out, Rect r, Rect uv, Color color, const Rect* clip = nullptr)
 {
-    if (!tex || r.width == 0.0f || r.height == 0.0f) {
+    if (r.width == 0.0f || r.height == 0.0f) {
         return;
     }
     float x0 = r.x, x1 = r.xMax(), y0 = r.y, y1 = r.yMax();
@@ -70,10 +70,32 @@ void Quad(Rect r, Rect uv, const std::shared_ptr<Texture>& tex, Color color, con
     auto at = [&](float x, float y, float u, float v) { return Vertex{m.MultiplyPoint3x4({x, y, 0}), {u, v}, color}; };
     const Vertex a = at(x0, y0, u0, vTop), b = at(x1, y0, u1, vTop), c = at(x1, y1, u1, vBottom),
                  d = at(x0, y1, u0, vBottom);
+    out.insert(out.end(), {a, b, c, a, c, d});
+}
+
+// Textured triangles in GUI space, in one draw.
+void DrawQuads(const std::vector<Vertex>& vertices, const std::shared_ptr<Texture>& tex,
+               const Render::Material* material, std::optional<Render::BlendMode> blend)
+{
+    if (vertices.empty()) {
+        return;
+    }
     const Matrix4 mvp = Render::Graphics::ScreenSpace(static_cast<float>(Screen::Screen::width()),
                                                       static_cast<float>(Screen::Screen::height()));
-    Render::Graphics::DrawTriangles({a, b, c, a, c, d}, mvp, material ? *material : TextureMaterial(),
+    Render::Graphics::DrawTriangles(vertices, mvp, material ? *material : TextureMaterial(),
                                     {.mainTexture = tex, .blend = blend});
+}
+
+// One textured quad in GUI space, clipped (in GUI space) when a clip rect is given.
+void Quad(Rect r, Rect uv, const std::shared_ptr<Texture>& tex, Color color, const Render::Material* material,
+          std::optional<Render::BlendMode> blend = std::nullopt, const Rect* clip = nullptr)
+{
+    if (!tex) {
+        return;
+    }
+    std::vector<Vertex> vertices;
+    AppendQuad(vertices, r, uv, color, clip);
+    DrawQuads(vertices, tex, material, blend);
 }
 
 // Nine cells: borders keep their pixel size, the middle stretches.
@@ -100,15 +122,20 @@ void NineSlice(Rect r, const std::shared_ptr<Texture>& tex, Rect source, RectOff
     // Texture rows from the top of the source down.
     const float vs[4] = {source.yMax(), source.yMax() - static_cast<float>(border.top) / th,
                          source.y + static_cast<float>(border.bottom) / th, source.y};
+    // The cells only touch along shared edges, so one draw of all of them blends
+    // every pixel exactly as a draw per cell would.
+    std::vector<Vertex> vertices;
+    vertices.reserve(9 * 6);
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             const Rect cell = Rect::MinMaxRect(xs[i], ys[j], xs[i + 1], ys[j + 1]);
             if (cell.width <= 0.0f || cell.height <= 0.0f) {
                 continue;
             }
-            Quad(cell, Rect::MinMaxRect(us[i], vs[j + 1], us[i + 1], vs[j]), tex, color, material);
+            AppendQuad(vertices, cell, Rect::MinMaxRect(us[i], vs[j + 1], us[i + 1], vs[j]), color);
         }
     }
+    DrawQuads(vertices, tex, material, std::nullopt);
 }
 
 void DrawBackground(Rect r, const GUIStyle& style, const GUIStyleState& state)

@@ -210,6 +210,42 @@ TEST_F(GuiPass, NineSliceKeepsTheBordersInPixels)
     EXPECT_EQ(At(44, 20), kBlack);
 }
 
+TEST_F(GuiPass, ANineSliceIsOneDrawBlendingEveryPixelAsACellByCellDrawDoes)
+{
+    // Translucent and bilinear, so that a pixel blended twice or missed shows.
+    auto frame = Texture::Create(12, 12, FilterMode::Bilinear);
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            frame->SetPixel32(x, y, {static_cast<unsigned char>(20 * x), static_cast<unsigned char>(20 * y), 200,
+                                     static_cast<unsigned char>(90 + 10 * (x + y) % 160)});
+        }
+    }
+    frame->Apply();
+    const Rect where(5.5f, 4.25f, 41.3f, 33.7f);
+    // The cells the slice is made of: 4-pixel borders of the 12-pixel texture.
+    const float xs[4] = {where.x, where.x + 4, where.xMax() - 4, where.xMax()};
+    const float ys[4] = {where.y, where.y + 4, where.yMax() - 4, where.yMax()};
+    const float us[4] = {0, 4.0f / 12, 8.0f / 12, 1};
+    const float vs[4] = {1, 8.0f / 12, 4.0f / 12, 0};
+    for (const float angle : {0.0f, 17.0f}) {
+        GUI::Reset();
+        GUI::RotateAroundPivot(angle, {32, 32});
+        Graphics::Clear({0.2f, 0.3f, 0.1f, 1});
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                GUI::DrawTextureWithTexCoords(Rect::MinMaxRect(xs[i], ys[j], xs[i + 1], ys[j + 1]), frame,
+                                              Rect::MinMaxRect(us[i], vs[j + 1], us[i + 1], vs[j]));
+            }
+        }
+        const auto cellByCell = target->ReadAll();
+        Graphics::Clear({0.2f, 0.3f, 0.1f, 1});
+        const long long before = Graphics::drawCalls();
+        GUI::DrawTexture(where, frame, Rect(0, 0, 1, 1), 4, 4, 4, 4, Color::white());
+        EXPECT_EQ(Graphics::drawCalls() - before, 1);
+        EXPECT_EQ(target->ReadAll(), cellByCell) << "turned by " << angle;
+    }
+}
+
 TEST_F(GuiPass, MaterialDrawUsesTheMaterialsColour)
 {
     auto mat = std::make_shared<Platform::Render::Material>("Anims/Shader/ActionShowTextureBlend");

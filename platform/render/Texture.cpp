@@ -224,12 +224,14 @@ void Texture::SetFilterMode(FilterMode f)
 {
     m_Filter = f;
     m_ParamsDirty = true;
+    ++m_Revision;
 }
 
 void Texture::SetWrapMode(TextureWrapMode w)
 {
     m_Wrap = w;
     m_ParamsDirty = true;
+    ++m_Revision;
 }
 
 Core::Color32 Texture::GetPixel32(int x, int y) const

@@ -72,7 +72,11 @@ public:
     {
         m_Dirty = true;
         m_Opaque = -1;
+        ++m_Revision;
     }
+    // Changes with every Apply and every change of the filter or wrap mode: what
+    // was drawn from this texture under one revision looks the same under it.
+    unsigned revision() const { return m_Revision; }
     // Whether every CPU pixel has full alpha: such a texture may be drawn without
     // blending. Found once, again after a change of the pixels.
     bool IsOpaque() const;
@@ -101,6 +105,7 @@ protected:
     mutable int m_Opaque = -1;
     bool m_Dirty = true;
     bool m_ParamsDirty = true;
+    unsigned m_Revision = 0;
     std::string m_PendingFile;  // the SVG whose pixels are not decoded yet
 };
 

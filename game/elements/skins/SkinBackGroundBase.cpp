@@ -5,6 +5,7 @@
 #include "game/foundation/utilities/GUIUtility.h"
 
 #include "platform/gui/GUI.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
 #include "platform/screen/Screen.h"
 
@@ -32,17 +33,40 @@ Color SkinBackGroundBase::TintOf(EditorDisplayMode mode)
     }
 }
 
+void SkinBackGroundBase::PaintBackGround(const Color& tint, bool blend) const
+{
+    GUI::SetColor(tint);
+    GUI::DrawTexture(StandardScreenOnDevice(), m_TexBackGround, Platform::Gui::ScaleMode::StretchToFill, blend);
+    GUI::SetColor(Color::white());
+}
+
 void SkinBackGroundBase::DrawBackGround()
 {
     if (!m_DrawBackGround || !m_TexBackGround) {
         return;
     }
     const Color tint = TintOf(m_DisplayMode);
-    GUI::SetColor(tint);
     // An opaque backdrop covers what lies under it: blending it costs a read of
     // every pixel of the screen each frame for nothing.
     const bool blend = !(tint.a >= 1.0f && m_TexBackGround->IsOpaque());
-    GUI::DrawTexture(StandardScreenOnDevice(), m_TexBackGround, Platform::Gui::ScaleMode::StretchToFill, blend);
+    // Only a layer that replaces every pixel can be copied in place of drawing
+    // it, and only one whose texture changes through Apply alone; a GUI matrix
+    // would move the drawing, not the copy.
+    const bool recordable = CoversScreen() && GUI::matrix() == Platform::Render::Matrix4::identity() &&
+                            dynamic_cast<Platform::Render::RenderTexture*>(m_TexBackGround.get()) == nullptr;
+    if (!recordable) {
+        m_BackGroundLayer.Clear();
+        m_RecordedLook = {};
+        PaintBackGround(tint, blend);
+        return;
+    }
+    const BackGroundLook look{m_TexBackGround, m_TexBackGround->revision(), tint, StandardScreenOnDevice()};
+    if (look != m_RecordedLook || !m_BackGroundLayer.FitsActiveTarget()) {
+        m_BackGroundLayer.Record([&] { PaintBackGround(tint, blend); });
+        m_RecordedLook = look;
+    }
+    m_BackGroundLayer.Present();
+    // As after painting it: the GUI colour is left white.
     GUI::SetColor(Color::white());
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Rect.h"
+#include "platform/render/LayerCache.h"
 
 #include <memory>
 
@@ -31,7 +32,10 @@ public:
     virtual ~SkinBackGroundBase() = default;
 
     virtual void LoadBackGround() {}
-    // The background over the standard screen, tinted by the editor mode.
+    // The background over the standard screen, tinted by the editor mode. One
+    // that covers the screen is drawn once into a layer of the screen's size and
+    // copied from it in the frames after, until its texture (or the texture's
+    // revision), its tint, its rect or the target's size change.
     virtual void DrawBackGround();
     // Whether DrawBackGround would now paint the whole screen opaquely, hiding
     // everything drawn before it in the frame.
@@ -57,6 +61,20 @@ public:
     static inline bool m_DrawBackGround = true;
     Rect m_RectGoalBackGround{0.0f, 0.0f, 0.0f, 0.0f};
     EditorDisplayMode m_DisplayMode = EditorDisplayMode::Normal;
+
+private:
+    // What the recorded backdrop was drawn from.
+    struct BackGroundLook {
+        std::shared_ptr<Texture> texture;
+        unsigned revision = 0;
+        Platform::Core::Color tint;
+        Rect rect;
+        bool operator==(const BackGroundLook&) const = default;
+    };
+    // Draws the backdrop as it is drawn without a recording.
+    void PaintBackGround(const Platform::Core::Color& tint, bool blend) const;
+    Platform::Render::LayerCache m_BackGroundLayer;
+    BackGroundLook m_RecordedLook;
 };
 
 } // namespace Mirabon::Zovudedu::Skins

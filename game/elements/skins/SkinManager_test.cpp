@@ -3,6 +3,7 @@
 #include "game/editor/DebugConsoleManager.h"
 #include "game/elements/skins/day/SkinDayBackGround.h"
 #include "game/elements/skins/porte/SkinPorteBackGround.h"
+#include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/drawing/GuiDrawingFixture.h"
 #include "game/levels/LevelController.h"
 #include "game/scenes/ScBase.h"
@@ -13,6 +14,8 @@
 #include "platform/render/Texture.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -229,6 +232,82 @@ TEST_F(BackgroundDrawing, OnlyAnOpaqueBackdropShownOverTheWholeScreenCoversIt)
     Porte::SkinPorteBackGround door;
     door.m_TexBackGround = Platform::Render::Texture::White();
     EXPECT_FALSE(door.CoversScreen()) << "the door fades";
+}
+
+TEST_F(BackgroundDrawing, ACoveringBackdropIsDrawnOnceThenCopiedUntilItsTextureOrTintChanges)
+{
+    using Platform::Render::Graphics;
+    auto texture = Platform::Render::Texture::Create(16, 16, Platform::Render::FilterMode::Bilinear);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            texture->SetPixel32(x, y, {static_cast<unsigned char>(16 * x), static_cast<unsigned char>(200 - 9 * y), 90, 255});
+        }
+    }
+    texture->Apply();
+    SkinBackGroundBase background;
+    background.m_TexBackGround = texture;
+    // The backdrop as the GUI draws it, over a target of another colour.
+    const auto reference = [&](Mode mode) {
+        Graphics::Clear({1, 0, 1, 1});
+        Platform::Gui::GUI::SetColor(SkinBackGroundBase::TintOf(mode));
+        Platform::Gui::GUI::DrawTexture(
+            Mirabon::Zovudedu::Utilities::GUIUtility::AdaptToScreenR(
+                Mirabon::Zovudedu::Display::ScreenManager::ScreenStandard(), false),
+            texture, Platform::Gui::ScaleMode::StretchToFill, false);
+        Platform::Gui::GUI::SetColor(Platform::Core::Color::white());
+        return target->ReadAll();
+    };
+    struct Frame {
+        std::vector<Platform::Core::Color32> pixels;
+        long long draws;
+    };
+    const auto frame = [&] {
+        Graphics::Clear({1, 0, 1, 1});
+        const long long before = Graphics::drawCalls();
+        background.DrawBackGround();
+        return Frame{target->ReadAll(), Graphics::drawCalls() - before};
+    };
+    ASSERT_TRUE(background.CoversScreen());
+    auto want = reference(Mode::Normal);
+    Frame f = frame();
+    EXPECT_EQ(f.pixels, want);
+    EXPECT_EQ(f.draws, 2) << "drawn into the layer, copied from it";
+    Platform::Gui::GUI::SetColor({0.5f, 0.5f, 0.5f, 1});
+    f = frame();
+    EXPECT_EQ(f.pixels, want);
+    EXPECT_EQ(f.draws, 1) << "copied only";
+    EXPECT_EQ(Platform::Gui::GUI::color(), Platform::Core::Color::white()) << "left white, as after painting";
+
+    texture->SetPixel32(8, 8, {255, 255, 255, 255});
+    texture->Apply();
+    want = reference(Mode::Normal);
+    f = frame();
+    EXPECT_EQ(f.pixels, want) << "a changed texture is drawn again";
+    EXPECT_EQ(f.draws, 2);
+
+    background.SetEditorDisplayMode(Mode::Rubber);
+    want = reference(Mode::Rubber);
+    f = frame();
+    EXPECT_EQ(f.pixels, want) << "a new tint is drawn again";
+    EXPECT_EQ(f.draws, 2);
+    EXPECT_EQ(frame().pixels, want);
+
+    // A backdrop that lets the frame show through is drawn as it is, every frame.
+    texture->SetPixel32(0, 0, {0, 0, 0, 128});
+    texture->Apply();
+    ASSERT_FALSE(background.CoversScreen());
+    Graphics::Clear({1, 0, 1, 1});
+    Platform::Gui::GUI::SetColor(SkinBackGroundBase::TintOf(Mode::Rubber));
+    Platform::Gui::GUI::DrawTexture(Mirabon::Zovudedu::Utilities::GUIUtility::AdaptToScreenR(
+                                        Mirabon::Zovudedu::Display::ScreenManager::ScreenStandard(), false),
+                                    texture);
+    Platform::Gui::GUI::SetColor(Platform::Core::Color::white());
+    want = target->ReadAll();
+    for (int i = 0; i < 2; ++i) {
+        f = frame();
+        EXPECT_EQ(f.pixels, want);
+        EXPECT_EQ(f.draws, 1);
+    }
 }
 
 TEST_F(BackgroundDrawing, TheDebugSwitchAndMissingTexturesDrawNothing)

@@ -8,7 +8,9 @@ namespace {
 
 // Turns the texel about the grey axis by _DecalHue radians, scales its chroma by
 // 1 + _DecalChroma and lifts its grey level by _DecalValue, in the same basis as
-// HSV::ComputeRGB, so the palette offsets give distinguishable group colours.
+// HSV::ComputeRGB, so the palette offsets give distinguishable group colours. The
+// turn is a rotation of the chroma vector (x, y): no angle of the texel is taken,
+// which a software rasteriser pays dearly for at every pixel.
 constexpr const char* kHueShiftSource = R"(uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform float _DecalHue;
@@ -20,11 +22,10 @@ void main() {
     const vec3 u = vec3(2.0, -1.0, -1.0) / sqrt(6.0);
     const vec3 w = vec3(0.0, 1.0, -1.0) / sqrt(2.0);
     float grey = (t.r + t.g + t.b) / 3.0;
-    float x = dot(t.rgb, u);
-    float y = dot(t.rgb, w);
-    float chroma = length(vec2(x, y)) * (1.0 + _DecalChroma);
-    float angle = atan(y, x + 1e-6) + _DecalHue;
-    vec3 rgb = vec3(grey + _DecalValue) + chroma * (cos(angle) * u + sin(angle) * w);
+    vec2 xy = vec2(dot(t.rgb, u), dot(t.rgb, w)) * (1.0 + _DecalChroma);
+    float c = cos(_DecalHue);
+    float s = sin(_DecalHue);
+    vec3 rgb = vec3(grey + _DecalValue) + (xy.x * c - xy.y * s) * u + (xy.x * s + xy.y * c) * w;
     o_Color = vec4(clamp(rgb, 0.0, 1.0), t.a * _FactorAlpha);
 }
 )";
