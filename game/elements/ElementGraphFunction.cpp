@@ -68,10 +68,54 @@ bool MayMeet(const std::optional<Bounds>& a, const ElementBase& other)
     return !(b->x1 < a->x0 || a->x1 < b->x0 || b->y1 < a->y0 || a->y1 < b->y0);
 }
 
+// A box holding every crossing of a line or half-line with the slot pieces of a
+// carrier line: those pieces lie within a few units of the support line, so a
+// crossing lies that far from the support, along the line within that distance
+// over the sine of their angle from where the line meets the support. False for
+// lines too near parallel to the support, whose crossings can be anywhere.
+bool CrossingBox(const ElementCargoLine& cargo, const ElementLineBase& line, Vector2& low, Vector2& high)
+{
+    const auto& support = cargo.m_LineSupport;
+    if (!support) {
+        return false;
+    }
+    // The points' distance from the support, a piece's ends as far as the
+    // same-place distance from its points, and rounding.
+    constexpr double reach = 4.0;
+    constexpr double minSine = 0.01;
+    const double ax = support->m_P1.x;
+    const double ay = support->m_P1.y;
+    const double sx = static_cast<double>(support->m_P2.x) - ax;
+    const double sy = static_cast<double>(support->m_P2.y) - ay;
+    const double px = line.m_P1.x;
+    const double py = line.m_P1.y;
+    const double lx = static_cast<double>(line.m_P2.x) - px;
+    const double ly = static_cast<double>(line.m_P2.y) - py;
+    const double cross = lx * sy - ly * sx;
+    const double lengths = std::sqrt((lx * lx + ly * ly) * (sx * sx + sy * sy));
+    if (!std::isfinite(cross) || !std::isfinite(lengths) || !(std::fabs(cross) >= minSine * lengths)) {
+        return false;
+    }
+    const double t = ((ax - px) * sy - (ay - py) * sx) / cross;
+    const double x = px + lx * t;
+    const double y = py + ly * t;
+    const double r = reach * lengths / std::fabs(cross) + 2.0;
+    constexpr double far = 1e7;
+    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) + r > far || std::fabs(y) + r > far) {
+        return false;
+    }
+    low = {static_cast<float>(x - r), static_cast<float>(y - r)};
+    high = {static_cast<float>(x + r), static_cast<float>(y + r)};
+    return true;
+}
+
 // The candidates of a crossing in the order of the full list (elements, lengths,
-// then the carriers' pieces), goals left out, without copying the list.
+// then the carriers' pieces), goals left out, without copying the list. A line
+// or half-line (no bounds) is offered, of a carrier line, the pieces that can
+// meet it.
 template <class F>
-void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Bounds>& bounds, F&& meet)
+void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Bounds>& bounds, F&& meet,
+                      const ElementLineBase* line = nullptr)
 {
     const auto offer = [&](const auto& c) {
         if (c && !c->IsTarget() && MayMeet(bounds, *c)) {
@@ -123,6 +167,22 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
         }
         const auto& cargo = static_cast<const ElementCargoBase&>(*e);
         if (ElementKind::Is(*e, EltKind::CargoLine)) {
+            const auto& carrier = static_cast<const ElementCargoLine&>(*e);
+            Vector2 low;
+            Vector2 high;
+            if (line != nullptr && CrossingBox(carrier, *line, low, high)) {
+                int first = 0;
+                int last = 0;
+                int slots = 0;
+                carrier.SlotsNear(low, high, first, last, slots);
+                for (int k = first; k < last; ++k) {
+                    offer(cargo.m_LSubElt[static_cast<std::size_t>(k)]);
+                }
+                for (auto k = static_cast<std::size_t>(slots); k < cargo.m_LSubElt.size(); ++k) {
+                    offer(cargo.m_LSubElt[k]);
+                }
+                continue;
+            }
             for (const auto& piece : cargo.m_LSubElt) {
                 offer(piece);
             }
@@ -192,7 +252,8 @@ ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectLine(const 
         }
         return points;
     }
-    ForEachCandidate(graph, BoundsOf(line), meet);
+    const auto bounds = BoundsOf(line);
+    ForEachCandidate(graph, bounds, meet, bounds ? nullptr : &line);
     return points;
 }
 

@@ -1402,6 +1402,9 @@ bool ElementGraphManager::PointIndexUsable() const
         m_NonPoints.clear();
         m_ShapeCount = 0;
         m_CarrierCells.clear();
+        m_CarrierCellSeen.clear();
+        m_CarrierSpans.clear();
+        m_CarrierSpanCells.clear();
         for (auto& bucket : m_CarrierDirections) {
             bucket.clear();
         }
@@ -1485,27 +1488,35 @@ void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint3
     }
     if (m_CarrierCells.empty()) {
         m_CarrierCells.resize(static_cast<std::size_t>(kCarrierCells) * kCarrierCells);
+        m_CarrierCellSeen.assign(m_CarrierCells.size(), 0);
     }
+    // The cells learn of the carrier when they are asked (CarrierCell): most of
+    // a line's cells lie far off the board and are never asked. Here, the rows
+    // (or columns) the line covers in each column (or row) of cells.
+    CarrierSpan span;
+    span.position = position;
+    span.first = static_cast<std::uint32_t>(m_CarrierSpanCells.size());
+    m_CarrierSpanCells.resize(m_CarrierSpanCells.size() + 2 * static_cast<std::size_t>(kCarrierCells));
+    std::int16_t* cells = m_CarrierSpanCells.data() + span.first;
     const auto& support = cargo.m_LineSupport;
-    const auto everywhere = [&]() {
-        for (auto& cell : m_CarrierCells) {
-            cell.push_back(position);
-        }
-    };
     if (!support || !std::isfinite(support->m_P1.x) || !std::isfinite(support->m_P1.y) ||
         !std::isfinite(support->m_P2.x) || !std::isfinite(support->m_P2.y) || support->m_P1 == support->m_P2) {
-        everywhere();
+        for (int i = 0; i < kCarrierCells; ++i) {
+            cells[2 * i] = 0;
+            cells[2 * i + 1] = kCarrierCells - 1;
+        }
+        m_CarrierSpans.push_back(span);
         return;
     }
     // Along the axis the line runs most along, each column (or row) of cells gets
     // the span the line covers there, widened by the nearness margin.
     const Vector2 a = support->m_P1;
     const Vector2 d = support->m_P2 - a;
-    const bool shallow = std::fabs(d.x) >= std::fabs(d.y);
-    const float along = shallow ? d.x : d.y;
-    const float slope = (shallow ? d.y : d.x) / along;
-    const float a0 = shallow ? a.x : a.y;
-    const float b0 = shallow ? a.y : a.x;
+    span.shallow = std::fabs(d.x) >= std::fabs(d.y);
+    const float along = span.shallow ? d.x : d.y;
+    const float slope = (span.shallow ? d.y : d.x) / along;
+    const float a0 = span.shallow ? a.x : a.y;
+    const float b0 = span.shallow ? a.y : a.x;
     // A perpendicular distance of the margin is at most margin * sqrt(2) across.
     const float margin = kNearCarrier * 1.5f + 0.5f;
     for (int i = 0; i < kCarrierCells; ++i) {
@@ -1513,14 +1524,33 @@ void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint3
         const float u1 = u0 + kCarrierCell;
         const float v0 = b0 + slope * (u0 - a0);
         const float v1 = b0 + slope * (u1 - a0);
-        const int j0 = static_cast<int>(std::floor((std::min(v0, v1) - margin - kCarrierWindow) / kCarrierCell));
-        const int j1 = static_cast<int>(std::floor((std::max(v0, v1) + margin - kCarrierWindow) / kCarrierCell));
-        for (int j = std::max(j0, 0); j <= std::min(j1, kCarrierCells - 1); ++j) {
-            const int column = shallow ? i : j;
-            const int row = shallow ? j : i;
-            m_CarrierCells[static_cast<std::size_t>(row) * kCarrierCells + column].push_back(position);
+        const float j0 = std::floor((std::min(v0, v1) - margin - kCarrierWindow) / kCarrierCell);
+        const float j1 = std::floor((std::max(v0, v1) + margin - kCarrierWindow) / kCarrierCell);
+        // Clamped to the grid; an empty span where the line misses it.
+        const float low = std::max(j0, 0.0f);
+        const float high = std::min(j1, static_cast<float>(kCarrierCells - 1));
+        const bool none = !(low <= high);
+        cells[2 * i] = static_cast<std::int16_t>(none ? 1.0f : low);
+        cells[2 * i + 1] = static_cast<std::int16_t>(none ? 0.0f : high);
+    }
+    m_CarrierSpans.push_back(span);
+}
+
+const std::vector<std::uint32_t>& ElementGraphManager::CarrierCell(std::size_t x, std::size_t y) const
+{
+    const std::size_t cell = y * kCarrierCells + x;
+    auto& held = m_CarrierCells[cell];
+    // The carriers come in list order, so the cell's positions stay ascending.
+    for (std::uint32_t& seen = m_CarrierCellSeen[cell]; seen < m_CarrierSpans.size(); ++seen) {
+        const CarrierSpan& span = m_CarrierSpans[seen];
+        const std::size_t along = span.shallow ? x : y;
+        const auto across = static_cast<std::int16_t>(span.shallow ? y : x);
+        const std::int16_t* cells = m_CarrierSpanCells.data() + span.first + 2 * along;
+        if (across >= cells[0] && across <= cells[1]) {
+            held.push_back(span.position);
         }
     }
+    return held;
 }
 
 const std::vector<std::uint32_t>* ElementGraphManager::CarriersNear(Vector2 pos) const
@@ -1538,7 +1568,7 @@ const std::vector<std::uint32_t>* ElementGraphManager::CarriersNear(Vector2 pos)
     if (m_CarrierCells.empty()) {
         return &none;
     }
-    return &m_CarrierCells[static_cast<std::size_t>(y) * kCarrierCells + static_cast<std::size_t>(x)];
+    return &CarrierCell(static_cast<std::size_t>(x), static_cast<std::size_t>(y));
 }
 
 bool ElementGraphManager::CarriersInBox(Vector2 low, Vector2 high, std::vector<std::uint32_t>& positions) const
@@ -1561,7 +1591,7 @@ bool ElementGraphManager::CarriersInBox(Vector2 low, Vector2 high, std::vector<s
     }
     for (auto y = static_cast<std::size_t>(y0); y <= static_cast<std::size_t>(y1); ++y) {
         for (auto x = static_cast<std::size_t>(x0); x <= static_cast<std::size_t>(x1); ++x) {
-            const auto& cell = m_CarrierCells[y * kCarrierCells + x];
+            const auto& cell = CarrierCell(x, y);
             positions.insert(positions.end(), cell.begin(), cell.end());
         }
     }

@@ -355,6 +355,16 @@ private:
     // window or while carriers of another kind are held.
     const std::vector<std::uint32_t>* CarriersNear(Vector2 pos) const;
     void IndexCarrier(const ElementCargoLine& cargo, std::uint32_t position) const;
+    // Where a carrier's support line runs through the cells: from `first` in
+    // m_CarrierSpanCells, the lowest and highest row it covers in each column
+    // (in each row the columns, when it runs more up than across).
+    struct CarrierSpan {
+        std::uint32_t position = 0;
+        std::uint32_t first = 0;
+        bool shallow = true;
+    };
+    // The cell's carriers, brought up to date with the carriers indexed since.
+    const std::vector<std::uint32_t>& CarrierCell(std::size_t x, std::size_t y) const;
 
     // The carrier lines by the direction of their support, as positions in
     // NonPoints; those of no direction apart.
@@ -364,6 +374,10 @@ private:
     mutable std::array<std::vector<std::uint32_t>, kDirectionBuckets> m_CarrierDirections;
     mutable std::vector<std::uint32_t> m_CarrierAnyDirection;
     mutable std::vector<std::vector<std::uint32_t>> m_CarrierCells;
+    // How many of m_CarrierSpans each cell has been checked against.
+    mutable std::vector<std::uint32_t> m_CarrierCellSeen;
+    mutable std::vector<CarrierSpan> m_CarrierSpans;
+    mutable std::vector<std::int16_t> m_CarrierSpanCells;
     mutable bool m_OtherCarriers = false;
     mutable std::unordered_map<std::uint64_t, std::vector<ElementPoint*>> m_PointCells;
     mutable std::vector<ElementPoint*> m_PlainPoints;
