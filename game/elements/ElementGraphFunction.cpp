@@ -110,9 +110,9 @@ bool CrossingBox(const ElementCargoLine& cargo, const ElementLineBase& line, Vec
 }
 
 // The candidates of a crossing in the order of the full list (elements, lengths,
-// then the carriers' pieces), goals left out, without copying the list. A line
-// or half-line (no bounds) is offered, of a carrier line, the pieces that can
-// meet it.
+// then the carriers' pieces), goals left out, without copying the list. A
+// straight stroke is offered, of a carrier line, the slot pieces that can meet
+// it: those near where it meets the support, within its bounds when it has some.
 template <class F>
 void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Bounds>& bounds, F&& meet,
                       const ElementLineBase* line = nullptr)
@@ -146,10 +146,28 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
         for (const std::uint32_t i : near) {
             const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
             const auto& all = cargo.m_LSubElt;
+            Vector2 low{bounds->x0, bounds->y0};
+            Vector2 high{bounds->x1, bounds->y1};
+            Vector2 nearLow;
+            Vector2 nearHigh;
+            bool none = false;
+            if (line != nullptr && CrossingBox(cargo, *line, nearLow, nearHigh)) {
+                const Vector2 both{std::max(low.x, nearLow.x), std::max(low.y, nearLow.y)};
+                const Vector2 bothHigh{std::min(high.x, nearHigh.x), std::min(high.y, nearHigh.y)};
+                // A crossing lies in both boxes: none when they are apart.
+                none = !(both.x <= bothHigh.x && both.y <= bothHigh.y);
+                if (!none) {
+                    low = both;
+                    high = bothHigh;
+                }
+            }
             int first = 0;
             int last = 0;
             int slots = 0;
-            cargo.SlotsNear({bounds->x0, bounds->y0}, {bounds->x1, bounds->y1}, first, last, slots);
+            cargo.SlotsNear(low, high, first, last, slots);
+            if (none) {
+                last = first;
+            }
             // Of the slots, those along the bounds; the appended goals after them.
             for (int k = first; k < last; ++k) {
                 offer(all[static_cast<std::size_t>(k)]);
@@ -252,8 +270,7 @@ ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectLine(const 
         }
         return points;
     }
-    const auto bounds = BoundsOf(line);
-    ForEachCandidate(graph, bounds, meet, bounds ? nullptr : &line);
+    ForEachCandidate(graph, BoundsOf(line), meet, &line);
     return points;
 }
 

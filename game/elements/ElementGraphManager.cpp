@@ -1393,6 +1393,7 @@ bool ElementGraphManager::PointIndexUsable() const
     if (!inStep) {
         m_PointCells.clear();
         m_PlainPoints.clear();
+        m_PlainPointPlaces.clear();
         m_PointGrid.clear();
         m_PointsOffGrid = 0;
         m_GridLow = {kCarrierCells, kCarrierCells};
@@ -1589,14 +1590,22 @@ bool ElementGraphManager::CarriersInBox(Vector2 low, Vector2 high, std::vector<s
     if (m_CarrierCells.empty()) {
         return true;
     }
-    for (auto y = static_cast<std::size_t>(y0); y <= static_cast<std::size_t>(y1); ++y) {
-        for (auto x = static_cast<std::size_t>(x0); x <= static_cast<std::size_t>(x1); ++x) {
-            const auto& cell = CarrierCell(x, y);
-            positions.insert(positions.end(), cell.begin(), cell.end());
+    // The carriers of the box's cells, each once and in list order: those whose
+    // span meets the box's rows in one of its columns (columns in one of its
+    // rows, for the steep ones).
+    const auto columns = std::array{static_cast<std::size_t>(x0), static_cast<std::size_t>(x1)};
+    const auto rows = std::array{static_cast<std::size_t>(y0), static_cast<std::size_t>(y1)};
+    for (const CarrierSpan& span : m_CarrierSpans) {
+        const auto& along = span.shallow ? columns : rows;
+        const auto& across = span.shallow ? rows : columns;
+        const std::int16_t* cells = m_CarrierSpanCells.data() + span.first;
+        for (std::size_t i = along[0]; i <= along[1]; ++i) {
+            if (cells[2 * i] <= static_cast<int>(across[1]) && cells[2 * i + 1] >= static_cast<int>(across[0])) {
+                positions.push_back(span.position);
+                break;
+            }
         }
     }
-    std::sort(positions.begin(), positions.end());
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     return true;
 }
 
@@ -1639,6 +1648,8 @@ void ElementGraphManager::IndexPoint(ElementPoint* point) const
         ++m_PointsOffGrid;
     }
     m_PlainPoints.push_back(point);
+    m_PlainPointPlaces.push_back(
+        {point->m_Pos, static_cast<std::int32_t>(cell->first), static_cast<std::int32_t>(cell->second)});
 }
 
 bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points) const
@@ -1707,11 +1718,13 @@ bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<Elem
             }
         }
     }
-    // The list's order.
+    // The list's order; the test read from the places kept, not from each point.
     std::sort(found.begin(), found.end());
     points.reserve(found.size());
     for (const std::uint32_t i : found) {
-        points.push_back(m_PlainPoints[i]);
+        if (test(m_PlainPointPlaces[i].pos)) {
+            points.push_back(m_PlainPoints[i]);
+        }
     }
     return true;
 }
@@ -1792,6 +1805,33 @@ bool ElementGraphManager::AnyPlainPointNear(Vector2 pos, const std::function<boo
         return std::any_of(elements.begin(), elements.end(), [&test](const ElementPtr& e) {
             return IsPlainPoint(*e) && test(static_cast<const ElementPoint&>(*e));
         });
+    }
+    // With every point on the carrier grid, its few 32-unit cells around the
+    // position hold the 3 x 3 unit cells, read without hashing.
+    const float gx = (pos.x - kCarrierWindow) / kCarrierCell;
+    const float gy = (pos.y - kCarrierWindow) / kCarrierCell;
+    if (m_PointsOffGrid == 0 && gx >= 1.0f && gy >= 1.0f && gx < kCarrierCells - 1 && gy < kCarrierCells - 1) {
+        if (m_PointGrid.empty()) {
+            return false;
+        }
+        // Two unit cells of room each side: the grid cell of a point was found
+        // in floats.
+        const auto coarse = [](std::int64_t unit) {
+            const auto c = static_cast<std::int64_t>(std::floor((static_cast<double>(unit) - kCarrierWindow) / kCarrierCell));
+            return static_cast<std::size_t>(std::clamp<std::int64_t>(c, 0, kCarrierCells - 1));
+        };
+        for (std::size_t row = coarse(cell->second - 2); row <= coarse(cell->second + 2); ++row) {
+            for (std::size_t column = coarse(cell->first - 2); column <= coarse(cell->first + 2); ++column) {
+                for (const std::uint32_t i : m_PointGrid[row * kCarrierCells + column]) {
+                    const PlainPlace& place = m_PlainPointPlaces[i];
+                    if (std::abs(place.x - cell->first) <= 1 && std::abs(place.y - cell->second) <= 1 &&
+                        test(*m_PlainPoints[i])) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
     }
     for (std::int64_t dx = -1; dx <= 1; ++dx) {
         for (std::int64_t dy = -1; dy <= 1; ++dy) {

@@ -381,6 +381,14 @@ private:
     mutable bool m_OtherCarriers = false;
     mutable std::unordered_map<std::uint64_t, std::vector<ElementPoint*>> m_PointCells;
     mutable std::vector<ElementPoint*> m_PlainPoints;
+    // Beside m_PlainPoints: each point's position when indexed and its unit cell.
+    // A point of the graph keeps its place.
+    struct PlainPlace {
+        Vector2 pos;
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+    };
+    mutable std::vector<PlainPlace> m_PlainPointPlaces;
     mutable std::vector<ElementPoint*> m_PlainPointsWalk;
     mutable std::vector<ElementBase*> m_NonPoints;
     // The positions in m_NonPoints of the elements other than carriers.
