@@ -30,17 +30,18 @@ std::shared_ptr<ElementPoint> NewPoint(Vector2 pos)
     return ElementBase::Make<ElementPoint>(pos, State::Constructed);
 }
 
-// Where a crossing with the element can lie, widened by a margin far above the
-// rounding of the crossing arithmetic; none for lines and half-lines.
-struct Bounds {
-    float x0;
-    float y0;
-    float x1;
-    float y1;
-};
+using Bounds = ElementGraphFunction::Bounds;
 constexpr float kMargin = 1.0f;
 
-std::optional<Bounds> BoundsOf(const ElementBase& e)
+// False only when both have bounds and these are apart (a NaN bound never is).
+bool Apart(const Bounds& a, const Bounds& b)
+{
+    return b.x1 < a.x0 || a.x1 < b.x0 || b.y1 < a.y0 || a.y1 < b.y0;
+}
+
+} // namespace
+
+std::optional<Bounds> ElementGraphFunction::BoundsOf(const ElementBase& e)
 {
     if (ElementKind::Is(e, EltKind::Segment)) {
         const auto& s = static_cast<const ElementLineBase&>(e);
@@ -55,17 +56,15 @@ std::optional<Bounds> BoundsOf(const ElementBase& e)
     return std::nullopt;
 }
 
-// False only when both have bounds and these are apart (a NaN bound never is).
+namespace {
+
 bool MayMeet(const std::optional<Bounds>& a, const ElementBase& other)
 {
     if (!a) {
         return true;
     }
-    const auto b = BoundsOf(other);
-    if (!b) {
-        return true;
-    }
-    return !(b->x1 < a->x0 || a->x1 < b->x0 || b->y1 < a->y0 || a->y1 < b->y0);
+    const auto b = ElementGraphFunction::BoundsOf(other);
+    return !b || !Apart(*a, *b);
 }
 
 // A box holding every crossing of a line or half-line with the slot pieces of a
@@ -126,8 +125,12 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
     // below): the other elements, in list order.
     if (const auto* others = graph.NonCarrierPositions()) {
         const auto& held = graph.NonPoints();
-        for (const std::uint32_t i : *others) {
-            offer(held[i]);
+        // Their bounds as indexed rule most of them out without reading them.
+        const auto& kept = *graph.NonCarrierBounds();
+        for (std::size_t k = 0; k < others->size(); ++k) {
+            if (!bounds || !kept[k] || !Apart(*bounds, *kept[k])) {
+                offer(held[(*others)[k]]);
+            }
         }
     } else {
         for (ElementBase* e : graph.NonPoints()) {

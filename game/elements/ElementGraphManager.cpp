@@ -1399,6 +1399,7 @@ bool ElementGraphManager::PointIndexUsable() const
         m_GridLow = {kCarrierCells, kCarrierCells};
         m_GridHigh = {-1, -1};
         m_NonCarriers.clear();
+        m_NonCarrierBounds.clear();
         m_SegmentsAt.clear();
         m_NonPoints.clear();
         m_ShapeCount = 0;
@@ -1429,6 +1430,7 @@ void ElementGraphManager::IndexElement(ElementBase* e) const
     m_NonPoints.push_back(e);
     if (!IsCarrier(*e)) {
         m_NonCarriers.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
+        m_NonCarrierBounds.push_back(ElementGraphFunction::BoundsOf(*e));
     }
     if (ElementKind::Is(*e, EltKind::Segment)) {
         m_SegmentsAt.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));

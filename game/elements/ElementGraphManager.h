@@ -24,6 +24,7 @@
 #include "game/construction/display/SnapManager.h"
 #include "game/elements/ElementBase.h"
 #include "game/elements/ElementEncode.h"
+#include "game/elements/ElementGraphFunction.h"
 
 #include "platform/core/Event.h"
 #include "platform/core/Vector2.h"
@@ -273,6 +274,12 @@ public:
     {
         return PointIndexUsable() ? &m_NonCarriers : nullptr;
     }
+    // Beside NonCarrierPositions, each element's crossing bounds when it was
+    // indexed (an element of the graph keeps its place). Valid with them.
+    const std::vector<std::optional<ElementGraphFunction::Bounds>>* NonCarrierBounds() const
+    {
+        return PointIndexUsable() ? &m_NonCarrierBounds : nullptr;
+    }
 
 private:
     Display::AnimationManager* Animator() const;
@@ -393,6 +400,7 @@ private:
     mutable std::vector<ElementBase*> m_NonPoints;
     // The positions in m_NonPoints of the elements other than carriers.
     mutable std::vector<std::uint32_t> m_NonCarriers;
+    mutable std::vector<std::optional<ElementGraphFunction::Bounds>> m_NonCarrierBounds;
     // The positions in m_NonPoints of the plain segments.
     mutable std::vector<std::uint32_t> m_SegmentsAt;
     mutable std::size_t m_ShapeCount = 0;
