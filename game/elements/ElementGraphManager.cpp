@@ -770,8 +770,14 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
         walk.reserve(near.size() + m_NonCarriers.size());
         std::merge(near.begin(), near.end(), m_NonCarriers.begin(), m_NonCarriers.end(), std::back_inserter(walk));
     }
+    // Exactly segments and circles hold bounds in the index, and neither is ever
+    // the same place as a plain point: those are passed over unread.
+    const bool plainPoint = skipCarriers && IsPlainPoint(*elt);
     const std::size_t count = merged ? walk.size() : skipCarriers ? m_NonCarriers.size() : others.size();
     for (std::size_t k = 0; k < count; ++k) {
+        if (plainPoint && m_NonCarrierBounds[k]) {
+            continue;
+        }
         const std::size_t i = merged ? walk[k] : skipCarriers ? m_NonCarriers[k] : k;
         ElementBase* e = others[i];
         if (IsCarrier(*e)) {
