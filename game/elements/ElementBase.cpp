@@ -134,7 +134,8 @@ ElementBase::ElementBase()
 {
     RegisterElementTypes();
     m_TimeOfCreation = Time::time();
-    m_ColorID = CreateColorID("NA");
+    static const Color unnamed = CreateColorID("NA");
+    m_ColorID = unnamed;
 }
 
 ElementBase::~ElementBase()
@@ -369,7 +370,15 @@ std::shared_ptr<Characters::ElementCharacterBase> ElementBase::CreateHUDCharacte
 
 Color ElementBase::CreateColorID(std::string_view id)
 {
-    return GetColorFromHex(GetHexFromHash(GetHashFromStr(id)));
+    // GetColorFromHex(GetHexFromHash(hash)) without the text, which every new
+    // element and id would build: the reversed digits read the low byte first,
+    // its two halves swapped.
+    const auto u = static_cast<std::uint32_t>(GetHashFromStr(id));
+    const auto channel = [u](int k) {
+        const unsigned byte = (u >> (8 * k)) & 0xFFu;
+        return static_cast<float>(static_cast<int>(((byte & 0xFu) << 4) | (byte >> 4))) / 255.0f;
+    };
+    return {channel(0), channel(1), channel(2), 1.0f};
 }
 
 std::int32_t ElementBase::GetHashFromStr(std::string_view id)

@@ -68,6 +68,10 @@ TEST_F(ElementBaseTest, PickingColourOfIds)
         EXPECT_EQ(ElementBase::GetHashFromStr(c.id), c.hash);
         EXPECT_EQ(ElementBase::GetHexFromHash(c.hash), c.hex);
         EXPECT_EQ(BytesOf(ElementBase::CreateColorID(c.id)), c.bytes);
+        // Exactly the colour of the written digits.
+        const Color viaText = ElementBase::GetColorFromHex(c.hex);
+        const Color direct = ElementBase::CreateColorID(c.id);
+        EXPECT_TRUE(direct.r == viaText.r && direct.g == viaText.g && direct.b == viaText.b && direct.a == viaText.a);
     }
     // The sign bit is part of the top byte: still eight digits.
     EXPECT_EQ(ElementBase::GetHexFromHash(-1), "FFFFFFFF");

@@ -43,6 +43,8 @@ using State = ElementBase::State;
 // The hash of the board as written when the test was made (numbers rounded once,
 // exact ties away from zero).
 constexpr std::uint64_t kWritten = 13401094716735156993ull;
+// Likewise for the board of lines across many pieces.
+constexpr std::uint64_t kFanWritten = 7458340467683000496ull;
 
 std::uint64_t Fnv1a(const std::string& text)
 {
@@ -109,6 +111,19 @@ protected:
         return Mirabon::Zovudedu::Json::Json::Serialize(JsonValue(std::move(board)), true).value_or("");
     }
 
+    // The hash of the written board, the text kept in the temporary folder when
+    // it differs.
+    void ExpectWritten(std::uint64_t expected, const std::string& name) const
+    {
+        const std::string text = Written();
+        const std::uint64_t hash = Fnv1a(text);
+        if (hash != expected) {
+            std::ofstream(testing::TempDir() + name) << text;
+        }
+        EXPECT_EQ(hash, expected) << "the board as written: " << testing::TempDir() + name << ", " << text.size()
+                                  << " characters";
+    }
+
     std::unique_ptr<LevelController> level;
     ElementGraphManager* graph = nullptr;
     int events = 0;
@@ -162,13 +177,32 @@ TEST_F(BoardJson, AScriptedBoardIsWrittenTheSameEveryTime)
         }
     }
 
-    const std::string text = Written();
-    const std::uint64_t hash = Fnv1a(text);
-    if (hash != kWritten) {
-        std::ofstream(testing::TempDir() + "board.json") << text;
+    ExpectWritten(kWritten, "board.json");
+}
+
+TEST_F(BoardJson, LinesAcrossManyPiecesAreWrittenTheSameEveryTime)
+{
+    // A grid of segments, so that the carriers hold many pieces; then fans of
+    // lines and half-lines, from steep to all but parallel to the grid, some
+    // through its crossings, a few along its carriers.
+    for (int k = 0; k < 6; ++k) {
+        const float at = 100.0f + 60.0f * static_cast<float>(k);
+        Stroke<ElementLineSegment>({80, at}, {460, at});
+        Stroke<ElementLineSegment>({at, 80}, {at, 460});
     }
-    EXPECT_EQ(hash, kWritten) << "the board as written: " << testing::TempDir() + "board.json, "
-                          << text.size() << " characters";
+    const float slopes[] = {3.0f, 1.0f, 0.3f, 0.05f, 0.012f, 0.008f, 0.002f, 0.0f};
+    for (const float slope : slopes) {
+        Stroke<ElementLine>({90, 130}, {470, 130 + 380 * slope});
+        Stroke<ElementLineHalf>({430, 95}, {70, 95 + 360 * slope});
+        Stroke<ElementLine>({160 + 370 * slope, 90}, {160, 470});
+    }
+    Stroke<ElementLine>({100, 100}, {400, 400});
+    Stroke<ElementLineHalf>({400, 100}, {100, 400});
+    Stroke<ElementLine>({100, 220}, {460, 220});
+    Stroke<ElementCircle>({280, 280}, {340, 280});
+    Stroke<ElementLine>({70, 250}, {480, 330});
+
+    ExpectWritten(kFanWritten, "fan.json");
 }
 
 } // namespace

@@ -30,17 +30,18 @@ std::shared_ptr<ElementPoint> NewPoint(Vector2 pos)
     return ElementBase::Make<ElementPoint>(pos, State::Constructed);
 }
 
-// Where a crossing with the element can lie, widened by a margin far above the
-// rounding of the crossing arithmetic; none for lines and half-lines.
-struct Bounds {
-    float x0;
-    float y0;
-    float x1;
-    float y1;
-};
+using Bounds = ElementGraphFunction::Bounds;
 constexpr float kMargin = 1.0f;
 
-std::optional<Bounds> BoundsOf(const ElementBase& e)
+// False only when both have bounds and these are apart (a NaN bound never is).
+bool Apart(const Bounds& a, const Bounds& b)
+{
+    return b.x1 < a.x0 || a.x1 < b.x0 || b.y1 < a.y0 || a.y1 < b.y0;
+}
+
+} // namespace
+
+std::optional<Bounds> ElementGraphFunction::BoundsOf(const ElementBase& e)
 {
     if (ElementKind::Is(e, EltKind::Segment)) {
         const auto& s = static_cast<const ElementLineBase&>(e);
@@ -55,23 +56,65 @@ std::optional<Bounds> BoundsOf(const ElementBase& e)
     return std::nullopt;
 }
 
-// False only when both have bounds and these are apart (a NaN bound never is).
+namespace {
+
 bool MayMeet(const std::optional<Bounds>& a, const ElementBase& other)
 {
     if (!a) {
         return true;
     }
-    const auto b = BoundsOf(other);
-    if (!b) {
-        return true;
+    const auto b = ElementGraphFunction::BoundsOf(other);
+    return !b || !Apart(*a, *b);
+}
+
+// A box holding every crossing of a line or half-line with the slot pieces of a
+// carrier line: those pieces lie within a few units of the support line, so a
+// crossing lies that far from the support, along the line within that distance
+// over the sine of their angle from where the line meets the support. False for
+// lines too near parallel to the support, whose crossings can be anywhere.
+bool CrossingBox(const ElementCargoLine& cargo, const ElementLineBase& line, Vector2& low, Vector2& high)
+{
+    const auto& support = cargo.m_LineSupport;
+    if (!support) {
+        return false;
     }
-    return !(b->x1 < a->x0 || a->x1 < b->x0 || b->y1 < a->y0 || a->y1 < b->y0);
+    // The points' distance from the support, a piece's ends as far as the
+    // same-place distance from its points, and rounding.
+    constexpr double reach = 4.0;
+    constexpr double minSine = 0.01;
+    const double ax = support->m_P1.x;
+    const double ay = support->m_P1.y;
+    const double sx = static_cast<double>(support->m_P2.x) - ax;
+    const double sy = static_cast<double>(support->m_P2.y) - ay;
+    const double px = line.m_P1.x;
+    const double py = line.m_P1.y;
+    const double lx = static_cast<double>(line.m_P2.x) - px;
+    const double ly = static_cast<double>(line.m_P2.y) - py;
+    const double cross = lx * sy - ly * sx;
+    const double lengths = std::sqrt((lx * lx + ly * ly) * (sx * sx + sy * sy));
+    if (!std::isfinite(cross) || !std::isfinite(lengths) || !(std::fabs(cross) >= minSine * lengths)) {
+        return false;
+    }
+    const double t = ((ax - px) * sy - (ay - py) * sx) / cross;
+    const double x = px + lx * t;
+    const double y = py + ly * t;
+    const double r = reach * lengths / std::fabs(cross) + 2.0;
+    constexpr double far = 1e7;
+    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) + r > far || std::fabs(y) + r > far) {
+        return false;
+    }
+    low = {static_cast<float>(x - r), static_cast<float>(y - r)};
+    high = {static_cast<float>(x + r), static_cast<float>(y + r)};
+    return true;
 }
 
 // The candidates of a crossing in the order of the full list (elements, lengths,
-// then the carriers' pieces), goals left out, without copying the list.
+// then the carriers' pieces), goals left out, without copying the list. A
+// straight stroke is offered, of a carrier line, the slot pieces that can meet
+// it: those near where it meets the support, within its bounds when it has some.
 template <class F>
-void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Bounds>& bounds, F&& meet)
+void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Bounds>& bounds, F&& meet,
+                      const ElementLineBase* line = nullptr)
 {
     const auto offer = [&](const auto& c) {
         if (c && !c->IsTarget() && MayMeet(bounds, *c)) {
@@ -82,8 +125,12 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
     // below): the other elements, in list order.
     if (const auto* others = graph.NonCarrierPositions()) {
         const auto& held = graph.NonPoints();
-        for (const std::uint32_t i : *others) {
-            offer(held[i]);
+        // Their bounds as indexed rule most of them out without reading them.
+        const auto& kept = *graph.NonCarrierBounds();
+        for (std::size_t k = 0; k < others->size(); ++k) {
+            if (!bounds || !kept[k] || !Apart(*bounds, *kept[k])) {
+                offer(held[(*others)[k]]);
+            }
         }
     } else {
         for (ElementBase* e : graph.NonPoints()) {
@@ -102,10 +149,28 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
         for (const std::uint32_t i : near) {
             const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
             const auto& all = cargo.m_LSubElt;
+            Vector2 low{bounds->x0, bounds->y0};
+            Vector2 high{bounds->x1, bounds->y1};
+            Vector2 nearLow;
+            Vector2 nearHigh;
+            bool none = false;
+            if (line != nullptr && CrossingBox(cargo, *line, nearLow, nearHigh)) {
+                const Vector2 both{std::max(low.x, nearLow.x), std::max(low.y, nearLow.y)};
+                const Vector2 bothHigh{std::min(high.x, nearHigh.x), std::min(high.y, nearHigh.y)};
+                // A crossing lies in both boxes: none when they are apart.
+                none = !(both.x <= bothHigh.x && both.y <= bothHigh.y);
+                if (!none) {
+                    low = both;
+                    high = bothHigh;
+                }
+            }
             int first = 0;
             int last = 0;
             int slots = 0;
-            cargo.SlotsNear({bounds->x0, bounds->y0}, {bounds->x1, bounds->y1}, first, last, slots);
+            cargo.SlotsNear(low, high, first, last, slots);
+            if (none) {
+                last = first;
+            }
             // Of the slots, those along the bounds; the appended goals after them.
             for (int k = first; k < last; ++k) {
                 offer(all[static_cast<std::size_t>(k)]);
@@ -123,6 +188,22 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
         }
         const auto& cargo = static_cast<const ElementCargoBase&>(*e);
         if (ElementKind::Is(*e, EltKind::CargoLine)) {
+            const auto& carrier = static_cast<const ElementCargoLine&>(*e);
+            Vector2 low;
+            Vector2 high;
+            if (line != nullptr && CrossingBox(carrier, *line, low, high)) {
+                int first = 0;
+                int last = 0;
+                int slots = 0;
+                carrier.SlotsNear(low, high, first, last, slots);
+                for (int k = first; k < last; ++k) {
+                    offer(cargo.m_LSubElt[static_cast<std::size_t>(k)]);
+                }
+                for (auto k = static_cast<std::size_t>(slots); k < cargo.m_LSubElt.size(); ++k) {
+                    offer(cargo.m_LSubElt[k]);
+                }
+                continue;
+            }
             for (const auto& piece : cargo.m_LSubElt) {
                 offer(piece);
             }
@@ -192,7 +273,7 @@ ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectLine(const 
         }
         return points;
     }
-    ForEachCandidate(graph, BoundsOf(line), meet);
+    ForEachCandidate(graph, BoundsOf(line), meet, &line);
     return points;
 }
 

@@ -7,6 +7,7 @@
 #include "game/elements/ElementBase.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Mirabon::Zovudedu::Core::Elements {
@@ -37,6 +38,17 @@ public:
                                                const ElementList& filtre = {});
     static PointList DetectIntersectCircleCircle(const ElementCircle& EC, const ElementCircle& circle,
                                                  const ElementList& filtre = {});
+
+    // Where a crossing with the element can lie, widened by a margin far above
+    // the rounding of the crossing arithmetic: for segments and circles, none for
+    // other kinds. The graph keeps it beside the elements it indexes.
+    struct Bounds {
+        float x0;
+        float y0;
+        float x1;
+        float y1;
+    };
+    static std::optional<Bounds> BoundsOf(const ElementBase& e);
 
     // The first point found at a place keeps it.
     static void AddIfNotInside(PointList& list, const std::shared_ptr<ElementPoint>& elementToAdd);

@@ -770,8 +770,14 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
         walk.reserve(near.size() + m_NonCarriers.size());
         std::merge(near.begin(), near.end(), m_NonCarriers.begin(), m_NonCarriers.end(), std::back_inserter(walk));
     }
+    // Exactly segments and circles hold bounds in the index, and neither is ever
+    // the same place as a plain point: those are passed over unread.
+    const bool plainPoint = skipCarriers && IsPlainPoint(*elt);
     const std::size_t count = merged ? walk.size() : skipCarriers ? m_NonCarriers.size() : others.size();
     for (std::size_t k = 0; k < count; ++k) {
+        if (plainPoint && m_NonCarrierBounds[k]) {
+            continue;
+        }
         const std::size_t i = merged ? walk[k] : skipCarriers ? m_NonCarriers[k] : k;
         ElementBase* e = others[i];
         if (IsCarrier(*e)) {
@@ -1393,15 +1399,20 @@ bool ElementGraphManager::PointIndexUsable() const
     if (!inStep) {
         m_PointCells.clear();
         m_PlainPoints.clear();
+        m_PlainPointPlaces.clear();
         m_PointGrid.clear();
         m_PointsOffGrid = 0;
         m_GridLow = {kCarrierCells, kCarrierCells};
         m_GridHigh = {-1, -1};
         m_NonCarriers.clear();
+        m_NonCarrierBounds.clear();
         m_SegmentsAt.clear();
         m_NonPoints.clear();
         m_ShapeCount = 0;
         m_CarrierCells.clear();
+        m_CarrierCellSeen.clear();
+        m_CarrierSpans.clear();
+        m_CarrierSpanCells.clear();
         for (auto& bucket : m_CarrierDirections) {
             bucket.clear();
         }
@@ -1425,6 +1436,7 @@ void ElementGraphManager::IndexElement(ElementBase* e) const
     m_NonPoints.push_back(e);
     if (!IsCarrier(*e)) {
         m_NonCarriers.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
+        m_NonCarrierBounds.push_back(ElementGraphFunction::BoundsOf(*e));
     }
     if (ElementKind::Is(*e, EltKind::Segment)) {
         m_SegmentsAt.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
@@ -1485,27 +1497,35 @@ void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint3
     }
     if (m_CarrierCells.empty()) {
         m_CarrierCells.resize(static_cast<std::size_t>(kCarrierCells) * kCarrierCells);
+        m_CarrierCellSeen.assign(m_CarrierCells.size(), 0);
     }
+    // The cells learn of the carrier when they are asked (CarrierCell): most of
+    // a line's cells lie far off the board and are never asked. Here, the rows
+    // (or columns) the line covers in each column (or row) of cells.
+    CarrierSpan span;
+    span.position = position;
+    span.first = static_cast<std::uint32_t>(m_CarrierSpanCells.size());
+    m_CarrierSpanCells.resize(m_CarrierSpanCells.size() + 2 * static_cast<std::size_t>(kCarrierCells));
+    std::int16_t* cells = m_CarrierSpanCells.data() + span.first;
     const auto& support = cargo.m_LineSupport;
-    const auto everywhere = [&]() {
-        for (auto& cell : m_CarrierCells) {
-            cell.push_back(position);
-        }
-    };
     if (!support || !std::isfinite(support->m_P1.x) || !std::isfinite(support->m_P1.y) ||
         !std::isfinite(support->m_P2.x) || !std::isfinite(support->m_P2.y) || support->m_P1 == support->m_P2) {
-        everywhere();
+        for (int i = 0; i < kCarrierCells; ++i) {
+            cells[2 * i] = 0;
+            cells[2 * i + 1] = kCarrierCells - 1;
+        }
+        m_CarrierSpans.push_back(span);
         return;
     }
     // Along the axis the line runs most along, each column (or row) of cells gets
     // the span the line covers there, widened by the nearness margin.
     const Vector2 a = support->m_P1;
     const Vector2 d = support->m_P2 - a;
-    const bool shallow = std::fabs(d.x) >= std::fabs(d.y);
-    const float along = shallow ? d.x : d.y;
-    const float slope = (shallow ? d.y : d.x) / along;
-    const float a0 = shallow ? a.x : a.y;
-    const float b0 = shallow ? a.y : a.x;
+    span.shallow = std::fabs(d.x) >= std::fabs(d.y);
+    const float along = span.shallow ? d.x : d.y;
+    const float slope = (span.shallow ? d.y : d.x) / along;
+    const float a0 = span.shallow ? a.x : a.y;
+    const float b0 = span.shallow ? a.y : a.x;
     // A perpendicular distance of the margin is at most margin * sqrt(2) across.
     const float margin = kNearCarrier * 1.5f + 0.5f;
     for (int i = 0; i < kCarrierCells; ++i) {
@@ -1513,14 +1533,33 @@ void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint3
         const float u1 = u0 + kCarrierCell;
         const float v0 = b0 + slope * (u0 - a0);
         const float v1 = b0 + slope * (u1 - a0);
-        const int j0 = static_cast<int>(std::floor((std::min(v0, v1) - margin - kCarrierWindow) / kCarrierCell));
-        const int j1 = static_cast<int>(std::floor((std::max(v0, v1) + margin - kCarrierWindow) / kCarrierCell));
-        for (int j = std::max(j0, 0); j <= std::min(j1, kCarrierCells - 1); ++j) {
-            const int column = shallow ? i : j;
-            const int row = shallow ? j : i;
-            m_CarrierCells[static_cast<std::size_t>(row) * kCarrierCells + column].push_back(position);
+        const float j0 = std::floor((std::min(v0, v1) - margin - kCarrierWindow) / kCarrierCell);
+        const float j1 = std::floor((std::max(v0, v1) + margin - kCarrierWindow) / kCarrierCell);
+        // Clamped to the grid; an empty span where the line misses it.
+        const float low = std::max(j0, 0.0f);
+        const float high = std::min(j1, static_cast<float>(kCarrierCells - 1));
+        const bool none = !(low <= high);
+        cells[2 * i] = static_cast<std::int16_t>(none ? 1.0f : low);
+        cells[2 * i + 1] = static_cast<std::int16_t>(none ? 0.0f : high);
+    }
+    m_CarrierSpans.push_back(span);
+}
+
+const std::vector<std::uint32_t>& ElementGraphManager::CarrierCell(std::size_t x, std::size_t y) const
+{
+    const std::size_t cell = y * kCarrierCells + x;
+    auto& held = m_CarrierCells[cell];
+    // The carriers come in list order, so the cell's positions stay ascending.
+    for (std::uint32_t& seen = m_CarrierCellSeen[cell]; seen < m_CarrierSpans.size(); ++seen) {
+        const CarrierSpan& span = m_CarrierSpans[seen];
+        const std::size_t along = span.shallow ? x : y;
+        const auto across = static_cast<std::int16_t>(span.shallow ? y : x);
+        const std::int16_t* cells = m_CarrierSpanCells.data() + span.first + 2 * along;
+        if (across >= cells[0] && across <= cells[1]) {
+            held.push_back(span.position);
         }
     }
+    return held;
 }
 
 const std::vector<std::uint32_t>* ElementGraphManager::CarriersNear(Vector2 pos) const
@@ -1538,7 +1577,7 @@ const std::vector<std::uint32_t>* ElementGraphManager::CarriersNear(Vector2 pos)
     if (m_CarrierCells.empty()) {
         return &none;
     }
-    return &m_CarrierCells[static_cast<std::size_t>(y) * kCarrierCells + static_cast<std::size_t>(x)];
+    return &CarrierCell(static_cast<std::size_t>(x), static_cast<std::size_t>(y));
 }
 
 bool ElementGraphManager::CarriersInBox(Vector2 low, Vector2 high, std::vector<std::uint32_t>& positions) const
@@ -1559,14 +1598,22 @@ bool ElementGraphManager::CarriersInBox(Vector2 low, Vector2 high, std::vector<s
     if (m_CarrierCells.empty()) {
         return true;
     }
-    for (auto y = static_cast<std::size_t>(y0); y <= static_cast<std::size_t>(y1); ++y) {
-        for (auto x = static_cast<std::size_t>(x0); x <= static_cast<std::size_t>(x1); ++x) {
-            const auto& cell = m_CarrierCells[y * kCarrierCells + x];
-            positions.insert(positions.end(), cell.begin(), cell.end());
+    // The carriers of the box's cells, each once and in list order: those whose
+    // span meets the box's rows in one of its columns (columns in one of its
+    // rows, for the steep ones).
+    const auto columns = std::array{static_cast<std::size_t>(x0), static_cast<std::size_t>(x1)};
+    const auto rows = std::array{static_cast<std::size_t>(y0), static_cast<std::size_t>(y1)};
+    for (const CarrierSpan& span : m_CarrierSpans) {
+        const auto& along = span.shallow ? columns : rows;
+        const auto& across = span.shallow ? rows : columns;
+        const std::int16_t* cells = m_CarrierSpanCells.data() + span.first;
+        for (std::size_t i = along[0]; i <= along[1]; ++i) {
+            if (cells[2 * i] <= static_cast<int>(across[1]) && cells[2 * i + 1] >= static_cast<int>(across[0])) {
+                positions.push_back(span.position);
+                break;
+            }
         }
     }
-    std::sort(positions.begin(), positions.end());
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     return true;
 }
 
@@ -1609,6 +1656,8 @@ void ElementGraphManager::IndexPoint(ElementPoint* point) const
         ++m_PointsOffGrid;
     }
     m_PlainPoints.push_back(point);
+    m_PlainPointPlaces.push_back(
+        {point->m_Pos, static_cast<std::int32_t>(cell->first), static_cast<std::int32_t>(cell->second)});
 }
 
 bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points) const
@@ -1677,11 +1726,13 @@ bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<Elem
             }
         }
     }
-    // The list's order.
+    // The list's order; the test read from the places kept, not from each point.
     std::sort(found.begin(), found.end());
     points.reserve(found.size());
     for (const std::uint32_t i : found) {
-        points.push_back(m_PlainPoints[i]);
+        if (test(m_PlainPointPlaces[i].pos)) {
+            points.push_back(m_PlainPoints[i]);
+        }
     }
     return true;
 }
@@ -1762,6 +1813,33 @@ bool ElementGraphManager::AnyPlainPointNear(Vector2 pos, const std::function<boo
         return std::any_of(elements.begin(), elements.end(), [&test](const ElementPtr& e) {
             return IsPlainPoint(*e) && test(static_cast<const ElementPoint&>(*e));
         });
+    }
+    // With every point on the carrier grid, its few 32-unit cells around the
+    // position hold the 3 x 3 unit cells, read without hashing.
+    const float gx = (pos.x - kCarrierWindow) / kCarrierCell;
+    const float gy = (pos.y - kCarrierWindow) / kCarrierCell;
+    if (m_PointsOffGrid == 0 && gx >= 1.0f && gy >= 1.0f && gx < kCarrierCells - 1 && gy < kCarrierCells - 1) {
+        if (m_PointGrid.empty()) {
+            return false;
+        }
+        // Two unit cells of room each side: the grid cell of a point was found
+        // in floats.
+        const auto coarse = [](std::int64_t unit) {
+            const auto c = static_cast<std::int64_t>(std::floor((static_cast<double>(unit) - kCarrierWindow) / kCarrierCell));
+            return static_cast<std::size_t>(std::clamp<std::int64_t>(c, 0, kCarrierCells - 1));
+        };
+        for (std::size_t row = coarse(cell->second - 2); row <= coarse(cell->second + 2); ++row) {
+            for (std::size_t column = coarse(cell->first - 2); column <= coarse(cell->first + 2); ++column) {
+                for (const std::uint32_t i : m_PointGrid[row * kCarrierCells + column]) {
+                    const PlainPlace& place = m_PlainPointPlaces[i];
+                    if (std::abs(place.x - cell->first) <= 1 && std::abs(place.y - cell->second) <= 1 &&
+                        test(*m_PlainPoints[i])) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
     }
     for (std::int64_t dx = -1; dx <= 1; ++dx) {
         for (std::int64_t dy = -1; dy <= 1; ++dy) {

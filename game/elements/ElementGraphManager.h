@@ -24,6 +24,7 @@
 #include "game/construction/display/SnapManager.h"
 #include "game/elements/ElementBase.h"
 #include "game/elements/ElementEncode.h"
+#include "game/elements/ElementGraphFunction.h"
 
 #include "platform/core/Event.h"
 #include "platform/core/Vector2.h"
@@ -273,6 +274,12 @@ public:
     {
         return PointIndexUsable() ? &m_NonCarriers : nullptr;
     }
+    // Beside NonCarrierPositions, each element's crossing bounds when it was
+    // indexed (an element of the graph keeps its place). Valid with them.
+    const std::vector<std::optional<ElementGraphFunction::Bounds>>* NonCarrierBounds() const
+    {
+        return PointIndexUsable() ? &m_NonCarrierBounds : nullptr;
+    }
 
 private:
     Display::AnimationManager* Animator() const;
@@ -355,6 +362,16 @@ private:
     // window or while carriers of another kind are held.
     const std::vector<std::uint32_t>* CarriersNear(Vector2 pos) const;
     void IndexCarrier(const ElementCargoLine& cargo, std::uint32_t position) const;
+    // Where a carrier's support line runs through the cells: from `first` in
+    // m_CarrierSpanCells, the lowest and highest row it covers in each column
+    // (in each row the columns, when it runs more up than across).
+    struct CarrierSpan {
+        std::uint32_t position = 0;
+        std::uint32_t first = 0;
+        bool shallow = true;
+    };
+    // The cell's carriers, brought up to date with the carriers indexed since.
+    const std::vector<std::uint32_t>& CarrierCell(std::size_t x, std::size_t y) const;
 
     // The carrier lines by the direction of their support, as positions in
     // NonPoints; those of no direction apart.
@@ -364,13 +381,26 @@ private:
     mutable std::array<std::vector<std::uint32_t>, kDirectionBuckets> m_CarrierDirections;
     mutable std::vector<std::uint32_t> m_CarrierAnyDirection;
     mutable std::vector<std::vector<std::uint32_t>> m_CarrierCells;
+    // How many of m_CarrierSpans each cell has been checked against.
+    mutable std::vector<std::uint32_t> m_CarrierCellSeen;
+    mutable std::vector<CarrierSpan> m_CarrierSpans;
+    mutable std::vector<std::int16_t> m_CarrierSpanCells;
     mutable bool m_OtherCarriers = false;
     mutable std::unordered_map<std::uint64_t, std::vector<ElementPoint*>> m_PointCells;
     mutable std::vector<ElementPoint*> m_PlainPoints;
+    // Beside m_PlainPoints: each point's position when indexed and its unit cell.
+    // A point of the graph keeps its place.
+    struct PlainPlace {
+        Vector2 pos;
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+    };
+    mutable std::vector<PlainPlace> m_PlainPointPlaces;
     mutable std::vector<ElementPoint*> m_PlainPointsWalk;
     mutable std::vector<ElementBase*> m_NonPoints;
     // The positions in m_NonPoints of the elements other than carriers.
     mutable std::vector<std::uint32_t> m_NonCarriers;
+    mutable std::vector<std::optional<ElementGraphFunction::Bounds>> m_NonCarrierBounds;
     // The positions in m_NonPoints of the plain segments.
     mutable std::vector<std::uint32_t> m_SegmentsAt;
     mutable std::size_t m_ShapeCount = 0;

@@ -51,10 +51,10 @@ bool ElementCargoBase::ContainElt(const ElementBase* elt) const
         return std::any_of(m_LPont.begin(), m_LPont.end(),
                            [elt](const std::shared_ptr<ElementPoint>& p) { return p->IsSamePlace(elt); });
     }
-    const auto* line = dynamic_cast<const ElementLineBase*>(elt);
-    if (line == nullptr) {
+    if (!ElementKind::Is(*elt, EltKind::LineBase)) {
         return false;
     }
+    const auto* line = static_cast<const ElementLineBase*>(elt);
     return ContainStretch(line->m_P1, line->m_P2);
 }
 

@@ -516,11 +516,14 @@ std::optional<ElementBase::ElementList> ElementCargoLine::GetLEltFromPos(Vector2
 
 bool ElementCargoLine::AddElt(const std::shared_ptr<ElementBase>& elt)
 {
-    if (auto point = std::dynamic_pointer_cast<ElementPoint>(elt)) {
-        return AddEltPnt(point);
+    if (!elt) {
+        return false;
     }
-    if (auto line = std::dynamic_pointer_cast<ElementLineBase>(elt)) {
-        return AddEltLineBase(line);
+    if (ElementKind::Is(*elt, EltKind::PointKind)) {
+        return AddEltPnt(std::static_pointer_cast<ElementPoint>(elt));
+    }
+    if (ElementKind::Is(*elt, EltKind::LineBase)) {
+        return AddEltLineBase(std::static_pointer_cast<ElementLineBase>(elt));
     }
     return false;
 }
@@ -570,13 +573,15 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
         KeepOrderKnown();
     }
     const int s = k - 1;
-    auto piece = std::dynamic_pointer_cast<ElementLineBase>(m_LSubElt[s]);
+    const auto& held = m_LSubElt[s];
+    auto piece = held && ElementKind::Is(*held, EltKind::LineBase) ? std::static_pointer_cast<ElementLineBase>(held)
+                                                                   : nullptr;
     if (!piece) {
         m_LSubElt.insert(m_LSubElt.begin() + s, nullptr);
     } else {
         // Also when the piece is the carrier's only one: it splits like any other,
-        // so the slot count follows the point count.
-        auto clone = std::dynamic_pointer_cast<ElementLineBase>(piece->Clone());
+        // so the slot count follows the point count. A clone is of the piece's class.
+        auto clone = std::static_pointer_cast<ElementLineBase>(piece->Clone());
         clone->m_P2 = point->m_Pos;
         clone->SetID(NewPieceID(*clone));
         piece->m_P1 = point->m_Pos;

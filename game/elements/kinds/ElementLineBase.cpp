@@ -3,6 +3,7 @@
 #include "game/construction/display/ShapeManager.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/ElementKind.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinLineBase.h"
 #include "game/elements/skins/SkinManager.h"
@@ -83,8 +84,8 @@ std::shared_ptr<Skins::SkinLineBase> ElementLineBase::GetSkinLine() const
 
 bool ElementLineBase::IsSamePlace(const ElementBase* other) const
 {
-    const auto* line = dynamic_cast<const ElementLineBase*>(other);
-    return line != nullptr && ElementFunction::IsSamePlace(*this, *line);
+    return other != nullptr && ElementKind::Is(*other, EltKind::LineBase) &&
+           ElementFunction::IsSamePlace(*this, static_cast<const ElementLineBase&>(*other));
 }
 
 bool ElementLineBase::DoTouch(Vector2 pos, float tol) const

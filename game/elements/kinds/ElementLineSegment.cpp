@@ -1,6 +1,7 @@
 #include "game/elements/kinds/ElementLineSegment.h"
 
 #include "game/elements/ElementFunction.h"
+#include "game/elements/ElementKind.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/skins/SkinLineBase.h"
 #include "game/foundation/utilities/EqualityUtility.h"
@@ -19,11 +20,16 @@ std::shared_ptr<ElementBase> ElementLineSegment::Clone() const
 
 bool ElementLineSegment::IsSamePlace(const ElementBase* other) const
 {
-    if (const auto* segment = dynamic_cast<const ElementLineSegment*>(other)) {
+    if (other == nullptr) {
+        return false;
+    }
+    // A segment's class or one derived from it.
+    if (ElementKind::Is(*other, EltKind::Segment) || dynamic_cast<const ElementLineSegment*>(other) != nullptr) {
+        const auto* segment = static_cast<const ElementLineSegment*>(other);
         return ElementFunction::AreTwoVectorAtSamePlace(m_P1, m_P2, segment->m_P1, segment->m_P2);
     }
-    if (const auto* length = dynamic_cast<const ElementLength*>(other)) {
-        return IsSamePlaceLength(*length);
+    if (ElementKind::Is(*other, EltKind::Length)) {
+        return IsSamePlaceLength(static_cast<const ElementLength&>(*other));
     }
     return false;
 }

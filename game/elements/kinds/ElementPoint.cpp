@@ -34,7 +34,8 @@ void ElementPoint::FinishConstruction()
 
 std::shared_ptr<SkinPntBase> ElementPoint::GetSkinPnt() const
 {
-    return std::dynamic_pointer_cast<SkinPntBase>(m_SkinBase);
+    return m_SkinBase && m_SkinBase->AsSkinPnt() != nullptr ? std::static_pointer_cast<SkinPntBase>(m_SkinBase)
+                                                             : nullptr;
 }
 
 std::shared_ptr<ElementBase> ElementPoint::Clone() const

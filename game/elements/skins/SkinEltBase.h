@@ -22,6 +22,7 @@ class SkinMeshEltBaseBehaviour;
 namespace Mirabon::Zovudedu::Skins {
 
 class SkinLineBase;
+class SkinPntBase;
 
 class SkinEltBase : public SkinBase {
 public:
@@ -47,6 +48,8 @@ public:
     virtual bool UpdateNeedRecomputeLPnt() { return false; }
     // This skin as a line skin, without a cast: carriers ask it of every piece.
     virtual SkinLineBase* AsSkinLine() { return nullptr; }
+    // The same for point skins: every new point asks it.
+    virtual SkinPntBase* AsSkinPnt() { return nullptr; }
     virtual std::shared_ptr<Material> GetMaterial() const { return m_Material; }
     virtual void SetMaterial(std::shared_ptr<Material> material) { m_Material = std::move(material); }
     virtual float GetWidth() const { return m_Width; }

@@ -12,6 +12,8 @@ public:
 
     using SkinEltBase::SkinEltBase;
 
+    SkinPntBase* AsSkinPnt() override { return this; }
+
     std::shared_ptr<SkinEltBase> Clone() const override;
     // Takes the tint, the element, the stoned flag and the visual state, not the state.
     void Copy(const SkinBase& other) override;
