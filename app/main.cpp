@@ -15,6 +15,7 @@
 #include "game/levels/RedorizTemplates.h"
 #include "game/scenes/ProfileContext.h"
 
+#include "libs/analytics/amplitudeweb/AmplitudeWebUnsentEventStorer.h"
 #include "libs/diagnostics/logs/ApplicationLogger.h"
 #include "libs/diagnostics/logs/FileLogger.h"
 #include "libs/persistence/files/FileBaseStorageWithId.h"
@@ -153,6 +154,9 @@ int main(int argc, char** argv)
                        std::make_shared<HLDN::Persistence::JsonUtilitySerializor>(),
                        Platform::Io::DataFolder::Join("data/app.json")));
         auto profileStore = Mirabon::Zovudedu::Scenes::ProfileContext::MakeDefaultStore();
+        // The settings store holds the analytics queue: its record type must be known
+        // before the manager reads the store, or every second start finds it unreadable.
+        Mirabon::Analytics::AmplitudeWeb::AmplitudeWebUnsentEventStorer::RegisterTypes();
         auto storageManager =
             std::make_shared<DataStorageManager>(DataStorageManager::Settings{}, std::vector<DataStorageManager::StoragePtr>{appStore, profileStore});
         storageManager->Initialize();
