@@ -8,6 +8,7 @@
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementMacaronManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
+#include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonManager.h"
@@ -116,6 +117,48 @@ TEST_F(BoardSceneDrags, AnAngleDraggedAcrossItsVertexGetsItsOppositeAngle)
     EXPECT_EQ(opposite->m_GroupID, angle->m_GroupID);
     EXPECT_FALSE(level->comboManager->inputManager->draggedAngle);
     EXPECT_FALSE(Platform::Engine::World::Find(angle->m_ID + "Clone")) << "the dragged copy is gone";
+}
+
+TEST_F(BoardSceneDrags, AFullLineStrokedThroughTwoPointsCarriesTheOppositeAngle)
+{
+    // A stroke that starts away from any point and runs through two new points
+    // draws the full line through them, across the triangle's base.
+    const Vector2 top{690, 515}, bottom{690, 630}, vertex{690, 560};
+    script.Click(top);
+    Play();
+    script.Click(bottom);
+    Play();
+    script.Drag({690, 440}, {690, 700}, 40);
+    Play();
+    ASSERT_TRUE(graph->GetSubSegFromPntDir(vertex, {0, -1}, -1.0f)) << "the line crosses the base";
+    ASSERT_TRUE(graph->GetSubSegFromPntDir(vertex, {0, 1}, -1.0f)) << "on both sides";
+    const auto carrier = graph->GetCargoLineFromPntDirection(vertex, {0, 1});
+    ASSERT_TRUE(carrier && carrier->DoTouch({690, 100}, 1.0f)) << "a full line, far beyond the stroke";
+
+    const auto button = Mirabon::Zovudedu::Display::Buttons::ButtonManager::Instance()->GetButton("Angle");
+    ASSERT_TRUE(button);
+    button->SimulateClickedUp();
+    script.Click({735, 560});
+    Play();
+    script.Click({690, 600});
+    Play();
+    ASSERT_EQ(graph->GetNbAngle(), 1);
+    const auto angle = graph->GetLAngle().back();
+    ASSERT_LT(Vector2::Distance(angle->m_Pnt, vertex), 0.1f);
+
+    ProofLook();
+    const Vector2 bisector = angle->GetBissecDir().normalized();
+    const Vector2 grip = angle->m_Pnt + bisector * 30.0f;
+    script.Click(grip);
+    Play();
+    ASSERT_EQ(level->comboManager->contextManager->currentContextElements.size(), 2u)
+        << "the tap selected the angle's two lines";
+    script.Drag(grip, angle->m_Pnt - bisector * 40.0f, 20);
+    Play();
+    ASSERT_EQ(graph->GetNbAngle(), 2);
+    const auto opposite = graph->GetLAngle().back();
+    EXPECT_LT(Vector2::Distance(opposite->m_Pnt, vertex), 0.1f);
+    EXPECT_LT(Vector2::Dot(opposite->GetBissecDir(), bisector), -0.9f) << "across the vertex";
 }
 
 } // namespace

@@ -15,6 +15,9 @@
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/angles/ElementAngleRight.h"
 #include "game/elements/cargo/ElementCargoBase.h"
+#include "game/elements/cargo/ElementCargoLine.h"
+#include "game/elements/kinds/ElementLine.h"
+#include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeBase.h"
 #include "game/foundation/json/Json.h"
@@ -270,6 +273,43 @@ TEST_F(BookWalk, EveryLevelOfTheBookIsWonByReplayingItsSolutionWithTheMouse)
         }
     }
     EXPECT_GE(walked, 54);
+}
+
+TEST_F(BookWalk, TheAlternateAngleLevelIsWonWithItsLegRedrawnAsAFullLine)
+{
+    // The trapezium's leg is drawn again as the full line through two of its
+    // points; the slide of the foot's angle up that line must still prove it.
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    const Json::JsonValue parsed = Json::Json::Deserialize(ReadFile(TestData() / "BookSolutions.txt"));
+    const auto* solution = parsed.AsObject()->Find("Ch5AltAngles");
+    ASSERT_NE(solution, nullptr);
+    std::shared_ptr<Chapter> chapter;
+    for (const auto& name : session->manager->currentBook->chapterNames) {
+        if (const auto c = session->chapters->GetChapter(name);
+            c && std::find(c->levelIds.begin(), c->levelIds.end(), "Ch5AltAngles") != c->levelIds.end()) {
+            chapter = c;
+        }
+    }
+    ASSERT_NE(chapter, nullptr);
+    Open(chapter, "Ch5AltAngles");
+    LevelController& board = *Scene().levelController;
+    loop->Steps(60, 0.05);
+    auto& graph = *board.elementGraphManager;
+    const Vector2 foot{362, 484}, top{437, 284}, apex{474.5f, 184};
+    ASSERT_TRUE(graph.RemoveElt(ElementBase::Make<ElementLineSegment>(foot, apex, ElementBase::State::Constructed), true));
+    ASSERT_FALSE(graph.GetSubSegFromPntDir(foot, top - foot, -1.0f)) << "the leg is gone";
+    graph.AddElt(ElementBase::Make<ElementLine>(foot, top, ElementBase::State::Constructed), 0, {}, true, true);
+    loop->Steps(40, 0.02);
+    const auto carrier = graph.GetCargoLineFromPntDirection(foot, top - foot);
+    ASSERT_TRUE(carrier && carrier->DoTouch(apex, 1.0f) && carrier->DoTouch(foot + (foot - top), 1.0f))
+        << "the full line, beyond both its points";
+    for (const auto& step : *solution->AsArray()) {
+        Play(*step.AsObject(), false);
+    }
+    for (int i = 0; i < 150 && board.state != LevelController::State::Won; ++i) {
+        loop->Steps(1, 0.02);
+    }
+    EXPECT_EQ(board.state, LevelController::State::Won);
 }
 
 } // namespace
