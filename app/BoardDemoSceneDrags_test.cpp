@@ -53,6 +53,38 @@ protected:
         loop->Steps(40, kFrame);
     }
 
+    // Marks the angle between the base and the vertical line through `vertex` with
+    // the angle tool, taps it in the proof look and drags it across its vertex;
+    // `angle` and `opposite` are the marked angle and the one the drag made.
+    void MarkAngleAndDragItAcross(Vector2 vertex, std::shared_ptr<ElementAngleBase>& angle,
+                                  std::shared_ptr<ElementAngleBase>& opposite)
+    {
+        const auto button = Mirabon::Zovudedu::Display::Buttons::ButtonManager::Instance()->GetButton("Angle");
+        ASSERT_TRUE(button);
+        button->SimulateClickedUp();
+        script.Click({735, 560});
+        Play();
+        script.Click({690, 600});
+        Play();
+        ASSERT_EQ(graph->GetNbAngle(), 1);
+        angle = graph->GetLAngle().back();
+        ASSERT_LT(Vector2::Distance(angle->m_Pnt, vertex), 0.1f);
+
+        ASSERT_NO_FATAL_FAILURE(ProofLook());
+        const Vector2 bisector = angle->GetBissecDir().normalized();
+        const Vector2 grip = angle->m_Pnt + bisector * 30.0f;
+        script.Click(grip);
+        Play();
+        ASSERT_EQ(level->comboManager->contextManager->currentContextElements.size(), 2u)
+            << "the tap selected the angle's two lines";
+        script.Drag(grip, angle->m_Pnt - bisector * 40.0f, 20);
+        Play();
+        ASSERT_EQ(graph->GetNbAngle(), 2);
+        opposite = graph->GetLAngle().back();
+        EXPECT_LT(Vector2::Distance(opposite->m_Pnt, vertex), 0.1f);
+        EXPECT_LT(Vector2::Dot(opposite->GetBissecDir(), bisector), -0.9f) << "across the vertex";
+    }
+
     ElementGraphManager* graph = nullptr;
 };
 
@@ -88,32 +120,8 @@ TEST_F(BoardSceneDrags, AnAngleDraggedAcrossItsVertexGetsItsOppositeAngle)
     Play();
     ASSERT_TRUE(graph->GetSubSegFromPntDir(vertex, {0, -1}, -1.0f)) << "the segment crosses the base";
 
-    // The angle tool marks the angle between the base and the segment.
-    const auto button = Mirabon::Zovudedu::Display::Buttons::ButtonManager::Instance()->GetButton("Angle");
-    ASSERT_TRUE(button);
-    button->SimulateClickedUp();
-    script.Click({735, 560});
-    Play();
-    script.Click({690, 600});
-    Play();
-    ASSERT_EQ(graph->GetNbAngle(), 1);
-    const auto angle = graph->GetLAngle().back();
-    ASSERT_LT(Vector2::Distance(angle->m_Pnt, vertex), 0.1f);
-
-    ProofLook();
-    const Vector2 bisector = angle->GetBissecDir().normalized();
-    const Vector2 grip = angle->m_Pnt + bisector * 30.0f;
-    script.Click(grip);
-    Play();
-    auto& context = *level->comboManager->contextManager;
-    ASSERT_EQ(context.currentContextElements.size(), 2u) << "the tap selected the angle's two lines";
-
-    script.Drag(grip, angle->m_Pnt - bisector * 40.0f, 20);
-    Play();
-    ASSERT_EQ(graph->GetNbAngle(), 2);
-    const auto opposite = graph->GetLAngle().back();
-    EXPECT_LT(Vector2::Distance(opposite->m_Pnt, vertex), 0.1f);
-    EXPECT_LT(Vector2::Dot(opposite->GetBissecDir(), bisector), -0.9f) << "across the vertex";
+    std::shared_ptr<ElementAngleBase> angle, opposite;
+    ASSERT_NO_FATAL_FAILURE(MarkAngleAndDragItAcross(vertex, angle, opposite));
     EXPECT_EQ(opposite->m_GroupID, angle->m_GroupID);
     EXPECT_FALSE(level->comboManager->inputManager->draggedAngle);
     EXPECT_FALSE(Platform::Engine::World::Find(angle->m_ID + "Clone")) << "the dragged copy is gone";
@@ -135,30 +143,8 @@ TEST_F(BoardSceneDrags, AFullLineStrokedThroughTwoPointsCarriesTheOppositeAngle)
     const auto carrier = graph->GetCargoLineFromPntDirection(vertex, {0, 1});
     ASSERT_TRUE(carrier && carrier->DoTouch({690, 100}, 1.0f)) << "a full line, far beyond the stroke";
 
-    const auto button = Mirabon::Zovudedu::Display::Buttons::ButtonManager::Instance()->GetButton("Angle");
-    ASSERT_TRUE(button);
-    button->SimulateClickedUp();
-    script.Click({735, 560});
-    Play();
-    script.Click({690, 600});
-    Play();
-    ASSERT_EQ(graph->GetNbAngle(), 1);
-    const auto angle = graph->GetLAngle().back();
-    ASSERT_LT(Vector2::Distance(angle->m_Pnt, vertex), 0.1f);
-
-    ProofLook();
-    const Vector2 bisector = angle->GetBissecDir().normalized();
-    const Vector2 grip = angle->m_Pnt + bisector * 30.0f;
-    script.Click(grip);
-    Play();
-    ASSERT_EQ(level->comboManager->contextManager->currentContextElements.size(), 2u)
-        << "the tap selected the angle's two lines";
-    script.Drag(grip, angle->m_Pnt - bisector * 40.0f, 20);
-    Play();
-    ASSERT_EQ(graph->GetNbAngle(), 2);
-    const auto opposite = graph->GetLAngle().back();
-    EXPECT_LT(Vector2::Distance(opposite->m_Pnt, vertex), 0.1f);
-    EXPECT_LT(Vector2::Dot(opposite->GetBissecDir(), bisector), -0.9f) << "across the vertex";
+    std::shared_ptr<ElementAngleBase> angle, opposite;
+    ASSERT_NO_FATAL_FAILURE(MarkAngleAndDragItAcross(vertex, angle, opposite));
 }
 
 } // namespace
