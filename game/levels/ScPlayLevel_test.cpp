@@ -81,6 +81,20 @@ using Platform::Testing::LogCapture;
 
 int chosenLevelGoal(ScPlayLevel& scene) { return scene.chosenLevel->goals.at(0)->m_Nb; }
 
+// Constructed points at the corners and the segments that close them into a polygon.
+void AddConstructedOutline(Mirabon::Zovudedu::Core::Elements::ElementGraphManager& graph,
+                           const std::vector<Vector2>& corners)
+{
+    using Mirabon::Zovudedu::Core::Elements::ElementPoint;
+    for (Vector2 p : corners) {
+        graph.AddElt(ElementBase::Make<ElementPoint>(p, ElementBase::State::Constructed), 0, {}, true, false);
+    }
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vector2 p = corners[i], q = corners[(i + 1) % corners.size()];
+        graph.AddElt(ElementBase::Make<ElementLineSegment>(p, q, ElementBase::State::Constructed), 0, {}, true, false);
+    }
+}
+
 class PlayScene : public Mirabon::Zovudedu::Testing::PlaySceneTest {
 protected:
     void SetUp() override
@@ -335,12 +349,7 @@ TEST_F(PlayScene, InTheProofLookTappingTheEqualSidesOfATriangleMorphsItAndTheGoa
     Frames(200); // the intro fades the board in
     auto& graph = *board.elementGraphManager;
     const Vector2 a{362, 600}, b{662, 600}, c{512, 420};
-    for (Vector2 p : {a, b, c}) {
-        graph.AddElt(ElementBase::Make<ElementPoint>(p, ElementBase::State::Constructed), 0, {}, true, false);
-    }
-    for (auto [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}}) {
-        graph.AddElt(ElementBase::Make<ElementLineSegment>(p, q, ElementBase::State::Constructed), 0, {}, true, false);
-    }
+    AddConstructedOutline(graph, {a, b, c});
     const auto tri = ElementBase::Make<ElementShapeTriBase>(a, b, c, ElementBase::State::Constructed);
     graph.AddElt(tri, 0, {}, true, false);
     auto left = ElementBase::Make<ElementLength>(a, c, ElementBase::State::Starter, true);
@@ -376,13 +385,8 @@ TEST_F(PlayScene, InTheProofLookTappingAQuadrilateralsFaceAndItsFourEqualSidesMa
     Frames(200); // the intro fades the board in
     auto& graph = *board.elementGraphManager;
     const Vector2 a{512, 234}, b{662, 384}, c{512, 534}, d{362, 384};
-    for (Vector2 p : {a, b, c, d}) {
-        graph.AddElt(ElementBase::Make<ElementPoint>(p, ElementBase::State::Constructed), 0, {}, true, false);
-    }
+    AddConstructedOutline(graph, {a, b, c, d});
     const std::vector<std::pair<Vector2, Vector2>> sides = {{a, b}, {b, c}, {c, d}, {d, a}};
-    for (auto [p, q] : sides) {
-        graph.AddElt(ElementBase::Make<ElementLineSegment>(p, q, ElementBase::State::Constructed), 0, {}, true, false);
-    }
     const auto quad = ElementBase::Make<ElementShapeQuadBase>(a, b, c, d, ElementBase::State::Constructed);
     graph.AddElt(quad, 0, {}, true, false);
     std::vector<std::shared_ptr<ElementLength>> lengths;
