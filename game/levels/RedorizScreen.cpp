@@ -56,6 +56,13 @@ namespace {
 // A page turns once a swipe has travelled this far, in pixels.
 constexpr float kSwipeDistance = 100.0f;
 
+// The pages follow the categories' order, the last one wrapping to the first.
+Redoriz::Category NextCategory(Redoriz::Category category, int step)
+{
+    constexpr int kCount = static_cast<int>(Redoriz::Category::Goal) + 1;
+    return static_cast<Redoriz::Category>((static_cast<int>(category) + step + kCount) % kCount);
+}
+
 Vector2 SizeOf(const Redoriz::TexturePtr& texture)
 {
     return texture ? Vector2{static_cast<float>(texture->width()), static_cast<float>(texture->height())}
@@ -513,44 +520,12 @@ void Redoriz::ChangeCategory(Category category)
 
 void Redoriz::OnCategoryUp()
 {
-    switch (currentCategory) {
-    case Category::Evolution:
-        ChangeCategory(Category::Triangle);
-        break;
-    case Category::Triangle:
-        ChangeCategory(Category::Quad);
-        break;
-    case Category::Quad:
-        ChangeCategory(Category::Power);
-        break;
-    case Category::Power:
-        ChangeCategory(Category::Goal);
-        break;
-    case Category::Goal:
-        ChangeCategory(Category::Evolution);
-        break;
-    }
+    ChangeCategory(NextCategory(currentCategory, 1));
 }
 
 void Redoriz::OnCategoryDown()
 {
-    switch (currentCategory) {
-    case Category::Evolution:
-        ChangeCategory(Category::Goal);
-        break;
-    case Category::Triangle:
-        ChangeCategory(Category::Evolution);
-        break;
-    case Category::Quad:
-        ChangeCategory(Category::Triangle);
-        break;
-    case Category::Power:
-        ChangeCategory(Category::Quad);
-        break;
-    case Category::Goal:
-        ChangeCategory(Category::Power);
-        break;
-    }
+    ChangeCategory(NextCategory(currentCategory, -1));
 }
 
 void Redoriz::SetCrtCatDefaultBadge()
