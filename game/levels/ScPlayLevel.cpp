@@ -484,8 +484,11 @@ void ScPlayLevel::InitBubbleGoal()
     }
     combo->goalManager->InitGoal(descriptors);
     auto bubbles = std::make_shared<Actions::ActionParallel>();
-    for (const auto& d : descriptors) {
-        bubbles->AddAction(std::make_shared<ActionBulleGoal>(d->type, d->m_Nb, ActionBulleGoal::BubbleState::Intro));
+    for (const auto& goal : combo->goalManager->comboGoals) {
+        auto bubble = std::make_shared<ActionBulleGoal>(goal->descriptor->type, goal->descriptor->m_Nb,
+                                                        ActionBulleGoal::BubbleState::Intro);
+        bubble->m_Goal = goal;
+        bubbles->AddAction(bubble);
     }
     auto& timeline = *board->actionManager;
     timeline.Add(bubbles);
@@ -550,15 +553,19 @@ void ScPlayLevel::InitBubbleGoal()
         }));
     }
     run->AddAction(std::make_shared<Actions::ActionWait>(1.0f));
-    run->AddAction(Do([this] {
-        if (isLevelComplete || !chosenLevel) {
+    run->AddAction(Do([this, combo] {
+        if (isLevelComplete || !chosenLevel || !combo->goalManager) {
             return;
         }
-        for (const auto& goal : chosenLevel->goals) {
-            if (const auto bubble = ActionBulleGoal::GetActGoalFromType(goal->type)) {
+        // The board's goals open with the level's own, in order; each has its bubbles.
+        const auto& goals = combo->goalManager->comboGoals;
+        const std::size_t levelGoalCount = std::min(chosenLevel->goals.size(), goals.size());
+        for (std::size_t i = 0; i < levelGoalCount; ++i) {
+            const auto& goal = *goals[i];
+            if (const auto bubble = ActionBulleGoal::GetActGoal(goal)) {
                 bubble->ComputeActionDecrease(true);
             }
-            if (const auto bubble = ActionBulleGoal::GetActRedorizGoalFromType(goal->type)) {
+            if (const auto bubble = ActionBulleGoal::GetActRedorizGoal(goal)) {
                 bubble->ComputeActionDecrease(true);
             }
         }

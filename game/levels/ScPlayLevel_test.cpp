@@ -66,6 +66,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -513,6 +514,52 @@ TEST_F(PlayScene, ShapesOnTheBoardAtTheStartJoinTheGoalsAndAreCountedIntoTheirBu
     EXPECT_EQ(isoBubble->m_Index, 1);
     EXPECT_EQ(board.comboManager->contextManager->currentContextElements.size(), 0u) << "the context is left";
     EXPECT_NE(board.state, LevelController::State::Won);
+}
+
+TEST_F(PlayScene, TwoGoalsOfOneKindInOtherGroupsEachCountDownTheirOwnBubble)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Actions::ActionBulleGoal;
+    using Mirabon::Zovudedu::Core::Proofs::ComboGoalManager;
+    using Type = ComboGoalManager::ComboType;
+    struct Case {
+        Type type;
+        int nb;
+        std::function<std::shared_ptr<ElementBase>()> make;
+    };
+    const Case cases[] = {
+        {Type::TriIso, 1,
+         [] {
+             return ElementBase::Make<ElementShapeTriIso>(Vector2{412, 484}, Vector2{612, 484}, Vector2{512, 234},
+                                                          ElementBase::State::Constructed);
+         }},
+        {Type::Length, 2,
+         [] { return ElementBase::Make<ElementLength>(Vector2{412, 384}, Vector2{612, 384}, ElementBase::State::Starter, true); }},
+    };
+    for (const Case& c : cases) {
+        ScPlayLevel& scene = OpenProofLevelWithoutBubbles();
+        auto& goals = *scene.levelController->comboManager->goalManager;
+        goals.InitGoal({std::make_shared<ComboGoalManager::ComboDescriptor>(c.type, c.nb, 1),
+                        std::make_shared<ComboGoalManager::ComboDescriptor>(c.type, c.nb, 2)});
+        scene.InitBubbleGoal();
+        ASSERT_EQ(ActionBulleGoal::m_LGoalBubble.size(), 2u);
+        // The bubbles in the goals' order.
+        const auto first = std::static_pointer_cast<ActionBulleGoal>(ActionBulleGoal::m_LGoalBubble[0]->shared_from_this());
+        const auto second = std::static_pointer_cast<ActionBulleGoal>(ActionBulleGoal::m_LGoalBubble[1]->shared_from_this());
+        Frames(80); // the intro and the refresh
+
+        // An item of the second group is made: the second goal's bubble pops.
+        const auto item = c.make();
+        item->m_GroupID = 2;
+        goals.ComputeGoalComplete(item, c.nb, false);
+        Frames(60, 0.02);
+        EXPECT_EQ(goals.comboGoals[0]->m_State, ComboGoalManager::GoalState::Open) << static_cast<int>(c.type);
+        EXPECT_EQ(goals.comboGoals[1]->m_State, ComboGoalManager::GoalState::Won) << static_cast<int>(c.type);
+        EXPECT_EQ(first->m_Count, c.nb) << "the first group's bubble keeps its icons";
+        EXPECT_EQ(second->m_Count, 0);
+        EXPECT_EQ(ActionBulleGoal::m_LGoalBubble, (std::vector<ActionBulleGoal*>{first.get()}))
+            << "only the met goal's bubble popped";
+    }
 }
 
 TEST_F(PlayScene, StarsFollowTheTwoMoveLimitsIndependently)
