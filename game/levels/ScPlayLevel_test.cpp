@@ -48,6 +48,7 @@
 #include "platform/render/Texture.h"
 #include "game/proofs/effects/ActionEndLevel.h"
 #include "game/scenes/IAppContextServiceLayer.h"
+#include "game/scenes/AgeGatePopUp.h"
 #include "game/scenes/HelpPopup.h"
 #include "game/scenes/Popup.h"
 #include "game/tutorials/TutorialManager.h"
@@ -55,6 +56,8 @@
 #include "game/testing/PlayScene.h"
 
 #include "platform/async/CompletionSource.h"
+#include "platform/core/Application.h"
+#include "platform/os/Browser.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -978,6 +981,107 @@ TEST_F(PlayScene, TheHintButtonOpensThePopupThatOtherPopupsTheBackKeyAndTheWinCl
     Win(3);
     EXPECT_FALSE(hints.GetIsOpen());
     EXPECT_FALSE(hints.m_BtHpOpCl->active) << "no hints after the win";
+}
+
+// The support button opens the parents' gate; only a press held on the gate past
+// its hold time opens the support page. A short press, a press beside it, a slide
+// off it or a reopened popup close it without passing.
+TEST_F(PlayScene, TheHintSupportButtonOpensTheSupportPageOnlyThroughAHeldParentsGate)
+{
+    using Mirabon::Zovudedu::Scenes::AgeGatePopUp;
+    using Mirabon::Zovudedu::Scenes::HelpPopup;
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    std::vector<std::string> opened;
+    Platform::Os::Browser::SetOpenerForTesting([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    auto popup = Platform::Engine::World::FindObjectOfType<HelpPopup>(true);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->m_AgeGate, nullptr);
+    AgeGatePopUp& gate = *popup->m_AgeGate;
+    const Vector2 centre = GUIUtility::AdaptToScreenR(gate.m_Rect, false).center();
+    const Vector2 beside{centre.x, 20.0f};
+    const auto press = [this](Vector2 at) {
+        script->Then([at](Platform::Input::InputInjector& in) { in.PressMouseButton(0, at); });
+    };
+    const auto release = [this](Vector2 at) {
+        script->Then([at](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, at); });
+    };
+    const auto openGate = [&] {
+        if (!popup->IsOpen()) {
+            TapOn("HelpOpenClose");
+        }
+        TapOn("HelpPopupSupport");
+        ASSERT_TRUE(gate.IsOpened()) << "the support button opens the gate";
+    };
+
+    openGate();
+    EXPECT_FALSE(ButtonManager::Instance()->m_IsActive) << "nothing beside the open gate answers";
+    press(centre);
+    Frames(10); // 1 s
+    release(centre);
+    Frames(2);
+    EXPECT_FALSE(gate.IsOpened()) << "a short press closes it";
+    EXPECT_TRUE(ButtonManager::Instance()->m_IsActive);
+
+    openGate();
+    press(beside);
+    Frames(2);
+    EXPECT_FALSE(gate.IsOpened()) << "a press beside it closes it";
+    release(beside);
+    Frames(2);
+    EXPECT_TRUE(popup->IsOpen()) << "and reaches no popup button";
+
+    openGate();
+    press(centre);
+    Frames(5);
+    script->Then([beside](Platform::Input::InputInjector& in) { in.MoveMouse(beside); });
+    Frames(2);
+    EXPECT_FALSE(gate.IsOpened()) << "sliding off closes it";
+    release(beside);
+    Frames(2);
+
+    openGate();
+    PressBack(); // closes the popup
+    TapOn("HelpOpenClose");
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_FALSE(gate.IsOpened()) << "reopening the popup closes the gate";
+    EXPECT_TRUE(opened.empty()) << "no support page yet";
+
+    openGate();
+    press(centre);
+    Frames(25); // 2.5 s
+    EXPECT_EQ(opened, std::vector<std::string>{HelpPopup::supportFaqEndpoint}) << "held: the support page opens";
+    EXPECT_FALSE(gate.IsOpened());
+    release(centre);
+    Frames(2);
+    EXPECT_EQ(opened.size(), 1u);
+    Platform::Os::Browser::SetOpenerForTesting(nullptr);
+}
+
+// In a developer run the hint manager shows its mode button, which switches
+// between playing the recorded hints and recording new ones.
+TEST_F(PlayScene, InADeveloperRunTheHelpModeButtonSwitchesBetweenPlayingAndRecordingHints)
+{
+    HelpManager& hints = *Scene().levelController->helpManager;
+    EXPECT_FALSE(ButtonManager::Instance()->ButtonExists(HelpManager::ModeButtonName)) << "not in the game";
+
+    Platform::Core::Application::SetEditor(true);
+    hints.Init();
+    Frames(1);
+    ASSERT_TRUE(ButtonManager::Instance()->ButtonExists(HelpManager::ModeButtonName));
+    const auto rect = ButtonManager::Instance()->GetButton(HelpManager::ModeButtonName)->GetScreenRect();
+    EXPECT_NEAR(rect.center().x, 0.9f * static_cast<float>(Platform::Screen::Screen::width()), 41.0f);
+    EXPECT_NEAR(rect.width, 80.0f, 1.0f);
+    TapOn(HelpManager::ModeButtonName);
+    EXPECT_EQ(hints.mode, HelpManager::HelpManagerMode::HpRecord);
+    TapOn(HelpManager::ModeButtonName);
+    EXPECT_EQ(hints.mode, HelpManager::HelpManagerMode::HpPlay);
+    EXPECT_EQ(hints.player->GetLRuleUsedToResolveLevel(), std::vector<std::string>{"Segment"}) << "the record again";
+    HelpManager::SetActive(false);
+    EXPECT_FALSE(ButtonManager::Instance()->GetButton(HelpManager::ModeButtonName)->active) << "the switch hides it";
+    HelpManager::SetActive(true);
 }
 
 // A tutorial that cannot be interrupted plays scripted moves: they mark no
