@@ -531,23 +531,30 @@ void ScPlayLevel::InitBubbleGoal()
     if (!shapes.empty()) {
         const float between = (firstChapter ? 2.0f : 1.0f) / static_cast<float>(shapes.size());
         // Input is open again while the shapes are shown: the context the intro
-        // leaves is its own only while no tap has chosen another one since.
-        auto shown = std::make_shared<std::weak_ptr<Actions::ActionContext>>();
+        // leaves is its own only while no tap has reached the board since, also
+        // one on the very shape shown.
+        struct Shown {
+            std::weak_ptr<Actions::ActionContext> context;
+            int taps = 0;
+        };
+        auto shown = std::make_shared<Shown>();
         for (const auto& shape : shapes) {
             run->AddAction(Do([combo, shown, weak = std::weak_ptr<Elements::ElementBase>(shape)] {
                 if (const auto s = weak.lock()) {
                     combo->goalManager->ComputeGoalComplete(s, 1, false);
                     if (combo->contextManager) {
                         combo->contextManager->InitNewContext({s});
-                        *shown = combo->contextManager->actionContext;
+                        shown->context = combo->contextManager->actionContext;
+                        shown->taps = combo->inputManager ? combo->inputManager->boardTaps : 0;
                     }
                 }
             }));
             run->AddAction(std::make_shared<Actions::ActionWait>(between));
         }
         run->AddAction(Do([combo, shown] {
-            const auto own = shown->lock();
-            if (combo->contextManager && own && combo->contextManager->actionContext == own) {
+            const auto own = shown->context.lock();
+            const bool tapped = combo->inputManager && combo->inputManager->boardTaps != shown->taps;
+            if (combo->contextManager && own && combo->contextManager->actionContext == own && !tapped) {
                 combo->contextManager->CancelCurrentContext();
             }
         }));

@@ -811,34 +811,43 @@ TEST(PlaySceneRules, MoveLabelsAndVictoryPlaces)
 }
 
 // The intro shows the board's shapes as the context one by one, with input open
-// again, then leaves the context; a context the child chose meanwhile stays.
+// again, then leaves the context; a context the child chose meanwhile stays, also
+// when the child tapped the very shape shown.
 TEST_F(PlayScene, TheIntroLeavesOnlyItsOwnContextAndKeepsTheOneTheChildChose)
 {
     using namespace Mirabon::Zovudedu::Core::Elements;
-    using Mirabon::Zovudedu::Actions::ActionBulleGoal;
     using Mirabon::Zovudedu::Utilities::GUIUtility;
-    ScPlayLevel& scene = OpenProofLevelWithoutBubbles();
-    LevelController& board = *scene.levelController;
-    const auto first = ElementBase::Make<ElementShapeTriBase>(Vector2{100, 700}, Vector2{300, 700}, Vector2{150, 560},
-                                                              ElementBase::State::Constructed);
-    const auto last = ElementBase::Make<ElementShapeTriBase>(Vector2{700, 700}, Vector2{900, 700}, Vector2{850, 560},
-                                                             ElementBase::State::Constructed);
-    StartWithShapes(scene, {first, last});
-    auto& context = *board.comboManager->contextManager;
-    const auto shows = [&context](const std::shared_ptr<ElementBase>& shape) {
-        return context.currentContextElements.size() == 1 && context.currentContextElements.front()->IsSamePlace(shape.get());
-    };
-    for (int i = 0; i < 400 && !shows(last); ++i) {
-        Frames(1, 0.02);
-    }
-    ASSERT_TRUE(shows(last)) << "the intro shows the last shape";
-    ASSERT_FALSE(board.comboManager->inputManager->blockInput);
+    for (const bool tapShown : {false, true}) {
+        SCOPED_TRACE(tapShown ? "the shape shown" : "the other shape");
+        if (tapShown) {
+            TearDown();
+            SetUp();
+        }
+        ScPlayLevel& scene = OpenProofLevelWithoutBubbles();
+        LevelController& board = *scene.levelController;
+        const auto first = ElementBase::Make<ElementShapeTriBase>(Vector2{100, 700}, Vector2{300, 700}, Vector2{150, 560},
+                                                                  ElementBase::State::Constructed);
+        const auto last = ElementBase::Make<ElementShapeTriBase>(Vector2{700, 700}, Vector2{900, 700}, Vector2{850, 560},
+                                                                 ElementBase::State::Constructed);
+        StartWithShapes(scene, {first, last});
+        auto& context = *board.comboManager->contextManager;
+        const auto shows = [&context](const std::shared_ptr<ElementBase>& shape) {
+            return context.currentContextElements.size() == 1 &&
+                   context.currentContextElements.front()->IsSamePlace(shape.get());
+        };
+        for (int i = 0; i < 400 && !shows(last); ++i) {
+            Frames(1, 0.02);
+        }
+        ASSERT_TRUE(shows(last)) << "the intro shows the last shape";
+        ASSERT_FALSE(board.comboManager->inputManager->blockInput);
 
-    script->Click(GUIUtility::AdaptRealToScreen(first->GetRctFace().center()));
-    Frames(10, 0.02);
-    ASSERT_TRUE(shows(first)) << "the child's tap chose the other triangle";
-    Frames(150, 0.02); // past the intro's end
-    EXPECT_TRUE(shows(first)) << "the intro left the child's context alone";
+        const auto& chosen = tapShown ? last : first;
+        script->Click(GUIUtility::AdaptRealToScreen(chosen->GetRctFace().center()));
+        Frames(10, 0.02);
+        ASSERT_TRUE(shows(chosen)) << "the child's tap chose the triangle";
+        Frames(150, 0.02); // past the intro's end
+        EXPECT_TRUE(shows(chosen)) << "the intro left the child's context alone";
+    }
 }
 
 TEST_F(PlayScene, TheIsoscelesLevelIsWonByTappingTheEqualSidesOfItsTriangle)
