@@ -212,6 +212,11 @@ int main(int argc, char** argv)
             Demo::BuildBoardScene(scene);
             Demo::AddLocalePicker(*localisation, "Board.Title");
         });
+        // The level map chooses the level before it opens the play scene; without a
+        // map the start opens the first level not yet won.
+        if (options.scene == Levels::ScPlayLevel::SceneName && profile.progressionStatusManager) {
+            Levels::ScPlayLevel::OpenFirstLevelNotWon(*profile.progressionStatusManager);
+        }
         Platform::Engine::SceneManager::LoadScene(options.scene);
 
         // Start-up is over: the held-back messages go to the file from the first frame on.

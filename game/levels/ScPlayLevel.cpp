@@ -195,12 +195,12 @@ Progression::ProgressionStatusManager* ScPlayLevel::ProgressionStatusManager()
 
 // [SECTION] Scene start
 
-bool ScPlayLevel::ChooseLevel()
+bool ScPlayLevel::OpenFirstLevelNotWon(Progression::ProgressionStatusManager& progressManager)
 {
-    auto* progress = ProgressionStatusManager();
+    auto* progress = &progressManager;
     auto* levels = LevelManager::Instance();
     auto* chapters = ChapterBank::Instance();
-    if (progress == nullptr || !progress->Status() || levels == nullptr || !levels->currentBook || chapters == nullptr) {
+    if (!progress->Status() || levels == nullptr || !levels->currentBook || chapters == nullptr) {
         return false;
     }
     std::shared_ptr<Chapter> firstChapter;
@@ -246,14 +246,18 @@ void ScPlayLevel::InternalStart()
         appContextServiceLayer = Platform::Di::ProjectContext::Container()->TryResolve<Scenes::IAppContextServiceLayer>();
     }
 
-    // No fallback of the world map or the level menu exists yet: the scene opens
-    // a level it can play.
+    // Whoever opens the play scene has chosen its level (OpenFirstLevelNotWon where
+    // there is no level map): a scene started without one still opens a level it
+    // can play.
+    if (progress == nullptr) {
+        Platform::Core::LogError("ScPlayLevel: no player progress: no level to play");
+        return;
+    }
     const auto levelBank = LevelBank::Instance();
-    const bool known = progress != nullptr && progress->currentLevel && levelBank != nullptr &&
-                       levelBank->GetLevel(progress->currentLevel->id);
+    const bool known = progress->currentLevel && levelBank != nullptr && levelBank->GetLevel(progress->currentLevel->id);
     if (!known) {
         Platform::Core::LogError("ScPlayLevel: no current level status or level record: opening the first level not won");
-        if (!ChooseLevel()) {
+        if (!OpenFirstLevelNotWon(*progress)) {
             Platform::Core::LogError("ScPlayLevel: the book has no level to play");
             return;
         }
@@ -1095,7 +1099,7 @@ void ScPlayLevel::LeaveTo(const std::string& scene)
 {
     if (!Platform::Engine::SceneManager::IsRegistered(scene)) {
         if (auto* progress = ProgressionStatusManager()) {
-            progress->currentLevel = nullptr;
+            OpenFirstLevelNotWon(*progress);
         }
     }
     LoadLevel(scene, true);

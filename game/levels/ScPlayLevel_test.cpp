@@ -565,6 +565,19 @@ TEST_F(PlayScene, TwoGoalsOfOneKindInOtherGroupsEachCountDownTheirOwnBubble)
     }
 }
 
+// The start chooses the level before the play scene opens; a play scene opened
+// without a chosen level says so and still opens the first level not yet won.
+TEST_F(PlayScene, APlaySceneOpenedWithoutAChosenLevelSaysSoAndOpensTheFirstLevelNotWon)
+{
+    EXPECT_EQ(Scene().chosenLevelId, "Ch1Segment");
+    Progress().currentLevel = nullptr;
+    LogCapture log;
+    Platform::Engine::SceneManager::LoadScene(ScPlayLevel::SceneName);
+    Frames(2);
+    EXPECT_TRUE(log.Contains("ScPlayLevel: no current level status or level record: opening the first level not won"));
+    EXPECT_EQ(Scene().chosenLevelId, "Ch1Segment");
+}
+
 TEST_F(PlayScene, StarsFollowTheTwoMoveLimitsIndependently)
 {
     struct Case {
@@ -625,6 +638,7 @@ TEST_F(PlayScene, AFreeNextLevelIsUnlockedAPricedOneStaysLockedAndLeadsToTheLeve
     LogCapture log;
     TapButton("PlayNext");
     EXPECT_TRUE(log.Contains("Scene 'ScMenuLevel' is not built: opening 'ScPlayLevel'"));
+    EXPECT_FALSE(log.Contains("no current level")) << "the level was chosen before the scene opened";
     EXPECT_EQ(Scene().chosenLevelId, "Ch1Segment") << "no level menu yet: the first level that can be played";
 }
 
