@@ -135,6 +135,49 @@ TEST_F(BoardSceneMarkers, TheMarkersDanceOnMAndArePickableAgainAfterwards)
     EXPECT_FALSE(Platform::Engine::World::Find("MeshPara")) << "the band is gone";
 }
 
+TEST_F(BoardSceneMarkers, InTheTrianglesContextTheDancesHighlightsEndWithTheContext)
+{
+    const auto highlights = [this] {
+        return level->actionManager->GetActionsOfType<Mirabon::Zovudedu::Actions::ActionHighlightMacaron>().size();
+    };
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "another context");
+        if (!cancel) {
+            TearDown();
+            ASSERT_NO_FATAL_FAILURE(SetUp());
+        }
+        auto& contexts = *level->comboManager->contextManager;
+        for (const auto& e : level->elementGraphManager->GetFullElements(true)) {
+            if (ElementKind::Is(*e, EltKind::Shape)) {
+                contexts.InitNewContext({e});
+            }
+        }
+        const auto marker = OnBase();
+        ASSERT_NE(std::find(contexts.filteredElements.begin(), contexts.filteredElements.end(), marker),
+                  contexts.filteredElements.end())
+            << "the base's marker is offered by the triangle";
+        script.Key(Platform::Input::KeyCode::M);
+        Play(200); // the dance is over, the highlights' glow too
+        ASSERT_GT(highlights(), 0u) << "the bolts from the triangle keep them on";
+        if (cancel) {
+            contexts.CancelCurrentContext();
+        } else {
+            // The parallel through the apex.
+            ElementBase::ElementList parallel;
+            for (const auto& e : level->elementGraphManager->GetFullElements(true)) {
+                if (ElementKind::Is(*e, EltKind::Line) &&
+                    std::abs(static_cast<const ElementLineBase&>(*e).m_P1.y - 200.0f) < 1.0f) {
+                    parallel = {e};
+                }
+            }
+            ASSERT_EQ(parallel.size(), 1u);
+            contexts.InitNewContext(parallel);
+        }
+        loop->Steps(2, kFrame);
+        EXPECT_EQ(highlights(), 0u);
+    }
+}
+
 TEST_F(BoardSceneMarkers, DrawingTheBaseAgainMakesTheExistingBaseBlinkAndRest)
 {
     const auto base = level->elementGraphManager->GetSubSegFromPntDir({250, 560}, {1, 0}, -1.0f);

@@ -46,6 +46,7 @@ TEST(GameStart, TheSecondStartReadsTheSettingsStoreTheFirstWrote)
     const GameRun first = StartGame(folder);
     ASSERT_TRUE(WIFEXITED(first.status) && WEXITSTATUS(first.status) == 0) << first.output;
     ASSERT_TRUE(Contains(first.output, "AmplitudeWebUnsentEventStorer Storing event queue of 1")) << first.output;
+    EXPECT_FALSE(Contains(first.output, "ScPlayLevel: no current level")) << "the start chose the level to play";
 
     const GameRun second = StartGame(folder);
     ASSERT_TRUE(WIFEXITED(second.status) && WEXITSTATUS(second.status) == 0) << second.output;

@@ -55,6 +55,7 @@ namespace {
 
 struct Options {
     bool headless = false;
+    bool editor = false;
     std::optional<int> frames;
     std::string screenshot;
     std::string scene = "ScPlayLevel";
@@ -66,6 +67,8 @@ bool ParseOptions(int argc, char** argv, Options& out)
         const std::string_view arg = argv[i];
         if (arg == "--headless") {
             out.headless = true;
+        } else if (arg == "--editor") {
+            out.editor = true;
         } else if (arg == "--frames" && i + 1 < argc) {
             const std::string_view v = argv[++i];
             int n = 0;
@@ -80,7 +83,7 @@ bool ParseOptions(int argc, char** argv, Options& out)
         } else if (arg == "--screenshot" && i + 1 < argc) {
             out.screenshot = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: zovudedu [--headless] [--frames N] [--screenshot PATH] [--scene ScPlayLevel|Board|Intro]\n");
+            std::fprintf(stderr, "usage: zovudedu [--headless] [--editor] [--frames N] [--screenshot PATH] [--scene ScPlayLevel|Board|Intro]\n");
             return false;
         }
     }
@@ -111,6 +114,7 @@ int main(int argc, char** argv)
     }
     std::vector<std::string> args(argv, argv + argc);
     Platform::Core::Application::SetCommandLine(args);
+    Platform::Core::Application::SetEditor(options.editor);
 
     try {
         // The log hook, built by hand: messages of the start-up are held back and
@@ -208,6 +212,11 @@ int main(int argc, char** argv)
             Demo::BuildBoardScene(scene);
             Demo::AddLocalePicker(*localisation, "Board.Title");
         });
+        // The level map chooses the level before it opens the play scene; without a
+        // map the start opens the first level not yet won.
+        if (options.scene == Levels::ScPlayLevel::SceneName && profile.progressionStatusManager) {
+            Levels::ScPlayLevel::OpenFirstLevelNotWon(*profile.progressionStatusManager);
+        }
         Platform::Engine::SceneManager::LoadScene(options.scene);
 
         // Start-up is over: the held-back messages go to the file from the first frame on.

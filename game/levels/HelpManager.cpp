@@ -11,6 +11,7 @@
 #include "game/foundation/actions/ActionSerie.h"
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonManager.h"
+#include "game/foundation/buttons/ButtonValue.h"
 #include "game/foundation/json/FileUtility.h"
 #include "game/levels/BadgeView.h"
 #include "game/levels/Level.h"
@@ -19,9 +20,11 @@
 #include "game/levels/ScPlayLevel.h"
 #include "game/proofs/ComboInputManager.h"
 #include "game/proofs/ComboManager.h"
+#include "game/scenes/AppStatusManager.h"
 #include "game/scenes/HelpPopup.h"
 #include "game/tutorials/TutorialManager.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -33,10 +36,18 @@
 #include <exception>
 #include <optional>
 
+// The mode button shows the two modes by name.
+template <>
+struct Mirabon::Zovudedu::Display::Buttons::ButtonEnumNames<Mirabon::Zovudedu::Core::Levels::HelpManager::HelpManagerMode> {
+    using Mode = Mirabon::Zovudedu::Core::Levels::HelpManager::HelpManagerMode;
+    static std::vector<std::pair<Mode, std::string>> Members() { return {{Mode::HpPlay, "HpPlay"}, {Mode::HpRecord, "HpRecord"}}; }
+};
+
 namespace Mirabon::Zovudedu::Core::Levels {
 
 using Zovudedu::Display::Buttons::Button;
 using Zovudedu::Display::Buttons::ButtonManager;
+using Zovudedu::Display::Buttons::ButtonValue;
 using Platform::Core::Vector2;
 using Platform::Core::Vector3;
 using Platform::Engine::GameObject;
@@ -61,11 +72,13 @@ HelpManager::HelpManager(Progression::ProgressionStatusManager* progress, LevelC
 
 HelpManager::~HelpManager()
 {
-    if (m_BtHpOpCl) {
-        m_BtHpOpCl->ClearInput();
-        // The button would outlive its board in the button manager.
-        if (auto manager = ButtonManager::Instance()) {
-            manager->RemoveButton(m_BtHpOpCl);
+    for (const auto& button : {m_BtHpOpCl, m_BtHpMode}) {
+        if (button) {
+            button->ClearInput();
+            // The button would outlive its board in the button manager.
+            if (auto manager = ButtonManager::Instance()) {
+                manager->RemoveButton(button);
+            }
         }
     }
 }
@@ -87,6 +100,7 @@ HelpManager* HelpManager::Current()
 
 void HelpManager::Init()
 {
+    CreateModeButton();
     const auto& status = progressionStatusManager != nullptr ? progressionStatusManager->Status() : nullptr;
     badgeIncrement = !status || status->IsRightHanded() ? -1.0f : 1.0f;
 
@@ -103,6 +117,30 @@ void HelpManager::Init()
         player->Init(&record->m_LHpRule);
     }
     CreateButton();
+}
+
+void HelpManager::CreateModeButton()
+{
+    // Developers switch between playing the recorded hints and recording new ones,
+    // in a developer run of a development build only.
+    const bool developer = Platform::Core::Application::IsEditor() && !Scenes::AppStatusManager::m_ProdVersion;
+    if (!developer || !active || levelController == nullptr || levelController->mode != LevelController::Mode::Play) {
+        return;
+    }
+    auto manager = ButtonManager::Instance();
+    if (!m_BtHpMode) {
+        auto button = std::make_shared<ButtonValue<HelpManagerMode>>(mode, ModeButtonName, Vector2{0.9f, 0.9f},
+                                                                     Vector2{80.0f, 80.0f}, true, false);
+        // After the value button's own step to the next mode.
+        button->InputUp.Add([this, raw = button.get()] {
+            mode = raw->GetValue();
+            Init();
+        });
+        m_BtHpMode = button;
+    }
+    if (manager && !manager->ButtonExists(m_BtHpMode)) {
+        manager->AddButton(m_BtHpMode);
+    }
 }
 
 void HelpManager::CreateButton()

@@ -113,6 +113,8 @@ public:
     LevelController* levelController = nullptr;
     HelpManagerMode mode = HelpManagerMode::HpPlay;
     std::shared_ptr<Zovudedu::Display::Buttons::Button> m_BtHpOpCl;
+    // The developers' mode button "HelpMode"; made once, in a developer run only.
+    std::shared_ptr<Zovudedu::Display::Buttons::Button> m_BtHpMode;
     bool isOpen = false;
     float badgeZ = 0.0f;
     std::vector<std::shared_ptr<BadgeView>> badges;
@@ -126,6 +128,7 @@ private:
     static void Report(const std::string& rule, const ElementList& start, const ElementList& produced);
     void SetProofInputBlocked(bool blocked) const;
     void CreateButton();
+    void CreateModeButton();
     // The tutorial bank's badge of a rule, or none.
     static BadgeInfoPtr FindBadge(const std::string& rule);
     // The board's badge book on the badge of the one rule, or of every rule.

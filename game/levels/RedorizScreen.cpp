@@ -690,8 +690,10 @@ void Redoriz::InitBubbleGoal()
         auto bubbles = std::make_shared<Actions::ActionParallel>();
         for (const auto& goal : board->comboManager->goalManager->comboGoals) {
             if (goal && goal->descriptor) {
-                bubbles->AddAction(std::make_shared<ActionBulleGoal>(goal->descriptor->type, goal->descriptor->m_Nb,
-                                                                     centre, ActionBulleGoal::BubbleState::InGame));
+                auto bubble = std::make_shared<ActionBulleGoal>(goal->descriptor->type, goal->descriptor->m_Nb, centre,
+                                                                ActionBulleGoal::BubbleState::InGame);
+                bubble->m_Goal = goal;
+                bubbles->AddAction(bubble);
             }
         }
         goalActionManager->Add(bubbles);

@@ -195,12 +195,12 @@ Progression::ProgressionStatusManager* ScPlayLevel::ProgressionStatusManager()
 
 // [SECTION] Scene start
 
-bool ScPlayLevel::ChooseLevel()
+bool ScPlayLevel::OpenFirstLevelNotWon(Progression::ProgressionStatusManager& progressManager)
 {
-    auto* progress = ProgressionStatusManager();
+    auto* progress = &progressManager;
     auto* levels = LevelManager::Instance();
     auto* chapters = ChapterBank::Instance();
-    if (progress == nullptr || !progress->Status() || levels == nullptr || !levels->currentBook || chapters == nullptr) {
+    if (!progress->Status() || levels == nullptr || !levels->currentBook || chapters == nullptr) {
         return false;
     }
     std::shared_ptr<Chapter> firstChapter;
@@ -246,14 +246,18 @@ void ScPlayLevel::InternalStart()
         appContextServiceLayer = Platform::Di::ProjectContext::Container()->TryResolve<Scenes::IAppContextServiceLayer>();
     }
 
-    // No fallback of the world map or the level menu exists yet: the scene opens
-    // a level it can play.
+    // Whoever opens the play scene has chosen its level (OpenFirstLevelNotWon where
+    // there is no level map): a scene started without one still opens a level it
+    // can play.
+    if (progress == nullptr) {
+        Platform::Core::LogError("ScPlayLevel: no player progress: no level to play");
+        return;
+    }
     const auto levelBank = LevelBank::Instance();
-    const bool known = progress != nullptr && progress->currentLevel && levelBank != nullptr &&
-                       levelBank->GetLevel(progress->currentLevel->id);
+    const bool known = progress->currentLevel && levelBank != nullptr && levelBank->GetLevel(progress->currentLevel->id);
     if (!known) {
         Platform::Core::LogError("ScPlayLevel: no current level status or level record: opening the first level not won");
-        if (!ChooseLevel()) {
+        if (!OpenFirstLevelNotWon(*progress)) {
             Platform::Core::LogError("ScPlayLevel: the book has no level to play");
             return;
         }
@@ -484,8 +488,11 @@ void ScPlayLevel::InitBubbleGoal()
     }
     combo->goalManager->InitGoal(descriptors);
     auto bubbles = std::make_shared<Actions::ActionParallel>();
-    for (const auto& d : descriptors) {
-        bubbles->AddAction(std::make_shared<ActionBulleGoal>(d->type, d->m_Nb, ActionBulleGoal::BubbleState::Intro));
+    for (const auto& goal : combo->goalManager->comboGoals) {
+        auto bubble = std::make_shared<ActionBulleGoal>(goal->descriptor->type, goal->descriptor->m_Nb,
+                                                        ActionBulleGoal::BubbleState::Intro);
+        bubble->m_Goal = goal;
+        bubbles->AddAction(bubble);
     }
     auto& timeline = *board->actionManager;
     timeline.Add(bubbles);
@@ -528,37 +535,48 @@ void ScPlayLevel::InitBubbleGoal()
     if (!shapes.empty()) {
         const float between = (firstChapter ? 2.0f : 1.0f) / static_cast<float>(shapes.size());
         // Input is open again while the shapes are shown: the context the intro
-        // leaves is its own only while no tap has chosen another one since.
-        auto shown = std::make_shared<std::weak_ptr<Actions::ActionContext>>();
+        // leaves is its own only while no tap has reached the board since, also
+        // one on the very shape shown.
+        struct Shown {
+            std::weak_ptr<Actions::ActionContext> context;
+            int taps = 0;
+        };
+        auto shown = std::make_shared<Shown>();
         for (const auto& shape : shapes) {
             run->AddAction(Do([combo, shown, weak = std::weak_ptr<Elements::ElementBase>(shape)] {
                 if (const auto s = weak.lock()) {
                     combo->goalManager->ComputeGoalComplete(s, 1, false);
                     if (combo->contextManager) {
                         combo->contextManager->InitNewContext({s});
-                        *shown = combo->contextManager->actionContext;
+                        shown->context = combo->contextManager->actionContext;
+                        shown->taps = combo->inputManager ? combo->inputManager->boardTaps : 0;
                     }
                 }
             }));
             run->AddAction(std::make_shared<Actions::ActionWait>(between));
         }
         run->AddAction(Do([combo, shown] {
-            const auto own = shown->lock();
-            if (combo->contextManager && own && combo->contextManager->actionContext == own) {
+            const auto own = shown->context.lock();
+            const bool tapped = combo->inputManager && combo->inputManager->boardTaps != shown->taps;
+            if (combo->contextManager && own && combo->contextManager->actionContext == own && !tapped) {
                 combo->contextManager->CancelCurrentContext();
             }
         }));
     }
     run->AddAction(std::make_shared<Actions::ActionWait>(1.0f));
-    run->AddAction(Do([this] {
-        if (isLevelComplete || !chosenLevel) {
+    run->AddAction(Do([this, combo] {
+        if (isLevelComplete || !chosenLevel || !combo->goalManager) {
             return;
         }
-        for (const auto& goal : chosenLevel->goals) {
-            if (const auto bubble = ActionBulleGoal::GetActGoalFromType(goal->type)) {
+        // The board's goals open with the level's own, in order; each has its bubbles.
+        const auto& goals = combo->goalManager->comboGoals;
+        const std::size_t levelGoalCount = std::min(chosenLevel->goals.size(), goals.size());
+        for (std::size_t i = 0; i < levelGoalCount; ++i) {
+            const auto& goal = *goals[i];
+            if (const auto bubble = ActionBulleGoal::GetActGoal(goal)) {
                 bubble->ComputeActionDecrease(true);
             }
-            if (const auto bubble = ActionBulleGoal::GetActRedorizGoalFromType(goal->type)) {
+            if (const auto bubble = ActionBulleGoal::GetActRedorizGoal(goal)) {
                 bubble->ComputeActionDecrease(true);
             }
         }
@@ -1081,7 +1099,7 @@ void ScPlayLevel::LeaveTo(const std::string& scene)
 {
     if (!Platform::Engine::SceneManager::IsRegistered(scene)) {
         if (auto* progress = ProgressionStatusManager()) {
-            progress->currentLevel = nullptr;
+            OpenFirstLevelNotWon(*progress);
         }
     }
     LoadLevel(scene, true);

@@ -74,6 +74,11 @@ public:
     // The scene's objects: the main camera, the screen, pointer and button
     // services, the two popups and this controller.
     static void BuildScene(Platform::Engine::Scene& scene);
+    // What the level map does before it opens the play scene, for the starts that
+    // have no map: the first level of the current book not yet won (else its first
+    // level) becomes the current level, with its chapter. False when the book has
+    // no level.
+    static bool OpenFirstLevelNotWon(Progression::ProgressionStatusManager& progress);
 
     void OnLevelComplete() override;
     void OnButtonBackClicked(bool playSound) override;
@@ -173,9 +178,6 @@ protected:
     bool HandleOnScBackButton() override;
 
 private:
-    // Without a current level status or its record: the first level of the book
-    // not yet won (else its first level), with a log line.
-    bool ChooseLevel();
     // A scene the game does not have yet opens the play scene on the first level
     // not yet won.
     void LeaveTo(const std::string& scene);

@@ -48,6 +48,7 @@
 #include "platform/render/Texture.h"
 #include "game/proofs/effects/ActionEndLevel.h"
 #include "game/scenes/IAppContextServiceLayer.h"
+#include "game/scenes/AgeGatePopUp.h"
 #include "game/scenes/HelpPopup.h"
 #include "game/scenes/Popup.h"
 #include "game/tutorials/TutorialManager.h"
@@ -55,6 +56,8 @@
 #include "game/testing/PlayScene.h"
 
 #include "platform/async/CompletionSource.h"
+#include "platform/core/Application.h"
+#include "platform/os/Browser.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -66,6 +69,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -515,6 +519,65 @@ TEST_F(PlayScene, ShapesOnTheBoardAtTheStartJoinTheGoalsAndAreCountedIntoTheirBu
     EXPECT_NE(board.state, LevelController::State::Won);
 }
 
+TEST_F(PlayScene, TwoGoalsOfOneKindInOtherGroupsEachCountDownTheirOwnBubble)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Actions::ActionBulleGoal;
+    using Mirabon::Zovudedu::Core::Proofs::ComboGoalManager;
+    using Type = ComboGoalManager::ComboType;
+    struct Case {
+        Type type;
+        int nb;
+        std::function<std::shared_ptr<ElementBase>()> make;
+    };
+    const Case cases[] = {
+        {Type::TriIso, 1,
+         [] {
+             return ElementBase::Make<ElementShapeTriIso>(Vector2{412, 484}, Vector2{612, 484}, Vector2{512, 234},
+                                                          ElementBase::State::Constructed);
+         }},
+        {Type::Length, 2,
+         [] { return ElementBase::Make<ElementLength>(Vector2{412, 384}, Vector2{612, 384}, ElementBase::State::Starter, true); }},
+    };
+    for (const Case& c : cases) {
+        ScPlayLevel& scene = OpenProofLevelWithoutBubbles();
+        auto& goals = *scene.levelController->comboManager->goalManager;
+        goals.InitGoal({std::make_shared<ComboGoalManager::ComboDescriptor>(c.type, c.nb, 1),
+                        std::make_shared<ComboGoalManager::ComboDescriptor>(c.type, c.nb, 2)});
+        scene.InitBubbleGoal();
+        ASSERT_EQ(ActionBulleGoal::m_LGoalBubble.size(), 2u);
+        // The bubbles in the goals' order.
+        const auto first = std::static_pointer_cast<ActionBulleGoal>(ActionBulleGoal::m_LGoalBubble[0]->shared_from_this());
+        const auto second = std::static_pointer_cast<ActionBulleGoal>(ActionBulleGoal::m_LGoalBubble[1]->shared_from_this());
+        Frames(80); // the intro and the refresh
+
+        // An item of the second group is made: the second goal's bubble pops.
+        const auto item = c.make();
+        item->m_GroupID = 2;
+        goals.ComputeGoalComplete(item, c.nb, false);
+        Frames(60, 0.02);
+        EXPECT_EQ(goals.comboGoals[0]->m_State, ComboGoalManager::GoalState::Open) << static_cast<int>(c.type);
+        EXPECT_EQ(goals.comboGoals[1]->m_State, ComboGoalManager::GoalState::Won) << static_cast<int>(c.type);
+        EXPECT_EQ(first->m_Count, c.nb) << "the first group's bubble keeps its icons";
+        EXPECT_EQ(second->m_Count, 0);
+        EXPECT_EQ(ActionBulleGoal::m_LGoalBubble, (std::vector<ActionBulleGoal*>{first.get()}))
+            << "only the met goal's bubble popped";
+    }
+}
+
+// The start chooses the level before the play scene opens; a play scene opened
+// without a chosen level says so and still opens the first level not yet won.
+TEST_F(PlayScene, APlaySceneOpenedWithoutAChosenLevelSaysSoAndOpensTheFirstLevelNotWon)
+{
+    EXPECT_EQ(Scene().chosenLevelId, "Ch1Segment");
+    Progress().currentLevel = nullptr;
+    LogCapture log;
+    Platform::Engine::SceneManager::LoadScene(ScPlayLevel::SceneName);
+    Frames(2);
+    EXPECT_TRUE(log.Contains("ScPlayLevel: no current level status or level record: opening the first level not won"));
+    EXPECT_EQ(Scene().chosenLevelId, "Ch1Segment");
+}
+
 TEST_F(PlayScene, StarsFollowTheTwoMoveLimitsIndependently)
 {
     struct Case {
@@ -575,6 +638,7 @@ TEST_F(PlayScene, AFreeNextLevelIsUnlockedAPricedOneStaysLockedAndLeadsToTheLeve
     LogCapture log;
     TapButton("PlayNext");
     EXPECT_TRUE(log.Contains("Scene 'ScMenuLevel' is not built: opening 'ScPlayLevel'"));
+    EXPECT_FALSE(log.Contains("no current level")) << "the level was chosen before the scene opened";
     EXPECT_EQ(Scene().chosenLevelId, "Ch1Segment") << "no level menu yet: the first level that can be played";
 }
 
@@ -761,34 +825,43 @@ TEST(PlaySceneRules, MoveLabelsAndVictoryPlaces)
 }
 
 // The intro shows the board's shapes as the context one by one, with input open
-// again, then leaves the context; a context the child chose meanwhile stays.
+// again, then leaves the context; a context the child chose meanwhile stays, also
+// when the child tapped the very shape shown.
 TEST_F(PlayScene, TheIntroLeavesOnlyItsOwnContextAndKeepsTheOneTheChildChose)
 {
     using namespace Mirabon::Zovudedu::Core::Elements;
-    using Mirabon::Zovudedu::Actions::ActionBulleGoal;
     using Mirabon::Zovudedu::Utilities::GUIUtility;
-    ScPlayLevel& scene = OpenProofLevelWithoutBubbles();
-    LevelController& board = *scene.levelController;
-    const auto first = ElementBase::Make<ElementShapeTriBase>(Vector2{100, 700}, Vector2{300, 700}, Vector2{150, 560},
-                                                              ElementBase::State::Constructed);
-    const auto last = ElementBase::Make<ElementShapeTriBase>(Vector2{700, 700}, Vector2{900, 700}, Vector2{850, 560},
-                                                             ElementBase::State::Constructed);
-    StartWithShapes(scene, {first, last});
-    auto& context = *board.comboManager->contextManager;
-    const auto shows = [&context](const std::shared_ptr<ElementBase>& shape) {
-        return context.currentContextElements.size() == 1 && context.currentContextElements.front()->IsSamePlace(shape.get());
-    };
-    for (int i = 0; i < 400 && !shows(last); ++i) {
-        Frames(1, 0.02);
-    }
-    ASSERT_TRUE(shows(last)) << "the intro shows the last shape";
-    ASSERT_FALSE(board.comboManager->inputManager->blockInput);
+    for (const bool tapShown : {false, true}) {
+        SCOPED_TRACE(tapShown ? "the shape shown" : "the other shape");
+        if (tapShown) {
+            TearDown();
+            SetUp();
+        }
+        ScPlayLevel& scene = OpenProofLevelWithoutBubbles();
+        LevelController& board = *scene.levelController;
+        const auto first = ElementBase::Make<ElementShapeTriBase>(Vector2{100, 700}, Vector2{300, 700}, Vector2{150, 560},
+                                                                  ElementBase::State::Constructed);
+        const auto last = ElementBase::Make<ElementShapeTriBase>(Vector2{700, 700}, Vector2{900, 700}, Vector2{850, 560},
+                                                                 ElementBase::State::Constructed);
+        StartWithShapes(scene, {first, last});
+        auto& context = *board.comboManager->contextManager;
+        const auto shows = [&context](const std::shared_ptr<ElementBase>& shape) {
+            return context.currentContextElements.size() == 1 &&
+                   context.currentContextElements.front()->IsSamePlace(shape.get());
+        };
+        for (int i = 0; i < 400 && !shows(last); ++i) {
+            Frames(1, 0.02);
+        }
+        ASSERT_TRUE(shows(last)) << "the intro shows the last shape";
+        ASSERT_FALSE(board.comboManager->inputManager->blockInput);
 
-    script->Click(GUIUtility::AdaptRealToScreen(first->GetRctFace().center()));
-    Frames(10, 0.02);
-    ASSERT_TRUE(shows(first)) << "the child's tap chose the other triangle";
-    Frames(150, 0.02); // past the intro's end
-    EXPECT_TRUE(shows(first)) << "the intro left the child's context alone";
+        const auto& chosen = tapShown ? last : first;
+        script->Click(GUIUtility::AdaptRealToScreen(chosen->GetRctFace().center()));
+        Frames(10, 0.02);
+        ASSERT_TRUE(shows(chosen)) << "the child's tap chose the triangle";
+        Frames(150, 0.02); // past the intro's end
+        EXPECT_TRUE(shows(chosen)) << "the intro left the child's context alone";
+    }
 }
 
 TEST_F(PlayScene, TheIsoscelesLevelIsWonByTappingTheEqualSidesOfItsTriangle)
@@ -931,6 +1004,107 @@ TEST_F(PlayScene, TheHintButtonOpensThePopupThatOtherPopupsTheBackKeyAndTheWinCl
     Win(3);
     EXPECT_FALSE(hints.GetIsOpen());
     EXPECT_FALSE(hints.m_BtHpOpCl->active) << "no hints after the win";
+}
+
+// The support button opens the parents' gate; only a press held on the gate past
+// its hold time opens the support page. A short press, a press beside it, a slide
+// off it or a reopened popup close it without passing.
+TEST_F(PlayScene, TheHintSupportButtonOpensTheSupportPageOnlyThroughAHeldParentsGate)
+{
+    using Mirabon::Zovudedu::Scenes::AgeGatePopUp;
+    using Mirabon::Zovudedu::Scenes::HelpPopup;
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    std::vector<std::string> opened;
+    Platform::Os::Browser::SetOpenerForTesting([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    auto popup = Platform::Engine::World::FindObjectOfType<HelpPopup>(true);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->m_AgeGate, nullptr);
+    AgeGatePopUp& gate = *popup->m_AgeGate;
+    const Vector2 centre = GUIUtility::AdaptToScreenR(gate.m_Rect, false).center();
+    const Vector2 beside{centre.x, 20.0f};
+    const auto press = [this](Vector2 at) {
+        script->Then([at](Platform::Input::InputInjector& in) { in.PressMouseButton(0, at); });
+    };
+    const auto release = [this](Vector2 at) {
+        script->Then([at](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, at); });
+    };
+    const auto openGate = [&] {
+        if (!popup->IsOpen()) {
+            TapOn("HelpOpenClose");
+        }
+        TapOn("HelpPopupSupport");
+        ASSERT_TRUE(gate.IsOpened()) << "the support button opens the gate";
+    };
+
+    openGate();
+    EXPECT_FALSE(ButtonManager::Instance()->m_IsActive) << "nothing beside the open gate answers";
+    press(centre);
+    Frames(10); // 1 s
+    release(centre);
+    Frames(2);
+    EXPECT_FALSE(gate.IsOpened()) << "a short press closes it";
+    EXPECT_TRUE(ButtonManager::Instance()->m_IsActive);
+
+    openGate();
+    press(beside);
+    Frames(2);
+    EXPECT_FALSE(gate.IsOpened()) << "a press beside it closes it";
+    release(beside);
+    Frames(2);
+    EXPECT_TRUE(popup->IsOpen()) << "and reaches no popup button";
+
+    openGate();
+    press(centre);
+    Frames(5);
+    script->Then([beside](Platform::Input::InputInjector& in) { in.MoveMouse(beside); });
+    Frames(2);
+    EXPECT_FALSE(gate.IsOpened()) << "sliding off closes it";
+    release(beside);
+    Frames(2);
+
+    openGate();
+    PressBack(); // closes the popup
+    TapOn("HelpOpenClose");
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_FALSE(gate.IsOpened()) << "reopening the popup closes the gate";
+    EXPECT_TRUE(opened.empty()) << "no support page yet";
+
+    openGate();
+    press(centre);
+    Frames(25); // 2.5 s
+    EXPECT_EQ(opened, std::vector<std::string>{HelpPopup::supportFaqEndpoint}) << "held: the support page opens";
+    EXPECT_FALSE(gate.IsOpened());
+    release(centre);
+    Frames(2);
+    EXPECT_EQ(opened.size(), 1u);
+    Platform::Os::Browser::SetOpenerForTesting(nullptr);
+}
+
+// In a developer run the hint manager shows its mode button, which switches
+// between playing the recorded hints and recording new ones.
+TEST_F(PlayScene, InADeveloperRunTheHelpModeButtonSwitchesBetweenPlayingAndRecordingHints)
+{
+    HelpManager& hints = *Scene().levelController->helpManager;
+    EXPECT_FALSE(ButtonManager::Instance()->ButtonExists(HelpManager::ModeButtonName)) << "not in the game";
+
+    Platform::Core::Application::SetEditor(true);
+    hints.Init();
+    Frames(1);
+    ASSERT_TRUE(ButtonManager::Instance()->ButtonExists(HelpManager::ModeButtonName));
+    const auto rect = ButtonManager::Instance()->GetButton(HelpManager::ModeButtonName)->GetScreenRect();
+    EXPECT_NEAR(rect.center().x, 0.9f * static_cast<float>(Platform::Screen::Screen::width()), 41.0f);
+    EXPECT_NEAR(rect.width, 80.0f, 1.0f);
+    TapOn(HelpManager::ModeButtonName);
+    EXPECT_EQ(hints.mode, HelpManager::HelpManagerMode::HpRecord);
+    TapOn(HelpManager::ModeButtonName);
+    EXPECT_EQ(hints.mode, HelpManager::HelpManagerMode::HpPlay);
+    EXPECT_EQ(hints.player->GetLRuleUsedToResolveLevel(), std::vector<std::string>{"Segment"}) << "the record again";
+    HelpManager::SetActive(false);
+    EXPECT_FALSE(ButtonManager::Instance()->GetButton(HelpManager::ModeButtonName)->active) << "the switch hides it";
+    HelpManager::SetActive(true);
 }
 
 // A tutorial that cannot be interrupted plays scripted moves: they mark no

@@ -350,15 +350,16 @@ void ComboGoalManager::ComputeGoalComplete(const ElementPtr& element, int nbElem
     const bool counted = IsGoalComplete(ComboTypeFromElementName(element->GetClassName()), nbElements, element->m_GroupID);
     const bool isShape = Elements::ElementKind::Is(*element, Elements::EltKind::Shape);
     if (counted && m_CompletedGoalIndex >= 0 && m_CompletedGoalIndex < static_cast<int>(comboGoals.size())) {
-        const ComboType kind = ComboTypeFromElementName(element->m_NameElt);
-        const auto bubble = Actions::ActionBulleGoal::GetActGoalFromType(kind);
+        // The bubble of the goal the count went to, not the first of its kind: two
+        // goals of one kind in other groups or counts each have their own.
         const auto& met = *comboGoals[static_cast<std::size_t>(m_CompletedGoalIndex)];
+        const auto bubble = Actions::ActionBulleGoal::GetActGoal(met);
         if (!IsRunKind(met.descriptor->type)) {
-            Actions::ActionBulleGoal::DecreaseGoalType(kind);
+            Actions::ActionBulleGoal::DecreaseGoal(met);
         } else if (before[static_cast<std::size_t>(m_CompletedGoalIndex)] == GoalState::Open) {
             // A run meets its goal whole: the bubble loses all the goal's items. A
             // goal met again has nothing left to show and leaves the other bubbles.
-            Actions::ActionBulleGoal::DecreaseGoalType(kind, met.descriptor->m_Nb);
+            Actions::ActionBulleGoal::DecreaseGoal(met, met.descriptor->m_Nb);
         }
         auto* timeline = MainTimeline();
         if (isShape && bubble && timeline != nullptr) {

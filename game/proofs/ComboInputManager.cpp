@@ -526,6 +526,7 @@ void ComboInputManager::ComputeClickUp(const Evt& evt)
     if (context == nullptr) {
         return;
     }
+    ++boardTaps;
     const ElementPtr picked = PickUnderTap(evt, clickTypes, snapInputDistance);
     if (!picked) {
         doubleClickStartTime = 0.0f;

@@ -134,6 +134,9 @@ public:
     Input::MouseController* mouseController = nullptr;
     std::vector<std::string> snappabbleContexts;
     float doubleClickStartTime = 0.0f;
+    // Taps that reached the proof board, for whoever must know whether the child
+    // tapped since (also on the context already shown).
+    int boardTaps = 0;
 
     // Drag state.
     std::shared_ptr<Actions::ActionProjectAngleToLine> actionProjectAngleToLine;

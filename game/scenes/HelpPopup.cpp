@@ -5,6 +5,11 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/GamingStatsMgr.h"
 #include "game/levels/HelpManager.h"
+#include "game/scenes/AgeGatePopUp.h"
+
+#include "platform/core/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/os/Browser.h"
 
 #include "platform/gui/GUI.h"
 #include "platform/render/Texture.h"
@@ -39,6 +44,9 @@ HelpPopup::~HelpPopup()
 void HelpPopup::Start()
 {
     CreateButtons();
+    if (!m_AgeGate) {
+        m_AgeGate = Platform::Engine::GameObject::Create("AgeGate")->AddComponent<AgeGatePopUp>();
+    }
     auto* hints = HelpManager::Current();
     if (hints == nullptr) {
         return;
@@ -89,6 +97,17 @@ void HelpPopup::CreateButtons()
         }
         Analytics::GamingStatsMgr::GetInstance().NotifyLevelHelp();
     });
+    supportButton->InputUp.Add([this] {
+        Analytics::GamingStatsMgr::GetInstance().NotifyLevelHelp();
+        if (!m_AgeGate) {
+            return;
+        }
+        m_AgeGate->Open([] {
+            if (!Platform::Os::Browser::OpenUrl(supportFaqEndpoint)) {
+                Platform::Core::LogWarning("The support page could not be opened: " + supportFaqEndpoint);
+            }
+        });
+    });
 }
 
 std::vector<std::shared_ptr<Button>> HelpPopup::Buttons() const
@@ -105,6 +124,10 @@ std::vector<std::shared_ptr<Button>> HelpPopup::Buttons() const
 void HelpPopup::Open()
 {
     CreateButtons();
+    // A half-finished hold of the gate does not survive a reopening.
+    if (m_AgeGate) {
+        m_AgeGate->Reset();
+    }
     m_IsOpen = true;
     if (auto manager = ButtonManager::Instance()) {
         for (const auto& button : Buttons()) {
@@ -116,6 +139,9 @@ void HelpPopup::Open()
 void HelpPopup::Close()
 {
     m_IsOpen = false;
+    if (m_AgeGate) {
+        m_AgeGate->Reset();
+    }
     if (auto manager = ButtonManager::Instance()) {
         for (const auto& button : Buttons()) {
             manager->RemoveButton(button);

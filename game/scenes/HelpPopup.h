@@ -2,11 +2,13 @@
 // The hint popup of the play screen: a background with a close button, a
 // next-rule button, an all-rules button and a support button. It registers with
 // the current board's hint manager when it starts, standing where the hint
-// button is; the hint manager opens and closes it.
+// button is; the hint manager opens and closes it. The support page opens only
+// through the parents' gate.
 
 #include "platform/engine/Component.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Mirabon::Zovudedu::Display::Buttons {
@@ -18,6 +20,8 @@ class Texture;
 }
 
 namespace Mirabon::Zovudedu::Scenes {
+
+class AgeGatePopUp;
 
 class HelpPopup : public Platform::Engine::Component {
 public:
@@ -41,6 +45,11 @@ public:
     std::shared_ptr<Display::Buttons::Button> allRulesButton;
     std::shared_ptr<Display::Buttons::Button> supportButton;
     std::shared_ptr<Platform::Render::Texture> background;
+    // The support button's parents' gate, on its own scene object.
+    std::shared_ptr<AgeGatePopUp> m_AgeGate;
+
+    // The setting of the support FAQ page's address.
+    static inline std::string supportFaqEndpoint = "https://support.zovudedu.example/faq";
 
 private:
     void CreateButtons();

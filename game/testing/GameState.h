@@ -47,6 +47,7 @@
 #include "platform/core/Time.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/core/Application.h"
 #include "platform/gui/GUI.h"
 #include "platform/input/Input.h"
 #include "platform/screen/Screen.h"
@@ -60,6 +61,7 @@ inline void ResetGameState()
     // Scene objects first: their OnDestroy may still reach the single instances.
     Platform::Engine::World::Reset();
     Platform::Engine::SceneManager::Reset();
+    Platform::Core::Application::SetEditor(false);
     Platform::Input::Input::Reset();
     Platform::Screen::Screen::Reset();
     Platform::Gui::GUI::Reset();

@@ -137,6 +137,8 @@ protected:
         session = std::make_unique<PlaySession>(std::move(extras));
         Platform::Engine::SceneManager::Register(Core::Levels::ScPlayLevel::SceneName,
                                                  Core::Levels::ScPlayLevel::BuildScene);
+        // As the game starts: the level is chosen before the play scene opens.
+        Core::Levels::ScPlayLevel::OpenFirstLevelNotWon(*session->profile->progressionStatusManager);
         Platform::Engine::SceneManager::LoadScene(Core::Levels::ScPlayLevel::SceneName);
         Frames(2);
     }

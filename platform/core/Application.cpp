@@ -24,6 +24,7 @@ void Application::Reset()
 {
     s_QuitRequested = false;
     s_BatchMode = false;
+    s_Editor = false;
     OnPause().Clear();
     OnFocus().Clear();
     OnQuit().Clear();

@@ -21,6 +21,11 @@ public:
     static bool IsBatchMode() { return s_BatchMode; }
     static void SetBatchMode(bool on) { s_BatchMode = on; }
 
+    // The program stands in for the engine's editor (a developer run): the
+    // developer-only buttons show.
+    static bool IsEditor() { return s_Editor; }
+    static void SetEditor(bool on) { s_Editor = on; }
+
     static const std::vector<std::string>& CommandLine() { return s_CommandLine; }
     static void SetCommandLine(std::vector<std::string> args) { s_CommandLine = std::move(args); }
 
@@ -29,6 +34,7 @@ public:
 private:
     static inline bool s_QuitRequested = false;
     static inline bool s_BatchMode = false;
+    static inline bool s_Editor = false;
     static inline std::vector<std::string> s_CommandLine;
 };
 

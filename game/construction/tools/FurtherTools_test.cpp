@@ -150,6 +150,53 @@ TEST_F(FurtherTools, BisectorAndMediatriceBuildTheHalvingLines)
     EXPECT_NE(LineThrough({600, 500}, {0, 1}), nullptr);
 }
 
+// A line built from a point and a direction is kept by its carrier as pieces, as
+// a line stroked between two board points is: a full line fills every slot, a ray
+// the slots from its start on.
+TEST_F(FurtherTools, LinesFromAPointAndADirectionGetTheirPiecesLikeAStrokedLine)
+{
+    struct Case {
+        const char* tool;
+        Vector2 through, direction;
+        bool ray;
+    };
+    const Case cases[] = {
+        {"Parallel Line", {200, 300}, {1, 0}, false},
+        {"Perpendicular Line at a point on the line", {300, 100}, {0, 1}, false},
+        {"Mediatrice", {600, 500}, {0, 1}, false},
+        {"Bisector", {100, 100}, {1, 1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        TearDown();
+        SetUp();
+        const auto line = Line({0, 100}, {400, 100});
+        const std::string name = c.tool;
+        if (name == "Parallel Line") {
+            Rules::RlLinePara tool;
+            ASSERT_TRUE(tool.ExecuteRule(*graph, {line, Point(c.through, EltState::Constructed)}));
+        } else if (name == "Mediatrice") {
+            Rules::RlLineMed tool;
+            ASSERT_TRUE(tool.ExecuteRule(*graph, {Point({500, 500}, EltState::Constructed),
+                                                  Point({700, 500}, EltState::Constructed)}));
+        } else if (name == "Bisector") {
+            Rules::RlLineBisector tool;
+            ASSERT_TRUE(tool.ExecuteRule(*graph, {line, Line({100, 0}, {100, 400})}));
+        } else {
+            Rules::RlLinePerp tool;
+            ASSERT_TRUE(tool.ExecuteRule(*graph, {line, Point(c.through, EltState::Constructed)}));
+        }
+        const auto carrier = graph->GetCargoLineFromPntDirection(c.through, c.direction);
+        ASSERT_NE(carrier, nullptr);
+        if (c.ray) {
+            EXPECT_GT(carrier->GetNbSubElt(), 0) << "the ray has its pieces";
+            EXPECT_EQ(carrier->GetNbHalfLine(), 1) << "up to one world end";
+        } else {
+            EXPECT_TRUE(carrier->CanShowMacaron()) << "every slot is filled: the whole line is drawn";
+        }
+    }
+}
+
 TEST_F(FurtherTools, TopsAndApexesFollowThePointerSide)
 {
     const Vector2 p1{0, 0}, p2{100, 0};

@@ -31,7 +31,8 @@ bool RlLineBisector::ExecuteRule(Graph& graph, const ElementList& elements)
     m_Line2 = std::static_pointer_cast<Elements::ElementLineBase>(elements[1]);
     m_P1 = crossing->I;
     m_P2 = crossing->I + crossing->d1 + crossing->d2;
-    m_BisLine = ElementBase::Make<Elements::ElementLineHalf>(m_P1, m_P2, ElementBase::State::Constructed);
+    m_BisLine = ElementBase::Make<Elements::ElementLineHalf>(m_P1, RlDrawOn::WorldEndTowards(m_P1, m_P2),
+                                                             ElementBase::State::Constructed);
     RlDrawOn::AddLinesInTurn(graph, {m_BisLine});
     return true;
 }

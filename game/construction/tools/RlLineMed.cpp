@@ -24,7 +24,9 @@ bool RlLineMed::ExecuteRule(Graph& graph, const ElementList& elements)
     Vector2 d2;
     ElementFunction::ComputeMediatrice(static_cast<const ElementPoint&>(*picked[0]).m_Pos,
                                        static_cast<const ElementPoint&>(*picked[1]).m_Pos, d1, d2);
-    RlDrawOn::AddLinesInTurn(graph, {ElementBase::Make<Elements::ElementLine>(d1, d2, ElementBase::State::Constructed)});
+    RlDrawOn::AddLinesInTurn(graph, {ElementBase::Make<Elements::ElementLine>(RlDrawOn::WorldEndTowards(d2, d1),
+                                                                              RlDrawOn::WorldEndTowards(d1, d2),
+                                                                              ElementBase::State::Constructed)});
     return true;
 }
 

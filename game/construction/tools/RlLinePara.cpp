@@ -39,8 +39,8 @@ bool RlLinePara::ExecuteRule(Graph& graph, const ElementList& elements)
     }
     ComputeBasePoint();
     const Vector2 direction = m_Line->m_P2 - m_Line->m_P1;
-    RlDrawOn::AddLinesInTurn(
-        graph, {ElementBase::Make<Elements::ElementLine>(m_P1, m_P1 + direction, ElementBase::State::Constructed)});
+    RlDrawOn::AddLinesInTurn(graph, {ElementBase::Make<Elements::ElementLine>(
+                                        m_P1, RlDrawOn::WorldEndTowards(m_P1, m_P1 + direction), ElementBase::State::Constructed)});
     return true;
 }
 

@@ -93,7 +93,8 @@ bool RlLinePerp::ExecuteRule(Graph& graph, const ElementList& elements)
         perpendicular = ElementBase::Make<Elements::ElementLine>(m_P1, m_P2, state);
     } else {
         const Vector2 turned = ElementFunction::ComputePerpendicular(m_Line->m_P2 - m_Line->m_P1);
-        perpendicular = ElementBase::Make<Elements::ElementLine>(m_P1, m_P1 + turned, state);
+        perpendicular =
+            ElementBase::Make<Elements::ElementLine>(m_P1, RlDrawOn::WorldEndTowards(m_P1, m_P1 + turned), state);
     }
     RlDrawOn::AddLinesInTurn(graph, {perpendicular});
     return true;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace Mirabon::Zovudedu::Actions {
@@ -72,11 +73,11 @@ void Unlist(std::vector<ActionBulleGoal*>& list, const ActionBulleGoal* bubble)
     list.erase(std::remove(list.begin(), list.end(), bubble), list.end());
 }
 
-std::shared_ptr<ActionBulleGoal> FirstOfType(const std::vector<ActionBulleGoal*>& list,
-                                             ActionBulleGoal::ComboType type)
+std::shared_ptr<ActionBulleGoal> FirstWhere(const std::vector<ActionBulleGoal*>& list,
+                                            const std::function<bool(const ActionBulleGoal&)>& shows)
 {
     for (auto* bubble : list) {
-        if (bubble->comboType != type) {
+        if (!shows(*bubble)) {
             continue;
         }
         if (auto owned = std::static_pointer_cast<ActionBulleGoal>(bubble->weak_from_this().lock())) {
@@ -86,22 +87,36 @@ std::shared_ptr<ActionBulleGoal> FirstOfType(const std::vector<ActionBulleGoal*>
     return nullptr;
 }
 
-// The bubble that shows a met run goal: one of the kind still holding exactly its
-// items, else the first of the kind.
-std::shared_ptr<ActionBulleGoal> BubbleForItems(const std::vector<ActionBulleGoal*>& list,
-                                                ActionBulleGoal::ComboType type, int items)
+std::shared_ptr<ActionBulleGoal> FirstOfType(const std::vector<ActionBulleGoal*>& list,
+                                             ActionBulleGoal::ComboType type)
 {
+    return FirstWhere(list, [type](const ActionBulleGoal& b) { return b.comboType == type; });
+}
+
+// The bubble that shows a met run goal: one of the kind still holding exactly its
+// items, else the first of the kind; among the bubbles that show no goal of their
+// own when kindOnly is set.
+std::shared_ptr<ActionBulleGoal> BubbleForItems(const std::vector<ActionBulleGoal*>& list,
+                                                ActionBulleGoal::ComboType type, int items, bool kindOnly = false)
+{
+    const auto ofKind = [type, kindOnly](const ActionBulleGoal& b) {
+        return b.comboType == type && (!kindOnly || b.m_Goal.expired());
+    };
     if (items > 1) {
-        for (auto* bubble : list) {
-            if (bubble->comboType != type || bubble->m_Count != items) {
-                continue;
-            }
-            if (auto owned = std::static_pointer_cast<ActionBulleGoal>(bubble->weak_from_this().lock())) {
-                return owned;
-            }
+        if (auto exact = FirstWhere(list, [&](const ActionBulleGoal& b) { return ofKind(b) && b.m_Count == items; })) {
+            return exact;
         }
     }
-    return FirstOfType(list, type);
+    return FirstWhere(list, ofKind);
+}
+
+std::shared_ptr<ActionBulleGoal> BubbleOfGoal(const std::vector<ActionBulleGoal*>& list,
+                                              const ActionBulleGoal::ComboGoal& goal, int items)
+{
+    if (auto own = FirstWhere(list, [&goal](const ActionBulleGoal& b) { return b.m_Goal.lock().get() == &goal; })) {
+        return own;
+    }
+    return goal.descriptor ? BubbleForItems(list, goal.descriptor->type, items, true) : nullptr;
 }
 
 } // namespace
@@ -138,6 +153,26 @@ std::shared_ptr<ActionBulleGoal> ActionBulleGoal::GetActGoalFromType(ComboType t
 std::shared_ptr<ActionBulleGoal> ActionBulleGoal::GetActRedorizGoalFromType(ComboType type)
 {
     return FirstOfType(m_LGoalBubbleRedoriz, type);
+}
+
+std::shared_ptr<ActionBulleGoal> ActionBulleGoal::GetActGoal(const ComboGoal& goal)
+{
+    return BubbleOfGoal(m_LGoalBubble, goal, 1);
+}
+
+std::shared_ptr<ActionBulleGoal> ActionBulleGoal::GetActRedorizGoal(const ComboGoal& goal)
+{
+    return BubbleOfGoal(m_LGoalBubbleRedoriz, goal, 1);
+}
+
+void ActionBulleGoal::DecreaseGoal(const ComboGoal& goal, int items)
+{
+    if (const auto bubble = BubbleOfGoal(m_LGoalBubble, goal, items)) {
+        bubble->ComputeActionDecrease(false, items);
+    }
+    if (const auto bubble = BubbleOfGoal(m_LGoalBubbleRedoriz, goal, items)) {
+        bubble->ComputeActionDecrease(false, items);
+    }
 }
 
 void ActionBulleGoal::DecreaseGoalType(ComboType type, int items)

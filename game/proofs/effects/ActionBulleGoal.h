@@ -29,6 +29,7 @@ public:
     using Rect = Platform::Core::Rect;
     using Vector2 = Platform::Core::Vector2;
     using TexturePtr = std::shared_ptr<Platform::Render::Texture>;
+    using ComboGoal = Core::Proofs::ComboGoalManager::ComboGoal;
 
     enum class BubbleState { InGame = 0, Intro = 1 };
 
@@ -45,6 +46,13 @@ public:
 
     static std::shared_ptr<ActionBulleGoal> GetActGoalFromType(ComboType type);
     static std::shared_ptr<ActionBulleGoal> GetActRedorizGoalFromType(ComboType type);
+    // The bubble that shows the goal; a bubble made for a kind alone stands for
+    // every goal of its kind.
+    static std::shared_ptr<ActionBulleGoal> GetActGoal(const ComboGoal& goal);
+    static std::shared_ptr<ActionBulleGoal> GetActRedorizGoal(const ComboGoal& goal);
+    // Items icons less on the play bubble and the badge-book bubble of the goal, so
+    // that two goals of one kind (other groups or counts) each count down their own.
+    static void DecreaseGoal(const ComboGoal& goal, int items = 1);
     // One icon less on the play bubble and the badge-book bubble of the kind. A run
     // goal (equal lengths, equal angles) is met at once and takes all its items:
     // the bubble of the kind that holds exactly that many goes first.
@@ -106,6 +114,8 @@ public:
     Vector2 m_TexSize{0.0f, 0.0f};
     TexturePtr m_TexType;
     float m_TimeStamp = 0.0f;
+    // The goal shown; none for a bubble made for a kind alone.
+    std::weak_ptr<const ComboGoal> m_Goal;
 
 private:
     void ComputeCenterPerso();

@@ -14,6 +14,7 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/foundation/utilities/PolyMeshUtil.h"
 #include "game/levels/LevelController.h"
+#include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/effects/ActionHighlightMacaron.h"
 #include "game/proofs/effects/ActionParallelMacaron.h"
 #include "game/proofs/effects/EffectTweens.h"
@@ -143,8 +144,13 @@ void ActionMacaronAltInterne::StartAction()
     m_Mac1 = pair[0];
     m_Mac2 = pair[1];
     if (auto* board = LevelController::instance; board != nullptr && board->actionManager) {
-        board->actionManager->Add(std::make_shared<ActionHighlightMacaron>(m_Mac1));
-        board->actionManager->Add(std::make_shared<ActionHighlightMacaron>(m_Mac2));
+        for (const auto& mac : {m_Mac1, m_Mac2}) {
+            auto highlight = std::make_shared<ActionHighlightMacaron>(mac);
+            board->actionManager->Add(highlight);
+            // In a shape context the highlight's bolt never ends by itself: the
+            // context's end aborts it with the other contextual feedback.
+            Core::Proofs::ComboDefinitionBank::contextActions.push_back(highlight);
+        }
     }
     m_StartPos1 = m_Mac1->m_Pnt;
     m_EndPos1 = FarPoint(m_PntAngle1, m_StartPos1);

@@ -3,6 +3,7 @@
 #include "libs/appservices/buildenv/BuildEnv.h"
 #include "libs/diagnostics/crashreporting/SystemInfoUtil.h"
 
+#include "platform/core/Application.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Files.h"
 #include "platform/io/IoError.h"
@@ -47,7 +48,7 @@ std::vector<std::pair<std::string, std::string>> DiagnosticsFolderReportBuilder:
     const auto& graphics = Platform::Os::SystemInfo::graphicsDevice();
     return {
         {"version", env.GetFullVersionNumber().value_or("")},
-        {"isEditor", "False"},
+        {"isEditor", Platform::Core::Application::IsEditor() ? "True" : "False"},
         {"buildProductId", env.GetBuildProductId().value_or("")},
         {"bundleId", env.GetPref("BUILD_BUNDLE_ID").value_or("")},
         {"os", Platform::Os::SystemInfo::operatingSystem()},
