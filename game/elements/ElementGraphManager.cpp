@@ -36,6 +36,7 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -221,8 +222,17 @@ void ElementGraphManager::TestElementAddes()
 void ElementGraphManager::GiveNextID(ElementBase& elt)
 {
     Changed();
-    const std::string previous = elt.m_ID;
-    elt.SetID(elt.GetClassName() + std::to_string(idCount));
+    // The class name and the count, built in place: every element and crossing
+    // point is named here.
+    const Platform::Core::TypeInfo* type = elt.GetTypeInfo();
+    const std::string_view name = type != nullptr ? std::string_view(type->Name()) : std::string_view("ElementBase");
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, idCount).ptr;
+    std::string id;
+    id.reserve(name.size() + static_cast<std::size_t>(end - digits));
+    id.append(name).append(digits, static_cast<std::size_t>(end - digits));
+    const std::string previous = std::move(elt.m_ID);
+    elt.SetID(std::move(id));
     ++idCount;
     // A tap on the element finds it by its colour from the first picture on.
     if (elementColorCollisionManager) {
@@ -771,14 +781,17 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
         std::merge(near.begin(), near.end(), m_NonCarriers.begin(), m_NonCarriers.end(), std::back_inserter(walk));
     }
     // Exactly segments and circles hold bounds in the index, and neither is ever
-    // the same place as a plain point: those are passed over unread.
+    // the same place as a plain point: only the others are walked.
     const bool plainPoint = skipCarriers && IsPlainPoint(*elt);
-    const std::size_t count = merged ? walk.size() : skipCarriers ? m_NonCarriers.size() : others.size();
+    const std::size_t count = plainPoint     ? m_UnboundedNonCarriers.size()
+                              : merged       ? walk.size()
+                              : skipCarriers ? m_NonCarriers.size()
+                                             : others.size();
     for (std::size_t k = 0; k < count; ++k) {
-        if (plainPoint && m_NonCarrierBounds[k]) {
-            continue;
-        }
-        const std::size_t i = merged ? walk[k] : skipCarriers ? m_NonCarriers[k] : k;
+        const std::size_t i = plainPoint     ? m_UnboundedNonCarriers[k]
+                              : merged       ? walk[k]
+                              : skipCarriers ? m_NonCarriers[k]
+                                             : k;
         ElementBase* e = others[i];
         if (IsCarrier(*e)) {
             if (!offerCarriers) {
@@ -796,8 +809,13 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
             if (next == near.size() || near[next] != i) {
                 continue;
             }
-            // Only carrier lines are held while the index answers.
+            // Only carrier lines are held while the index answers; one without
+            // goal pieces has none to complete.
             auto& cargo = static_cast<ElementCargoLine&>(*e);
+            if (std::none_of(cargo.m_LSubElt.begin(), cargo.m_LSubElt.end(),
+                             [](const ElementPtr& piece) { return piece && piece->IsTarget(); })) {
+                continue;
+            }
             int first = 0;
             int last = 0;
             int slots = 0;
@@ -1406,6 +1424,7 @@ bool ElementGraphManager::PointIndexUsable() const
         m_GridHigh = {-1, -1};
         m_NonCarriers.clear();
         m_NonCarrierBounds.clear();
+        m_UnboundedNonCarriers.clear();
         m_SegmentsAt.clear();
         m_NonPoints.clear();
         m_ShapeCount = 0;
@@ -1437,6 +1456,9 @@ void ElementGraphManager::IndexElement(ElementBase* e) const
     if (!IsCarrier(*e)) {
         m_NonCarriers.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
         m_NonCarrierBounds.push_back(ElementGraphFunction::BoundsOf(*e));
+        if (!m_NonCarrierBounds.back()) {
+            m_UnboundedNonCarriers.push_back(m_NonCarriers.back());
+        }
     }
     if (ElementKind::Is(*e, EltKind::Segment)) {
         m_SegmentsAt.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));

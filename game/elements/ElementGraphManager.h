@@ -401,6 +401,8 @@ private:
     // The positions in m_NonPoints of the elements other than carriers.
     mutable std::vector<std::uint32_t> m_NonCarriers;
     mutable std::vector<std::optional<ElementGraphFunction::Bounds>> m_NonCarrierBounds;
+    // Those of m_NonCarriers without crossing bounds, in list order.
+    mutable std::vector<std::uint32_t> m_UnboundedNonCarriers;
     // The positions in m_NonPoints of the plain segments.
     mutable std::vector<std::uint32_t> m_SegmentsAt;
     mutable std::size_t m_ShapeCount = 0;
