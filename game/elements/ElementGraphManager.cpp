@@ -519,7 +519,12 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
             // that one lies at its first end: the ends are read first, in list
             // order, before the class and place tests.
             const bool plain = elt->IsExactly<ElementLineSegment>();
-            for (const std::uint32_t i : m_SegmentsAt) {
+            // Those with an end near its first end, from the cells of the ends.
+            std::vector<std::uint32_t> ends;
+            const bool byEnds = plain && SegmentsWithEndAt(s.m_P1, ends);
+            const std::size_t segments = byEnds ? ends.size() : m_SegmentsAt.size();
+            for (std::size_t k = 0; k < segments; ++k) {
+                const std::uint32_t i = m_SegmentsAt[byEnds ? ends[k] : k];
                 if (plain) {
                     const auto& t = static_cast<const ElementLineBase&>(*others[i]);
                     if (!ElementFunction::IsSamePlace(s.m_P1, t.m_P1) && !ElementFunction::IsSamePlace(s.m_P1, t.m_P2)) {
@@ -1419,13 +1424,15 @@ bool ElementGraphManager::PointIndexUsable() const
         m_PlainPoints.clear();
         m_PlainPointPlaces.clear();
         m_PointGrid.clear();
-        m_PointsOffGrid = 0;
+        m_OffGridPoints.clear();
         m_GridLow = {kCarrierCells, kCarrierCells};
         m_GridHigh = {-1, -1};
         m_NonCarriers.clear();
         m_NonCarrierBounds.clear();
         m_UnboundedNonCarriers.clear();
         m_SegmentsAt.clear();
+        m_SegmentEnds.clear();
+        m_SegmentEndsComplete = true;
         m_NonPoints.clear();
         m_ShapeCount = 0;
         m_CarrierCells.clear();
@@ -1462,6 +1469,19 @@ void ElementGraphManager::IndexElement(ElementBase* e) const
     }
     if (ElementKind::Is(*e, EltKind::Segment)) {
         m_SegmentsAt.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
+        const auto k = static_cast<std::uint32_t>(m_SegmentsAt.size() - 1);
+        const auto& s = static_cast<const ElementLineBase&>(*e);
+        for (const Vector2 end : {s.m_P1, s.m_P2}) {
+            const auto cell = CellOf(end);
+            if (!cell) {
+                m_SegmentEndsComplete = false;
+                continue;
+            }
+            auto& held = m_SegmentEnds[CellKey(cell->first, cell->second)];
+            if (held.empty() || held.back() != k) {
+                held.push_back(k);
+            }
+        }
     }
     if (ElementKind::Is(*e, EltKind::Shape)) {
         ++m_ShapeCount;
@@ -1471,6 +1491,28 @@ void ElementGraphManager::IndexElement(ElementBase* e) const
     } else if (IsCarrier(*e)) {
         m_OtherCarriers = true;
     }
+}
+
+bool ElementGraphManager::SegmentsWithEndAt(Vector2 pos, std::vector<std::uint32_t>& found) const
+{
+    found.clear();
+    // Two places are the same within a distance of at most one unit: in
+    // neighbouring unit cells.
+    const auto cell = CellOf(pos);
+    if (!cell || !m_SegmentEndsComplete || !(ElementFunction::m_EpsilonDist <= 1.0f)) {
+        return false;
+    }
+    for (std::int64_t dx = -1; dx <= 1; ++dx) {
+        for (std::int64_t dy = -1; dy <= 1; ++dy) {
+            const auto it = m_SegmentEnds.find(CellKey(cell->first + dx, cell->second + dy));
+            if (it != m_SegmentEnds.end()) {
+                found.insert(found.end(), it->second.begin(), it->second.end());
+            }
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return true;
 }
 
 int ElementGraphManager::DirectionBucket(const ElementCargoLine& cargo)
@@ -1675,7 +1717,7 @@ void ElementGraphManager::IndexPoint(ElementPoint* point) const
         m_GridLow = {std::min(m_GridLow[0], static_cast<int>(x)), std::min(m_GridLow[1], static_cast<int>(y))};
         m_GridHigh = {std::max(m_GridHigh[0], static_cast<int>(x)), std::max(m_GridHigh[1], static_cast<int>(y))};
     } else {
-        ++m_PointsOffGrid;
+        m_OffGridPoints.push_back(static_cast<std::uint32_t>(m_PlainPoints.size()));
     }
     m_PlainPoints.push_back(point);
     m_PlainPointPlaces.push_back(
@@ -1685,13 +1727,25 @@ void ElementGraphManager::IndexPoint(ElementPoint* point) const
 bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points) const
 {
     points.clear();
-    if (test.kind == Nearness::Any || !PointIndexUsable() || m_PointsOffGrid > 0) {
+    if (test.kind == Nearness::Any || !PointIndexUsable()) {
         return false;
     }
-    if (m_PointGrid.empty()) {
+    // The points off the grid (crossings of lines far out) are each tested.
+    std::vector<std::uint32_t> found(m_OffGridPoints);
+    const auto keep = [&]() {
+        // The list's order; the test read from the places kept, not from each point.
+        std::sort(found.begin(), found.end());
+        points.reserve(found.size());
+        for (const std::uint32_t i : found) {
+            if (test(m_PlainPointPlaces[i].pos)) {
+                points.push_back(m_PlainPoints[i]);
+            }
+        }
         return true;
+    };
+    if (m_PointGrid.empty()) {
+        return keep();
     }
-    std::vector<std::uint32_t> found;
     const auto take = [&](int column, int row) {
         const auto& cell = m_PointGrid[static_cast<std::size_t>(row) * kCarrierCells + column];
         found.insert(found.end(), cell.begin(), cell.end());
@@ -1748,15 +1802,7 @@ bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<Elem
             }
         }
     }
-    // The list's order; the test read from the places kept, not from each point.
-    std::sort(found.begin(), found.end());
-    points.reserve(found.size());
-    for (const std::uint32_t i : found) {
-        if (test(m_PlainPointPlaces[i].pos)) {
-            points.push_back(m_PlainPoints[i]);
-        }
-    }
-    return true;
+    return keep();
 }
 
 const std::vector<ElementPoint*>& ElementGraphManager::PlainPoints() const
@@ -1836,11 +1882,12 @@ bool ElementGraphManager::AnyPlainPointNear(Vector2 pos, const std::function<boo
             return IsPlainPoint(*e) && test(static_cast<const ElementPoint&>(*e));
         });
     }
-    // With every point on the carrier grid, its few 32-unit cells around the
-    // position hold the 3 x 3 unit cells, read without hashing.
+    // A cell's width inside the carrier grid, its few 32-unit cells around the
+    // position hold the 3 x 3 unit cells, read without hashing; a point off the
+    // grid lies farther away than that.
     const float gx = (pos.x - kCarrierWindow) / kCarrierCell;
     const float gy = (pos.y - kCarrierWindow) / kCarrierCell;
-    if (m_PointsOffGrid == 0 && gx >= 1.0f && gy >= 1.0f && gx < kCarrierCells - 1 && gy < kCarrierCells - 1) {
+    if (gx >= 1.0f && gy >= 1.0f && gx < kCarrierCells - 1 && gy < kCarrierCells - 1) {
         if (m_PointGrid.empty()) {
             return false;
         }
