@@ -148,10 +148,15 @@ ElementBase::~ElementBase()
 
 void ElementBase::FinishConstruction()
 {
+    FinishClass();
+    CreateSkin();
+}
+
+void ElementBase::FinishClass()
+{
     // The object is complete here: its dynamic type is its class.
     m_ClassInfo = Platform::Core::TypeRegistry::OfObject(*this);
     m_NameElt = GetClassName();
-    CreateSkin();
 }
 
 std::string ElementBase::GetClassName() const

@@ -186,6 +186,17 @@ public:
 protected:
     // The common part of reading: "m_Name" and "m_State".
     void DeserializeCommon(const Json::JsonRequest& request);
+    // The second phase of construction without the skin: the class is recorded.
+    void FinishClass();
+    // A new element of a kind whose second phase is the base's, without the skin
+    // that Copy would replace at once: the start of a clone.
+    template <class T>
+    static std::shared_ptr<T> MakeForCopy()
+    {
+        auto element = std::make_shared<T>();
+        element->FinishClass();
+        return element;
+    }
 
 private:
     friend class ElementKind;

@@ -36,6 +36,7 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -221,8 +222,17 @@ void ElementGraphManager::TestElementAddes()
 void ElementGraphManager::GiveNextID(ElementBase& elt)
 {
     Changed();
-    const std::string previous = elt.m_ID;
-    elt.SetID(elt.GetClassName() + std::to_string(idCount));
+    // The class name and the count, built in place: every element and crossing
+    // point is named here.
+    const Platform::Core::TypeInfo* type = elt.GetTypeInfo();
+    const std::string_view name = type != nullptr ? std::string_view(type->Name()) : std::string_view("ElementBase");
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, idCount).ptr;
+    std::string id;
+    id.reserve(name.size() + static_cast<std::size_t>(end - digits));
+    id.append(name).append(digits, static_cast<std::size_t>(end - digits));
+    const std::string previous = std::move(elt.m_ID);
+    elt.SetID(std::move(id));
     ++idCount;
     // A tap on the element finds it by its colour from the first picture on.
     if (elementColorCollisionManager) {
@@ -509,7 +519,12 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
             // that one lies at its first end: the ends are read first, in list
             // order, before the class and place tests.
             const bool plain = elt->IsExactly<ElementLineSegment>();
-            for (const std::uint32_t i : m_SegmentsAt) {
+            // Those with an end near its first end, from the cells of the ends.
+            std::vector<std::uint32_t> ends;
+            const bool byEnds = plain && SegmentsWithEndAt(s.m_P1, ends);
+            const std::size_t segments = byEnds ? ends.size() : m_SegmentsAt.size();
+            for (std::size_t k = 0; k < segments; ++k) {
+                const std::uint32_t i = m_SegmentsAt[byEnds ? ends[k] : k];
                 if (plain) {
                     const auto& t = static_cast<const ElementLineBase&>(*others[i]);
                     if (!ElementFunction::IsSamePlace(s.m_P1, t.m_P1) && !ElementFunction::IsSamePlace(s.m_P1, t.m_P2)) {
@@ -771,14 +786,17 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
         std::merge(near.begin(), near.end(), m_NonCarriers.begin(), m_NonCarriers.end(), std::back_inserter(walk));
     }
     // Exactly segments and circles hold bounds in the index, and neither is ever
-    // the same place as a plain point: those are passed over unread.
+    // the same place as a plain point: only the others are walked.
     const bool plainPoint = skipCarriers && IsPlainPoint(*elt);
-    const std::size_t count = merged ? walk.size() : skipCarriers ? m_NonCarriers.size() : others.size();
+    const std::size_t count = plainPoint     ? m_UnboundedNonCarriers.size()
+                              : merged       ? walk.size()
+                              : skipCarriers ? m_NonCarriers.size()
+                                             : others.size();
     for (std::size_t k = 0; k < count; ++k) {
-        if (plainPoint && m_NonCarrierBounds[k]) {
-            continue;
-        }
-        const std::size_t i = merged ? walk[k] : skipCarriers ? m_NonCarriers[k] : k;
+        const std::size_t i = plainPoint     ? m_UnboundedNonCarriers[k]
+                              : merged       ? walk[k]
+                              : skipCarriers ? m_NonCarriers[k]
+                                             : k;
         ElementBase* e = others[i];
         if (IsCarrier(*e)) {
             if (!offerCarriers) {
@@ -796,8 +814,13 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
             if (next == near.size() || near[next] != i) {
                 continue;
             }
-            // Only carrier lines are held while the index answers.
+            // Only carrier lines are held while the index answers; one without
+            // goal pieces has none to complete.
             auto& cargo = static_cast<ElementCargoLine&>(*e);
+            if (std::none_of(cargo.m_LSubElt.begin(), cargo.m_LSubElt.end(),
+                             [](const ElementPtr& piece) { return piece && piece->IsTarget(); })) {
+                continue;
+            }
             int first = 0;
             int last = 0;
             int slots = 0;
@@ -1401,12 +1424,15 @@ bool ElementGraphManager::PointIndexUsable() const
         m_PlainPoints.clear();
         m_PlainPointPlaces.clear();
         m_PointGrid.clear();
-        m_PointsOffGrid = 0;
+        m_OffGridPoints.clear();
         m_GridLow = {kCarrierCells, kCarrierCells};
         m_GridHigh = {-1, -1};
         m_NonCarriers.clear();
         m_NonCarrierBounds.clear();
+        m_UnboundedNonCarriers.clear();
         m_SegmentsAt.clear();
+        m_SegmentEnds.clear();
+        m_SegmentEndsComplete = true;
         m_NonPoints.clear();
         m_ShapeCount = 0;
         m_CarrierCells.clear();
@@ -1437,9 +1463,25 @@ void ElementGraphManager::IndexElement(ElementBase* e) const
     if (!IsCarrier(*e)) {
         m_NonCarriers.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
         m_NonCarrierBounds.push_back(ElementGraphFunction::BoundsOf(*e));
+        if (!m_NonCarrierBounds.back()) {
+            m_UnboundedNonCarriers.push_back(m_NonCarriers.back());
+        }
     }
     if (ElementKind::Is(*e, EltKind::Segment)) {
         m_SegmentsAt.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
+        const auto k = static_cast<std::uint32_t>(m_SegmentsAt.size() - 1);
+        const auto& s = static_cast<const ElementLineBase&>(*e);
+        for (const Vector2 end : {s.m_P1, s.m_P2}) {
+            const auto cell = CellOf(end);
+            if (!cell) {
+                m_SegmentEndsComplete = false;
+                continue;
+            }
+            auto& held = m_SegmentEnds[CellKey(cell->first, cell->second)];
+            if (held.empty() || held.back() != k) {
+                held.push_back(k);
+            }
+        }
     }
     if (ElementKind::Is(*e, EltKind::Shape)) {
         ++m_ShapeCount;
@@ -1449,6 +1491,28 @@ void ElementGraphManager::IndexElement(ElementBase* e) const
     } else if (IsCarrier(*e)) {
         m_OtherCarriers = true;
     }
+}
+
+bool ElementGraphManager::SegmentsWithEndAt(Vector2 pos, std::vector<std::uint32_t>& found) const
+{
+    found.clear();
+    // Two places are the same within a distance of at most one unit: in
+    // neighbouring unit cells.
+    const auto cell = CellOf(pos);
+    if (!cell || !m_SegmentEndsComplete || !(ElementFunction::m_EpsilonDist <= 1.0f)) {
+        return false;
+    }
+    for (std::int64_t dx = -1; dx <= 1; ++dx) {
+        for (std::int64_t dy = -1; dy <= 1; ++dy) {
+            const auto it = m_SegmentEnds.find(CellKey(cell->first + dx, cell->second + dy));
+            if (it != m_SegmentEnds.end()) {
+                found.insert(found.end(), it->second.begin(), it->second.end());
+            }
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return true;
 }
 
 int ElementGraphManager::DirectionBucket(const ElementCargoLine& cargo)
@@ -1653,7 +1717,7 @@ void ElementGraphManager::IndexPoint(ElementPoint* point) const
         m_GridLow = {std::min(m_GridLow[0], static_cast<int>(x)), std::min(m_GridLow[1], static_cast<int>(y))};
         m_GridHigh = {std::max(m_GridHigh[0], static_cast<int>(x)), std::max(m_GridHigh[1], static_cast<int>(y))};
     } else {
-        ++m_PointsOffGrid;
+        m_OffGridPoints.push_back(static_cast<std::uint32_t>(m_PlainPoints.size()));
     }
     m_PlainPoints.push_back(point);
     m_PlainPointPlaces.push_back(
@@ -1663,13 +1727,25 @@ void ElementGraphManager::IndexPoint(ElementPoint* point) const
 bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points) const
 {
     points.clear();
-    if (test.kind == Nearness::Any || !PointIndexUsable() || m_PointsOffGrid > 0) {
+    if (test.kind == Nearness::Any || !PointIndexUsable()) {
         return false;
     }
-    if (m_PointGrid.empty()) {
+    // The points off the grid (crossings of lines far out) are each tested.
+    std::vector<std::uint32_t> found(m_OffGridPoints);
+    const auto keep = [&]() {
+        // The list's order; the test read from the places kept, not from each point.
+        std::sort(found.begin(), found.end());
+        points.reserve(found.size());
+        for (const std::uint32_t i : found) {
+            if (test(m_PlainPointPlaces[i].pos)) {
+                points.push_back(m_PlainPoints[i]);
+            }
+        }
         return true;
+    };
+    if (m_PointGrid.empty()) {
+        return keep();
     }
-    std::vector<std::uint32_t> found;
     const auto take = [&](int column, int row) {
         const auto& cell = m_PointGrid[static_cast<std::size_t>(row) * kCarrierCells + column];
         found.insert(found.end(), cell.begin(), cell.end());
@@ -1726,15 +1802,7 @@ bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<Elem
             }
         }
     }
-    // The list's order; the test read from the places kept, not from each point.
-    std::sort(found.begin(), found.end());
-    points.reserve(found.size());
-    for (const std::uint32_t i : found) {
-        if (test(m_PlainPointPlaces[i].pos)) {
-            points.push_back(m_PlainPoints[i]);
-        }
-    }
-    return true;
+    return keep();
 }
 
 const std::vector<ElementPoint*>& ElementGraphManager::PlainPoints() const
@@ -1814,11 +1882,12 @@ bool ElementGraphManager::AnyPlainPointNear(Vector2 pos, const std::function<boo
             return IsPlainPoint(*e) && test(static_cast<const ElementPoint&>(*e));
         });
     }
-    // With every point on the carrier grid, its few 32-unit cells around the
-    // position hold the 3 x 3 unit cells, read without hashing.
+    // A cell's width inside the carrier grid, its few 32-unit cells around the
+    // position hold the 3 x 3 unit cells, read without hashing; a point off the
+    // grid lies farther away than that.
     const float gx = (pos.x - kCarrierWindow) / kCarrierCell;
     const float gy = (pos.y - kCarrierWindow) / kCarrierCell;
-    if (m_PointsOffGrid == 0 && gx >= 1.0f && gy >= 1.0f && gx < kCarrierCells - 1 && gy < kCarrierCells - 1) {
+    if (gx >= 1.0f && gy >= 1.0f && gx < kCarrierCells - 1 && gy < kCarrierCells - 1) {
         if (m_PointGrid.empty()) {
             return false;
         }

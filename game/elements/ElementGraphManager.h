@@ -344,12 +344,14 @@ private:
     };
     static Nearness NearnessTest(const ElementBase& elt, float radius);
     // The plain points, in list order, of the grid cells that the test's box or
-    // band reaches: every one it passes is among them. False when the grid
-    // cannot tell (a test of any position, points beyond its window).
+    // band reaches and those beyond the grid's window that pass it: every one it
+    // passes is among them. False when the grid cannot tell (a test of any
+    // position, a box over more cells than there are points).
     bool PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points) const;
     // Positions in m_PlainPoints by the carrier grid's cells.
     mutable std::vector<std::vector<std::uint32_t>> m_PointGrid;
-    mutable std::size_t m_PointsOffGrid = 0;
+    // The plain points the grid cannot hold, as indices in m_PlainPoints.
+    mutable std::vector<std::uint32_t> m_OffGridPoints;
     // The lowest and highest column and row of the grid holding a point.
     mutable std::array<int, 2> m_GridLow{1 << 20, 1 << 20};
     mutable std::array<int, 2> m_GridHigh{-1, -1};
@@ -401,8 +403,17 @@ private:
     // The positions in m_NonPoints of the elements other than carriers.
     mutable std::vector<std::uint32_t> m_NonCarriers;
     mutable std::vector<std::optional<ElementGraphFunction::Bounds>> m_NonCarrierBounds;
+    // Those of m_NonCarriers without crossing bounds, in list order.
+    mutable std::vector<std::uint32_t> m_UnboundedNonCarriers;
     // The positions in m_NonPoints of the plain segments.
     mutable std::vector<std::uint32_t> m_SegmentsAt;
+    // Indices in m_SegmentsAt by the unit cell of each end; complete while every
+    // end has a cell.
+    mutable std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_SegmentEnds;
+    mutable bool m_SegmentEndsComplete = true;
+    // The indices in m_SegmentsAt, ascending, of the segments that can have an end
+    // at the same place as the position; false when the cells cannot tell.
+    bool SegmentsWithEndAt(Vector2 pos, std::vector<std::uint32_t>& found) const;
     mutable std::size_t m_ShapeCount = 0;
     mutable std::size_t m_IndexedCount = 0;
     mutable const ElementBase* m_IndexedLast = nullptr;

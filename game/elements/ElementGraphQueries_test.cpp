@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 using namespace Mirabon::Zovudedu::Core::Elements;
@@ -308,6 +310,58 @@ TEST_F(GraphQueryTest, SidesOfAShapeAreFoundOrMade)
     EXPECT_EQ(created[0]->GetState(), State::Contextible);
     EXPECT_EQ(created[0]->m_GroupID, -1) << "no new colour group";
     EXPECT_EQ(graph.elementLengthManager->m_LEltLength.size(), 1u) << "made, not inserted";
+}
+
+// --- positions the indexes find ------------------------------------------------
+
+TEST_F(GraphQueryTest, ASegmentIsFoundByEndsWithinTheToleranceAcrossCells)
+{
+    // Strokes without their end points stay elements of their own; the search
+    // finds the first at the probe's place, as a walk of the elements does.
+    std::mt19937 random(20261228);
+    const auto coord = [&random]() { return static_cast<float>(random() % 8000) / 10.0f; };
+    std::vector<std::pair<Vector2, Vector2>> strokes;
+    for (int i = 0; i < 40; ++i) {
+        strokes.push_back({{coord(), coord()}, {coord(), coord()}});
+        AddSeg(strokes.back().first, strokes.back().second);
+    }
+    AddSeg({99.8f, 199.9f}, {300.2f, 200.4f});
+    strokes.push_back({{99.8f, 199.9f}, {300.2f, 200.4f}});
+    // Ends moved across unit cells but nearer than the same-place distance, in
+    // either order; moved farther, nothing is there.
+    struct Case {
+        Vector2 shift;
+        bool swapped;
+        bool found;
+    };
+    const Case cases[] = {{{0.45f, -0.45f}, false, true}, {{-0.45f, 0.45f}, true, true}, {{0.6f, 0.6f}, true, true},
+                          {{0.0f, 0.0f}, false, true},    {{1.2f, 0.0f}, false, false}, {{0.0f, -1.5f}, true, false}};
+    for (const auto& [a, b] : strokes) {
+        for (const Case& c : cases) {
+            const Vector2 p = (c.swapped ? b : a) + c.shift;
+            const Vector2 q = (c.swapped ? a : b) - c.shift;
+            const auto probe = ElementBase::Make<ElementLineSegment>(p, q, State::Starter);
+            const auto found = graph.FindIfEltAlreadyExistAndGetElt(probe, true);
+            EXPECT_EQ(found, graph.FindIfEltAlreadyExistAndGetEltNoLine(probe, true)) << p.x << "," << p.y;
+            EXPECT_EQ(found != nullptr, c.found) << p.x << "," << p.y;
+        }
+    }
+}
+
+TEST_F(GraphQueryTest, GoalPointsBeyondTheGridAreTouchedByTheLinesThroughThem)
+{
+    // Two lines that cross below the board, beyond the carriers' grid, and a goal
+    // point there; another on the second line within the grid.
+    const Vector2 far{-1454.5454f, -2209.0908f};
+    const Vector2 near{1000.0f, -981.8181f};
+    auto beyond = AddPnt(far.x, far.y, State::Target);
+    auto within = AddPnt(near.x, near.y, State::Target);
+    graph.AddElt(ElementBase::Make<ElementLine>(Vector2{1000, 0}, Vector2{2000, 900}, State::Starter), 0, true, false);
+    EXPECT_EQ(beyond->GetState(), State::Target2) << "the first line passes through it";
+    EXPECT_EQ(within->GetState(), State::Target);
+    graph.AddElt(ElementBase::Make<ElementLine>(far, far + Vector2{1000, 500}, State::Starter), 0, true, false);
+    EXPECT_EQ(beyond->GetState(), State::TargetComplete) << "both lines pass through it";
+    EXPECT_EQ(within->GetState(), State::Target2);
 }
 
 } // namespace

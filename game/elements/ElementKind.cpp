@@ -70,14 +70,8 @@ std::uint16_t ElementKind::Compute(const ElementBase& e)
     return bits;
 }
 
-bool ElementKind::SameClass(const ElementBase& a, const ElementBase& b)
+bool ElementKind::SameClassByType(const ElementBase& a, const ElementBase& b)
 {
-    Bits(a);
-    Bits(b);
-    // Registered classes have one record each; others fall back to the names.
-    if (a.m_ClassInfo != nullptr && b.m_ClassInfo != nullptr) {
-        return a.m_ClassInfo == b.m_ClassInfo;
-    }
     return typeid(a) == typeid(b);
 }
 

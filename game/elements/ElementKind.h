@@ -29,10 +29,21 @@ enum class EltKind : std::uint16_t {
 class ElementKind {
 public:
     static bool Is(const ElementBase& e, EltKind kind) { return (Bits(e) & static_cast<std::uint16_t>(kind)) != 0; }
-    // Exactly the same class.
-    static bool SameClass(const ElementBase& a, const ElementBase& b);
+    // Exactly the same class. Inline: the duplicate searches ask it of every
+    // element and piece they pass.
+    static bool SameClass(const ElementBase& a, const ElementBase& b)
+    {
+        Bits(a);
+        Bits(b);
+        // Registered classes have one record each; others fall back to the types.
+        if (a.m_ClassInfo != nullptr && b.m_ClassInfo != nullptr) {
+            return a.m_ClassInfo == b.m_ClassInfo;
+        }
+        return SameClassByType(a, b);
+    }
 
 private:
+    static bool SameClassByType(const ElementBase& a, const ElementBase& b);
     static std::uint16_t Bits(const ElementBase& e)
     {
         return e.m_KindBits != 0 ? e.m_KindBits : Compute(e);

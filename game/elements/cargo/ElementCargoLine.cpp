@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace Mirabon::Zovudedu::Core::Elements {
@@ -530,9 +531,15 @@ bool ElementCargoLine::AddElt(const std::shared_ptr<ElementBase>& elt)
 
 std::string ElementCargoLine::NewPieceID(const ElementBase& piece)
 {
+    // Built in place: every split of a piece names its new half here.
     const Platform::Core::TypeInfo* type = piece.GetTypeInfo();
-    std::string id = m_ID + ":" + (type != nullptr ? type->FullName() : piece.GetClassName()) +
-                     std::to_string(m_IDCount);
+    const std::string unnamed = type != nullptr ? std::string() : piece.GetClassName();
+    const std::string_view name = type != nullptr ? std::string_view(type->FullName()) : std::string_view(unnamed);
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, m_IDCount).ptr;
+    std::string id;
+    id.reserve(m_ID.size() + 1 + name.size() + static_cast<std::size_t>(end - digits));
+    id.append(m_ID).append(1, ':').append(name).append(digits, static_cast<std::size_t>(end - digits));
     ++m_IDCount;
     return id;
 }

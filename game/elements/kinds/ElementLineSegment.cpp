@@ -13,7 +13,8 @@ using Utilities::EqualityUtility;
 
 std::shared_ptr<ElementBase> ElementLineSegment::Clone() const
 {
-    auto clone = Make<ElementLineSegment>();
+    // Copy gives the clone this segment's skin: none is made before it.
+    auto clone = MakeForCopy<ElementLineSegment>();
     clone->Copy(*this);
     return clone;
 }

@@ -22,9 +22,9 @@ ElementPoint::ElementPoint(Vector2 pos, State state) : m_Pos(pos), m_SkinStateAt
 
 void ElementPoint::FinishConstruction()
 {
-    ElementBase::FinishConstruction();
-    // The base made the skin already; the point makes it once more, as its own
-    // constructor has always done, then puts it in the starting state.
+    // The skin is made once, by the point, then put in the starting state: a
+    // skin the base made first would be replaced before anything could see it.
+    FinishClass();
     CreateSkin();
     LastSkin = SkinManager::Instance().GetStyle();
     if (auto skin = GetSkinPnt()) {
