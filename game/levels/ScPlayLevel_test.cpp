@@ -1275,20 +1275,26 @@ TEST_F(BadgeBookScene, OpenedInTheMiddleOfALevelItsGoalBubblesShowWhatIsLeft)
     using Mirabon::Zovudedu::Core::Proofs::ComboGoalManager;
     ScPlayLevel& scene = OpenProofLevelWithoutBubbles();
     auto& goals = *scene.levelController->comboManager->goalManager;
-    goals.InitGoal({std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::TriIso, 3, -1)});
+    goals.InitGoal({std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::TriIso, 3, -1),
+                    std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::Tri, 1, -1)});
     scene.InitBubbleGoal();
     Book().InitBubbleGoal();
     Frames(80);
+    // One of three isosceles triangles made, and the one plain triangle: its goal is met.
     const auto made = ElementBase::Make<ElementShapeTriIso>(Vector2{412, 484}, Vector2{612, 484}, Vector2{512, 234},
                                                             ElementBase::State::Constructed);
     goals.ComputeGoalComplete(made, 1, false);
+    const auto plain = ElementBase::Make<ElementShapeTriBase>(Vector2{100, 700}, Vector2{300, 700}, Vector2{150, 560},
+                                                              ElementBase::State::Constructed);
+    goals.ComputeGoalComplete(plain, 1, false);
     Frames(60, 0.02);
     ASSERT_EQ(goals.comboGoals[0]->descriptor->crtNb, 1);
+    ASSERT_EQ(goals.comboGoals[1]->m_State, ComboGoalManager::GoalState::Won);
     Click(BookButtonPixel());
     ASSERT_TRUE(Book().IsOpened());
     Frames(10, 0.02);
     ASSERT_EQ(ActionBulleGoal::m_LGoalBubble.size(), 1u);
-    ASSERT_EQ(ActionBulleGoal::m_LGoalBubbleRedoriz.size(), 1u);
+    ASSERT_EQ(ActionBulleGoal::m_LGoalBubbleRedoriz.size(), 1u) << "the met goal's bubble is gone from the book too";
     EXPECT_EQ(ActionBulleGoal::m_LGoalBubble[0]->m_Count, 2);
     EXPECT_EQ(ActionBulleGoal::m_LGoalBubbleRedoriz[0]->m_Count, 2) << "two triangles left, as on the board";
 }
