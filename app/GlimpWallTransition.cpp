@@ -48,6 +48,9 @@ void BuildWall(GameObject& go)
         std::snprintf(path, sizeof path, "Transitions/GlimpWall/Num%02d", v);
         wall->numTextures.push_back(Platform::Render::Texture::Load(path));
     }
+    // Each column's creatures react with one of their sounds as they meet.
+    wall->onColumnMet = [](Mirabon::Transitions::GlimpWall::GlimpTransitioner& self, int value,
+                           Platform::Core::Vector3 position) { self.PlaySound(value, position); };
     // The columns start and stop gently.
     wall->introEase = Platform::Core::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     wall->outroEase = Platform::Core::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);

@@ -57,6 +57,7 @@
 
 #include "platform/async/CompletionSource.h"
 #include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "platform/os/Browser.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Resources.h"
@@ -67,6 +68,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -677,6 +679,51 @@ TEST_F(PlayScene, NextOpensTheNextLevelAndTheChaptersLastLevelSavesAndShowsItsBu
     EXPECT_EQ(Scene().chosenLevelId, "Ch1Segment") << "all won: the first level";
 }
 
+TEST_F(PlayScene, LeavingToAGameSceneLeftOutOfTheBuildIsNoErrorButAnUnknownSceneIs)
+{
+    const auto lineOf = [](const LogCapture& log, const std::string& fragment) -> const LogCapture::Line* {
+        for (const auto& line : log.lines()) {
+            if (line.message.find(fragment) != std::string::npos) {
+                return &line;
+            }
+        }
+        return nullptr;
+    };
+    // The opened scene's own start may log; only the scene change counts here.
+    const auto errors = [](const LogCapture& log) {
+        return std::count_if(log.lines().begin(), log.lines().end(), [](const LogCapture::Line& line) {
+            return line.type == static_cast<int>(Platform::Core::LogType::Error) &&
+                   line.message.find("Scene '") != std::string::npos;
+        });
+    };
+    {
+        ScPlayLevel& last = OpenProofLevel();
+        Win(0);
+        Frames(1);
+        ASSERT_NE(last.endLevelAction, nullptr);
+        LogCapture log;
+        TapButton("PlayNext");
+        const auto* line = lineOf(log, "Scene 'ScWorldMap' is not built: opening 'ScPlayLevel'");
+        ASSERT_NE(line, nullptr) << "no next level: the world map, and the play scene in its place";
+        EXPECT_EQ(line->type, static_cast<int>(Platform::Core::LogType::Log));
+        EXPECT_EQ(errors(log), 0);
+    }
+    {
+        LogCapture log;
+        PressBack();
+        const auto* line = lineOf(log, "Scene 'ScMenuLevel' is not built: opening 'ScPlayLevel'");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->type, static_cast<int>(Platform::Core::LogType::Log));
+        EXPECT_EQ(errors(log), 0);
+    }
+    LogCapture log;
+    Scene().LoadLevel("ScNoSuchScene", false);
+    Frames(2);
+    const auto* line = lineOf(log, "Scene 'ScNoSuchScene' is not built: opening 'ScPlayLevel'");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->type, static_cast<int>(Platform::Core::LogType::Error)) << "a name the game does not know";
+}
+
 TEST_F(PlayScene, EachEarnedStarSoundsOnceWhenItLandsAndUnearnedOnesStayAway)
 {
     ScPlayLevel& scene = Scene();
@@ -1219,6 +1266,37 @@ TEST_F(BadgeBookScene, TheOpeningTapIsNoOutsideTapAndReleasesCloseOnlyOnTheOverl
     EXPECT_TRUE(Book().IsOpened());
     Click(BookButtonPixel());
     EXPECT_FALSE(Book().IsOpened()) << "the book button closes it too";
+}
+
+TEST_F(BadgeBookScene, OpenedInTheMiddleOfALevelItsGoalBubblesShowWhatIsLeft)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Actions::ActionBulleGoal;
+    using Mirabon::Zovudedu::Core::Proofs::ComboGoalManager;
+    ScPlayLevel& scene = OpenProofLevelWithoutBubbles();
+    auto& goals = *scene.levelController->comboManager->goalManager;
+    goals.InitGoal({std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::TriIso, 3, -1),
+                    std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::Tri, 1, -1)});
+    scene.InitBubbleGoal();
+    Book().InitBubbleGoal();
+    Frames(80);
+    // One of three isosceles triangles made, and the one plain triangle: its goal is met.
+    const auto made = ElementBase::Make<ElementShapeTriIso>(Vector2{412, 484}, Vector2{612, 484}, Vector2{512, 234},
+                                                            ElementBase::State::Constructed);
+    goals.ComputeGoalComplete(made, 1, false);
+    const auto plain = ElementBase::Make<ElementShapeTriBase>(Vector2{100, 700}, Vector2{300, 700}, Vector2{150, 560},
+                                                              ElementBase::State::Constructed);
+    goals.ComputeGoalComplete(plain, 1, false);
+    Frames(60, 0.02);
+    ASSERT_EQ(goals.comboGoals[0]->descriptor->crtNb, 1);
+    ASSERT_EQ(goals.comboGoals[1]->m_State, ComboGoalManager::GoalState::Won);
+    Click(BookButtonPixel());
+    ASSERT_TRUE(Book().IsOpened());
+    Frames(10, 0.02);
+    ASSERT_EQ(ActionBulleGoal::m_LGoalBubble.size(), 1u);
+    ASSERT_EQ(ActionBulleGoal::m_LGoalBubbleRedoriz.size(), 1u) << "the met goal's bubble is gone from the book too";
+    EXPECT_EQ(ActionBulleGoal::m_LGoalBubble[0]->m_Count, 2);
+    EXPECT_EQ(ActionBulleGoal::m_LGoalBubbleRedoriz[0]->m_Count, 2) << "two triangles left, as on the board";
 }
 
 TEST_F(BadgeBookScene, OneSwipeOfAHundredPixelsTurnsOnePageAndShorterOnesNone)

@@ -19,13 +19,28 @@
 #include "platform/input/Input.h"
 #include "platform/render/Texture.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <string_view>
 
 namespace Mirabon::Zovudedu::Scenes {
 
 namespace {
 
 constexpr const char* PlayScene = "ScPlayLevel";
+
+// The game's own scenes: leaving to one that this build leaves out is a normal
+// path (the play scene stands in for it); any other name is a caller's fault.
+constexpr std::array<std::string_view, 15> GameScenes{
+    "Intro",         "ScLoading",   "ScWorldMap", "ScTower",          "ScMenuChapter",
+    "ScMenuLevel",   "ScPlayLevel", "ScVideoEnd", "ScParentsCorner",  "ScOption",
+    "ScAbout",       "ScEditor",    "ScTest",     "ScChapterEdition", "ScScreenShot"};
+
+bool IsGameScene(std::string_view name)
+{
+    return std::find(GameScenes.begin(), GameScenes.end(), name) != GameScenes.end();
+}
 
 } // namespace
 
@@ -109,7 +124,12 @@ void ScBase::LoadLevel(const std::string& scene, bool fade)
     }
     std::string target = scene;
     if (!Platform::Engine::SceneManager::IsRegistered(target)) {
-        Platform::Core::LogError("Scene '" + target + "' is not built: opening '" + PlayScene + "'");
+        const std::string message = "Scene '" + target + "' is not built: opening '" + PlayScene + "'";
+        if (IsGameScene(target)) {
+            Platform::Core::Log(message);
+        } else {
+            Platform::Core::LogError(message);
+        }
         target = PlayScene;
     }
     m_IsLeavingScene = true;

@@ -48,8 +48,9 @@ public:
     // Loads the back target, with the back sound when the flag is set.
     virtual void OnButtonBackClicked(bool playSound);
     void CallOnButtonBackPopupButtonClicked() { OnButtonBackClicked(true); }
-    // Ignored once the scene is being left. A scene the game does not have yet
-    // opens the play scene in its place, with a log line.
+    // Ignored once the scene is being left. A game scene this build leaves out
+    // opens the play scene in its place with a log line; an unknown name does
+    // too, logged as an error.
     void LoadLevel(const std::string& scene, bool fade);
     static void PlayClickButtonSound();
     // The device back key (Escape) went down in this frame.

@@ -221,6 +221,10 @@ Routine GlimpTransitioner::ColumnAnimation(int i, float time, bool isIntro)
     if (isIntro) {
         StartCoroutine(GlimpAnimation(down, downHidden, downShown, time, introEase));
         co_yield GlimpAnimation(up, upHidden, upShown, time, introEase);
+        if (onColumnMet && root && !root->IsDestroyed() && !up->IsDestroyed()) {
+            // The top creature's lower edge, where the bottom one reaches up to.
+            onColumnMet(*this, c, root->transform().TransformPoint({upShown.x, upShown.y, 0.0f}));
+        }
     } else {
         StartCoroutine(GlimpAnimation(down, downShown, downHidden, time, outroEase));
         co_yield GlimpAnimation(up, upShown, upHidden, time, outroEase);

@@ -51,6 +51,10 @@ public:
     std::shared_ptr<Platform::Audio::AudioClip> glimpTogetherSound;
     float glimpTogetherSoundVolume = 0.1f;
     float glimpReacSoundVolume = 0.05f;
+    // The scene data's event when a column's two creatures meet in the intro:
+    // the bottom creature's value and the world point where they touch. The
+    // wall's own sequence plays nothing; the scene data binds its sounds here.
+    std::function<void(GlimpTransitioner&, int value, Platform::Core::Vector3 position)> onColumnMet;
     // Linear unless the scene data gives curves.
     Ease introEase = Ease::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     Ease outroEase = Ease::Linear(0.0f, 0.0f, 1.0f, 1.0f);

@@ -164,6 +164,35 @@ TEST_F(GlimpWallTest, AWallOfTwentyColumnsCoversTheScreenAndTheOutroUncoversIt)
     EXPECT_EQ(Children(), 40) << "a new wall replaces the old one";
 }
 
+TEST_F(GlimpWallTest, EachColumnMeetingInTheIntroRaisesTheSceneDataEventOnce)
+{
+    loop.Step(kFrame);
+    Random::InitState(44);
+    struct Met {
+        int value;
+        Platform::Core::Vector3 at;
+        bool topArrived;
+    };
+    std::vector<Met> met;
+    wall->onColumnMet = [&met](GlimpTransitioner& self, int value, Platform::Core::Vector3 at) {
+        const auto i = met.size();
+        const float topY = self.numsUp[i]->transform().localPosition().y;
+        met.push_back({value, at, topY == self.GetShowY(10 - value, false)});
+    };
+    Run(wall->Intro({}));
+    ASSERT_EQ(met.size(), 20u) << "one per column";
+    const auto rootAt = wall->root->transform().position();
+    for (std::size_t i = 0; i < met.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(met[i].value, wall->numsDownValues[i].second) << "the bottom creature's value, left to right";
+        EXPECT_TRUE(met[i].topArrived) << "raised once the creatures have met";
+        EXPECT_FLOAT_EQ(met[i].at.x, rootAt.x + static_cast<float>(static_cast<int>(i) - 10));
+        EXPECT_FLOAT_EQ(met[i].at.y, rootAt.y - 5.0f + static_cast<float>(met[i].value)) << "where they touch";
+    }
+    Run(wall->Outro({}));
+    EXPECT_EQ(met.size(), 20u) << "the outro raises nothing";
+}
+
 TEST_F(GlimpWallTest, TheWalkBouncesOffOneAndNine)
 {
     struct Case {
