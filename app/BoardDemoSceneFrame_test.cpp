@@ -120,9 +120,9 @@ TEST_F(BoardSceneFrame, TheCopyIsTakenAgainOnlyWhenWhatItHoldsChanges)
     RetainedSpan::SetEnabled(false);
     const long long direct = FrameDraws();
     RetainedSpan::SetEnabled(true);
-    // Each frame copies once in place of the retained draws.
+    // Each frame copies in place of the retained draws (a copy is no draw).
     for (long long draws : cached) {
-        EXPECT_EQ(draws, direct - retained + 1);
+        EXPECT_EQ(draws, direct - retained);
     }
     // A zoom moves the construction: the run is drawn and taken once more, then copied again.
     GUIUtility::zoomFactor = 1.5f;

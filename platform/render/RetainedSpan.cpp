@@ -1,15 +1,16 @@
 #include "platform/render/RetainedSpan.h"
 
-#include "platform/render/Graphics.h"
-#include "platform/render/Material.h"
+#include "platform/core/Log.h"
+#include "platform/render/GlContext.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/ResolvedDraw.h"
 #include "platform/screen/Window.h"
 
 #include <GLES3/gl3.h>
+// After the core header, which it builds on.
+#include <GLES2/gl2ext.h>
 
-#include <array>
-#include <memory>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,12 @@ constexpr size_t MaxNotedDraws = 4096;
 
 struct SpanState {
     Mode mode = Mode::Closed;
-    std::shared_ptr<RenderTexture> texture;
+    // The copy: a texture in the screen's own channel order where the driver
+    // has one, so that copying in and out moves bytes and converts nothing.
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    int textureWidth = 0;
+    int textureHeight = 0;
     int width = 0;
     int height = 0;
     // The opening draws of the last frame the texture holds, and of this frame's
@@ -68,6 +74,76 @@ void Replay(SpanState& s)
     s.mode = Mode::Extend;
 }
 
+// The driver's preferred channel order for reading the screen: BGRA where it
+// stores the screen so and can make such textures, RGBA otherwise.
+GLenum ScreenOrder()
+{
+    static const GLenum order = [] {
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        if (extensions == nullptr || std::strstr(extensions, "GL_EXT_texture_format_BGRA8888") == nullptr) {
+            return static_cast<GLenum>(GL_RGBA);
+        }
+        GLint previous = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLint format = GL_RGBA;
+        glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+        return format == GL_BGRA_EXT ? static_cast<GLenum>(GL_BGRA_EXT) : static_cast<GLenum>(GL_RGBA);
+    }();
+    return order;
+}
+
+// A colour texture of the target's size behind a framebuffer; false when the
+// driver cannot draw into it.
+bool EnsureTexture(SpanState& s)
+{
+    if (s.framebuffer != 0 && s.textureWidth == s.width && s.textureHeight == s.height) {
+        return true;
+    }
+    if (s.texture == 0) {
+        glGenTextures(1, &s.texture);
+        glGenFramebuffers(1, &s.framebuffer);
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, s.texture);
+    const GLenum order = ScreenOrder();
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(order == GL_BGRA_EXT ? GL_BGRA_EXT : GL_RGBA8), s.width,
+                 s.height, 0, order, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.texture, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    RenderTexture::BindActiveForReading();
+    if (!complete) {
+        Core::LogError("The copy of unchanged drawing has no usable texture: every draw is made");
+        s.enabled = false;
+        return false;
+    }
+    s.textureWidth = s.width;
+    s.textureHeight = s.height;
+    return true;
+}
+
+// The whole of one framebuffer onto the other, pixel for pixel.
+void Copy(GLuint from, GLuint to, int width, int height)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    RenderTexture::BindActiveForReading();
+}
+
+GLuint ActiveFramebuffer()
+{
+    const auto active = RenderTexture::active();
+    return active ? active->Framebuffer() : 0;
+}
+
 // Copies the active target into the texture: the pixels the run made there,
 // byte for byte, so that copying them back equals drawing the run again.
 void Save(SpanState& s)
@@ -75,44 +151,25 @@ void Save(SpanState& s)
     if (s.retained == s.saved) {
         return;
     }
-    s.saved = s.retained;
-    if (s.retained == 0) {
+    s.saved = 0;
+    if (s.retained == 0 || !EnsureTexture(s)) {
         return;
     }
-    if (!s.texture || s.texture->width() != s.width || s.texture->height() != s.height) {
-        // Point sampling: the copy back reads each texel at its own centre.
-        s.texture = RenderTexture::Create(s.width, s.height, 0, FilterMode::Point);
-    }
-    const auto active = RenderTexture::active();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, active ? active->Framebuffer() : 0);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.texture->Framebuffer());
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, s.width, s.height, 0, 0, s.width, s.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    RenderTexture::BindActiveForReading();
+    s.saved = s.retained;
+    Copy(ActiveFramebuffer(), s.framebuffer, s.width, s.height);
     ++s.recordings;
 }
 
-// Copies the texture onto the active target, texel for pixel, alpha included.
-void PresentTexture(SpanState& s)
+// Copies the texture onto the active target.
+void PresentTexture(const SpanState& s)
 {
-    if (s.saved == 0 || !s.texture) {
+    if (s.saved == 0) {
         return;
     }
-    static const Material copy("Hidden/BlitCopy");
-    const Core::Color white = Core::Color::white();
-    ResolvedDraw quad;
-    if (!quad.Resolve(copy, Matrix4::identity(), {.mainTexture = s.texture, .blend = BlendMode::Opaque})) {
-        return;
+    Copy(s.framebuffer, ActiveFramebuffer(), s.width, s.height);
+    if (const auto active = RenderTexture::active()) {
+        active->MarkDrawn();
     }
-    const std::array<int, 4> viewport = quad.viewport;
-    quad.kind = ResolvedDraw::Kind::Triangles;
-    quad.viewport = {0, 0, s.width, s.height};
-    quad.vertices = {
-        {{-1, -1, 0}, {0, 0}, white}, {{1, -1, 0}, {1, 0}, white}, {{1, 1, 0}, {1, 1}, white},
-        {{-1, -1, 0}, {0, 0}, white}, {{1, 1, 0}, {1, 1}, white},  {{-1, 1, 0}, {0, 1}, white},
-    };
-    quad.Execute();
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
 void OnScreenUse(bool closing)
@@ -191,7 +248,14 @@ void RetainedSpan::Reset()
 {
     SpanState& s = State();
     s.mode = Mode::Closed;
-    s.texture.reset();
+    if (s.texture != 0 && HasGlContext()) {
+        glDeleteFramebuffers(1, &s.framebuffer);
+        glDeleteTextures(1, &s.texture);
+    }
+    s.texture = 0;
+    s.framebuffer = 0;
+    s.textureWidth = 0;
+    s.textureHeight = 0;
     s.width = 0;
     s.height = 0;
     s.saved = 0;

@@ -116,7 +116,7 @@ TEST_F(RetainingSpan, UnchangedOpeningDrawsAreCopiedAndTheFrameIsTheDirectOnePix
     for (int frame = 3; frame < 6; ++frame) {
         const long long before = Graphics::drawCalls();
         DrawFrame(frame);
-        EXPECT_EQ(Graphics::drawCalls() - before, 2) << "the copy and the moving quad";
+        EXPECT_EQ(Graphics::drawCalls() - before, 1) << "only the moving quad: the copy is no draw";
         EXPECT_TRUE(DirectMatches(frame));
     }
     EXPECT_EQ(RetainedSpan::recordings(), recordings) << "nothing the run holds changed";
