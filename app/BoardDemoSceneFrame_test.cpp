@@ -58,7 +58,7 @@ protected:
                                  << first / static_cast<size_t>(w) << ")";
     }
 
-    // Draws made by one frame, and the retained run after it.
+    // Draws made by one frame.
     long long FrameDraws()
     {
         const long long before = Graphics::drawCalls();
