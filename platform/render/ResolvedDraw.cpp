@@ -149,15 +149,11 @@ void ResolvedDraw::ResolveClearRect(int x, int y, int width, int height, Core::C
     clearRect = {x, y, width, height};
 }
 
-void ResolvedDraw::Execute(RenderTexture* target) const
+void ResolvedDraw::Execute() const
 {
-    if (target) {
-        glBindFramebuffer(GL_FRAMEBUFFER, target->Framebuffer());
-    } else {
-        RenderTexture::BindActiveForReading();
-        if (const auto active = RenderTexture::active()) {
-            active->MarkDrawn();
-        }
+    RenderTexture::BindActiveForReading();
+    if (const auto active = RenderTexture::active()) {
+        active->MarkDrawn();
     }
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     if (kind == Kind::Clear || kind == Kind::ClearRect) {

@@ -19,7 +19,6 @@ namespace Platform::Render {
 
 class Material;
 class Mesh;
-class RenderTexture;
 class Texture;
 struct DrawOptions;
 
@@ -47,8 +46,8 @@ struct ResolvedDraw {
     void ResolveMesh(Mesh& m);
     void ResolveClear(Core::Color color, bool depth);
     void ResolveClearRect(int x, int y, int width, int height, Core::Color color);
-    // Draws into the target's framebuffer, or the active target for none.
-    void Execute(RenderTexture* target = nullptr) const;
+    // Draws into the active target.
+    void Execute() const;
     // Meshes, textures or values that differ, or a different viewport: not the same draw.
     bool operator==(const ResolvedDraw& other) const;
     // Whether the draw reads the mesh or texture.
