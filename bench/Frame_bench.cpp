@@ -1,6 +1,7 @@
 // One frame of the game headless, the GPU waited for at the swap: the sample
 // construction board (backdrop, meshes, points, mask) beside the empty loop that
-// only clears and swaps, in the same run and the same offscreen driver. Counters:
+// only clears and swaps, in the same run and the same offscreen driver, the board
+// also with every draw made (copied:0). Counters:
 // the board frame over the empty one, the processor time of all threads per frame
 // (the software rasteriser's own threads included) and that over the empty
 // loop's, which a loaded machine moves less than the wall time, and the resident
@@ -16,6 +17,7 @@
 #include "platform/engine/World.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/RenderPipeline.h"
+#include "platform/render/RetainedSpan.h"
 #include "platform/screen/Window.h"
 
 #include "HeadlessBench.h"
@@ -89,8 +91,11 @@ void BM_EmptyFrame(benchmark::State& state)
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
+// The board with every draw made (the unchanged opening draws not copied) when
+// state.range(0) is 0: the same frame as before the copy, in the same run.
 void BM_BoardFrame(benchmark::State& state)
 {
+    Platform::Render::RetainedSpan::SetEnabled(state.range(0) != 0);
     Platform::Core::FrameLoop loop(std::make_shared<Platform::Core::RealClock>(), {.targetFrameRate = 0});
     loop.AddClient(g_Window);
     loop.AddClient(&Platform::Engine::World::Instance());
@@ -107,8 +112,9 @@ void BM_BoardFrame(benchmark::State& state)
     }
     Platform::Engine::World::Reset();
     Mirabon::Zovudedu::Skins::SkinManager::ResetInstance();
+    Platform::Render::RetainedSpan::SetEnabled(true);
 }
-BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_BoardFrame)->ArgName("copied")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 } // namespace
 

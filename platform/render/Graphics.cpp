@@ -1,112 +1,32 @@
 #include "platform/render/Graphics.h"
 
-#include "platform/core/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderTexture.h"
-#include "platform/render/Shader.h"
-#include "platform/render/Texture.h"
-
-#include <GLES3/gl3.h>
-
-#include <cstddef>
-#include <set>
+#include "platform/render/ResolvedDraw.h"
+#include "platform/render/RetainedSpan.h"
 
 namespace Platform::Render {
 
 namespace {
 
-long long g_DrawCalls = 0;
-unsigned int g_StreamVbo = 0;
-
-void SetBlend(BlendMode mode)
+// Reused from draw to draw: resolving allocates only while the scene grows.
+ResolvedDraw& Scratch()
 {
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    switch (mode) {
-    case BlendMode::Opaque:
-        glDisable(GL_BLEND);
-        break;
-    case BlendMode::Alpha:
-        glEnable(GL_BLEND);
-        // Colour blends by alpha; the target's alpha accumulates coverage.
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        break;
-    case BlendMode::Additive:
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        break;
-    }
+    static ResolvedDraw draw;
+    return draw;
 }
 
-void WarnMissingShader(const std::string& name)
+// Held back by an open retained span, or drawn now.
+void Submit(ResolvedDraw& draw)
 {
-    static std::set<std::string> warned;
-    if (warned.insert(name).second) {
-        Core::LogError("Shader not found: " + name);
+    if (!RetainedSpan::Take(draw)) {
+        draw.Execute();
     }
+    // What the draw read stays owned by its callers only.
+    draw.shader.reset();
+    draw.textures.clear();
 }
-
-// Program, parameters and blending of a material; false when it cannot draw.
-bool BindMaterial(const Material& material, const Matrix4& mvp, const DrawOptions& options)
-{
-    const auto shader = material.shader();
-    if (!shader) {
-        WarnMissingShader(material.shaderName());
-        return false;
-    }
-    if (!shader->Use()) {
-        return false;
-    }
-    int unit = 0;
-    for (const auto& u : shader->uniforms()) {
-        switch (u.kind) {
-        case Shader::UniformKind::Matrix:
-            glUniformMatrix4fv(u.location, 1, GL_FALSE, mvp.m.data());
-            break;
-        case Shader::UniformKind::Color: {
-            const Core::Color c = material.GetColor(u.name);
-            glUniform4f(u.location, c.r, c.g, c.b, c.a);
-            break;
-        }
-        case Shader::UniformKind::Float:
-            glUniform1f(u.location, material.GetFloat(u.name));
-            break;
-        case Shader::UniformKind::Texture: {
-            std::shared_ptr<Texture> t = (u.name == "_MainTex" && options.mainTexture) ? options.mainTexture
-                                                                                      : material.GetTexture(u.name);
-            if (!t) {
-                t = shader->DefaultTexture(u.name);
-            }
-            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-            glBindTexture(GL_TEXTURE_2D, t->NativeHandle());
-            glUniform1i(u.location, unit);
-            ++unit;
-            break;
-        }
-        case Shader::UniformKind::Other:
-            break;
-        }
-    }
-    glActiveTexture(GL_TEXTURE0);
-    SetBlend(options.blend.value_or(shader->blend()));
-    return true;
-}
-
-void SetAttributes()
-{
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, uv)));
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, color)));
-}
-
-// Draws into the active target; the viewport is the one its activation (or a
-// camera) set.
-void BindActiveTarget() { RenderTexture::BindActiveForReading(); }
 
 } // namespace
 
@@ -115,17 +35,12 @@ void Graphics::DrawMesh(Mesh& mesh, const Matrix4& mvp, const Material& material
     if (mesh.vertexCount() == 0 || mesh.triangles().empty()) {
         return;
     }
-    BindActiveTarget();
-    if (!BindMaterial(material, mvp, options)) {
+    ResolvedDraw& draw = Scratch();
+    if (!draw.Resolve(material, mvp, options)) {
         return;
     }
-    const int count = mesh.Bind();
-    if (count == 0) {
-        return;
-    }
-    SetAttributes();
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-    ++g_DrawCalls;
+    draw.ResolveMesh(mesh);
+    Submit(draw);
 }
 
 void Graphics::DrawTriangles(const std::vector<Vertex>& vertices, const Matrix4& mvp, const Material& material,
@@ -134,20 +49,13 @@ void Graphics::DrawTriangles(const std::vector<Vertex>& vertices, const Matrix4&
     if (vertices.size() < 3) {
         return;
     }
-    BindActiveTarget();
-    if (!BindMaterial(material, mvp, options)) {
+    ResolvedDraw& draw = Scratch();
+    if (!draw.Resolve(material, mvp, options)) {
         return;
     }
-    if (g_StreamVbo == 0) {
-        glGenBuffers(1, &g_StreamVbo);
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, g_StreamVbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STREAM_DRAW);
-    SetAttributes();
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 3 * 3));
-    ++g_DrawCalls;
+    draw.kind = ResolvedDraw::Kind::Triangles;
+    draw.vertices = vertices;
+    Submit(draw);
 }
 
 void Graphics::Blit(const std::shared_ptr<Texture>& source, const std::shared_ptr<RenderTexture>& destination,
@@ -170,20 +78,16 @@ void Graphics::Blit(const std::shared_ptr<Texture>& source, const std::shared_pt
 
 void Graphics::Clear(Core::Color c, bool depth)
 {
-    BindActiveTarget();
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(c.r, c.g, c.b, c.a);
-    glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+    ResolvedDraw& clear = Scratch();
+    clear.ResolveClear(c, depth);
+    Submit(clear);
 }
 
 void Graphics::ClearRect(int x, int y, int width, int height, Core::Color c)
 {
-    BindActiveTarget();
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, width, height);
-    glClearColor(c.r, c.g, c.b, c.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    ResolvedDraw& clear = Scratch();
+    clear.ResolveClearRect(x, y, width, height, c);
+    Submit(clear);
 }
 
 Matrix4 Graphics::ScreenSpace(float width, float height)
@@ -191,6 +95,6 @@ Matrix4 Graphics::ScreenSpace(float width, float height)
     return Matrix4::Ortho(0.0f, width, height, 0.0f, -1.0f, 1.0f);
 }
 
-long long Graphics::drawCalls() { return g_DrawCalls; }
+long long Graphics::drawCalls() { return ResolvedDraw::executed(); }
 
 } // namespace Platform::Render

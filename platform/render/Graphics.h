@@ -2,6 +2,8 @@
 // Immediate drawing into the active render target (RenderTexture::active, or the
 // screen): meshes and triangle lists through a material, blits and clears. The
 // cameras, line renderers, text meshes and the GUI pass all draw through here.
+// While a RetainedSpan is open, draws equal to the last frame's opening ones are
+// held back and their pixels copied in their place.
 
 #include "platform/core/Color.h"
 #include "platform/render/Matrix4.h"

@@ -1,6 +1,7 @@
 #include "platform/render/Mesh.h"
 
 #include "platform/render/GlContext.h"
+#include "platform/render/RetainedSpan.h"
 #include "platform/render/Vertex.h"
 
 #include <GLES3/gl3.h>
@@ -13,8 +14,15 @@ namespace Platform::Render {
 using Core::Vector2;
 using Core::Vector3;
 
+namespace {
+unsigned long long g_NextMeshSerial = 1;
+}
+
+Mesh::Mesh() : m_Serial(g_NextMeshSerial++) {}
+
 Mesh::~Mesh()
 {
+    RetainedSpan::WillChange(this);
     if (HasGlContext()) {
         if (m_Vbo != 0) {
             glDeleteBuffers(1, &m_Vbo);
@@ -27,6 +35,7 @@ Mesh::~Mesh()
 
 void Mesh::Clear()
 {
+    WillChange();
     m_Vertices.clear();
     m_UV.clear();
     m_Colors.clear();
@@ -36,26 +45,36 @@ void Mesh::Clear()
 
 void Mesh::SetVertices(std::vector<Vector3> v)
 {
+    WillChange();
     m_Vertices = std::move(v);
     m_Dirty = true;
 }
 
 void Mesh::SetUV(std::vector<Vector2> uv)
 {
+    WillChange();
     m_UV = std::move(uv);
     m_Dirty = true;
 }
 
 void Mesh::SetColors(std::vector<Core::Color> c)
 {
+    WillChange();
     m_Colors = std::move(c);
     m_Dirty = true;
 }
 
 void Mesh::SetTriangles(std::vector<int> t)
 {
+    WillChange();
     m_Triangles = std::move(t);
     m_Dirty = true;
+}
+
+void Mesh::WillChange()
+{
+    RetainedSpan::WillChange(this);
+    ++m_Revision;
 }
 
 Bounds Mesh::bounds() const

@@ -16,7 +16,7 @@ namespace Platform::Render {
 
 class Mesh {
 public:
-    Mesh() = default;
+    Mesh();
     ~Mesh();
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
@@ -50,6 +50,11 @@ public:
     // Indices out of range are dropped with their triangle when drawing.
     void SetTriangles(std::vector<int> t);
     int vertexCount() const { return static_cast<int>(m_Vertices.size()); }
+    // Unique to this mesh for the life of the program, unlike its address.
+    unsigned long long serial() const { return m_Serial; }
+    // Changes with every change of the data: a draw of this mesh under one
+    // revision looks the same under it.
+    unsigned revision() const { return m_Revision; }
 
     // Bounding box of the vertices.
     Bounds bounds() const;
@@ -60,6 +65,8 @@ public:
     int Bind();
 
 private:
+    // Before any change of the data: a drawing held back for later must not see it.
+    void WillChange();
     std::string m_Name;
     std::vector<Core::Vector3> m_Vertices;
     std::vector<Core::Vector2> m_UV;
@@ -69,6 +76,8 @@ private:
     unsigned int m_Ibo = 0;
     int m_IndexCount = 0;
     bool m_Dirty = true;
+    unsigned long long m_Serial;
+    unsigned m_Revision = 0;
 };
 
 // Shared by ribbons and line renderers: unit normals of a polyline, from the

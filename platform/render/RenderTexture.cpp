@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/GlContext.h"
+#include "platform/render/RetainedSpan.h"
 #include "platform/screen/Screen.h"
 #include "platform/screen/Window.h"
 
@@ -41,6 +42,10 @@ std::shared_ptr<RenderTexture> RenderTexture::active() { return Active(); }
 
 void RenderTexture::SetActive(std::shared_ptr<RenderTexture> target)
 {
+    // Drawing held back for the target being left lands on it first.
+    if (Active() != target) {
+        RetainedSpan::End();
+    }
     Active() = std::move(target);
     Bind(Active().get());
 }
@@ -138,6 +143,7 @@ Core::Color32 RenderTexture::GetPixel32(int x, int y) const
     }
     auto* self = const_cast<RenderTexture*>(this);
     Core::Color32 c;
+    RetainedSpan::End();
     glBindFramebuffer(GL_FRAMEBUFFER, self->Framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &c);
@@ -149,6 +155,7 @@ std::vector<Core::Color32> RenderTexture::ReadAll() const
 {
     auto* self = const_cast<RenderTexture*>(this);
     std::vector<Core::Color32> pixels(static_cast<size_t>(m_Width) * m_Height);
+    RetainedSpan::End();
     glBindFramebuffer(GL_FRAMEBUFFER, self->Framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, m_Width, m_Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -163,6 +170,7 @@ std::vector<Core::Color32> ReadActiveTarget(int& width, int& height)
     width = RenderTexture::ActiveWidth();
     height = RenderTexture::ActiveHeight();
     std::vector<Core::Color32> pixels(static_cast<size_t>(width) * height);
+    RetainedSpan::End();
     RenderTexture::BindActiveForReading();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

@@ -36,6 +36,8 @@ public:
     // for the drawing code of the platform.
     static void Bind(RenderTexture* target);
     static void BindActiveForReading();
+    // After drawing into this target: what samples it sees a new revision.
+    void MarkDrawn() { ++m_Revision; }
 
     // Single-pixel read straight from the GPU (bottom-left origin).
     Core::Color32 GetPixel32(int x, int y) const override;

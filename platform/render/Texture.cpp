@@ -4,6 +4,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/RetainedSpan.h"
 #include "platform/screen/Window.h"
 
 #include <GLES3/gl3.h>
@@ -223,15 +224,15 @@ void Texture::ClearCache() { Cache().clear(); }
 void Texture::SetFilterMode(FilterMode f)
 {
     m_Filter = f;
+    NoteChange();
     m_ParamsDirty = true;
-    ++m_Revision;
 }
 
 void Texture::SetWrapMode(TextureWrapMode w)
 {
     m_Wrap = w;
+    NoteChange();
     m_ParamsDirty = true;
-    ++m_Revision;
 }
 
 Core::Color32 Texture::GetPixel32(int x, int y) const
@@ -285,6 +286,8 @@ void Texture::ReadPixels(Core::Rect source, int destX, int destY)
         return;
     }
     DecodePending();
+    // Reads what is drawn so far, held-back drawing included.
+    RetainedSpan::End();
     std::vector<Core::Color32> block(static_cast<size_t>(w) * h);
     RenderTexture::BindActiveForReading();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -299,6 +302,12 @@ bool Texture::SaveAsPNG(const std::string& path) const
 {
     DecodePending();
     return SavePixelsAsPNG(m_Pixels, m_Width, m_Height, path);
+}
+
+void Texture::NoteChange()
+{
+    RetainedSpan::WillChange(this);
+    ++m_Revision;
 }
 
 void Texture::UploadParameters()

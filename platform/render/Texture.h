@@ -70,9 +70,9 @@ public:
     // Uploads the CPU pixels to the GPU.
     void Apply()
     {
+        NoteChange();
         m_Dirty = true;
         m_Opaque = -1;
-        ++m_Revision;
     }
     // Changes with every Apply and every change of the filter or wrap mode: what
     // was drawn from this texture under one revision looks the same under it.
@@ -92,6 +92,9 @@ public:
     virtual unsigned int NativeHandle();
 
 protected:
+    // Before the GPU copy changes: a drawing held back for later must not see
+    // it. Moves the revision on.
+    void NoteChange();
     void UploadParameters();
     // Rasterises the SVG this texture waits for, if any.
     void DecodePending() const;

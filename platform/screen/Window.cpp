@@ -76,6 +76,9 @@ Window::Window(WindowSettings settings) : m_Settings(std::move(settings)), m_Imp
 
 Window::~Window()
 {
+    if (s_BeforeScreenUse && s_Current == this) {
+        s_BeforeScreenUse(true);
+    }
     if (s_Current == this) {
         s_Current = nullptr;
     }
@@ -114,6 +117,9 @@ void Window::SetClearColor(float r, float g, float b, float a)
 
 void Window::ClearFrame()
 {
+    if (s_BeforeScreenUse) {
+        s_BeforeScreenUse(false);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, DrawableWidth(), DrawableHeight());
     glClearColor(m_Clear[0], m_Clear[1], m_Clear[2], m_Clear[3]);
@@ -157,6 +163,9 @@ bool Window::SaveScreenshot(const std::string& path)
     const int w = DrawableWidth();
     const int h = DrawableHeight();
     std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
+    if (s_BeforeScreenUse) {
+        s_BeforeScreenUse(false);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -182,6 +191,9 @@ bool Window::SaveScreenshot(const std::string& path)
 
 void Window::Present()
 {
+    if (s_BeforeScreenUse) {
+        s_BeforeScreenUse(false);
+    }
     if (!m_PendingScreenshot.empty()) {
         SaveScreenshot(m_PendingScreenshot);
         m_PendingScreenshot.clear();

@@ -28,6 +28,10 @@ public:
     Window& operator=(const Window&) = delete;
 
     static Window* Current() { return s_Current; }
+    // Run before the screen is cleared, read or presented (false), and before the
+    // window's GL context goes (true): a drawing layer that holds drawing back
+    // puts it on the screen, or drops its GL objects. One for the process.
+    static void SetBeforeScreenUse(void (*finish)(bool closing)) { s_BeforeScreenUse = finish; }
 
     // Event pump: application events become Application notifications, the rest
     // goes to the raw-event listeners (input, GUI text entry).
@@ -56,6 +60,7 @@ private:
     std::string m_PendingScreenshot;
     float m_Clear[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     static inline Window* s_Current = nullptr;
+    static inline void (*s_BeforeScreenUse)(bool closing) = nullptr;
 };
 
 } // namespace Platform::Screen

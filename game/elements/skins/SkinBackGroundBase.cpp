@@ -6,6 +6,7 @@
 
 #include "platform/gui/GUI.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/RetainedSpan.h"
 #include "platform/render/Texture.h"
 #include "platform/screen/Screen.h"
 
@@ -65,6 +66,9 @@ void SkinBackGroundBase::DrawBackGround()
         m_BackGroundLayer.Record([&] { PaintBackGround(tint, blend); });
         m_RecordedLook = look;
     }
+    // The copy replaces every pixel: what the pass draws over it unchanged from
+    // the last frame is copied with it.
+    Platform::Render::RetainedSpan::Begin();
     m_BackGroundLayer.Present();
     // As after painting it: the GUI colour is left white.
     GUI::SetColor(Color::white());

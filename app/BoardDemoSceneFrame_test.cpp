@@ -1,0 +1,137 @@
+// The sample board's frame drawn with its unchanged opening draws copied from
+// the last frames: the same pixels as drawing every draw, frame after frame,
+// while the board animates and after it changes.
+#include "BoardSceneTest.h"
+
+#include "game/foundation/utilities/GUIUtility.h"
+
+#include "platform/engine/World.h"
+#include "platform/input/KeyCode.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/RetainedSpan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Mirabon::Zovudedu::Utilities::GUIUtility;
+using Platform::Render::Graphics;
+using Platform::Render::RetainedSpan;
+
+class BoardSceneFrame : public Demo::Testing::BoardSceneTest {
+protected:
+    void TearDown() override
+    {
+        RetainedSpan::SetEnabled(true);
+        GUIUtility::zoomFactor = 1.0f;
+        GUIUtility::zoomPosition = {512.0f, 384.0f};
+        BoardSceneTest::TearDown();
+    }
+
+    // The frame just drawn against the same GUI pass drawn again directly.
+    void ExpectSameAsDrawnDirectly(const std::string& when)
+    {
+        int w = 0;
+        int h = 0;
+        const auto cached = Platform::Render::ReadActiveTarget(w, h);
+        RetainedSpan::SetEnabled(false);
+        Platform::Engine::World::Instance().GUI();
+        const auto direct = Platform::Render::ReadActiveTarget(w, h);
+        RetainedSpan::SetEnabled(true);
+        ASSERT_EQ(cached.size(), direct.size());
+        size_t differing = 0;
+        size_t first = 0;
+        for (size_t i = 0; i < cached.size(); ++i) {
+            const auto a = cached[i];
+            const auto b = direct[i];
+            if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) {
+                if (differing++ == 0) {
+                    first = i;
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0u) << when << ": first at (" << first % static_cast<size_t>(w) << ", "
+                                 << first / static_cast<size_t>(w) << ")";
+    }
+
+    // Draws made by one frame.
+    long long FrameDraws()
+    {
+        const long long before = Graphics::drawCalls();
+        loop->Step(kFrame);
+        return Graphics::drawCalls() - before;
+    }
+};
+
+TEST_F(BoardSceneFrame, CopiedOpeningDrawsLookExactlyAsDrawnWhileTheBoardAnimatesAndChanges)
+{
+    using Platform::Input::KeyCode;
+    for (int i = 0; i < 6; ++i) {
+        loop->Step(kFrame);
+        ExpectSameAsDrawnDirectly("still frame " + std::to_string(i));
+    }
+    EXPECT_GT(RetainedSpan::retainedDraws(), 0);
+    // The night look, then the markers dancing in it.
+    script.Key(KeyCode::Space);
+    Play(2);
+    ExpectSameAsDrawnDirectly("night look");
+    script.Key(KeyCode::M);
+    for (int i = 0; i < 6; ++i) {
+        loop->Step(kFrame);
+        ExpectSameAsDrawnDirectly("dancing markers " + std::to_string(i));
+    }
+    // New elements: the circle's radii.
+    script.Key(KeyCode::C);
+    Play(2);
+    ExpectSameAsDrawnDirectly("radii");
+    // Back to the day look, zoomed in and panned.
+    script.Key(KeyCode::Space);
+    Play(2);
+    ExpectSameAsDrawnDirectly("day look");
+    GUIUtility::zoomFactor = 1.5f;
+    GUIUtility::zoomPosition = {420.0f, 300.0f};
+    for (int i = 0; i < 3; ++i) {
+        loop->Step(kFrame);
+        ExpectSameAsDrawnDirectly("zoomed " + std::to_string(i));
+    }
+    // A tap on the board makes a point.
+    script.Click({300.0f, 300.0f});
+    Play(20);
+    ExpectSameAsDrawnDirectly("new point");
+}
+
+TEST_F(BoardSceneFrame, TheCopyIsTakenAgainOnlyWhenWhatItHoldsChanges)
+{
+    loop->Steps(5, kFrame);
+    // The backdrop and the construction under the blinking faces.
+    const int retained = RetainedSpan::retainedDraws();
+    ASSERT_GT(retained, 10);
+    const long long recordings = RetainedSpan::recordings();
+    std::vector<long long> cached;
+    for (int i = 0; i < 8; ++i) {
+        cached.push_back(FrameDraws());
+    }
+    EXPECT_EQ(RetainedSpan::recordings(), recordings);
+    EXPECT_EQ(RetainedSpan::retainedDraws(), retained);
+    RetainedSpan::SetEnabled(false);
+    const long long direct = FrameDraws();
+    RetainedSpan::SetEnabled(true);
+    // Each frame copies in place of the retained draws (a copy is no draw).
+    for (long long draws : cached) {
+        EXPECT_EQ(draws, direct - retained);
+    }
+    // A zoom moves the construction: the run is drawn and taken once more, then copied again.
+    GUIUtility::zoomFactor = 1.5f;
+    loop->Steps(3, kFrame);
+    EXPECT_GT(RetainedSpan::recordings(), recordings);
+    const long long again = RetainedSpan::recordings();
+    loop->Steps(8, kFrame);
+    EXPECT_EQ(RetainedSpan::recordings(), again);
+    EXPECT_GT(RetainedSpan::retainedDraws(), 10);
+}
+
+} // namespace

@@ -1,0 +1,319 @@
+#include "platform/render/RetainedSpan.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/ResolvedDraw.h"
+#include "platform/screen/Window.h"
+
+#include <GLES3/gl3.h>
+// After the core header, which it builds on.
+#include <GLES2/gl2ext.h>
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace Platform::Render {
+
+namespace {
+
+// Skip: the draws so far equal the ones the texture holds and are held back.
+// Extend: every draw so far is on the target, and the next ones that equal the
+// last frame's are noted as the run. Direct: the run ended; draws are only noted.
+enum class Mode { Closed, Skip, Extend, Direct };
+
+// A frame with more draws than this notes no more of them: the rest draws as usual.
+constexpr size_t MaxNotedDraws = 4096;
+
+struct SpanState {
+    Mode mode = Mode::Closed;
+    // The copy: a texture in the screen's own channel order where the driver
+    // has one, so that copying in and out moves bytes and converts nothing.
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    int width = 0;
+    int height = 0;
+    // The opening draws of the last frame the texture holds, and of this frame's
+    // the run so far (on the target, or held back in Skip).
+    size_t saved = 0;
+    size_t retained = 0;
+    std::vector<ResolvedDraw> previous;
+    size_t previousCount = 0;
+    std::vector<ResolvedDraw> current;
+    size_t count = 0;
+    long long recordings = 0;
+    bool enabled = true;
+};
+
+SpanState& State()
+{
+    static SpanState state;
+    return state;
+}
+
+void Note(SpanState& s, const ResolvedDraw& draw)
+{
+    if (s.count < s.current.size()) {
+        s.current[s.count] = draw;
+    } else {
+        s.current.push_back(draw);
+    }
+    ++s.count;
+}
+
+// The held-back draws go onto the target after all, as they would have.
+void Replay(SpanState& s)
+{
+    for (size_t i = 0; i < s.count; ++i) {
+        s.current[i].Execute();
+    }
+    s.retained = s.count;
+    s.mode = Mode::Extend;
+}
+
+// The driver's preferred channel order for reading the screen: BGRA where it
+// stores the screen so and can make such textures, RGBA otherwise.
+GLenum ScreenOrder()
+{
+    static const GLenum order = [] {
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        if (extensions == nullptr || std::strstr(extensions, "GL_EXT_texture_format_BGRA8888") == nullptr) {
+            return static_cast<GLenum>(GL_RGBA);
+        }
+        GLint previous = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLint format = GL_RGBA;
+        glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+        return format == GL_BGRA_EXT ? static_cast<GLenum>(GL_BGRA_EXT) : static_cast<GLenum>(GL_RGBA);
+    }();
+    return order;
+}
+
+// A colour texture of the target's size behind a framebuffer; false when the
+// driver cannot draw into it.
+bool EnsureTexture(SpanState& s)
+{
+    if (s.framebuffer != 0 && s.textureWidth == s.width && s.textureHeight == s.height) {
+        return true;
+    }
+    if (s.texture == 0) {
+        glGenTextures(1, &s.texture);
+        glGenFramebuffers(1, &s.framebuffer);
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, s.texture);
+    const GLenum order = ScreenOrder();
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(order == GL_BGRA_EXT ? GL_BGRA_EXT : GL_RGBA8), s.width,
+                 s.height, 0, order, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.texture, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    RenderTexture::BindActiveForReading();
+    if (!complete) {
+        Core::LogError("The copy of unchanged drawing has no usable texture: every draw is made");
+        s.enabled = false;
+        return false;
+    }
+    s.textureWidth = s.width;
+    s.textureHeight = s.height;
+    return true;
+}
+
+// The whole of one framebuffer onto the other, pixel for pixel.
+void Copy(GLuint from, GLuint to, int width, int height)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    RenderTexture::BindActiveForReading();
+}
+
+GLuint ActiveFramebuffer()
+{
+    const auto active = RenderTexture::active();
+    return active ? active->Framebuffer() : 0;
+}
+
+// Copies the active target into the texture: the pixels the run made there,
+// byte for byte, so that copying them back equals drawing the run again.
+void Save(SpanState& s)
+{
+    if (s.retained == s.saved) {
+        return;
+    }
+    s.saved = 0;
+    if (s.retained == 0 || !EnsureTexture(s)) {
+        return;
+    }
+    s.saved = s.retained;
+    Copy(ActiveFramebuffer(), s.framebuffer, s.width, s.height);
+    ++s.recordings;
+}
+
+// Copies the texture onto the active target.
+void PresentTexture(const SpanState& s)
+{
+    if (s.saved == 0) {
+        return;
+    }
+    Copy(s.framebuffer, ActiveFramebuffer(), s.width, s.height);
+    if (const auto active = RenderTexture::active()) {
+        active->MarkDrawn();
+    }
+}
+
+void OnScreenUse(bool closing)
+{
+    if (closing) {
+        RetainedSpan::Reset();
+    } else {
+        RetainedSpan::End();
+    }
+}
+
+} // namespace
+
+void RetainedSpan::Begin()
+{
+    End();
+    SpanState& s = State();
+    if (!s.enabled) {
+        return;
+    }
+    Screen::Window::SetBeforeScreenUse(&OnScreenUse);
+    const int w = RenderTexture::ActiveWidth();
+    const int h = RenderTexture::ActiveHeight();
+    if (w != s.width || h != s.height) {
+        s.width = w;
+        s.height = h;
+        s.saved = 0;
+        s.previousCount = 0;
+    }
+    s.count = 0;
+    s.retained = 0;
+    s.mode = s.saved > 0 ? Mode::Skip : Mode::Extend;
+}
+
+void RetainedSpan::End()
+{
+    SpanState& s = State();
+    if (s.mode == Mode::Closed) {
+        return;
+    }
+    if (s.mode == Mode::Skip) {
+        // The frame's draws ended inside the texture's run: it holds too much.
+        Replay(s);
+    }
+    if (s.mode == Mode::Extend) {
+        Save(s);
+    }
+    s.mode = Mode::Closed;
+    std::swap(s.previous, s.current);
+    s.previousCount = s.count;
+    s.count = 0;
+    // Draws that are no longer compared keep no texture alive.
+    for (size_t i = s.previousCount; i < s.previous.size(); ++i) {
+        s.previous[i].shader.reset();
+        s.previous[i].textures.clear();
+    }
+    for (auto& d : s.current) {
+        d.shader.reset();
+        d.textures.clear();
+    }
+}
+
+bool RetainedSpan::open() { return State().mode != Mode::Closed; }
+
+void RetainedSpan::SetEnabled(bool enabled)
+{
+    End();
+    State().enabled = enabled;
+}
+
+int RetainedSpan::retainedDraws() { return static_cast<int>(State().saved); }
+
+long long RetainedSpan::recordings() { return State().recordings; }
+
+void RetainedSpan::Reset()
+{
+    SpanState& s = State();
+    s.mode = Mode::Closed;
+    if (s.texture != 0 && HasGlContext()) {
+        glDeleteFramebuffers(1, &s.framebuffer);
+        glDeleteTextures(1, &s.texture);
+    }
+    s.texture = 0;
+    s.framebuffer = 0;
+    s.textureWidth = 0;
+    s.textureHeight = 0;
+    s.width = 0;
+    s.height = 0;
+    s.saved = 0;
+    s.retained = 0;
+    s.previous.clear();
+    s.previousCount = 0;
+    s.current.clear();
+    s.count = 0;
+}
+
+bool RetainedSpan::Take(const ResolvedDraw& draw)
+{
+    SpanState& s = State();
+    switch (s.mode) {
+    case Mode::Closed:
+        return false;
+    case Mode::Skip:
+        if (s.count < s.saved && draw == s.previous[s.count]) {
+            Note(s, draw);
+            if (s.count == s.saved) {
+                PresentTexture(s);
+                s.retained = s.count;
+                s.mode = Mode::Extend;
+            }
+            return true;
+        }
+        Replay(s);
+        [[fallthrough]];
+    case Mode::Extend:
+        if (s.count < s.previousCount && draw == s.previous[s.count]) {
+            Note(s, draw);
+            s.retained = s.count;
+            return false;
+        }
+        Save(s);
+        s.mode = Mode::Direct;
+        [[fallthrough]];
+    case Mode::Direct:
+        if (s.count < MaxNotedDraws) {
+            Note(s, draw);
+        }
+        return false;
+    }
+    return false;
+}
+
+void RetainedSpan::WillChange(const void* input)
+{
+    SpanState& s = State();
+    if (s.mode != Mode::Skip) {
+        return;
+    }
+    for (size_t i = 0; i < s.count; ++i) {
+        if (s.current[i].Reads(input)) {
+            Replay(s);
+            return;
+        }
+    }
+}
+
+} // namespace Platform::Render

@@ -1,0 +1,48 @@
+#pragma once
+// The opening run of a frame's drawing that is the same as the last frame's,
+// kept as a copy of the target's pixels and copied back instead of rasterised
+// again.
+//
+// The owner of a layer that replaces every pixel of the active target opens the
+// span right before drawing it. From there every draw and clear of Graphics is
+// compared, in order, with the last frame's: the run of draws equal to the last
+// frame's (same program, values, textures and their revisions, mesh and its
+// revision, vertices, blending, viewport) is drawn on the target as usual and its
+// pixels copied once; while the next frames open with the same run, its draws are
+// held back and the copy goes onto the target in their place. The first draw
+// that differs ends the run for the frame: it and the rest draw as usual.
+// Held-back draws keep what they read: a mesh or texture about to change, a
+// change of target, a read of the target and the screen's clear and swap all put
+// the held-back draws (or the copy) on the target first. The frame is exactly the
+// one drawn directly: draws are neither reordered nor dropped, only replaced by
+// the very pixels they made.
+
+namespace Platform::Render {
+
+struct ResolvedDraw;
+
+class RetainedSpan {
+public:
+    // Opens the span on the active target (ending one still open); the next draw
+    // must replace every pixel of the target.
+    static void Begin();
+    // Puts held-back drawing on the target and closes the span; nothing when none is open.
+    static void End();
+    static bool open();
+    // Off, Begin opens nothing: every draw is made directly (tests and the frame
+    // statistics compare the two). On by default.
+    static void SetEnabled(bool enabled);
+    // Draws the copy holds, and how often the target was copied into it.
+    static int retainedDraws();
+    static long long recordings();
+    // Forgets the texture and the last frame's draws (their GL context goes).
+    static void Reset();
+
+    // --- for the drawing code of the platform ---
+    // True when the open span holds the draw back: the caller does not make it.
+    static bool Take(const ResolvedDraw& draw);
+    // Before a mesh or texture changes or goes: held-back draws that read it run now.
+    static void WillChange(const void* input);
+};
+
+} // namespace Platform::Render

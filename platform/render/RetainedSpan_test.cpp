@@ -1,0 +1,231 @@
+#include "platform/render/RetainedSpan.h"
+
+#include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture.h"
+#include "platform/render/Vertex.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Platform::Render;
+using Platform::Core::Color;
+using Platform::Core::Color32;
+using Platform::Core::Vector3;
+
+namespace {
+
+// A frame on the screen: an opaque backdrop, then a translucent filtered quad, a
+// mesh and another quad over it, then a quad that moves every frame.
+struct RetainingSpan : ::testing::Test {
+    RetainingSpan()
+    {
+        RenderTexture::SetActive(nullptr);
+        RetainedSpan::Reset();
+        texture = Texture::Create(4, 4, FilterMode::Bilinear);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                texture->SetPixel32(x, y, {static_cast<unsigned char>(60 * x), static_cast<unsigned char>(70 * y), 200,
+                                           static_cast<unsigned char>(90 + 40 * x)});
+            }
+        }
+        texture->Apply();
+        mesh = std::make_shared<Mesh>();
+        mesh->SetVertices({{-0.7f, -0.7f, 0}, {0.6f, -0.5f, 0}, {0.1f, 0.8f, 0}});
+        mesh->SetColors({{1, 0, 0, 0.6f}, {0, 1, 0, 0.5f}, {0, 0, 1, 0.7f}});
+        mesh->SetTriangles({0, 1, 2});
+        tinted.SetColor({0.9f, 0.7f, 1.0f, 0.8f});
+    }
+    ~RetainingSpan() override
+    {
+        RetainedSpan::SetEnabled(true);
+        RetainedSpan::Reset();
+        RenderTexture::SetActive(nullptr);
+    }
+
+    static std::vector<Vertex> Quad(float x0, float y0, float x1, float y1, Color c = Color::white())
+    {
+        return {{{x0, y0, 0}, {0, 0}, c}, {{x1, y0, 0}, {1, 0}, c}, {{x1, y1, 0}, {1, 1}, c},
+                {{x0, y0, 0}, {0, 0}, c}, {{x1, y1, 0}, {1, 1}, c}, {{x0, y1, 0}, {0, 1}, c}};
+    }
+
+    // `between` runs after the mesh's draw, before the last two quads.
+    void DrawFrame(int frame, const std::function<void(int)>& between = {})
+    {
+        RetainedSpan::Begin();
+        Graphics::DrawTriangles(Quad(-1, -1, 1, 1, {0.2f, 0.3f, 0.4f, 1}), Matrix4::identity(), copy,
+                                {.mainTexture = Texture::White(), .blend = {}});
+        Graphics::DrawTriangles(Quad(-0.9f, -0.8f, 0.7f, 0.9f), Matrix4::identity(), tinted,
+                                {.mainTexture = texture, .blend = {}});
+        Graphics::DrawMesh(*mesh, Matrix4::identity(), vertexColours);
+        if (between) {
+            between(frame);
+        }
+        Graphics::DrawTriangles(Quad(0.2f, 0.1f, 0.9f, 0.6f, {1, 1, 1, 0.5f}), Matrix4::identity(), vertexColours,
+                                {.mainTexture = texture, .blend = {}});
+        const float x = -0.5f + 0.05f * static_cast<float>(frame % 7);
+        Graphics::DrawTriangles(Quad(x, -0.3f, x + 0.4f, 0.3f), Matrix4::identity(), tinted,
+                                {.mainTexture = texture, .blend = {}});
+        RetainedSpan::End();
+    }
+
+    // The frame with the span, then again drawn directly: the same pixels.
+    ::testing::AssertionResult SameAsDirect(int frame, const std::function<void(int)>& between = {})
+    {
+        DrawFrame(frame, between);
+        return DirectMatches(frame, between);
+    }
+    // The frame on the screen against the frame drawn again directly.
+    ::testing::AssertionResult DirectMatches(int frame, const std::function<void(int)>& between = {})
+    {
+        int w = 0;
+        int h = 0;
+        const auto retained = ReadActiveTarget(w, h);
+        RetainedSpan::SetEnabled(false);
+        Graphics::Clear({1, 0, 1, 1});
+        DrawFrame(frame, between);
+        const auto direct = ReadActiveTarget(w, h);
+        RetainedSpan::SetEnabled(true);
+        if (retained == direct) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "frame " << frame << " differs from drawing directly";
+    }
+
+    std::shared_ptr<Texture> texture;
+    std::shared_ptr<Mesh> mesh;
+    Material copy{"Hidden/BlitCopy"};
+    Material tinted{"Anims/Shader/ActionShowTextureBlend"};
+    Material vertexColours{"Unlit/Transparent"};
+};
+
+TEST_F(RetainingSpan, UnchangedOpeningDrawsAreCopiedAndTheFrameIsTheDirectOnePixelForPixel)
+{
+    // The first frame draws everything, the second takes the run, the rest copy it.
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(SameAsDirect(frame));
+    }
+    EXPECT_EQ(RetainedSpan::retainedDraws(), 4);
+    const long long recordings = RetainedSpan::recordings();
+    for (int frame = 3; frame < 6; ++frame) {
+        const long long before = Graphics::drawCalls();
+        DrawFrame(frame);
+        EXPECT_EQ(Graphics::drawCalls() - before, 1) << "only the moving quad: the copy is no draw";
+        EXPECT_TRUE(DirectMatches(frame));
+    }
+    EXPECT_EQ(RetainedSpan::recordings(), recordings) << "nothing the run holds changed";
+
+    // A change of the target's size starts over.
+    int w = 0;
+    int h = 0;
+    ReadActiveTarget(w, h);
+    auto small = RenderTexture::Create(w / 2, h / 2);
+    RenderTexture::SetActive(small);
+    DrawFrame(0);
+    EXPECT_EQ(RetainedSpan::retainedDraws(), 0);
+}
+
+TEST_F(RetainingSpan, EveryInputOfARetainedDrawEndsTheRunWhereItChanges)
+{
+    // Each change, made between frames, shortens the run to the draws before it.
+    struct Case {
+        std::string what;
+        std::function<void(RetainingSpan&)> change;
+        int retainedAfter;
+    };
+    const std::vector<Case> cases = {
+        {"mesh data", [](RetainingSpan& t) { t.mesh->SetColors({{0, 1, 1, 0.6f}, {1, 1, 0, 0.5f}, {1, 0, 1, 0.7f}}); }, 2},
+        {"texture pixels",
+         [](RetainingSpan& t) {
+             t.texture->SetPixel32(1, 1, {255, 255, 255, 255});
+             t.texture->Apply();
+         },
+         1},
+        {"texture filter", [](RetainingSpan& t) { t.texture->SetFilterMode(FilterMode::Point); }, 1},
+        {"material colour", [](RetainingSpan& t) { t.tinted.SetColor({0.5f, 1, 1, 0.5f}); }, 1},
+    };
+    int frame = 0;
+    for (const auto& c : cases) {
+        for (int i = 0; i < 3; ++i) {
+            DrawFrame(frame++);
+        }
+        ASSERT_EQ(RetainedSpan::retainedDraws(), 4) << c.what;
+        c.change(*this);
+        EXPECT_TRUE(SameAsDirect(frame++)) << c.what;
+        EXPECT_EQ(RetainedSpan::retainedDraws(), c.retainedAfter) << c.what;
+    }
+}
+
+TEST_F(RetainingSpan, HeldBackDrawsLandBeforeWhatTheyReadChangesBeforeATargetSwitchAndBeforeAReadBack)
+{
+    for (int frame = 0; frame < 3; ++frame) {
+        DrawFrame(frame);
+    }
+    ASSERT_EQ(RetainedSpan::retainedDraws(), 4);
+    // Changed after its held-back draw and drawn again: the held-back draw shows
+    // the old data, as drawn directly. The direct frame starts from the old data too.
+    const auto vertices = mesh->vertices();
+    const auto pixels = texture->GetPixels32();
+    const auto restore = [&] {
+        mesh->SetVertices(vertices);
+        texture->SetPixels32(pixels);
+        texture->Apply();
+    };
+    const std::vector<std::function<void(int)>> changes = {
+        [&](int frame) {
+            mesh->SetVertices({{-0.2f, -0.9f, 0}, {0.9f, frame % 2 ? 0.2f : 0.4f, 0}, {-0.9f, 0.5f, 0}});
+            Graphics::DrawMesh(*mesh, Matrix4::identity(), vertexColours);
+        },
+        [&](int frame) {
+            texture->SetPixel32(2, 2, {static_cast<unsigned char>(50 * frame), 0, 0, 255});
+            texture->Apply();
+        },
+    };
+    int frame = 3;
+    for (const auto& change : changes) {
+        for (int i = 0; i < 3; ++i) {
+            DrawFrame(frame++);
+        }
+        ASSERT_EQ(RetainedSpan::retainedDraws(), 4);
+        DrawFrame(frame, change);
+        restore();
+        EXPECT_TRUE(DirectMatches(frame, change));
+        restore();
+        ++frame;
+    }
+    // Another target in the middle of the frame.
+    const auto other = RenderTexture::Create(8, 8);
+    const auto drawElsewhere = [&](int) {
+        RenderTexture::SetActive(other);
+        Graphics::Clear({0, 1, 0, 1});
+        RenderTexture::SetActive(nullptr);
+    };
+    for (int i = 0; i < 3; ++i, ++frame) {
+        EXPECT_TRUE(SameAsDirect(frame, drawElsewhere));
+    }
+    // A read of the screen in the middle of the frame sees the held-back draws.
+    std::vector<Color32> seen;
+    const auto readBack = [&](int) {
+        int w = 0;
+        int h = 0;
+        seen = ReadActiveTarget(w, h);
+    };
+    for (int i = 0; i < 3; ++i, ++frame) {
+        DrawFrame(frame, readBack);
+    }
+    // The read ends the span: the run is the draws before it.
+    ASSERT_EQ(RetainedSpan::retainedDraws(), 3);
+    DrawFrame(frame, readBack);
+    const auto retainedSeen = seen;
+    RetainedSpan::SetEnabled(false);
+    DrawFrame(frame, readBack);
+    EXPECT_EQ(retainedSeen, seen);
+}
+
+} // namespace
