@@ -40,6 +40,9 @@ struct SpanState {
     // the run so far (on the target, or held back in Skip).
     size_t saved = 0;
     size_t retained = 0;
+    // The last frame's run: a run is copied only once it held for two frames,
+    // so that drawing that changes every frame pays for no copies.
+    size_t lastRetained = 0;
     std::vector<ResolvedDraw> previous;
     size_t previousCount = 0;
     std::vector<ResolvedDraw> current;
@@ -151,6 +154,14 @@ void Save(SpanState& s)
     if (s.retained == s.saved) {
         return;
     }
+    if (s.retained != s.lastRetained) {
+        // Not yet steady. A longer run still opens with what the texture holds
+        // (this frame presented it); a shorter one does not.
+        if (s.retained < s.saved) {
+            s.saved = 0;
+        }
+        return;
+    }
     s.saved = 0;
     if (s.retained == 0 || !EnsureTexture(s)) {
         return;
@@ -218,6 +229,7 @@ void RetainedSpan::End()
         Save(s);
     }
     s.mode = Mode::Closed;
+    s.lastRetained = s.retained;
     std::swap(s.previous, s.current);
     s.previousCount = s.count;
     s.count = 0;
@@ -242,6 +254,8 @@ void RetainedSpan::SetEnabled(bool enabled)
 
 int RetainedSpan::retainedDraws() { return static_cast<int>(State().saved); }
 
+int RetainedSpan::lastRun() { return static_cast<int>(State().lastRetained); }
+
 long long RetainedSpan::recordings() { return State().recordings; }
 
 void RetainedSpan::Reset()
@@ -260,6 +274,7 @@ void RetainedSpan::Reset()
     s.height = 0;
     s.saved = 0;
     s.retained = 0;
+    s.lastRetained = 0;
     s.previous.clear();
     s.previousCount = 0;
     s.current.clear();

@@ -8,9 +8,11 @@
 // compared, in order, with the last frame's: the run of draws equal to the last
 // frame's (same program, values, textures and their revisions, mesh and its
 // revision, vertices, blending, viewport) is drawn on the target as usual and its
-// pixels copied once; while the next frames open with the same run, its draws are
-// held back and the copy goes onto the target in their place. The first draw
-// that differs ends the run for the frame: it and the rest draw as usual.
+// pixels copied once two frames in a row opened with it (a run that changes
+// every frame, as while a stroke is drawn, is never copied); while the next
+// frames open with the same run, its draws are held back and the copy goes onto
+// the target in their place. The first draw that differs ends the run for the
+// frame: it and the rest draw as usual.
 // Held-back draws keep what they read: a mesh or texture about to change, a
 // change of target, a read of the target and the screen's clear and swap all put
 // the held-back draws (or the copy) on the target first. The frame is exactly the
@@ -34,6 +36,9 @@ public:
     static void SetEnabled(bool enabled);
     // Draws the copy holds, and how often the target was copied into it.
     static int retainedDraws();
+    // The length of the last frame's run of draws equal to the frame before's;
+    // a run is copied once two frames in a row had it.
+    static int lastRun();
     static long long recordings();
     // Forgets the texture and the last frame's draws (their GL context goes).
     static void Reset();

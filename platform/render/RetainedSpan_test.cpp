@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -158,7 +159,8 @@ TEST_F(RetainingSpan, EveryInputOfARetainedDrawEndsTheRunWhereItChanges)
         ASSERT_EQ(RetainedSpan::retainedDraws(), 4) << c.what;
         c.change(*this);
         EXPECT_TRUE(SameAsDirect(frame++)) << c.what;
-        EXPECT_EQ(RetainedSpan::retainedDraws(), c.retainedAfter) << c.what;
+        EXPECT_EQ(RetainedSpan::lastRun(), c.retainedAfter) << c.what;
+        EXPECT_EQ(RetainedSpan::retainedDraws(), 0) << c.what << ": the shorter run has not held yet";
     }
 }
 
@@ -226,6 +228,31 @@ TEST_F(RetainingSpan, HeldBackDrawsLandBeforeWhatTheyReadChangesBeforeATargetSwi
     RetainedSpan::SetEnabled(false);
     DrawFrame(frame, readBack);
     EXPECT_EQ(retainedSeen, seen);
+}
+
+TEST_F(RetainingSpan, ARunThatGrowsEveryFrameIsCopiedOnlyOnceItHolds)
+{
+    // As while a stroke is drawn: every frame one more draw equals the last
+    // frame's. Copying each new run would cost a full-screen copy a frame.
+    const auto strokes = [](int limit) {
+        return [limit](int frame) {
+            for (int i = 0; i < std::min(frame, limit); ++i) {
+                const float x = -0.9f + 0.1f * static_cast<float>(i);
+                Graphics::DrawTriangles(Quad(x, 0.5f, x + 0.08f, 0.7f, {0.1f, 0.9f, 0.2f, 0.7f}), Matrix4::identity(),
+                                        Material("Unlit/Transparent"), {.mainTexture = Texture::White(), .blend = {}});
+            }
+        };
+    };
+    const long long start = RetainedSpan::recordings();
+    for (int frame = 0; frame < 6; ++frame) {
+        EXPECT_TRUE(SameAsDirect(frame, strokes(100)));
+    }
+    EXPECT_EQ(RetainedSpan::recordings(), start) << "no run held for two frames";
+    for (int frame = 6; frame < 10; ++frame) {
+        EXPECT_TRUE(SameAsDirect(frame, strokes(6)));
+    }
+    EXPECT_EQ(RetainedSpan::recordings(), start + 1) << "the steady run is copied once";
+    EXPECT_EQ(RetainedSpan::retainedDraws(), 3 + 6 + 1);
 }
 
 } // namespace
