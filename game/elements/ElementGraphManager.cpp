@@ -1578,6 +1578,7 @@ void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint3
             cells[2 * i] = 0;
             cells[2 * i + 1] = kCarrierCells - 1;
         }
+        ChainSpan(span, cells);
         m_CarrierSpans.push_back(span);
         return;
     }
@@ -1606,7 +1607,42 @@ void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint3
         cells[2 * i] = static_cast<std::int16_t>(none ? 1.0f : low);
         cells[2 * i + 1] = static_cast<std::int16_t>(none ? 0.0f : high);
     }
+    ChainSpan(span, cells);
     m_CarrierSpans.push_back(span);
+}
+
+void ElementGraphManager::ChainSpan(CarrierSpan& span, const std::int16_t* cells)
+{
+    const auto held = [&](int i) { return cells[2 * i] <= cells[2 * i + 1]; };
+    int low = 0;
+    while (low < kCarrierCells && !held(low)) {
+        ++low;
+    }
+    int high = kCarrierCells - 1;
+    while (high >= low && !held(high)) {
+        --high;
+    }
+    span.low = static_cast<std::int16_t>(low);
+    span.high = static_cast<std::int16_t>(high);
+    // Rounding far out could break the run; such a line is then tested column
+    // by column.
+    bool lowUp = true;
+    bool lowDown = true;
+    bool highUp = true;
+    bool highDown = true;
+    for (int i = low; i < high; ++i) {
+        const std::int16_t* here = cells + 2 * i;
+        const std::int16_t* next = here + 2;
+        if (!held(i + 1) || next[0] > here[1] + 1 || here[0] > next[1] + 1) {
+            span.chained = false;
+            return;
+        }
+        lowUp = lowUp && next[0] >= here[0];
+        lowDown = lowDown && next[0] <= here[0];
+        highUp = highUp && next[1] >= here[1];
+        highDown = highDown && next[1] <= here[1];
+    }
+    span.chained = (lowUp || lowDown) && (highUp || highDown);
 }
 
 const std::vector<std::uint32_t>& ElementGraphManager::CarrierCell(std::size_t x, std::size_t y) const
@@ -1671,6 +1707,17 @@ bool ElementGraphManager::CarriersInBox(Vector2 low, Vector2 high, std::vector<s
         const auto& along = span.shallow ? columns : rows;
         const auto& across = span.shallow ? rows : columns;
         const std::int16_t* cells = m_CarrierSpanCells.data() + span.first;
+        if (span.chained) {
+            // The rows covered over the box's columns run from the lower to the
+            // higher of its end columns' spans.
+            const int a = std::max(static_cast<int>(along[0]), static_cast<int>(span.low));
+            const int b = std::min(static_cast<int>(along[1]), static_cast<int>(span.high));
+            if (a <= b && std::min(cells[2 * a], cells[2 * b]) <= static_cast<int>(across[1]) &&
+                std::max(cells[2 * a + 1], cells[2 * b + 1]) >= static_cast<int>(across[0])) {
+                positions.push_back(span.position);
+            }
+            continue;
+        }
         for (std::size_t i = along[0]; i <= along[1]; ++i) {
             if (cells[2 * i] <= static_cast<int>(across[1]) && cells[2 * i + 1] >= static_cast<int>(across[0])) {
                 positions.push_back(span.position);

@@ -367,11 +367,19 @@ private:
     // Where a carrier's support line runs through the cells: from `first` in
     // m_CarrierSpanCells, the lowest and highest row it covers in each column
     // (in each row the columns, when it runs more up than across).
+    // `chained` when the columns (rows) the line covers are one run from `low` to
+    // `high` whose spans each only rise or only fall and meet or touch the next:
+    // then over any run of columns the line covers one run of rows, read from
+    // the two end columns' spans.
     struct CarrierSpan {
         std::uint32_t position = 0;
         std::uint32_t first = 0;
         bool shallow = true;
+        bool chained = false;
+        std::int16_t low = 1;
+        std::int16_t high = 0;
     };
+    static void ChainSpan(CarrierSpan& span, const std::int16_t* cells);
     // The cell's carriers, brought up to date with the carriers indexed since.
     const std::vector<std::uint32_t>& CarrierCell(std::size_t x, std::size_t y) const;
 

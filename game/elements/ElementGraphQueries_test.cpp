@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace {
@@ -362,6 +364,61 @@ TEST_F(GraphQueryTest, GoalPointsBeyondTheGridAreTouchedByTheLinesThroughThem)
     graph.AddElt(ElementBase::Make<ElementLine>(far, far + Vector2{1000, 500}, State::Starter), 0, true, false);
     EXPECT_EQ(beyond->GetState(), State::TargetComplete) << "both lines pass through it";
     EXPECT_EQ(within->GetState(), State::Target2);
+}
+
+TEST_F(GraphQueryTest, CarriersInABoxAreThoseOfItsCells)
+{
+    // Lines of every direction (flat, steep, axis-aligned, nearly so), some
+    // through points far beyond the board, and segments filed on carriers.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> pos(-300.0f, 1300.0f);
+    std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
+    const std::vector<std::pair<Vector2, Vector2>> fixed{
+        {{0, 500}, {1000, 500}},       {{500, 0}, {500, 1000}},        {{0, 0}, {1000, 1000}},
+        {{0, 1000}, {1000, 0}},        {{0, 100}, {1000, 100.5f}},     {{100, 0}, {100.5f, 1000}},
+        {{-1800, 0}, {3000, 40}},      {{0, -1900}, {20, 3500}},       {{2500, 2500}, {2600, 2400}},
+        {{-4000, -4000}, {-3000, -3990}}};
+    for (const auto& [a, b] : fixed) {
+        graph.AddElt(ElementBase::Make<ElementLine>(a, b, State::Starter), 0, true, false);
+    }
+    for (int i = 0; i < 60; ++i) {
+        const Vector2 a{pos(random), pos(random)};
+        const float t = angle(random);
+        const Vector2 b = a + Vector2{std::cos(t), std::sin(t)} * 150.0f;
+        if (i % 2 == 0) {
+            graph.AddElt(ElementBase::Make<ElementLine>(a, b, State::Starter), 0, true, false);
+        } else {
+            AddSeg(a, b);
+        }
+    }
+    // The answer for one cell is the carriers covering that cell: a box's answer
+    // must be the carriers of its cells, each once, in list order.
+    const auto cellsOf = [&](Vector2 low, Vector2 high) {
+        std::vector<std::uint32_t> all;
+        std::vector<std::uint32_t> one;
+        for (float x = std::floor(low.x / 32.0f) * 32.0f; x <= high.x; x += 32.0f) {
+            for (float y = std::floor(low.y / 32.0f) * 32.0f; y <= high.y; y += 32.0f) {
+                EXPECT_TRUE(graph.CarriersInBox({x + 8.0f, y + 8.0f}, {x + 24.0f, y + 24.0f}, one));
+                all.insert(all.end(), one.begin(), one.end());
+            }
+        }
+        std::sort(all.begin(), all.end());
+        all.erase(std::unique(all.begin(), all.end()), all.end());
+        return all;
+    };
+    std::uniform_real_distribution<float> side(1.0f, 700.0f);
+    std::vector<std::uint32_t> found;
+    std::size_t hits = 0;
+    for (int k = 0; k < 150; ++k) {
+        const Vector2 low{pos(random), pos(random)};
+        const Vector2 high = low + Vector2{side(random), k % 3 == 0 ? 1.0f : side(random)};
+        ASSERT_TRUE(graph.CarriersInBox(low, high, found));
+        EXPECT_EQ(found, cellsOf(low, high)) << "box " << low.x << "," << low.y << " " << high.x << "," << high.y;
+        hits += found.size();
+    }
+    EXPECT_GT(hits, 150u) << "the boxes meet carriers";
+    // Beyond the window the index cannot tell.
+    EXPECT_FALSE(graph.CarriersInBox({-2100, 0}, {0, 10}, found));
 }
 
 } // namespace

@@ -57,17 +57,21 @@ std::optional<std::string> ReadWholeFile(const fs::path& p)
     return ss.str();
 }
 
-// A resource path must stay inside its root.
+// A resource path must stay inside its root: not absolute, no ".." part. Read
+// from the text itself, the way a POSIX path splits: every asset miss passes
+// here, and building a path object cost more than the rest of the lookup.
 bool IsSafeRelative(const std::string& path)
 {
-    const fs::path p(path);
-    if (p.is_absolute()) {
+    if (!path.empty() && path.front() == '/') {
         return false;
     }
-    for (const auto& part : p) {
-        if (part == "..") {
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (path.compare(start, end - start, "..") == 0) {
             return false;
         }
+        start = end + 1;
     }
     return true;
 }

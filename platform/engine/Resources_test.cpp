@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 using namespace Platform::Engine;
 namespace fs = std::filesystem;
@@ -61,4 +63,24 @@ TEST_F(ResourcesTest, MissingOrEscapingPathsGiveNothingAndALogLine)
     EXPECT_TRUE(log.Contains("LD/Missing"));
     EXPECT_FALSE(Resources::LoadText("../etc/passwd").has_value());
     EXPECT_FALSE(Resources::FindFile("/etc/passwd", AssetKind::Any).has_value());
+}
+
+TEST_F(ResourcesTest, OnlyPathsInsideTheRootAreLookedUp)
+{
+    // "LD/Book.json" exists: found however the separators are written.
+    for (const std::string path : {"LD/Book", "LD//Book", "./LD/Book", "LD/./Book"}) {
+        EXPECT_TRUE(Resources::FindFile(path, AssetKind::Text).has_value()) << path;
+    }
+    // Dots inside a name are not a ".." part.
+    Write("LD/..x.json", "dots");
+    Write("LD/x...json", "dots");
+    EXPECT_TRUE(Resources::FindFile("LD/..x", AssetKind::Text).has_value());
+    EXPECT_TRUE(Resources::FindFile("LD/x..", AssetKind::Text).has_value());
+    // A ".." part anywhere, or an absolute path, is refused even when the file
+    // it names exists.
+    const std::vector<std::string> outside{"..", "../LD/Book", "LD/..", "LD/Level/../Book", "LD/Level/../../x",
+                                           "/" + root.string() + "/LD/Book", root.string() + "/LD/Book"};
+    for (const std::string& path : outside) {
+        EXPECT_FALSE(Resources::FindFile(path, AssetKind::Text).has_value()) << path;
+    }
 }
