@@ -26,9 +26,9 @@ void AgeGatePopUp::OnDestroy()
     SetButtonsWaiting(false);
 }
 
-void AgeGatePopUp::Open(PassThroughAction _Action)
+void AgeGatePopUp::Open(PassThroughAction action)
 {
-    m_Action = std::move(_Action);
+    m_Action = std::move(action);
     m_StartInputTime.reset();
     m_IsOpened = true;
     SetButtonsWaiting(true);

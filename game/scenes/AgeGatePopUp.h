@@ -35,7 +35,7 @@ public:
     void OnDestroy() override;
 
     // Opens the gate with the action it guards.
-    void Open(PassThroughAction _Action);
+    void Open(PassThroughAction action);
     // Closed, no hold, no action; the screen's buttons answer again once the
     // pointer is lifted.
     void Reset();
