@@ -6,6 +6,7 @@
 #include "game/elements/ElementKind.h"
 #include "game/elements/ElementLengthManager.h"
 #include "game/elements/ElementMacaronManager.h"
+#include "game/elements/NumberedId.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/picking/ElementCollisionColorManager.h"
 #include "game/elements/cargo/ElementCargoBase.h"
@@ -36,7 +37,6 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -222,15 +222,8 @@ void ElementGraphManager::TestElementAddes()
 void ElementGraphManager::GiveNextID(ElementBase& elt)
 {
     Changed();
-    // The class name and the count, built in place: every element and crossing
-    // point is named here.
     const Platform::Core::TypeInfo* type = elt.GetTypeInfo();
-    const std::string_view name = type != nullptr ? std::string_view(type->Name()) : std::string_view("ElementBase");
-    char digits[16];
-    const char* end = std::to_chars(digits, digits + sizeof digits, idCount).ptr;
-    std::string id;
-    id.reserve(name.size() + static_cast<std::size_t>(end - digits));
-    id.append(name).append(digits, static_cast<std::size_t>(end - digits));
+    std::string id = NumberedId({type != nullptr ? std::string_view(type->Name()) : "ElementBase"}, idCount);
     const std::string previous = std::move(elt.m_ID);
     elt.SetID(std::move(id));
     ++idCount;

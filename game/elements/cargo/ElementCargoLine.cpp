@@ -4,6 +4,7 @@
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
+#include "game/elements/NumberedId.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineHalf.h"
@@ -14,7 +15,6 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace Mirabon::Zovudedu::Core::Elements {
@@ -531,15 +531,11 @@ bool ElementCargoLine::AddElt(const std::shared_ptr<ElementBase>& elt)
 
 std::string ElementCargoLine::NewPieceID(const ElementBase& piece)
 {
-    // Built in place: every split of a piece names its new half here.
+    // Every split of a piece names its new half here.
     const Platform::Core::TypeInfo* type = piece.GetTypeInfo();
     const std::string unnamed = type != nullptr ? std::string() : piece.GetClassName();
-    const std::string_view name = type != nullptr ? std::string_view(type->FullName()) : std::string_view(unnamed);
-    char digits[16];
-    const char* end = std::to_chars(digits, digits + sizeof digits, m_IDCount).ptr;
-    std::string id;
-    id.reserve(m_ID.size() + 1 + name.size() + static_cast<std::size_t>(end - digits));
-    id.append(m_ID).append(1, ':').append(name).append(digits, static_cast<std::size_t>(end - digits));
+    std::string id = NumberedId(
+        {m_ID, ":", type != nullptr ? std::string_view(type->FullName()) : std::string_view(unnamed)}, m_IDCount);
     ++m_IDCount;
     return id;
 }
