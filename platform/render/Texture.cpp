@@ -5,6 +5,7 @@
 #include "platform/render/GlContext.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/RetainedSpan.h"
+#include "platform/render/SvgBands.h"
 #include "platform/screen/Window.h"
 
 #include <GLES3/gl3.h>
@@ -13,8 +14,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <utility>
 
 namespace Platform::Render {
@@ -101,6 +104,21 @@ std::optional<std::pair<int, int>> SvgPixelSize(const std::string& file)
     return std::make_pair(w, h);
 }
 
+// Large SVG pictures (backdrops) decode in bands on several threads.
+std::optional<SvgPixels> DecodeLargeSvg(const std::string& file)
+{
+    if (file.size() < 4 || file.compare(file.size() - 4, 4, ".svg") != 0) {
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return RasterizeSvgInBands(text.str());
+}
+
 } // namespace
 
 Texture::Texture(int width, int height, FilterMode filter)
@@ -155,6 +173,12 @@ std::vector<std::shared_ptr<Texture>> Texture::LoadAll(const std::string& folder
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& filePath)
 {
+    if (auto banded = DecodeLargeSvg(filePath)) {
+        auto t = std::make_shared<Texture>(banded->width, banded->height, FilterMode::Bilinear);
+        t->m_Pixels = std::move(banded->pixels);
+        t->SetName(filePath);
+        return t;
+    }
     SDL_Surface* loaded = IMG_Load(filePath.c_str());
     if (!loaded) {
         Core::LogError("Texture could not be read: " + filePath + " (" + IMG_GetError() + ")");
