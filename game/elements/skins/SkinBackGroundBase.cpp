@@ -63,6 +63,14 @@ void SkinBackGroundBase::DrawBackGround()
     }
     const BackGroundLook look{m_TexBackGround, m_TexBackGround->revision(), tint, StandardScreenOnDevice()};
     if (look != m_RecordedLook || !m_BackGroundLayer.FitsActiveTarget()) {
+        // A look drawn for the first time is painted directly: a recording pays
+        // for itself only from the next frame on, and the first frame of a start
+        // or of a level would pay for both.
+        if (look != m_PaintedLook) {
+            m_PaintedLook = look;
+            PaintBackGround(tint, blend);
+            return;
+        }
         m_BackGroundLayer.Record([&] { PaintBackGround(tint, blend); });
         m_RecordedLook = look;
     }

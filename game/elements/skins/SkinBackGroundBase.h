@@ -75,6 +75,8 @@ private:
     void PaintBackGround(const Platform::Core::Color& tint, bool blend) const;
     Platform::Render::LayerCache m_BackGroundLayer;
     BackGroundLook m_RecordedLook;
+    // The last look painted without its recording.
+    BackGroundLook m_PaintedLook;
 };
 
 } // namespace Mirabon::Zovudedu::Skins

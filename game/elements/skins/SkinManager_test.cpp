@@ -234,7 +234,7 @@ TEST_F(BackgroundDrawing, OnlyAnOpaqueBackdropShownOverTheWholeScreenCoversIt)
     EXPECT_FALSE(door.CoversScreen()) << "the door fades";
 }
 
-TEST_F(BackgroundDrawing, ACoveringBackdropIsDrawnOnceThenCopiedUntilItsTextureOrTintChanges)
+TEST_F(BackgroundDrawing, ACoveringBackdropIsPaintedThenRecordedOnceThenCopiedUntilItsLookChanges)
 {
     using Platform::Render::Graphics;
     auto texture = Platform::Render::Texture::Create(16, 16, Platform::Render::FilterMode::Bilinear);
@@ -271,7 +271,10 @@ TEST_F(BackgroundDrawing, ACoveringBackdropIsDrawnOnceThenCopiedUntilItsTextureO
     auto want = reference(Mode::Normal);
     Frame f = frame();
     EXPECT_EQ(f.pixels, want);
-    EXPECT_EQ(f.draws, 2) << "drawn into the layer, copied from it";
+    EXPECT_EQ(f.draws, 1) << "a new look is painted directly";
+    f = frame();
+    EXPECT_EQ(f.pixels, want);
+    EXPECT_EQ(f.draws, 2) << "seen again: drawn into the layer, copied from it";
     Platform::Gui::GUI::SetColor({0.5f, 0.5f, 0.5f, 1});
     f = frame();
     EXPECT_EQ(f.pixels, want);
@@ -283,14 +286,20 @@ TEST_F(BackgroundDrawing, ACoveringBackdropIsDrawnOnceThenCopiedUntilItsTextureO
     want = reference(Mode::Normal);
     f = frame();
     EXPECT_EQ(f.pixels, want) << "a changed texture is drawn again";
+    EXPECT_EQ(f.draws, 1);
+    f = frame();
+    EXPECT_EQ(f.pixels, want);
     EXPECT_EQ(f.draws, 2);
 
     background.SetEditorDisplayMode(Mode::Rubber);
     want = reference(Mode::Rubber);
     f = frame();
     EXPECT_EQ(f.pixels, want) << "a new tint is drawn again";
-    EXPECT_EQ(f.draws, 2);
+    EXPECT_EQ(f.draws, 1);
     EXPECT_EQ(frame().pixels, want);
+    f = frame();
+    EXPECT_EQ(f.pixels, want);
+    EXPECT_EQ(f.draws, 1) << "copied from the recording";
 
     // A backdrop that lets the frame show through is drawn as it is, every frame.
     texture->SetPixel32(0, 0, {0, 0, 0, 128});
