@@ -1,6 +1,6 @@
-// The shipped translations against the one list of keys (Std/Text/Keys): English
-// and French carry every key, the other languages only listed keys, each file
-// parses cleanly, and a translation uses the same placeholders as English.
+// The shipped translations against the one list of keys (Std/Text/Keys): every
+// language carries every key and no other, each file parses cleanly, and a
+// translation uses the same placeholders as English.
 
 #include "game/foundation/text/TextManager.h"
 #include "game/foundation/text/TranslationParser.h"
@@ -78,11 +78,11 @@ TEST(TranslationFiles, EveryFileAgainstTheKeyList)
             EXPECT_TRUE(keys.contains(key)) << "not in the key list: " << key;
         }
         EXPECT_TRUE(present.contains("LanguageName"));
-        if (language == TextManager::Language::English || language == TextManager::Language::French) {
-            EXPECT_EQ(present, keys);
-        }
-        if (language == TextManager::Language::English) {
-            english = dictionary;
+        EXPECT_EQ(present, keys);
+        if (english.empty()) {
+            const auto englishAsset = Resources::LoadText("Std/Text/Trad_en-US");
+            ASSERT_TRUE(englishAsset.has_value());
+            english = TranslationParser::parse(englishAsset->text);
         }
         for (const auto& [key, value] : dictionary) {
             if (english.contains(key)) {
@@ -92,7 +92,7 @@ TEST(TranslationFiles, EveryFileAgainstTheKeyList)
     }
 }
 
-TEST(TranslationFiles, EnglishAndFrenchLoadWithoutComplaint)
+TEST(TranslationFiles, EveryLanguageLoadsWithoutComplaint)
 {
     TextManager::ResetForTesting();
     Scenes::AppStatusManager::ResetForTesting();
@@ -100,8 +100,7 @@ TEST(TranslationFiles, EnglishAndFrenchLoadWithoutComplaint)
     TextManager::m_Inst();
     for (const auto& line : log.lines()) {
         EXPECT_EQ(line.message.find("No text found"), std::string::npos) << line.message;
-        EXPECT_EQ(line.message.find("Dictionary English "), std::string::npos) << line.message;
-        EXPECT_EQ(line.message.find("Dictionary Fran\xC3\xA7" "ais "), std::string::npos) << line.message;
+        EXPECT_EQ(line.message.find("missing key"), std::string::npos) << line.message;
     }
     Scenes::AppStatusManager::SetCurrentLanguage(TextManager::Language::French);
     EXPECT_EQ(TextManager::Get("LanguageName"), "Fran\xC3\xA7" "ais");
