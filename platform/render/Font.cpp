@@ -8,7 +8,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <vector>
 
 namespace Platform::Render {
@@ -154,6 +156,10 @@ int RunWidth(const Run& run)
 
 struct Font::Impl {
     std::string path;
+    // The whole file, read once and shared by every size: FreeType then reads
+    // glyph metrics from memory, not by a seek and a read of the file each time
+    // (which the spread-out ideographs of a large font would cost at every measure).
+    mutable std::string data;
     mutable std::map<int, TTF_Font*> sizes;
     mutable std::map<std::pair<int, std::string>, std::shared_ptr<Texture>> lines;
     bool broken = false;
@@ -167,9 +173,17 @@ struct Font::Impl {
         if (broken || !EnsureTtf()) {
             return nullptr;
         }
-        TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+        if (data.empty()) {
+            std::ifstream in(path, std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            data = bytes.str();
+        }
+        SDL_RWops* memory = data.empty() ? nullptr : SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+        TTF_Font* f = memory ? TTF_OpenFontRW(memory, 1, size) : nullptr;
         if (!f) {
-            Core::LogError("Font could not be opened: " + path + " (" + TTF_GetError() + ")");
+            const std::string why = data.empty() ? std::string("the file cannot be read") : TTF_GetError();
+            Core::LogError("Font could not be opened: " + path + " (" + why + ")");
             const_cast<Impl*>(this)->broken = true;
             return nullptr;
         }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include <unistd.h>
@@ -45,6 +46,19 @@ TEST(Fonts, TheGamesFontsAreFoundByResourcePath)
     Platform::Testing::LogCapture log;
     EXPECT_EQ(Font::Load("Std/Font/None"), nullptr);
     EXPECT_TRUE(log.Contains("Font not found: Std/Font/None"));
+
+    // A file that is no font, or none at all, is a log line and no text.
+    const auto dir = std::filesystem::temp_directory_path() / ("zov-font-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    { std::ofstream(dir / "Bad.ttf") << "not a font"; }
+    for (const auto& file : {dir / "Bad.ttf", dir / "Gone.ttf"}) {
+        Font bad(file.string());
+        EXPECT_FALSE(bad.valid()) << file;
+        EXPECT_EQ(bad.MeasureWidth("Hi", 20), 0.0f);
+        EXPECT_EQ(bad.LineTexture("Hi", 20), nullptr);
+        EXPECT_TRUE(log.Contains("Font could not be opened: " + file.string())) << file;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Fonts, WidthGrowsWithLengthAndSize)
