@@ -2,6 +2,9 @@
 // A TrueType or OpenType font found by resource path, usable at any pixel size.
 // Lines of text are rendered once per size and string into white textures whose
 // alpha is the glyph coverage (the string cache); drawing tints them.
+// Characters the font lacks (Kana, Han, Hangul in the game's Latin fonts) are
+// measured and drawn with the fallback font "Std/Font/Fallback" at the same size,
+// on the same baseline, so that measuring, wrapping and drawing agree.
 
 #include <memory>
 #include <string>

@@ -4,6 +4,8 @@
 #include "game/foundation/actions/ActionSerie.h"
 #include "game/foundation/actions/TimedActionsTestSupport.h"
 #include "game/foundation/drawing/FontManager.h"
+#include "game/foundation/text/TextManager.h"
+#include "game/scenes/AppStatusManager.h"
 
 #include "platform/gui/GUI.h"
 
@@ -171,6 +173,56 @@ TEST_F(ShowText, TranslationKeyIsLookedUpUnlessTheTextIsLiteral)
     const float translated = LitPixels().bounds.width;
     EXPECT_GT(translated, 0.0f);
     EXPECT_LT(translated, literal * 0.8f);
+}
+
+TEST_F(ShowText, JapaneseKoreanAndChineseNamesDrawTheirOwnGlyphs)
+{
+    using Language = Mirabon::Zovudedu::Localization::TextManager::Language;
+    Frame(1.0);
+    struct Case {
+        Language language;
+        std::vector<std::string> characters;
+    } cases[] = {
+        {Language::Japanese, {"日", "本", "語"}},
+        {Language::Korean, {"한", "국", "어"}},
+        {Language::ChineseTraditional, {"繁", "體", "中", "文"}},
+    };
+    for (const auto& c : cases) {
+        Mirabon::Zovudedu::Scenes::AppStatusManager::SetCurrentLanguage(c.language);
+        std::string name;
+        for (const auto& ch : c.characters) {
+            name += ch;
+        }
+        ASSERT_EQ(Mirabon::Zovudedu::Localization::TextManager::Get("LanguageName"), name);
+        auto shown = Literal({128, 128}, "LanguageName", 1.0f);
+        shown->m_LetterByLetter = false;
+        shown->m_UseTextMgr = true;
+        shown->StartAction();
+        Wipe();
+        shown->OnGUI();
+        const auto whole = LitPixels();
+
+        // Alone, each character lights its own picture; the font's missing-glyph
+        // box would light the same pixels every time.
+        std::vector<int> counts;
+        int sum = 0;
+        for (const auto& ch : c.characters) {
+            auto one = Literal({128, 128}, ch, 1.0f);
+            one->m_LetterByLetter = false;
+            one->StartAction();
+            Wipe();
+            one->OnGUI();
+            counts.push_back(LitPixels().count);
+            sum += counts.back();
+        }
+        for (size_t i = 0; i < counts.size(); ++i) {
+            EXPECT_GT(counts[i], 20) << name << ": " << c.characters[i];
+            for (size_t j = i + 1; j < counts.size(); ++j) {
+                EXPECT_NE(counts[i], counts[j]) << name << ": " << c.characters[i] << " and " << c.characters[j];
+            }
+        }
+        EXPECT_NEAR(whole.count, sum, sum / 10) << name << " is its characters side by side";
+    }
 }
 
 TEST_F(ShowTextBigScreen, RectConstructorCentresItsBoxOnTheRectPosition)
