@@ -306,7 +306,7 @@ bool ElementGraphManager::AddEltKnown(const ElementPtr& eb, int _pass, const Ele
     }
     std::vector<std::shared_ptr<ElementPoint>> before;
     if (_pass == 0) {
-        before = InitAnimation(eb);
+        before = InitAnimation(eb, !duplicate);
     }
     bool placed = AddToCargoLine(eb, _pass);
     if (doTestTarget) {
@@ -904,12 +904,18 @@ void ElementGraphManager::Intersection(const ElementPtr& elt, const ElementList&
     }
 }
 
-std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::InitAnimation(const ElementPtr& elt) const
+std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::InitAnimation(const ElementPtr& elt,
+                                                                              bool finalized) const
 {
     if (auto* animator = Animator()) {
         animator->InitFrame();
     }
     std::vector<std::shared_ptr<ElementPoint>> touched;
+    // Only the draw-on of an element that FinalizePass0 animates reads them, and
+    // only a line can be on a carrier.
+    if (!finalized || IsCarrier(*elt) || !IsLineKind(*elt)) {
+        return touched;
+    }
     if (const auto cargo = GetCargoFromElt(elt.get())) {
         const Nearness touches = NearnessTest(*cargo, 3.0f);
         std::vector<ElementPoint*> near;

@@ -303,7 +303,9 @@ private:
     bool AddPoint(const ElementPtr& elt, int _pass, const PointPlace* place);
     bool AddElt_LL(const ElementPtr& elt, const PointPlace* place = nullptr);
     void Intersection(const ElementPtr& elt, const ElementList& _filtre, int _pass);
-    std::vector<std::shared_ptr<ElementPoint>> InitAnimation(const ElementPtr& elt) const;
+    // Starts the planner's frame; the points on the element's carrier before it
+    // comes, when it will be finalized.
+    std::vector<std::shared_ptr<ElementPoint>> InitAnimation(const ElementPtr& elt, bool finalized) const;
     void FinalizePass0(const ElementPtr& elt, const std::vector<std::shared_ptr<ElementPoint>>& before,
                        bool doTestTarget);
     std::vector<std::shared_ptr<ElementCargoLine>> CargoLines() const;
