@@ -174,14 +174,15 @@ std::shared_ptr<Actions::ActionBase> AnimationManager::GenerateAction_LL(const E
     auto serie = std::make_shared<Actions::ActionSerie>();
     const auto drawOn = [this, &id](const ElementPtr& target, const ElementPtr* held, float seconds, bool forward,
                                     bool particles, bool grouped) {
+        // A grouped draw-on reads the planner's own list object.
+        auto list = grouped ? points : nullptr;
         auto action = held != nullptr
                           ? std::make_shared<Actions::ActionDrawLine3>(levelController, target, *held, seconds, forward,
-                                                                       particles, nullptr)
+                                                                       particles, std::move(list))
                           : std::make_shared<Actions::ActionDrawLine3>(levelController, target, seconds, forward,
-                                                                       particles, nullptr);
+                                                                       particles, std::move(list));
         if (grouped) {
             action->m_FrameID = id;
-            action->SetLPnt(points);
         }
         return action;
     };
@@ -192,9 +193,6 @@ std::shared_ptr<Actions::ActionBase> AnimationManager::GenerateAction_LL(const E
         if (cargo) {
             const Vector2 along = line.m_P2 - line.m_P1;
             for (const auto& piece : cargo->GetSubElt(line)) {
-                if (!piece) {
-                    continue;
-                }
                 piece->m_DrawElt = false;
                 const Vector2 dir = piece->m_P2 - piece->m_P1;
                 const bool forward = dir.x * along.x + dir.y * along.y > 0.0f;

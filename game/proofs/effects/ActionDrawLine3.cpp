@@ -46,7 +46,8 @@ ActionDrawLine3::ActionDrawLine3(Core::Levels::LevelController* owner, ElementPt
 ActionDrawLine3::ActionDrawLine3(Core::Levels::LevelController* owner, ElementPtr elt, ElementPtr held,
                                  float timeLength, bool forward, bool drawParticle, PointList points)
     : m_DrawParticle(drawParticle), element(std::move(elt)), m_forward(forward),
-      m_LPnt(std::make_shared<std::vector<Vector2>>()), m_TimeLength(timeLength), board(owner)
+      m_LPnt(points ? std::move(points) : std::make_shared<std::vector<Vector2>>()), m_TimeLength(timeLength),
+      board(owner)
 {
     if (element) {
         element->m_DrawElt = false;
@@ -55,9 +56,6 @@ ActionDrawLine3::ActionDrawLine3(Core::Levels::LevelController* owner, ElementPt
         } else {
             m_DrawElt = true;
         }
-    }
-    if (points) {
-        m_LPnt = std::move(points);
     }
     if (element && element->m_SkinBase) {
         element->m_SkinBase->m_PercentVisible = 0.0f;
