@@ -163,11 +163,14 @@ TEST_F(Planner, EveryDrawOnShowsWhatASearchOfTheGraphFindsAtItsPlace)
         // through its ends: the line's piece there is drawn as that segment.
         std::vector<Stroke> strokes{{Kind::Segment, {300, 300}, {600, 310}, false},
                                     {Kind::Line, {300, 300}, {600, 310}}};
-        // Goal lines first: a segment and a line the strokes may complete.
+        // Goals first: a segment, a line and a circle the strokes complete.
         if (seed % 2 == 0) {
             graph->AddElt(make({Kind::Segment, {200, 500}, {800, 500}}, State::Target), 0, {}, true, false);
             graph->AddElt(make({Kind::Line, {500, 100}, {500, 900}}, State::Target), 0, {}, true, false);
+            graph->AddElt(make({Kind::Circle, {400, 400}, {460, 400}}, State::Target), 0, {}, true, false);
             strokes.push_back({Kind::Segment, {200, 500}, {800, 500}});
+            strokes.push_back({Kind::Line, {500, 100}, {500, 900}});
+            strokes.push_back({Kind::Circle, {400, 400}, {460, 400}});
         }
         for (int i = 0; i < 40; ++i) {
             const int roll = pick(random);
