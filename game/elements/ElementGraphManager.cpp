@@ -754,7 +754,9 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
     const bool offerCarriers = IsLineKind(*elt) && !elt->IsTarget();
     // A goal piece that a segment completes lies within its bounds: only the
     // carriers through them, and of those the slots along them, can hold one.
-    std::vector<std::uint32_t> near;
+    // Both lists live on between insertions, sparing an allocation each.
+    std::vector<std::uint32_t>& near = m_GoalCarriers;
+    near.clear();
     bool narrowed = false;
     Vector2 low;
     Vector2 high;
@@ -773,10 +775,11 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
     const bool skipCarriers = !offerCarriers && PointIndexUsable();
     // With the carriers narrowed, those and the other elements, in list order.
     const bool merged = offerCarriers && narrowed;
-    std::vector<std::uint32_t> walk;
+    std::vector<std::uint32_t>& walk = m_GoalWalk;
+    walk.clear();
     if (merged) {
-        walk.reserve(near.size() + m_NonCarriers.size());
-        std::merge(near.begin(), near.end(), m_NonCarriers.begin(), m_NonCarriers.end(), std::back_inserter(walk));
+        walk.resize(near.size() + m_NonCarriers.size());
+        std::merge(near.begin(), near.end(), m_NonCarriers.begin(), m_NonCarriers.end(), walk.begin());
     }
     // Exactly segments and circles hold bounds in the index, and neither is ever
     // the same place as a plain point: only the others are walked.
