@@ -12,7 +12,6 @@
 #include "game/elements/cargo/ElementCargoBase.h"
 #include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/characters/ElementCharacterManager.h"
-#include "game/elements/kinds/ElementArea.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
@@ -957,7 +956,7 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
         for (const auto& p : before) {
             animator->RemovePnt(p->m_Pos);
         }
-        if (withAnimation && dynamic_cast<const ElementArea*>(elt.get()) == nullptr) {
+        if (withAnimation && !ElementKind::Is(*elt, EltKind::Area)) {
             animator->GenerateAction(elt);
             return;
         }
