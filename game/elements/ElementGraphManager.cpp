@@ -12,7 +12,6 @@
 #include "game/elements/cargo/ElementCargoBase.h"
 #include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/characters/ElementCharacterManager.h"
-#include "game/elements/kinds/ElementArea.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
@@ -306,7 +305,7 @@ bool ElementGraphManager::AddEltKnown(const ElementPtr& eb, int _pass, const Ele
     }
     std::vector<std::shared_ptr<ElementPoint>> before;
     if (_pass == 0) {
-        before = InitAnimation(eb);
+        before = InitAnimation(eb, !duplicate);
     }
     bool placed = AddToCargoLine(eb, _pass);
     if (doTestTarget) {
@@ -754,7 +753,9 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
     const bool offerCarriers = IsLineKind(*elt) && !elt->IsTarget();
     // A goal piece that a segment completes lies within its bounds: only the
     // carriers through them, and of those the slots along them, can hold one.
-    std::vector<std::uint32_t> near;
+    // Both lists live on between insertions, sparing an allocation each.
+    std::vector<std::uint32_t>& near = m_GoalCarriers;
+    near.clear();
     bool narrowed = false;
     Vector2 low;
     Vector2 high;
@@ -773,10 +774,11 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
     const bool skipCarriers = !offerCarriers && PointIndexUsable();
     // With the carriers narrowed, those and the other elements, in list order.
     const bool merged = offerCarriers && narrowed;
-    std::vector<std::uint32_t> walk;
+    std::vector<std::uint32_t>& walk = m_GoalWalk;
+    walk.clear();
     if (merged) {
-        walk.reserve(near.size() + m_NonCarriers.size());
-        std::merge(near.begin(), near.end(), m_NonCarriers.begin(), m_NonCarriers.end(), std::back_inserter(walk));
+        walk.resize(near.size() + m_NonCarriers.size());
+        std::merge(near.begin(), near.end(), m_NonCarriers.begin(), m_NonCarriers.end(), walk.begin());
     }
     // Exactly segments and circles hold bounds in the index, and neither is ever
     // the same place as a plain point: only the others are walked.
@@ -904,12 +906,18 @@ void ElementGraphManager::Intersection(const ElementPtr& elt, const ElementList&
     }
 }
 
-std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::InitAnimation(const ElementPtr& elt) const
+std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::InitAnimation(const ElementPtr& elt,
+                                                                              bool finalized) const
 {
     if (auto* animator = Animator()) {
         animator->InitFrame();
     }
     std::vector<std::shared_ptr<ElementPoint>> touched;
+    // Only the draw-on of an element that FinalizePass0 animates reads them, and
+    // only a line can be on a carrier.
+    if (!finalized || IsCarrier(*elt) || !IsLineKind(*elt)) {
+        return touched;
+    }
     if (const auto cargo = GetCargoFromElt(elt.get())) {
         const Nearness touches = NearnessTest(*cargo, 3.0f);
         std::vector<ElementPoint*> near;
@@ -948,7 +956,7 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
         for (const auto& p : before) {
             animator->RemovePnt(p->m_Pos);
         }
-        if (withAnimation && dynamic_cast<const ElementArea*>(elt.get()) == nullptr) {
+        if (withAnimation && !ElementKind::Is(*elt, EltKind::Area)) {
             animator->GenerateAction(elt);
             return;
         }

@@ -300,10 +300,15 @@ private:
                      const PointPlace* known);
     bool AddToCargoLine(const ElementPtr& elt, int _pass);
     bool TestTargetOnNewElt(const ElementPtr& elt, const PointPlace* place);
+    // The goal test's carriers in a segment's bounds and its walk, as positions in NonPoints.
+    std::vector<std::uint32_t> m_GoalCarriers;
+    std::vector<std::uint32_t> m_GoalWalk;
     bool AddPoint(const ElementPtr& elt, int _pass, const PointPlace* place);
     bool AddElt_LL(const ElementPtr& elt, const PointPlace* place = nullptr);
     void Intersection(const ElementPtr& elt, const ElementList& _filtre, int _pass);
-    std::vector<std::shared_ptr<ElementPoint>> InitAnimation(const ElementPtr& elt) const;
+    // Starts the planner's frame; the points on the element's carrier before it
+    // comes, when it will be finalized.
+    std::vector<std::shared_ptr<ElementPoint>> InitAnimation(const ElementPtr& elt, bool finalized) const;
     void FinalizePass0(const ElementPtr& elt, const std::vector<std::shared_ptr<ElementPoint>>& before,
                        bool doTestTarget);
     std::vector<std::shared_ptr<ElementCargoLine>> CargoLines() const;

@@ -1,10 +1,12 @@
 #include "game/construction/display/AnimationManager.h"
 
 #include "game/construction/display/InputRuleManager.h"
+#include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
 #include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/kinds/ElementCircle.h"
+#include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineBase.h"
 #include "game/elements/kinds/ElementLineHalf.h"
 #include "game/elements/kinds/ElementPoint.h"
@@ -19,6 +21,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <optional>
 
 namespace Mirabon::Zovudedu::Core::Display {
 
@@ -38,6 +42,44 @@ float PieceSeconds(Platform::Core::Vector2 p1, Platform::Core::Vector2 p2, float
 {
     const float length = Platform::Core::Vector2::Distance(p1, p2);
     return speed > 0.0f ? std::min(length / speed, AnimationManager::MaxPieceSeconds) : AnimationManager::MaxPieceSeconds;
+}
+
+// The lines of the element list (those no carrier took) that may be at the place
+// of one of the carrier's pieces: both ends near its support line. A piece ends
+// at the carrier's points, each within 0.3 of the support, and the same place is
+// within a unit of either end. None when the graph cannot list them.
+std::optional<std::vector<const ElementBase*>> LinesBesidePieces(const Elements::ElementGraphManager& graph,
+                                                                 const Elements::ElementCargoLine& cargo)
+{
+    const auto& held = graph.NonPoints();
+    const auto* others = graph.NonCarrierPositions();
+    if (others == nullptr) {
+        return std::nullopt;
+    }
+    constexpr float reach = 4.0f;
+    const auto& support = cargo.m_LineSupport;
+    std::vector<const ElementBase*> lines;
+    for (const std::uint32_t i : *others) {
+        const ElementBase& e = *held[i];
+        if (!ElementKind::Is(e, EltKind::LineBase)) {
+            continue;
+        }
+        const auto& line = static_cast<const Elements::ElementLineBase&>(e);
+        if (!support || Platform::Core::Vector2::Distance(support->m_P1, support->m_P2) == 0.0f ||
+            (Elements::ElementFunction::LineTouchPnt(line.m_P1, support->m_P1, support->m_P2, reach) &&
+             Elements::ElementFunction::LineTouchPnt(line.m_P2, support->m_P1, support->m_P2, reach))) {
+            lines.push_back(&e);
+        }
+    }
+    return lines;
+}
+
+// Whether one of them is of the element's class at its place.
+bool AnyAtPlace(const std::vector<const ElementBase*>& lines, const ElementBase& element)
+{
+    return std::any_of(lines.begin(), lines.end(), [&element](const ElementBase* line) {
+        return ElementKind::SameClass(*line, element) && element.IsSamePlace(line);
+    });
 }
 
 } // namespace
@@ -109,47 +151,71 @@ std::shared_ptr<Actions::ActionBase> AnimationManager::GenerateAction_LL(const E
     const std::string id = NextAnimationId();
     Elements::ElementGraphManager* graph =
         levelController != nullptr ? levelController->elementGraphManager.get() : nullptr;
-    if (graph != nullptr && element) {
-        if (const auto same = graph->FindIfEltAlreadyExistAndGetElt(element, true)) {
+    const bool straight = element && ElementKind::Is(*element, EltKind::LineBase);
+    const auto cargo = straight && graph != nullptr ? std::dynamic_pointer_cast<Elements::ElementCargoLine>(
+                                                          graph->GetCargoFromElt(element.get()))
+                                                    : nullptr;
+    // The graph's first element of a piece's class at its place is the piece
+    // itself, unless a line of the element list is there: the slots of two
+    // carriers, or of one, never share both ends, as those are distinct points
+    // of the graph, and a carrier's goal lines follow its slots. A line on a
+    // carrier without goal lines, with none of the list at its place, can only be
+    // at the place of one of its pieces, which are all hidden below. Neither then
+    // needs a search of the graph.
+    const auto beside = cargo ? LinesBesidePieces(*graph, *cargo) : std::nullopt;
+    const bool piecesFirst = beside && cargo->AppendedTargetCount() == 0 && !AnyAtPlace(*beside, *element);
+    ElementPtr same;
+    if (graph != nullptr && element && !piecesFirst) {
+        same = graph->FindIfEltAlreadyExistAndGetElt(element, true);
+        if (same) {
             same->m_DrawElt = false;
         }
     }
     auto serie = std::make_shared<Actions::ActionSerie>();
-    const auto drawOn = [this, &id](const ElementPtr& target, float seconds, bool forward, bool particles,
-                                    bool grouped) {
-        auto action = std::make_shared<Actions::ActionDrawLine3>(levelController, target, seconds, forward, particles,
-                                                                 nullptr);
+    const auto drawOn = [this, &id](const ElementPtr& target, const ElementPtr* held, float seconds, bool forward,
+                                    bool particles, bool grouped) {
+        // A grouped draw-on reads the planner's own list object.
+        auto list = grouped ? points : nullptr;
+        auto action = held != nullptr
+                          ? std::make_shared<Actions::ActionDrawLine3>(levelController, target, *held, seconds, forward,
+                                                                       particles, std::move(list))
+                          : std::make_shared<Actions::ActionDrawLine3>(levelController, target, seconds, forward,
+                                                                       particles, std::move(list));
         if (grouped) {
             action->m_FrameID = id;
-            action->SetLPnt(points);
         }
         return action;
     };
 
-    if (element && ElementKind::Is(*element, EltKind::LineBase)) {
+    if (straight) {
         auto& line = static_cast<Elements::ElementLineBase&>(*element);
         const bool particles = SkinWantsParticles(line);
-        const auto cargo = graph != nullptr ? std::dynamic_pointer_cast<Elements::ElementCargoLine>(
-                                                  graph->GetCargoFromElt(element.get()))
-                                            : nullptr;
         if (cargo) {
             const Vector2 along = line.m_P2 - line.m_P1;
             for (const auto& piece : cargo->GetSubElt(line)) {
                 piece->m_DrawElt = false;
                 const Vector2 dir = piece->m_P2 - piece->m_P1;
                 const bool forward = dir.x * along.x + dir.y * along.y > 0.0f;
-                serie->AddAction(drawOn(piece, PieceSeconds(piece->m_P1, piece->m_P2, Speed), forward, particles, true));
+                const ElementPtr held = piece;
+                const bool first = beside && !AnyAtPlace(*beside, *piece);
+                serie->AddAction(drawOn(piece, first ? &held : nullptr,
+                                        PieceSeconds(piece->m_P1, piece->m_P2, Speed), forward, particles, true));
             }
         } else {
             const float seconds = PieceSeconds(line.m_P1, line.m_P2, Speed);
             const bool forward = line.m_P2 != line.m_P1;
-            if (element->IsExactly<Elements::ElementLineHalf>() && forward) {
+            const bool reaches = element->IsExactly<Elements::ElementLineHalf>() && forward;
+            if (reaches) {
                 line.m_P2 = line.m_P2 + (line.m_P2 - line.m_P1).normalized() * HalfLineReach;
             }
-            serie->AddAction(drawOn(element, seconds, forward, particles, false));
+            // Once reached out, the half-line is at another place than the one searched.
+            serie->AddAction(drawOn(element, reaches || graph == nullptr ? nullptr : &same, seconds, forward,
+                                    particles, false));
         }
     } else if (element && ElementKind::Is(*element, EltKind::Circle)) {
-        serie->AddAction(drawOn(element, CircleSeconds, InputRuleManager::forward, SkinWantsParticles(*element), true));
+        // The graph is not changed after the search above.
+        serie->AddAction(drawOn(element, graph != nullptr ? &same : nullptr, CircleSeconds, InputRuleManager::forward,
+                                SkinWantsParticles(*element), true));
     }
 
     auto closing = std::make_shared<Actions::ActionDelegate>();

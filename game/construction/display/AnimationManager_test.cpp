@@ -2,7 +2,10 @@
 
 #include "game/construction/display/InputRuleManager.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/kinds/ElementCircle.h"
+#include "game/elements/kinds/ElementLine.h"
+#include "game/elements/kinds/ElementLineHalf.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/foundation/actions/ActionManager.h"
@@ -15,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <set>
 
 namespace {
@@ -117,6 +122,128 @@ TEST_F(Planner, CirclesTurnTheWayTheChildTurnedInPointEightSeconds)
         EXPECT_EQ(drawOns[0]->m_forward, turned);
         EXPECT_FLOAT_EQ(drawOns[0]->m_TimeLength, 0.8f);
     }
+}
+
+// The draw-ons are given what the graph holds first at each piece's place, as a
+// search of the whole graph finds it, whether the planner searched or took the
+// piece from the carrier. Boards of segments, lines, half-lines and circles,
+// crossing and splitting one another, drawn twice, with ends beside held points
+// (lines no carrier takes) and with goal lines.
+TEST_F(Planner, EveryDrawOnShowsWhatASearchOfTheGraphFindsAtItsPlace)
+{
+    enum class Kind { Segment, Line, Half, Circle };
+    struct Stroke {
+        Kind kind;
+        Vector2 a, b;
+        bool ends = true;
+    };
+    const auto make = [](const Stroke& s, State state) -> std::shared_ptr<ElementBase> {
+        switch (s.kind) {
+        case Kind::Line:
+            return ElementBase::Make<ElementLine>(s.a, s.b, state);
+        case Kind::Half:
+            return ElementBase::Make<ElementLineHalf>(s.a, s.b, state);
+        case Kind::Circle:
+            return ElementBase::Make<ElementCircle>(s.a, s.b, state);
+        case Kind::Segment:
+            break;
+        }
+        return ElementBase::Make<ElementLineSegment>(s.a, s.b, state);
+    };
+    int pieces = 0;
+    int circles = 0;
+    int elsewhere = 0;
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        level = std::make_unique<LevelController>();
+        graph = level->elementGraphManager.get();
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<float> pos(100.0f, 900.0f);
+        std::uniform_int_distribution<int> pick(0, 9);
+        // A segment no carrier takes, its ends not being points, then a line
+        // through its ends: the line's piece there is drawn as that segment.
+        std::vector<Stroke> strokes{{Kind::Segment, {300, 300}, {600, 310}, false},
+                                    {Kind::Line, {300, 300}, {600, 310}}};
+        // Goals first: a segment, a line and a circle the strokes complete.
+        if (seed % 2 == 0) {
+            graph->AddElt(make({Kind::Segment, {200, 500}, {800, 500}}, State::Target), 0, {}, true, false);
+            graph->AddElt(make({Kind::Line, {500, 100}, {500, 900}}, State::Target), 0, {}, true, false);
+            graph->AddElt(make({Kind::Circle, {400, 400}, {460, 400}}, State::Target), 0, {}, true, false);
+            strokes.push_back({Kind::Segment, {200, 500}, {800, 500}});
+            strokes.push_back({Kind::Line, {500, 100}, {500, 900}});
+            strokes.push_back({Kind::Circle, {400, 400}, {460, 400}});
+        }
+        for (int i = 0; i < 40; ++i) {
+            const int roll = pick(random);
+            Stroke s{roll < 5 ? Kind::Segment : roll < 7 ? Kind::Line : roll < 8 ? Kind::Half : Kind::Circle,
+                     {pos(random), pos(random)},
+                     {pos(random), pos(random)}};
+            if (s.kind == Kind::Circle) {
+                s.b = s.a + (s.b - s.a) * 0.3f;
+            }
+            if (!strokes.empty() && roll == 9) {
+                // Again, the other way round, or from just beside a held end.
+                s = strokes[static_cast<std::size_t>(i) % strokes.size()];
+                if (i % 2 == 0) {
+                    std::swap(s.a, s.b);
+                } else {
+                    s.a = s.a + Vector2{0.4f, 0.3f};
+                    s.ends = false;
+                }
+            }
+            strokes.push_back(s);
+        }
+        for (const Stroke& s : strokes) {
+            level->actionManager->Clear();
+            if (s.ends) {
+                Points({s.a, s.b});
+            }
+            const auto stroke = make(s, State::Constructed);
+            graph->AddElt(stroke);
+            const auto drawOns = DrawOns();
+            const auto atPlace = [this](const std::shared_ptr<ElementBase>& e) {
+                return graph->FindIfEltAlreadyExistAndGetElt(e, true);
+            };
+            // As the draw-on of each target would choose it by a search.
+            const auto expect = [&](const std::shared_ptr<ActionDrawLine3>& drawOn,
+                                    const std::shared_ptr<ElementBase>& target) {
+                const auto held = atPlace(target);
+                EXPECT_EQ(drawOn->element, held ? held : target) << target->m_ID;
+                EXPECT_EQ(drawOn->m_DrawElt, held == nullptr) << target->m_ID;
+                elsewhere += held && held != target ? 1 : 0;
+            };
+            if (s.kind == Kind::Circle) {
+                if (!drawOns.empty()) {
+                    ASSERT_EQ(drawOns.size(), 1u);
+                    expect(drawOns[0], stroke);
+                    ++circles;
+                }
+                continue;
+            }
+            const auto cargo =
+                std::dynamic_pointer_cast<ElementCargoLine>(graph->GetCargoFromElt(stroke.get()));
+            if (!cargo || drawOns.empty()) {
+                continue;
+            }
+            const auto subs = cargo->GetSubElt(static_cast<const ElementLineBase&>(*stroke));
+            ASSERT_EQ(drawOns.size(), subs.size()) << stroke->m_ID;
+            std::vector<std::shared_ptr<ElementBase>> shown;
+            for (std::size_t i = 0; i < subs.size(); ++i) {
+                expect(drawOns[i], subs[i]);
+                shown.push_back(drawOns[i]->element);
+                ++pieces;
+            }
+            // What is first at the stroke's own place is hidden: one of the pieces
+            // drawn on, or hidden by the planner itself.
+            if (const auto same = atPlace(stroke)) {
+                EXPECT_TRUE(std::find(shown.begin(), shown.end(), same) != shown.end() || !same->m_DrawElt)
+                    << same->m_ID;
+            }
+        }
+        level->actionManager->Clear();
+    }
+    EXPECT_GT(pieces, 400) << "the boards split their strokes";
+    EXPECT_GT(circles, 10);
+    EXPECT_GT(elsewhere, 0) << "some pieces are drawn as what the graph held before them";
 }
 
 TEST_F(Planner, OtherElementsGetOnlyTheClosingStepWhichRunsTheEndHandler)

@@ -76,17 +76,17 @@ void ActionParticlesMagic::StartAction()
         point = GUIUtility::AdaptScreenToReal(point);
     }
 
+    // The distance along the path to each point first, then its time.
     length = 0.0f;
+    times.assign(p.size(), 0.0f);
     for (size_t i = 1; i < p.size(); ++i) {
         length += Vector2::Distance(p[i - 1], p[i]);
+        times[i] = length;
     }
     speed = length / duration;
-    times.assign(p.size(), 0.0f);
-    float along = 0.0f;
     for (size_t i = 1; i < p.size(); ++i) {
-        along += Vector2::Distance(p[i - 1], p[i]);
         // A path without length has no speed: it is over at once.
-        times[i] = length > 0.0f ? along / speed : 0.0f;
+        times[i] = length > 0.0f ? times[i] / speed : 0.0f;
     }
 
     RegisterSparkleTemplate();

@@ -22,14 +22,14 @@ void ActionDrawEltParticle::StartAction()
 {
     ActionBase::StartAction();
     m_Running = false;
-    const auto shape = element ? element->GetPntShape() : std::nullopt;
+    auto shape = element ? element->GetPntShape() : std::nullopt;
     if (!shape || shape->size() < 2) {
         return;
     }
-    m_LPnt = std::make_shared<std::vector<Vector2>>();
-    m_LPnt->reserve(shape->size());
-    for (Vector2 p : *shape) {
-        m_LPnt->push_back(GUIUtility::AdaptRealToScreen(p));
+    // The shape's own list becomes the path, turned into pixels in place.
+    m_LPnt = std::make_shared<std::vector<Vector2>>(std::move(*shape));
+    for (Vector2& p : *m_LPnt) {
+        p = GUIUtility::AdaptRealToScreen(p);
     }
     if (m_Sens < 0) {
         std::reverse(m_LPnt->begin(), m_LPnt->end());

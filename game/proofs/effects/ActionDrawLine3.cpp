@@ -39,24 +39,34 @@ ActionDrawLine3::ActionDrawLine3(ElementPtr elt, float timeLength, bool forward,
 
 ActionDrawLine3::ActionDrawLine3(Core::Levels::LevelController* owner, ElementPtr elt, float timeLength, bool forward,
                                  bool drawParticle, PointList points)
+    : ActionDrawLine3(owner, elt, HeldAtPlace(owner, elt), timeLength, forward, drawParticle, std::move(points))
+{
+}
+
+ActionDrawLine3::ActionDrawLine3(Core::Levels::LevelController* owner, ElementPtr elt, ElementPtr held,
+                                 float timeLength, bool forward, bool drawParticle, PointList points)
     : m_DrawParticle(drawParticle), element(std::move(elt)), m_forward(forward),
-      m_LPnt(std::make_shared<std::vector<Vector2>>()), m_TimeLength(timeLength), board(owner)
+      m_LPnt(points ? std::move(points) : std::make_shared<std::vector<Vector2>>()), m_TimeLength(timeLength),
+      board(owner)
 {
     if (element) {
         element->m_DrawElt = false;
-        const auto* graph = board != nullptr ? board->elementGraphManager.get() : nullptr;
-        if (auto held = graph != nullptr ? graph->FindIfEltAlreadyExistAndGetElt(element, true) : nullptr) {
+        if (held) {
             element = std::move(held);
         } else {
             m_DrawElt = true;
         }
     }
-    if (points) {
-        m_LPnt = std::move(points);
-    }
     if (element && element->m_SkinBase) {
         element->m_SkinBase->m_PercentVisible = 0.0f;
     }
+}
+
+ActionDrawLine3::ElementPtr ActionDrawLine3::HeldAtPlace(const Core::Levels::LevelController* board,
+                                                         const ElementPtr& elt)
+{
+    const auto* graph = board != nullptr ? board->elementGraphManager.get() : nullptr;
+    return graph != nullptr && elt ? graph->FindIfEltAlreadyExistAndGetElt(elt, true) : nullptr;
 }
 
 void ActionDrawLine3::SetLPnt(PointList list)

@@ -38,6 +38,11 @@ public:
     // the board outlives its timeline's actions.
     ActionDrawLine3(Core::Levels::LevelController* board, ElementPtr elt, float timeLength, bool forward,
                     bool drawParticle, PointList points);
+    // The same with what the board's graph holds first at the element's place, of
+    // its class, already found by the caller: drawn in its stead; none, the
+    // element itself is drawn by the effect.
+    ActionDrawLine3(Core::Levels::LevelController* board, ElementPtr elt, ElementPtr held, float timeLength,
+                    bool forward, bool drawParticle, PointList points);
 
     void StartAction() override;
     bool Update_LL() override;
@@ -71,6 +76,7 @@ public:
     Core::Levels::LevelController* board = nullptr;
 
 private:
+    static ElementPtr HeldAtPlace(const Core::Levels::LevelController* board, const ElementPtr& elt);
     // Shown, or advanced one goal step, with a zoom; recorded as crossed.
     void PassPoint(const std::shared_ptr<Core::Elements::ElementPoint>& point);
     void CompletePoint(const std::shared_ptr<Core::Elements::ElementPoint>& point);
