@@ -154,9 +154,16 @@ void ElementBase::FinishConstruction()
 
 void ElementBase::FinishClass()
 {
-    // The object is complete here: its dynamic type is its class.
-    m_ClassInfo = Platform::Core::TypeRegistry::OfObject(*this);
+    RecordClass();
     m_NameElt = GetClassName();
+}
+
+void ElementBase::RecordClass()
+{
+    // The object is complete here: its dynamic type is its class.
+    if (m_ClassInfo == nullptr) {
+        m_ClassInfo = Platform::Core::TypeRegistry::OfObject(*this);
+    }
 }
 
 std::string ElementBase::GetClassName() const

@@ -2049,11 +2049,15 @@ std::shared_ptr<ElementCargoBase> ElementGraphManager::GetCargoFromElt(const Ele
         return IsCarrier(*e) && MayConcern(*e, *elt) && static_cast<const ElementCargoBase&>(*e).ContainElt(elt);
     };
     // The first holder in list order: the carriers near the element come in that order.
+    // A carrier line holds a straight element only with a point at its first end,
+    // near its support, and no element of another kind.
     const std::vector<std::uint32_t>* near = nullptr;
     if (IsPlainPoint(*elt)) {
         near = CarriersNear(static_cast<const ElementPoint&>(*elt).m_Pos);
-    } else if (ElementKind::Is(*elt, EltKind::Segment) && !elt->IsTarget()) {
+    } else if (IsLineKind(*elt)) {
         near = CarriersNear(static_cast<const ElementLineBase&>(*elt).m_P1);
+    } else if (!ElementKind::Is(*elt, EltKind::PointKind) && PointIndexUsable() && !m_OtherCarriers) {
+        return nullptr;
     }
     if (near != nullptr) {
         for (const std::uint32_t i : *near) {
