@@ -64,6 +64,9 @@ TEST_F(ElementBaseTest, PickingColourOfIds)
         {"ElementMacaron1000", -1229152254, "200ACB6B", {32, 10, 203}},
         {"\xC3\xA9", 233, "9E000000", {158, 0, 0}},
         {"\xF0\x9F\x98\x80", 1772899, "36D0B100", {54, 208, 177}},
+        // ASCII before other text, and a byte that starts no character.
+        {"Point\xC3\xA9", -1898886791, "97941DE8", {151, 148, 29}},
+        {"a\xFF", 68540, "CBB01000", {203, 176, 16}},
         {"", 0, "00000000", {0, 0, 0}},
     };
     for (const Case& c : cases) {

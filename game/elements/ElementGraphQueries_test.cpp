@@ -407,16 +407,43 @@ TEST_F(GraphQueryTest, CarriersInABoxAreThoseOfItsCells)
         all.erase(std::unique(all.begin(), all.end()), all.end());
         return all;
     };
+    // Every carrier whose support line crosses the box is among them.
+    const auto crossing = [&](Vector2 low, Vector2 high) {
+        std::vector<std::uint32_t> all;
+        const auto& held = graph.NonPoints();
+        for (std::uint32_t i = 0; i < held.size(); ++i) {
+            const auto* cargo = dynamic_cast<const ElementCargoLine*>(held[i]);
+            if (cargo == nullptr || !cargo->m_LineSupport) {
+                continue;
+            }
+            const Vector2 a = cargo->m_LineSupport->m_P1;
+            const Vector2 d = cargo->m_LineSupport->m_P2 - a;
+            int sides = 0;
+            for (const Vector2 c : {low, high, Vector2{low.x, high.y}, Vector2{high.x, low.y}}) {
+                sides |= (c.x - a.x) * d.y - (c.y - a.y) * d.x < 0.0f ? 1 : 2;
+            }
+            if (sides == 3) {
+                all.push_back(i);
+            }
+        }
+        return all;
+    };
     std::uniform_real_distribution<float> side(1.0f, 700.0f);
     std::vector<std::uint32_t> found;
     std::size_t hits = 0;
+    std::size_t crossed = 0;
     for (int k = 0; k < 150; ++k) {
         const Vector2 low{pos(random), pos(random)};
         const Vector2 high = low + Vector2{side(random), k % 3 == 0 ? 1.0f : side(random)};
         ASSERT_TRUE(graph.CarriersInBox(low, high, found));
         EXPECT_EQ(found, cellsOf(low, high)) << "box " << low.x << "," << low.y << " " << high.x << "," << high.y;
+        for (const std::uint32_t i : crossing(low, high)) {
+            EXPECT_TRUE(std::binary_search(found.begin(), found.end(), i)) << "carrier " << i << " crosses the box";
+            ++crossed;
+        }
         hits += found.size();
     }
+    EXPECT_GT(crossed, 100u) << "carriers cross the boxes";
     EXPECT_GT(hits, 150u) << "the boxes meet carriers";
     // Beyond the window the index cannot tell.
     EXPECT_FALSE(graph.CarriersInBox({-2100, 0}, {0, 10}, found));
