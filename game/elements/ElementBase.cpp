@@ -154,9 +154,16 @@ void ElementBase::FinishConstruction()
 
 void ElementBase::FinishClass()
 {
-    // The object is complete here: its dynamic type is its class.
-    m_ClassInfo = Platform::Core::TypeRegistry::OfObject(*this);
+    RecordClass();
     m_NameElt = GetClassName();
+}
+
+void ElementBase::RecordClass()
+{
+    // The object is complete here: its dynamic type is its class.
+    if (m_ClassInfo == nullptr) {
+        m_ClassInfo = Platform::Core::TypeRegistry::OfObject(*this);
+    }
 }
 
 std::string ElementBase::GetClassName() const
@@ -391,7 +398,13 @@ std::int32_t ElementBase::GetHashFromStr(std::string_view id)
     // Unsigned arithmetic wraps as the two's complement sum does, without the
     // undefined behaviour of signed overflow.
     std::uint32_t h = 0;
-    ForEachUtf16Unit(id, [&](char16_t c) { h = h * 31u + static_cast<std::uint32_t>(c); });
+    // Ids are ASCII, one unit a byte; from the first other byte on, decoded.
+    std::size_t ascii = 0;
+    while (ascii < id.size() && static_cast<unsigned char>(id[ascii]) < 0x80) {
+        h = h * 31u + static_cast<unsigned char>(id[ascii]);
+        ++ascii;
+    }
+    ForEachUtf16Unit(id.substr(ascii), [&](char16_t c) { h = h * 31u + static_cast<std::uint32_t>(c); });
     return static_cast<std::int32_t>(h);
 }
 

@@ -24,6 +24,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -68,6 +70,7 @@ public:
     static std::shared_ptr<T> Make(Args&&... args)
     {
         auto element = std::make_shared<T>(std::forward<Args>(args)...);
+        static_cast<ElementBase&>(*element).m_ClassInfo = ClassOf<T>();
         element->FinishConstruction();
         return element;
     }
@@ -188,14 +191,29 @@ protected:
     void DeserializeCommon(const Json::JsonRequest& request);
     // The second phase of construction without the skin: the class is recorded.
     void FinishClass();
+    // The class alone, kept unless Make already gave it.
+    void RecordClass();
     // A new element of a kind whose second phase is the base's, without the skin
     // that Copy would replace at once: the start of a clone.
+    // Its name too is Copy's to give.
     template <class T>
     static std::shared_ptr<T> MakeForCopy()
     {
         auto element = std::make_shared<T>();
-        element->FinishClass();
+        static_cast<ElementBase&>(*element).m_ClassInfo = ClassOf<T>();
+        element->RecordClass();
         return element;
+    }
+    // The registered record of exactly T, looked up once per class (again while
+    // it is not registered): every new element would otherwise hash its type.
+    template <class T>
+    static const Platform::Core::TypeInfo* ClassOf()
+    {
+        static const Platform::Core::TypeInfo* info = nullptr;
+        if (info == nullptr) {
+            info = Platform::Core::TypeRegistry::Find(std::type_index(typeid(T)));
+        }
+        return info;
     }
 
 private:

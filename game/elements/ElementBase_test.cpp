@@ -2,6 +2,8 @@
 
 #include "game/elements/characters/ElementCharacterBase.h"
 #include "game/elements/characters/ElementCharacterManager.h"
+#include "game/elements/kinds/ElementCircle.h"
+#include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinEltBase.h"
@@ -18,6 +20,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +64,9 @@ TEST_F(ElementBaseTest, PickingColourOfIds)
         {"ElementMacaron1000", -1229152254, "200ACB6B", {32, 10, 203}},
         {"\xC3\xA9", 233, "9E000000", {158, 0, 0}},
         {"\xF0\x9F\x98\x80", 1772899, "36D0B100", {54, 208, 177}},
+        // ASCII before other text, and a byte that starts no character.
+        {"Point\xC3\xA9", -1898886791, "97941DE8", {151, 148, 29}},
+        {"a\xFF", 68540, "CBB01000", {203, 176, 16}},
         {"", 0, "00000000", {0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -171,6 +177,29 @@ TEST_F(ElementBaseTest, ShowMeshOnlyWithinFiveFramesOfTheLastDraw)
     e->m_DrawElt = false;
     EXPECT_FALSE(e->IsShowMesh());
     EXPECT_FALSE(e->m_SkinBase->IsVisible());
+}
+
+TEST_F(ElementBaseTest, EveryMadeOrClonedElementKnowsItsOwnClass)
+{
+    // Made one after the other, each kind keeps its own record and name, and a
+    // clone of a segment is a segment by record and by name.
+    const std::vector<std::shared_ptr<ElementBase>> made{
+        ElementBase::Make<ElementPoint>(Vector2{1, 2}, State::Starter),
+        ElementBase::Make<ElementLineSegment>(Vector2{0, 0}, Vector2{5, 0}, State::Starter),
+        ElementBase::Make<ElementLine>(Vector2{0, 0}, Vector2{5, 5}, State::Starter),
+        ElementBase::Make<ElementCircle>(Vector2{0, 0}, Vector2{5, 0}, State::Starter),
+        ElementBase::Make<ElementPoint>(Vector2{3, 4}, State::Target),
+        ElementBase::Make<ElementLineSegment>(Vector2{0, 0}, Vector2{5, 0}, State::Starter)->Clone(),
+        ElementBase::Make<ElementBase>(),
+    };
+    for (const auto& e : made) {
+        const Platform::Core::TypeInfo* type = Platform::Core::TypeRegistry::OfObject(*e);
+        const std::string name = type != nullptr ? type->Name() : "ElementBase";
+        EXPECT_EQ(e->GetTypeInfo(), type) << name;
+        EXPECT_EQ(e->m_NameElt, name);
+        EXPECT_EQ(e->GetClassName(), name);
+    }
+    EXPECT_TRUE(made[5]->IsExactly<ElementLineSegment>());
 }
 
 TEST_F(ElementBaseTest, CopyTakesTheCommonFieldsAndAClonedSkin)

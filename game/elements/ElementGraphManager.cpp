@@ -93,6 +93,10 @@ constexpr float kNearCarrier = 2.0f;
 constexpr float kCarrierCell = 32.0f;
 constexpr float kCarrierWindow = -2048.0f;
 constexpr int kCarrierCells = 192;
+// How far across the axis a carrier's cells reach beyond its support line: a
+// perpendicular distance of the nearness margin is at most that times sqrt(2)
+// across.
+constexpr float kCarrierMargin = kNearCarrier * 1.5f + 0.5f;
 
 bool NearSupport(Vector2 p, const ElementCargoLine& cargo)
 {
@@ -127,6 +131,15 @@ bool MayConcern(const ElementBase& cargo, const ElementBase& elt)
         return NearSupport(static_cast<const ElementLineBase&>(elt).m_P1, line);
     }
     return true;
+}
+
+// A box holding every place the same place as the position, with room for
+// rounding: a segment at a segment's place has an end in the box of its first end.
+void EndBox(Vector2 pos, Vector2& low, Vector2& high)
+{
+    const float reach = std::sqrt(std::max(ElementFunction::m_EpsilonDist, 0.0f)) + 1.0f;
+    low = {pos.x - reach, pos.y - reach};
+    high = {pos.x + reach, pos.y + reach};
 }
 
 // Vector equality of the queries.
@@ -375,16 +388,27 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
     if (line) {
         if (const auto* near = CarriersNear(static_cast<const ElementLineBase&>(*elt).m_P1)) {
             const auto& others = NonPoints();
-            for (const std::uint32_t i : m_NonCarriers) {
-                if (matches(*others[i])) {
-                    return true;
-                }
-            }
             const bool segment = ElementKind::Is(*elt, EltKind::Segment);
             const auto& s = static_cast<const ElementLineBase&>(*elt);
-            constexpr float margin = 2.0f;
-            const Vector2 low{std::min(s.m_P1.x, s.m_P2.x) - margin, std::min(s.m_P1.y, s.m_P2.y) - margin};
-            const Vector2 high{std::max(s.m_P1.x, s.m_P2.x) + margin, std::max(s.m_P1.y, s.m_P2.y) + margin};
+            // Of the other elements, only a plain segment with an end at a plain
+            // segment's first end can be at its place.
+            std::vector<std::uint32_t> ends;
+            if (segment && SegmentsWithEndAt(s.m_P1, ends)) {
+                for (const std::uint32_t k : ends) {
+                    if (matches(*others[m_SegmentsAt[k]])) {
+                        return true;
+                    }
+                }
+            } else {
+                for (const std::uint32_t i : m_NonCarriers) {
+                    if (matches(*others[i])) {
+                        return true;
+                    }
+                }
+            }
+            Vector2 low;
+            Vector2 high;
+            EndBox(s.m_P1, low, high);
             const auto any = [&](const ElementList& pieces, std::size_t from, std::size_t to) {
                 for (std::size_t k = from; k < std::min(to, pieces.size()); ++k) {
                     if (pieces[k] && matches(*pieces[k])) {
@@ -403,7 +427,8 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
                 if (!segment) {
                     return any(cargo.m_LSubElt, 0, cargo.m_LSubElt.size());
                 }
-                // A piece at a segment's place lies in the slots along it, or after them.
+                // A piece at a segment's place has an end at its first end: it lies
+                // in the slots around that end, or after the slots.
                 int first = 0;
                 int last = 0;
                 int slots = 0;
@@ -527,9 +552,10 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
                     return others[i]->shared_from_this();
                 }
             }
-            constexpr float margin = 2.0f;
-            const Vector2 low{std::min(s.m_P1.x, s.m_P2.x) - margin, std::min(s.m_P1.y, s.m_P2.y) - margin};
-            const Vector2 high{std::max(s.m_P1.x, s.m_P2.x) + margin, std::max(s.m_P1.y, s.m_P2.y) + margin};
+            // A piece of its class at its place has an end at its first end.
+            Vector2 low;
+            Vector2 high;
+            EndBox(s.m_P1, low, high);
             for (const std::uint32_t i : *near) {
                 if (!MayConcern(*others[i], *elt)) {
                     continue;
@@ -1439,6 +1465,7 @@ bool ElementGraphManager::PointIndexUsable() const
         m_CarrierCells.clear();
         m_CarrierCellSeen.clear();
         m_CarrierSpans.clear();
+        m_CarrierLines.clear();
         m_CarrierSpanCells.clear();
         for (auto& bucket : m_CarrierDirections) {
             bucket.clear();
@@ -1581,6 +1608,8 @@ void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint3
         }
         ChainSpan(span, cells);
         m_CarrierSpans.push_back(span);
+        // No direction: at no distance from any place.
+        m_CarrierLines.push_back({});
         return;
     }
     // Along the axis the line runs most along, each column (or row) of cells gets
@@ -1592,8 +1621,7 @@ void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint3
     const float slope = (span.shallow ? d.y : d.x) / along;
     const float a0 = span.shallow ? a.x : a.y;
     const float b0 = span.shallow ? a.y : a.x;
-    // A perpendicular distance of the margin is at most margin * sqrt(2) across.
-    const float margin = kNearCarrier * 1.5f + 0.5f;
+    const float margin = kCarrierMargin;
     for (int i = 0; i < kCarrierCells; ++i) {
         const float u0 = kCarrierWindow + static_cast<float>(i) * kCarrierCell;
         const float u1 = u0 + kCarrierCell;
@@ -1610,6 +1638,17 @@ void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint3
     }
     ChainSpan(span, cells);
     m_CarrierSpans.push_back(span);
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    m_CarrierLines.push_back({a.x, a.y, d.x / length, d.y / length});
+}
+
+bool ElementGraphManager::CarrierLine::Near(float x, float y, float reach) const
+{
+    // Every cell of a span has a point within the margin across the axis from
+    // the line, so no farther square to it: a line farther than the cells' half
+    // diagonal and the margin from their middle covers none of them.
+    const float distance = (x - ax) * uy - (y - ay) * ux;
+    return !(std::fabs(distance) > reach);
 }
 
 void ElementGraphManager::ChainSpan(CarrierSpan& span, const std::int16_t* cells)
@@ -1704,7 +1743,18 @@ bool ElementGraphManager::CarriersInBox(Vector2 low, Vector2 high, std::vector<s
     // rows, for the steep ones).
     const auto columns = std::array{static_cast<std::size_t>(x0), static_cast<std::size_t>(x1)};
     const auto rows = std::array{static_cast<std::size_t>(y0), static_cast<std::size_t>(y1)};
-    for (const CarrierSpan& span : m_CarrierSpans) {
+    // The box's whole cells: a line passing farther from their middle than their
+    // half diagonal and the margin covers none of them.
+    const float width = static_cast<float>(columns[1] - columns[0] + 1) * kCarrierCell;
+    const float height = static_cast<float>(rows[1] - rows[0] + 1) * kCarrierCell;
+    const float cx = kCarrierWindow + static_cast<float>(columns[0]) * kCarrierCell + width * 0.5f;
+    const float cy = kCarrierWindow + static_cast<float>(rows[0]) * kCarrierCell + height * 0.5f;
+    const float reach = 0.5001f * std::sqrt(width * width + height * height) + kCarrierMargin + 1.0f;
+    for (std::size_t k = 0; k < m_CarrierSpans.size(); ++k) {
+        if (!m_CarrierLines[k].Near(cx, cy, reach)) {
+            continue;
+        }
+        const CarrierSpan& span = m_CarrierSpans[k];
         const auto& along = span.shallow ? columns : rows;
         const auto& across = span.shallow ? rows : columns;
         const std::int16_t* cells = m_CarrierSpanCells.data() + span.first;
@@ -2057,11 +2107,15 @@ std::shared_ptr<ElementCargoBase> ElementGraphManager::GetCargoFromElt(const Ele
         return IsCarrier(*e) && MayConcern(*e, *elt) && static_cast<const ElementCargoBase&>(*e).ContainElt(elt);
     };
     // The first holder in list order: the carriers near the element come in that order.
+    // A carrier line holds a straight element only with a point at its first end,
+    // near its support, and no element of another kind.
     const std::vector<std::uint32_t>* near = nullptr;
     if (IsPlainPoint(*elt)) {
         near = CarriersNear(static_cast<const ElementPoint&>(*elt).m_Pos);
-    } else if (ElementKind::Is(*elt, EltKind::Segment) && !elt->IsTarget()) {
+    } else if (IsLineKind(*elt)) {
         near = CarriersNear(static_cast<const ElementLineBase&>(*elt).m_P1);
+    } else if (!ElementKind::Is(*elt, EltKind::PointKind) && PointIndexUsable() && !m_OtherCarriers) {
+        return nullptr;
     }
     if (near != nullptr) {
         for (const std::uint32_t i : *near) {

@@ -399,6 +399,18 @@ private:
     // How many of m_CarrierSpans each cell has been checked against.
     mutable std::vector<std::uint32_t> m_CarrierCellSeen;
     mutable std::vector<CarrierSpan> m_CarrierSpans;
+    // Beside m_CarrierSpans, each support line as a point and unit direction: a
+    // distance test passes over the carriers far from the cells asked about
+    // before their spans are read. A line of no direction has a zero one.
+    struct CarrierLine {
+        float ax = 0.0f;
+        float ay = 0.0f;
+        float ux = 0.0f;
+        float uy = 0.0f;
+        // The line passes within `reach` of the place (always, with no direction).
+        bool Near(float x, float y, float reach) const;
+    };
+    mutable std::vector<CarrierLine> m_CarrierLines;
     mutable std::vector<std::int16_t> m_CarrierSpanCells;
     mutable bool m_OtherCarriers = false;
     mutable std::unordered_map<std::uint64_t, std::vector<ElementPoint*>> m_PointCells;

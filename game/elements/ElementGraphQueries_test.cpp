@@ -6,6 +6,7 @@
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
+#include "game/elements/kinds/ElementLineHalf.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeBase.h"
@@ -406,19 +407,101 @@ TEST_F(GraphQueryTest, CarriersInABoxAreThoseOfItsCells)
         all.erase(std::unique(all.begin(), all.end()), all.end());
         return all;
     };
+    // Every carrier whose support line crosses the box is among them.
+    const auto crossing = [&](Vector2 low, Vector2 high) {
+        std::vector<std::uint32_t> all;
+        const auto& held = graph.NonPoints();
+        for (std::uint32_t i = 0; i < held.size(); ++i) {
+            const auto* cargo = dynamic_cast<const ElementCargoLine*>(held[i]);
+            if (cargo == nullptr || !cargo->m_LineSupport) {
+                continue;
+            }
+            const Vector2 a = cargo->m_LineSupport->m_P1;
+            const Vector2 d = cargo->m_LineSupport->m_P2 - a;
+            int sides = 0;
+            for (const Vector2 c : {low, high, Vector2{low.x, high.y}, Vector2{high.x, low.y}}) {
+                sides |= (c.x - a.x) * d.y - (c.y - a.y) * d.x < 0.0f ? 1 : 2;
+            }
+            if (sides == 3) {
+                all.push_back(i);
+            }
+        }
+        return all;
+    };
     std::uniform_real_distribution<float> side(1.0f, 700.0f);
     std::vector<std::uint32_t> found;
     std::size_t hits = 0;
+    std::size_t crossed = 0;
     for (int k = 0; k < 150; ++k) {
         const Vector2 low{pos(random), pos(random)};
         const Vector2 high = low + Vector2{side(random), k % 3 == 0 ? 1.0f : side(random)};
         ASSERT_TRUE(graph.CarriersInBox(low, high, found));
         EXPECT_EQ(found, cellsOf(low, high)) << "box " << low.x << "," << low.y << " " << high.x << "," << high.y;
+        for (const std::uint32_t i : crossing(low, high)) {
+            EXPECT_TRUE(std::binary_search(found.begin(), found.end(), i)) << "carrier " << i << " crosses the box";
+            ++crossed;
+        }
         hits += found.size();
     }
+    EXPECT_GT(crossed, 100u) << "carriers cross the boxes";
     EXPECT_GT(hits, 150u) << "the boxes meet carriers";
     // Beyond the window the index cannot tell.
     EXPECT_FALSE(graph.CarriersInBox({-2100, 0}, {0, 10}, found));
+}
+
+TEST_F(GraphQueryTest, TheCarrierOfAnElementIsTheFirstInListOrderHoldingIt)
+{
+    // Carriers of every direction, drawn as lines, half-lines and segments
+    // through shared points, so that a point lies on several carriers.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> pos(0.0f, 1000.0f);
+    std::vector<std::shared_ptr<ElementPoint>> points;
+    for (int i = 0; i < 24; ++i) {
+        points.push_back(AddPnt(pos(random), pos(random)));
+    }
+    std::vector<std::shared_ptr<ElementLineBase>> drawn;
+    for (int i = 0; i < 40; ++i) {
+        const Vector2 a = points[random() % points.size()]->m_Pos;
+        const Vector2 b = points[random() % points.size()]->m_Pos;
+        if (a == b) {
+            continue;
+        }
+        std::shared_ptr<ElementLineBase> line;
+        if (i % 3 == 0) {
+            line = ElementBase::Make<ElementLine>(a, b, State::Starter);
+        } else if (i % 3 == 1) {
+            line = ElementBase::Make<ElementLineHalf>(a, b, State::Starter);
+        } else {
+            line = ElementBase::Make<ElementLineSegment>(a, b, State::Starter);
+        }
+        graph.AddElt(line, 0, true, false);
+        drawn.push_back(line);
+    }
+    const auto firstHolder = [&](const ElementBase& e) -> std::shared_ptr<ElementCargoBase> {
+        for (const auto& cargo : graph.GetLCargo()) {
+            if (cargo->ContainElt(&e)) {
+                return cargo;
+            }
+        }
+        return nullptr;
+    };
+    // The strokes themselves, goal segments on their stretches, and elements no
+    // carrier holds: a circle, a segment off every carrier, points.
+    std::vector<std::shared_ptr<ElementBase>> asked(drawn.begin(), drawn.end());
+    for (const auto& line : drawn) {
+        asked.push_back(ElementBase::Make<ElementLineSegment>(line->m_P1, line->m_P2, State::Target));
+        asked.push_back(ElementBase::Make<ElementLineHalf>(line->m_P2, line->m_P1, State::Starter));
+    }
+    asked.push_back(ElementBase::Make<ElementCircle>(points[0]->m_Pos, points[1]->m_Pos, State::Starter));
+    asked.push_back(ElementBase::Make<ElementLineSegment>(Vector2{-50, -50}, Vector2{-40, -70}, State::Starter));
+    asked.insert(asked.end(), points.begin(), points.end());
+    std::size_t held = 0;
+    for (const auto& e : asked) {
+        const auto expected = firstHolder(*e);
+        EXPECT_EQ(graph.GetCargoFromElt(e.get()), expected) << e->GetClassName() << " " << e->m_ID;
+        held += expected ? 1u : 0u;
+    }
+    EXPECT_GT(held, drawn.size()) << "most of the elements asked about lie on a carrier";
 }
 
 } // namespace

@@ -590,8 +590,9 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
         piece->m_P1 = point->m_Pos;
         m_LSubElt.insert(m_LSubElt.begin() + s, clone);
         for (const auto& filled : m_LSubElt) {
-            if (filled && ElementKind::Is(*filled, EltKind::LineBase) && filled->m_SkinBase) {
-                if (auto* skin = filled->m_SkinBase->AsSkinLine()) {
+            const ElementBase* e = filled.get();
+            if (e != nullptr && e->m_SkinBase && ElementKind::Is(*e, EltKind::LineBase)) {
+                if (auto* skin = e->m_SkinBase->AsSkinLine()) {
                     skin->m_WidthHasChanged = true;
                 }
             }

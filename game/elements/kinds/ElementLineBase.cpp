@@ -63,9 +63,11 @@ std::shared_ptr<ElementBase> ElementLineBase::Clone() const
 void ElementLineBase::Copy(const ElementBase& other)
 {
     ElementBase::Copy(other);
-    if (const auto* line = dynamic_cast<const ElementLineBase*>(&other)) {
-        m_P1 = line->m_P1;
-        m_P2 = line->m_P2;
+    // Every split of a carrier's piece copies one: the stored kind, not a cast.
+    if (ElementKind::Is(other, EltKind::LineBase)) {
+        const auto& line = static_cast<const ElementLineBase&>(other);
+        m_P1 = line.m_P1;
+        m_P2 = line.m_P2;
     }
 }
 

@@ -12,6 +12,9 @@
 #include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -97,13 +100,14 @@ public:
             return std::tie(x.r, x.g, x.b, x.a) < std::tie(y.r, y.g, y.b, y.a);
         }
     };
-    // Exact colours, as ColorLess orders them: zero and minus zero alike.
+    // Exact colours, as ColorLess orders them: zero and minus zero alike. The
+    // channels' bits are mixed directly: every insertion and pick hashes twice.
     struct ColorHash {
         std::size_t operator()(const Color& c) const
         {
             std::size_t h = 0;
             for (const float v : {c.r, c.g, c.b, c.a}) {
-                h = h * 1000003u ^ std::hash<float>{}(v + 0.0f);
+                h = h * 1000003u ^ std::bit_cast<std::uint32_t>(v + 0.0f);
             }
             return h;
         }

@@ -354,4 +354,24 @@ TEST_F(DayNight, CharacterHeadsKeepTheirScreenSizeAndAnimationsStayNearOne)
     EXPECT_NEAR(Vorrel::SkinVorrelPnt::FantomFactor(1.0f).x, 1.14f, 1e-5f);
 }
 
+TEST_F(DayNight, NightPointSkinsAndTheirClonesDrawTheTextureTheCacheGives)
+{
+    LevelController level;
+    const auto loaded = Platform::Render::Texture::Load("Skin/Night/pointNuit");
+    ASSERT_NE(loaded, nullptr);
+    auto point = ElementBase::Make<ElementPoint>(Vector2{10, 10}, State::Constructed);
+    const auto skin = std::dynamic_pointer_cast<Nigth::SkinNightPnt>(point->GetSkinPnt());
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->m_TxtPnt, loaded);
+    const auto clone = std::dynamic_pointer_cast<Nigth::SkinNightPnt>(skin->Clone());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->m_TxtPnt, loaded);
+    EXPECT_EQ(clone->element, point.get());
+    // A skin without its texture loads it for its clones.
+    const Nigth::SkinNightPnt bare(nullptr, nullptr);
+    const auto loadedAgain = std::dynamic_pointer_cast<Nigth::SkinNightPnt>(bare.Clone());
+    ASSERT_NE(loadedAgain, nullptr);
+    EXPECT_EQ(loadedAgain->m_TxtPnt, loaded);
+}
+
 } // namespace

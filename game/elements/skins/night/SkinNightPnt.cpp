@@ -21,9 +21,16 @@ void SkinNightPnt::LoadTex()
     m_TxtPnt = Platform::Render::Texture::Load("Skin/Night/pointNuit");
 }
 
+SkinNightPnt::SkinNightPnt(ElementBase* elt, std::shared_ptr<Platform::Render::Texture> texture)
+    : SkinPntBase(elt), m_TxtPnt(std::move(texture))
+{
+}
+
 std::shared_ptr<SkinEltBase> SkinNightPnt::Clone() const
 {
-    auto skin = std::make_shared<SkinNightPnt>(element);
+    // The texture cache answers every skin the same texture: a clone takes it
+    // from its source, which every new point's skin is cloned from.
+    auto skin = m_TxtPnt ? std::make_shared<SkinNightPnt>(element, m_TxtPnt) : std::make_shared<SkinNightPnt>(element);
     skin->Copy(*this);
     return skin;
 }

@@ -5,6 +5,7 @@
 #include "game/elements/skins/SkinPntBase.h"
 #include "game/foundation/utilities/RealRect.h"
 
+#include <memory>
 #include <optional>
 
 namespace Platform::Render {
@@ -16,6 +17,8 @@ namespace Mirabon::Zovudedu::Skins::Nigth {
 class SkinNightPnt : public SkinPntBase {
 public:
     explicit SkinNightPnt(ElementBase* elt = nullptr);
+    // With the texture already loaded.
+    SkinNightPnt(ElementBase* elt, std::shared_ptr<Platform::Render::Texture> texture);
 
     void LoadTex() override;
     void SetState(State state) override { SkinPntBase::SetState(state); }
