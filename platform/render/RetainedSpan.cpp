@@ -140,8 +140,9 @@ void NoteKept(SpanState& s, const ResolvedDraw& draw)
 // The held-back draws onto the kept screen. Comparing, only inside the damage
 // (with the last frame's draws beyond them): outside it both frames made the
 // same draws on the same pixels, so those pixels are already right; inside, the
-// scissored draws make what drawing directly makes. The screen then holds what
-// the noted draws make, and the span goes on drawing directly.
+// scissored draws make what drawing directly makes, scissoring being a test of
+// each fragment. The screen then holds what the noted draws make, and the span
+// goes on drawing directly.
 void DrawHeld(SpanState& s)
 {
     PixelBox limit{0, 0, s.width, s.height};
@@ -154,6 +155,10 @@ void DrawHeld(SpanState& s)
     s.lastRedrawn = limit.empty() ? 0 : static_cast<long long>(limit.x1 - limit.x0) * (limit.y1 - limit.y0);
     if (!limit.empty()) {
         for (size_t i = 0; i < s.count; ++i) {
+            // A draw that reaches none of the damage would put nothing there.
+            if (s.compare && s.current[i].box.Intersect(limit).empty()) {
+                continue;
+            }
             s.current[i].Execute(s.compare ? &limit : nullptr);
         }
         glDisable(GL_SCISSOR_TEST);

@@ -349,18 +349,21 @@ TEST_F(KeptScreenSpan, AChangingDrawIsRedrawnWhereItWasAndWhereItIsAndAnUnchange
 
     // The moving quad leaves where it was: a frame that redrew only its new place
     // would leave the old one on the screen.
+    const auto corner = [](int) { Corner({0.9f, 0.9f, 0.1f, 1}); };
+    DrawFrame(0, {}, corner);
     for (int frame = 1; frame < 8; ++frame) {
         const long long draws = Graphics::drawCalls();
-        DrawFrame(frame);
-        EXPECT_EQ(Graphics::drawCalls() - draws, 5) << "every draw, inside the damage";
+        DrawFrame(frame, {}, corner);
+        EXPECT_GE(Graphics::drawCalls() - draws, 4) << "the draws that reach the damage";
+        EXPECT_LT(Graphics::drawCalls() - draws, 6) << "not the corner, far from it";
         EXPECT_GT(RetainedSpan::lastRedrawn(), 0);
         EXPECT_LT(RetainedSpan::lastRedrawn(), Full() / 2);
-        EXPECT_TRUE(Direct(frame));
+        EXPECT_TRUE(Direct(frame, {}, corner));
     }
     // The same frame again: nothing drawn, nothing changed.
     const auto last = ReadActiveTarget(w, h);
     const long long draws = Graphics::drawCalls();
-    DrawFrame(7 + 7);
+    DrawFrame(7 + 7, {}, corner);
     EXPECT_EQ(Graphics::drawCalls(), draws);
     EXPECT_EQ(RetainedSpan::lastRedrawn(), 0);
     EXPECT_EQ(ReadActiveTarget(w, h), last);
