@@ -5,8 +5,8 @@
 // keep its frame. Counters: the board frame over the empty one, the processor
 // time of all threads per frame (the software rasteriser's own threads included)
 // and that over the empty loop's, which a loaded machine moves less than the wall
-// time, the draws made and the pixels redrawn in the last frame, and the resident
-// memory after 600 frames.
+// time, the draws made (per frame) and the pixels redrawn in the last frame on the
+// kept screen, and the resident memory after 600 frames.
 
 #include "app/BoardDemoScene.h"
 
@@ -111,7 +111,9 @@ void RunBoardFrames(benchmark::State& state, bool span, bool keptScreen)
     double perFrame = 0.0;
     double cpuPerFrame = 0.0;
     RunFrames(state, loop, perFrame, cpuPerFrame);
-    state.counters["redrawn_px"] = static_cast<double>(Platform::Render::RetainedSpan::lastRedrawn());
+    if (span && keptScreen) {
+        state.counters["redrawn_px"] = static_cast<double>(Platform::Render::RetainedSpan::lastRedrawn());
+    }
     if (g_EmptyFrameSeconds > 0.0) {
         state.counters["x_empty"] = perFrame / g_EmptyFrameSeconds;
     }

@@ -63,6 +63,12 @@ struct SpanState {
     bool complete = true;
     PixelBox damage;
     long long lastRedrawn = 0;
+    // How many of the open kept span's draws equal the last frame's from the
+    // first on, and as many of the last kept frame's: the texture holds such a
+    // run once two frames in a row had it. The last span was a kept one.
+    size_t same = 0;
+    size_t lastSame = 0;
+    bool lastKept = false;
     // The screen's clear at the start of the frame, held back on a kept screen:
     // a layer that replaces every pixel makes it needless.
     bool clearPending = false;
@@ -126,6 +132,9 @@ void NoteKept(SpanState& s, const ResolvedDraw& draw)
     ResolvedDraw& noted = s.current[i];
     if (s.compare && i < s.previousCount && draw == s.previous[i]) {
         noted.box = s.previous[i].box;
+        if (s.same == i) {
+            s.same = i + 1;
+        }
         return;
     }
     noted.box = noted.Reach(s.width, s.height);
@@ -137,24 +146,57 @@ void NoteKept(SpanState& s, const ResolvedDraw& draw)
     }
 }
 
+bool EnsureTexture(SpanState& s);
+void Copy(GLuint from, GLuint to, const PixelBox& box);
+
 // The held-back draws onto the kept screen. Comparing, only inside the damage
 // (with the last frame's draws beyond them): outside it both frames made the
 // same draws on the same pixels, so those pixels are already right; inside, the
 // scissored draws make what drawing directly makes, scissoring being a test of
-// each fragment. The screen then holds what the noted draws make, and the span
-// goes on drawing directly.
+// each fragment. Where the texture holds the frame's unchanged opening run, its
+// pixels stand in for those draws inside the damage. The screen then holds what
+// the noted draws make, and the span goes on drawing directly.
 void DrawHeld(SpanState& s)
 {
-    PixelBox limit{0, 0, s.width, s.height};
+    const PixelBox whole{0, 0, s.width, s.height};
+    PixelBox limit = whole;
+    size_t from = 0;
     if (s.compare) {
         for (size_t i = s.count; i < s.previousCount; ++i) {
             s.damage.Unite(s.previous[i].box);
         }
-        limit = s.damage.Intersect(limit);
+        limit = s.damage.Intersect(whole);
+        if (s.saved > s.same) {
+            // A draw of the texture's run changed.
+            s.saved = 0;
+        }
+        const bool steady = s.same == s.lastSame;
+        s.lastSame = s.same;
+        if (!limit.empty() && s.saved > 0) {
+            Copy(s.framebuffer, 0, limit);
+            from = s.saved;
+        } else if (!limit.empty() && steady && s.same > 0 && EnsureTexture(s)) {
+            // The run held for two frames: drawn whole once, it is kept.
+            for (size_t i = 0; i < s.same; ++i) {
+                s.current[i].Execute();
+            }
+            Copy(0, s.framebuffer, whole);
+            ++s.recordings;
+            s.saved = s.same;
+            for (size_t i = s.same; i < s.count; ++i) {
+                s.current[i].Execute();
+            }
+            s.lastRedrawn = static_cast<long long>(s.width) * s.height;
+            s.mode = Mode::Direct;
+            return;
+        }
+    } else {
+        s.saved = 0;
+        s.lastSame = 0;
     }
     s.lastRedrawn = limit.empty() ? 0 : static_cast<long long>(limit.x1 - limit.x0) * (limit.y1 - limit.y0);
     if (!limit.empty()) {
-        for (size_t i = 0; i < s.count; ++i) {
+        for (size_t i = from; i < s.count; ++i) {
             // A draw that reaches none of the damage would put nothing there.
             if (s.compare && s.current[i].box.Intersect(limit).empty()) {
                 continue;
@@ -220,15 +262,17 @@ bool EnsureTexture(SpanState& s)
     return true;
 }
 
-// The whole of one framebuffer onto the other, pixel for pixel.
-void Copy(GLuint from, GLuint to, int width, int height)
+// The box of one framebuffer onto the other, pixel for pixel.
+void Copy(GLuint from, GLuint to, const PixelBox& box)
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(box.x0, box.y0, box.x1, box.y1, box.x0, box.y0, box.x1, box.y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     RenderTexture::BindActiveForReading();
 }
+
+void Copy(GLuint from, GLuint to, int width, int height) { Copy(from, to, PixelBox{0, 0, width, height}); }
 
 GLuint ActiveFramebuffer()
 {
@@ -321,10 +365,14 @@ void RetainedSpan::Begin()
         s.screenHolds = false;
         s.width = w;
         s.height = h;
-        // The copy's run and texture belong to the other way.
-        s.saved = 0;
+        if (!s.compare) {
+            // What the texture holds may be no frame's opening run any more.
+            s.saved = 0;
+        }
         s.retained = 0;
         s.lastRetained = 0;
+        s.same = 0;
+        s.lastKept = true;
         s.kept = true;
         s.complete = true;
         s.damage = {};
@@ -334,6 +382,12 @@ void RetainedSpan::Begin()
     }
     // The last frame's draws are no longer what the screen holds.
     s.screenHolds = false;
+    if (s.lastKept) {
+        // The texture holds the kept screen's run, not this way's copy.
+        s.lastKept = false;
+        s.saved = 0;
+        s.lastRetained = 0;
+    }
     if (w != s.width || h != s.height) {
         s.width = w;
         s.height = h;
@@ -432,6 +486,9 @@ void RetainedSpan::Reset()
     s.compare = false;
     s.damage = {};
     s.lastRedrawn = 0;
+    s.same = 0;
+    s.lastSame = 0;
+    s.lastKept = false;
     if (s.texture != 0 && HasGlContext()) {
         glDeleteFramebuffers(1, &s.framebuffer);
         glDeleteTextures(1, &s.texture);

@@ -349,17 +349,30 @@ TEST_F(KeptScreenSpan, AChangingDrawIsRedrawnWhereItWasAndWhereItIsAndAnUnchange
 
     // The moving quad leaves where it was: a frame that redrew only its new place
     // would leave the old one on the screen.
+    // From the third frame the texture holds the four draws before it, which
+    // two frames in a row opened with: it stands in for them in the damage.
     const auto corner = [](int) { Corner({0.9f, 0.9f, 0.1f, 1}); };
     DrawFrame(0, {}, corner);
+    const long long recordings = RetainedSpan::recordings();
     for (int frame = 1; frame < 8; ++frame) {
         const long long draws = Graphics::drawCalls();
         DrawFrame(frame, {}, corner);
-        EXPECT_GE(Graphics::drawCalls() - draws, 4) << "the draws that reach the damage";
-        EXPECT_LT(Graphics::drawCalls() - draws, 6) << "not the corner, far from it";
-        EXPECT_GT(RetainedSpan::lastRedrawn(), 0);
-        EXPECT_LT(RetainedSpan::lastRedrawn(), Full() / 2);
+        const long long made = Graphics::drawCalls() - draws;
+        if (frame == 2) {
+            EXPECT_EQ(RetainedSpan::lastRedrawn(), Full()) << "drawn whole once, for the texture";
+        } else {
+            EXPECT_GT(RetainedSpan::lastRedrawn(), 0);
+            EXPECT_LT(RetainedSpan::lastRedrawn(), Full() / 2);
+            EXPECT_LT(made, 6) << "not the corner, far from the damage";
+            EXPECT_GE(made, frame == 1 ? 4 : 1) << "the draws that reach the damage";
+        }
+        if (frame > 2) {
+            EXPECT_EQ(made, 1) << "only the moving quad";
+        }
         EXPECT_TRUE(Direct(frame, {}, corner));
     }
+    EXPECT_EQ(RetainedSpan::retainedDraws(), 4);
+    EXPECT_EQ(RetainedSpan::recordings(), recordings + 1);
     // The same frame again: nothing drawn, nothing changed.
     const auto last = ReadActiveTarget(w, h);
     const long long draws = Graphics::drawCalls();
@@ -397,12 +410,40 @@ TEST_F(KeptScreenSpan, DrawsAddedAndRemovedAtTheEndAndClearRectsAreRedrawn)
          }},
     };
     for (const auto& c : cases) {
+        int whole = 0;
         for (int frame = 0; frame < 5; ++frame) {
             EXPECT_TRUE(Drawn(frame, c.between, c.after)) << c.what;
-            if (frame > 0) {
-                EXPECT_LT(RetainedSpan::lastRedrawn(), Full()) << c.what;
-            }
+            whole += frame > 0 && RetainedSpan::lastRedrawn() == Full() ? 1 : 0;
         }
+        EXPECT_LE(whole, 1) << c.what << ": once at most, for the texture";
+    }
+}
+
+TEST_F(KeptScreenSpan, AChangeInTheRunTheTextureHoldsDrawsItAgain)
+{
+    struct Case {
+        std::string what;
+        std::function<void(RetainingSpan&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"mesh data", [](RetainingSpan& t) { t.mesh->SetColors({{0, 1, 1, 0.6f}, {1, 1, 0, 0.5f}, {1, 0, 1, 0.7f}}); }},
+        {"texture pixels",
+         [](RetainingSpan& t) {
+             t.texture->SetPixel32(1, 1, {255, 255, 255, 255});
+             t.texture->Apply();
+         }},
+        {"material colour", [](RetainingSpan& t) { t.tinted.SetColor({0.5f, 1, 1, 0.5f}); }},
+    };
+    int frame = 0;
+    for (const auto& c : cases) {
+        for (int i = 0; i < 4; ++i) {
+            DrawFrame(frame++);
+        }
+        ASSERT_EQ(RetainedSpan::retainedDraws(), 4) << c.what;
+        c.change(*this);
+        EXPECT_TRUE(Drawn(frame++)) << c.what;
+        EXPECT_EQ(RetainedSpan::retainedDraws(), 0) << c.what;
+        EXPECT_TRUE(Drawn(frame++)) << c.what;
     }
 }
 
