@@ -143,7 +143,10 @@ Core::Color32 RenderTexture::GetPixel32(int x, int y) const
     }
     auto* self = const_cast<RenderTexture*>(this);
     Core::Color32 c;
-    RetainedSpan::End();
+    // Held-back drawing lands on the active target only.
+    if (Active().get() == this) {
+        RetainedSpan::Flush();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, self->Framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &c);
@@ -155,7 +158,9 @@ std::vector<Core::Color32> RenderTexture::ReadAll() const
 {
     auto* self = const_cast<RenderTexture*>(this);
     std::vector<Core::Color32> pixels(static_cast<size_t>(m_Width) * m_Height);
-    RetainedSpan::End();
+    if (Active().get() == this) {
+        RetainedSpan::Flush();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, self->Framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, m_Width, m_Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -170,7 +175,7 @@ std::vector<Core::Color32> ReadActiveTarget(int& width, int& height)
     width = RenderTexture::ActiveWidth();
     height = RenderTexture::ActiveHeight();
     std::vector<Core::Color32> pixels(static_cast<size_t>(width) * height);
-    RetainedSpan::End();
+    RetainedSpan::Flush();
     RenderTexture::BindActiveForReading();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

@@ -10,8 +10,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <set>
 
 namespace Platform::Render {
@@ -113,6 +115,7 @@ bool ResolvedDraw::Resolve(const Material& material, const Matrix4& mvp, const D
             break;
         }
     }
+    this->mvp = mvp;
     blend = options.blend.value_or(shader->blend());
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     mesh = nullptr;
@@ -149,7 +152,7 @@ void ResolvedDraw::ResolveClearRect(int x, int y, int width, int height, Core::C
     clearRect = {x, y, width, height};
 }
 
-void ResolvedDraw::Execute() const
+void ResolvedDraw::Execute(const PixelBox* limit) const
 {
     RenderTexture::BindActiveForReading();
     if (const auto active = RenderTexture::active()) {
@@ -157,16 +160,31 @@ void ResolvedDraw::Execute() const
     }
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     if (kind == Kind::Clear || kind == Kind::ClearRect) {
-        if (kind == Kind::ClearRect) {
+        if (kind == Kind::ClearRect || limit != nullptr) {
+            PixelBox area = kind == Kind::ClearRect ? PixelBox{clearRect[0], clearRect[1], clearRect[0] + clearRect[2],
+                                                               clearRect[1] + clearRect[3]}
+                                                    : *limit;
+            if (limit != nullptr) {
+                area = area.Intersect(*limit);
+            }
+            if (area.empty()) {
+                return;
+            }
             glEnable(GL_SCISSOR_TEST);
-            glScissor(clearRect[0], clearRect[1], clearRect[2], clearRect[3]);
+            glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
         glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
         glClear(GL_COLOR_BUFFER_BIT | (clearDepth ? GL_DEPTH_BUFFER_BIT : 0));
-        glDisable(GL_SCISSOR_TEST);
+        if (limit == nullptr) {
+            glDisable(GL_SCISSOR_TEST);
+        }
         return;
+    }
+    if (limit != nullptr) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(limit->x0, limit->y0, limit->x1 - limit->x0, limit->y1 - limit->y0);
     }
     if (!shader || !shader->Use()) {
         return;
@@ -241,6 +259,82 @@ bool ResolvedDraw::operator==(const ResolvedDraw& o) const
     return SameBytes(vertices, o.vertices);
 }
 
+PixelBox ResolvedDraw::Reach(int targetWidth, int targetHeight) const
+{
+    const PixelBox target{0, 0, targetWidth, targetHeight};
+    if (kind == Kind::Clear) {
+        // A clear ignores the viewport.
+        return target;
+    }
+    if (kind == Kind::ClearRect) {
+        return PixelBox{clearRect[0], clearRect[1], clearRect[0] + clearRect[2], clearRect[1] + clearRect[3]}.Intersect(
+            target);
+    }
+    const PixelBox view =
+        PixelBox{viewport[0], viewport[1], viewport[0] + viewport[2], viewport[1] + viewport[3]}.Intersect(target);
+    // The positions the vertex shader reads go through the matrix alone.
+    double lowX = std::numeric_limits<double>::infinity();
+    double lowY = lowX;
+    double highX = -lowX;
+    double highY = -lowX;
+    bool whole = false;
+    const auto add = [&](const Core::Vector3& p) {
+        double clip[4];
+        for (int row = 0; row < 4; ++row) {
+            clip[row] = static_cast<double>(mvp.at(row, 0)) * p.x + static_cast<double>(mvp.at(row, 1)) * p.y +
+                        static_cast<double>(mvp.at(row, 2)) * p.z + static_cast<double>(mvp.at(row, 3));
+        }
+        // Behind the eye or not a number: the clipped shape is not the hull of
+        // the projected points, so anything in the viewport may change.
+        if (!(clip[3] > 0.0) || !std::isfinite(clip[0]) || !std::isfinite(clip[1]) || !std::isfinite(clip[3])) {
+            whole = true;
+            return;
+        }
+        const double x = viewport[0] + (clip[0] / clip[3] + 1.0) * 0.5 * viewport[2];
+        const double y = viewport[1] + (clip[1] / clip[3] + 1.0) * 0.5 * viewport[3];
+        lowX = std::min(lowX, x);
+        lowY = std::min(lowY, y);
+        highX = std::max(highX, x);
+        highY = std::max(highY, y);
+    };
+    if (kind == Kind::Mesh) {
+        const auto& positions = mesh->vertices();
+        if (positions.empty()) {
+            return {};
+        }
+        Core::Vector3 lo = positions.front();
+        Core::Vector3 hi = lo;
+        for (const auto& p : positions) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+        }
+        for (int corner = 0; corner < 8 && !whole; ++corner) {
+            add({(corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y, (corner & 4) ? hi.z : lo.z});
+        }
+    } else {
+        const size_t drawn = vertices.size() / 3 * 3;
+        for (size_t i = 0; i < drawn && !whole; ++i) {
+            add(vertices[i].position);
+        }
+    }
+    if (whole) {
+        return view;
+    }
+    if (!(lowX <= highX && lowY <= highY)) {
+        return {};
+    }
+    // Outward to whole pixels, one more for the rasteriser's rounding; clamped
+    // before the cast so that a far-off point cannot overflow.
+    const auto floorTo = [](double v, int lo, int hi) {
+        return static_cast<int>(std::clamp(std::floor(v) - 1.0, static_cast<double>(lo), static_cast<double>(hi)));
+    };
+    const auto ceilTo = [](double v, int lo, int hi) {
+        return static_cast<int>(std::clamp(std::ceil(v) + 1.0, static_cast<double>(lo), static_cast<double>(hi)));
+    };
+    return PixelBox{floorTo(lowX, view.x0, view.x1), floorTo(lowY, view.y0, view.y1), ceilTo(highX, view.x0, view.x1),
+                    ceilTo(highY, view.y0, view.y1)};
+}
+
 bool ResolvedDraw::Reads(const void* input) const
 {
     if (kind == Kind::Mesh && mesh == input) {
@@ -250,5 +344,26 @@ bool ResolvedDraw::Reads(const void* input) const
 }
 
 long long ResolvedDraw::executed() { return g_Executed; }
+
+void PixelBox::Unite(const PixelBox& o)
+{
+    if (o.empty()) {
+        return;
+    }
+    if (empty()) {
+        *this = o;
+        return;
+    }
+    x0 = std::min(x0, o.x0);
+    y0 = std::min(y0, o.y0);
+    x1 = std::max(x1, o.x1);
+    y1 = std::max(y1, o.y1);
+}
+
+PixelBox PixelBox::Intersect(const PixelBox& o) const
+{
+    PixelBox r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    return r.empty() ? PixelBox{} : r;
+}
 
 } // namespace Platform::Render

@@ -21,7 +21,9 @@ namespace {
 // Skip: the draws so far equal the ones the texture holds and are held back.
 // Extend: every draw so far is on the target, and the next ones that equal the
 // last frame's are noted as the run. Direct: the run ended; draws are only noted.
-enum class Mode { Closed, Skip, Extend, Direct };
+// Hold: on a screen that keeps its last frame, every draw so far is noted and
+// held back, to be redrawn at the end only where the frame differs from the last.
+enum class Mode { Closed, Skip, Extend, Direct, Hold };
 
 // A frame with more draws than this notes no more of them: the rest draws as usual.
 constexpr size_t MaxNotedDraws = 4096;
@@ -49,6 +51,27 @@ struct SpanState {
     size_t count = 0;
     long long recordings = 0;
     bool enabled = true;
+    // On a screen that keeps its last frame: whether spans redraw by damage there,
+    // whether the open span does (Hold, then Direct after a flush), and whether
+    // the screen holds exactly what the last frame's draws make at this size.
+    bool keep = true;
+    bool kept = false;
+    bool screenHolds = false;
+    // The open kept span compares with the last frame, noted every draw so far,
+    // and the pixels where the two differ so far.
+    bool compare = false;
+    bool complete = true;
+    PixelBox damage;
+    long long lastRedrawn = 0;
+    // How many of the open kept span's draws equal the last frame's from the
+    // first on, and as many of the last kept frame's: the texture holds such a
+    // run once two frames in a row had it. The last span was a kept one.
+    size_t same = 0;
+    size_t lastSame = 0;
+    bool lastKept = false;
+    // The screen's clear at the start of the frame, held back on a kept screen:
+    // a layer that replaces every pixel makes it needless.
+    bool clearPending = false;
 };
 
 SpanState& State()
@@ -75,6 +98,114 @@ void Replay(SpanState& s)
     }
     s.retained = s.count;
     s.mode = Mode::Extend;
+}
+
+// The window whose screen keeps its last frame, when spans are to redraw by damage there.
+Screen::Window* KeepingWindow(const SpanState& s)
+{
+    if (!s.enabled || !s.keep) {
+        return nullptr;
+    }
+    auto* window = Screen::Window::Current();
+    return window != nullptr && window->KeepsLastFrame() ? window : nullptr;
+}
+
+void MakePendingClear(SpanState& s)
+{
+    if (!s.clearPending) {
+        return;
+    }
+    s.clearPending = false;
+    s.screenHolds = false;
+    if (auto* window = Screen::Window::Current()) {
+        window->MakeClear();
+    }
+}
+
+// A draw of the kept screen, with the pixels it can change: the last frame's box
+// when it is the last frame's draw at this place; otherwise its own, and then
+// both boxes are damage.
+void NoteKept(SpanState& s, const ResolvedDraw& draw)
+{
+    const size_t i = s.count;
+    Note(s, draw);
+    ResolvedDraw& noted = s.current[i];
+    if (s.compare && i < s.previousCount && draw == s.previous[i]) {
+        noted.box = s.previous[i].box;
+        if (s.same == i) {
+            s.same = i + 1;
+        }
+        return;
+    }
+    noted.box = noted.Reach(s.width, s.height);
+    if (s.compare) {
+        s.damage.Unite(noted.box);
+        if (i < s.previousCount) {
+            s.damage.Unite(s.previous[i].box);
+        }
+    }
+}
+
+bool EnsureTexture(SpanState& s);
+void Copy(GLuint from, GLuint to, const PixelBox& box);
+
+// The held-back draws onto the kept screen. Comparing, only inside the damage
+// (with the last frame's draws beyond them): outside it both frames made the
+// same draws on the same pixels, so those pixels are already right; inside, the
+// scissored draws make what drawing directly makes, scissoring being a test of
+// each fragment. Where the texture holds the frame's unchanged opening run, its
+// pixels stand in for those draws inside the damage. The screen then holds what
+// the noted draws make, and the span goes on drawing directly.
+void DrawHeld(SpanState& s)
+{
+    const PixelBox whole{0, 0, s.width, s.height};
+    PixelBox limit = whole;
+    size_t from = 0;
+    if (s.compare) {
+        for (size_t i = s.count; i < s.previousCount; ++i) {
+            s.damage.Unite(s.previous[i].box);
+        }
+        limit = s.damage.Intersect(whole);
+        if (s.saved > s.same) {
+            // A draw of the texture's run changed.
+            s.saved = 0;
+        }
+        const bool steady = s.same == s.lastSame;
+        s.lastSame = s.same;
+        if (!limit.empty() && s.saved > 0) {
+            Copy(s.framebuffer, 0, limit);
+            from = s.saved;
+        } else if (!limit.empty() && steady && s.same > 0 && EnsureTexture(s)) {
+            // The run held for two frames: drawn whole once, it is kept.
+            for (size_t i = 0; i < s.same; ++i) {
+                s.current[i].Execute();
+            }
+            Copy(0, s.framebuffer, whole);
+            ++s.recordings;
+            s.saved = s.same;
+            for (size_t i = s.same; i < s.count; ++i) {
+                s.current[i].Execute();
+            }
+            s.lastRedrawn = static_cast<long long>(s.width) * s.height;
+            s.mode = Mode::Direct;
+            return;
+        }
+    } else {
+        s.saved = 0;
+        s.lastSame = 0;
+    }
+    s.lastRedrawn = limit.empty() ? 0 : static_cast<long long>(limit.x1 - limit.x0) * (limit.y1 - limit.y0);
+    if (!limit.empty()) {
+        for (size_t i = from; i < s.count; ++i) {
+            // A draw that reaches none of the damage would put nothing there.
+            if (s.compare && s.current[i].box.Intersect(limit).empty()) {
+                continue;
+            }
+            s.current[i].Execute(s.compare ? &limit : nullptr);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+    s.mode = Mode::Direct;
 }
 
 // The driver's preferred channel order for reading the screen: BGRA where it
@@ -131,15 +262,17 @@ bool EnsureTexture(SpanState& s)
     return true;
 }
 
-// The whole of one framebuffer onto the other, pixel for pixel.
-void Copy(GLuint from, GLuint to, int width, int height)
+// The box of one framebuffer onto the other, pixel for pixel.
+void Copy(GLuint from, GLuint to, const PixelBox& box)
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(box.x0, box.y0, box.x1, box.y1, box.x0, box.y0, box.x1, box.y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     RenderTexture::BindActiveForReading();
 }
+
+void Copy(GLuint from, GLuint to, int width, int height) { Copy(from, to, PixelBox{0, 0, width, height}); }
 
 GLuint ActiveFramebuffer()
 {
@@ -183,13 +316,31 @@ void PresentTexture(const SpanState& s)
     }
 }
 
-void OnScreenUse(bool closing)
+bool OnScreenUse(Screen::ScreenUse use)
 {
-    if (closing) {
+    SpanState& s = State();
+    switch (use) {
+    case Screen::ScreenUse::Close:
         RetainedSpan::Reset();
-    } else {
+        return false;
+    case Screen::ScreenUse::Clear:
         RetainedSpan::End();
+        if (KeepingWindow(s) != nullptr) {
+            // The clear would wipe the kept frame: made only when the next frame
+            // draws on the screen before a span opens there, or has none.
+            s.clearPending = true;
+            return true;
+        }
+        s.clearPending = false;
+        s.screenHolds = false;
+        return false;
+    case Screen::ScreenUse::Read:
+    case Screen::ScreenUse::Present:
+        RetainedSpan::End();
+        MakePendingClear(s);
+        return false;
     }
+    return false;
 }
 
 } // namespace
@@ -204,6 +355,39 @@ void RetainedSpan::Begin()
     Screen::Window::SetBeforeScreenUse(&OnScreenUse);
     const int w = RenderTexture::ActiveWidth();
     const int h = RenderTexture::ActiveHeight();
+    const bool onScreen = RenderTexture::active() == nullptr;
+    if (onScreen) {
+        // The layer the span opens with replaces every pixel.
+        s.clearPending = false;
+    }
+    if (onScreen && KeepingWindow(s) != nullptr) {
+        s.compare = s.screenHolds && w == s.width && h == s.height;
+        s.screenHolds = false;
+        s.width = w;
+        s.height = h;
+        if (!s.compare) {
+            // What the texture holds may be no frame's opening run any more.
+            s.saved = 0;
+        }
+        s.retained = 0;
+        s.lastRetained = 0;
+        s.same = 0;
+        s.lastKept = true;
+        s.kept = true;
+        s.complete = true;
+        s.damage = {};
+        s.count = 0;
+        s.mode = Mode::Hold;
+        return;
+    }
+    // The last frame's draws are no longer what the screen holds.
+    s.screenHolds = false;
+    if (s.lastKept) {
+        // The texture holds the kept screen's run, not this way's copy.
+        s.lastKept = false;
+        s.saved = 0;
+        s.lastRetained = 0;
+    }
     if (w != s.width || h != s.height) {
         s.width = w;
         s.height = h;
@@ -220,6 +404,13 @@ void RetainedSpan::End()
     SpanState& s = State();
     if (s.mode == Mode::Closed) {
         return;
+    }
+    if (s.kept) {
+        if (s.mode == Mode::Hold) {
+            DrawHeld(s);
+        }
+        s.screenHolds = s.complete;
+        s.kept = false;
     }
     if (s.mode == Mode::Skip) {
         // The frame's draws ended inside the texture's run: it holds too much.
@@ -244,7 +435,31 @@ void RetainedSpan::End()
     }
 }
 
+void RetainedSpan::Flush()
+{
+    SpanState& s = State();
+    if (s.mode == Mode::Hold) {
+        DrawHeld(s);
+    } else if (s.kept) {
+        // Drawing directly already.
+    } else if (s.mode != Mode::Closed) {
+        End();
+    } else if (RenderTexture::active() == nullptr) {
+        MakePendingClear(s);
+    }
+}
+
 bool RetainedSpan::open() { return State().mode != Mode::Closed; }
+
+void RetainedSpan::SetKeptScreen(bool kept)
+{
+    End();
+    SpanState& s = State();
+    s.keep = kept;
+    s.screenHolds = false;
+}
+
+long long RetainedSpan::lastRedrawn() { return State().lastRedrawn; }
 
 void RetainedSpan::SetEnabled(bool enabled)
 {
@@ -261,7 +476,19 @@ long long RetainedSpan::recordings() { return State().recordings; }
 void RetainedSpan::Reset()
 {
     SpanState& s = State();
+    if (HasGlContext()) {
+        MakePendingClear(s);
+    }
+    s.clearPending = false;
     s.mode = Mode::Closed;
+    s.kept = false;
+    s.screenHolds = false;
+    s.compare = false;
+    s.damage = {};
+    s.lastRedrawn = 0;
+    s.same = 0;
+    s.lastSame = 0;
+    s.lastKept = false;
     if (s.texture != 0 && HasGlContext()) {
         glDeleteFramebuffers(1, &s.framebuffer);
         glDeleteTextures(1, &s.texture);
@@ -286,6 +513,21 @@ bool RetainedSpan::Take(const ResolvedDraw& draw)
     SpanState& s = State();
     switch (s.mode) {
     case Mode::Closed:
+        if (RenderTexture::active() == nullptr) {
+            // Drawn on the screen outside a span: what it holds is no longer
+            // what the last frame's draws make, and the frame's clear comes first.
+            MakePendingClear(s);
+            s.screenHolds = false;
+        }
+        return false;
+    case Mode::Hold:
+        if (s.count < MaxNotedDraws) {
+            NoteKept(s, draw);
+            return true;
+        }
+        // Too many to note: drawn whole, and the next frame too.
+        DrawHeld(s);
+        s.complete = false;
         return false;
     case Mode::Skip:
         if (s.count < s.saved && draw == s.previous[s.count]) {
@@ -309,7 +551,13 @@ bool RetainedSpan::Take(const ResolvedDraw& draw)
         s.mode = Mode::Direct;
         [[fallthrough]];
     case Mode::Direct:
-        if (s.count < MaxNotedDraws) {
+        if (s.kept) {
+            if (s.count < MaxNotedDraws) {
+                NoteKept(s, draw);
+            } else {
+                s.complete = false;
+            }
+        } else if (s.count < MaxNotedDraws) {
             Note(s, draw);
         }
         return false;
@@ -320,12 +568,16 @@ bool RetainedSpan::Take(const ResolvedDraw& draw)
 void RetainedSpan::WillChange(const void* input)
 {
     SpanState& s = State();
-    if (s.mode != Mode::Skip) {
+    if (s.mode != Mode::Skip && s.mode != Mode::Hold) {
         return;
     }
     for (size_t i = 0; i < s.count; ++i) {
         if (s.current[i].Reads(input)) {
-            Replay(s);
+            if (s.mode == Mode::Hold) {
+                DrawHeld(s);
+            } else {
+                Replay(s);
+            }
             return;
         }
     }

@@ -18,6 +18,20 @@
 // the held-back draws (or the copy) on the target first. The frame is exactly the
 // one drawn directly: draws are neither reordered nor dropped, only replaced by
 // the very pixels they made.
+//
+// On a screen that keeps its last frame through the swap (Window::KeepsLastFrame)
+// no copy is needed: the screen itself holds what the last frame's draws made. A
+// span there holds back every draw until it ends (or something above puts them
+// on the target), compares them index by index with the last frame's and draws
+// them all again with the scissor on the pixels any differing draw touches, in
+// either frame, and those of draws only one frame has; nothing at all when the
+// two are the same. Once two frames in a row opened with the same run of draws,
+// the texture keeps what that run makes (the frame is drawn whole once for it),
+// and inside the damage its pixels stand in for the run. The window's clear at the start of the frame is held back
+// too, dropped when a span opens on the screen and made before anything else
+// touches the screen. Whenever the screen may hold something else (drawn on
+// outside a span, cleared, resized, too many draws to note) the next span draws
+// everything.
 
 namespace Platform::Render {
 
@@ -30,10 +44,20 @@ public:
     static void Begin();
     // Puts held-back drawing on the target and closes the span; nothing when none is open.
     static void End();
+    // Before the active target is read: held-back drawing lands on it, and the
+    // screen's held-back clear is made. A span on the kept screen goes on, drawing
+    // directly; any other ends.
+    static void Flush();
     static bool open();
     // Off, Begin opens nothing: every draw is made directly (tests and the frame
     // statistics compare the two). On by default.
     static void SetEnabled(bool enabled);
+    // Off, a span on a screen that keeps its last frame copies as on any other
+    // target (tests compare the two). On by default.
+    static void SetKeptScreen(bool kept);
+    // The pixels the last span on the kept screen drew again: none when nothing
+    // changed, the whole screen when it had no last frame to compare with.
+    static long long lastRedrawn();
     // Draws the copy holds, and how often the target was copied into it.
     static int retainedDraws();
     // The length of the last frame's run of draws equal to the frame before's;

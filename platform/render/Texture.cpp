@@ -311,7 +311,7 @@ void Texture::ReadPixels(Core::Rect source, int destX, int destY)
     }
     DecodePending();
     // Reads what is drawn so far, held-back drawing included.
-    RetainedSpan::End();
+    RetainedSpan::Flush();
     std::vector<Core::Color32> block(static_cast<size_t>(w) * h);
     RenderTexture::BindActiveForReading();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace Platform::Screen {
 struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    bool keepsLastFrame = false;
 };
 
 Window::Window(WindowSettings settings) : m_Settings(std::move(settings)), m_Impl(std::make_unique<Impl>())
@@ -57,6 +59,8 @@ Window::Window(WindowSettings settings) : m_Settings(std::move(settings)), m_Imp
     }
     SDL_GL_MakeCurrent(m_Impl->window, m_Impl->context);
     SDL_GL_SetSwapInterval(m_Settings.headless ? 0 : 1);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    m_Impl->keepsLastFrame = driver != nullptr && std::strcmp(driver, "offscreen") == 0;
 
     Screen::SetSize(DrawableWidth(), DrawableHeight());
     float ddpi = 0.0f;
@@ -77,7 +81,7 @@ Window::Window(WindowSettings settings) : m_Settings(std::move(settings)), m_Imp
 Window::~Window()
 {
     if (s_BeforeScreenUse && s_Current == this) {
-        s_BeforeScreenUse(true);
+        s_BeforeScreenUse(ScreenUse::Close);
     }
     if (s_Current == this) {
         s_Current = nullptr;
@@ -115,15 +119,29 @@ void Window::SetClearColor(float r, float g, float b, float a)
     m_Clear[3] = a;
 }
 
+bool Window::KeepsLastFrame() const { return m_Impl->keepsLastFrame; }
+
 void Window::ClearFrame()
 {
-    if (s_BeforeScreenUse) {
-        s_BeforeScreenUse(false);
-    }
+    const bool taken = s_BeforeScreenUse && s_BeforeScreenUse(ScreenUse::Clear);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, DrawableWidth(), DrawableHeight());
+    if (!taken) {
+        glClearColor(m_Clear[0], m_Clear[1], m_Clear[2], m_Clear[3]);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+}
+
+void Window::MakeClear()
+{
+    // Also made in the middle of a frame: the binding is left as found.
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
     glClearColor(m_Clear[0], m_Clear[1], m_Clear[2], m_Clear[3]);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
 void Window::PumpEvents()
@@ -164,7 +182,7 @@ bool Window::SaveScreenshot(const std::string& path)
     const int h = DrawableHeight();
     std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
     if (s_BeforeScreenUse) {
-        s_BeforeScreenUse(false);
+        s_BeforeScreenUse(ScreenUse::Read);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -192,7 +210,7 @@ bool Window::SaveScreenshot(const std::string& path)
 void Window::Present()
 {
     if (s_BeforeScreenUse) {
-        s_BeforeScreenUse(false);
+        s_BeforeScreenUse(ScreenUse::Present);
     }
     if (!m_PendingScreenshot.empty()) {
         SaveScreenshot(m_PendingScreenshot);

@@ -12,6 +12,9 @@ union SDL_Event;
 
 namespace Platform::Screen {
 
+// What the screen is about to undergo, for the hook of Window::SetBeforeScreenUse.
+enum class ScreenUse { Clear, Read, Present, Close };
+
 struct WindowSettings {
     std::string title = "Zovudedu";
     int width = 1024;
@@ -28,10 +31,12 @@ public:
     Window& operator=(const Window&) = delete;
 
     static Window* Current() { return s_Current; }
-    // Run before the screen is cleared, read or presented (false), and before the
-    // window's GL context goes (true): a drawing layer that holds drawing back
-    // puts it on the screen, or drops its GL objects. One for the process.
-    static void SetBeforeScreenUse(void (*finish)(bool closing)) { s_BeforeScreenUse = finish; }
+    // Run before the screen is cleared, read or presented, and before the window's
+    // GL context goes: a drawing layer that holds drawing back puts it on the
+    // screen, or drops its GL objects. Returning true before a Clear takes the
+    // clear over: the layer makes it with MakeClear when the frame needs it. One
+    // for the process.
+    static void SetBeforeScreenUse(bool (*hook)(ScreenUse use)) { s_BeforeScreenUse = hook; }
 
     // Event pump: application events become Application notifications, the rest
     // goes to the raw-event listeners (input, GUI text entry).
@@ -42,8 +47,15 @@ public:
     int DrawableHeight() const;
     bool Headless() const { return m_Settings.headless; }
     void SetClearColor(float r, float g, float b, float a);
-    // Clears the default framebuffer with the clear colour: the start of each frame.
+    // Clears the default framebuffer with the clear colour: the start of each
+    // frame (unless the hook takes the clear over).
     void ClearFrame();
+    // Clears the default framebuffer with the clear colour now.
+    void MakeClear();
+    // True where presenting leaves the screen's pixels as they were, so that the
+    // next frame starts on the last one: SDL's offscreen driver draws into an EGL
+    // pbuffer, which a swap does not touch.
+    bool KeepsLastFrame() const;
     // Saves the default framebuffer's last drawn frame as PNG; false on failure.
     bool SaveScreenshot(const std::string& path);
     // Copies the next frame before it is presented into a PNG.
@@ -60,7 +72,7 @@ private:
     std::string m_PendingScreenshot;
     float m_Clear[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     static inline Window* s_Current = nullptr;
-    static inline void (*s_BeforeScreenUse)(bool closing) = nullptr;
+    static inline bool (*s_BeforeScreenUse)(ScreenUse use) = nullptr;
 };
 
 } // namespace Platform::Screen
