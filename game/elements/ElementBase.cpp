@@ -8,6 +8,7 @@
 #include "game/foundation/drawing/ColorManager.h"
 
 #include "platform/core/Time.h"
+#include "platform/core/Utf8.h"
 #include "platform/render/Material.h"
 
 #include <algorithm>
@@ -26,43 +27,9 @@ namespace {
 template <class F>
 void ForEachUtf16Unit(std::string_view text, F&& emit)
 {
-    constexpr char16_t kReplacement = 0xFFFD;
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        char32_t cp = 0;
-        if (b0 < 0x80) {
-            length = 1;
-            cp = b0;
-        } else if ((b0 & 0xE0) == 0xC0) {
-            length = 2;
-            cp = b0 & 0x1F;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            length = 3;
-            cp = b0 & 0x0F;
-        } else if ((b0 & 0xF8) == 0xF0) {
-            length = 4;
-            cp = b0 & 0x07;
-        }
-        bool valid = length != 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto b = static_cast<unsigned char>(text[i + k]);
-            if ((b & 0xC0) != 0x80) {
-                valid = false;
-            } else {
-                cp = (cp << 6) | (b & 0x3F);
-            }
-        }
-        static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (valid && (cp < kMinimum[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) {
-            valid = false;
-        }
-        if (!valid) {
-            emit(kReplacement);
-            ++i;
-            continue;
-        }
+        std::uint32_t cp = Platform::Core::DecodeUtf8(text, i);
         if (cp >= 0x10000) {
             cp -= 0x10000;
             emit(static_cast<char16_t>(0xD800 + (cp >> 10)));
@@ -70,7 +37,6 @@ void ForEachUtf16Unit(std::string_view text, F&& emit)
         } else {
             emit(static_cast<char16_t>(cp));
         }
-        i += length;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/Font.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/Texture.h"
 
@@ -8,6 +9,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -52,45 +54,6 @@ FallbackSlot& Fallback()
 {
     static FallbackSlot slot;
     return slot;
-}
-
-// The code point at the start of a UTF-8 sequence and the sequence's length; a
-// malformed sequence is one byte that SDL_ttf reads as it always has.
-constexpr char32_t kMalformed = 0xFFFFFFFF;
-
-char32_t Decode(std::string_view s, size_t i, size_t& length)
-{
-    const auto lead = static_cast<unsigned char>(s[i]);
-    length = 1;
-    if (lead < 0x80) {
-        return lead;
-    }
-    size_t n = 0;
-    char32_t cp = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        n = 2;
-        cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        n = 3;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        n = 4;
-        cp = lead & 0x07;
-    } else {
-        return kMalformed;
-    }
-    if (i + n > s.size()) {
-        return kMalformed;
-    }
-    for (size_t k = 1; k < n; ++k) {
-        const auto c = static_cast<unsigned char>(s[i + k]);
-        if ((c & 0xC0) != 0x80) {
-            return kMalformed;
-        }
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    length = n;
-    return cp;
 }
 
 // A piece of a line drawn with one font.
@@ -219,10 +182,13 @@ struct Font::Impl {
         TTF_Font* fallback = nullptr;
         bool fallbackLooked = false;
         for (size_t i = 0; i < text.size();) {
-            size_t length = 1;
-            const char32_t cp = Decode(text, i, length);
+            const size_t start = i;
+            const std::uint32_t cp = Core::DecodeUtf8(text, i);
+            const size_t length = i - start;
+            // A malformed byte stays with this font as the raw byte it is.
+            const bool malformed = cp == Core::kReplacementCharacter && text.substr(start, 3) != "\xEF\xBF\xBD";
             TTF_Font* use = primary;
-            if (cp >= 0x80 && cp != kMalformed && TTF_GlyphIsProvided32(primary, cp) == 0) {
+            if (cp >= 0x80 && !malformed && TTF_GlyphIsProvided32(primary, cp) == 0) {
                 if (!fallbackLooked) {
                     fallbackLooked = true;
                     fallback = FallbackAt(size);
@@ -234,8 +200,7 @@ struct Font::Impl {
             if (runs.empty() || runs.back().font != use) {
                 runs.push_back({use, {}});
             }
-            runs.back().text.append(text.substr(i, length));
-            i += length;
+            runs.back().text.append(text.substr(start, length));
         }
         return runs;
     }
