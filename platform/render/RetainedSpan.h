@@ -27,9 +27,9 @@
 // either frame, and those of draws only one frame has; nothing at all when the
 // two are the same. Once two frames in a row opened with the same run of draws,
 // the texture keeps what that run makes (the frame is drawn whole once for it),
-// and inside the damage its pixels stand in for the run. The window's clear at the start of the frame is held back
-// too, dropped when a span opens on the screen and made before anything else
-// touches the screen. Whenever the screen may hold something else (drawn on
+// and inside the damage its pixels stand in for the run. The window's clear at
+// the start of the frame is held back too, dropped when a span opens on the
+// screen and made before anything else touches the screen. Whenever the screen may hold something else (drawn on
 // outside a span, cleared, resized, too many draws to note) the next span draws
 // everything.
 
