@@ -93,6 +93,10 @@ constexpr float kNearCarrier = 2.0f;
 constexpr float kCarrierCell = 32.0f;
 constexpr float kCarrierWindow = -2048.0f;
 constexpr int kCarrierCells = 192;
+// Cells a side of the carrier blocks.
+constexpr int kCarrierBlock = 8;
+constexpr int kCarrierBlocks = kCarrierCells / kCarrierBlock;
+static_assert(kCarrierCells % kCarrierBlock == 0);
 // How far across the axis a carrier's cells reach beyond its support line: a
 // perpendicular distance of the nearness margin is at most that times sqrt(2)
 // across.
@@ -1463,6 +1467,7 @@ bool ElementGraphManager::PointIndexUsable() const
         m_NonPoints.clear();
         m_ShapeCount = 0;
         m_CarrierCells.clear();
+        m_CarrierBlocks.clear();
         m_CarrierCellSeen.clear();
         m_CarrierSpans.clear();
         m_CarrierLines.clear();
@@ -1589,6 +1594,7 @@ void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint3
     }
     if (m_CarrierCells.empty()) {
         m_CarrierCells.resize(static_cast<std::size_t>(kCarrierCells) * kCarrierCells);
+        m_CarrierBlocks.resize(static_cast<std::size_t>(kCarrierBlocks) * kCarrierBlocks);
         m_CarrierCellSeen.assign(m_CarrierCells.size(), 0);
     }
     // The cells learn of the carrier when they are asked (CarrierCell): most of
@@ -1607,6 +1613,7 @@ void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint3
             cells[2 * i + 1] = kCarrierCells - 1;
         }
         ChainSpan(span, cells);
+        BlockCarrier(span, static_cast<std::uint32_t>(m_CarrierSpans.size()));
         m_CarrierSpans.push_back(span);
         // No direction: at no distance from any place.
         m_CarrierLines.push_back({});
@@ -1637,9 +1644,31 @@ void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint3
         cells[2 * i + 1] = static_cast<std::int16_t>(none ? 0.0f : high);
     }
     ChainSpan(span, cells);
+    BlockCarrier(span, static_cast<std::uint32_t>(m_CarrierSpans.size()));
     m_CarrierSpans.push_back(span);
     const float length = std::sqrt(d.x * d.x + d.y * d.y);
     m_CarrierLines.push_back({a.x, a.y, d.x / length, d.y / length});
+}
+
+void ElementGraphManager::BlockCarrier(const CarrierSpan& span, std::uint32_t index) const
+{
+    const std::int16_t* cells = m_CarrierSpanCells.data() + span.first;
+    for (int block = 0; block < kCarrierBlocks; ++block) {
+        // The rows (columns) the span covers over the block's columns (rows).
+        int low = kCarrierCells;
+        int high = -1;
+        for (int i = block * kCarrierBlock; i < (block + 1) * kCarrierBlock; ++i) {
+            if (cells[2 * i] <= cells[2 * i + 1]) {
+                low = std::min(low, static_cast<int>(cells[2 * i]));
+                high = std::max(high, static_cast<int>(cells[2 * i + 1]));
+            }
+        }
+        for (int across = low / kCarrierBlock; low <= high && across <= high / kCarrierBlock; ++across) {
+            const int column = span.shallow ? block : across;
+            const int row = span.shallow ? across : block;
+            m_CarrierBlocks[static_cast<std::size_t>(row * kCarrierBlocks + column)].push_back(index);
+        }
+    }
 }
 
 bool ElementGraphManager::CarrierLine::Near(float x, float y, float reach) const
@@ -1689,9 +1718,11 @@ const std::vector<std::uint32_t>& ElementGraphManager::CarrierCell(std::size_t x
 {
     const std::size_t cell = y * kCarrierCells + x;
     auto& held = m_CarrierCells[cell];
+    constexpr auto blocks = static_cast<std::size_t>(kCarrierBlocks);
+    const auto& block = m_CarrierBlocks[(y / kCarrierBlock) * blocks + x / kCarrierBlock];
     // The carriers come in list order, so the cell's positions stay ascending.
-    for (std::uint32_t& seen = m_CarrierCellSeen[cell]; seen < m_CarrierSpans.size(); ++seen) {
-        const CarrierSpan& span = m_CarrierSpans[seen];
+    for (std::uint32_t& seen = m_CarrierCellSeen[cell]; seen < block.size(); ++seen) {
+        const CarrierSpan& span = m_CarrierSpans[block[seen]];
         const std::size_t along = span.shallow ? x : y;
         const auto across = static_cast<std::int16_t>(span.shallow ? y : x);
         const std::int16_t* cells = m_CarrierSpanCells.data() + span.first + 2 * along;

@@ -396,8 +396,12 @@ private:
     mutable std::array<std::vector<std::uint32_t>, kDirectionBuckets> m_CarrierDirections;
     mutable std::vector<std::uint32_t> m_CarrierAnyDirection;
     mutable std::vector<std::vector<std::uint32_t>> m_CarrierCells;
-    // How many of m_CarrierSpans each cell has been checked against.
+    // By blocks of cells, the carriers whose span reaches the block, as indices
+    // in m_CarrierSpans (so ascending): a cell asked first checks only its block's.
+    mutable std::vector<std::vector<std::uint32_t>> m_CarrierBlocks;
+    // How many of its block's carriers each cell has been checked against.
     mutable std::vector<std::uint32_t> m_CarrierCellSeen;
+    void BlockCarrier(const CarrierSpan& span, std::uint32_t index) const;
     mutable std::vector<CarrierSpan> m_CarrierSpans;
     // Beside m_CarrierSpans, each support line as a point and unit direction: a
     // distance test passes over the carriers far from the cells asked about

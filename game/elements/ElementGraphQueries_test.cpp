@@ -504,4 +504,46 @@ TEST_F(GraphQueryTest, TheCarrierOfAnElementIsTheFirstInListOrderHoldingIt)
     EXPECT_GT(held, drawn.size()) << "most of the elements asked about lie on a carrier";
 }
 
+TEST_F(GraphQueryTest, CarriersAskedBetweenStrokesStayTheFirstHolders)
+{
+    // Points asked after every stroke, so that their cells learn of each later
+    // carrier; strokes steep and shallow, level and upright, far off the board.
+    std::mt19937 random(29);
+    std::uniform_real_distribution<float> pos(-300.0f, 1300.0f);
+    std::vector<std::shared_ptr<ElementPoint>> asked;
+    for (const Vector2 p : {Vector2{-1500, 40}, Vector2{3000, 3000}, Vector2{255.5f, 256}, Vector2{256, 700}}) {
+        asked.push_back(AddPnt(p.x, p.y));
+    }
+    const auto firstHolder = [&](const ElementBase& e) -> std::shared_ptr<ElementCargoBase> {
+        for (const auto& cargo : graph.GetLCargo()) {
+            if (cargo->ContainElt(&e)) {
+                return cargo;
+            }
+        }
+        return nullptr;
+    };
+    std::size_t held = 0;
+    for (int i = 0; i < 60; ++i) {
+        Vector2 a{pos(random), pos(random)};
+        Vector2 b{pos(random), pos(random)};
+        if (i % 6 == 0) {
+            // Through an asked point, level or upright.
+            a = asked[static_cast<std::size_t>(i / 6) % asked.size()]->m_Pos;
+            b = i % 12 == 0 ? a + Vector2{90, 0} : a + Vector2{0, -90};
+        }
+        asked.push_back(AddPnt(a.x, a.y));
+        if (i % 2 == 0) {
+            graph.AddElt(ElementBase::Make<ElementLine>(a, b, State::Starter), 0, true, false);
+        } else {
+            graph.AddElt(ElementBase::Make<ElementLineSegment>(a, b, State::Starter), 0, true, false);
+        }
+        for (const auto& p : asked) {
+            const auto expected = firstHolder(*p);
+            ASSERT_EQ(graph.GetCargoFromElt(p.get()), expected) << "stroke " << i << " point " << p->m_ID;
+            held += expected ? 1u : 0u;
+        }
+    }
+    EXPECT_GT(held, 1000u) << "most points asked lie on a carrier";
+}
+
 } // namespace
