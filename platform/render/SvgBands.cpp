@@ -100,22 +100,8 @@ bool DecodeBand(const std::string& text, int top, int rows, SvgPixels& out)
 
 } // namespace
 
-std::optional<SvgPixels> RasterizeSvg(const std::string& text)
+std::optional<SvgPixels> TakeSurfacePixels(SDL_Surface* loaded)
 {
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    if (!rw) {
-        return std::nullopt;
-    }
-    SDL_Surface* loaded = IMG_LoadSVG_RW(rw);
-    SDL_RWclose(rw);
-    if (!loaded) {
-        return std::nullopt;
-    }
-    // Text without a picture in it reads as an empty one.
-    if (loaded->w <= 0 || loaded->h <= 0) {
-        SDL_FreeSurface(loaded);
-        return std::nullopt;
-    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
@@ -137,6 +123,25 @@ std::optional<SvgPixels> RasterizeSvg(const std::string& text)
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return out;
+}
+
+std::optional<SvgPixels> RasterizeSvg(const std::string& text)
+{
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (!rw) {
+        return std::nullopt;
+    }
+    SDL_Surface* loaded = IMG_LoadSVG_RW(rw);
+    SDL_RWclose(rw);
+    if (!loaded) {
+        return std::nullopt;
+    }
+    // Text without a picture in it reads as an empty one.
+    if (loaded->w <= 0 || loaded->h <= 0) {
+        SDL_FreeSurface(loaded);
+        return std::nullopt;
+    }
+    return TakeSurfacePixels(loaded);
 }
 
 std::optional<SvgPixels> RasterizeSvgInBands(const std::string& text)

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace Platform::Render {
 
 struct SvgPixels {
@@ -18,6 +20,10 @@ struct SvgPixels {
     // Rows bottom-up, as textures keep them.
     std::vector<Core::Color32> pixels;
 };
+
+// The pixels of a decoded image, rows turned bottom-up; the surface is freed.
+// None when it cannot be converted.
+std::optional<SvgPixels> TakeSurfacePixels(SDL_Surface* loaded);
 
 // The picture of `text` decoded whole, on this thread; none when it does not read.
 std::optional<SvgPixels> RasterizeSvg(const std::string& text);

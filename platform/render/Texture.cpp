@@ -173,35 +173,24 @@ std::vector<std::shared_ptr<Texture>> Texture::LoadAll(const std::string& folder
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& filePath)
 {
-    if (auto banded = DecodeLargeSvg(filePath)) {
-        auto t = std::make_shared<Texture>(banded->width, banded->height, FilterMode::Bilinear);
-        t->m_Pixels = std::move(banded->pixels);
-        t->SetName(filePath);
-        return t;
-    }
-    SDL_Surface* loaded = IMG_Load(filePath.c_str());
-    if (!loaded) {
-        Core::LogError("Texture could not be read: " + filePath + " (" + IMG_GetError() + ")");
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Core::LogError("Texture could not be converted: " + filePath);
-        return nullptr;
-    }
-    auto t = std::make_shared<Texture>(rgba->w, rgba->h, FilterMode::Bilinear);
-    SDL_LockSurface(rgba);
-    // Image rows run top-down; ours bottom-up.
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            const std::uint8_t* p = row + static_cast<size_t>(x) * 4;
-            t->m_Pixels[static_cast<size_t>(rgba->h - 1 - y) * rgba->w + x] = {p[0], p[1], p[2], p[3]};
+    auto pixels = DecodeLargeSvg(filePath);
+    if (!pixels) {
+        SDL_Surface* loaded = IMG_Load(filePath.c_str());
+        if (!loaded) {
+            Core::LogError("Texture could not be read: " + filePath + " (" + IMG_GetError() + ")");
+            return nullptr;
+        }
+        pixels = TakeSurfacePixels(loaded);
+        if (!pixels) {
+            Core::LogError("Texture could not be converted: " + filePath);
+            return nullptr;
         }
     }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    auto t = std::make_shared<Texture>(pixels->width, pixels->height, FilterMode::Bilinear);
+    // An empty image keeps the one transparent pixel a texture is made with.
+    if (!pixels->pixels.empty()) {
+        t->m_Pixels = std::move(pixels->pixels);
+    }
     t->SetName(filePath);
     return t;
 }
