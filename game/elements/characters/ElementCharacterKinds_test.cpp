@@ -195,6 +195,8 @@ TEST_F(CharacterKinds, TheMarkersFaceTurnsAlongItsLineAndFollowsItsDrawnRectangl
     mac->Draw();
     face->Update();
     EXPECT_EQ(face->m_RBody.center(), Vector2(420, 300)) << "it follows the marker along its line";
+    // Without the asset roots no body texture loads: fail here rather than read through it.
+    ASSERT_NE(face->m_TexBody, nullptr);
     EXPECT_FLOAT_EQ(face->m_SizeRatio, face->m_RBody.width / static_cast<float>(face->m_TexBody->width()));
 }
 
