@@ -479,6 +479,18 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
             return false;
         }
     }
+    // Carrier lines hold lines only: while no carrier of another kind is held,
+    // anything else but a carrier can only be at the place of one of the other
+    // elements, a length or a marker.
+    if (!line && !IsCarrier(*elt) && NonCarrierPositions() != nullptr && !m_OtherCarriers) {
+        const auto& others = NonPoints();
+        const auto same = [&](const auto& list) {
+            return std::any_of(list.begin(), list.end(), [&](const auto& item) { return matches(*item); });
+        };
+        return std::any_of(m_NonCarriers.begin(), m_NonCarriers.end(),
+                           [&](std::uint32_t i) { return matches(*others[i]); }) ||
+               same(elementLengthManager->m_LEltLength) || same(elementMacaronManager->m_LMac);
+    }
     // Plain points match plain points only.
     const bool plain = IsPlainPoint(*elt);
     const std::vector<ElementBase*>* others = plain ? nullptr : &NonPoints();
@@ -1738,6 +1750,10 @@ const std::vector<std::uint32_t>& ElementGraphManager::CarrierCell(std::size_t x
         const auto across = static_cast<std::int16_t>(span.shallow ? y : x);
         const std::int16_t* cells = m_CarrierSpanCells.data() + span.first + 2 * along;
         if (across >= cells[0] && across <= cells[1]) {
+            // A cell on the board gathers a few carriers: room for them at once.
+            if (held.capacity() == 0) {
+                held.reserve(16);
+            }
             held.push_back(span.position);
         }
     }
