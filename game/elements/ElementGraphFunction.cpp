@@ -39,6 +39,118 @@ bool Apart(const Bounds& a, const Bounds& b)
     return b.x1 < a.x0 || a.x1 < b.x0 || b.y1 < a.y0 || a.y1 < b.y0;
 }
 
+// The crossings found so far for one new element, with their x beside them in
+// ascending order: a point at the same place as a found one lies within the
+// same-place distance of it in x, so only those of that narrow run are compared.
+// A point is made only when it is kept.
+class FoundPoints {
+public:
+    explicit FoundPoints(ElementGraphFunction::PointList& list) : m_List(list)
+    {
+        const float eps = ElementFunction::m_EpsilonDist;
+        // A squared distance below eps has its x part below eps, so |dx| below
+        // its root; the factor covers the root's rounding.
+        m_Reach = eps > 0.0f ? std::sqrt(eps) * 1.0001f : -1.0f;
+    }
+
+    // Kept unless a found point is at the same place.
+    void Add(Vector2 pos)
+    {
+        if (!std::isfinite(pos.x) || !std::isfinite(pos.y) || !(m_Reach >= 0.0f)) {
+            // Never at the same place as anything: a distance of NaN or infinity,
+            // or no distance small enough.
+            m_List.push_back(NewPoint(pos));
+            return;
+        }
+        // Rounded subtraction keeps order, so the run is contiguous.
+        const auto from = std::partition_point(m_ByX.begin(), m_ByX.end(),
+                                               [&](const Found& f) { return pos.x - f.x > m_Reach; });
+        for (auto it = from; it != m_ByX.end() && pos.x - it->x >= -m_Reach; ++it) {
+            if (ElementFunction::IsSamePlace(pos, m_List[it->index]->m_Pos)) {
+                return;
+            }
+        }
+        const auto at = std::upper_bound(m_ByX.begin(), m_ByX.end(), pos.x,
+                                         [](float x, const Found& f) { return x < f.x; });
+        m_ByX.insert(at, Found{pos.x, static_cast<std::uint32_t>(m_List.size())});
+        m_List.push_back(NewPoint(pos));
+    }
+
+    // Two crossings of one pair: the second is left out when at the first's place,
+    // whether or not the first was kept.
+    void AddPair(const Vector2* first, const Vector2* second)
+    {
+        if (first != nullptr) {
+            Add(*first);
+        }
+        if (second != nullptr && (first == nullptr || !ElementFunction::IsSamePlace(*second, *first))) {
+            Add(*second);
+        }
+    }
+
+private:
+    struct Found {
+        float x;
+        std::uint32_t index;
+    };
+    ElementGraphFunction::PointList& m_List;
+    std::vector<Found> m_ByX;
+    float m_Reach = -1.0f;
+};
+
+// Where two lines or half-lines or segments cross, when each has it in its sector
+// and they are not at the same place.
+bool CrossLineLine(const ElementLineBase& existing, const ElementLineBase& ES, Vector2& I)
+{
+    if (!ElementFunction::IntersectLineLine(existing.m_P1, existing.m_P2, ES.m_P1, ES.m_P2, I)) {
+        return false;
+    }
+    if (!existing.PntIsInSector(I) || !ES.PntIsInSector(I)) {
+        return false;
+    }
+    // Lines at the same place are parallel within the angle epsilon. The sine of
+    // their angle, well above it, rules that out without the dearer test, which
+    // compares rounded angles (a margin of 0.001 covers their rounding).
+    const Vector2 u = ES.m_P1 - ES.m_P2;
+    const Vector2 v = existing.m_P1 - existing.m_P2;
+    const double cross = static_cast<double>(u.x) * v.y - static_cast<double>(u.y) * v.x;
+    const double lengths = (static_cast<double>(u.x) * u.x + static_cast<double>(u.y) * u.y) *
+                           (static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y);
+    const double sine = static_cast<double>(ElementFunction::m_EpsilonAngle) + 0.001;
+    if (std::isfinite(cross) && std::isfinite(lengths) && sine < 0.5 && cross * cross > sine * sine * lengths) {
+        return true;
+    }
+    // Two reused infinite lines without skins: only their sameness test is
+    // wanted, and a new element per pair of candidates costs more than the test.
+    static ElementLine l1;
+    static ElementLine l2;
+    l1.m_P1 = existing.m_P1;
+    l1.m_P2 = existing.m_P2;
+    l2.m_P1 = ES.m_P1;
+    l2.m_P2 = ES.m_P2;
+    return !l1.IsSamePlace(&l2);
+}
+
+// The crossings of a line kind with a circle in the line's sector.
+void CrossLineCircle(const ElementLineBase& ES, const ElementCircle& circle, FoundPoints& found)
+{
+    Vector2 I1;
+    Vector2 I2;
+    const int n = ElementFunction::IntersectLineCircle(ES.m_P1, ES.m_P2, circle.m_Center, circle.m_Radius, I1, I2);
+    const bool first = n >= 1 && ES.PntIsInSector(I1);
+    const bool second = n >= 2 && ES.PntIsInSector(I2);
+    found.AddPair(first ? &I1 : nullptr, second ? &I2 : nullptr);
+}
+
+void CrossCircleCircle(const ElementCircle& EC, const ElementCircle& circle, FoundPoints& found)
+{
+    Vector2 I1;
+    Vector2 I2;
+    const int n = ElementFunction::IntersectCircleCircle(EC.m_Center, EC.m_Radius, circle.m_Center, circle.m_Radius,
+                                                         I1, I2);
+    found.AddPair(n >= 1 ? &I1 : nullptr, n >= 2 ? &I2 : nullptr);
+}
+
 } // namespace
 
 std::optional<Bounds> ElementGraphFunction::BoundsOf(const ElementBase& e)
@@ -166,10 +278,11 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
             }
             int first = 0;
             int last = 0;
-            int slots = 0;
-            cargo.SlotsNear(low, high, first, last, slots);
-            if (none) {
-                last = first;
+            // The slots near the bounds, none when the boxes are apart.
+            const int count = static_cast<int>(all.size());
+            int slots = std::clamp(count - cargo.AppendedTargetCount(), 0, count);
+            if (!none) {
+                cargo.SlotsNear(low, high, first, last, slots);
             }
             // Of the slots, those along the bounds; the appended goals after them.
             for (int k = first; k < last; ++k) {
@@ -260,11 +373,14 @@ ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectLine(const 
                                                                           const ElementList& filtre)
 {
     PointList points;
+    FoundPoints found(points);
     const auto meet = [&](const ElementBase& c) {
         if (ElementKind::Is(c, EltKind::LineBase)) {
-            AddListELtIfNotInside(points, DetectIntersectLineLine(static_cast<const ElementLineBase&>(c), line));
+            if (Vector2 I; CrossLineLine(static_cast<const ElementLineBase&>(c), line, I)) {
+                found.Add(I);
+            }
         } else if (ElementKind::Is(c, EltKind::CircleKind)) {
-            AddListELtIfNotInside(points, DetectIntersectLineCircle(line, static_cast<const ElementCircle&>(c)));
+            CrossLineCircle(line, static_cast<const ElementCircle&>(c), found);
         }
     };
     if (!filtre.empty()) {
@@ -282,11 +398,12 @@ ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectCircle(cons
                                                                             const ElementList& filtre)
 {
     PointList points;
+    FoundPoints found(points);
     const auto meet = [&](const ElementBase& c) {
         if (ElementKind::Is(c, EltKind::LineBase)) {
-            AddListELtIfNotInside(points, DetectIntersectLineCircle(static_cast<const ElementLineBase&>(c), circle));
+            CrossLineCircle(static_cast<const ElementLineBase&>(c), circle, found);
         } else if (ElementKind::Is(c, EltKind::CircleKind)) {
-            AddListELtIfNotInside(points, DetectIntersectCircleCircle(circle, static_cast<const ElementCircle&>(c)));
+            CrossCircleCircle(circle, static_cast<const ElementCircle&>(c), found);
         }
     };
     if (!filtre.empty()) {
@@ -303,23 +420,8 @@ ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectLineLine(co
                                                                               const ElementLineBase& ES,
                                                                               const ElementList&)
 {
-    // Two reused infinite lines without skins: only their sameness test is
-    // wanted, and a new element per pair of candidates costs more than the test.
-    // The sameness test, the dearest, runs only for a crossing found.
     Vector2 I;
-    if (!ElementFunction::IntersectLineLine(existing.m_P1, existing.m_P2, ES.m_P1, ES.m_P2, I)) {
-        return {};
-    }
-    if (!existing.PntIsInSector(I) || !ES.PntIsInSector(I)) {
-        return {};
-    }
-    static ElementLine l1;
-    static ElementLine l2;
-    l1.m_P1 = existing.m_P1;
-    l1.m_P2 = existing.m_P2;
-    l2.m_P1 = ES.m_P1;
-    l2.m_P2 = ES.m_P2;
-    if (l1.IsSamePlace(&l2)) {
+    if (!CrossLineLine(existing, ES, I)) {
         return {};
     }
     return {NewPoint(I)};
@@ -330,15 +432,8 @@ ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectLineCircle(
                                                                                 const ElementList&)
 {
     PointList points;
-    Vector2 I1;
-    Vector2 I2;
-    const int n = ElementFunction::IntersectLineCircle(ES.m_P1, ES.m_P2, circle.m_Center, circle.m_Radius, I1, I2);
-    if (n >= 1 && ES.PntIsInSector(I1)) {
-        AddIfNotInside(points, NewPoint(I1));
-    }
-    if (n >= 2 && ES.PntIsInSector(I2)) {
-        AddIfNotInside(points, NewPoint(I2));
-    }
+    FoundPoints found(points);
+    CrossLineCircle(ES, circle, found);
     return points;
 }
 
@@ -347,16 +442,8 @@ ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectCircleCircl
                                                                                   const ElementList&)
 {
     PointList points;
-    Vector2 I1;
-    Vector2 I2;
-    const int n = ElementFunction::IntersectCircleCircle(EC.m_Center, EC.m_Radius, circle.m_Center, circle.m_Radius,
-                                                         I1, I2);
-    if (n >= 1) {
-        AddIfNotInside(points, NewPoint(I1));
-    }
-    if (n >= 2) {
-        AddIfNotInside(points, NewPoint(I2));
-    }
+    FoundPoints found(points);
+    CrossCircleCircle(EC, circle, found);
     return points;
 }
 

@@ -1,5 +1,6 @@
 #include "game/elements/ElementGraphFunction.h"
 
+#include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLine.h"
@@ -14,7 +15,9 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -141,6 +144,137 @@ TEST_F(GraphFunctionTest, SearchOverAGraphLeavesOutTargetsAndFilteredCandidates)
 
     const auto circle = C({50, 0}, 10);
     EXPECT_EQ(F::DetectIntersect(graph, circle).size(), 2u) << "the segment; the goal and the far circle give none";
+}
+
+// The crossings as the pairwise functions give them: every candidate of the full
+// list in order (elements, then the carriers' pieces), goals left out, each pair's
+// points merged one by one into those found, the first at a place kept.
+F::PointList PairwiseCrossings(const ElementGraphManager& graph, const ElementBase& stroke)
+{
+    ElementBase::ElementList candidates;
+    for (int i = 0; i < graph.GetEltCount(); ++i) {
+        candidates.push_back(graph.GetElt(i));
+    }
+    const auto pieces = graph.GetLSubEltFromCargo();
+    candidates.insert(candidates.end(), pieces.begin(), pieces.end());
+    F::PointList points;
+    const auto* line = dynamic_cast<const ElementLineBase*>(&stroke);
+    const auto* circle = dynamic_cast<const ElementCircle*>(&stroke);
+    for (const auto& c : candidates) {
+        if (!c || c->IsTarget()) {
+            continue;
+        }
+        const auto* otherLine = dynamic_cast<const ElementLineBase*>(c.get());
+        const auto* otherCircle = dynamic_cast<const ElementCircle*>(c.get());
+        F::PointList pair;
+        if (line != nullptr && otherLine != nullptr) {
+            pair = F::DetectIntersectLineLine(*otherLine, *line);
+        } else if (line != nullptr && otherCircle != nullptr) {
+            pair = F::DetectIntersectLineCircle(*line, *otherCircle);
+        } else if (circle != nullptr && otherLine != nullptr) {
+            pair = F::DetectIntersectLineCircle(*otherLine, *circle);
+        } else if (circle != nullptr && otherCircle != nullptr) {
+            pair = F::DetectIntersectCircleCircle(*circle, *otherCircle);
+        }
+        F::AddListELtIfNotInside(points, pair);
+    }
+    return points;
+}
+
+std::vector<Vector2> Places(const F::PointList& points)
+{
+    std::vector<Vector2> places;
+    for (const auto& p : points) {
+        places.push_back(p->m_Pos);
+    }
+    return places;
+}
+
+TEST_F(GraphFunctionTest, CrowdedCrossingsKeepTheFirstPointAtEachPlaceInCandidateOrder)
+{
+    // A fan of segments through one place and a ring of circles around it, so
+    // that a stroke near that place meets many of them within the same-place
+    // distance of each other, and scattered strokes elsewhere.
+    ElementGraphManager graph(nullptr, false);
+    std::mt19937 random(2026);
+    std::uniform_real_distribution<float> pos(100.0f, 900.0f);
+    std::uniform_real_distribution<float> jitter(-0.6f, 0.6f);
+    const auto segment = [&](Vector2 a, Vector2 b) {
+        graph.AddElt(ElementBase::Make<ElementPoint>(a, State::Starter), 0, true, false);
+        graph.AddElt(ElementBase::Make<ElementPoint>(b, State::Starter), 0, true, false);
+        graph.AddElt(L<ElementLineSegment>(a, b), 0, true, false);
+    };
+    const Vector2 hub{500, 500};
+    for (int k = 0; k < 24; ++k) {
+        const float t = 0.13f * static_cast<float>(k);
+        const Vector2 d{std::cos(t), std::sin(t)};
+        const Vector2 off{jitter(random), jitter(random)};
+        segment(hub + off - d * 200.0f, hub + off + d * 200.0f);
+    }
+    for (int k = 0; k < 6; ++k) {
+        graph.AddElt(C(hub + Vector2{jitter(random), 40.0f + jitter(random)}, 40.0f), 0, true, false);
+    }
+    for (int k = 0; k < 20; ++k) {
+        const Vector2 a{pos(random), pos(random)};
+        segment(a, a + Vector2{jitter(random) * 300.0f, 150.0f});
+    }
+
+    // A candidate that matches nothing sends the search over the full list.
+    const ElementBase::ElementList nothing{L<ElementLineHalf>({-5000, -5000}, {-4000, -5000})};
+    const float kept = ElementFunction::m_EpsilonDist;
+    std::size_t crowded = 0;
+    for (const float epsilon : {1.0f, 2.5f, 0.0f}) {
+        ElementFunction::m_EpsilonDist = epsilon;
+        for (int k = 0; k < 12; ++k) {
+            const float t = 0.37f * static_cast<float>(k);
+            const Vector2 d{std::cos(t), std::sin(t)};
+            const Vector2 through = hub + Vector2{jitter(random), jitter(random)};
+            const std::shared_ptr<ElementBase> strokes[] = {
+                L<ElementLineSegment>(through - d * 300.0f, through + d * 300.0f),
+                L<ElementLine>(through - d, through + d),
+                C(through + d * 40.0f, 40.0f),
+            };
+            for (const auto& stroke : strokes) {
+                const auto found = F::DetectIntersect(graph, stroke, nothing);
+                const auto pairwise = PairwiseCrossings(graph, *stroke);
+                EXPECT_EQ(Places(found), Places(pairwise)) << "epsilon " << epsilon << ", stroke " << k;
+                crowded += pairwise.size() > 20 ? 1 : 0;
+            }
+        }
+    }
+    ElementFunction::m_EpsilonDist = kept;
+    EXPECT_GT(crowded, 10u) << "the strokes meet many elements";
+}
+
+TEST_F(GraphFunctionTest, LinesCrossingAtSmallAnglesMeetUnlessTheyAreTheSameLine)
+{
+    // Long segments through one place, at angles about the angle epsilon: the
+    // crossing counts unless the two lines, as infinite lines, are the same.
+    const float base = 0.3f;
+    const auto existing = L<ElementLineSegment>(Vector2{std::cos(base), std::sin(base)} * -800.0f,
+                                                Vector2{std::cos(base), std::sin(base)} * 800.0f);
+    std::size_t met = 0;
+    std::size_t same = 0;
+    for (const float angle : {0.002f, 0.008f, 0.0099f, 0.0101f, 0.0105f, 0.011f, 0.0115f, 0.013f, 0.02f, 0.2f,
+                              3.1315f, 3.1316f}) {
+        const Vector2 d{std::cos(base + angle), std::sin(base + angle)};
+        const auto stroke = L<ElementLineSegment>(d * -900.0f + Vector2{0.3f, 0}, d * 900.0f + Vector2{0.3f, 0});
+        ElementLine a;
+        a.m_P1 = existing->m_P1;
+        a.m_P2 = existing->m_P2;
+        ElementLine b;
+        b.m_P1 = stroke->m_P1;
+        b.m_P2 = stroke->m_P2;
+        Vector2 I;
+        const bool crosses = ElementFunction::IntersectLineLine(a.m_P1, a.m_P2, b.m_P1, b.m_P2, I) &&
+                             existing->PntIsInSector(I) && stroke->PntIsInSector(I);
+        const bool expected = crosses && !a.IsSamePlace(&b);
+        EXPECT_EQ(F::DetectIntersectLineLine(*existing, *stroke).size(), expected ? 1u : 0u) << "angle " << angle;
+        met += expected ? 1 : 0;
+        same += crosses && !expected ? 1 : 0;
+    }
+    EXPECT_GT(met, 3u);
+    EXPECT_GT(same, 1u) << "some of them are the same line";
 }
 
 } // namespace

@@ -479,6 +479,18 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
             return false;
         }
     }
+    // Carrier lines hold lines only: while no carrier of another kind is held,
+    // anything else but a carrier can only be at the place of one of the other
+    // elements, a length or a marker.
+    if (!line && !IsCarrier(*elt) && NonCarrierPositions() != nullptr && !m_OtherCarriers) {
+        const auto& others = NonPoints();
+        const auto same = [&](const auto& list) {
+            return std::any_of(list.begin(), list.end(), [&](const auto& item) { return matches(*item); });
+        };
+        return std::any_of(m_NonCarriers.begin(), m_NonCarriers.end(),
+                           [&](std::uint32_t i) { return matches(*others[i]); }) ||
+               same(elementLengthManager->m_LEltLength) || same(elementMacaronManager->m_LMac);
+    }
     // Plain points match plain points only.
     const bool plain = IsPlainPoint(*elt);
     const std::vector<ElementBase*>* others = plain ? nullptr : &NonPoints();
@@ -1605,18 +1617,74 @@ void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint3
     span.first = static_cast<std::uint32_t>(m_CarrierSpanCells.size());
     m_CarrierSpanCells.resize(m_CarrierSpanCells.size() + 2 * static_cast<std::size_t>(kCarrierCells));
     std::int16_t* cells = m_CarrierSpanCells.data() + span.first;
+    const auto index = static_cast<std::uint32_t>(m_CarrierSpans.size());
+
+    // One pass over the columns files each one's span, follows the run of
+    // covered columns (see CarrierSpan) and gives each block of columns the
+    // blocks of rows it covers.
+    int runFirst = -1;
+    int runLast = -1;
+    bool broken = false;
+    bool lowUp = true;
+    bool lowDown = true;
+    bool highUp = true;
+    bool highDown = true;
+    int blockLow = kCarrierCells;
+    int blockHigh = -1;
+    const auto file = [&](int i, int low, int high) {
+        const bool held = low <= high;
+        if (held) {
+            if (runFirst < 0) {
+                runFirst = i;
+            } else if (runLast != i - 1) {
+                broken = true;
+            } else {
+                // Rounding far out could break the run; such a line is then
+                // tested column by column.
+                const int lastLow = cells[2 * (i - 1)];
+                const int lastHigh = cells[2 * (i - 1) + 1];
+                broken = broken || low > lastHigh + 1 || lastLow > high + 1;
+                lowUp = lowUp && low >= lastLow;
+                lowDown = lowDown && low <= lastLow;
+                highUp = highUp && high >= lastHigh;
+                highDown = highDown && high <= lastHigh;
+            }
+            runLast = i;
+            blockLow = std::min(blockLow, low);
+            blockHigh = std::max(blockHigh, high);
+        }
+        cells[2 * i] = static_cast<std::int16_t>(held ? low : 1);
+        cells[2 * i + 1] = static_cast<std::int16_t>(held ? high : 0);
+        if ((i + 1) % kCarrierBlock != 0) {
+            return;
+        }
+        const int block = i / kCarrierBlock;
+        for (int across = blockLow / kCarrierBlock; blockLow <= blockHigh && across <= blockHigh / kCarrierBlock;
+             ++across) {
+            const int column = span.shallow ? block : across;
+            const int row = span.shallow ? across : block;
+            m_CarrierBlocks[static_cast<std::size_t>(row * kCarrierBlocks + column)].push_back(index);
+        }
+        blockLow = kCarrierCells;
+        blockHigh = -1;
+    };
+    const auto finish = [&](CarrierLine line) {
+        // No covered column: an empty run.
+        span.low = static_cast<std::int16_t>(runFirst < 0 ? kCarrierCells : runFirst);
+        span.high = static_cast<std::int16_t>(runFirst < 0 ? kCarrierCells - 1 : runLast);
+        span.chained = runFirst < 0 || (!broken && (lowUp || lowDown) && (highUp || highDown));
+        m_CarrierSpans.push_back(span);
+        m_CarrierLines.push_back(line);
+    };
+
     const auto& support = cargo.m_LineSupport;
     if (!support || !std::isfinite(support->m_P1.x) || !std::isfinite(support->m_P1.y) ||
         !std::isfinite(support->m_P2.x) || !std::isfinite(support->m_P2.y) || support->m_P1 == support->m_P2) {
         for (int i = 0; i < kCarrierCells; ++i) {
-            cells[2 * i] = 0;
-            cells[2 * i + 1] = kCarrierCells - 1;
+            file(i, 0, kCarrierCells - 1);
         }
-        ChainSpan(span, cells);
-        BlockCarrier(span, static_cast<std::uint32_t>(m_CarrierSpans.size()));
-        m_CarrierSpans.push_back(span);
         // No direction: at no distance from any place.
-        m_CarrierLines.push_back({});
+        finish({});
         return;
     }
     // Along the axis the line runs most along, each column (or row) of cells gets
@@ -1629,46 +1697,35 @@ void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint3
     const float a0 = span.shallow ? a.x : a.y;
     const float b0 = span.shallow ? a.y : a.x;
     const float margin = kCarrierMargin;
+    // A column's end is the next one's start: the line is computed once there.
+    float v0 = b0 + slope * (kCarrierWindow - a0);
     for (int i = 0; i < kCarrierCells; ++i) {
-        const float u0 = kCarrierWindow + static_cast<float>(i) * kCarrierCell;
-        const float u1 = u0 + kCarrierCell;
-        const float v0 = b0 + slope * (u0 - a0);
+        const float u1 = kCarrierWindow + static_cast<float>(i + 1) * kCarrierCell;
         const float v1 = b0 + slope * (u1 - a0);
-        const float j0 = std::floor((std::min(v0, v1) - margin - kCarrierWindow) / kCarrierCell);
-        const float j1 = std::floor((std::max(v0, v1) + margin - kCarrierWindow) / kCarrierCell);
-        // Clamped to the grid; an empty span where the line misses it.
-        const float low = std::max(j0, 0.0f);
-        const float high = std::min(j1, static_cast<float>(kCarrierCells - 1));
-        const bool none = !(low <= high);
-        cells[2 * i] = static_cast<std::int16_t>(none ? 1.0f : low);
-        cells[2 * i + 1] = static_cast<std::int16_t>(none ? 0.0f : high);
+        const float from = (std::min(v0, v1) - margin - kCarrierWindow) / kCarrierCell;
+        const float to = (std::max(v0, v1) + margin - kCarrierWindow) / kCarrierCell;
+        v0 = v1;
+        // Clamped to the grid; an empty span where the line misses it. Near the
+        // grid the floor is the integer one, without the library call.
+        constexpr float exact = 1e6f;
+        if (from > -exact && from < exact && to > -exact && to < exact) {
+            const auto floorOf = [](float x) {
+                const int t = static_cast<int>(x);
+                return static_cast<float>(t) > x ? t - 1 : t;
+            };
+            file(i, std::max(floorOf(from), 0), std::min(floorOf(to), kCarrierCells - 1));
+            continue;
+        }
+        const float low = std::max(std::floor(from), 0.0f);
+        const float high = std::min(std::floor(to), static_cast<float>(kCarrierCells - 1));
+        if (low <= high) {
+            file(i, static_cast<int>(low), static_cast<int>(high));
+        } else {
+            file(i, 1, 0);
+        }
     }
-    ChainSpan(span, cells);
-    BlockCarrier(span, static_cast<std::uint32_t>(m_CarrierSpans.size()));
-    m_CarrierSpans.push_back(span);
     const float length = std::sqrt(d.x * d.x + d.y * d.y);
-    m_CarrierLines.push_back({a.x, a.y, d.x / length, d.y / length});
-}
-
-void ElementGraphManager::BlockCarrier(const CarrierSpan& span, std::uint32_t index) const
-{
-    const std::int16_t* cells = m_CarrierSpanCells.data() + span.first;
-    for (int block = 0; block < kCarrierBlocks; ++block) {
-        // The rows (columns) the span covers over the block's columns (rows).
-        int low = kCarrierCells;
-        int high = -1;
-        for (int i = block * kCarrierBlock; i < (block + 1) * kCarrierBlock; ++i) {
-            if (cells[2 * i] <= cells[2 * i + 1]) {
-                low = std::min(low, static_cast<int>(cells[2 * i]));
-                high = std::max(high, static_cast<int>(cells[2 * i + 1]));
-            }
-        }
-        for (int across = low / kCarrierBlock; low <= high && across <= high / kCarrierBlock; ++across) {
-            const int column = span.shallow ? block : across;
-            const int row = span.shallow ? across : block;
-            m_CarrierBlocks[static_cast<std::size_t>(row * kCarrierBlocks + column)].push_back(index);
-        }
-    }
+    finish({a.x, a.y, d.x / length, d.y / length});
 }
 
 bool ElementGraphManager::CarrierLine::Near(float x, float y, float reach) const
@@ -1678,40 +1735,6 @@ bool ElementGraphManager::CarrierLine::Near(float x, float y, float reach) const
     // diagonal and the margin from their middle covers none of them.
     const float distance = (x - ax) * uy - (y - ay) * ux;
     return !(std::fabs(distance) > reach);
-}
-
-void ElementGraphManager::ChainSpan(CarrierSpan& span, const std::int16_t* cells)
-{
-    const auto held = [&](int i) { return cells[2 * i] <= cells[2 * i + 1]; };
-    int low = 0;
-    while (low < kCarrierCells && !held(low)) {
-        ++low;
-    }
-    int high = kCarrierCells - 1;
-    while (high >= low && !held(high)) {
-        --high;
-    }
-    span.low = static_cast<std::int16_t>(low);
-    span.high = static_cast<std::int16_t>(high);
-    // Rounding far out could break the run; such a line is then tested column
-    // by column.
-    bool lowUp = true;
-    bool lowDown = true;
-    bool highUp = true;
-    bool highDown = true;
-    for (int i = low; i < high; ++i) {
-        const std::int16_t* here = cells + 2 * i;
-        const std::int16_t* next = here + 2;
-        if (!held(i + 1) || next[0] > here[1] + 1 || here[0] > next[1] + 1) {
-            span.chained = false;
-            return;
-        }
-        lowUp = lowUp && next[0] >= here[0];
-        lowDown = lowDown && next[0] <= here[0];
-        highUp = highUp && next[1] >= here[1];
-        highDown = highDown && next[1] <= here[1];
-    }
-    span.chained = (lowUp || lowDown) && (highUp || highDown);
 }
 
 const std::vector<std::uint32_t>& ElementGraphManager::CarrierCell(std::size_t x, std::size_t y) const
@@ -1727,6 +1750,10 @@ const std::vector<std::uint32_t>& ElementGraphManager::CarrierCell(std::size_t x
         const auto across = static_cast<std::int16_t>(span.shallow ? y : x);
         const std::int16_t* cells = m_CarrierSpanCells.data() + span.first + 2 * along;
         if (across >= cells[0] && across <= cells[1]) {
+            // A cell on the board gathers a few carriers: room for them at once.
+            if (held.capacity() == 0) {
+                held.reserve(16);
+            }
             held.push_back(span.position);
         }
     }
@@ -1769,6 +1796,7 @@ bool ElementGraphManager::CarriersInBox(Vector2 low, Vector2 high, std::vector<s
     if (m_CarrierCells.empty()) {
         return true;
     }
+    positions.reserve(m_CarrierSpans.size());
     // The carriers of the box's cells, each once and in list order: those whose
     // span meets the box's rows in one of its columns (columns in one of its
     // rows, for the steep ones).

@@ -384,7 +384,6 @@ private:
         std::int16_t low = 1;
         std::int16_t high = 0;
     };
-    static void ChainSpan(CarrierSpan& span, const std::int16_t* cells);
     // The cell's carriers, brought up to date with the carriers indexed since.
     const std::vector<std::uint32_t>& CarrierCell(std::size_t x, std::size_t y) const;
 
@@ -401,7 +400,6 @@ private:
     mutable std::vector<std::vector<std::uint32_t>> m_CarrierBlocks;
     // How many of its block's carriers each cell has been checked against.
     mutable std::vector<std::uint32_t> m_CarrierCellSeen;
-    void BlockCarrier(const CarrierSpan& span, std::uint32_t index) const;
     mutable std::vector<CarrierSpan> m_CarrierSpans;
     // Beside m_CarrierSpans, each support line as a point and unit direction: a
     // distance test passes over the carriers far from the cells asked about

@@ -376,6 +376,37 @@ TEST_F(GraphTest, GoalCircleAndGoalSegmentCompleteInOneStroke)
     EXPECT_TRUE(complete) << "a segment covering the goal segment completes it";
 }
 
+TEST_F(GraphTest, ACircleAtTheSamePlaceAsOneDrawnIsADuplicate)
+{
+    // Among segments and their carriers, so that the search passes over both.
+    Draw(Pnt(0, 0));
+    Draw(Pnt(100, 0));
+    Draw(Line<ElementLineSegment>({0, 0}, {100, 0}));
+    ASSERT_TRUE(Draw(ElementBase::Make<ElementCircle>(Vector2{50, 50}, Vector2{50, 70}, State::Starter)));
+    const auto events0 = events;
+    struct Case {
+        const char* rule;
+        Vector2 centre;
+        float radius;
+        bool duplicate;
+    };
+    const Case cases[] = {
+        {"the same circle", {50, 50}, 20.0f, true},
+        {"a centre within the same-place distance, a radius 0.05 apart", {50.5f, 50}, 20.05f, true},
+        {"a radius 0.2 apart", {50, 50}, 20.2f, false},
+        {"a centre 1.5 apart", {51.5f, 50}, 20.0f, false},
+    };
+    for (const auto& c : cases) {
+        const auto circle = ElementBase::Make<ElementCircle>(c.centre, c.centre + Vector2{0, c.radius}, State::Starter);
+        EXPECT_EQ(graph->FindIfEltAlreadyExist(circle, AcceptSnap::NoTarget), c.duplicate)
+            << c.rule;
+    }
+    const auto before = graph->GetLCircle().size();
+    EXPECT_FALSE(Draw(ElementBase::Make<ElementCircle>(Vector2{50, 50}, Vector2{70, 50}, State::Starter)));
+    EXPECT_EQ(graph->GetLCircle().size(), before) << "a circle drawn again is not added";
+    EXPECT_EQ(events, events0);
+}
+
 TEST_F(GraphTest, RemovalAndReset)
 {
     auto a = Pnt(0, 0);

@@ -2,6 +2,7 @@
 
 #include "game/construction/display/ShapeManager.h"
 #include "game/elements/ElementFunction.h"
+#include "game/elements/ElementKind.h"
 #include "game/elements/skins/SkinLineBase.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/json/VectorExtensions.h"
@@ -55,8 +56,12 @@ std::shared_ptr<Skins::SkinLineBase> ElementCircle::GetSkinLine() const
 
 bool ElementCircle::IsSamePlace(const ElementBase* other) const
 {
-    const auto* circle = dynamic_cast<const ElementCircle*>(other);
-    return circle != nullptr && ElementFunction::IsSamePlace(m_Center, circle->m_Center) &&
+    // The stored kind: the duplicate searches ask every element they pass.
+    if (other == nullptr || !ElementKind::Is(*other, EltKind::CircleKind)) {
+        return false;
+    }
+    const auto* circle = static_cast<const ElementCircle*>(other);
+    return ElementFunction::IsSamePlace(m_Center, circle->m_Center) &&
            std::fabs(m_Radius - circle->m_Radius) < 0.1f;
 }
 
