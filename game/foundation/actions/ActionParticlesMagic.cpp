@@ -82,9 +82,7 @@ void ActionParticlesMagic::StartAction()
     m_EndDone = false;
     startTime = Time::time();
     std::vector<Vector2>& p = *points;
-    for (Vector2& point : p) {
-        point = GUIUtility::AdaptScreenToReal(point);
-    }
+    GUIUtility::AdaptScreenToReal(p);
 
     // The distance along the path to each point first, then its time.
     length = 0.0f;
