@@ -812,8 +812,9 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
     // Plain points are left to the point index below: a goal point only counts,
     // it changes nothing.
     // Without carriers to offer, only the other elements are walked.
-    const auto& others = NonPoints();
     const bool skipCarriers = !offerCarriers && PointIndexUsable();
+    // An index in step holds the list: most insertions are crossing points.
+    const auto& others = skipCarriers ? m_NonPoints : NonPoints();
     // With the carriers narrowed, those and the other elements, in list order.
     const bool merged = offerCarriers && narrowed;
     std::vector<std::uint32_t>& walk = m_GoalWalk;
@@ -822,15 +823,16 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
         walk.resize(near.size() + m_NonCarriers.size());
         std::merge(near.begin(), near.end(), m_NonCarriers.begin(), m_NonCarriers.end(), walk.begin());
     }
-    // Exactly segments and circles hold bounds in the index, and neither is ever
-    // the same place as a plain point: only the others are walked.
+    // Exactly segments and circles hold bounds in the index; neither they nor any
+    // other line kind is ever the same place as a plain point: only the others
+    // are walked.
     const bool plainPoint = skipCarriers && IsPlainPoint(*elt);
-    const std::size_t count = plainPoint     ? m_UnboundedNonCarriers.size()
+    const std::size_t count = plainPoint     ? m_PointPlaceOthers.size()
                               : merged       ? walk.size()
                               : skipCarriers ? m_NonCarriers.size()
                                              : others.size();
     for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t i = plainPoint     ? m_UnboundedNonCarriers[k]
+        const std::size_t i = plainPoint     ? m_PointPlaceOthers[k]
                               : merged       ? walk[k]
                               : skipCarriers ? m_NonCarriers[k]
                                              : k;
@@ -1472,7 +1474,7 @@ bool ElementGraphManager::PointIndexUsable() const
         m_GridHigh = {-1, -1};
         m_NonCarriers.clear();
         m_NonCarrierBounds.clear();
-        m_UnboundedNonCarriers.clear();
+        m_PointPlaceOthers.clear();
         m_SegmentsAt.clear();
         m_SegmentEnds.clear();
         m_SegmentEndsComplete = true;
@@ -1508,8 +1510,8 @@ void ElementGraphManager::IndexElement(ElementBase* e) const
     if (!IsCarrier(*e)) {
         m_NonCarriers.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
         m_NonCarrierBounds.push_back(ElementGraphFunction::BoundsOf(*e));
-        if (!m_NonCarrierBounds.back()) {
-            m_UnboundedNonCarriers.push_back(m_NonCarriers.back());
+        if (!m_NonCarrierBounds.back() && !IsLineKind(*e)) {
+            m_PointPlaceOthers.push_back(m_NonCarriers.back());
         }
     }
     if (ElementKind::Is(*e, EltKind::Segment)) {

@@ -430,8 +430,9 @@ private:
     // The positions in m_NonPoints of the elements other than carriers.
     mutable std::vector<std::uint32_t> m_NonCarriers;
     mutable std::vector<std::optional<ElementGraphFunction::Bounds>> m_NonCarrierBounds;
-    // Those of m_NonCarriers without crossing bounds, in list order.
-    mutable std::vector<std::uint32_t> m_UnboundedNonCarriers;
+    // Those of m_NonCarriers that may be at a plain point's place, in list order:
+    // without crossing bounds, and not of a line kind.
+    mutable std::vector<std::uint32_t> m_PointPlaceOthers;
     // The positions in m_NonPoints of the plain segments.
     mutable std::vector<std::uint32_t> m_SegmentsAt;
     // Indices in m_SegmentsAt by the unit cell of each end; complete while every

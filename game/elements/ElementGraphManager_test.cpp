@@ -407,6 +407,36 @@ TEST_F(GraphTest, ACircleAtTheSamePlaceAsOneDrawnIsADuplicate)
     EXPECT_EQ(events, events0);
 }
 
+TEST_F(GraphTest, ALineCompletesTheGoalPiecesOfItsCarrierAmongCarriersWithoutGoals)
+{
+    // Carriers without goal pieces, crossing where the goal's carrier runs.
+    for (float x = 10.0f; x <= 90.0f; x += 20.0f) {
+        Draw(Line<ElementLineSegment>({x, 0}, {x + 5.0f, 100}));
+    }
+    auto goalSeg = Line<ElementLineSegment>({20, 50}, {60, 50}, State::Target);
+    graph->AddElt(goalSeg, 0, {}, false, false);
+    const auto goalPieces = [this]() {
+        int goals = 0;
+        int complete = 0;
+        for (const auto& cargo : Carriers()) {
+            for (const auto& piece : cargo->m_LSubElt) {
+                goals += piece && piece->IsTarget() ? 1 : 0;
+                complete += piece && piece->GetState() == State::TargetComplete ? 1 : 0;
+            }
+        }
+        return std::pair{goals, complete};
+    };
+    const auto [before, none] = goalPieces();
+    ASSERT_GT(before, 0);
+    EXPECT_EQ(none, 0);
+
+    // A line elsewhere completes nothing; the line along the goal completes it all.
+    Draw(Line<ElementLine>({0, 80}, {100, 80}));
+    EXPECT_EQ(goalPieces(), std::pair(before, 0));
+    Draw(Line<ElementLine>({0, 50}, {100, 50}));
+    EXPECT_EQ(goalPieces(), std::pair(0, before));
+}
+
 TEST_F(GraphTest, RemovalAndReset)
 {
     auto a = Pnt(0, 0);

@@ -85,6 +85,12 @@ bool ElementCargoBase::ContainStretch(Vector2 P1, Vector2 P2) const
 
 bool ElementCargoBase::TestTargetOnNewElt(const ElementBase* elt)
 {
+    // A new line asks this of every carrier, and most hold no goal piece: those
+    // answer before the element is looked at.
+    if (std::none_of(m_LSubElt.begin(), m_LSubElt.end(),
+                     [](const std::shared_ptr<ElementBase>& piece) { return piece && piece->IsTarget(); })) {
+        return false;
+    }
     return TestTargetOnPieces(elt, 0, m_LSubElt.size());
 }
 

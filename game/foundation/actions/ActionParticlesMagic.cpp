@@ -59,9 +59,19 @@ void ActionParticlesMagic::RegisterSparkleTemplate()
         system->startSize = 14.0f * standard * worldPerPixel;
         system->startSpeed = 30.0f * standard * worldPerPixel;
         system->startColor = Platform::Core::Color(1.0f, 0.85f, 0.35f, 1.0f);
-        auto material = std::make_shared<Platform::Render::Material>("Particles/Additive");
-        material->SetColor("_TintColor", Platform::Core::Color(1.0f, 0.8f, 0.3f, 0.5f));
-        material->SetMainTexture(Platform::Render::Texture::Load(kSparkleTexture));
+        // The sparkles alive share one material, as long as the texture is the
+        // same: a renderer that changes its material gets its own copy.
+        static std::weak_ptr<Platform::Render::Material> s_Shared;
+        static std::weak_ptr<Platform::Render::Texture> s_SharedTexture;
+        auto texture = Platform::Render::Texture::Load(kSparkleTexture);
+        auto material = s_Shared.lock();
+        if (!material || s_SharedTexture.lock() != texture) {
+            material = std::make_shared<Platform::Render::Material>("Particles/Additive");
+            material->SetColor("_TintColor", Platform::Core::Color(1.0f, 0.8f, 0.3f, 0.5f));
+            material->SetMainTexture(texture);
+            s_Shared = material;
+            s_SharedTexture = texture;
+        }
         system->SetSharedMaterial(std::move(material));
     });
 }
@@ -72,9 +82,7 @@ void ActionParticlesMagic::StartAction()
     m_EndDone = false;
     startTime = Time::time();
     std::vector<Vector2>& p = *points;
-    for (Vector2& point : p) {
-        point = GUIUtility::AdaptScreenToReal(point);
-    }
+    GUIUtility::AdaptScreenToReal(p);
 
     // The distance along the path to each point first, then its time.
     length = 0.0f;

@@ -216,6 +216,27 @@ TEST_F(Sparkle, EndWorkRunsOnceInAParallelGroupAndOnAbort)
     EXPECT_EQ(owner->actions.GetNbAction(), 0);
 }
 
+TEST_F(Sparkle, SparklesAliveShareTheirLookAndOneChangedKeepsItToItself)
+{
+    const auto start = [this]() {
+        auto sparkle = std::make_shared<ActionParticlesMagic>(Path(), 5.0f);
+        owner->actions.Add(sparkle);
+        return sparkle->gameObject->GetComponent<ParticleSystem>();
+    };
+    const auto first = start();
+    const auto second = start();
+    const auto shared = first->sharedMaterial();
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(second->sharedMaterial(), shared) << "a draw-on makes no material of its own";
+    EXPECT_EQ(shared->shaderName(), "Particles/Additive");
+    EXPECT_EQ(shared->GetColor("_TintColor"), Platform::Core::Color(1.0f, 0.8f, 0.3f, 0.5f));
+    EXPECT_EQ(shared->mainTexture(), Platform::Render::Texture::Load("Skin/Tobrin/TexturePoudre/PoudredOrSparkle"));
+
+    second->material()->SetColor("_TintColor", Platform::Core::Color(0.0f, 0.0f, 1.0f, 1.0f));
+    EXPECT_NE(second->sharedMaterial(), shared);
+    EXPECT_EQ(shared->GetColor("_TintColor"), Platform::Core::Color(1.0f, 0.8f, 0.3f, 0.5f)) << "the others' look stays";
+}
+
 TEST_F(Sparkle, PathWithoutLengthEndsAtOnce)
 {
     auto still = std::make_shared<std::vector<Vector2>>(2, Vector2{300, 300});

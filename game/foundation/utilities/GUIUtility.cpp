@@ -13,6 +13,17 @@ using Platform::Screen::Screen;
 namespace {
 float W() { return static_cast<float>(Screen::width()); }
 float H() { return static_cast<float>(Screen::height()); }
+
+// The board-to-screen step and its inverse, with the screen's zoom g given.
+Vector2 RealToScreen(Vector2 b, Vector2 z, Vector2 c, Vector2 k, Vector2 g)
+{
+    return {k.x + z.x * (b.x - c.x) * g.x, k.y + z.y * (b.y - c.y) * g.y};
+}
+
+Vector2 ScreenToReal(Vector2 p, Vector2 z, Vector2 c, Vector2 k, Vector2 g)
+{
+    return {c.x + (p.x - k.x) / (z.x * g.x), c.y + (p.y - k.y) / (z.y * g.y)};
+}
 } // namespace
 
 void GUIUtility::ResetToFirstUse()
@@ -135,8 +146,7 @@ Rect GUIUtility::CenterToScreenKeepRatio(Rect r, float k)
 
 Vector2 GUIUtility::AdaptRealToScreen_LL(Vector2 b, Vector2 z, Vector2 c, Vector2 k)
 {
-    const Vector2 g = GetZoomScreen();
-    return {k.x + z.x * (b.x - c.x) * g.x, k.y + z.y * (b.y - c.y) * g.y};
+    return RealToScreen(b, z, c, k, GetZoomScreen());
 }
 
 Rect GUIUtility::AdaptRealToScreen_LL(Rect b, Vector2 z, Vector2 c, Vector2 k)
@@ -160,8 +170,7 @@ Rect GUIUtility::AdaptRealToScreen(Rect b) { return AdaptRealToScreen(b, zoomFac
 
 Vector2 GUIUtility::AdaptScreenToReal_LL(Vector2 p, Vector2 z, Vector2 c, Vector2 k)
 {
-    const Vector2 g = GetZoomScreen();
-    return {c.x + (p.x - k.x) / (z.x * g.x), c.y + (p.y - k.y) / (z.y * g.y)};
+    return ScreenToReal(p, z, c, k, GetZoomScreen());
 }
 
 Rect GUIUtility::AdaptScreenToReal_LL(Rect p, Vector2 z, Vector2 c, Vector2 k)
@@ -179,6 +188,26 @@ Vector2 GUIUtility::AdaptScreenToReal(Vector2 p)
 Rect GUIUtility::AdaptScreenToReal(Rect p)
 {
     return AdaptScreenToReal_LL(p, {zoomFactor, zoomFactor}, zoomPosition, {W() / 2.0f, H() / 2.0f});
+}
+
+void GUIUtility::AdaptRealToScreen(std::span<Vector2> points)
+{
+    const Vector2 z{zoomFactor, zoomFactor};
+    const Vector2 k{W() / 2.0f, H() / 2.0f};
+    const Vector2 g = GetZoomScreen();
+    for (Vector2& p : points) {
+        p = RealToScreen(p, z, zoomPosition, k, g);
+    }
+}
+
+void GUIUtility::AdaptScreenToReal(std::span<Vector2> points)
+{
+    const Vector2 z{zoomFactor, zoomFactor};
+    const Vector2 k{W() / 2.0f, H() / 2.0f};
+    const Vector2 g = GetZoomScreen();
+    for (Vector2& p : points) {
+        p = ScreenToReal(p, z, zoomPosition, k, g);
+    }
 }
 
 Vector2 GUIUtility::AdaptRealToStd_LL(Vector2 b, Vector2 z, Vector2 c)

@@ -9,6 +9,7 @@
 #include "platform/core/Color.h"
 
 #include <memory>
+#include <span>
 #include <string>
 
 namespace Platform::Render {
@@ -74,6 +75,10 @@ public:
     static Rect AdaptScreenToReal_LL(Rect p, Vector2 zoom, Vector2 boardCentre, Vector2 screenCentre);
     static Vector2 AdaptScreenToReal(Vector2 p);
     static Rect AdaptScreenToReal(Rect p);
+    // Each position in place, as the single conversions give it, with the zoom
+    // and the screen read once: a draw-on's path has hundreds of points.
+    static void AdaptRealToScreen(std::span<Vector2> points);
+    static void AdaptScreenToReal(std::span<Vector2> points);
     static Vector2 AdaptRealToStd_LL(Vector2 b, Vector2 zoom, Vector2 boardCentre);
     static Rect AdaptRealToStd_LL(Rect b, Vector2 zoom, Vector2 boardCentre);
     static Vector2 AdaptRealToStd(Vector2 b);

@@ -28,9 +28,7 @@ void ActionDrawEltParticle::StartAction()
     }
     // The shape's own list becomes the path, turned into pixels in place.
     m_LPnt = std::make_shared<std::vector<Vector2>>(std::move(*shape));
-    for (Vector2& p : *m_LPnt) {
-        p = GUIUtility::AdaptRealToScreen(p);
-    }
+    GUIUtility::AdaptRealToScreen(*m_LPnt);
     if (m_Sens < 0) {
         std::reverse(m_LPnt->begin(), m_LPnt->end());
     }
