@@ -1876,8 +1876,9 @@ void ElementGraphManager::IndexPoint(ElementPoint* point) const
         };
         widen(m_PointSpans[0][static_cast<std::size_t>(column)], row);
         widen(m_PointSpans[1][static_cast<std::size_t>(row)], column);
-        // A position AnyPlainPointNear reads by unit cells (off the grid or in its
-        // outer cells) is less than two units from any point it asks about.
+        // AnyPlainPointNear reads unit cells for a position off the grid or in
+        // its outermost cells; the points it asks about then lie within two
+        // units, so in the two outermost cells at most.
         if (x < 2.0f || y < 2.0f || x >= kCarrierCells - 2 || y >= kCarrierCells - 2) {
             m_PointCells[CellKey(cell->first, cell->second)].push_back(point);
         }
@@ -2073,9 +2074,12 @@ bool ElementGraphManager::AnyPlainPointNear(Vector2 pos, const std::function<boo
             return false;
         }
         // Two unit cells of room each side: the grid cell of a point was found
-        // in floats.
+        // in floats. The window and the cell are whole numbers: a unit cell's
+        // grid cell is a floored integer division.
+        static_assert(kCarrierWindow == -2048.0f && kCarrierCell == 32.0f);
         const auto coarse = [](std::int64_t unit) {
-            const auto c = static_cast<std::int64_t>(std::floor((static_cast<double>(unit) - kCarrierWindow) / kCarrierCell));
+            const std::int64_t shifted = unit + 2048;
+            const std::int64_t c = shifted >= 0 ? shifted / 32 : -((31 - shifted) / 32);
             return static_cast<std::size_t>(std::clamp<std::int64_t>(c, 0, kCarrierCells - 1));
         };
         for (std::size_t row = coarse(cell->second - 2); row <= coarse(cell->second + 2); ++row) {
