@@ -315,6 +315,15 @@ void ElementBase::SetID(std::string id)
     AssignColorID();
 }
 
+void ElementBase::SetID(std::string id, std::int32_t idHash)
+{
+    m_ID = std::move(id);
+    if (!m_HasColorID) {
+        m_HasColorID = true;
+        m_ColorID = ColorIDFromHash(idHash);
+    }
+}
+
 void ElementBase::AssignColorID()
 {
     if (m_HasColorID) {
@@ -348,10 +357,15 @@ std::shared_ptr<Characters::ElementCharacterBase> ElementBase::CreateHUDCharacte
 
 Color ElementBase::CreateColorID(std::string_view id)
 {
+    return ColorIDFromHash(GetHashFromStr(id));
+}
+
+Color ElementBase::ColorIDFromHash(std::int32_t hash)
+{
     // GetColorFromHex(GetHexFromHash(hash)) without the text, which every new
     // element and id would build: the reversed digits read the low byte first,
     // its two halves swapped.
-    const auto u = static_cast<std::uint32_t>(GetHashFromStr(id));
+    const auto u = static_cast<std::uint32_t>(hash);
     const auto channel = [u](int k) {
         const unsigned byte = (u >> (8 * k)) & 0xFFu;
         return static_cast<float>(static_cast<int>(((byte & 0xFu) << 4) | (byte >> 4))) / 255.0f;

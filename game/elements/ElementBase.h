@@ -118,6 +118,9 @@ public:
     State GetState() const { return m_State; }
     bool IsTarget() const { return m_State == State::Target || m_State == State::Target2; }
     void SetID(std::string id);
+    // The same with GetHashFromStr(id) already known: the graph numbers every
+    // new element and hashes only the count's digits.
+    void SetID(std::string id, std::int32_t idHash);
     void AssignColorID();
     void SetGroupID(int group);
     bool IsShowMesh() const;
@@ -147,6 +150,8 @@ public:
 
     // Picking colour of an id.
     static Color CreateColorID(std::string_view id);
+    // The picking colour of an id of that hash.
+    static Color ColorIDFromHash(std::int32_t hash);
     // Java-style hash over the id's UTF-16 code units, wrapping in 32 bits.
     static std::int32_t GetHashFromStr(std::string_view id);
     static std::string GetHexFromHash(std::int32_t hash);

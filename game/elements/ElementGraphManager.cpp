@@ -239,9 +239,27 @@ void ElementGraphManager::GiveNextID(ElementBase& elt)
 {
     Changed();
     const Platform::Core::TypeInfo* type = elt.GetTypeInfo();
-    std::string id = NumberedId({type != nullptr ? std::string_view(type->Name()) : "ElementBase"}, idCount);
+    const std::string_view name = type != nullptr ? std::string_view(type->Name()) : "ElementBase";
+    auto prefix = std::find_if(m_IdPrefixes.begin(), m_IdPrefixes.end(),
+                               [type](const IdPrefix& p) { return p.type == type; });
+    if (prefix == m_IdPrefixes.end()) {
+        const bool ascii =
+            std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        m_IdPrefixes.push_back({type, static_cast<std::uint32_t>(ElementBase::GetHashFromStr(name)), ascii});
+        prefix = std::prev(m_IdPrefixes.end());
+    }
+    std::string id = NumberedId({name}, idCount);
     const std::string previous = std::move(elt.m_ID);
-    elt.SetID(std::move(id));
+    if (prefix->ascii) {
+        // The digits are ASCII too: each adds one unit to the name's hash.
+        std::uint32_t hash = prefix->hash;
+        for (const char c : std::string_view(id).substr(name.size())) {
+            hash = hash * 31u + static_cast<unsigned char>(c);
+        }
+        elt.SetID(std::move(id), static_cast<std::int32_t>(hash));
+    } else {
+        elt.SetID(std::move(id));
+    }
     ++idCount;
     // A tap on the element finds it by its colour from the first picture on.
     if (elementColorCollisionManager) {
@@ -1468,10 +1486,12 @@ bool ElementGraphManager::PointIndexUsable() const
         m_PointCells.clear();
         m_PlainPoints.clear();
         m_PlainPointPlaces.clear();
-        m_PointGrid.clear();
+        m_PointHeads.clear();
+        m_PointNext.clear();
         m_OffGridPoints.clear();
         m_GridLow = {kCarrierCells, kCarrierCells};
         m_GridHigh = {-1, -1};
+        m_PointSpans = {};
         m_NonCarriers.clear();
         m_NonCarrierBounds.clear();
         m_PointPlaceOthers.clear();
@@ -1864,19 +1884,38 @@ void ElementGraphManager::IndexPoint(ElementPoint* point) const
         m_PointIndexBuilt = false;
         return;
     }
-    m_PointCells[CellKey(cell->first, cell->second)].push_back(point);
+    const auto index = static_cast<std::uint32_t>(m_PlainPoints.size());
     const float x = (point->m_Pos.x - kCarrierWindow) / kCarrierCell;
     const float y = (point->m_Pos.y - kCarrierWindow) / kCarrierCell;
     if (x >= 0.0f && y >= 0.0f && x < kCarrierCells && y < kCarrierCells) {
-        if (m_PointGrid.empty()) {
-            m_PointGrid.resize(static_cast<std::size_t>(kCarrierCells) * kCarrierCells);
+        if (m_PointHeads.empty()) {
+            m_PointHeads.assign(static_cast<std::size_t>(kCarrierCells) * kCarrierCells, kNoPoint);
         }
-        m_PointGrid[static_cast<std::size_t>(y) * kCarrierCells + static_cast<std::size_t>(x)].push_back(
-            static_cast<std::uint32_t>(m_PlainPoints.size()));
-        m_GridLow = {std::min(m_GridLow[0], static_cast<int>(x)), std::min(m_GridLow[1], static_cast<int>(y))};
-        m_GridHigh = {std::max(m_GridHigh[0], static_cast<int>(x)), std::max(m_GridHigh[1], static_cast<int>(y))};
+        std::uint32_t& head =
+            m_PointHeads[static_cast<std::size_t>(y) * kCarrierCells + static_cast<std::size_t>(x)];
+        m_PointNext.push_back(head);
+        head = index;
+        static_assert(std::tuple_size_v<decltype(m_PointSpans)::value_type> == kCarrierCells);
+        const int column = static_cast<int>(x);
+        const int row = static_cast<int>(y);
+        m_GridLow = {std::min(m_GridLow[0], column), std::min(m_GridLow[1], row)};
+        m_GridHigh = {std::max(m_GridHigh[0], column), std::max(m_GridHigh[1], row)};
+        const auto widen = [](PointSpan& span, int v) {
+            span.low = static_cast<std::int16_t>(std::min<int>(span.low, v));
+            span.high = static_cast<std::int16_t>(std::max<int>(span.high, v));
+        };
+        widen(m_PointSpans[0][static_cast<std::size_t>(column)], row);
+        widen(m_PointSpans[1][static_cast<std::size_t>(row)], column);
+        // AnyPlainPointNear reads unit cells for a position off the grid or in
+        // its outermost cells; the points it asks about then lie within two
+        // units, so in the two outermost cells at most.
+        if (x < 2.0f || y < 2.0f || x >= kCarrierCells - 2 || y >= kCarrierCells - 2) {
+            m_PointCells[CellKey(cell->first, cell->second)].push_back(point);
+        }
     } else {
-        m_OffGridPoints.push_back(static_cast<std::uint32_t>(m_PlainPoints.size()));
+        m_PointNext.push_back(kNoPoint);
+        m_OffGridPoints.push_back(index);
+        m_PointCells[CellKey(cell->first, cell->second)].push_back(point);
     }
     m_PlainPoints.push_back(point);
     m_PlainPointPlaces.push_back(
@@ -1889,25 +1928,34 @@ bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<Elem
     if (test.kind == Nearness::Any || !PointIndexUsable()) {
         return false;
     }
-    // The points off the grid (crossings of lines far out) are each tested.
-    std::vector<std::uint32_t> found(m_OffGridPoints);
+    // The positions that pass, read from the places kept, not from each point;
+    // the points off the grid (crossings of lines far out) are each tested.
+    std::vector<std::uint32_t>& found = m_PointsFound;
+    found.clear();
+    for (const std::uint32_t i : m_OffGridPoints) {
+        if (test(m_PlainPointPlaces[i].pos)) {
+            found.push_back(i);
+        }
+    }
     const auto keep = [&]() {
-        // The list's order; the test read from the places kept, not from each point.
+        // The list's order.
         std::sort(found.begin(), found.end());
         points.reserve(found.size());
         for (const std::uint32_t i : found) {
-            if (test(m_PlainPointPlaces[i].pos)) {
-                points.push_back(m_PlainPoints[i]);
-            }
+            points.push_back(m_PlainPoints[i]);
         }
         return true;
     };
-    if (m_PointGrid.empty()) {
+    if (m_PointHeads.empty()) {
         return keep();
     }
     const auto take = [&](int column, int row) {
-        const auto& cell = m_PointGrid[static_cast<std::size_t>(row) * kCarrierCells + column];
-        found.insert(found.end(), cell.begin(), cell.end());
+        for (std::uint32_t i = m_PointHeads[static_cast<std::size_t>(row) * kCarrierCells + column]; i != kNoPoint;
+             i = m_PointNext[i]) {
+            if (test(m_PlainPointPlaces[i].pos)) {
+                found.push_back(i);
+            }
+        }
     };
     const auto cellOf = [](float v) {
         const float c = std::floor((v - kCarrierWindow) / kCarrierCell);
@@ -1924,7 +1972,8 @@ bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<Elem
             return false;
         }
         for (int row = y0; row <= y1; ++row) {
-            for (int column = x0; column <= x1; ++column) {
+            const PointSpan& span = m_PointSpans[1][static_cast<std::size_t>(row)];
+            for (int column = std::max<int>(x0, span.low); column <= std::min<int>(x1, span.high); ++column) {
                 take(column, row);
             }
         }
@@ -1954,8 +2003,12 @@ bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<Elem
             const float u1 = u0 + kCarrierCell;
             const float v0 = b0 + slope * (u0 - a0);
             const float v1 = b0 + slope * (u1 - a0);
-            const int j0 = std::max(cellOf(std::min(v0, v1) - margin), m_GridLow[1 - axis]);
-            const int j1 = std::min(cellOf(std::max(v0, v1) + margin), m_GridHigh[1 - axis]);
+            const PointSpan& span = m_PointSpans[static_cast<std::size_t>(axis)][static_cast<std::size_t>(i)];
+            if (span.high < span.low) {
+                continue;
+            }
+            const int j0 = std::max<int>(cellOf(std::min(v0, v1) - margin), span.low);
+            const int j1 = std::min<int>(cellOf(std::max(v0, v1) + margin), span.high);
             for (int j = j0; j <= j1; ++j) {
                 take(shallow ? i : j, shallow ? j : i);
             }
@@ -2047,18 +2100,22 @@ bool ElementGraphManager::AnyPlainPointNear(Vector2 pos, const std::function<boo
     const float gx = (pos.x - kCarrierWindow) / kCarrierCell;
     const float gy = (pos.y - kCarrierWindow) / kCarrierCell;
     if (gx >= 1.0f && gy >= 1.0f && gx < kCarrierCells - 1 && gy < kCarrierCells - 1) {
-        if (m_PointGrid.empty()) {
+        if (m_PointHeads.empty()) {
             return false;
         }
         // Two unit cells of room each side: the grid cell of a point was found
-        // in floats.
+        // in floats. The window and the cell are whole numbers: a unit cell's
+        // grid cell is a floored integer division.
+        static_assert(kCarrierWindow == -2048.0f && kCarrierCell == 32.0f);
         const auto coarse = [](std::int64_t unit) {
-            const auto c = static_cast<std::int64_t>(std::floor((static_cast<double>(unit) - kCarrierWindow) / kCarrierCell));
+            const std::int64_t shifted = unit + 2048;
+            const std::int64_t c = shifted >= 0 ? shifted / 32 : -((31 - shifted) / 32);
             return static_cast<std::size_t>(std::clamp<std::int64_t>(c, 0, kCarrierCells - 1));
         };
         for (std::size_t row = coarse(cell->second - 2); row <= coarse(cell->second + 2); ++row) {
             for (std::size_t column = coarse(cell->first - 2); column <= coarse(cell->first + 2); ++column) {
-                for (const std::uint32_t i : m_PointGrid[row * kCarrierCells + column]) {
+                for (std::uint32_t i = m_PointHeads[row * kCarrierCells + column]; i != kNoPoint;
+                     i = m_PointNext[i]) {
                     const PlainPlace& place = m_PlainPointPlaces[i];
                     if (std::abs(place.x - cell->first) <= 1 && std::abs(place.y - cell->second) <= 1 &&
                         test(*m_PlainPoints[i])) {

@@ -289,6 +289,14 @@ private:
     void RequestPicking();
     // The id of the class name and the running number.
     void GiveNextID(ElementBase& elt);
+    // The hash of each class name numbered so far: an id's hash goes on from its
+    // name's over the count's digits alone.
+    struct IdPrefix {
+        const Platform::Core::TypeInfo* type = nullptr;
+        std::uint32_t hash = 0;
+        bool ascii = true;
+    };
+    std::vector<IdPrefix> m_IdPrefixes;
     // Whether plain points at a point's place are held, goals and others apart.
     struct PointPlace {
         bool other = false;
@@ -353,13 +361,29 @@ private:
     // passes is among them. False when the grid cannot tell (a test of any
     // position, a box over more cells than there are points).
     bool PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points) const;
-    // Positions in m_PlainPoints by the carrier grid's cells.
-    mutable std::vector<std::vector<std::uint32_t>> m_PointGrid;
+    // Positions in m_PlainPoints by the carrier grid's cells: each cell the head
+    // of a chain through m_PointNext, latest point first, so that a cell holds
+    // no list of its own where one point is usual.
+    static constexpr std::uint32_t kNoPoint = ~0u;
+    mutable std::vector<std::uint32_t> m_PointHeads;
+    // Beside m_PlainPoints: the next point of the same grid cell, kNoPoint at a
+    // chain's end and for the points off the grid.
+    mutable std::vector<std::uint32_t> m_PointNext;
+    // PlainPointsNear's positions, kept between calls to spare an allocation.
+    mutable std::vector<std::uint32_t> m_PointsFound;
     // The plain points the grid cannot hold, as indices in m_PlainPoints.
     mutable std::vector<std::uint32_t> m_OffGridPoints;
     // The lowest and highest column and row of the grid holding a point.
     mutable std::array<int, 2> m_GridLow{1 << 20, 1 << 20};
     mutable std::array<int, 2> m_GridHigh{-1, -1};
+    // For each column of the grid the lowest and highest row holding a point,
+    // and for each row the columns (low above high when none): the walks skip
+    // the empty cells of the sparse far columns and rows.
+    struct PointSpan {
+        std::int16_t low = 0x7fff;
+        std::int16_t high = -1;
+    };
+    mutable std::array<std::array<PointSpan, 192>, 2> m_PointSpans{};
     // Every id of the full list to its first holder, rebuilt after any change.
     void RefreshIdMap() const;
     void Changed() { ++m_Changes; }
@@ -415,6 +439,8 @@ private:
     mutable std::vector<CarrierLine> m_CarrierLines;
     mutable std::vector<std::int16_t> m_CarrierSpanCells;
     mutable bool m_OtherCarriers = false;
+    // By unit cell, the plain points off the grid or within two of its cells
+    // of the grid's edge: AnyPlainPointNear reads the grid itself elsewhere.
     mutable std::unordered_map<std::uint64_t, std::vector<ElementPoint*>> m_PointCells;
     mutable std::vector<ElementPoint*> m_PlainPoints;
     // Beside m_PlainPoints: each point's position when indexed and its unit cell.

@@ -367,6 +367,76 @@ TEST_F(GraphQueryTest, GoalPointsBeyondTheGridAreTouchedByTheLinesThroughThem)
     EXPECT_EQ(within->GetState(), State::Target2);
 }
 
+TEST_F(GraphQueryTest, APointIsTheSameAsOneAcrossTheEdgesOfTheCarrierGrid)
+{
+    // The carriers' grid runs from -2048 to 4096 in cells of 32; a point near
+    // its outer cells, or beyond it, is looked up by unit cells, one within by
+    // the grid. Each pair lies across one of those borders, the new point
+    // either side of it, nearer than the same-place distance.
+    struct Case {
+        float x;
+        float y;
+    };
+    const Case borders[] = {{-2016.0f, 500.0f}, {-1984.0f, 500.0f}, {-2048.0f, 500.0f}, {4064.0f, 500.0f},
+                            {4032.0f, 500.0f},  {4096.0f, 500.0f},  {500.0f, -2016.0f}, {500.0f, 4064.0f},
+                            {-2016.0f, -2016.0f}, {4064.0f, 4064.0f}};
+    float row = 0.0f;
+    for (const Case& c : borders) {
+        for (const float side : {-1.0f, 1.0f}) {
+            // Pairs of one border apart along it: none is near another.
+            row += 40.0f;
+            const Vector2 at = c.y == 500.0f ? Vector2{c.x, c.y + row} : Vector2{c.x + row, c.y};
+            const Vector2 across = c.y == 500.0f ? Vector2{0.3f * side, 0.1f} : Vector2{0.1f, 0.3f * side};
+            const std::size_t before = graph.elements.size();
+            AddPnt(at.x - across.x, at.y - across.y);
+            ASSERT_EQ(graph.elements.size(), before + 1) << at.x << "," << at.y;
+            const auto again = ElementBase::Make<ElementPoint>(at + across, State::Starter);
+            EXPECT_FALSE(graph.AddElt(again, 0, {}, false, false)) << at.x << "," << at.y << " side " << side;
+            const auto apart = ElementBase::Make<ElementPoint>(at + across * 6.0f, State::Starter);
+            EXPECT_TRUE(graph.AddElt(apart, 0, {}, false, false)) << at.x << "," << at.y << " side " << side;
+        }
+    }
+}
+
+TEST_F(GraphQueryTest, GoalPointsOnALineAdvanceWhereverTheyLieOnTheGrid)
+{
+    // Goal points along lines through crowded and nearly empty rows and columns
+    // of the grid, at its edges and beyond it, beside others a few units off
+    // the lines: each line drawn advances exactly the goals it touches.
+    std::mt19937 random(20261228);
+    const auto coord = [&random]() { return static_cast<float>(random() % 10000) / 10.0f; };
+    for (int i = 0; i < 300; ++i) {
+        AddPnt(coord(), coord());
+    }
+    const std::pair<Vector2, Vector2> lines[] = {{{-2040, -2030}, {4090, 4070}},
+                                                 {{-2000, 300}, {4000, 310}},
+                                                 {{500, -2040}, {520, 4090}},
+                                                 {{-3000, 10}, {5000, 1000}}};
+    std::vector<std::shared_ptr<ElementPoint>> goals;
+    for (const auto& [a, b] : lines) {
+        const Vector2 across = Vector2{b.y - a.y, a.x - b.x}.normalized() * 4.0f;
+        for (float t = -0.3f; t <= 1.3f; t += 0.0625f) {
+            const Vector2 p = a + (b - a) * t;
+            goals.push_back(AddPnt(p.x, p.y, State::Target));
+            goals.push_back(AddPnt(p.x + across.x, p.y + across.y, State::Target));
+        }
+    }
+    std::vector<int> touches(goals.size(), 0);
+    for (const auto& [a, b] : lines) {
+        auto line = ElementBase::Make<ElementLine>(a, b, State::Starter);
+        for (std::size_t i = 0; i < goals.size(); ++i) {
+            touches[i] += line->DoTouch(goals[i]->m_Pos, 1.0f) ? 1 : 0;
+        }
+        graph.AddElt(line, 0, true, false);
+        for (std::size_t i = 0; i < goals.size(); ++i) {
+            const State expected =
+                touches[i] == 0 ? State::Target : (touches[i] == 1 ? State::Target2 : State::TargetComplete);
+            EXPECT_EQ(goals[i]->GetState(), expected) << goals[i]->m_Pos.x << "," << goals[i]->m_Pos.y;
+        }
+    }
+    EXPECT_GT(std::count(touches.begin(), touches.end(), 1), 60) << "most goals lie on one line";
+}
+
 TEST_F(GraphQueryTest, CarriersInABoxAreThoseOfItsCells)
 {
     // Lines of every direction (flat, steep, axis-aligned, nearly so), some

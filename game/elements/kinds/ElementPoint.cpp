@@ -27,7 +27,7 @@ void ElementPoint::FinishConstruction()
     FinishClass();
     CreateSkin();
     LastSkin = SkinManager::Instance().GetStyle();
-    if (auto skin = GetSkinPnt()) {
+    if (auto* skin = m_SkinBase ? m_SkinBase->AsSkinPnt() : nullptr) {
         skin->SetState(m_SkinStateAtStart);
     }
 }
@@ -59,12 +59,12 @@ void ElementPoint::CreateSkin()
     DestroySkin();
     auto skin = SkinManager::Instance().GetNewSkinPnt();
     skin->element = this;
-    m_SkinBase = skin;
     // The level editor shows every point full size.
     if (Levels::LevelController::IsInEditorMode()) {
         m_IsMinimized = false;
     }
-    SetMinimized(m_IsMinimized);
+    skin->SetMinimized(m_IsMinimized);
+    m_SkinBase = std::move(skin);
 }
 
 void ElementPoint::SetMinimized(bool value)

@@ -273,11 +273,12 @@ ElementCollisionColorManager::Color ElementCollisionColorManager::GenerateColorF
 
 void ElementCollisionColorManager::RegisterElt(const ElementBase& elt, std::string_view previousId)
 {
-    const Color color = elt.GetColorID();
-    if (const auto it = m_DEltIDCol.find(color); it != m_DEltIDCol.end() && it->second == previousId) {
-        m_DEltIDCol.erase(it);
+    // One hash: a new colour is added; a held one is renamed only when it named
+    // the element under its previous id, and otherwise keeps its first holder.
+    const auto [it, added] = m_DEltIDCol.try_emplace(elt.GetColorID(), elt.m_ID);
+    if (!added && it->second == previousId) {
+        it->second = elt.m_ID;
     }
-    GenerateColorFromID(elt);
     ForgetMisses();
 }
 

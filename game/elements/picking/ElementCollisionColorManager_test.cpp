@@ -6,7 +6,11 @@
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/angles/ElementAngleRight.h"
 #include "game/elements/characters/ElementCharacterManager.h"
+#include "game/elements/ElementLengthManager.h"
+#include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
+#include "game/elements/kinds/ElementLine.h"
+#include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
@@ -328,6 +332,65 @@ TEST_F(PickingBoard, TheBoardsPickingKnowsEveryInsertedElementAndRemembersMisses
     ASSERT_TRUE(graph->RemoveElt(length));
     EXPECT_EQ(board.m_DEltIDCol.count(length->GetColorID()), 0u);
     EXPECT_EQ(graph->GetEltByID(length->m_ID), nullptr);
+}
+
+TEST_F(PickingBoard, EveryNumberedElementIsRegisteredUnderTheColourOfItsFirstId)
+{
+    // Strokes that cross, share carriers and split pieces, so that elements of
+    // every class the graph numbers, renamed ones among them, are registered.
+    Scene();
+    Manager& board = *graph->elementColorCollisionManager;
+    const auto stroke = [this](std::shared_ptr<ElementBase> e, Vector2 a, Vector2 b) {
+        graph->AddElt(ElementBase::Make<ElementPoint>(a, State::Starter), 0, {}, false, false);
+        graph->AddElt(ElementBase::Make<ElementPoint>(b, State::Starter), 0, {}, false, false);
+        graph->AddElt(std::move(e), 0, {}, false, false);
+    };
+    for (int i = 0; i < 12; ++i) {
+        const Vector2 a{100.0f + 37.0f * static_cast<float>(i), 200.0f + 11.0f * static_cast<float>(i % 5)};
+        const Vector2 b{700.0f - 29.0f * static_cast<float>(i), 600.0f - 13.0f * static_cast<float>(i % 3)};
+        stroke(ElementBase::Make<ElementLineSegment>(a, b, State::Starter), a, b);
+    }
+    stroke(ElementBase::Make<ElementLine>(Vector2{50, 400}, Vector2{950, 420}, State::Starter), {50, 400}, {950, 420});
+    stroke(ElementBase::Make<ElementCircle>(Vector2{400, 400}, Vector2{520, 400}, State::Starter), {400, 400},
+           {520, 400});
+    stroke(ElementBase::Make<ElementLength>(Vector2{300, 650}, Vector2{700, 650}, State::Starter, false), {300, 650},
+           {700, 650});
+    std::vector<std::shared_ptr<ElementBase>> numbered = graph->elements;
+    numbered.insert(numbered.end(), graph->elementLengthManager->m_LEltLength.begin(),
+                    graph->elementLengthManager->m_LEltLength.end());
+    ASSERT_GT(numbered.size(), 60u);
+    for (const auto& e : numbered) {
+        const auto held = board.m_DEltIDCol.find(e->GetColorID());
+        ASSERT_NE(held, board.m_DEltIDCol.end()) << e->m_ID;
+        EXPECT_EQ(held->second, e->m_ID);
+    }
+    EXPECT_EQ(board.RegisterSize(), numbered.size()) << "one colour each";
+    // Numbered once, each has the colour of its id's text.
+    for (const auto& e : numbered) {
+        EXPECT_EQ(e->GetColorID(), ElementBase::CreateColorID(e->m_ID)) << e->m_ID;
+    }
+}
+
+TEST_F(PickingBoard, StartingElementsRenumberedOnTheBoardAreFoundUnderTheirNewIds)
+{
+    // A level's starting elements are numbered as they are added, then again:
+    // the colour of the first number leads to the second.
+    Scene();
+    Manager& board = *graph->elementColorCollisionManager;
+    ElementBase::ElementList start;
+    for (const float x : {100.0f, 250.0f, 400.0f}) {
+        start.push_back(ElementBase::Make<ElementPoint>(Vector2{x, 300}, State::Starter));
+    }
+    start.push_back(ElementBase::Make<ElementLineSegment>(Vector2{100, 300}, Vector2{250, 300}, State::Starter));
+    start.push_back(ElementBase::Make<ElementCircle>(Vector2{400, 300}, Vector2{460, 300}, State::Starter));
+    graph->AddStartingElt(start, true);
+    ASSERT_GE(graph->elements.size(), start.size());
+    for (const auto& e : graph->elements) {
+        const auto held = board.m_DEltIDCol.find(e->GetColorID());
+        ASSERT_NE(held, board.m_DEltIDCol.end()) << e->m_ID;
+        EXPECT_EQ(held->second, e->m_ID);
+        EXPECT_EQ(graph->GetEltByID(held->second), e);
+    }
 }
 
 TEST_F(PickingBoard, WithoutRebuildsThePictureKeepsItsLastContent)

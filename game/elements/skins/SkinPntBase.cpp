@@ -7,7 +7,7 @@ namespace Mirabon::Zovudedu::Skins {
 std::shared_ptr<SkinEltBase> SkinPntBase::Clone() const
 {
     auto skin = std::make_shared<SkinPntBase>(element);
-    skin->Copy(*this);
+    skin->CopyPointSkin(*this);
     return skin;
 }
 

@@ -41,6 +41,17 @@ public:
     VisualState m_VisualStatePrec = VisualState::Normal;
     float m_StateStartTime = 0.0f;
     static inline bool m_ShowPnt = true;
+
+protected:
+    // What Copy takes from a point skin, read without a cast: a clone knows its
+    // source is one, and every new point's skin is a clone.
+    void CopyPointSkin(const SkinPntBase& other)
+    {
+        color = other.color;
+        element = other.element;
+        m_IsStoned = other.m_IsStoned;
+        m_VisualState = other.m_VisualState;
+    }
 };
 
 } // namespace Mirabon::Zovudedu::Skins

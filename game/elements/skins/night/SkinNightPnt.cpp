@@ -31,7 +31,7 @@ std::shared_ptr<SkinEltBase> SkinNightPnt::Clone() const
     // The texture cache answers every skin the same texture: a clone takes it
     // from its source, which every new point's skin is cloned from.
     auto skin = m_TxtPnt ? std::make_shared<SkinNightPnt>(element, m_TxtPnt) : std::make_shared<SkinNightPnt>(element);
-    skin->Copy(*this);
+    skin->CopyPointSkin(*this);
     return skin;
 }
 
