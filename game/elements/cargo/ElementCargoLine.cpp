@@ -589,9 +589,11 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
         clone->SetID(NewPieceID(*clone));
         piece->m_P1 = point->m_Pos;
         m_LSubElt.insert(m_LSubElt.begin() + s, clone);
-        for (const auto& filled : m_LSubElt) {
-            const ElementBase* e = filled.get();
-            if (e != nullptr && e->m_SkinBase && ElementKind::Is(*e, EltKind::LineBase)) {
+        // Only the two halves changed shape. The other pieces keep their ribbons:
+        // a line's ribbon is replaced, never rebuilt on this request, so marking
+        // every piece of the carrier on each split changed no frame.
+        for (const ElementBase* e : {static_cast<const ElementBase*>(clone.get()), static_cast<const ElementBase*>(piece.get())}) {
+            if (e->m_SkinBase) {
                 if (auto* skin = e->m_SkinBase->AsSkinLine()) {
                     skin->m_WidthHasChanged = true;
                 }
