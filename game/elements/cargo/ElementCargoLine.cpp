@@ -4,7 +4,6 @@
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
-#include "game/elements/NumberedId.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineHalf.h"
@@ -15,6 +14,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace Mirabon::Zovudedu::Core::Elements {
@@ -218,7 +218,12 @@ void ElementCargoLine::PointsAround(Vector2 pos, int& from, int& to) const
     const float reach = std::sqrt(ElementFunction::m_EpsilonDist) + 0.01f;
     const auto begin =
         std::partition_point(m_Orders.begin(), m_Orders.end(), [&](float o) { return o < order - reach; });
-    const auto end = std::partition_point(begin, m_Orders.end(), [&](float o) { return o <= order + reach; });
+    // The window holds the few points at that place: walked, not searched.
+    const float last = order + reach;
+    auto end = begin;
+    while (end != m_Orders.end() && *end <= last) {
+        ++end;
+    }
     from = static_cast<int>(begin - m_Orders.begin());
     to = static_cast<int>(end - m_Orders.begin());
 }
@@ -531,13 +536,24 @@ bool ElementCargoLine::AddElt(const std::shared_ptr<ElementBase>& elt)
 
 std::string ElementCargoLine::NewPieceID(const ElementBase& piece)
 {
-    // Every split of a piece names its new half here.
+    std::string id;
+    WritePieceID(piece, id);
+    return id;
+}
+
+void ElementCargoLine::WritePieceID(const ElementBase& piece, std::string& id)
+{
+    // Every split of a piece names its new half here, into the text given so
+    // that a clone's copied id lends its storage.
     const Platform::Core::TypeInfo* type = piece.GetTypeInfo();
     const std::string unnamed = type != nullptr ? std::string() : piece.GetClassName();
-    std::string id = NumberedId(
-        {m_ID, ":", type != nullptr ? std::string_view(type->FullName()) : std::string_view(unnamed)}, m_IDCount);
+    const std::string_view name = type != nullptr ? std::string_view(type->FullName()) : std::string_view(unnamed);
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, m_IDCount).ptr;
+    id.clear();
+    id.reserve(m_ID.size() + 1 + name.size() + static_cast<std::size_t>(end - digits));
+    id.append(m_ID).append(1, ':').append(name).append(digits, static_cast<std::size_t>(end - digits));
     ++m_IDCount;
-    return id;
 }
 
 bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
@@ -586,7 +602,9 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
         // so the slot count follows the point count. A clone is of the piece's class.
         auto clone = std::static_pointer_cast<ElementLineBase>(piece->Clone());
         clone->m_P2 = point->m_Pos;
-        clone->SetID(NewPieceID(*clone));
+        std::string id = std::move(clone->m_ID);
+        WritePieceID(*clone, id);
+        clone->SetID(std::move(id));
         piece->m_P1 = point->m_Pos;
         m_LSubElt.insert(m_LSubElt.begin() + s, clone);
         // Only the two halves changed shape. The other pieces keep their ribbons:

@@ -124,6 +124,7 @@ private:
     // The invariants of the slots around one slot only, and the slot count.
     void VerifySlotsNear(int slot) const;
     std::string NewPieceID(const ElementBase& piece);
+    void WritePieceID(const ElementBase& piece, std::string& id);
     void CreateSubElt(int slot, State state);
     void CompleteSubElt(int slot);
     // Detaches a piece's skin and empties its slot.
