@@ -323,19 +323,23 @@ ElementBase::ElementList ElementCargoLine::GetSegFromPont(Vector2 pos) const
 bool ElementCargoLine::FindTwoPointInterval(const ElementLineBase& line, int& I1, int& I2, bool& mustInvert) const
 {
     mustInvert = false;
+    // Every line offered to a carrier asks this: the second end is looked up
+    // only when the first is a carrier point, and the kinds are the stored ones
+    // (a segment or a line is no ray).
     I1 = FindPntInList(line.m_P1);
-    I2 = FindPntInList(line.m_P2);
+    I2 = I1 < 0 ? -1 : FindPntInList(line.m_P2);
     if (I1 < 0 || I2 < 0) {
         return false;
     }
-    if (dynamic_cast<const ElementLineHalf*>(&line) != nullptr) {
+    const bool whole = ElementKind::Is(line, EltKind::Line);
+    if (!whole && !ElementKind::Is(line, EltKind::Segment) && dynamic_cast<const ElementLineHalf*>(&line) != nullptr) {
         I2 = I1 < I2 ? SlotCount() : 0;
     }
     if (I2 < I1) {
         std::swap(I1, I2);
         mustInvert = true;
     }
-    if (dynamic_cast<const ElementLine*>(&line) != nullptr) {
+    if (whole) {
         I1 = 0;
         I2 = SlotCount();
     }
@@ -355,7 +359,9 @@ std::vector<std::shared_ptr<ElementLineBase>> ElementCargoLine::GetSubElt(const 
         return list;
     }
     for (int i = I1; i < I2; ++i) {
-        list.push_back(std::dynamic_pointer_cast<ElementLineBase>(m_LSubElt[i]));
+        const auto& piece = m_LSubElt[i];
+        list.push_back(piece && ElementKind::Is(*piece, EltKind::LineBase) ? std::static_pointer_cast<ElementLineBase>(piece)
+                                                                            : nullptr);
     }
     if (invert) {
         std::reverse(list.begin(), list.end());
@@ -466,10 +472,10 @@ bool ElementCargoLine::EltOwnToMe(const ElementBase* elt) const
 
 bool ElementCargoLine::FindIfEltAlreadyExist(const ElementBase* elt, AcceptSnap mode) const
 {
-    const auto* line = dynamic_cast<const ElementLineBase*>(elt);
-    if (line == nullptr || elt->IsExactly<ElementLineBase>()) {
+    if (elt == nullptr || !ElementKind::Is(*elt, EltKind::LineBase) || elt->IsExactly<ElementLineBase>()) {
         return false;
     }
+    const auto* line = static_cast<const ElementLineBase*>(elt);
     int I1 = 0;
     int I2 = 0;
     bool invert = false;
