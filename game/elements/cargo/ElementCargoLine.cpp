@@ -567,19 +567,34 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
     if (!point || !m_LineSupport) {
         return false;
     }
-    if (ContainElt(point.get())) {
-        return true;
+    const float order = ComputePointOrder(point->m_Pos);
+    const bool ordered = std::isfinite(order) && PointsInOrder();
+    // A plain point on known ordered points is looked up once: the points at its
+    // place lie in its window, and its slot is found from the window's start.
+    auto around = m_Orders.end();
+    if (ordered && point->IsExactly<ElementPoint>()) {
+        const float reach = std::sqrt(ElementFunction::m_EpsilonDist) + 0.01f;
+        around = std::partition_point(m_Orders.begin(), m_Orders.end(), [&](float o) { return o < order - reach; });
+        const float last = order + reach;
+        for (auto i = around; i != m_Orders.end() && *i <= last; ++i) {
+            if (ElementFunction::IsSamePlace(m_LPont[static_cast<std::size_t>(i - m_Orders.begin())]->m_Pos,
+                                             point->m_Pos)) {
+                return true;
+            }
+        }
+    } else {
+        around = m_Orders.begin();
+        if (ContainElt(point.get())) {
+            return true;
+        }
     }
     if (!ElementFunction::LineTouchPnt(point->m_Pos, *m_LineSupport)) {
         return false;
     }
-    const float order = ComputePointOrder(point->m_Pos);
     int k = -1;
-    const bool ordered = PointsInOrder();
     if (ordered) {
-        // The first point farther from the world end.
-        const auto after =
-            std::partition_point(m_Orders.begin(), m_Orders.end(), [&](float o) { return o <= order; });
+        // The first point farther from the world end; none before the window is.
+        const auto after = std::partition_point(around, m_Orders.end(), [&](float o) { return o <= order; });
         k = after == m_Orders.end() ? -1 : static_cast<int>(after - m_Orders.begin());
     } else {
         for (int i = 0; i < static_cast<int>(m_LPont.size()); ++i) {
