@@ -540,17 +540,10 @@ bool ElementCargoLine::AddElt(const std::shared_ptr<ElementBase>& elt)
     return false;
 }
 
-std::string ElementCargoLine::NewPieceID(const ElementBase& piece)
-{
-    std::string id;
-    WritePieceID(piece, id);
-    return id;
-}
-
 void ElementCargoLine::WritePieceID(const ElementBase& piece, std::string& id)
 {
-    // Every split of a piece names its new half here, into the text given so
-    // that a clone's copied id lends its storage.
+    // Every split of a piece names its new half here, into the piece's own id
+    // (read for nothing else), so that a clone's copied id lends its storage.
     const Platform::Core::TypeInfo* type = piece.GetTypeInfo();
     const std::string unnamed = type != nullptr ? std::string() : piece.GetClassName();
     const std::string_view name = type != nullptr ? std::string_view(type->FullName()) : std::string_view(unnamed);
@@ -623,9 +616,9 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
         // so the slot count follows the point count. A clone is of the piece's class.
         auto clone = std::static_pointer_cast<ElementLineBase>(piece->Clone());
         clone->m_P2 = point->m_Pos;
-        std::string id = std::move(clone->m_ID);
-        WritePieceID(*clone, id);
-        clone->SetID(std::move(id));
+        // Named in place: what SetID does, without moving the text in and out.
+        WritePieceID(*clone, clone->m_ID);
+        clone->AssignColorID();
         piece->m_P1 = point->m_Pos;
         m_LSubElt.insert(m_LSubElt.begin() + s, clone);
         // Only the two halves changed shape. The other pieces keep their ribbons:
@@ -647,7 +640,8 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
 void ElementCargoLine::CreateSubElt(int slot, State state)
 {
     auto segment = Make<ElementLineSegment>(m_LPont[slot]->m_Pos, m_LPont[slot + 1]->m_Pos, state);
-    segment->SetID(NewPieceID(*segment));
+    WritePieceID(*segment, segment->m_ID);
+    segment->AssignColorID();
     m_LSubElt[slot] = segment;
 }
 
