@@ -94,7 +94,13 @@ void ElementCargoLine::InitCargoLine(Vector2 pt1, Vector2 pt2)
         end1 = first + d * ((-WorldEnd - first.y) / d.y);
     }
     m_LineSupport = Make<ElementLine>(end1, end2, State::Constructed);
+    // Every crossing adds a point and a slot: room for the first few spares the
+    // lists' first growths.
+    constexpr std::size_t firstRoom = 16;
     m_LPont.clear();
+    m_LPont.reserve(firstRoom);
+    m_LSubElt.reserve(firstRoom);
+    m_Orders.reserve(firstRoom);
     m_LPont.push_back(Make<ElementPoint>(end1, State::Constructed));
     m_LPont.push_back(Make<ElementPoint>(end2, State::Constructed));
     m_LSubElt.clear();
