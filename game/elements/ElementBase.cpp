@@ -165,6 +165,10 @@ void ElementBase::Copy(const ElementBase& other)
     m_ColorID = other.m_ColorID;
     m_HasColorID = other.m_HasColorID;
     m_TimeOfCreation = other.m_TimeOfCreation;
+    // A copy of the same class has its kinds: every split piece is asked them at once.
+    if (m_KindBits == 0 && m_ClassInfo != nullptr && m_ClassInfo == other.m_ClassInfo) {
+        m_KindBits = other.m_KindBits;
+    }
     SetGroupID(other.m_GroupID);
     DestroySkin();
     m_SkinBase = nullptr;

@@ -4,7 +4,6 @@
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
-#include "game/elements/NumberedId.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineHalf.h"
@@ -15,6 +14,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace Mirabon::Zovudedu::Core::Elements {
@@ -94,7 +94,13 @@ void ElementCargoLine::InitCargoLine(Vector2 pt1, Vector2 pt2)
         end1 = first + d * ((-WorldEnd - first.y) / d.y);
     }
     m_LineSupport = Make<ElementLine>(end1, end2, State::Constructed);
+    // Every crossing adds a point and a slot: room for the first few spares the
+    // lists' first growths.
+    constexpr std::size_t firstRoom = 16;
     m_LPont.clear();
+    m_LPont.reserve(firstRoom);
+    m_LSubElt.reserve(firstRoom);
+    m_Orders.reserve(firstRoom);
     m_LPont.push_back(Make<ElementPoint>(end1, State::Constructed));
     m_LPont.push_back(Make<ElementPoint>(end2, State::Constructed));
     m_LSubElt.clear();
@@ -218,7 +224,12 @@ void ElementCargoLine::PointsAround(Vector2 pos, int& from, int& to) const
     const float reach = std::sqrt(ElementFunction::m_EpsilonDist) + 0.01f;
     const auto begin =
         std::partition_point(m_Orders.begin(), m_Orders.end(), [&](float o) { return o < order - reach; });
-    const auto end = std::partition_point(begin, m_Orders.end(), [&](float o) { return o <= order + reach; });
+    // The window holds the few points at that place: walked, not searched.
+    const float last = order + reach;
+    auto end = begin;
+    while (end != m_Orders.end() && *end <= last) {
+        ++end;
+    }
     from = static_cast<int>(begin - m_Orders.begin());
     to = static_cast<int>(end - m_Orders.begin());
 }
@@ -318,19 +329,23 @@ ElementBase::ElementList ElementCargoLine::GetSegFromPont(Vector2 pos) const
 bool ElementCargoLine::FindTwoPointInterval(const ElementLineBase& line, int& I1, int& I2, bool& mustInvert) const
 {
     mustInvert = false;
+    // Every line offered to a carrier asks this: the second end is looked up
+    // only when the first is a carrier point, and the kinds are the stored ones
+    // (a segment or a line is no ray).
     I1 = FindPntInList(line.m_P1);
-    I2 = FindPntInList(line.m_P2);
+    I2 = I1 < 0 ? -1 : FindPntInList(line.m_P2);
     if (I1 < 0 || I2 < 0) {
         return false;
     }
-    if (dynamic_cast<const ElementLineHalf*>(&line) != nullptr) {
+    const bool whole = ElementKind::Is(line, EltKind::Line);
+    if (!whole && !ElementKind::Is(line, EltKind::Segment) && dynamic_cast<const ElementLineHalf*>(&line) != nullptr) {
         I2 = I1 < I2 ? SlotCount() : 0;
     }
     if (I2 < I1) {
         std::swap(I1, I2);
         mustInvert = true;
     }
-    if (dynamic_cast<const ElementLine*>(&line) != nullptr) {
+    if (whole) {
         I1 = 0;
         I2 = SlotCount();
     }
@@ -350,7 +365,9 @@ std::vector<std::shared_ptr<ElementLineBase>> ElementCargoLine::GetSubElt(const 
         return list;
     }
     for (int i = I1; i < I2; ++i) {
-        list.push_back(std::dynamic_pointer_cast<ElementLineBase>(m_LSubElt[i]));
+        const auto& piece = m_LSubElt[i];
+        list.push_back(piece && ElementKind::Is(*piece, EltKind::LineBase) ? std::static_pointer_cast<ElementLineBase>(piece)
+                                                                            : nullptr);
     }
     if (invert) {
         std::reverse(list.begin(), list.end());
@@ -461,10 +478,10 @@ bool ElementCargoLine::EltOwnToMe(const ElementBase* elt) const
 
 bool ElementCargoLine::FindIfEltAlreadyExist(const ElementBase* elt, AcceptSnap mode) const
 {
-    const auto* line = dynamic_cast<const ElementLineBase*>(elt);
-    if (line == nullptr || elt->IsExactly<ElementLineBase>()) {
+    if (elt == nullptr || !ElementKind::Is(*elt, EltKind::LineBase) || elt->IsExactly<ElementLineBase>()) {
         return false;
     }
+    const auto* line = static_cast<const ElementLineBase*>(elt);
     int I1 = 0;
     int I2 = 0;
     bool invert = false;
@@ -529,15 +546,19 @@ bool ElementCargoLine::AddElt(const std::shared_ptr<ElementBase>& elt)
     return false;
 }
 
-std::string ElementCargoLine::NewPieceID(const ElementBase& piece)
+void ElementCargoLine::WritePieceID(const ElementBase& piece, std::string& id)
 {
-    // Every split of a piece names its new half here.
+    // Every split of a piece names its new half here, into the piece's own id
+    // (read for nothing else), so that a clone's copied id lends its storage.
     const Platform::Core::TypeInfo* type = piece.GetTypeInfo();
     const std::string unnamed = type != nullptr ? std::string() : piece.GetClassName();
-    std::string id = NumberedId(
-        {m_ID, ":", type != nullptr ? std::string_view(type->FullName()) : std::string_view(unnamed)}, m_IDCount);
+    const std::string_view name = type != nullptr ? std::string_view(type->FullName()) : std::string_view(unnamed);
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, m_IDCount).ptr;
+    id.clear();
+    id.reserve(m_ID.size() + 1 + name.size() + static_cast<std::size_t>(end - digits));
+    id.append(m_ID).append(1, ':').append(name).append(digits, static_cast<std::size_t>(end - digits));
     ++m_IDCount;
-    return id;
 }
 
 bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
@@ -545,19 +566,34 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
     if (!point || !m_LineSupport) {
         return false;
     }
-    if (ContainElt(point.get())) {
-        return true;
+    const float order = ComputePointOrder(point->m_Pos);
+    const bool ordered = std::isfinite(order) && PointsInOrder();
+    // A plain point on known ordered points is looked up once: the points at its
+    // place lie in its window, and its slot is found from the window's start.
+    auto around = m_Orders.end();
+    if (ordered && point->IsExactly<ElementPoint>()) {
+        const float reach = std::sqrt(ElementFunction::m_EpsilonDist) + 0.01f;
+        around = std::partition_point(m_Orders.begin(), m_Orders.end(), [&](float o) { return o < order - reach; });
+        const float last = order + reach;
+        for (auto i = around; i != m_Orders.end() && *i <= last; ++i) {
+            if (ElementFunction::IsSamePlace(m_LPont[static_cast<std::size_t>(i - m_Orders.begin())]->m_Pos,
+                                             point->m_Pos)) {
+                return true;
+            }
+        }
+    } else {
+        around = m_Orders.begin();
+        if (ContainElt(point.get())) {
+            return true;
+        }
     }
     if (!ElementFunction::LineTouchPnt(point->m_Pos, *m_LineSupport)) {
         return false;
     }
-    const float order = ComputePointOrder(point->m_Pos);
     int k = -1;
-    const bool ordered = PointsInOrder();
     if (ordered) {
-        // The first point farther from the world end.
-        const auto after =
-            std::partition_point(m_Orders.begin(), m_Orders.end(), [&](float o) { return o <= order; });
+        // The first point farther from the world end; none before the window is.
+        const auto after = std::partition_point(around, m_Orders.end(), [&](float o) { return o <= order; });
         k = after == m_Orders.end() ? -1 : static_cast<int>(after - m_Orders.begin());
     } else {
         for (int i = 0; i < static_cast<int>(m_LPont.size()); ++i) {
@@ -586,12 +622,16 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
         // so the slot count follows the point count. A clone is of the piece's class.
         auto clone = std::static_pointer_cast<ElementLineBase>(piece->Clone());
         clone->m_P2 = point->m_Pos;
-        clone->SetID(NewPieceID(*clone));
+        // Named in place: what SetID does, without moving the text in and out.
+        WritePieceID(*clone, clone->m_ID);
+        clone->AssignColorID();
         piece->m_P1 = point->m_Pos;
         m_LSubElt.insert(m_LSubElt.begin() + s, clone);
-        for (const auto& filled : m_LSubElt) {
-            const ElementBase* e = filled.get();
-            if (e != nullptr && e->m_SkinBase && ElementKind::Is(*e, EltKind::LineBase)) {
+        // Only the two halves changed shape. The other pieces keep their ribbons:
+        // a line's ribbon is replaced, never rebuilt on this request, so marking
+        // every piece of the carrier on each split changed no frame.
+        for (const ElementBase* e : {static_cast<const ElementBase*>(clone.get()), static_cast<const ElementBase*>(piece.get())}) {
+            if (e->m_SkinBase) {
                 if (auto* skin = e->m_SkinBase->AsSkinLine()) {
                     skin->m_WidthHasChanged = true;
                 }
@@ -606,7 +646,8 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
 void ElementCargoLine::CreateSubElt(int slot, State state)
 {
     auto segment = Make<ElementLineSegment>(m_LPont[slot]->m_Pos, m_LPont[slot + 1]->m_Pos, state);
-    segment->SetID(NewPieceID(*segment));
+    WritePieceID(*segment, segment->m_ID);
+    segment->AssignColorID();
     m_LSubElt[slot] = segment;
 }
 

@@ -123,7 +123,8 @@ private:
     void PointsAround(Vector2 pos, int& from, int& to) const;
     // The invariants of the slots around one slot only, and the slot count.
     void VerifySlotsNear(int slot) const;
-    std::string NewPieceID(const ElementBase& piece);
+    // The next piece id of this carrier, written into id; id may be the piece's own.
+    void WritePieceID(const ElementBase& piece, std::string& id);
     void CreateSubElt(int slot, State state);
     void CompleteSubElt(int slot);
     // Detaches a piece's skin and empties its slot.

@@ -225,6 +225,30 @@ TEST_F(CargoTest, NewPointSplitsThePieceUnderItAndTheFirstHalfGetsTheNewId)
     EXPECT_EQ(Slots(*cargo), ".XX..");
 }
 
+TEST_F(CargoTest, APointNearerThanTheSamePlaceDistanceToAnyCarrierPointIsNotAddedAgain)
+{
+    // Points at 1, 3 and 5: the same place is nearer than 1 (squared), so each
+    // offer either finds a neighbour or takes its place in the order.
+    struct Case {
+        float x;
+        bool added;
+    };
+    const Case cases[] = {
+        {1.0f, false}, {0.1f, false}, {1.9f, false}, {2.5f, false}, {3.4f, false}, {5.99f, false},
+        {2.0f, true},  // exactly 1 from both neighbours: a place of its own between them
+        {-0.5f, true}, {7.0f, true}, {4.0f, true},
+    };
+    for (const Case& c : cases) {
+        auto cargo = Carrier({1, 3, 5});
+        EXPECT_TRUE(cargo->AddElt(Pnt(c.x, 0))) << c.x;
+        EXPECT_EQ(cargo->GetNbPoint(), c.added ? 4 : 3) << c.x;
+        EXPECT_EQ(cargo->m_LSubElt.size() + 1, cargo->m_LPont.size()) << c.x;
+        const bool ordered = std::is_sorted(cargo->m_LPont.begin(), cargo->m_LPont.end(),
+                                            [](const auto& a, const auto& b) { return a->m_Pos.x < b->m_Pos.x; });
+        EXPECT_TRUE(ordered) << c.x;
+    }
+}
+
 TEST_F(CargoTest, SinglePieceOfAWholeLineSplitsToo)
 {
     // A line through two world ends and no board point: its only slot is filled.

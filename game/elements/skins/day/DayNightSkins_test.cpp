@@ -183,6 +183,44 @@ TEST_F(DayNight, NightLinesUseTheSharedAnimatedMaterialsAndDayLinesTheBranches)
     EXPECT_EQ(day.GetMaterial(), Day::SkinDayLine::m_MatBrancheVivante) << "the context state keeps the material";
 }
 
+TEST_F(DayNight, ANightLineCloneTakesTheSourcesLookAndReloadsTheThemeOnlyWhenItIsGone)
+{
+    auto seg = ElementBase::Make<ElementLineSegment>(Vector2{0, 0}, Vector2{100, 0}, State::Target);
+    Nigth::SkinNightLine source(seg.get());
+    source.SetSkinInfoFromState(State::Target);
+    source.SetWidth(3.5f);
+    source.m_PercentVisible = 0.4f;
+    source.m_InvertThreshold = 0.7f;
+    source.m_PatchLength = 12.0f;
+    const auto check = [&](const Nigth::SkinNightLine& clone) {
+        EXPECT_EQ(clone.element, seg.get());
+        EXPECT_EQ(clone.GetMaterial(), source.GetMaterial());
+        EXPECT_EQ(clone.color, source.color);
+        EXPECT_FLOAT_EQ(clone.m_Width, 3.5f);
+        EXPECT_FLOAT_EQ(clone.m_PatchLength, 12.0f);
+        EXPECT_FLOAT_EQ(clone.m_PercentVisible, 0.4f);
+        EXPECT_FLOAT_EQ(clone.m_InvertThreshold, 0.7f);
+        // Not copied: a clone starts as a new skin there.
+        EXPECT_FLOAT_EQ(clone.m_WidthBase, 5.0f);
+        EXPECT_EQ(clone.m_State, State::Starter);
+        EXPECT_FALSE(clone.m_LCoin);
+        EXPECT_FALSE(clone.m_WidthHasChanged);
+        EXPECT_FALSE(clone.m_ForceRecomputeMesh);
+    };
+    const auto clone = std::dynamic_pointer_cast<Nigth::SkinNightLine>(source.Clone());
+    ASSERT_TRUE(clone);
+    check(*clone);
+
+    // The shared lines were let go: the clone fills them again, as a new skin does.
+    MaterialManager::Instance().m_IsInit = false;
+    MaterialManager::Instance().m_MatStarter = nullptr;
+    const auto again = std::dynamic_pointer_cast<Nigth::SkinNightLine>(source.Clone());
+    ASSERT_TRUE(again);
+    check(*again);
+    EXPECT_TRUE(MaterialManager::Instance().m_IsInit);
+    EXPECT_TRUE(MaterialManager::Instance().m_MatStarter);
+}
+
 TEST_F(DayNight, DayTargetLinesCarryNoCoinsNightOnesDo)
 {
     auto seg = ElementBase::Make<ElementLineSegment>(Vector2{0, 0}, Vector2{100, 0}, State::Target);

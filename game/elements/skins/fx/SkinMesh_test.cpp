@@ -2,6 +2,8 @@
 #include "game/elements/skins/fx/SkinLineWisplet.h"
 
 #include "game/construction/display/ShapeManager.h"
+#include "game/elements/cargo/ElementCargoLine.h"
+#include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/skins/SkinLengthBase.h"
 #include "game/elements/skins/SkinManager.h"
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -98,6 +101,61 @@ TEST_F(SkinMeshes, AVisibleLengthIsRebuiltTwiceAsWideButASegmentIsNot)
     Frames(1, {length.get(), segment.get()});
     EXPECT_NEAR(RibbonWidth(*lengthRibbon), 2.0f * base, 1e-3f);
     EXPECT_NEAR(RibbonWidth(*segmentRibbon), base, 1e-3f) << "line ribbons are built once";
+}
+
+// Every ribbon's vertices, by the skin it follows.
+std::map<const SkinEltBase*, std::vector<Platform::Core::Vector3>> RibbonVertices()
+{
+    std::map<const SkinEltBase*, std::vector<Platform::Core::Vector3>> ribbons;
+    for (const auto& mesh : World::FindObjectsOfType<Fx::SkinFxMeshBehaviour>()) {
+        const auto trail = mesh->GetComponent<FxTrail>();
+        if (mesh->m_SkinLB && trail && trail->m_TheMesh) {
+            ribbons[mesh->m_SkinLB.get()] = trail->m_TheMesh->vertices();
+        }
+    }
+    return ribbons;
+}
+
+TEST_F(SkinMeshes, SplittingACarrierPieceLeavesEveryDrawnRibbonAsItWas)
+{
+    // A drawn carrier of three pieces; a crossing point then splits the middle one.
+    auto cargo = ElementBase::Make<ElementCargoLine>(Vector2{300, 400}, Vector2{700, 400});
+    for (const float x : {300.0f, 450.0f, 550.0f, 700.0f}) {
+        ASSERT_TRUE(cargo->AddElt(ElementBase::Make<ElementPoint>(Vector2{x, 400}, State::Constructed)));
+    }
+    cargo->AddElt(ElementBase::Make<ElementLineSegment>(Vector2{300, 400}, Vector2{700, 400}, State::Starter));
+    const auto pieces = [&] {
+        std::vector<ElementBase*> drawn;
+        for (const auto& piece : cargo->m_LSubElt) {
+            if (piece) {
+                drawn.push_back(piece.get());
+            }
+        }
+        return drawn;
+    };
+    const auto drawFrames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            cargo->Draw();
+            Frames(1, pieces());
+        }
+    };
+    ASSERT_EQ(pieces().size(), 3u);
+    drawFrames(3);
+    const auto before = RibbonVertices();
+    ASSERT_EQ(before.size(), 3u);
+
+    ASSERT_TRUE(cargo->AddElt(ElementBase::Make<ElementPoint>(Vector2{500, 400}, State::Constructed)));
+    ASSERT_EQ(pieces().size(), 4u);
+    drawFrames(3);
+    const auto after = RibbonVertices();
+    ASSERT_EQ(after.size(), 4u) << "the new half gets a ribbon of its own on its first draw";
+    for (const auto& [skin, vertices] : before) {
+        ASSERT_TRUE(after.count(skin));
+        EXPECT_EQ(after.at(skin), vertices) << "a drawn piece's ribbon is kept, split or not";
+    }
+    const auto* half = cargo->m_LSubElt[2]->m_SkinBase.get();
+    ASSERT_TRUE(after.count(half));
+    EXPECT_FALSE(before.count(half));
 }
 
 TEST_F(SkinMeshes, AMeshHidesWhenItsElementIsNoLongerDrawnAndShowsWhenDrawnAgain)

@@ -26,6 +26,25 @@ SkinNightLine::SkinNightLine(ElementBase* elt) : SkinLineBase(elt)
     m_Material = m_MatBrancheMorte;
 }
 
+SkinNightLine::SkinNightLine(ElementBase* elt, ForCopy) : SkinLineBase(elt)
+{
+    m_WidthBase = 5.0f;
+    // Loaded, LoadTex would only set the patch length, which the copy replaces.
+    if (!m_MatBrancheMorte || !m_MatBrancheVivante || !m_MatBrancheVivanteFeuilles || !m_MatSnake ||
+        !MaterialManager::Instance().m_IsInit) {
+        LoadTex();
+    }
+    m_Width = 7.0f;
+    m_Material = m_MatBrancheMorte;
+}
+
+std::shared_ptr<SkinEltBase> SkinNightLine::Clone() const
+{
+    auto skin = std::make_shared<SkinNightLine>(element, ForCopy{});
+    skin->CopyLine(*this);
+    return skin;
+}
+
 void SkinNightLine::LoadTex()
 {
     Utilities::GameShaders::RegisterAll();

@@ -9,9 +9,17 @@ namespace Mirabon::Zovudedu::Skins::Nigth {
 
 class SkinNightLine : public SkinLineBase {
 public:
-    explicit SkinNightLine(ElementBase* elt = nullptr);
+    // The start of a clone: the theme that the source skin loaded is loaded
+    // again only when it is not (after a reset, or with a material missing).
+    struct ForCopy {
+        explicit ForCopy() = default;
+    };
 
-    std::shared_ptr<SkinEltBase> Clone() const override { return CloneLine<SkinNightLine>(); }
+    explicit SkinNightLine(ElementBase* elt = nullptr);
+    SkinNightLine(ElementBase* elt, ForCopy);
+
+    // Every split of a drawn piece clones its skin.
+    std::shared_ptr<SkinEltBase> Clone() const override;
     void SetSkinInfoFromState(State state) override;
     bool DrawLineWithParticle() const override { return true; }
     // The coins of a target line, then the width for the zoom.
