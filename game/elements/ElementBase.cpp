@@ -377,11 +377,11 @@ Color ElementBase::ColorIDFromHash(std::int32_t hash)
     return {channel(0), channel(1), channel(2), 1.0f};
 }
 
-std::int32_t ElementBase::GetHashFromStr(std::string_view id)
+std::int32_t ElementBase::GetHashFromStr(std::string_view id, std::uint32_t seed)
 {
     // Unsigned arithmetic wraps as the two's complement sum does, without the
     // undefined behaviour of signed overflow.
-    std::uint32_t h = 0;
+    std::uint32_t h = seed;
     // Ids are ASCII, one unit a byte; from the first other byte on, decoded.
     std::size_t ascii = 0;
     while (ascii < id.size() && static_cast<unsigned char>(id[ascii]) < 0x80) {

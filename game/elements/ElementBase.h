@@ -152,8 +152,9 @@ public:
     static Color CreateColorID(std::string_view id);
     // The picking colour of an id of that hash.
     static Color ColorIDFromHash(std::int32_t hash);
-    // Java-style hash over the id's UTF-16 code units, wrapping in 32 bits.
-    static std::int32_t GetHashFromStr(std::string_view id);
+    // Java-style hash over the id's UTF-16 code units, wrapping in 32 bits;
+    // from a seed, it goes on from the hash of a text ending where id starts.
+    static std::int32_t GetHashFromStr(std::string_view id, std::uint32_t seed = 0);
     static std::string GetHexFromHash(std::int32_t hash);
     static Color GetColorFromHex(std::string_view hex);
 

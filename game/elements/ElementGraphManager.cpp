@@ -251,12 +251,9 @@ void ElementGraphManager::GiveNextID(ElementBase& elt)
     std::string id = NumberedId({name}, idCount);
     const std::string previous = std::move(elt.m_ID);
     if (prefix->ascii) {
-        // The digits are ASCII too: each adds one unit to the name's hash.
-        std::uint32_t hash = prefix->hash;
-        for (const char c : std::string_view(id).substr(name.size())) {
-            hash = hash * 31u + static_cast<unsigned char>(c);
-        }
-        elt.SetID(std::move(id), static_cast<std::int32_t>(hash));
+        // Each ASCII byte is one unit: the digits go on from the name's hash.
+        const std::int32_t hash = ElementBase::GetHashFromStr(std::string_view(id).substr(name.size()), prefix->hash);
+        elt.SetID(std::move(id), hash);
     } else {
         elt.SetID(std::move(id));
     }

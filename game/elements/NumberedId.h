@@ -9,7 +9,8 @@
 
 namespace Mirabon::Zovudedu::Core::Elements {
 
-inline std::string NumberedId(std::initializer_list<std::string_view> parts, int count)
+// Into an existing string, whose storage it reuses; no part may lie in it.
+inline void WriteNumberedId(std::string& id, std::initializer_list<std::string_view> parts, int count)
 {
     char digits[16];
     const char* end = std::to_chars(digits, digits + sizeof digits, count).ptr;
@@ -17,12 +18,18 @@ inline std::string NumberedId(std::initializer_list<std::string_view> parts, int
     for (const std::string_view part : parts) {
         size += part.size();
     }
-    std::string id;
+    id.clear();
     id.reserve(size);
     for (const std::string_view part : parts) {
         id.append(part);
     }
     id.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+inline std::string NumberedId(std::initializer_list<std::string_view> parts, int count)
+{
+    std::string id;
+    WriteNumberedId(id, parts, count);
     return id;
 }
 

@@ -4,6 +4,7 @@
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
+#include "game/elements/NumberedId.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineHalf.h"
@@ -14,7 +15,6 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace Mirabon::Zovudedu::Core::Elements {
@@ -218,6 +218,11 @@ void ElementCargoLine::PointsAround(Vector2 pos, int& from, int& to) const
     if (!std::isfinite(order) || !PointsInOrder()) {
         return;
     }
+    PointsAroundOrder(order, from, to);
+}
+
+void ElementCargoLine::PointsAroundOrder(float order, int& from, int& to) const
+{
     // Two points at the same place are nearer each other than the same-place
     // distance, and so are their distances from the world end; the slack covers
     // the rounding of those distances.
@@ -553,11 +558,7 @@ void ElementCargoLine::WritePieceID(const ElementBase& piece, std::string& id)
     const Platform::Core::TypeInfo* type = piece.GetTypeInfo();
     const std::string unnamed = type != nullptr ? std::string() : piece.GetClassName();
     const std::string_view name = type != nullptr ? std::string_view(type->FullName()) : std::string_view(unnamed);
-    char digits[16];
-    const char* end = std::to_chars(digits, digits + sizeof digits, m_IDCount).ptr;
-    id.clear();
-    id.reserve(m_ID.size() + 1 + name.size() + static_cast<std::size_t>(end - digits));
-    id.append(m_ID).append(1, ':').append(name).append(digits, static_cast<std::size_t>(end - digits));
+    WriteNumberedId(id, {m_ID, ":", name}, m_IDCount);
     ++m_IDCount;
 }
 
@@ -572,15 +573,15 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
     // place lie in its window, and its slot is found from the window's start.
     auto around = m_Orders.end();
     if (ordered && point->IsExactly<ElementPoint>()) {
-        const float reach = std::sqrt(ElementFunction::m_EpsilonDist) + 0.01f;
-        around = std::partition_point(m_Orders.begin(), m_Orders.end(), [&](float o) { return o < order - reach; });
-        const float last = order + reach;
-        for (auto i = around; i != m_Orders.end() && *i <= last; ++i) {
-            if (ElementFunction::IsSamePlace(m_LPont[static_cast<std::size_t>(i - m_Orders.begin())]->m_Pos,
-                                             point->m_Pos)) {
+        int from = 0;
+        int to = 0;
+        PointsAroundOrder(order, from, to);
+        for (int i = from; i < to; ++i) {
+            if (ElementFunction::IsSamePlace(m_LPont[static_cast<std::size_t>(i)]->m_Pos, point->m_Pos)) {
                 return true;
             }
         }
+        around = m_Orders.begin() + from;
     } else {
         around = m_Orders.begin();
         if (ContainElt(point.get())) {

@@ -121,6 +121,8 @@ private:
     // The points whose order lies within the same-place distance of the
     // position's, as indices [from, to): every point at its place is among them.
     void PointsAround(Vector2 pos, int& from, int& to) const;
+    // The same for a finite order of points known in order.
+    void PointsAroundOrder(float order, int& from, int& to) const;
     // The invariants of the slots around one slot only, and the slot count.
     void VerifySlotsNear(int slot) const;
     // The next piece id of this carrier, written into id; id may be the piece's own.
