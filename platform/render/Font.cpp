@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
 #include "platform/engine/Resources.h"
+#include "platform/io/Files.h"
 #include "platform/render/Texture.h"
 
 #include <SDL.h>
@@ -10,9 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <vector>
 
 namespace Platform::Render {
@@ -137,10 +136,7 @@ struct Font::Impl {
             return nullptr;
         }
         if (data.empty()) {
-            std::ifstream in(path, std::ios::binary);
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            data = bytes.str();
+            data = Io::Files::ReadText(path).value_or(std::string());
         }
         SDL_RWops* memory = data.empty() ? nullptr : SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
         TTF_Font* f = memory ? TTF_OpenFontRW(memory, 1, size) : nullptr;

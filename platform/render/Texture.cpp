@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/Resources.h"
+#include "platform/io/Files.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/RetainedSpan.h"
@@ -14,10 +15,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 namespace Platform::Render {
@@ -110,13 +109,11 @@ std::optional<SvgPixels> DecodeLargeSvg(const std::string& file)
     if (file.size() < 4 || file.compare(file.size() - 4, 4, ".svg") != 0) {
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = Io::Files::ReadText(file);
+    if (!text) {
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return RasterizeSvgInBands(text.str());
+    return RasterizeSvgInBands(*text);
 }
 
 } // namespace
