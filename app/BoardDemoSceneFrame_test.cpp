@@ -173,39 +173,8 @@ TEST_F(BoardSceneFrame, OnTheKeptScreenFramesDrawnWhereTheyChangeAreThoseDrawnWh
 TEST_F(BoardSceneFrame, CopiedOpeningDrawsLookExactlyAsDrawnWhileTheBoardAnimatesAndChanges)
 {
     RetainedSpan::SetKeptScreen(false);
-    using Platform::Input::KeyCode;
-    for (int i = 0; i < 6; ++i) {
-        loop->Step(kFrame);
-        ExpectSameAsDrawnDirectly("still frame " + std::to_string(i));
-    }
-    EXPECT_GT(RetainedSpan::retainedDraws(), 0);
-    // The night look, then the markers dancing in it.
-    script.Key(KeyCode::Space);
-    Play(2);
-    ExpectSameAsDrawnDirectly("night look");
-    script.Key(KeyCode::M);
-    for (int i = 0; i < 6; ++i) {
-        loop->Step(kFrame);
-        ExpectSameAsDrawnDirectly("dancing markers " + std::to_string(i));
-    }
-    // New elements: the circle's radii.
-    script.Key(KeyCode::C);
-    Play(2);
-    ExpectSameAsDrawnDirectly("radii");
-    // Back to the day look, zoomed in and panned.
-    script.Key(KeyCode::Space);
-    Play(2);
-    ExpectSameAsDrawnDirectly("day look");
-    GUIUtility::zoomFactor = 1.5f;
-    GUIUtility::zoomPosition = {420.0f, 300.0f};
-    for (int i = 0; i < 3; ++i) {
-        loop->Step(kFrame);
-        ExpectSameAsDrawnDirectly("zoomed " + std::to_string(i));
-    }
-    // A tap on the board makes a point.
-    script.Click({300.0f, 300.0f});
-    Play(20);
-    ExpectSameAsDrawnDirectly("new point");
+    PlayTheBoard([this](const std::string& when) { ExpectSameAsDrawnDirectly(when); },
+                 [] { EXPECT_GT(RetainedSpan::retainedDraws(), 0); });
 }
 
 TEST_F(BoardSceneFrame, TheCopyIsTakenAgainOnlyWhenWhatItHoldsChanges)
