@@ -124,6 +124,19 @@ TEST(TextLayouts, WrapWhereTheWidthEnds)
 
 struct TextMeshes : ::testing::Test {
     ~TextMeshes() override { Platform::Engine::World::Reset(); }
+
+    // A black target and a camera drawing onto it without clearing it first.
+    static std::shared_ptr<Camera> CameraOnBlack(const std::shared_ptr<RenderTexture>& target)
+    {
+        Graphics::Blit(Texture::Black(), target);
+        auto camObject = GameObject::Create("Cam");
+        camObject->transform().SetPosition({0, 0, -10});
+        auto cam = camObject->AddComponent<Camera>();
+        cam->SetOrthographicSize(32);
+        cam->SetTargetTexture(target);
+        cam->SetClearFlags(CameraClearFlags::Nothing);
+        return cam;
+    }
 };
 
 TEST_F(TextMeshes, BoundsGrowWithLengthSizeAndFollowTheAnchor)
@@ -157,13 +170,7 @@ TEST_F(TextMeshes, BoundsGrowWithLengthSizeAndFollowTheAnchor)
 TEST_F(TextMeshes, DrawInTheTextColourTimesTheMaterialColour)
 {
     auto target = RenderTexture::Create(64, 64, 0, FilterMode::Point);
-    Graphics::Blit(Texture::Black(), target);
-    auto camObject = GameObject::Create("Cam");
-    camObject->transform().SetPosition({0, 0, -10});
-    auto cam = camObject->AddComponent<Camera>();
-    cam->SetOrthographicSize(32);
-    cam->SetTargetTexture(target);
-    cam->SetClearFlags(CameraClearFlags::Nothing);
+    const auto cam = CameraOnBlack(target);
 
     auto go = GameObject::Create("Text");
     auto text = go->AddComponent<TextMesh>();
@@ -367,13 +374,7 @@ TEST(FallbackFonts, WithoutTheFallbackFileLackingCharactersDrawAsBeforeWithOneWa
 TEST_F(TextMeshes, JapaneseIsDrawnInsideItsMeasuredBounds)
 {
     auto target = RenderTexture::Create(128, 64, 0, FilterMode::Point);
-    Graphics::Blit(Texture::Black(), target);
-    auto camObject = GameObject::Create("Cam");
-    camObject->transform().SetPosition({0, 0, -10});
-    auto cam = camObject->AddComponent<Camera>();
-    cam->SetOrthographicSize(32);
-    cam->SetTargetTexture(target);
-    cam->SetClearFlags(CameraClearFlags::Nothing);
+    const auto cam = CameraOnBlack(target);
 
     auto text = GameObject::Create("Text")->AddComponent<TextMesh>();
     text->SetText("日本語");
