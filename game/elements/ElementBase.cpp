@@ -383,7 +383,20 @@ std::int32_t ElementBase::GetHashFromStr(std::string_view id, std::uint32_t seed
     // undefined behaviour of signed overflow.
     std::uint32_t h = seed;
     // Ids are ASCII, one unit a byte; from the first other byte on, decoded.
+    // Four ASCII bytes at a time: the same sum with the powers of 31 written out,
+    // which leaves one multiplication on the chain per four bytes instead of four.
     std::size_t ascii = 0;
+    while (ascii + 4 <= id.size()) {
+        const auto c0 = static_cast<unsigned char>(id[ascii]);
+        const auto c1 = static_cast<unsigned char>(id[ascii + 1]);
+        const auto c2 = static_cast<unsigned char>(id[ascii + 2]);
+        const auto c3 = static_cast<unsigned char>(id[ascii + 3]);
+        if (((c0 | c1 | c2 | c3) & 0x80u) != 0) {
+            break;
+        }
+        h = h * 923521u + c0 * 29791u + c1 * 961u + c2 * 31u + c3;
+        ascii += 4;
+    }
     while (ascii < id.size() && static_cast<unsigned char>(id[ascii]) < 0x80) {
         h = h * 31u + static_cast<unsigned char>(id[ascii]);
         ++ascii;

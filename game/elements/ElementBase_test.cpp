@@ -67,6 +67,10 @@ TEST_F(ElementBaseTest, PickingColourOfIds)
         // ASCII before other text, and a byte that starts no character.
         {"Point\xC3\xA9", -1898886791, "97941DE8", {151, 148, 29}},
         {"a\xFF", 68540, "CBB01000", {203, 176, 16}},
+        // Long ASCII ids (a carrier's piece), and other text inside the first four bytes.
+        {"ElementCargoLine12:Mirabon.Zovudedu.Core.Elements.ElementLineSegment34", 769225495, "71379DD2",
+         {113, 55, 157}},
+        {"ElementPoin\xC3\xA9", -422864759, "9889BC6E", {152, 137, 188}},
         {"", 0, "00000000", {0, 0, 0}},
     };
     for (const Case& c : cases) {

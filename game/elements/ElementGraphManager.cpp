@@ -248,11 +248,17 @@ void ElementGraphManager::GiveNextID(ElementBase& elt)
         m_IdPrefixes.push_back({type, static_cast<std::uint32_t>(ElementBase::GetHashFromStr(name)), ascii});
         prefix = std::prev(m_IdPrefixes.end());
     }
-    std::string id = NumberedId({name}, idCount);
+    // The name and the count's digits, written once into storage of their size.
+    char digits[16];
+    const char* digitsEnd = std::to_chars(digits, digits + sizeof digits, idCount).ptr;
+    const std::string_view count(digits, static_cast<std::size_t>(digitsEnd - digits));
+    std::string id;
+    id.reserve(name.size() + count.size());
+    id.append(name).append(count);
     const std::string previous = std::move(elt.m_ID);
     if (prefix->ascii) {
         // Each ASCII byte is one unit: the digits go on from the name's hash.
-        const std::int32_t hash = ElementBase::GetHashFromStr(std::string_view(id).substr(name.size()), prefix->hash);
+        const std::int32_t hash = ElementBase::GetHashFromStr(count, prefix->hash);
         elt.SetID(std::move(id), hash);
     } else {
         elt.SetID(std::move(id));

@@ -275,17 +275,17 @@ void ElementCollisionColorManager::RegisterElt(const ElementBase& elt, std::stri
 {
     // One hash: a new colour is added; a held one is renamed only when it named
     // the element under its previous id, and otherwise keeps its first holder.
-    const auto [it, added] = m_DEltIDCol.try_emplace(elt.GetColorID(), elt.m_ID);
-    if (!added && it->second == previousId) {
-        it->second = elt.m_ID;
+    const auto [entry, added] = m_DEltIDCol.try_emplace(elt.GetColorID(), elt.m_ID);
+    if (!added && entry->second == previousId) {
+        m_DEltIDCol.rename(entry, elt.m_ID);
     }
     ForgetMisses();
 }
 
 void ElementCollisionColorManager::DropElt(const ElementBase& elt)
 {
-    if (const auto it = m_DEltIDCol.find(elt.GetColorID()); it != m_DEltIDCol.end() && it->second == elt.m_ID) {
-        m_DEltIDCol.erase(it);
+    if (const auto* entry = m_DEltIDCol.find(elt.GetColorID()); entry != nullptr && entry->second == elt.m_ID) {
+        m_DEltIDCol.erase(entry);
     }
     ForgetMisses();
 }
@@ -330,8 +330,8 @@ ElementCollisionColorManager::Color ElementCollisionColorManager::GetMouseCollis
 ElementCollisionColorManager::ElementPtr ElementCollisionColorManager::GetEltFromHashColor(Color color,
                                                                                            const ElementList& LElt)
 {
-    if (auto it = m_DEltIDCol.find(color); it != m_DEltIDCol.end()) {
-        return elementGraphManager ? elementGraphManager->GetEltByID(it->second) : nullptr;
+    if (const auto* entry = m_DEltIDCol.find(color); entry != nullptr) {
+        return elementGraphManager ? elementGraphManager->GetEltByID(entry->second) : nullptr;
     }
     if (m_MissList != LElt.data() || m_MissListSize != LElt.size()) {
         m_Misses.clear();

@@ -9,18 +9,17 @@
 // the picture covers; the board zoom does not enter, since the picture is drawn
 // through the same cameras as the screen.
 
+#include "game/elements/picking/ColorIdRegister.h"
+
 #include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
 
-#include <bit>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
 namespace Platform::Engine {
@@ -100,25 +99,6 @@ public:
             return std::tie(x.r, x.g, x.b, x.a) < std::tie(y.r, y.g, y.b, y.a);
         }
     };
-    // Exact colours, as ColorLess orders them: zero and minus zero alike. The
-    // channels' bits are mixed directly: every insertion and pick hashes twice.
-    struct ColorHash {
-        std::size_t operator()(const Color& c) const
-        {
-            std::size_t h = 0;
-            for (const float v : {c.r, c.g, c.b, c.a}) {
-                h = h * 1000003u ^ std::bit_cast<std::uint32_t>(v + 0.0f);
-            }
-            return h;
-        }
-    };
-    struct ColorEqual {
-        bool operator()(const Color& x, const Color& y) const
-        {
-            return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
-        }
-    };
-
     // Fields, in declaration order.
     static inline bool m_PrintCollisionMode = false;
     static inline bool m_ComputeMapCollision = true;
@@ -127,7 +107,7 @@ public:
     std::shared_ptr<Platform::Render::Texture> m_TexCollision;
     ElementGraphManager* elementGraphManager = nullptr;
     // Looked up on every insertion and every pick.
-    std::unordered_map<Color, std::string, ColorHash, ColorEqual> m_DEltIDCol;
+    ColorIdRegister m_DEltIDCol;
     float m_LastZoom = 1.0f;
     Vector2 m_LastPos{0.0f, 0.0f};
     std::shared_ptr<Platform::Render::Texture> m_TexToBlit;
