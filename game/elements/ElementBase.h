@@ -210,6 +210,9 @@ protected:
         element->RecordClass();
         return element;
     }
+    // Copy onto an element fresh from MakeForCopy, which has no skin to let go;
+    // without the id when the caller writes the copy's own at once.
+    void CopyFresh(const ElementBase& other, bool withID);
     // The registered record of exactly T, looked up once per class (again while
     // it is not registered): every new element would otherwise hash its type.
     template <class T>

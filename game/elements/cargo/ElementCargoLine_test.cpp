@@ -218,6 +218,19 @@ TEST_F(CargoTest, NewPointSplitsThePieceUnderItAndTheFirstHalfGetsTheNewId)
     EXPECT_EQ(first->m_ColorID, old->m_ColorID) << "a picking colour is given once";
     EXPECT_EQ(first->m_State, State::Target);
     EXPECT_TRUE(old->GetSkinLine()->m_WidthHasChanged);
+    // The new half is a whole element of its own: name, kinds, JSON and its own skin.
+    EXPECT_TRUE(first->IsExactly<ElementLineSegment>());
+    EXPECT_EQ(first->m_NameElt, "ElementLineSegment");
+    EXPECT_EQ(first->m_TimeOfCreation, old->m_TimeOfCreation);
+    EXPECT_TRUE(first->GetData() == Line<ElementLineSegment>({0, 0}, {8, 0}, State::Target)->GetData());
+    const auto skin = first->GetSkinLine();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_NE(skin, old->GetSkinLine());
+    EXPECT_EQ(skin->element, first.get());
+    EXPECT_EQ(old->GetSkinLine()->element, old.get());
+    EXPECT_EQ(skin->GetMaterial(), old->GetSkinLine()->GetMaterial());
+    EXPECT_EQ(skin->m_Width, old->GetSkinLine()->m_Width);
+    EXPECT_TRUE(skin->m_WidthHasChanged);
     EXPECT_FALSE(log.HasCargoError());
 
     // A point in an empty slot splits it into two empty ones.
