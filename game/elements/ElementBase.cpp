@@ -121,7 +121,11 @@ void ElementBase::FinishConstruction()
 void ElementBase::FinishClass()
 {
     RecordClass();
-    m_NameElt = GetClassName();
+    if (const Platform::Core::TypeInfo* type = GetTypeInfo()) {
+        m_NameElt.SetLasting(type->Name());
+    } else {
+        m_NameElt = GetClassName();
+    }
 }
 
 void ElementBase::RecordClass()
@@ -246,7 +250,7 @@ void ElementBase::DeserializeSecondPass(ElementGraphManager&) {}
 Json::JsonObject ElementBase::GetData()
 {
     Json::JsonObject data;
-    data.Set("m_Name", m_NameElt);
+    data.Set("m_Name", m_NameElt.str());
     data.Set("m_State", std::string(StateName(m_State)));
     return data;
 }
