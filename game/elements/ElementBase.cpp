@@ -250,7 +250,7 @@ void ElementBase::DeserializeSecondPass(ElementGraphManager&) {}
 Json::JsonObject ElementBase::GetData()
 {
     Json::JsonObject data;
-    data.Set("m_Name", m_NameElt.str());
+    data.Set("m_Name", m_NameElt.Text());
     data.Set("m_State", std::string(StateName(m_State)));
     return data;
 }

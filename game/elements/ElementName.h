@@ -29,14 +29,13 @@ public:
         return *this;
     }
 
-    const std::string& str() const { return m_Lasting != nullptr ? *m_Lasting : m_Own; }
-    operator const std::string&() const { return str(); }
-    operator std::string_view() const { return str(); }
-    bool empty() const { return str().empty(); }
+    const std::string& Text() const { return m_Lasting != nullptr ? *m_Lasting : m_Own; }
+    operator const std::string&() const { return Text(); }
+    operator std::string_view() const { return Text(); }
 
-    friend bool operator==(const ElementName& a, const ElementName& b) { return a.str() == b.str(); }
-    friend bool operator==(const ElementName& a, std::string_view b) { return a.str() == b; }
-    friend std::ostream& operator<<(std::ostream& out, const ElementName& name) { return out << name.str(); }
+    friend bool operator==(const ElementName& a, const ElementName& b) { return a.Text() == b.Text(); }
+    friend bool operator==(const ElementName& a, std::string_view b) { return a.Text() == b; }
+    friend std::ostream& operator<<(std::ostream& out, const ElementName& name) { return out << name.Text(); }
 
 private:
     const std::string* m_Lasting = nullptr;
