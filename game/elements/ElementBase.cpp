@@ -121,7 +121,11 @@ void ElementBase::FinishConstruction()
 void ElementBase::FinishClass()
 {
     RecordClass();
-    m_NameElt = GetClassName();
+    if (const Platform::Core::TypeInfo* type = GetTypeInfo()) {
+        m_NameElt.SetLasting(type->Name());
+    } else {
+        m_NameElt = GetClassName();
+    }
 }
 
 void ElementBase::RecordClass()
@@ -157,11 +161,20 @@ void ElementBase::Copy(const ElementBase& other)
     if (&other == this) {
         return;
     }
+    DestroySkin();
+    m_SkinBase = nullptr;
+    CopyFresh(other, true);
+}
+
+void ElementBase::CopyFresh(const ElementBase& other, bool withID)
+{
     m_State = other.m_State;
     m_PntSize = other.m_PntSize;
     m_DrawCollision = other.m_DrawCollision;
     m_NameElt = other.m_NameElt;
-    m_ID = other.m_ID;
+    if (withID) {
+        m_ID = other.m_ID;
+    }
     m_ColorID = other.m_ColorID;
     m_HasColorID = other.m_HasColorID;
     m_TimeOfCreation = other.m_TimeOfCreation;
@@ -170,8 +183,6 @@ void ElementBase::Copy(const ElementBase& other)
         m_KindBits = other.m_KindBits;
     }
     SetGroupID(other.m_GroupID);
-    DestroySkin();
-    m_SkinBase = nullptr;
     if (other.m_SkinBase) {
         m_SkinBase = other.m_SkinBase->Clone();
         m_SkinBase->element = this;
@@ -239,7 +250,7 @@ void ElementBase::DeserializeSecondPass(ElementGraphManager&) {}
 Json::JsonObject ElementBase::GetData()
 {
     Json::JsonObject data;
-    data.Set("m_Name", m_NameElt);
+    data.Set("m_Name", m_NameElt.Text());
     data.Set("m_State", std::string(StateName(m_State)));
     return data;
 }

@@ -9,6 +9,7 @@
 // complete. A kind's constructor cannot do it: C++ does not dispatch to the kind
 // from inside the base constructor.
 
+#include "game/elements/ElementName.h"
 #include "game/foundation/drawing/HSV.h"
 #include "game/foundation/json/IJsonSerializable.h"
 #include "game/foundation/json/JsonRequest.h"
@@ -177,7 +178,7 @@ public:
     std::string m_ID = "NA";
     Color m_ColorID;
     bool m_HasColorID = false;
-    std::string m_NameElt;
+    ElementName m_NameElt;
     bool m_IsSelected = false;
     bool m_DrawCollision = true;
     float m_LastTimeTouchedInSecond = 0.0f;
@@ -210,6 +211,9 @@ protected:
         element->RecordClass();
         return element;
     }
+    // Copy onto an element fresh from MakeForCopy, which has no skin to let go;
+    // without the id when the caller writes the copy's own at once.
+    void CopyFresh(const ElementBase& other, bool withID);
     // The registered record of exactly T, looked up once per class (again while
     // it is not registered): every new element would otherwise hash its type.
     template <class T>

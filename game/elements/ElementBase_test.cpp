@@ -113,6 +113,39 @@ TEST_F(ElementBaseTest, NewElementDefaults)
     EXPECT_EQ(p->m_ID, "NA");
 }
 
+TEST_F(ElementBaseTest, NameIsTheClassUnlessReadOtherwise)
+{
+    // A made element, its clone and a split-off piece are named after the class.
+    auto segment = ElementBase::Make<ElementLineSegment>(Vector2{0, 0}, Vector2{5, 0}, State::Target);
+    EXPECT_EQ(segment->m_NameElt, "ElementLineSegment");
+    EXPECT_EQ(*segment->GetData().Find("m_Name")->AsText(), "ElementLineSegment");
+    EXPECT_EQ(segment->Clone()->m_NameElt, "ElementLineSegment");
+    const auto piece = segment->CloneUnnamed();
+    EXPECT_EQ(piece->m_NameElt, "ElementLineSegment");
+    EXPECT_EQ(piece->m_ID, "NA") << "the caller writes the piece's id";
+    EXPECT_EQ(piece->m_P2, Vector2(5, 0));
+
+    // A name read from a file is kept as read, an empty one too, and copied as it is.
+    struct Case {
+        const char* stored;
+    };
+    for (const Case c : {Case{""}, Case{"ElementBase"}, Case{"Un nom bien plus long que la place courte"}}) {
+        Mirabon::Zovudedu::Json::JsonObject data;
+        data.Set("m_Name", std::string(c.stored));
+        auto read = ElementBase::Make<ElementBase>();
+        read->Deserialize(&data);
+        EXPECT_EQ(read->m_NameElt, c.stored);
+        EXPECT_EQ(*read->GetData().Find("m_Name")->AsText(), c.stored);
+        EXPECT_EQ(read->Clone()->m_NameElt, c.stored);
+        // Copy replaces a read name by the class's and back.
+        auto made = ElementBase::Make<ElementBase>();
+        read->Copy(*made);
+        EXPECT_EQ(read->m_NameElt, "ElementBase");
+        made->Copy(*ElementBase::Make<ElementBase>()->Deserialize(&data));
+        EXPECT_EQ(made->m_NameElt, c.stored);
+    }
+}
+
 TEST_F(ElementBaseTest, FirstIdGivesThePickingColourForGood)
 {
     auto e = ElementBase::Make<ElementPoint>();

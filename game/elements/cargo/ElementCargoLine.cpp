@@ -554,7 +554,7 @@ bool ElementCargoLine::AddElt(const std::shared_ptr<ElementBase>& elt)
 void ElementCargoLine::WritePieceID(const ElementBase& piece, std::string& id)
 {
     // Every split of a piece names its new half here, into the piece's own id
-    // (read for nothing else), so that a clone's copied id lends its storage.
+    // (read for nothing else): one text of the right size, nothing moved.
     const Platform::Core::TypeInfo* type = piece.GetTypeInfo();
     const std::string unnamed = type != nullptr ? std::string() : piece.GetClassName();
     const std::string_view name = type != nullptr ? std::string_view(type->FullName()) : std::string_view(unnamed);
@@ -613,31 +613,38 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
         KeepOrderKnown();
     }
     const int s = k - 1;
-    const auto& held = m_LSubElt[s];
-    auto piece = held && ElementKind::Is(*held, EltKind::LineBase) ? std::static_pointer_cast<ElementLineBase>(held)
-                                                                   : nullptr;
-    if (!piece) {
+    // The slot's own reference keeps the piece while the list grows.
+    ElementBase* const held = m_LSubElt[s].get();
+    auto* piece = held != nullptr && ElementKind::Is(*held, EltKind::LineBase) ? static_cast<ElementLineBase*>(held)
+                                                                               : nullptr;
+    if (piece == nullptr) {
         m_LSubElt.insert(m_LSubElt.begin() + s, nullptr);
     } else {
         // Also when the piece is the carrier's only one: it splits like any other,
-        // so the slot count follows the point count. A clone is of the piece's class.
-        auto clone = std::static_pointer_cast<ElementLineBase>(piece->Clone());
+        // so the slot count follows the point count. A clone is of the piece's class;
+        // a segment's (every piece a carrier makes) gets its new id without the old.
+        std::shared_ptr<ElementLineBase> clone;
+        if (piece->IsExactly<ElementLineSegment>()) {
+            clone = static_cast<const ElementLineSegment&>(*piece).CloneUnnamed();
+        } else {
+            clone = std::static_pointer_cast<ElementLineBase>(piece->Clone());
+        }
         clone->m_P2 = point->m_Pos;
         // Named in place: what SetID does, without moving the text in and out.
         WritePieceID(*clone, clone->m_ID);
         clone->AssignColorID();
         piece->m_P1 = point->m_Pos;
-        m_LSubElt.insert(m_LSubElt.begin() + s, clone);
         // Only the two halves changed shape. The other pieces keep their ribbons:
         // a line's ribbon is replaced, never rebuilt on this request, so marking
         // every piece of the carrier on each split changed no frame.
-        for (const ElementBase* e : {static_cast<const ElementBase*>(clone.get()), static_cast<const ElementBase*>(piece.get())}) {
+        for (const ElementBase* e : {static_cast<const ElementBase*>(clone.get()), static_cast<const ElementBase*>(piece)}) {
             if (e->m_SkinBase) {
                 if (auto* skin = e->m_SkinBase->AsSkinLine()) {
                     skin->m_WidthHasChanged = true;
                 }
             }
         }
+        m_LSubElt.insert(m_LSubElt.begin() + s, std::move(clone));
     }
     // Only the slots beside the new point changed.
     VerifySlotsNear(s);

@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
 
 namespace {
 
@@ -218,6 +221,19 @@ TEST_F(CargoTest, NewPointSplitsThePieceUnderItAndTheFirstHalfGetsTheNewId)
     EXPECT_EQ(first->m_ColorID, old->m_ColorID) << "a picking colour is given once";
     EXPECT_EQ(first->m_State, State::Target);
     EXPECT_TRUE(old->GetSkinLine()->m_WidthHasChanged);
+    // The new half is a whole element of its own: name, kinds, JSON and its own skin.
+    EXPECT_TRUE(first->IsExactly<ElementLineSegment>());
+    EXPECT_EQ(first->m_NameElt, "ElementLineSegment");
+    EXPECT_EQ(first->m_TimeOfCreation, old->m_TimeOfCreation);
+    EXPECT_TRUE(first->GetData() == Line<ElementLineSegment>({0, 0}, {8, 0}, State::Target)->GetData());
+    const auto skin = first->GetSkinLine();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_NE(skin, old->GetSkinLine());
+    EXPECT_EQ(skin->element, first.get());
+    EXPECT_EQ(old->GetSkinLine()->element, old.get());
+    EXPECT_EQ(skin->GetMaterial(), old->GetSkinLine()->GetMaterial());
+    EXPECT_EQ(skin->m_Width, old->GetSkinLine()->m_Width);
+    EXPECT_TRUE(skin->m_WidthHasChanged);
     EXPECT_FALSE(log.HasCargoError());
 
     // A point in an empty slot splits it into two empty ones.
@@ -388,6 +404,69 @@ TEST_F(CargoTest, JsonWritesFilledSlotsAndTheSecondPassPlacesThem)
     LogCapture log;
     clone->Copy(*Pnt(0, 0));
     EXPECT_TRUE(log.Has("ElementCargoLine.Copy : Wrong type of src"));
+}
+
+TEST_F(CargoTest, SlotsNearABoxHoldEveryPieceThatReachesIt)
+{
+    // A slanted carrier through scattered points; boxes of every size and place,
+    // on both sides of the carrier's first world end and straddling it.
+    auto cargo = ElementBase::Make<ElementCargoLine>(Vector2{-3, -1}, Vector2{7, 4});
+    const Vector2 dir = cargo->GetDirection();
+    std::mt19937 random(20);
+    std::uniform_real_distribution<float> along(-2500.0f, 2500.0f);
+    std::uniform_real_distribution<float> side(-0.25f, 0.25f);
+    for (int n = 0; n < 60; ++n) {
+        const float t = along(random);
+        cargo->AddElt(Pnt(-3.0f + dir.x * t - dir.y * side(random), -1.0f + dir.y * t + dir.x * side(random)));
+    }
+    const auto& points = cargo->m_LPont;
+    ASSERT_GT(points.size(), 40u);
+    std::uniform_real_distribution<float> size(0.0f, 600.0f);
+    for (int n = 0; n < 400; ++n) {
+        const Vector2 a{along(random) * 0.9f, along(random) * 0.6f};
+        const Vector2 low{a.x, a.y};
+        const Vector2 high{a.x + size(random), a.y + size(random)};
+        int first = 0;
+        int last = 0;
+        int slots = 0;
+        cargo->SlotsNear(low, high, first, last, slots);
+        ASSERT_EQ(slots, static_cast<int>(points.size()) - 1);
+        for (int i = 0; i < slots; ++i) {
+            // The slot's stretch, sampled: any sample in the box needs the slot listed.
+            const Vector2 p = points[i]->m_Pos;
+            const Vector2 q = points[i + 1]->m_Pos;
+            for (int k = 0; k <= 64; ++k) {
+                const Vector2 r = p + (q - p) * (static_cast<float>(k) / 64.0f);
+                if (r.x >= low.x && r.x <= high.x && r.y >= low.y && r.y <= high.y) {
+                    EXPECT_TRUE(first <= i && i < last) << "slot " << i << " of box " << n;
+                    break;
+                }
+            }
+        }
+    }
+    // An endless box leaves every slot to look at; one that is no number holds no
+    // point, and its window stays within the slots.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Box {
+        Vector2 low;
+        Vector2 high;
+        bool all;
+    };
+    for (const Box& box : {Box{{0, 0}, {inf, 1}, true}, Box{{-inf, -inf}, {0, 0}, true}, Box{{nan, 0}, {nan, 1}, false},
+                           Box{{nan, nan}, {nan, nan}, false}, Box{{0, nan}, {5, nan}, false}}) {
+        int first = -1;
+        int last = -1;
+        int slots = 0;
+        cargo->SlotsNear(box.low, box.high, first, last, slots);
+        EXPECT_LE(0, first);
+        EXPECT_LE(first, last);
+        EXPECT_LE(last, slots);
+        if (box.all) {
+            EXPECT_EQ(first, 0);
+            EXPECT_EQ(last, slots);
+        }
+    }
 }
 
 } // namespace

@@ -71,6 +71,13 @@ void ElementLineBase::Copy(const ElementBase& other)
     }
 }
 
+void ElementLineBase::CopyLineFresh(const ElementLineBase& other, bool withID)
+{
+    CopyFresh(other, withID);
+    m_P1 = other.m_P1;
+    m_P2 = other.m_P2;
+}
+
 void ElementLineBase::CreateSkin()
 {
     DestroySkin();

@@ -43,6 +43,8 @@ public:
     Vector2 m_P2;
 
 protected:
+    // Copy of a line onto a line fresh from MakeForCopy (see CopyFresh).
+    void CopyLineFresh(const ElementLineBase& other, bool withID);
     Vector2 SnapHalfLine(Vector2 pos) const;
     // The ribbon request of the first draw, and the time stamp.
     void DrawLine(bool segment);

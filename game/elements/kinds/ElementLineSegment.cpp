@@ -15,7 +15,14 @@ std::shared_ptr<ElementBase> ElementLineSegment::Clone() const
 {
     // Copy gives the clone this segment's skin: none is made before it.
     auto clone = MakeForCopy<ElementLineSegment>();
-    clone->Copy(*this);
+    clone->CopyLineFresh(*this, true);
+    return clone;
+}
+
+std::shared_ptr<ElementLineSegment> ElementLineSegment::CloneUnnamed() const
+{
+    auto clone = MakeForCopy<ElementLineSegment>();
+    clone->CopyLineFresh(*this, false);
     return clone;
 }
 

@@ -15,6 +15,9 @@ public:
     ElementLineSegment(Vector2 P1, Vector2 P2, State state) : ElementLineBase(P1, P2, state) {}
 
     std::shared_ptr<ElementBase> Clone() const override;
+    // A clone of exactly this class whose id is left for the caller to write: a
+    // carrier's split names its new half at once, so the old id is not copied.
+    std::shared_ptr<ElementLineSegment> CloneUnnamed() const;
     // A segment or a length on the same two ends, in either order.
     bool IsSamePlace(const ElementBase* other) const override;
     bool DoTouch(Vector2 pos, float tol) const override;

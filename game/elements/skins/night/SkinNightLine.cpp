@@ -29,13 +29,12 @@ SkinNightLine::SkinNightLine(ElementBase* elt) : SkinLineBase(elt)
 SkinNightLine::SkinNightLine(ElementBase* elt, ForCopy) : SkinLineBase(elt)
 {
     m_WidthBase = 5.0f;
-    // Loaded, LoadTex would only set the patch length, which the copy replaces.
+    // Loaded, LoadTex would only set the patch length, which the copy replaces,
+    // as it does the width and the material.
     if (!m_MatBrancheMorte || !m_MatBrancheVivante || !m_MatBrancheVivanteFeuilles || !m_MatSnake ||
         !MaterialManager::Instance().m_IsInit) {
         LoadTex();
     }
-    m_Width = 7.0f;
-    m_Material = m_MatBrancheMorte;
 }
 
 std::shared_ptr<SkinEltBase> SkinNightLine::Clone() const

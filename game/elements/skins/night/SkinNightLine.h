@@ -10,7 +10,8 @@ namespace Mirabon::Zovudedu::Skins::Nigth {
 class SkinNightLine : public SkinLineBase {
 public:
     // The start of a clone: the theme that the source skin loaded is loaded
-    // again only when it is not (after a reset, or with a material missing).
+    // again only when it is not (after a reset, or with a material missing);
+    // the width, material and patch length are the copy's (CopyLine) to give.
     struct ForCopy {
         explicit ForCopy() = default;
     };
