@@ -106,9 +106,13 @@ void ActionParticlesMagic::StartAction()
         times[i] = length;
     }
     speed = length / duration;
-    for (size_t i = 1; i < p.size(); ++i) {
+    if (length > 0.0f) {
+        for (size_t i = 1; i < p.size(); ++i) {
+            times[i] /= speed;
+        }
+    } else {
         // A path without length has no speed: it is over at once.
-        times[i] = length > 0.0f ? times[i] / speed : 0.0f;
+        std::fill(times.begin(), times.end(), 0.0f);
     }
 
     RegisterSparkleTemplate();
