@@ -41,6 +41,7 @@
 #include <iterator>
 #include <limits>
 #include <typeinfo>
+#include <utility>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 
@@ -1005,14 +1006,32 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
     auto* animator = Animator();
     // Raw: the element list keeps them. The points the element touches, in list
     // order, found before anything below can change the graph.
-    std::vector<ElementPoint*> touched;
+    std::vector<ElementPoint*> touched = std::exchange(m_FinalizeTouched, {});
+    touched.clear();
+    struct GiveBack {
+        std::vector<ElementPoint*>& list;
+        std::vector<ElementPoint*>& home;
+        ~GiveBack() { home = std::move(list); }
+    } const keepTouched{touched, m_FinalizeTouched};
     const Nearness touches = NearnessTest(*elt, 1.0f);
-    std::vector<ElementPoint*> near;
-    const bool narrowed = PlainPointsNear(touches, near);
-    for (ElementPoint* p : narrowed ? near : PlainPoints()) {
-        if (touches(p->m_Pos) && elt->DoTouch(p->m_Pos, 1.0f)) {
-            touched.push_back(p);
+    {
+        // A segment's box holds many points off its line: those farther than
+        // twice the radius from the line (its own cross product, squared) cannot
+        // touch it.
+        Nearness line;
+        if (elt->IsExactly<ElementLineSegment>()) {
+            const auto& s = static_cast<const ElementLineBase&>(*elt);
+            const Vector2 d = s.m_P2 - s.m_P1;
+            line = {Nearness::Band, s.m_P1.x, s.m_P1.y, d.x, d.y, 4.0f * (d.x * d.x + d.y * d.y)};
         }
+        std::vector<ElementPoint*> near = std::exchange(m_FinalizeNear, {});
+        const bool narrowed = PlainPointsNear(touches, near);
+        for (ElementPoint* p : narrowed ? near : PlainPoints()) {
+            if (touches(p->m_Pos) && line(p->m_Pos) && elt->DoTouch(p->m_Pos, 1.0f)) {
+                touched.push_back(p);
+            }
+        }
+        m_FinalizeNear = std::move(near);
     }
     if (animator != nullptr) {
         for (const auto* p : touched) {

@@ -319,6 +319,10 @@ private:
     std::vector<std::shared_ptr<ElementPoint>> InitAnimation(const ElementPtr& elt, bool finalized) const;
     void FinalizePass0(const ElementPtr& elt, const std::vector<std::shared_ptr<ElementPoint>>& before,
                        bool doTestTarget);
+    // FinalizePass0's lists, kept between insertions to spare their allocations;
+    // a nested insertion finds them taken and makes its own.
+    std::vector<ElementPoint*> m_FinalizeNear;
+    std::vector<ElementPoint*> m_FinalizeTouched;
     std::vector<std::shared_ptr<ElementCargoLine>> CargoLines() const;
 
     // Plain points of `elements` by the 1-unit cell of their position: a point

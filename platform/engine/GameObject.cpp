@@ -10,11 +10,13 @@ namespace Platform::Engine {
 
 GameObject::GameObject(std::string name) : m_Name(std::move(name)), m_Transform(this) {}
 
+GameObject::GameObject(CreateKey, std::string name) : GameObject(std::move(name)) {}
+
 GameObject::~GameObject() = default;
 
 std::shared_ptr<GameObject> GameObject::Create(std::string name, Transform* parent)
 {
-    std::shared_ptr<GameObject> go(new GameObject(std::move(name)));
+    auto go = std::make_shared<GameObject>(CreateKey{}, std::move(name));
     go->m_Scene = parent ? parent->gameObject()->m_Scene : SceneManager::SceneForNewObjects();
     World::Instance().Register(go);
     if (parent) {

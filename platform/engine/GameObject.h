@@ -111,6 +111,13 @@ public:
     // Shared ownership of this object, as the world holds it.
     std::shared_ptr<GameObject> shared() { return shared_from_this(); }
 
+    // Only Create holds the key, so that the object and its count are one allocation.
+    class CreateKey {
+        friend class GameObject;
+        CreateKey() = default;
+    };
+    GameObject(CreateKey, std::string name);
+
 private:
     friend class Transform;
     friend class World;

@@ -8,7 +8,10 @@
 #include "platform/engine/SceneManager.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
+#include <span>
+#include <vector>
 
 namespace Platform::Engine {
 
@@ -95,7 +98,18 @@ void World::RefreshActivation(GameObject* object)
         return;
     }
     const bool active = object->activeInHierarchy() && !object->m_Destroyed;
-    const auto components = object->m_Components;
+    // A snapshot, as a callback may add or remove components; the usual few are
+    // held without an allocation.
+    std::array<std::shared_ptr<Component>, 4> few;
+    std::vector<std::shared_ptr<Component>> many;
+    std::span<const std::shared_ptr<Component>> components;
+    if (object->m_Components.size() <= few.size()) {
+        std::copy(object->m_Components.begin(), object->m_Components.end(), few.begin());
+        components = std::span(few.data(), object->m_Components.size());
+    } else {
+        many = object->m_Components;
+        components = many;
+    }
     for (const auto& c : components) {
         if (c->m_Destroyed) {
             continue;

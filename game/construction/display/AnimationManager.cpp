@@ -132,10 +132,13 @@ void AnimationManager::PlayStash()
 
 std::string AnimationManager::NextAnimationId()
 {
-    char text[32];
+    // Written in one buffer: the time, "#", the serial number.
+    char text[64];
     const float now = static_cast<float>(Platform::Core::Time::realtimeSinceStartup());
-    const auto end = std::to_chars(text, text + sizeof text, now).ptr;
-    return std::string(text, end) + "#" + std::to_string(++m_Serial);
+    char* end = std::to_chars(text, text + 32, now).ptr;
+    *end++ = '#';
+    end = std::to_chars(end, text + sizeof text, ++m_Serial).ptr;
+    return std::string(text, end);
 }
 
 void AnimationManager::GenerateAction(const ElementPtr& element)
@@ -152,9 +155,13 @@ std::shared_ptr<Actions::ActionBase> AnimationManager::GenerateAction_LL(const E
     Elements::ElementGraphManager* graph =
         levelController != nullptr ? levelController->elementGraphManager.get() : nullptr;
     const bool straight = element && ElementKind::Is(*element, EltKind::LineBase);
-    const auto cargo = straight && graph != nullptr ? std::dynamic_pointer_cast<Elements::ElementCargoLine>(
-                                                          graph->GetCargoFromElt(element.get()))
-                                                    : nullptr;
+    std::shared_ptr<Elements::ElementCargoLine> cargo;
+    if (straight && graph != nullptr) {
+        auto holder = graph->GetCargoFromElt(element.get());
+        if (holder && ElementKind::Is(*holder, EltKind::CargoLine)) {
+            cargo = std::static_pointer_cast<Elements::ElementCargoLine>(std::move(holder));
+        }
+    }
     // The graph's first element of a piece's class at its place is the piece
     // itself, unless a line of the element list is there: the slots of two
     // carriers, or of one, never share both ends, as those are distinct points
@@ -172,15 +179,15 @@ std::shared_ptr<Actions::ActionBase> AnimationManager::GenerateAction_LL(const E
         }
     }
     auto serie = std::make_shared<Actions::ActionSerie>();
-    const auto drawOn = [this, &id](const ElementPtr& target, const ElementPtr* held, float seconds, bool forward,
+    const auto drawOn = [this, &id](ElementPtr target, const ElementPtr* held, float seconds, bool forward,
                                     bool particles, bool grouped) {
         // A grouped draw-on reads the planner's own list object.
         auto list = grouped ? points : nullptr;
         auto action = held != nullptr
-                          ? std::make_shared<Actions::ActionDrawLine3>(levelController, target, *held, seconds, forward,
-                                                                       particles, std::move(list))
-                          : std::make_shared<Actions::ActionDrawLine3>(levelController, target, seconds, forward,
-                                                                       particles, std::move(list));
+                          ? std::make_shared<Actions::ActionDrawLine3>(levelController, std::move(target), *held,
+                                                                       seconds, forward, particles, std::move(list))
+                          : std::make_shared<Actions::ActionDrawLine3>(levelController, std::move(target), seconds,
+                                                                       forward, particles, std::move(list));
         if (grouped) {
             action->m_FrameID = id;
         }
@@ -191,15 +198,24 @@ std::shared_ptr<Actions::ActionBase> AnimationManager::GenerateAction_LL(const E
         auto& line = static_cast<Elements::ElementLineBase&>(*element);
         const bool particles = SkinWantsParticles(line);
         if (cargo) {
+            // The slots the line covers, in its own direction, read in place.
+            int from = 0;
+            int to = 0;
+            bool invert = false;
+            const int count = cargo->FindTwoPointInterval(line, from, to, invert) ? to - from : 0;
             const Vector2 along = line.m_P2 - line.m_P1;
-            for (const auto& piece : cargo->GetSubElt(line)) {
-                piece->m_DrawElt = false;
-                const Vector2 dir = piece->m_P2 - piece->m_P1;
+            for (int k = 0; k < count; ++k) {
+                const ElementPtr& slot = cargo->m_LSubElt[static_cast<std::size_t>(invert ? to - 1 - k : from + k)];
+                if (!slot || !ElementKind::Is(*slot, EltKind::LineBase)) {
+                    continue;  // an empty slot has nothing to draw
+                }
+                auto& piece = static_cast<Elements::ElementLineBase&>(*slot);
+                piece.m_DrawElt = false;
+                const Vector2 dir = piece.m_P2 - piece.m_P1;
                 const bool forward = dir.x * along.x + dir.y * along.y > 0.0f;
-                const ElementPtr held = piece;
-                const bool first = beside && !AnyAtPlace(*beside, *piece);
-                serie->AddAction(drawOn(piece, first ? &held : nullptr,
-                                        PieceSeconds(piece->m_P1, piece->m_P2, Speed), forward, particles, true));
+                const bool first = beside && !AnyAtPlace(*beside, piece);
+                serie->AddAction(drawOn(slot, first ? &slot : nullptr, PieceSeconds(piece.m_P1, piece.m_P2, Speed),
+                                        forward, particles, true));
             }
         } else {
             const float seconds = PieceSeconds(line.m_P1, line.m_P2, Speed);

@@ -109,6 +109,19 @@ TEST_F(Planner, AStrokeAgainstTheCarrierDrawsEachPieceBackwards)
     EXPECT_EQ(ids.size(), 1u) << "the pieces share one animation id";
 }
 
+TEST_F(Planner, TheDrawOnListsThePointsWithinAUnitOfTheStrokeAndNoneFarther)
+{
+    Points({{0, 100}, {300, 100}, {150, 100.9f}, {40, 99.05f}, {150, 101.6f}, {310, 100.5f}});
+    graph->AddElt(ElementBase::Make<ElementLineSegment>(Vector2{300, 100}, Vector2{0, 100}, State::Constructed));
+    const auto& listed = *level->animationManager->points;
+    const auto has = [&listed](Vector2 p) { return std::count(listed.begin(), listed.end(), p) == 1; };
+    EXPECT_TRUE(has({150, 100.9f}));
+    EXPECT_TRUE(has({40, 99.05f}));
+    EXPECT_TRUE(has({0, 100}) && has({300, 100}));
+    EXPECT_FALSE(has({150, 101.6f})) << "beyond a unit of the line";
+    EXPECT_FALSE(has({310, 100.5f})) << "beyond the end";
+}
+
 TEST_F(Planner, CirclesTurnTheWayTheChildTurnedInPointEightSeconds)
 {
     for (const bool turned : {true, false}) {

@@ -15,6 +15,7 @@
 #include "platform/screen/Screen.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Mirabon::Zovudedu::Actions {
 
@@ -27,6 +28,19 @@ namespace {
 constexpr const char* kSparkleTexture = "Skin/Tobrin/TexturePoudre/PoudredOrSparkle";
 // Seconds a spent sparkle waits before its object goes: its last particles' lifetime.
 constexpr float kSparkleLifetime = 0.8f;
+
+// The paths as texts made once: every draw-on asks for them.
+const std::string& SparklePathText()
+{
+    static const std::string path = ActionParticlesMagic::SparklePath;
+    return path;
+}
+
+const std::string& SparkleTextureText()
+{
+    static const std::string path = kSparkleTexture;
+    return path;
+}
 } // namespace
 
 ActionParticlesMagic::ActionParticlesMagic(std::shared_ptr<std::vector<Vector2>> points_, float seconds)
@@ -40,10 +54,10 @@ ActionParticlesMagic::ActionParticlesMagic(std::shared_ptr<std::vector<Vector2>>
 
 void ActionParticlesMagic::RegisterSparkleTemplate()
 {
-    if (Platform::Engine::ObjectTemplates::Exists(SparklePath)) {
+    if (Platform::Engine::ObjectTemplates::Exists(SparklePathText())) {
         return;
     }
-    Platform::Engine::ObjectTemplates::Register(SparklePath, [](GameObject& go) {
+    Platform::Engine::ObjectTemplates::Register(SparklePathText(), [](GameObject& go) {
         // Sized in pixels of the screen whatever the camera: world units per pixel.
         float worldPerPixel = 1.0f;
         const auto cam = Platform::Render::Camera::main();
@@ -63,7 +77,7 @@ void ActionParticlesMagic::RegisterSparkleTemplate()
         // same: a renderer that changes its material gets its own copy.
         static std::weak_ptr<Platform::Render::Material> s_Shared;
         static std::weak_ptr<Platform::Render::Texture> s_SharedTexture;
-        auto texture = Platform::Render::Texture::Load(kSparkleTexture);
+        auto texture = Platform::Render::Texture::Load(SparkleTextureText());
         auto material = s_Shared.lock();
         if (!material || s_SharedTexture.lock() != texture) {
             material = std::make_shared<Platform::Render::Material>("Particles/Additive");
@@ -92,13 +106,17 @@ void ActionParticlesMagic::StartAction()
         times[i] = length;
     }
     speed = length / duration;
-    for (size_t i = 1; i < p.size(); ++i) {
+    if (length > 0.0f) {
+        for (size_t i = 1; i < p.size(); ++i) {
+            times[i] /= speed;
+        }
+    } else {
         // A path without length has no speed: it is over at once.
-        times[i] = length > 0.0f ? times[i] / speed : 0.0f;
+        std::fill(times.begin(), times.end(), 0.0f);
     }
 
     RegisterSparkleTemplate();
-    gameObject = Platform::Engine::ObjectTemplates::Instantiate(SparklePath);
+    gameObject = Platform::Engine::ObjectTemplates::Instantiate(SparklePathText());
     if (!p.empty()) {
         realPos = p.front();
         realPosPrevious = p.front();

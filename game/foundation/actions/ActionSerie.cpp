@@ -2,6 +2,8 @@
 
 #include "game/foundation/actions/ActionManager.h"
 
+#include <utility>
+
 namespace Mirabon::Zovudedu::Actions {
 
 ActionSerie::ActionSerie() { actions.reserve(16); }
@@ -71,6 +73,15 @@ void ActionSerie::AddAction(const std::shared_ptr<ActionBase>& action)
         return;
     }
     actions.push_back(action);
+    ++actionCount;
+}
+
+void ActionSerie::AddAction(std::shared_ptr<ActionBase>&& action)
+{
+    if (!action) {
+        return;
+    }
+    actions.push_back(std::move(action));
     ++actionCount;
 }
 
