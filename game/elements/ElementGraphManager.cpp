@@ -122,12 +122,8 @@ bool NearSupport(Vector2 p, const ElementCargoLine& cargo)
 // Whether a carrier line can hold, or hold the same place as, the element: a
 // point or a segment (not a goal) only when it lies near its support. Half-lines
 // and lines compare by direction, so they always go on, as other kinds do.
-bool MayConcern(const ElementBase& cargo, const ElementBase& elt)
+bool MayConcernLine(const ElementCargoLine& line, const ElementBase& elt)
 {
-    if (!ElementKind::Is(cargo, EltKind::CargoLine)) {
-        return true;
-    }
-    const auto& line = static_cast<const ElementCargoLine&>(cargo);
     if (ElementKind::Is(elt, EltKind::Point)) {
         return NearSupport(static_cast<const ElementPoint&>(elt).m_Pos, line);
     }
@@ -135,6 +131,12 @@ bool MayConcern(const ElementBase& cargo, const ElementBase& elt)
         return NearSupport(static_cast<const ElementLineBase&>(elt).m_P1, line);
     }
     return true;
+}
+
+bool MayConcern(const ElementBase& cargo, const ElementBase& elt)
+{
+    return !ElementKind::Is(cargo, EltKind::CargoLine) ||
+           MayConcernLine(static_cast<const ElementCargoLine&>(cargo), elt);
 }
 
 // A box holding every place the same place as the position, with room for
@@ -437,7 +439,7 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
                 return false;
             };
             const auto nearHolds = [&](const ElementCargoLine& cargo) {
-                if (!MayConcern(cargo, *elt)) {
+                if (!MayConcernLine(cargo, *elt)) {
                     return false;
                 }
                 if (cargo.FindIfEltAlreadyExist(elt.get(), accept)) {
@@ -464,10 +466,11 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
                 }
             } else {
                 std::size_t next = 0;
+                const auto& kinds = m_NonPointKinds;
                 for (std::uint32_t i = 0; i < others.size(); ++i) {
                     const bool isNear = next < near->size() && (*near)[next] == i;
                     next += isNear ? 1 : 0;
-                    if (!IsCarrier(*others[i])) {
+                    if (!ElementKind::Has(kinds[i], EltKind::Cargo)) {
                         continue;
                     }
                     const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
@@ -747,18 +750,23 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     } else if (ElementKind::Is(*elt, EltKind::Segment) && !elt->IsTarget()) {
         near = CarriersNear(static_cast<const ElementLineBase&>(*elt).m_P1);
     }
-    const auto offer = [&](ElementBase* e) {
-        if (ElementKind::Is(*e, EltKind::CargoLine) && MayConcern(*e, *elt)) {
-            accepted = static_cast<ElementCargoLine&>(*e).AddElt(elt) || accepted;
+    // Kinds are read beside the list, not from each element.
+    const auto& kinds = m_NonPointKinds;
+    const auto offer = [&](std::size_t i) {
+        if (ElementKind::Has(kinds[i], EltKind::CargoLine)) {
+            auto& cargo = static_cast<ElementCargoLine&>(*others[i]);
+            if (MayConcernLine(cargo, *elt)) {
+                accepted = cargo.AddElt(elt) || accepted;
+            }
         }
     };
     if (near != nullptr) {
         for (const std::uint32_t i : *near) {
-            offer(others[i]);
+            offer(i);
         }
     } else {
-        for (ElementBase* e : others) {
-            offer(e);
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            offer(i);
         }
     }
     if (accepted) {
@@ -830,11 +838,17 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
     const bool skipCarriers = !offerCarriers && PointIndexUsable();
     // An index in step holds the list: most insertions are crossing points.
     const auto& others = skipCarriers ? m_NonPoints : NonPoints();
+    const auto& kinds = m_NonPointKinds;
+    // When none of the other elements is a goal, none of them can match: only
+    // the carriers are walked.
+    const bool othersFree = NonCarriersGoalFree();
     // With the carriers narrowed, those and the other elements, in list order.
     const bool merged = offerCarriers && narrowed;
     std::vector<std::uint32_t>& walk = m_GoalWalk;
     walk.clear();
-    if (merged) {
+    if (merged && othersFree) {
+        walk.assign(near.begin(), near.end());
+    } else if (merged) {
         walk.resize(near.size() + m_NonCarriers.size());
         std::merge(near.begin(), near.end(), m_NonCarriers.begin(), m_NonCarriers.end(), walk.begin());
     }
@@ -842,20 +856,20 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
     // other line kind is ever the same place as a plain point: only the others
     // are walked.
     const bool plainPoint = skipCarriers && IsPlainPoint(*elt);
-    const std::size_t count = plainPoint     ? m_PointPlaceOthers.size()
+    const std::size_t count = plainPoint     ? (othersFree ? 0 : m_PointPlaceOthers.size())
                               : merged       ? walk.size()
-                              : skipCarriers ? m_NonCarriers.size()
+                              : skipCarriers ? (othersFree ? 0 : m_NonCarriers.size())
                                              : others.size();
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t i = plainPoint     ? m_PointPlaceOthers[k]
                               : merged       ? walk[k]
                               : skipCarriers ? m_NonCarriers[k]
                                              : k;
-        ElementBase* e = others[i];
-        if (IsCarrier(*e)) {
+        if (ElementKind::Has(kinds[i], EltKind::Cargo)) {
             if (!offerCarriers) {
                 continue;
             }
+            ElementBase* e = others[i];
             if (!narrowed) {
                 if (static_cast<ElementCargoBase&>(*e).TestTargetOnNewElt(elt.get())) {
                     return true;
@@ -871,8 +885,7 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
             // Only carrier lines are held while the index answers; one without
             // goal pieces has none to complete.
             auto& cargo = static_cast<ElementCargoLine&>(*e);
-            if (std::none_of(cargo.m_LSubElt.begin(), cargo.m_LSubElt.end(),
-                             [](const ElementPtr& piece) { return piece && piece->IsTarget(); })) {
+            if (!cargo.MayHoldGoalPiece()) {
                 continue;
             }
             int first = 0;
@@ -888,6 +901,10 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
             }
             continue;
         }
+        if (othersFree) {
+            continue;
+        }
+        ElementBase* e = others[i];
         if (!e->IsTarget() || !e->IsSamePlace(elt.get())) {
             continue;
         }
@@ -1496,6 +1513,8 @@ bool ElementGraphManager::PointIndexUsable() const
         m_SegmentEnds.clear();
         m_SegmentEndsComplete = true;
         m_NonPoints.clear();
+        m_NonPointKinds.clear();
+        m_NoGoalOthers = 0;
         m_ShapeCount = 0;
         m_CarrierCells.clear();
         m_CarrierBlocks.clear();
@@ -1524,6 +1543,7 @@ void ElementGraphManager::IndexElement(ElementBase* e) const
         return;
     }
     m_NonPoints.push_back(e);
+    m_NonPointKinds.push_back(ElementKind::Of(*e));
     if (!IsCarrier(*e)) {
         m_NonCarriers.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
         m_NonCarrierBounds.push_back(ElementGraphFunction::BoundsOf(*e));
@@ -1862,15 +1882,35 @@ const std::vector<ElementBase*>& ElementGraphManager::NonPoints() const
     if (!PointIndexUsable()) {
         // Positions the cells cannot hold: the list is made from the elements each time.
         m_NonPoints.clear();
+        m_NonPointKinds.clear();
         m_ShapeCount = 0;
         for (const auto& e : elements) {
             if (!IsPlainPoint(*e)) {
                 m_NonPoints.push_back(e.get());
+                m_NonPointKinds.push_back(ElementKind::Of(*e));
                 m_ShapeCount += ElementKind::Is(*e, EltKind::Shape) ? 1 : 0;
             }
         }
     }
     return m_NonPoints;
+}
+
+bool ElementGraphManager::NonCarriersGoalFree() const
+{
+    if (!PointIndexUsable()) {
+        return false;
+    }
+    // Elements leave a goal state without a count: the walk goes on from the
+    // first entry not yet seen, or from the start after a goal write.
+    const std::uint64_t writes = ElementBase::GoalWrites();
+    if (m_NoGoalOthersAsOf != writes) {
+        m_NoGoalOthersAsOf = writes;
+        m_NoGoalOthers = 0;
+    }
+    while (m_NoGoalOthers < m_NonCarriers.size() && !m_NonPoints[m_NonCarriers[m_NoGoalOthers]]->IsTarget()) {
+        ++m_NoGoalOthers;
+    }
+    return m_NoGoalOthers == m_NonCarriers.size();
 }
 
 void ElementGraphManager::IndexPoint(ElementPoint* point) const
