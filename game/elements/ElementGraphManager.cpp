@@ -122,8 +122,12 @@ bool NearSupport(Vector2 p, const ElementCargoLine& cargo)
 // Whether a carrier line can hold, or hold the same place as, the element: a
 // point or a segment (not a goal) only when it lies near its support. Half-lines
 // and lines compare by direction, so they always go on, as other kinds do.
-bool MayConcernLine(const ElementCargoLine& line, const ElementBase& elt)
+bool MayConcern(const ElementBase& cargo, const ElementBase& elt)
 {
+    if (!ElementKind::Is(cargo, EltKind::CargoLine)) {
+        return true;
+    }
+    const auto& line = static_cast<const ElementCargoLine&>(cargo);
     if (ElementKind::Is(elt, EltKind::Point)) {
         return NearSupport(static_cast<const ElementPoint&>(elt).m_Pos, line);
     }
@@ -131,12 +135,6 @@ bool MayConcernLine(const ElementCargoLine& line, const ElementBase& elt)
         return NearSupport(static_cast<const ElementLineBase&>(elt).m_P1, line);
     }
     return true;
-}
-
-bool MayConcern(const ElementBase& cargo, const ElementBase& elt)
-{
-    return !ElementKind::Is(cargo, EltKind::CargoLine) ||
-           MayConcernLine(static_cast<const ElementCargoLine&>(cargo), elt);
 }
 
 // A box holding every place the same place as the position, with room for
@@ -438,10 +436,11 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
                 }
                 return false;
             };
-            const auto nearHolds = [&](const ElementCargoLine& cargo) {
-                if (!MayConcernLine(cargo, *elt)) {
+            const auto nearHolds = [&](std::uint32_t i) {
+                if (!MayConcernAt(i, *elt)) {
                     return false;
                 }
+                const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
                 if (cargo.FindIfEltAlreadyExist(elt.get(), accept)) {
                     return true;
                 }
@@ -460,7 +459,7 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
             // Only carrier lines are held while the index answers.
             if (segment) {
                 for (const std::uint32_t i : *near) {
-                    if (nearHolds(static_cast<const ElementCargoLine&>(*others[i]))) {
+                    if (nearHolds(i)) {
                         return true;
                     }
                 }
@@ -473,13 +472,18 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
                     if (!ElementKind::Has(kinds[i], EltKind::Cargo)) {
                         continue;
                     }
+                    if (isNear) {
+                        if (nearHolds(i)) {
+                            return true;
+                        }
+                        continue;
+                    }
                     const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
-                    if (isNear ? nearHolds(cargo)
-                               : any(cargo.m_LSubElt,
-                                     cargo.m_LSubElt.size() -
-                                         std::min(cargo.m_LSubElt.size(),
-                                                  static_cast<std::size_t>(std::max(0, cargo.AppendedTargetCount()))),
-                                     cargo.m_LSubElt.size())) {
+                    if (any(cargo.m_LSubElt,
+                            cargo.m_LSubElt.size() -
+                                std::min(cargo.m_LSubElt.size(),
+                                         static_cast<std::size_t>(std::max(0, cargo.AppendedTargetCount()))),
+                            cargo.m_LSubElt.size())) {
                         return true;
                     }
                 }
@@ -753,11 +757,8 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     // Kinds are read beside the list, not from each element.
     const auto& kinds = m_NonPointKinds;
     const auto offer = [&](std::size_t i) {
-        if (ElementKind::Has(kinds[i], EltKind::CargoLine)) {
-            auto& cargo = static_cast<ElementCargoLine&>(*others[i]);
-            if (MayConcernLine(cargo, *elt)) {
-                accepted = cargo.AddElt(elt) || accepted;
-            }
+        if (ElementKind::Has(kinds[i], EltKind::CargoLine) && MayConcernAt(i, *elt)) {
+            accepted = static_cast<ElementCargoLine&>(*others[i]).AddElt(elt) || accepted;
         }
     };
     if (near != nullptr) {
@@ -1514,6 +1515,7 @@ bool ElementGraphManager::PointIndexUsable() const
         m_SegmentEndsComplete = true;
         m_NonPoints.clear();
         m_NonPointKinds.clear();
+        m_NonPointSupports.clear();
         m_NoGoalOthers = 0;
         m_ShapeCount = 0;
         m_CarrierCells.clear();
@@ -1542,8 +1544,7 @@ void ElementGraphManager::IndexElement(ElementBase* e) const
         IndexPoint(static_cast<ElementPoint*>(e));
         return;
     }
-    m_NonPoints.push_back(e);
-    m_NonPointKinds.push_back(ElementKind::Of(*e));
+    KeepNonPoint(e);
     if (!IsCarrier(*e)) {
         m_NonCarriers.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
         m_NonCarrierBounds.push_back(ElementGraphFunction::BoundsOf(*e));
@@ -1883,16 +1884,51 @@ const std::vector<ElementBase*>& ElementGraphManager::NonPoints() const
         // Positions the cells cannot hold: the list is made from the elements each time.
         m_NonPoints.clear();
         m_NonPointKinds.clear();
+        m_NonPointSupports.clear();
         m_ShapeCount = 0;
         for (const auto& e : elements) {
             if (!IsPlainPoint(*e)) {
-                m_NonPoints.push_back(e.get());
-                m_NonPointKinds.push_back(ElementKind::Of(*e));
+                KeepNonPoint(e.get());
                 m_ShapeCount += ElementKind::Is(*e, EltKind::Shape) ? 1 : 0;
             }
         }
     }
     return m_NonPoints;
+}
+
+void ElementGraphManager::KeepNonPoint(ElementBase* e) const
+{
+    m_NonPoints.push_back(e);
+    m_NonPointKinds.push_back(ElementKind::Of(*e));
+    SupportLine kept;
+    if (ElementKind::Has(m_NonPointKinds.back(), EltKind::CargoLine)) {
+        // The values NearSupport computes, the same way.
+        if (const auto& support = static_cast<const ElementCargoLine&>(*e).m_LineSupport) {
+            const Vector2 a = support->m_P1;
+            const Vector2 d = support->m_P2 - a;
+            kept = {a.x, a.y, d.x, d.y, d.x * d.x + d.y * d.y, false};
+            kept.any = kept.length2 == 0.0f;
+        }
+    }
+    m_NonPointSupports.push_back(kept);
+}
+
+bool ElementGraphManager::MayConcernAt(std::size_t position, const ElementBase& elt) const
+{
+    Vector2 p;
+    if (ElementKind::Is(elt, EltKind::Point)) {
+        p = static_cast<const ElementPoint&>(elt).m_Pos;
+    } else if (ElementKind::Is(elt, EltKind::Segment) && !elt.IsTarget()) {
+        p = static_cast<const ElementLineBase&>(elt).m_P1;
+    } else {
+        return true;
+    }
+    const SupportLine& s = m_NonPointSupports[position];
+    if (s.any) {
+        return true;
+    }
+    const float cross = (p.y - s.ay) * s.dx - (p.x - s.ax) * s.dy;
+    return cross * cross <= kNearCarrier * kNearCarrier * s.length2;
 }
 
 bool ElementGraphManager::NonCarriersGoalFree() const

@@ -465,6 +465,22 @@ private:
     mutable std::vector<ElementPoint*> m_PlainPointsWalk;
     mutable std::vector<ElementBase*> m_NonPoints;
     mutable std::vector<std::uint16_t> m_NonPointKinds;
+    // Beside m_NonPoints: a carrier line's support as the nearness test reads it
+    // (first point, direction, squared length; `any` when every place is near),
+    // so that offers and duplicate searches rule out far carriers without
+    // reading them or their support line. A carrier keeps its support in the graph.
+    struct SupportLine {
+        float ax = 0.0f;
+        float ay = 0.0f;
+        float dx = 0.0f;
+        float dy = 0.0f;
+        float length2 = 0.0f;
+        bool any = true;
+    };
+    mutable std::vector<SupportLine> m_NonPointSupports;
+    void KeepNonPoint(ElementBase* e) const;
+    // MayConcern for the carrier line at that position in NonPoints.
+    bool MayConcernAt(std::size_t position, const ElementBase& elt) const;
     // GoalWrites() when the first m_NoGoalOthers of m_NonCarriers were last seen
     // not to be goals.
     mutable std::uint64_t m_NoGoalOthersAsOf = ~0ull;
