@@ -326,6 +326,9 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
         const auto& cargo = static_cast<const ElementCargoBase&>(*e);
         if (ElementKind::Has(kinds[i], EltKind::CargoLine)) {
             const auto& carrier = static_cast<const ElementCargoLine&>(*e);
+            // A line has no bounds: this walk serves every line drawn.
+            const bool noGoal = !carrier.MayHoldGoalPiece();
+            const auto offerPiece = [&](const auto& piece) { noGoal ? offerNoGoal(piece) : offer(piece); };
             Vector2 low;
             Vector2 high;
             if (line != nullptr && CrossingBox(carrier, *line, low, high)) {
@@ -334,15 +337,15 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
                 int slots = 0;
                 carrier.SlotsNear(low, high, first, last, slots);
                 for (int k = first; k < last; ++k) {
-                    offer(cargo.m_LSubElt[static_cast<std::size_t>(k)]);
+                    offerPiece(cargo.m_LSubElt[static_cast<std::size_t>(k)]);
                 }
                 for (auto k = static_cast<std::size_t>(slots); k < cargo.m_LSubElt.size(); ++k) {
-                    offer(cargo.m_LSubElt[k]);
+                    offerPiece(cargo.m_LSubElt[k]);
                 }
                 continue;
             }
             for (const auto& piece : cargo.m_LSubElt) {
-                offer(piece);
+                offerPiece(piece);
             }
             continue;
         }

@@ -495,18 +495,31 @@ TEST_F(GraphTest, GoalsThatComeAfterAWalkFoundNoneAreStillCompleted)
     }
 }
 
-TEST_F(GraphTest, AnElementMadeAGoalAfterAWalkIsCompletedAndMeetsNothing)
+TEST_F(GraphTest, ElementsAndPiecesMadeGoalsAfterAWalkMeetNothingAndAreCompleted)
 {
     const auto circle = ElementBase::Make<ElementCircle>(Vector2{50, 50}, Vector2{50, 70}, State::Starter);
     ASSERT_TRUE(Draw(circle));
-    // Crossings with the circle, then points, walk the other elements.
+    // Crossings with the circle, a line (crossing every carrier) and points
+    // walk the other elements and the carriers' pieces.
+    Draw(Pnt(0, 50));
+    Draw(Pnt(100, 50));
     Draw(Line<ElementLineSegment>({0, 50}, {100, 50}));
+    Draw(Line<ElementLine>({0, 90}, {100, 91}));
     Draw(Pnt(10, 10));
     const auto points = graph->GetLPoint().size();
     circle->m_State = State::Target;
-    // A goal gives no crossings.
+    const auto cargo = graph->GetCargoLineFromPntDirection({0, 50}, {1, 0});
+    ASSERT_NE(cargo, nullptr);
+    for (const auto& piece : cargo->m_LSubElt) {
+        if (piece) {
+            piece->m_State = State::Target;
+        }
+    }
+    // Goals give no crossings: only the crossings with the line at y = 90.
     Draw(Line<ElementLineSegment>({50, 0}, {50, 100}));
-    EXPECT_EQ(graph->GetLPoint().size(), points + 1) << "only the crossing with the first segment";
+    EXPECT_EQ(graph->GetLPoint().size(), points + 1) << "a segment";
+    Draw(Line<ElementLine>({60, 0}, {60, 100}));
+    EXPECT_EQ(graph->GetLPoint().size(), points + 2) << "a line";
     EXPECT_EQ(circle->GetState(), State::Target);
     EXPECT_TRUE(Draw(ElementBase::Make<ElementCircle>(Vector2{50, 50}, Vector2{70, 50}, State::Starter)));
     EXPECT_EQ(circle->GetState(), State::TargetComplete);
