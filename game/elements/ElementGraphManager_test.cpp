@@ -525,6 +525,26 @@ TEST_F(GraphTest, ElementsAndPiecesMadeGoalsAfterAWalkMeetNothingAndAreCompleted
     EXPECT_EQ(circle->GetState(), State::TargetComplete);
 }
 
+// The lists kept beside the elements (kinds, carrier supports) are made again
+// with them after a removal moves every later element up.
+TEST_F(GraphTest, AfterARemovalNewPointsAndSegmentsStillFindTheirCarrier)
+{
+    const auto circle = ElementBase::Make<ElementCircle>(Vector2{300, 300}, Vector2{300, 320}, State::Starter);
+    ASSERT_TRUE(Draw(circle));
+    Draw(Pnt(0, 50));
+    Draw(Pnt(100, 50));
+    Draw(Line<ElementLineSegment>({0, 50}, {100, 50}));
+    const auto cargo = graph->GetCargoLineFromPntDirection({0, 50}, {1, 0});
+    ASSERT_NE(cargo, nullptr);
+    ASSERT_TRUE(graph->RemoveElt(circle));
+    const auto points = cargo->m_LPont.size();
+    Draw(Pnt(40, 50));
+    EXPECT_EQ(cargo->m_LPont.size(), points + 1) << "the carrier takes a point on it";
+    const auto carriers = Carriers().size();
+    Draw(Line<ElementLineSegment>({40, 50}, {100, 50}));
+    EXPECT_EQ(Carriers().size(), carriers) << "a segment along it makes no new carrier";
+}
+
 TEST_F(GraphTest, RemovalAndReset)
 {
     auto a = Pnt(0, 0);
