@@ -20,6 +20,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/Vector2.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -65,6 +66,31 @@ public:
         Contextible = 5,
     };
     static std::string_view StateName(State state);
+
+    // An element's state as kept on it. Every write of a goal state, whatever
+    // writes it (a constructor, Copy, reading, SetState, a direct assignment),
+    // counts in GoalWrites(): a walk that found no goal stays right while the
+    // count is unchanged, so the walks that each insertion makes can be spared.
+    class StateField {
+    public:
+        StateField() = default;
+        StateField(const StateField& other) = default;
+        StateField& operator=(const StateField& other) { return *this = other.m_Value; }
+        StateField& operator=(State value)
+        {
+            if (value == State::Target || value == State::Target2) {
+                s_GoalWrites.fetch_add(1, std::memory_order_relaxed);
+            }
+            m_Value = value;
+            return *this;
+        }
+        operator State() const { return m_Value; }
+
+    private:
+        State m_Value = State::Starter;
+    };
+    // How many times any element's state was set to a goal state so far.
+    static std::uint64_t GoalWrites() { return s_GoalWrites.load(std::memory_order_relaxed); }
 
     // A new element of the kind, complete with its skin.
     template <class T, class... Args>
@@ -168,7 +194,7 @@ public:
     static ElementList GetLEltFromAElt(const ElementList& array) { return array; }
 
     // Fields, in declaration order.
-    State m_State = State::Starter;
+    StateField m_State;
     float m_TimeOfCreation = 0.0f;
     float m_PntSize = 0.0f;
     bool m_DrawElt = true;
@@ -229,6 +255,7 @@ protected:
 private:
     friend class ElementKind;
     static inline std::shared_ptr<Material> m_ColosionMaterialBase;
+    static inline std::atomic<std::uint64_t> s_GoalWrites{0};
     // The kind bits and registered class, found on the first kind question.
     mutable std::uint16_t m_KindBits = 0;
     mutable const Platform::Core::TypeInfo* m_ClassInfo = nullptr;

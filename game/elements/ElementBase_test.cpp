@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -398,6 +400,45 @@ TEST_F(ElementBaseTest, CommonJsonPart)
     EXPECT_EQ(read->Deserialize(&empty), read);
     EXPECT_EQ(read->m_State, State::Starter);
     EXPECT_EQ(read->m_NameElt, "ElementBase");
+}
+
+// Walks that found no goal trust the count: every way a state becomes a goal
+// counts, and nothing else does.
+TEST_F(ElementBaseTest, EveryWriteOfAGoalStateIsCounted)
+{
+    auto goal = ElementBase::Make<ElementLineSegment>(Vector2{0, 0}, Vector2{1, 0}, State::Target);
+    auto e = ElementBase::Make<ElementBase>();
+    Mirabon::Zovudedu::Json::JsonObject stored;
+    stored.Set("m_State", std::string("Target2"));
+    struct Case {
+        const char* way;
+        std::function<void()> write;
+        bool counted;
+    };
+    const Case cases[] = {
+        {"made as a goal", [] { ElementBase::Make<ElementPoint>(Vector2{}, State::Target2); }, true},
+        {"SetState", [&e] { e->SetState(State::Target, false); }, true},
+        {"a direct write", [&e] { e->m_State = State::Target2; }, true},
+        {"a copy of a goal", [&e, &goal] { e->Copy(*goal); }, true},
+        {"a clone of a goal", [&goal] { goal->Clone(); }, true},
+        {"read as a goal", [&e, &stored] { e->Deserialize(&stored); }, true},
+        {"other states", [&e] {
+             e->SetState(State::TargetComplete, false);
+             e->m_State = State::Constructed;
+             ElementBase::Make<ElementPoint>(Vector2{}, State::Starter);
+         }, false},
+        {"reads and compares", [&goal] {
+             const State s = goal->m_State;
+             const auto copy = goal->m_State;
+             EXPECT_TRUE(s == State::Target && copy == goal->m_State && goal->IsTarget());
+         }, false},
+    };
+    for (const auto& c : cases) {
+        const auto before = ElementBase::GoalWrites();
+        c.write();
+        EXPECT_EQ(ElementBase::GoalWrites() != before, c.counted) << c.way;
+    }
+    EXPECT_EQ(e->GetState(), State::Constructed);
 }
 
 } // namespace

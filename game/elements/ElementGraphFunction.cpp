@@ -233,15 +233,27 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
             meet(*c);
         }
     };
+    // The same for a piece of a carrier known to hold no goal.
+    const auto offerNoGoal = [&](const auto& c) {
+        if (c && MayMeet(bounds, *c)) {
+            meet(*c);
+        }
+    };
     // Plain points meet nothing, nor do carriers (their pieces are offered
     // below): the other elements, in list order.
     if (const auto* others = graph.NonCarrierPositions()) {
         const auto& held = graph.NonPoints();
-        // Their bounds as indexed rule most of them out without reading them.
+        // Their bounds as indexed rule most of them out without reading them:
+        // they are the bounds MayMeet would find. Goals are looked for only
+        // while one of them may be one.
         const auto& kept = *graph.NonCarrierBounds();
+        const bool noGoal = graph.NonCarriersGoalFree();
         for (std::size_t k = 0; k < others->size(); ++k) {
             if (!bounds || !kept[k] || !Apart(*bounds, *kept[k])) {
-                offer(held[(*others)[k]]);
+                const ElementBase* c = held[(*others)[k]];
+                if (noGoal || !c->IsTarget()) {
+                    meet(*c);
+                }
             }
         }
     } else {
@@ -285,6 +297,15 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
                 cargo.SlotsNear(low, high, first, last, slots);
             }
             // Of the slots, those along the bounds; the appended goals after them.
+            if (!cargo.MayHoldGoalPiece()) {
+                for (int k = first; k < last; ++k) {
+                    offerNoGoal(all[static_cast<std::size_t>(k)]);
+                }
+                for (auto k = static_cast<std::size_t>(slots); k < all.size(); ++k) {
+                    offerNoGoal(all[k]);
+                }
+                continue;
+            }
             for (int k = first; k < last; ++k) {
                 offer(all[static_cast<std::size_t>(k)]);
             }
@@ -295,13 +316,19 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
         return;
     }
     ElementBase::ElementList pieces;
-    for (ElementBase* e : graph.NonPoints()) {
-        if (!e || !ElementKind::Is(*e, EltKind::Cargo)) {
+    const auto& all = graph.NonPoints();
+    const auto& kinds = graph.NonPointKinds();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        ElementBase* e = all[i];
+        if (!e || !ElementKind::Has(kinds[i], EltKind::Cargo)) {
             continue;
         }
         const auto& cargo = static_cast<const ElementCargoBase&>(*e);
-        if (ElementKind::Is(*e, EltKind::CargoLine)) {
+        if (ElementKind::Has(kinds[i], EltKind::CargoLine)) {
             const auto& carrier = static_cast<const ElementCargoLine&>(*e);
+            // A line has no bounds: this walk serves every line drawn.
+            const bool noGoal = !carrier.MayHoldGoalPiece();
+            const auto offerPiece = [&](const auto& piece) { noGoal ? offerNoGoal(piece) : offer(piece); };
             Vector2 low;
             Vector2 high;
             if (line != nullptr && CrossingBox(carrier, *line, low, high)) {
@@ -310,15 +337,15 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
                 int slots = 0;
                 carrier.SlotsNear(low, high, first, last, slots);
                 for (int k = first; k < last; ++k) {
-                    offer(cargo.m_LSubElt[static_cast<std::size_t>(k)]);
+                    offerPiece(cargo.m_LSubElt[static_cast<std::size_t>(k)]);
                 }
                 for (auto k = static_cast<std::size_t>(slots); k < cargo.m_LSubElt.size(); ++k) {
-                    offer(cargo.m_LSubElt[k]);
+                    offerPiece(cargo.m_LSubElt[k]);
                 }
                 continue;
             }
             for (const auto& piece : cargo.m_LSubElt) {
-                offer(piece);
+                offerPiece(piece);
             }
             continue;
         }

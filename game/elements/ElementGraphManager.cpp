@@ -443,10 +443,11 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
                 }
                 return false;
             };
-            const auto nearHolds = [&](const ElementCargoLine& cargo) {
-                if (!MayConcern(cargo, *elt)) {
+            const auto nearHolds = [&](std::uint32_t i) {
+                if (!MayConcernAt(i, *elt)) {
                     return false;
                 }
+                const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
                 if (cargo.FindIfEltAlreadyExist(elt.get(), accept)) {
                     return true;
                 }
@@ -465,25 +466,31 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
             // Only carrier lines are held while the index answers.
             if (segment) {
                 for (const std::uint32_t i : *near) {
-                    if (nearHolds(static_cast<const ElementCargoLine&>(*others[i]))) {
+                    if (nearHolds(i)) {
                         return true;
                     }
                 }
             } else {
                 std::size_t next = 0;
+                const auto& kinds = m_NonPointKinds;
                 for (std::uint32_t i = 0; i < others.size(); ++i) {
                     const bool isNear = next < near->size() && (*near)[next] == i;
                     next += isNear ? 1 : 0;
-                    if (!IsCarrier(*others[i])) {
+                    if (!ElementKind::Has(kinds[i], EltKind::Cargo)) {
+                        continue;
+                    }
+                    if (isNear) {
+                        if (nearHolds(i)) {
+                            return true;
+                        }
                         continue;
                     }
                     const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
-                    if (isNear ? nearHolds(cargo)
-                               : any(cargo.m_LSubElt,
-                                     cargo.m_LSubElt.size() -
-                                         std::min(cargo.m_LSubElt.size(),
-                                                  static_cast<std::size_t>(std::max(0, cargo.AppendedTargetCount()))),
-                                     cargo.m_LSubElt.size())) {
+                    if (any(cargo.m_LSubElt,
+                            cargo.m_LSubElt.size() -
+                                std::min(cargo.m_LSubElt.size(),
+                                         static_cast<std::size_t>(std::max(0, cargo.AppendedTargetCount()))),
+                            cargo.m_LSubElt.size())) {
                         return true;
                     }
                 }
@@ -754,18 +761,20 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     } else if (ElementKind::Is(*elt, EltKind::Segment) && !elt->IsTarget()) {
         near = CarriersNear(static_cast<const ElementLineBase&>(*elt).m_P1);
     }
-    const auto offer = [&](ElementBase* e) {
-        if (ElementKind::Is(*e, EltKind::CargoLine) && MayConcern(*e, *elt)) {
-            accepted = static_cast<ElementCargoLine&>(*e).AddElt(elt) || accepted;
+    // Kinds are read beside the list, not from each element.
+    const auto& kinds = m_NonPointKinds;
+    const auto offer = [&](std::size_t i) {
+        if (ElementKind::Has(kinds[i], EltKind::CargoLine) && MayConcernAt(i, *elt)) {
+            accepted = static_cast<ElementCargoLine&>(*others[i]).AddElt(elt) || accepted;
         }
     };
     if (near != nullptr) {
         for (const std::uint32_t i : *near) {
-            offer(others[i]);
+            offer(i);
         }
     } else {
-        for (ElementBase* e : others) {
-            offer(e);
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            offer(i);
         }
     }
     if (accepted) {
@@ -837,11 +846,17 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
     const bool skipCarriers = !offerCarriers && PointIndexUsable();
     // An index in step holds the list: most insertions are crossing points.
     const auto& others = skipCarriers ? m_NonPoints : NonPoints();
+    const auto& kinds = m_NonPointKinds;
+    // When none of the other elements is a goal, none of them can match: only
+    // the carriers are walked.
+    const bool othersFree = NonCarriersGoalFree();
     // With the carriers narrowed, those and the other elements, in list order.
     const bool merged = offerCarriers && narrowed;
     std::vector<std::uint32_t>& walk = m_GoalWalk;
     walk.clear();
-    if (merged) {
+    if (merged && othersFree) {
+        walk.assign(near.begin(), near.end());
+    } else if (merged) {
         walk.resize(near.size() + m_NonCarriers.size());
         std::merge(near.begin(), near.end(), m_NonCarriers.begin(), m_NonCarriers.end(), walk.begin());
     }
@@ -849,20 +864,20 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
     // other line kind is ever the same place as a plain point: only the others
     // are walked.
     const bool plainPoint = skipCarriers && IsPlainPoint(*elt);
-    const std::size_t count = plainPoint     ? m_PointPlaceOthers.size()
+    const std::size_t count = plainPoint     ? (othersFree ? 0 : m_PointPlaceOthers.size())
                               : merged       ? walk.size()
-                              : skipCarriers ? m_NonCarriers.size()
+                              : skipCarriers ? (othersFree ? 0 : m_NonCarriers.size())
                                              : others.size();
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t i = plainPoint     ? m_PointPlaceOthers[k]
                               : merged       ? walk[k]
                               : skipCarriers ? m_NonCarriers[k]
                                              : k;
-        ElementBase* e = others[i];
-        if (IsCarrier(*e)) {
+        if (ElementKind::Has(kinds[i], EltKind::Cargo)) {
             if (!offerCarriers) {
                 continue;
             }
+            ElementBase* e = others[i];
             if (!narrowed) {
                 if (static_cast<ElementCargoBase&>(*e).TestTargetOnNewElt(elt.get())) {
                     return true;
@@ -878,8 +893,7 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
             // Only carrier lines are held while the index answers; one without
             // goal pieces has none to complete.
             auto& cargo = static_cast<ElementCargoLine&>(*e);
-            if (std::none_of(cargo.m_LSubElt.begin(), cargo.m_LSubElt.end(),
-                             [](const ElementPtr& piece) { return piece && piece->IsTarget(); })) {
+            if (!cargo.MayHoldGoalPiece()) {
                 continue;
             }
             int first = 0;
@@ -895,6 +909,10 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
             }
             continue;
         }
+        if (othersFree) {
+            continue;
+        }
+        ElementBase* e = others[i];
         if (!e->IsTarget() || !e->IsSamePlace(elt.get())) {
             continue;
         }
@@ -1521,6 +1539,9 @@ bool ElementGraphManager::PointIndexUsable() const
         m_SegmentEnds.clear();
         m_SegmentEndsComplete = true;
         m_NonPoints.clear();
+        m_NonPointKinds.clear();
+        m_NonPointSupports.clear();
+        m_NoGoalOthers = 0;
         m_ShapeCount = 0;
         m_CarrierCells.clear();
         m_CarrierBlocks.clear();
@@ -1548,7 +1569,7 @@ void ElementGraphManager::IndexElement(ElementBase* e) const
         IndexPoint(static_cast<ElementPoint*>(e));
         return;
     }
-    m_NonPoints.push_back(e);
+    KeepNonPoint(e);
     if (!IsCarrier(*e)) {
         m_NonCarriers.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
         m_NonCarrierBounds.push_back(ElementGraphFunction::BoundsOf(*e));
@@ -1887,15 +1908,70 @@ const std::vector<ElementBase*>& ElementGraphManager::NonPoints() const
     if (!PointIndexUsable()) {
         // Positions the cells cannot hold: the list is made from the elements each time.
         m_NonPoints.clear();
+        m_NonPointKinds.clear();
+        m_NonPointSupports.clear();
         m_ShapeCount = 0;
         for (const auto& e : elements) {
             if (!IsPlainPoint(*e)) {
-                m_NonPoints.push_back(e.get());
+                KeepNonPoint(e.get());
                 m_ShapeCount += ElementKind::Is(*e, EltKind::Shape) ? 1 : 0;
             }
         }
     }
     return m_NonPoints;
+}
+
+void ElementGraphManager::KeepNonPoint(ElementBase* e) const
+{
+    m_NonPoints.push_back(e);
+    m_NonPointKinds.push_back(ElementKind::Of(*e));
+    SupportLine kept;
+    if (ElementKind::Has(m_NonPointKinds.back(), EltKind::CargoLine)) {
+        // The values NearSupport computes, the same way.
+        if (const auto& support = static_cast<const ElementCargoLine&>(*e).m_LineSupport) {
+            const Vector2 a = support->m_P1;
+            const Vector2 d = support->m_P2 - a;
+            kept = {a.x, a.y, d.x, d.y, d.x * d.x + d.y * d.y, false};
+            kept.any = kept.length2 == 0.0f;
+        }
+    }
+    m_NonPointSupports.push_back(kept);
+}
+
+bool ElementGraphManager::MayConcernAt(std::size_t position, const ElementBase& elt) const
+{
+    Vector2 p;
+    if (ElementKind::Is(elt, EltKind::Point)) {
+        p = static_cast<const ElementPoint&>(elt).m_Pos;
+    } else if (ElementKind::Is(elt, EltKind::Segment) && !elt.IsTarget()) {
+        p = static_cast<const ElementLineBase&>(elt).m_P1;
+    } else {
+        return true;
+    }
+    const SupportLine& s = m_NonPointSupports[position];
+    if (s.any) {
+        return true;
+    }
+    const float cross = (p.y - s.ay) * s.dx - (p.x - s.ax) * s.dy;
+    return cross * cross <= kNearCarrier * kNearCarrier * s.length2;
+}
+
+bool ElementGraphManager::NonCarriersGoalFree() const
+{
+    if (!PointIndexUsable()) {
+        return false;
+    }
+    // Elements leave a goal state without a count: the walk goes on from the
+    // first entry not yet seen, or from the start after a goal write.
+    const std::uint64_t writes = ElementBase::GoalWrites();
+    if (m_NoGoalOthersAsOf != writes) {
+        m_NoGoalOthersAsOf = writes;
+        m_NoGoalOthers = 0;
+    }
+    while (m_NoGoalOthers < m_NonCarriers.size() && !m_NonPoints[m_NonCarriers[m_NoGoalOthers]]->IsTarget()) {
+        ++m_NoGoalOthers;
+    }
+    return m_NoGoalOthers == m_NonCarriers.size();
 }
 
 void ElementGraphManager::IndexPoint(ElementPoint* point) const

@@ -264,6 +264,17 @@ public:
     // The elements other than plain points (carriers, circles, goals of other
     // kinds, shapes), in list order; valid until the next change of the graph.
     const std::vector<ElementBase*>& NonPoints() const;
+    // Beside NonPoints, each element's kind bits (ElementKind::Of): walks test
+    // kinds without reading the elements. Valid with NonPoints.
+    const std::vector<std::uint16_t>& NonPointKinds() const
+    {
+        NonPoints();
+        return m_NonPointKinds;
+    }
+    // Whether none of the elements at NonCarrierPositions is a goal. A walk's
+    // answer is kept while no goal state is written; false when the index is
+    // not in step.
+    bool NonCarriersGoalFree() const;
     // The carrier lines whose support line may pass through the box, as positions
     // in NonPoints, ascending; false when the index cannot tell (a box beyond its
     // window, carriers of another kind), and then any carrier may.
@@ -457,6 +468,27 @@ private:
     mutable std::vector<PlainPlace> m_PlainPointPlaces;
     mutable std::vector<ElementPoint*> m_PlainPointsWalk;
     mutable std::vector<ElementBase*> m_NonPoints;
+    mutable std::vector<std::uint16_t> m_NonPointKinds;
+    // Beside m_NonPoints: a carrier line's support as the nearness test reads it
+    // (first point, direction, squared length; `any` when every place is near),
+    // so that offers and duplicate searches rule out far carriers without
+    // reading them or their support line. A carrier keeps its support in the graph.
+    struct SupportLine {
+        float ax = 0.0f;
+        float ay = 0.0f;
+        float dx = 0.0f;
+        float dy = 0.0f;
+        float length2 = 0.0f;
+        bool any = true;
+    };
+    mutable std::vector<SupportLine> m_NonPointSupports;
+    void KeepNonPoint(ElementBase* e) const;
+    // MayConcern for the carrier line at that position in NonPoints.
+    bool MayConcernAt(std::size_t position, const ElementBase& elt) const;
+    // GoalWrites() when the first m_NoGoalOthers of m_NonCarriers were last seen
+    // not to be goals.
+    mutable std::uint64_t m_NoGoalOthersAsOf = ~0ull;
+    mutable std::size_t m_NoGoalOthers = 0;
     // The positions in m_NonPoints of the elements other than carriers.
     mutable std::vector<std::uint32_t> m_NonCarriers;
     mutable std::vector<std::optional<ElementGraphFunction::Bounds>> m_NonCarrierBounds;

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -435,6 +436,113 @@ TEST_F(GraphTest, ALineCompletesTheGoalPiecesOfItsCarrierAmongCarriersWithoutGoa
     EXPECT_EQ(goalPieces(), std::pair(before, 0));
     Draw(Line<ElementLine>({0, 50}, {100, 50}));
     EXPECT_EQ(goalPieces(), std::pair(0, before));
+}
+
+// The walks remember carriers and elements found without goals: a goal that comes
+// after such a walk, in any of the ways one can, is still completed.
+TEST_F(GraphTest, GoalsThatComeAfterAWalkFoundNoneAreStillCompleted)
+{
+    struct Case {
+        const char* way;
+        // Makes a goal on the carrier along y = 50, whose pieces were walked.
+        std::function<void(ElementGraphManager&, ElementCargoLine&, const std::shared_ptr<ElementLine>&)> make;
+    };
+    const Case cases[] = {
+        {"a piece set to a goal as the shape input does",
+         [](ElementGraphManager&, ElementCargoLine& cargo, const std::shared_ptr<ElementLine>&) {
+             cargo.m_LSubElt[1]->SetState(State::Target, true);
+         }},
+        {"a piece's state written directly",
+         [](ElementGraphManager&, ElementCargoLine& cargo, const std::shared_ptr<ElementLine>&) {
+             cargo.m_LSubElt[1]->m_State = State::Target2;
+         }},
+        {"a goal piece split by a new crossing",
+         [](ElementGraphManager& g, ElementCargoLine& cargo, const std::shared_ptr<ElementLine>&) {
+             cargo.m_LSubElt[1]->m_State = State::Target;
+             g.AddElt(ElementBase::Make<ElementLineSegment>(Vector2{50, 0}, Vector2{50, 100}, State::Starter), 0,
+                      {}, true, false);
+         }},
+        {"a goal line made before the walk and appended after it",
+         [](ElementGraphManager& g, ElementCargoLine&, const std::shared_ptr<ElementLine>& goal) {
+             g.AddElt(goal, 0, {}, false, false);
+         }},
+    };
+    for (const auto& c : cases) {
+        level = std::make_unique<LevelController>();
+        graph = level->elementGraphManager.get();
+        const auto goalLine = Line<ElementLine>({-20, 50}, {130, 50}, State::Target);
+        Draw(Pnt(0, 50));
+        Draw(Pnt(100, 50));
+        Draw(Line<ElementLineSegment>({0, 50}, {100, 50}));
+        Draw(Line<ElementLineSegment>({30, 0}, {30, 100}));
+        // Lines elsewhere walk every carrier and find no goal.
+        Draw(Line<ElementLine>({0, 80}, {100, 81}));
+        Draw(Line<ElementLine>({0, 90}, {100, 91}));
+        auto cargo = graph->GetCargoLineFromPntDirection({0, 50}, {1, 0});
+        ASSERT_NE(cargo, nullptr) << c.way;
+        ASSERT_GE(cargo->m_LSubElt.size(), 2u) << c.way;
+        c.make(*graph, *cargo, goalLine);
+        const auto count = [&cargo](bool goal) {
+            return std::count_if(cargo->m_LSubElt.begin(), cargo->m_LSubElt.end(), [goal](const auto& piece) {
+                return piece && (goal ? piece->IsTarget() : piece->GetState() == State::TargetComplete);
+            });
+        };
+        const auto goals = count(true);
+        ASSERT_GT(goals, 0) << c.way;
+        Draw(Line<ElementLine>({-10, 50}, {110, 50}));
+        EXPECT_EQ(count(true), 0) << c.way;
+        EXPECT_GE(count(false), goals) << c.way;
+    }
+}
+
+TEST_F(GraphTest, ElementsAndPiecesMadeGoalsAfterAWalkMeetNothingAndAreCompleted)
+{
+    const auto circle = ElementBase::Make<ElementCircle>(Vector2{50, 50}, Vector2{50, 70}, State::Starter);
+    ASSERT_TRUE(Draw(circle));
+    // Crossings with the circle, a line (crossing every carrier) and points
+    // walk the other elements and the carriers' pieces.
+    Draw(Pnt(0, 50));
+    Draw(Pnt(100, 50));
+    Draw(Line<ElementLineSegment>({0, 50}, {100, 50}));
+    Draw(Line<ElementLine>({0, 90}, {100, 91}));
+    Draw(Pnt(10, 10));
+    const auto points = graph->GetLPoint().size();
+    circle->m_State = State::Target;
+    const auto cargo = graph->GetCargoLineFromPntDirection({0, 50}, {1, 0});
+    ASSERT_NE(cargo, nullptr);
+    for (const auto& piece : cargo->m_LSubElt) {
+        if (piece) {
+            piece->m_State = State::Target;
+        }
+    }
+    // Goals give no crossings: only the crossings with the line at y = 90.
+    Draw(Line<ElementLineSegment>({50, 0}, {50, 100}));
+    EXPECT_EQ(graph->GetLPoint().size(), points + 1) << "a segment";
+    Draw(Line<ElementLine>({60, 0}, {60, 100}));
+    EXPECT_EQ(graph->GetLPoint().size(), points + 2) << "a line";
+    EXPECT_EQ(circle->GetState(), State::Target);
+    EXPECT_TRUE(Draw(ElementBase::Make<ElementCircle>(Vector2{50, 50}, Vector2{70, 50}, State::Starter)));
+    EXPECT_EQ(circle->GetState(), State::TargetComplete);
+}
+
+// The lists kept beside the elements (kinds, carrier supports) are made again
+// with them after a removal moves every later element up.
+TEST_F(GraphTest, AfterARemovalNewPointsAndSegmentsStillFindTheirCarrier)
+{
+    const auto circle = ElementBase::Make<ElementCircle>(Vector2{300, 300}, Vector2{300, 320}, State::Starter);
+    ASSERT_TRUE(Draw(circle));
+    Draw(Pnt(0, 50));
+    Draw(Pnt(100, 50));
+    Draw(Line<ElementLineSegment>({0, 50}, {100, 50}));
+    const auto cargo = graph->GetCargoLineFromPntDirection({0, 50}, {1, 0});
+    ASSERT_NE(cargo, nullptr);
+    ASSERT_TRUE(graph->RemoveElt(circle));
+    const auto points = cargo->m_LPont.size();
+    Draw(Pnt(40, 50));
+    EXPECT_EQ(cargo->m_LPont.size(), points + 1) << "the carrier takes a point on it";
+    const auto carriers = Carriers().size();
+    Draw(Line<ElementLineSegment>({40, 50}, {100, 50}));
+    EXPECT_EQ(Carriers().size(), carriers) << "a segment along it makes no new carrier";
 }
 
 TEST_F(GraphTest, RemovalAndReset)

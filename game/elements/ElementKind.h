@@ -29,6 +29,10 @@ enum class EltKind : std::uint16_t {
 class ElementKind {
 public:
     static bool Is(const ElementBase& e, EltKind kind) { return (Bits(e) & static_cast<std::uint16_t>(kind)) != 0; }
+    // The bits themselves, for lists that keep them beside their elements, and
+    // the test on bits so kept.
+    static std::uint16_t Of(const ElementBase& e) { return Bits(e); }
+    static bool Has(std::uint16_t bits, EltKind kind) { return (bits & static_cast<std::uint16_t>(kind)) != 0; }
     // Exactly the same class. Inline: the duplicate searches ask it of every
     // element and piece they pass.
     static bool SameClass(const ElementBase& a, const ElementBase& b)

@@ -87,11 +87,25 @@ bool ElementCargoBase::TestTargetOnNewElt(const ElementBase* elt)
 {
     // A new line asks this of every carrier, and most hold no goal piece: those
     // answer before the element is looked at.
-    if (std::none_of(m_LSubElt.begin(), m_LSubElt.end(),
-                     [](const std::shared_ptr<ElementBase>& piece) { return piece && piece->IsTarget(); })) {
+    if (!MayHoldGoalPiece()) {
         return false;
     }
     return TestTargetOnPieces(elt, 0, m_LSubElt.size());
+}
+
+bool ElementCargoBase::MayHoldGoalPiece() const
+{
+    const std::uint64_t writes = GoalWrites();
+    if (m_NoGoalAsOf == writes && m_NoGoalAppended == m_NbAppendedTarget) {
+        return false;
+    }
+    const bool any = std::any_of(m_LSubElt.begin(), m_LSubElt.end(),
+                                 [](const std::shared_ptr<ElementBase>& piece) { return piece && piece->IsTarget(); });
+    if (!any) {
+        m_NoGoalAsOf = writes;
+        m_NoGoalAppended = m_NbAppendedTarget;
+    }
+    return any;
 }
 
 bool ElementCargoBase::TestTargetOnPieces(const ElementBase* elt, std::size_t first, std::size_t last)

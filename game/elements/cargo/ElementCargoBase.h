@@ -8,6 +8,7 @@
 #include "game/elements/ElementEncode.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,11 @@ public:
     virtual bool TestTargetOnNewElt(const ElementBase* elt);
     // The same over the pieces first to last - 1 only.
     bool TestTargetOnPieces(const ElementBase* elt, std::size_t first, std::size_t last);
+    // Whether a piece may be a goal. A walk that finds none is remembered until a
+    // goal state is written anywhere (ElementBase::GoalWrites) or a goal line is
+    // appended: pieces that fill or split slots are made or cloned, which writes
+    // their state, so every new goal piece is seen.
+    bool MayHoldGoalPiece() const;
     virtual bool FindIfEltAlreadyExist(const ElementBase* elt, AcceptSnap mode) const;
     virtual std::optional<ElementList> ComputeEltToDraw_LL() { return std::nullopt; }
     virtual bool EltOwnToMe(const ElementBase* elt) const;
@@ -91,6 +97,11 @@ protected:
     // The number of entries of m_LSubElt that are slots.
     int SlotCount() const { return static_cast<int>(m_LSubElt.size()) - m_NbAppendedTarget; }
     int m_NbAppendedTarget = 0;
+
+private:
+    // GoalWrites() and the appended count when a walk last found no goal piece.
+    mutable std::uint64_t m_NoGoalAsOf = ~0ull;
+    mutable int m_NoGoalAppended = 0;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Elements
