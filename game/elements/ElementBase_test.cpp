@@ -69,6 +69,9 @@ TEST_F(ElementBaseTest, PickingColourOfIds)
         // ASCII before other text, and a byte that starts no character.
         {"Point\xC3\xA9", -1898886791, "97941DE8", {151, 148, 29}},
         {"a\xFF", 68540, "CBB01000", {203, 176, 16}},
+        // ASCII after other text counts as itself: these two ids differ in colour.
+        {"\xC3\xA9" "1", 7272, "86C10000", {134, 193, 0}},
+        {"\xC3\xA9" "2", 7273, "96C10000", {150, 193, 0}},
         // Long ASCII ids (a carrier's piece), and other text inside the first four bytes.
         {"ElementCargoLine12:Mirabon.Zovudedu.Core.Elements.ElementLineSegment34", 769225495, "71379DD2",
          {113, 55, 157}},

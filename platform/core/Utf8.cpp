@@ -33,6 +33,10 @@ std::uint32_t DecodeUtf8(std::string_view text, std::size_t& i)
     int length = 0;
     std::uint32_t cp = 0;
     std::uint32_t min = 0;
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
     if (b0 >= 0xC2 && b0 <= 0xDF) {
         length = 2;
         cp = b0 & 0x1F;
