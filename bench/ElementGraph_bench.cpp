@@ -15,6 +15,7 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/levels/LevelController.h"
+#include "platform/engine/World.h"
 
 #include <benchmark/benchmark.h>
 
@@ -161,6 +162,9 @@ void BuildBoard(benchmark::State& state, bool mixed)
         elements = static_cast<double>(graph.GetFullElements(true).size());
         level->actionManager->Clear();
         level.reset();
+        // The game runs frames between two boards, which drop the old board's
+        // objects: without one, the world grows with every board built here.
+        Platform::Engine::World::Instance().EndOfFrame();
         state.ResumeTiming();
     }
     Mirabon::Zovudedu::Skins::SkinManager::ResetInstance();
