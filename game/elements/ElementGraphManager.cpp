@@ -103,16 +103,11 @@ static_assert(kCarrierCells % kCarrierBlock == 0);
 // across.
 constexpr float kCarrierMargin = kNearCarrier * 1.5f + 0.5f;
 
-bool NearSupport(Vector2 p, const ElementCargoLine& cargo)
+// Whether p is within the nearness margin of the line through a along d, whose
+// squared length is length2: the distance without its square root. A line of
+// no length is near everything.
+bool WithinNearCarrier(Vector2 p, Vector2 a, Vector2 d, float length2)
 {
-    const auto& support = cargo.m_LineSupport;
-    if (!support) {
-        return true;
-    }
-    // The distance to the line without its square root.
-    const Vector2 a = support->m_P1;
-    const Vector2 d = support->m_P2 - a;
-    const float length2 = d.x * d.x + d.y * d.y;
     if (length2 == 0.0f) {
         return true;
     }
@@ -120,22 +115,40 @@ bool NearSupport(Vector2 p, const ElementCargoLine& cargo)
     return cross * cross <= kNearCarrier * kNearCarrier * length2;
 }
 
-// Whether a carrier line can hold, or hold the same place as, the element: a
-// point or a segment (not a goal) only when it lies near its support. Half-lines
-// and lines compare by direction, so they always go on, as other kinds do.
+bool NearSupport(Vector2 p, const ElementCargoLine& cargo)
+{
+    const auto& support = cargo.m_LineSupport;
+    if (!support) {
+        return true;
+    }
+    const Vector2 a = support->m_P1;
+    const Vector2 d = support->m_P2 - a;
+    return WithinNearCarrier(p, a, d, d.x * d.x + d.y * d.y);
+}
+
+// A carrier line can hold, or hold the same place as, a point or a segment (not
+// a goal) only when it lies near its support: the place that must lie near.
+// Half-lines and lines compare by direction, so they always go on, as other
+// kinds do: no place.
+const Vector2* ConcernPlace(const ElementBase& elt)
+{
+    if (ElementKind::Is(elt, EltKind::Point)) {
+        return &static_cast<const ElementPoint&>(elt).m_Pos;
+    }
+    if (ElementKind::Is(elt, EltKind::Segment) && !elt.IsTarget()) {
+        return &static_cast<const ElementLineBase&>(elt).m_P1;
+    }
+    return nullptr;
+}
+
+// Whether a carrier line can hold, or hold the same place as, the element.
 bool MayConcern(const ElementBase& cargo, const ElementBase& elt)
 {
     if (!ElementKind::Is(cargo, EltKind::CargoLine)) {
         return true;
     }
-    const auto& line = static_cast<const ElementCargoLine&>(cargo);
-    if (ElementKind::Is(elt, EltKind::Point)) {
-        return NearSupport(static_cast<const ElementPoint&>(elt).m_Pos, line);
-    }
-    if (ElementKind::Is(elt, EltKind::Segment) && !elt.IsTarget()) {
-        return NearSupport(static_cast<const ElementLineBase&>(elt).m_P1, line);
-    }
-    return true;
+    const Vector2* place = ConcernPlace(elt);
+    return place == nullptr || NearSupport(*place, static_cast<const ElementCargoLine&>(cargo));
 }
 
 // A box holding every place the same place as the position, with room for
@@ -249,17 +262,11 @@ void ElementGraphManager::GiveNextID(ElementBase& elt)
         m_IdPrefixes.push_back({type, static_cast<std::uint32_t>(ElementBase::GetHashFromStr(name)), ascii});
         prefix = std::prev(m_IdPrefixes.end());
     }
-    // The name and the count's digits, written once into storage of their size.
-    char digits[16];
-    const char* digitsEnd = std::to_chars(digits, digits + sizeof digits, idCount).ptr;
-    const std::string_view count(digits, static_cast<std::size_t>(digitsEnd - digits));
-    std::string id;
-    id.reserve(name.size() + count.size());
-    id.append(name).append(count);
+    std::string id = NumberedId({name}, idCount);
     const std::string previous = std::move(elt.m_ID);
     if (prefix->ascii) {
         // Each ASCII byte is one unit: the digits go on from the name's hash.
-        const std::int32_t hash = ElementBase::GetHashFromStr(count, prefix->hash);
+        const std::int32_t hash = ElementBase::GetHashFromStr(std::string_view(id).substr(name.size()), prefix->hash);
         elt.SetID(std::move(id), hash);
     } else {
         elt.SetID(std::move(id));
@@ -1932,7 +1939,6 @@ void ElementGraphManager::KeepNonPoint(ElementBase* e) const
             const Vector2 a = support->m_P1;
             const Vector2 d = support->m_P2 - a;
             kept = {a.x, a.y, d.x, d.y, d.x * d.x + d.y * d.y, false};
-            kept.any = kept.length2 == 0.0f;
         }
     }
     m_NonPointSupports.push_back(kept);
@@ -1940,20 +1946,12 @@ void ElementGraphManager::KeepNonPoint(ElementBase* e) const
 
 bool ElementGraphManager::MayConcernAt(std::size_t position, const ElementBase& elt) const
 {
-    Vector2 p;
-    if (ElementKind::Is(elt, EltKind::Point)) {
-        p = static_cast<const ElementPoint&>(elt).m_Pos;
-    } else if (ElementKind::Is(elt, EltKind::Segment) && !elt.IsTarget()) {
-        p = static_cast<const ElementLineBase&>(elt).m_P1;
-    } else {
+    const Vector2* place = ConcernPlace(elt);
+    if (place == nullptr) {
         return true;
     }
     const SupportLine& s = m_NonPointSupports[position];
-    if (s.any) {
-        return true;
-    }
-    const float cross = (p.y - s.ay) * s.dx - (p.x - s.ax) * s.dy;
-    return cross * cross <= kNearCarrier * kNearCarrier * s.length2;
+    return s.any || WithinNearCarrier(*place, {s.ax, s.ay}, {s.dx, s.dy}, s.length2);
 }
 
 bool ElementGraphManager::NonCarriersGoalFree() const

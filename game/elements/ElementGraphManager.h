@@ -470,7 +470,7 @@ private:
     mutable std::vector<ElementBase*> m_NonPoints;
     mutable std::vector<std::uint16_t> m_NonPointKinds;
     // Beside m_NonPoints: a carrier line's support as the nearness test reads it
-    // (first point, direction, squared length; `any` when every place is near),
+    // (first point, direction, squared length; `any` without a support line),
     // so that offers and duplicate searches rule out far carriers without
     // reading them or their support line. A carrier keeps its support in the graph.
     struct SupportLine {
