@@ -67,16 +67,7 @@ void ActionSerie::Abort()
     ActionBase::Abort();
 }
 
-void ActionSerie::AddAction(const std::shared_ptr<ActionBase>& action)
-{
-    if (!action) {
-        return;
-    }
-    actions.push_back(action);
-    ++actionCount;
-}
-
-void ActionSerie::AddAction(std::shared_ptr<ActionBase>&& action)
+void ActionSerie::AddAction(std::shared_ptr<ActionBase> action)
 {
     if (!action) {
         return;

@@ -22,8 +22,8 @@ public:
     void Abort() override;
 
     // A child added while the sequence runs runs after the others. A null child is ignored.
-    void AddAction(const std::shared_ptr<ActionBase>& action);
-    void AddAction(std::shared_ptr<ActionBase>&& action);
+    // Taken by value: a child handed over is moved in, a held one copied.
+    void AddAction(std::shared_ptr<ActionBase> action);
     void RemoveAllAction();
     // When the current child is taken out, the sequence finishes at its next step.
     void RemoveLastAction();
