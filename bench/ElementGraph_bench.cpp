@@ -135,6 +135,7 @@ void BuildBoard(benchmark::State& state, bool mixed)
     double points = 0;
     double elements = 0;
     double seconds = 0;
+    double fastest = 1e9;
     int runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -154,7 +155,9 @@ void BuildBoard(benchmark::State& state, bool mixed)
         for (const auto& e : made) {
             benchmark::DoNotOptimize(graph.AddElt(e));
         }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds += took;
+        fastest = std::min(fastest, took);
         ++runs;
 
         state.PauseTiming();
@@ -174,6 +177,9 @@ void BuildBoard(benchmark::State& state, bool mixed)
     state.counters["elements"] = elements;
     state.counters["pairwise_us"] = pairwise * 1e6;
     state.counters["x_pairwise"] = board / pairwise;
+    // Both at their best: the pairwise loop is timed so, and the machine's noise
+    // only ever adds time.
+    state.counters["x_pairwise_best"] = runs > 0 ? fastest / pairwise : 0.0;
 }
 
 void BM_AddSegmentStrokes(benchmark::State& state)
