@@ -52,6 +52,8 @@ std::optional<std::vector<const ElementBase*>> LinesBesidePieces(const Elements:
                                                                  const Elements::ElementCargoLine& cargo)
 {
     const auto& held = graph.NonPoints();
+    // Kinds are read beside the list: most of the others are circles, left unread.
+    const auto& kinds = graph.NonPointKinds();
     const auto* others = graph.NonCarrierPositions();
     if (others == nullptr) {
         return std::nullopt;
@@ -60,10 +62,10 @@ std::optional<std::vector<const ElementBase*>> LinesBesidePieces(const Elements:
     const auto& support = cargo.m_LineSupport;
     std::vector<const ElementBase*> lines;
     for (const std::uint32_t i : *others) {
-        const ElementBase& e = *held[i];
-        if (!ElementKind::Is(e, EltKind::LineBase)) {
+        if (!ElementKind::Has(kinds[i], EltKind::LineBase)) {
             continue;
         }
+        const ElementBase& e = *held[i];
         const auto& line = static_cast<const Elements::ElementLineBase&>(e);
         if (!support || Platform::Core::Vector2::Distance(support->m_P1, support->m_P2) == 0.0f ||
             (Elements::ElementFunction::LineTouchPnt(line.m_P1, support->m_P1, support->m_P2, reach) &&
