@@ -22,8 +22,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace {
@@ -94,8 +94,12 @@ TEST_F(CircleAreaLengthTest, CircleOutlineIsBitForBitTheDegreeWalkFromItsFirstPo
         Vector2 center;
         Vector2 first;
     } cases[] = {
-        {{0, 0}, {3, 4}},          {{512.25f, 383.5f}, {700.125f, 90.75f}}, {{-40, 12}, {-40, 11}},
-        {{1e4f, -2e4f}, {1e4f + 3.5f, -2e4f - 0.25f}}, {{7, 7}, {7, 7}},   {{100, 200}, {-900, 200}},
+        {{0, 0}, {3, 4}},
+        {{512.25f, 383.5f}, {700.125f, 90.75f}},
+        {{-40, 12}, {-40, 11}},
+        {{1e4f, -2e4f}, {1e4f + 3.5f, -2e4f - 0.25f}},
+        {{7, 7}, {7, 7}}, // no radius
+        {{100, 200}, {-900, 200}},
     };
     for (const auto& c : cases) {
         auto circle = ElementBase::Make<ElementCircle>(c.center, c.first, State::Constructed);
