@@ -52,6 +52,8 @@ std::optional<std::vector<const ElementBase*>> LinesBesidePieces(const Elements:
                                                                  const Elements::ElementCargoLine& cargo)
 {
     const auto& held = graph.NonPoints();
+    // Kinds are read beside the list: most of the others are circles, left unread.
+    const auto& kinds = graph.NonPointKinds();
     const auto* others = graph.NonCarrierPositions();
     if (others == nullptr) {
         return std::nullopt;
@@ -60,10 +62,10 @@ std::optional<std::vector<const ElementBase*>> LinesBesidePieces(const Elements:
     const auto& support = cargo.m_LineSupport;
     std::vector<const ElementBase*> lines;
     for (const std::uint32_t i : *others) {
-        const ElementBase& e = *held[i];
-        if (!ElementKind::Is(e, EltKind::LineBase)) {
+        if (!ElementKind::Has(kinds[i], EltKind::LineBase)) {
             continue;
         }
+        const ElementBase& e = *held[i];
         const auto& line = static_cast<const Elements::ElementLineBase&>(e);
         if (!support || Platform::Core::Vector2::Distance(support->m_P1, support->m_P2) == 0.0f ||
             (Elements::ElementFunction::LineTouchPnt(line.m_P1, support->m_P1, support->m_P2, reach) &&
@@ -179,19 +181,20 @@ std::shared_ptr<Actions::ActionBase> AnimationManager::GenerateAction_LL(const E
         }
     }
     auto serie = std::make_shared<Actions::ActionSerie>();
-    const auto drawOn = [this, &id](ElementPtr target, const ElementPtr* held, float seconds, bool forward,
-                                    bool particles, bool grouped) {
+    // Appends one draw-on to the sequence.
+    const auto drawOn = [this, &id, &serie](const ElementPtr& target, const ElementPtr* held, float seconds,
+                                            bool forward, bool particles, bool grouped) {
         // A grouped draw-on reads the planner's own list object.
         auto list = grouped ? points : nullptr;
         auto action = held != nullptr
-                          ? std::make_shared<Actions::ActionDrawLine3>(levelController, std::move(target), *held,
-                                                                       seconds, forward, particles, std::move(list))
-                          : std::make_shared<Actions::ActionDrawLine3>(levelController, std::move(target), seconds,
-                                                                       forward, particles, std::move(list));
+                          ? std::make_shared<Actions::ActionDrawLine3>(levelController, target, *held, seconds,
+                                                                       forward, particles, std::move(list))
+                          : std::make_shared<Actions::ActionDrawLine3>(levelController, target, seconds, forward,
+                                                                       particles, std::move(list));
         if (grouped) {
             action->m_FrameID = id;
         }
-        return action;
+        serie->AddAction(std::move(action));
     };
 
     if (straight) {
@@ -214,8 +217,8 @@ std::shared_ptr<Actions::ActionBase> AnimationManager::GenerateAction_LL(const E
                 const Vector2 dir = piece.m_P2 - piece.m_P1;
                 const bool forward = dir.x * along.x + dir.y * along.y > 0.0f;
                 const bool first = beside && !AnyAtPlace(*beside, piece);
-                serie->AddAction(drawOn(slot, first ? &slot : nullptr, PieceSeconds(piece.m_P1, piece.m_P2, Speed),
-                                        forward, particles, true));
+                drawOn(slot, first ? &slot : nullptr, PieceSeconds(piece.m_P1, piece.m_P2, Speed), forward,
+                       particles, true);
             }
         } else {
             const float seconds = PieceSeconds(line.m_P1, line.m_P2, Speed);
@@ -225,13 +228,12 @@ std::shared_ptr<Actions::ActionBase> AnimationManager::GenerateAction_LL(const E
                 line.m_P2 = line.m_P2 + (line.m_P2 - line.m_P1).normalized() * HalfLineReach;
             }
             // Once reached out, the half-line is at another place than the one searched.
-            serie->AddAction(drawOn(element, reaches || graph == nullptr ? nullptr : &same, seconds, forward,
-                                    particles, false));
+            drawOn(element, reaches || graph == nullptr ? nullptr : &same, seconds, forward, particles, false);
         }
     } else if (element && ElementKind::Is(*element, EltKind::Circle)) {
         // The graph is not changed after the search above.
-        serie->AddAction(drawOn(element, graph != nullptr ? &same : nullptr, CircleSeconds, InputRuleManager::forward,
-                                SkinWantsParticles(*element), true));
+        drawOn(element, graph != nullptr ? &same : nullptr, CircleSeconds, InputRuleManager::forward,
+               SkinWantsParticles(*element), true);
     }
 
     auto closing = std::make_shared<Actions::ActionDelegate>();

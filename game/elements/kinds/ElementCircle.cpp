@@ -16,6 +16,24 @@ namespace Mirabon::Zovudedu::Core::Elements {
 
 using Platform::Core::Vector2;
 
+namespace {
+// The outline's turns from its first point, one degree apart, the step added up
+// in single precision: that gives the 361st a full turn after the first. They are
+// the same for every circle, so they are added up once.
+const std::vector<float>& OutlineTurns()
+{
+    static const std::vector<float> turns = [] {
+        std::vector<float> t;
+        t.reserve(361);
+        for (float a = 0.0f; a < 6.2831855f; a += 0.017453292f) {
+            t.push_back(a);
+        }
+        return t;
+    }();
+    return turns;
+}
+} // namespace
+
 ElementCircle::ElementCircle(Vector2 center, Vector2 pntOnCircle, State state)
     : m_Center(center), m_FirstPntOnCircle(pntOnCircle), m_Radius(Vector2::Distance(center, pntOnCircle))
 {
@@ -84,12 +102,12 @@ std::optional<std::vector<Vector2>> ElementCircle::GetPntShape() const
 {
     const Vector2 first = m_FirstPntOnCircle - m_Center;
     const float start = std::atan2(first.y, first.x);
-    std::vector<Vector2> points;
-    points.reserve(361);
-    // The step is added up in single precision: that gives the 361st point, a
-    // full turn after the first.
-    for (float a = 0.0f; a < 6.2831855f; a += 0.017453292f) {
-        points.push_back(m_Center + Vector2(std::cos(start + a), std::sin(start + a)) * m_Radius);
+    const std::vector<float>& turns = OutlineTurns();
+    std::vector<Vector2> points(turns.size());
+    Vector2* out = points.data();
+    for (const float a : turns) {
+        const float t = start + a;
+        *out++ = m_Center + Vector2(std::cos(t), std::sin(t)) * m_Radius;
     }
     return points;
 }

@@ -21,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace {
@@ -82,6 +84,39 @@ TEST_F(CircleAreaLengthTest, CircleOutlineHas361PointsFromItsFirstPoint)
     EXPECT_FLOAT_EQ(noRadius->m_Radius, 0.0f);
     EXPECT_EQ(noRadius->m_State, State::Starter);
     EXPECT_EQ(noRadius->m_ID, "NA");
+}
+
+TEST_F(CircleAreaLengthTest, CircleOutlineIsBitForBitTheDegreeWalkFromItsFirstPoint)
+{
+    // The draw-on's sparkle follows these floats: every point is the walk of one
+    // degree steps added up in single precision from the first point's angle.
+    const struct {
+        Vector2 center;
+        Vector2 first;
+    } cases[] = {
+        {{0, 0}, {3, 4}},
+        {{512.25f, 383.5f}, {700.125f, 90.75f}},
+        {{-40, 12}, {-40, 11}},
+        {{1e4f, -2e4f}, {1e4f + 3.5f, -2e4f - 0.25f}},
+        {{7, 7}, {7, 7}}, // no radius
+        {{100, 200}, {-900, 200}},
+    };
+    for (const auto& c : cases) {
+        auto circle = ElementBase::Make<ElementCircle>(c.center, c.first, State::Constructed);
+        const Vector2 first = circle->m_FirstPntOnCircle - circle->m_Center;
+        const float start = std::atan2(first.y, first.x);
+        std::vector<Vector2> expected;
+        for (float a = 0.0f; a < 6.2831855f; a += 0.017453292f) {
+            expected.push_back(circle->m_Center +
+                               Vector2(std::cos(start + a), std::sin(start + a)) * circle->m_Radius);
+        }
+        const auto points = circle->GetPntShape().value();
+        ASSERT_EQ(points.size(), expected.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(points[i]), std::bit_cast<std::uint64_t>(expected[i]))
+                << "point " << i << " of the circle at " << c.center.x << ", " << c.center.y;
+        }
+    }
 }
 
 TEST_F(CircleAreaLengthTest, CircleSamePlaceTouchAndSnap)

@@ -85,6 +85,8 @@ std::vector<Vector2> ElementLine::GetPntShapeLL(Vector2 P1, Vector2 P2)
         return points;
     }
     const long maxSteps = static_cast<long>(span) + 2;
+    // From a first point on the board: a step or two onto it, then steps of five across.
+    points.reserve(static_cast<std::size_t>(screen.size().magnitude() / 5.0f) + 4);
 
     Vector2 p = P1;
     for (long k = 0; k < maxSteps && inside(p); ++k) {

@@ -32,30 +32,26 @@ using EltState = Core::Elements::ElementBase::State;
 using AcceptSnap = Core::Display::SnapManager::AcceptSnap;
 
 ActionDrawLine3::ActionDrawLine3(ElementPtr elt, float timeLength, bool forward, bool drawParticle, PointList points)
-    : ActionDrawLine3(Core::Levels::LevelController::instance, std::move(elt), timeLength, forward, drawParticle,
+    : ActionDrawLine3(Core::Levels::LevelController::instance, elt, timeLength, forward, drawParticle,
                       std::move(points))
 {
 }
 
-ActionDrawLine3::ActionDrawLine3(Core::Levels::LevelController* owner, ElementPtr elt, float timeLength, bool forward,
-                                 bool drawParticle, PointList points)
+ActionDrawLine3::ActionDrawLine3(Core::Levels::LevelController* owner, const ElementPtr& elt, float timeLength,
+                                 bool forward, bool drawParticle, PointList points)
     : ActionDrawLine3(owner, elt, HeldAtPlace(owner, elt), timeLength, forward, drawParticle, std::move(points))
 {
 }
 
-ActionDrawLine3::ActionDrawLine3(Core::Levels::LevelController* owner, ElementPtr elt, ElementPtr held,
+ActionDrawLine3::ActionDrawLine3(Core::Levels::LevelController* owner, const ElementPtr& elt, const ElementPtr& held,
                                  float timeLength, bool forward, bool drawParticle, PointList points)
-    : m_DrawParticle(drawParticle), element(std::move(elt)), m_forward(forward),
+    : m_DrawParticle(drawParticle), element(elt && held ? held : elt), m_forward(forward),
       m_LPnt(points ? std::move(points) : std::make_shared<std::vector<Vector2>>()), m_TimeLength(timeLength),
       board(owner)
 {
-    if (element) {
-        element->m_DrawElt = false;
-        if (held) {
-            element = std::move(held);
-        } else {
-            m_DrawElt = true;
-        }
+    if (elt) {
+        elt->m_DrawElt = false;
+        m_DrawElt = !held;
     }
     if (element && element->m_SkinBase) {
         element->m_SkinBase->m_PercentVisible = 0.0f;

@@ -36,13 +36,13 @@ public:
     ActionDrawLine3(ElementPtr elt, float timeLength, bool forward, bool drawParticle, PointList points);
     // On the given board (its graph, snapper, planner, wallet and main timeline);
     // the board outlives its timeline's actions.
-    ActionDrawLine3(Core::Levels::LevelController* board, ElementPtr elt, float timeLength, bool forward,
+    ActionDrawLine3(Core::Levels::LevelController* board, const ElementPtr& elt, float timeLength, bool forward,
                     bool drawParticle, PointList points);
     // The same with what the board's graph holds first at the element's place, of
     // its class, already found by the caller: drawn in its stead; none, the
     // element itself is drawn by the effect.
-    ActionDrawLine3(Core::Levels::LevelController* board, ElementPtr elt, ElementPtr held, float timeLength,
-                    bool forward, bool drawParticle, PointList points);
+    ActionDrawLine3(Core::Levels::LevelController* board, const ElementPtr& elt, const ElementPtr& held,
+                    float timeLength, bool forward, bool drawParticle, PointList points);
 
     void StartAction() override;
     bool Update_LL() override;
