@@ -123,8 +123,8 @@ private:
     void PointsAround(Vector2 pos, int& from, int& to) const;
     // The same for a finite order of points known in order.
     void PointsAroundOrder(float order, int& from, int& to) const;
-    // The invariants of the slots around one slot only, and the slot count.
-    void VerifySlotsNear(int slot) const;
+    // The invariants of the slots begin to end - 1 only, and the slot count.
+    void VerifySlots(int begin, int end) const;
     // The next piece id of this carrier, written into id; id may be the piece's own.
     void WritePieceID(const ElementBase& piece, std::string& id);
     void CreateSubElt(int slot, State state);
