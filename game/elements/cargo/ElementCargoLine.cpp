@@ -542,20 +542,6 @@ std::optional<ElementBase::ElementList> ElementCargoLine::GetLEltFromPos(Vector2
 
 // --- adding and removing --------------------------------------------------------
 
-bool ElementCargoLine::AddElt(const std::shared_ptr<ElementBase>& elt)
-{
-    if (!elt) {
-        return false;
-    }
-    if (ElementKind::Is(*elt, EltKind::PointKind)) {
-        return AddEltPnt(std::static_pointer_cast<ElementPoint>(elt));
-    }
-    if (ElementKind::Is(*elt, EltKind::LineBase)) {
-        return AddEltLineBase(std::static_pointer_cast<ElementLineBase>(elt));
-    }
-    return false;
-}
-
 void ElementCargoLine::WritePieceID(const ElementBase& piece, std::string& id)
 {
     // Every split of a piece names its new half here, into the piece's own id
@@ -567,11 +553,13 @@ void ElementCargoLine::WritePieceID(const ElementBase& piece, std::string& id)
     ++m_IDCount;
 }
 
-bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
+template <class Owner>
+bool ElementCargoLine::AddPointOf(const Owner& owner)
 {
-    if (!point || !m_LineSupport) {
+    if (!owner || !m_LineSupport) {
         return false;
     }
+    const ElementPoint* const point = static_cast<const ElementPoint*>(owner.get());
     const float order = ComputePointOrder(point->m_Pos);
     const bool ordered = std::isfinite(order) && PointsInOrder();
     // A plain point on known ordered points is looked up once: the points at its
@@ -593,7 +581,7 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
         windowed = true;
     } else {
         around = m_Orders.begin();
-        if (ContainElt(point.get())) {
+        if (ContainElt(point)) {
             return true;
         }
     }
@@ -625,7 +613,7 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
     if (k < 1 || k - 1 >= SlotCount()) {
         return false;
     }
-    m_LPont.insert(m_LPont.begin() + k, point);
+    m_LPont.insert(m_LPont.begin() + k, std::static_pointer_cast<ElementPoint>(owner));
     if (ordered) {
         m_Orders.insert(m_Orders.begin() + k, order);
         KeepOrderKnown();
@@ -686,8 +674,10 @@ void ElementCargoLine::CompleteSubElt(int slot)
     }
 }
 
-bool ElementCargoLine::AddEltLineBase(const std::shared_ptr<ElementLineBase>& line)
+template <class Owner>
+bool ElementCargoLine::AddLineOf(const Owner& owner)
 {
+    const ElementLineBase* const line = static_cast<const ElementLineBase*>(owner.get());
     int I1 = 0;
     int I2 = 0;
     bool invert = false;
@@ -703,10 +693,36 @@ bool ElementCargoLine::AddEltLineBase(const std::shared_ptr<ElementLineBase>& li
         // The pieces stand for the element; it is not kept itself.
         return false;
     }
-    if (line->IsTarget() && EltOwnToMe(line.get())) {
-        m_LSubElt.push_back(line);
+    if (line->IsTarget() && EltOwnToMe(line)) {
+        m_LSubElt.push_back(owner);
         ++m_NbAppendedTarget;
         return true;
+    }
+    return false;
+}
+
+bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
+{
+    return AddPointOf(point);
+}
+
+bool ElementCargoLine::AddEltLineBase(const std::shared_ptr<ElementLineBase>& line)
+{
+    return line ? AddLineOf(line) : false;
+}
+
+bool ElementCargoLine::AddElt(const std::shared_ptr<ElementBase>& elt)
+{
+    if (!elt) {
+        return false;
+    }
+    // The element is read through its own pointer: it is shared again only
+    // when a list keeps it.
+    if (ElementKind::Is(*elt, EltKind::PointKind)) {
+        return AddPointOf(elt);
+    }
+    if (ElementKind::Is(*elt, EltKind::LineBase)) {
+        return AddLineOf(elt);
     }
     return false;
 }

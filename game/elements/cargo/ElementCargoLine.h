@@ -127,6 +127,12 @@ private:
     void VerifySlots(int begin, int end) const;
     // The next piece id of this carrier, written into id; id may be the piece's own.
     void WritePieceID(const ElementBase& piece, std::string& id);
+    // AddEltPnt and AddEltLineBase on a shared pointer of either static type,
+    // to the kind that they take.
+    template <class Owner>
+    bool AddPointOf(const Owner& owner);
+    template <class Owner>
+    bool AddLineOf(const Owner& owner);
     void CreateSubElt(int slot, State state);
     void CompleteSubElt(int slot);
     // Detaches a piece's skin and empties its slot.
