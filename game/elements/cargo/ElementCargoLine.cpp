@@ -161,10 +161,13 @@ void ElementCargoLine::SlotsNear(Vector2 low, Vector2 high, int& first, int& las
     }
     const Vector2 end = GetExtremPnt1();
     const Vector2 nearest{std::clamp(end.x, low.x, high.x), std::clamp(end.y, low.y, high.y)};
-    float farthest = 0.0f;
+    // The square root is monotonic: the farthest corner's distance is the root of
+    // the largest square, taken once.
+    float farthestSquare = 0.0f;
     for (const Vector2 corner : {low, high, Vector2{low.x, high.y}, Vector2{high.x, low.y}}) {
-        farthest = std::max(farthest, Vector2::Distance(end, corner));
+        farthestSquare = std::max(farthestSquare, (end - corner).sqrMagnitude());
     }
+    const float farthest = std::sqrt(farthestSquare);
     // The slack covers the points' distance from the support line, a piece's ends
     // as far as the same-place distance from its points, and rounding.
     const float from = Vector2::Distance(end, nearest) - 2.5f;
@@ -176,7 +179,9 @@ void ElementCargoLine::SlotsNear(Vector2 low, Vector2 high, int& first, int& las
     // near point is beyond it.
     if (PointsInOrder()) {
         const auto begin = std::partition_point(m_Orders.begin() + 1, m_Orders.end(), [&](float o) { return o < from; });
-        const auto stop = std::partition_point(m_Orders.begin(), m_Orders.end() - 1, [&](float o) { return o <= to; });
+        // The points before begin are nearer than from, so not beyond to either.
+        const auto stop =
+            std::partition_point(std::min(begin, m_Orders.end() - 1), m_Orders.end() - 1, [&](float o) { return o <= to; });
         first = static_cast<int>(begin - m_Orders.begin()) - 1;
         last = std::max(first, static_cast<int>(stop - m_Orders.begin()));
         return;
@@ -537,20 +542,6 @@ std::optional<ElementBase::ElementList> ElementCargoLine::GetLEltFromPos(Vector2
 
 // --- adding and removing --------------------------------------------------------
 
-bool ElementCargoLine::AddElt(const std::shared_ptr<ElementBase>& elt)
-{
-    if (!elt) {
-        return false;
-    }
-    if (ElementKind::Is(*elt, EltKind::PointKind)) {
-        return AddEltPnt(std::static_pointer_cast<ElementPoint>(elt));
-    }
-    if (ElementKind::Is(*elt, EltKind::LineBase)) {
-        return AddEltLineBase(std::static_pointer_cast<ElementLineBase>(elt));
-    }
-    return false;
-}
-
 void ElementCargoLine::WritePieceID(const ElementBase& piece, std::string& id)
 {
     // Every split of a piece names its new half here, into the piece's own id
@@ -562,16 +553,20 @@ void ElementCargoLine::WritePieceID(const ElementBase& piece, std::string& id)
     ++m_IDCount;
 }
 
-bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
+template <class Owner>
+bool ElementCargoLine::AddPointOf(const Owner& owner)
 {
-    if (!point || !m_LineSupport) {
+    if (!owner || !m_LineSupport) {
         return false;
     }
+    const ElementPoint* const point = static_cast<const ElementPoint*>(owner.get());
     const float order = ComputePointOrder(point->m_Pos);
     const bool ordered = std::isfinite(order) && PointsInOrder();
     // A plain point on known ordered points is looked up once: the points at its
     // place lie in its window, and its slot is found from the window's start.
     auto around = m_Orders.end();
+    bool windowed = false;
+    auto beyond = m_Orders.end();
     if (ordered && point->IsExactly<ElementPoint>()) {
         int from = 0;
         int to = 0;
@@ -582,9 +577,11 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
             }
         }
         around = m_Orders.begin() + from;
+        beyond = m_Orders.begin() + to;
+        windowed = true;
     } else {
         around = m_Orders.begin();
-        if (ContainElt(point.get())) {
+        if (ContainElt(point)) {
             return true;
         }
     }
@@ -593,8 +590,17 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
     }
     int k = -1;
     if (ordered) {
-        // The first point farther from the world end; none before the window is.
-        const auto after = std::partition_point(around, m_Orders.end(), [&](float o) { return o <= order; });
+        // The first point farther from the world end. None before the window is,
+        // and every point after it lies beyond the order's reach: the window's
+        // few points are walked, not searched again.
+        auto after = around;
+        if (windowed) {
+            while (after != beyond && *after <= order) {
+                ++after;
+            }
+        } else {
+            after = std::partition_point(around, m_Orders.end(), [&](float o) { return o <= order; });
+        }
         k = after == m_Orders.end() ? -1 : static_cast<int>(after - m_Orders.begin());
     } else {
         for (int i = 0; i < static_cast<int>(m_LPont.size()); ++i) {
@@ -607,7 +613,7 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
     if (k < 1 || k - 1 >= SlotCount()) {
         return false;
     }
-    m_LPont.insert(m_LPont.begin() + k, point);
+    m_LPont.insert(m_LPont.begin() + k, std::static_pointer_cast<ElementPoint>(owner));
     if (ordered) {
         m_Orders.insert(m_Orders.begin() + k, order);
         KeepOrderKnown();
@@ -646,8 +652,9 @@ bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
         }
         m_LSubElt.insert(m_LSubElt.begin() + s, std::move(clone));
     }
-    // Only the slots beside the new point changed.
-    VerifySlotsNear(s);
+    // Only the two slots beside the new point changed: slot s - 1 keeps its piece
+    // and both its points.
+    VerifySlots(s, s + 2);
     return true;
 }
 
@@ -667,8 +674,10 @@ void ElementCargoLine::CompleteSubElt(int slot)
     }
 }
 
-bool ElementCargoLine::AddEltLineBase(const std::shared_ptr<ElementLineBase>& line)
+template <class Owner>
+bool ElementCargoLine::AddLineOf(const Owner& owner)
 {
+    const ElementLineBase* const line = static_cast<const ElementLineBase*>(owner.get());
     int I1 = 0;
     int I2 = 0;
     bool invert = false;
@@ -684,10 +693,36 @@ bool ElementCargoLine::AddEltLineBase(const std::shared_ptr<ElementLineBase>& li
         // The pieces stand for the element; it is not kept itself.
         return false;
     }
-    if (line->IsTarget() && EltOwnToMe(line.get())) {
-        m_LSubElt.push_back(line);
+    if (line->IsTarget() && EltOwnToMe(line)) {
+        m_LSubElt.push_back(owner);
         ++m_NbAppendedTarget;
         return true;
+    }
+    return false;
+}
+
+bool ElementCargoLine::AddEltPnt(const std::shared_ptr<ElementPoint>& point)
+{
+    return AddPointOf(point);
+}
+
+bool ElementCargoLine::AddEltLineBase(const std::shared_ptr<ElementLineBase>& line)
+{
+    return line ? AddLineOf(line) : false;
+}
+
+bool ElementCargoLine::AddElt(const std::shared_ptr<ElementBase>& elt)
+{
+    if (!elt) {
+        return false;
+    }
+    // The element is read through its own pointer: it is shared again only
+    // when a list keeps it.
+    if (ElementKind::Is(*elt, EltKind::PointKind)) {
+        return AddPointOf(elt);
+    }
+    if (ElementKind::Is(*elt, EltKind::LineBase)) {
+        return AddLineOf(elt);
     }
     return false;
 }
@@ -762,10 +797,10 @@ bool ElementCargoLine::RemoveEltLineBase(const ElementLineBase& line)
 
 void ElementCargoLine::VerifyCargo() const
 {
-    VerifySlotsNear(-1);
+    VerifySlots(0, SlotCount());
 }
 
-void ElementCargoLine::VerifySlotsNear(int slot) const
+void ElementCargoLine::VerifySlots(int begin, int end) const
 {
     if (m_LPont.empty() && m_LSubElt.empty() && !m_LineSupport) {
         return;
@@ -774,10 +809,7 @@ void ElementCargoLine::VerifySlotsNear(int slot) const
     if (static_cast<int>(m_LPont.size()) != slots + 1) {
         Log("Error Cargo ");
     }
-    // Every slot, or those beside the one given.
-    const int begin = slot < 0 ? 0 : std::max(0, slot - 1);
-    const int end = slot < 0 ? slots : slot + 2;
-    for (int i = begin; i < end && i + 1 < slots && i + 1 < static_cast<int>(m_LPont.size()); ++i) {
+    for (int i = std::max(0, begin); i < end && i + 1 < slots && i + 1 < static_cast<int>(m_LPont.size()); ++i) {
         if (!m_LSubElt[i] || !ElementKind::Is(*m_LSubElt[i], EltKind::LineBase)) {
             continue;
         }

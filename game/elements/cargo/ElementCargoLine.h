@@ -123,10 +123,16 @@ private:
     void PointsAround(Vector2 pos, int& from, int& to) const;
     // The same for a finite order of points known in order.
     void PointsAroundOrder(float order, int& from, int& to) const;
-    // The invariants of the slots around one slot only, and the slot count.
-    void VerifySlotsNear(int slot) const;
+    // The invariants of the slots begin to end - 1 only, and the slot count.
+    void VerifySlots(int begin, int end) const;
     // The next piece id of this carrier, written into id; id may be the piece's own.
     void WritePieceID(const ElementBase& piece, std::string& id);
+    // AddEltPnt and AddEltLineBase on a shared pointer of either static type,
+    // to the kind that they take.
+    template <class Owner>
+    bool AddPointOf(const Owner& owner);
+    template <class Owner>
+    bool AddLineOf(const Owner& owner);
     void CreateSubElt(int slot, State state);
     void CompleteSubElt(int slot);
     // Detaches a piece's skin and empties its slot.

@@ -342,8 +342,12 @@ TEST_F(CargoTest, TargetPiecesAreCompletedOnlyWhereTheNewLineCoversThem)
 
     // A target line that fits no interval but lies on the carrier follows the slots.
     auto lone = Carrier({0});
-    EXPECT_TRUE(lone->AddElt(Line<ElementLineSegment>({50, 0}, {60, 0}, State::Target)));
-    EXPECT_EQ(lone->m_LSubElt.size(), 3u);
+    const auto goal = Line<ElementLineSegment>({50, 0}, {60, 0}, State::Target);
+    EXPECT_TRUE(lone->AddElt(goal));
+    ASSERT_EQ(lone->m_LSubElt.size(), 3u);
+    EXPECT_EQ(lone->m_LSubElt[2], goal) << "the offered line itself, shared";
+    EXPECT_FALSE(lone->AddEltLineBase(nullptr));
+    EXPECT_FALSE(lone->AddEltPnt(nullptr));
     EXPECT_FALSE(lone->AddElt(Line<ElementLineSegment>({50, 5}, {60, 5}, State::Target)));
     EXPECT_FALSE(lone->AddElt(Line<ElementLineSegment>({50, 0}, {60, 0}))) << "not a target";
     LogCapture log;
