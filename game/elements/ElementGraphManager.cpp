@@ -172,8 +172,10 @@ bool Equal(Vector2 a, Vector2 b)
 
 Levels::LevelController* ElementGraphManager::Board() const
 {
-    if (const auto owner = m_Board.lock(); owner && *owner != nullptr && (*owner)->elementGraphManager.get() == this) {
-        return *owner;
+    // Whether the handle lives is read without taking a share of it (no atomic
+    // increment on every step of an insertion).
+    if (m_BoardHeld != nullptr && !m_Board.expired() && m_BoardHeld->elementGraphManager.get() == this) {
+        return m_BoardHeld;
     }
     // A graph that a caller put into the current board belongs to it too.
     auto* current = Levels::LevelController::instance;
@@ -293,9 +295,14 @@ bool ElementGraphManager::AddElt(const ElementPtr& eb, int _pass, const ElementL
 
 ElementGraphManager::PointPlace ElementGraphManager::PlainPointsAt(const ElementPoint& point) const
 {
+    return PlainPointsAt(point.m_Pos);
+}
+
+ElementGraphManager::PointPlace ElementGraphManager::PlainPointsAt(Vector2 pos) const
+{
     PointPlace place;
-    AnyPlainPointNear(point.m_Pos, [&point, &place](const ElementPoint& item) {
-        if (point.IsSamePlace(&item)) {
+    AnyPlainPointNear(pos, [pos, &place](const ElementPoint& item) {
+        if (ElementFunction::IsSamePlace(pos, item.m_Pos)) {
             (item.IsTarget() ? place.target : place.other) = true;
         }
         return place.target && place.other;
@@ -980,12 +987,14 @@ void ElementGraphManager::Intersection(const ElementPtr& elt, const ElementList&
         return;
     }
     auto* animator = Animator();
-    for (const auto& point : ElementGraphFunction::DetectIntersect(*this, elt, _filtre)) {
-        // What is at the new point's place is looked up once for the whole insertion.
-        const PointPlace at = PlainPointsAt(*point);
+    for (const Vector2 pos : ElementGraphFunction::Crossings(*this, elt, _filtre)) {
+        // What is at the new point's place is looked up once for the whole
+        // insertion; a place already held makes no point at all.
+        const PointPlace at = PlainPointsAt(pos);
         if (at.other) {
             continue;
         }
+        const auto point = ElementBase::Make<ElementPoint>(pos, State::Constructed);
         if (AddEltKnown(point, _pass + 1, ElementList{}, true, true, &at)) {
             if (animator != nullptr) {
                 animator->AddPnt(point->m_Pos);
@@ -1525,7 +1534,7 @@ void ElementGraphManager::RefreshIdMap() const
     }
 }
 
-bool ElementGraphManager::PointIndexUsable() const
+bool ElementGraphManager::RefreshPointIndex() const
 {
     const bool inStep = m_PointIndexBuilt && m_IndexedCount == elements.size() &&
                         (elements.empty() ? m_IndexedLast == nullptr : m_IndexedLast == elements.back().get());
@@ -2182,7 +2191,8 @@ void ElementGraphManager::MarkIndexed() const
     m_IndexedLast = elements.empty() ? nullptr : elements.back().get();
 }
 
-bool ElementGraphManager::AnyPlainPointNear(Vector2 pos, const std::function<bool(const ElementPoint&)>& test) const
+template <class Test>
+bool ElementGraphManager::AnyPlainPointNear(Vector2 pos, const Test& test) const
 {
     const auto cell = CellOf(pos);
     if (!cell || !PointIndexUsable()) {
