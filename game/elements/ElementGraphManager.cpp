@@ -2062,9 +2062,14 @@ bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<Elem
             }
         }
     };
+    // The floored cell, -1 below the grid and kCarrierCells above it: a
+    // truncation is the floor from 0 on.
     const auto cellOf = [](float v) {
-        const float c = std::floor((v - kCarrierWindow) / kCarrierCell);
-        return static_cast<int>(std::clamp(c, -1.0f, static_cast<float>(kCarrierCells)));
+        const float c = (v - kCarrierWindow) / kCarrierCell;
+        if (!(c >= 0.0f)) {
+            return -1;
+        }
+        return c >= static_cast<float>(kCarrierCells) ? kCarrierCells : static_cast<int>(c);
     };
     if (test.kind == Nearness::Box) {
         const int x0 = std::max(cellOf(test.a), m_GridLow[0]);
@@ -2103,15 +2108,17 @@ bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<Elem
         }
         // Only the columns (rows) and cells where points lie hold any.
         const int axis = shallow ? 0 : 1;
+        const auto& spans = m_PointSpans[static_cast<std::size_t>(axis)];
         for (int i = m_GridLow[axis]; i <= m_GridHigh[axis]; ++i) {
+            // Most far columns are empty: their span is read before the band.
+            const PointSpan& span = spans[static_cast<std::size_t>(i)];
+            if (span.high < span.low) {
+                continue;
+            }
             const float u0 = kCarrierWindow + static_cast<float>(i) * kCarrierCell;
             const float u1 = u0 + kCarrierCell;
             const float v0 = b0 + slope * (u0 - a0);
             const float v1 = b0 + slope * (u1 - a0);
-            const PointSpan& span = m_PointSpans[static_cast<std::size_t>(axis)][static_cast<std::size_t>(i)];
-            if (span.high < span.low) {
-                continue;
-            }
             const int j0 = std::max<int>(cellOf(std::min(v0, v1) - margin), span.low);
             const int j1 = std::min<int>(cellOf(std::max(v0, v1) + margin), span.high);
             for (int j = j0; j <= j1; ++j) {
