@@ -1543,7 +1543,6 @@ bool ElementGraphManager::RefreshPointIndex() const
         m_PlainPoints.clear();
         m_PlainPointPlaces.clear();
         m_PointHeads.clear();
-        m_PointNext.clear();
         m_OffGridPoints.clear();
         m_GridLow = {kCarrierCells, kCarrierCells};
         m_GridHigh = {-1, -1};
@@ -1990,6 +1989,7 @@ void ElementGraphManager::IndexPoint(ElementPoint* point) const
         return;
     }
     const auto index = static_cast<std::uint32_t>(m_PlainPoints.size());
+    std::uint32_t next = kNoPoint;
     const float x = (point->m_Pos.x - kCarrierWindow) / kCarrierCell;
     const float y = (point->m_Pos.y - kCarrierWindow) / kCarrierCell;
     if (x >= 0.0f && y >= 0.0f && x < kCarrierCells && y < kCarrierCells) {
@@ -1998,7 +1998,7 @@ void ElementGraphManager::IndexPoint(ElementPoint* point) const
         }
         std::uint32_t& head =
             m_PointHeads[static_cast<std::size_t>(y) * kCarrierCells + static_cast<std::size_t>(x)];
-        m_PointNext.push_back(head);
+        next = head;
         head = index;
         static_assert(std::tuple_size_v<decltype(m_PointSpans)::value_type> == kCarrierCells);
         const int column = static_cast<int>(x);
@@ -2018,13 +2018,12 @@ void ElementGraphManager::IndexPoint(ElementPoint* point) const
             m_PointCells[CellKey(cell->first, cell->second)].push_back(point);
         }
     } else {
-        m_PointNext.push_back(kNoPoint);
         m_OffGridPoints.push_back(index);
         m_PointCells[CellKey(cell->first, cell->second)].push_back(point);
     }
     m_PlainPoints.push_back(point);
     m_PlainPointPlaces.push_back(
-        {point->m_Pos, static_cast<std::int32_t>(cell->first), static_cast<std::int32_t>(cell->second)});
+        {point->m_Pos, static_cast<std::int32_t>(cell->first), static_cast<std::int32_t>(cell->second), next});
 }
 
 bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points) const
@@ -2055,11 +2054,12 @@ bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<Elem
         return keep();
     }
     const auto take = [&](int column, int row) {
-        for (std::uint32_t i = m_PointHeads[static_cast<std::size_t>(row) * kCarrierCells + column]; i != kNoPoint;
-             i = m_PointNext[i]) {
-            if (test(m_PlainPointPlaces[i].pos)) {
+        for (std::uint32_t i = m_PointHeads[static_cast<std::size_t>(row) * kCarrierCells + column]; i != kNoPoint;) {
+            const PlainPlace& place = m_PlainPointPlaces[i];
+            if (test(place.pos)) {
                 found.push_back(i);
             }
+            i = place.next;
         }
     };
     // The floored cell, -1 below the grid and kCarrierCells above it: a
@@ -2227,13 +2227,13 @@ bool ElementGraphManager::AnyPlainPointNear(Vector2 pos, const Test& test) const
         };
         for (std::size_t row = coarse(cell->second - 2); row <= coarse(cell->second + 2); ++row) {
             for (std::size_t column = coarse(cell->first - 2); column <= coarse(cell->first + 2); ++column) {
-                for (std::uint32_t i = m_PointHeads[row * kCarrierCells + column]; i != kNoPoint;
-                     i = m_PointNext[i]) {
+                for (std::uint32_t i = m_PointHeads[row * kCarrierCells + column]; i != kNoPoint;) {
                     const PlainPlace& place = m_PlainPointPlaces[i];
                     if (std::abs(place.x - cell->first) <= 1 && std::abs(place.y - cell->second) <= 1 &&
                         test(*m_PlainPoints[i])) {
                         return true;
                     }
+                    i = place.next;
                 }
             }
         }

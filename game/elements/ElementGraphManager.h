@@ -400,9 +400,6 @@ private:
     // no list of its own where one point is usual.
     static constexpr std::uint32_t kNoPoint = ~0u;
     mutable std::vector<std::uint32_t> m_PointHeads;
-    // Beside m_PlainPoints: the next point of the same grid cell, kNoPoint at a
-    // chain's end and for the points off the grid.
-    mutable std::vector<std::uint32_t> m_PointNext;
     // PlainPointsNear's positions, kept between calls to spare an allocation.
     mutable std::vector<std::uint32_t> m_PointsFound;
     // The plain points the grid cannot hold, as indices in m_PlainPoints.
@@ -478,11 +475,14 @@ private:
     mutable std::unordered_map<std::uint64_t, std::vector<ElementPoint*>> m_PointCells;
     mutable std::vector<ElementPoint*> m_PlainPoints;
     // Beside m_PlainPoints: each point's position when indexed and its unit cell.
-    // A point of the graph keeps its place.
+    // A point of the graph keeps its place. `next` is the next point of the same
+    // grid cell, kNoPoint at a chain's end and for the points off the grid: a
+    // chain's walk reads one entry a point.
     struct PlainPlace {
         Vector2 pos;
         std::int32_t x = 0;
         std::int32_t y = 0;
+        std::uint32_t next = kNoPoint;
     };
     mutable std::vector<PlainPlace> m_PlainPointPlaces;
     mutable std::vector<ElementPoint*> m_PlainPointsWalk;
