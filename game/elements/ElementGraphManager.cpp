@@ -76,7 +76,13 @@ std::optional<std::pair<std::int64_t, std::int64_t>> CellOf(Vector2 pos)
     if (!std::isfinite(pos.x) || !std::isfinite(pos.y) || std::fabs(pos.x) > 1e9f || std::fabs(pos.y) > 1e9f) {
         return std::nullopt;
     }
-    return std::pair{static_cast<std::int64_t>(std::floor(pos.x)), static_cast<std::int64_t>(std::floor(pos.y))};
+    // The floor as a truncation, one less below a fraction: exact here, since a
+    // float this far from 0 either is whole or converts both ways unchanged.
+    const auto floored = [](float v) {
+        const auto t = static_cast<std::int64_t>(v);
+        return static_cast<float>(t) > v ? t - 1 : t;
+    };
+    return std::pair{floored(pos.x), floored(pos.y)};
 }
 
 std::uint64_t CellKey(std::int64_t x, std::int64_t y)
