@@ -1000,10 +1000,13 @@ void ElementGraphManager::Intersection(const ElementPtr& elt, const ElementList&
         if (at.other) {
             continue;
         }
-        const auto point = ElementBase::Make<ElementPoint>(pos, State::Constructed);
-        if (AddEltKnown(point, _pass + 1, ElementList{}, true, true, &at)) {
+        // Held as the graph's pointer type from the start: no converted copy
+        // (a count up and down) per point.
+        const ElementPtr point = ElementBase::Make<ElementPoint>(pos, State::Constructed);
+        static const ElementList noFilter;
+        if (AddEltKnown(point, _pass + 1, noFilter, true, true, &at)) {
             if (animator != nullptr) {
-                animator->AddPnt(point->m_Pos);
+                animator->AddPnt(static_cast<const ElementPoint&>(*point).m_Pos);
             }
             if (withAnimation) {
                 point->m_DrawElt = false;
