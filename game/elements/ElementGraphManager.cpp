@@ -446,8 +446,10 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
                     }
                 }
             } else {
+                // An element of another kind is of another class: it is not read.
+                const std::uint16_t kind = ElementKind::Of(*elt);
                 for (const std::uint32_t i : m_NonCarriers) {
-                    if (matches(*others[i])) {
+                    if (m_NonPointKinds[i] == kind && matches(*others[i])) {
                         return true;
                     }
                 }
@@ -536,8 +538,10 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
         const auto same = [&](const auto& list) {
             return std::any_of(list.begin(), list.end(), [&](const auto& item) { return matches(*item); });
         };
+        // An element of another kind is of another class: it is not read.
+        const std::uint16_t kind = ElementKind::Of(*elt);
         return std::any_of(m_NonCarriers.begin(), m_NonCarriers.end(),
-                           [&](std::uint32_t i) { return matches(*others[i]); }) ||
+                           [&](std::uint32_t i) { return m_NonPointKinds[i] == kind && matches(*others[i]); }) ||
                same(elementLengthManager->m_LEltLength) || same(elementMacaronManager->m_LMac);
     }
     // Plain points match plain points only.
