@@ -36,6 +36,7 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -2055,11 +2056,33 @@ bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<Elem
         }
     }
     const auto keep = [&]() {
-        // The list's order.
-        std::sort(found.begin(), found.end());
+        // The list's order. Each point is found once: many are put in order
+        // through a bit per point, read word by word and left clear.
         points.reserve(found.size());
+        constexpr std::size_t kSorted = 32;
+        if (found.size() < kSorted) {
+            std::sort(found.begin(), found.end());
+            for (const std::uint32_t i : found) {
+                points.push_back(m_PlainPoints[i]);
+            }
+            return true;
+        }
+        std::vector<std::uint64_t>& bits = m_PointsFoundBits;
+        if (bits.size() * 64 < m_PlainPoints.size()) {
+            bits.resize((m_PlainPoints.size() + 63) / 64);
+        }
+        std::size_t low = bits.size();
+        std::size_t high = 0;
         for (const std::uint32_t i : found) {
-            points.push_back(m_PlainPoints[i]);
+            bits[i >> 6] |= std::uint64_t{1} << (i & 63);
+            low = std::min<std::size_t>(low, i >> 6);
+            high = std::max<std::size_t>(high, i >> 6);
+        }
+        for (std::size_t w = low; w <= high; ++w) {
+            for (std::uint64_t word = bits[w]; word != 0; word &= word - 1) {
+                points.push_back(m_PlainPoints[w * 64 + static_cast<std::size_t>(std::countr_zero(word))]);
+            }
+            bits[w] = 0;
         }
         return true;
     };

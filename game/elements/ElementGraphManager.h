@@ -402,6 +402,8 @@ private:
     mutable std::vector<std::uint32_t> m_PointHeads;
     // PlainPointsNear's positions, kept between calls to spare an allocation.
     mutable std::vector<std::uint32_t> m_PointsFound;
+    // A bit per plain point for putting many found in order; clear between calls.
+    mutable std::vector<std::uint64_t> m_PointsFoundBits;
     // The plain points the grid cannot hold, as indices in m_PlainPoints.
     mutable std::vector<std::uint32_t> m_OffGridPoints;
     // The lowest and highest column and row of the grid holding a point.
