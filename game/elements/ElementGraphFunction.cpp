@@ -40,40 +40,42 @@ bool Apart(const Bounds& a, const Bounds& b)
 }
 
 // The crossings found so far for one new element, with their x beside them in
-// ascending order: a point at the same place as a found one lies within the
+// ascending order: a place at the same place as a found one lies within the
 // same-place distance of it in x, so only those of that narrow run are compared.
-// A point is made only when it is kept.
 class FoundPoints {
 public:
-    explicit FoundPoints(ElementGraphFunction::PointList& list) : m_List(list)
+    explicit FoundPoints(ElementGraphFunction::PlaceList& list) : m_List(list)
     {
         const float eps = ElementFunction::m_EpsilonDist;
         // A squared distance below eps has its x part below eps, so |dx| below
         // its root; the factor covers the root's rounding.
         m_Reach = eps > 0.0f ? std::sqrt(eps) * 1.0001f : -1.0f;
+        // Room for the crossings a stroke usually has, in one allocation each.
+        m_List.reserve(16);
+        m_ByX.reserve(16);
     }
 
-    // Kept unless a found point is at the same place.
+    // Kept unless a found place is at the same place.
     void Add(Vector2 pos)
     {
         if (!std::isfinite(pos.x) || !std::isfinite(pos.y) || !(m_Reach >= 0.0f)) {
             // Never at the same place as anything: a distance of NaN or infinity,
             // or no distance small enough.
-            m_List.push_back(NewPoint(pos));
+            m_List.push_back(pos);
             return;
         }
         // Rounded subtraction keeps order, so the run is contiguous.
         const auto from = std::partition_point(m_ByX.begin(), m_ByX.end(),
                                                [&](const Found& f) { return pos.x - f.x > m_Reach; });
         for (auto it = from; it != m_ByX.end() && pos.x - it->x >= -m_Reach; ++it) {
-            if (ElementFunction::IsSamePlace(pos, m_List[it->index]->m_Pos)) {
+            if (ElementFunction::IsSamePlace(pos, m_List[it->index])) {
                 return;
             }
         }
         const auto at = std::upper_bound(m_ByX.begin(), m_ByX.end(), pos.x,
                                          [](float x, const Found& f) { return x < f.x; });
         m_ByX.insert(at, Found{pos.x, static_cast<std::uint32_t>(m_List.size())});
-        m_List.push_back(NewPoint(pos));
+        m_List.push_back(pos);
     }
 
     // Two crossings of one pair: the second is left out when at the first's place,
@@ -93,7 +95,7 @@ private:
         float x;
         std::uint32_t index;
     };
-    ElementGraphFunction::PointList& m_List;
+    ElementGraphFunction::PlaceList& m_List;
     std::vector<Found> m_ByX;
     float m_Reach = -1.0f;
 };
@@ -379,28 +381,63 @@ ElementGraphFunction::ElementList ElementGraphFunction::Candidates(const Element
     return candidates;
 }
 
-ElementGraphFunction::PointList ElementGraphFunction::DetectIntersect(const ElementGraphManager& gm,
-                                                                      const std::shared_ptr<ElementBase>& eb,
-                                                                      const ElementList& _filtre)
+namespace {
+
+ElementGraphFunction::PointList PointsAt(const ElementGraphFunction::PlaceList& places)
+{
+    ElementGraphFunction::PointList points;
+    points.reserve(places.size());
+    for (const Vector2 pos : places) {
+        points.push_back(NewPoint(pos));
+    }
+    return points;
+}
+
+} // namespace
+
+ElementGraphFunction::PlaceList ElementGraphFunction::Crossings(const ElementGraphManager& gm,
+                                                                const std::shared_ptr<ElementBase>& eb,
+                                                                const ElementList& filtre)
 {
     if (!eb || eb->IsTarget()) {
         return {};
     }
     if (ElementKind::Is(*eb, EltKind::LineBase)) {
-        return DetectIntersectLine(gm, static_cast<const ElementLineBase&>(*eb), _filtre);
+        return CrossingsOfLine(gm, static_cast<const ElementLineBase&>(*eb), filtre);
     }
     if (ElementKind::Is(*eb, EltKind::CircleKind)) {
-        return DetectIntersectCircle(gm, static_cast<const ElementCircle&>(*eb), _filtre);
+        return CrossingsOfCircle(gm, static_cast<const ElementCircle&>(*eb), filtre);
     }
     return {};
+}
+
+ElementGraphFunction::PointList ElementGraphFunction::DetectIntersect(const ElementGraphManager& gm,
+                                                                      const std::shared_ptr<ElementBase>& eb,
+                                                                      const ElementList& _filtre)
+{
+    return PointsAt(Crossings(gm, eb, _filtre));
 }
 
 ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectLine(const ElementGraphManager& graph,
                                                                           const ElementLineBase& line,
                                                                           const ElementList& filtre)
 {
-    PointList points;
-    FoundPoints found(points);
+    return PointsAt(CrossingsOfLine(graph, line, filtre));
+}
+
+ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectCircle(const ElementGraphManager& graph,
+                                                                            const ElementCircle& circle,
+                                                                            const ElementList& filtre)
+{
+    return PointsAt(CrossingsOfCircle(graph, circle, filtre));
+}
+
+ElementGraphFunction::PlaceList ElementGraphFunction::CrossingsOfLine(const ElementGraphManager& graph,
+                                                                      const ElementLineBase& line,
+                                                                      const ElementList& filtre)
+{
+    PlaceList places;
+    FoundPoints found(places);
     const auto meet = [&](const ElementBase& c) {
         if (ElementKind::Is(c, EltKind::LineBase)) {
             if (Vector2 I; CrossLineLine(static_cast<const ElementLineBase&>(c), line, I)) {
@@ -414,18 +451,18 @@ ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectLine(const 
         for (const auto& c : Candidates(graph, filtre)) {
             meet(*c);
         }
-        return points;
+        return places;
     }
     ForEachCandidate(graph, BoundsOf(line), meet, &line);
-    return points;
+    return places;
 }
 
-ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectCircle(const ElementGraphManager& graph,
-                                                                            const ElementCircle& circle,
-                                                                            const ElementList& filtre)
+ElementGraphFunction::PlaceList ElementGraphFunction::CrossingsOfCircle(const ElementGraphManager& graph,
+                                                                        const ElementCircle& circle,
+                                                                        const ElementList& filtre)
 {
-    PointList points;
-    FoundPoints found(points);
+    PlaceList places;
+    FoundPoints found(places);
     const auto meet = [&](const ElementBase& c) {
         if (ElementKind::Is(c, EltKind::LineBase)) {
             CrossLineCircle(static_cast<const ElementLineBase&>(c), circle, found);
@@ -437,10 +474,10 @@ ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectCircle(cons
         for (const auto& c : Candidates(graph, filtre)) {
             meet(*c);
         }
-        return points;
+        return places;
     }
     ForEachCandidate(graph, BoundsOf(circle), meet);
-    return points;
+    return places;
 }
 
 ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectLineLine(const ElementLineBase& existing,
@@ -458,20 +495,20 @@ ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectLineCircle(
                                                                                 const ElementCircle& circle,
                                                                                 const ElementList&)
 {
-    PointList points;
-    FoundPoints found(points);
+    PlaceList places;
+    FoundPoints found(places);
     CrossLineCircle(ES, circle, found);
-    return points;
+    return PointsAt(places);
 }
 
 ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectCircleCircle(const ElementCircle& EC,
                                                                                   const ElementCircle& circle,
                                                                                   const ElementList&)
 {
-    PointList points;
-    FoundPoints found(points);
+    PlaceList places;
+    FoundPoints found(places);
     CrossCircleCircle(EC, circle, found);
-    return points;
+    return PointsAt(places);
 }
 
 void ElementGraphFunction::AddIfNotInside(PointList& list, const std::shared_ptr<ElementPoint>& elementToAdd)

@@ -6,6 +6,8 @@
 
 #include "game/elements/ElementBase.h"
 
+#include "platform/core/Vector2.h"
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,12 +23,17 @@ class ElementGraphFunction {
 public:
     using ElementList = ElementBase::ElementList;
     using PointList = std::vector<std::shared_ptr<ElementPoint>>;
+    using PlaceList = std::vector<Platform::Core::Vector2>;
 
     // Nothing for an element in a target state or of another kind than a line
     // kind or a circle. Candidates matched by a filter entry (class and place)
     // and targets give nothing.
     static PointList DetectIntersect(const ElementGraphManager& gm, const std::shared_ptr<ElementBase>& eb,
                                      const ElementList& _filtre = {});
+    // The places of DetectIntersect's points, in its order, no point made: the
+    // graph makes only those it inserts.
+    static PlaceList Crossings(const ElementGraphManager& gm, const std::shared_ptr<ElementBase>& eb,
+                               const ElementList& filtre = {});
     static PointList DetectIntersectLine(const ElementGraphManager& graph, const ElementLineBase& line,
                                          const ElementList& filtre = {});
     static PointList DetectIntersectCircle(const ElementGraphManager& graph, const ElementCircle& circle,
@@ -55,6 +62,10 @@ public:
     static void AddListELtIfNotInside(PointList& list, const PointList& toAdd);
 
 private:
+    static PlaceList CrossingsOfLine(const ElementGraphManager& graph, const ElementLineBase& line,
+                                     const ElementList& filtre);
+    static PlaceList CrossingsOfCircle(const ElementGraphManager& graph, const ElementCircle& circle,
+                                       const ElementList& filtre);
     static ElementList Candidates(const ElementGraphManager& graph, const ElementList& filtre);
 };
 

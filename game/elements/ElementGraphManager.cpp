@@ -36,6 +36,7 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -76,7 +77,13 @@ std::optional<std::pair<std::int64_t, std::int64_t>> CellOf(Vector2 pos)
     if (!std::isfinite(pos.x) || !std::isfinite(pos.y) || std::fabs(pos.x) > 1e9f || std::fabs(pos.y) > 1e9f) {
         return std::nullopt;
     }
-    return std::pair{static_cast<std::int64_t>(std::floor(pos.x)), static_cast<std::int64_t>(std::floor(pos.y))};
+    // The floor as a truncation, one less below a fraction: exact here, since a
+    // float this far from 0 either is whole or converts both ways unchanged.
+    const auto floored = [](float v) {
+        const auto t = static_cast<std::int64_t>(v);
+        return static_cast<float>(t) > v ? t - 1 : t;
+    };
+    return std::pair{floored(pos.x), floored(pos.y)};
 }
 
 std::uint64_t CellKey(std::int64_t x, std::int64_t y)
@@ -172,8 +179,10 @@ bool Equal(Vector2 a, Vector2 b)
 
 Levels::LevelController* ElementGraphManager::Board() const
 {
-    if (const auto owner = m_Board.lock(); owner && *owner != nullptr && (*owner)->elementGraphManager.get() == this) {
-        return *owner;
+    // Whether the handle lives is read without taking a share of it (no atomic
+    // increment on every step of an insertion).
+    if (m_BoardHeld != nullptr && !m_Board.expired() && m_BoardHeld->elementGraphManager.get() == this) {
+        return m_BoardHeld;
     }
     // A graph that a caller put into the current board belongs to it too.
     auto* current = Levels::LevelController::instance;
@@ -293,9 +302,14 @@ bool ElementGraphManager::AddElt(const ElementPtr& eb, int _pass, const ElementL
 
 ElementGraphManager::PointPlace ElementGraphManager::PlainPointsAt(const ElementPoint& point) const
 {
+    return PlainPointsAt(point.m_Pos);
+}
+
+ElementGraphManager::PointPlace ElementGraphManager::PlainPointsAt(Vector2 pos) const
+{
     PointPlace place;
-    AnyPlainPointNear(point.m_Pos, [&point, &place](const ElementPoint& item) {
-        if (point.IsSamePlace(&item)) {
+    AnyPlainPointNear(pos, [pos, &place](const ElementPoint& item) {
+        if (ElementFunction::IsSamePlace(pos, item.m_Pos)) {
             (item.IsTarget() ? place.target : place.other) = true;
         }
         return place.target && place.other;
@@ -433,8 +447,10 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
                     }
                 }
             } else {
+                // An element of another kind is of another class: it is not read.
+                const std::uint16_t kind = ElementKind::Of(*elt);
                 for (const std::uint32_t i : m_NonCarriers) {
-                    if (matches(*others[i])) {
+                    if (m_NonPointKinds[i] == kind && matches(*others[i])) {
                         return true;
                     }
                 }
@@ -523,8 +539,10 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
         const auto same = [&](const auto& list) {
             return std::any_of(list.begin(), list.end(), [&](const auto& item) { return matches(*item); });
         };
+        // An element of another kind is of another class: it is not read.
+        const std::uint16_t kind = ElementKind::Of(*elt);
         return std::any_of(m_NonCarriers.begin(), m_NonCarriers.end(),
-                           [&](std::uint32_t i) { return matches(*others[i]); }) ||
+                           [&](std::uint32_t i) { return m_NonPointKinds[i] == kind && matches(*others[i]); }) ||
                same(elementLengthManager->m_LEltLength) || same(elementMacaronManager->m_LMac);
     }
     // Plain points match plain points only.
@@ -980,15 +998,20 @@ void ElementGraphManager::Intersection(const ElementPtr& elt, const ElementList&
         return;
     }
     auto* animator = Animator();
-    for (const auto& point : ElementGraphFunction::DetectIntersect(*this, elt, _filtre)) {
-        // What is at the new point's place is looked up once for the whole insertion.
-        const PointPlace at = PlainPointsAt(*point);
+    for (const Vector2 pos : ElementGraphFunction::Crossings(*this, elt, _filtre)) {
+        // What is at the new point's place is looked up once for the whole
+        // insertion; a place already held makes no point at all.
+        const PointPlace at = PlainPointsAt(pos);
         if (at.other) {
             continue;
         }
-        if (AddEltKnown(point, _pass + 1, ElementList{}, true, true, &at)) {
+        // Held as the graph's pointer type from the start: no converted copy
+        // (a count up and down) per point.
+        const ElementPtr point = ElementBase::Make<ElementPoint>(pos, State::Constructed);
+        static const ElementList noFilter;
+        if (AddEltKnown(point, _pass + 1, noFilter, true, true, &at)) {
             if (animator != nullptr) {
-                animator->AddPnt(point->m_Pos);
+                animator->AddPnt(static_cast<const ElementPoint&>(*point).m_Pos);
             }
             if (withAnimation) {
                 point->m_DrawElt = false;
@@ -1525,7 +1548,7 @@ void ElementGraphManager::RefreshIdMap() const
     }
 }
 
-bool ElementGraphManager::PointIndexUsable() const
+bool ElementGraphManager::RefreshPointIndex() const
 {
     const bool inStep = m_PointIndexBuilt && m_IndexedCount == elements.size() &&
                         (elements.empty() ? m_IndexedLast == nullptr : m_IndexedLast == elements.back().get());
@@ -1534,7 +1557,6 @@ bool ElementGraphManager::PointIndexUsable() const
         m_PlainPoints.clear();
         m_PlainPointPlaces.clear();
         m_PointHeads.clear();
-        m_PointNext.clear();
         m_OffGridPoints.clear();
         m_GridLow = {kCarrierCells, kCarrierCells};
         m_GridHigh = {-1, -1};
@@ -1981,6 +2003,7 @@ void ElementGraphManager::IndexPoint(ElementPoint* point) const
         return;
     }
     const auto index = static_cast<std::uint32_t>(m_PlainPoints.size());
+    std::uint32_t next = kNoPoint;
     const float x = (point->m_Pos.x - kCarrierWindow) / kCarrierCell;
     const float y = (point->m_Pos.y - kCarrierWindow) / kCarrierCell;
     if (x >= 0.0f && y >= 0.0f && x < kCarrierCells && y < kCarrierCells) {
@@ -1989,7 +2012,7 @@ void ElementGraphManager::IndexPoint(ElementPoint* point) const
         }
         std::uint32_t& head =
             m_PointHeads[static_cast<std::size_t>(y) * kCarrierCells + static_cast<std::size_t>(x)];
-        m_PointNext.push_back(head);
+        next = head;
         head = index;
         static_assert(std::tuple_size_v<decltype(m_PointSpans)::value_type> == kCarrierCells);
         const int column = static_cast<int>(x);
@@ -2009,13 +2032,12 @@ void ElementGraphManager::IndexPoint(ElementPoint* point) const
             m_PointCells[CellKey(cell->first, cell->second)].push_back(point);
         }
     } else {
-        m_PointNext.push_back(kNoPoint);
         m_OffGridPoints.push_back(index);
         m_PointCells[CellKey(cell->first, cell->second)].push_back(point);
     }
     m_PlainPoints.push_back(point);
     m_PlainPointPlaces.push_back(
-        {point->m_Pos, static_cast<std::int32_t>(cell->first), static_cast<std::int32_t>(cell->second)});
+        {point->m_Pos, static_cast<std::int32_t>(cell->first), static_cast<std::int32_t>(cell->second), next});
 }
 
 bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points) const
@@ -2034,11 +2056,33 @@ bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<Elem
         }
     }
     const auto keep = [&]() {
-        // The list's order.
-        std::sort(found.begin(), found.end());
+        // The list's order. Each point is found once: many are put in order
+        // through a bit per point, read word by word and left clear.
         points.reserve(found.size());
+        constexpr std::size_t kSorted = 32;
+        if (found.size() < kSorted) {
+            std::sort(found.begin(), found.end());
+            for (const std::uint32_t i : found) {
+                points.push_back(m_PlainPoints[i]);
+            }
+            return true;
+        }
+        std::vector<std::uint64_t>& bits = m_PointsFoundBits;
+        if (bits.size() * 64 < m_PlainPoints.size()) {
+            bits.resize((m_PlainPoints.size() + 63) / 64);
+        }
+        std::size_t low = bits.size();
+        std::size_t high = 0;
         for (const std::uint32_t i : found) {
-            points.push_back(m_PlainPoints[i]);
+            bits[i >> 6] |= std::uint64_t{1} << (i & 63);
+            low = std::min<std::size_t>(low, i >> 6);
+            high = std::max<std::size_t>(high, i >> 6);
+        }
+        for (std::size_t w = low; w <= high; ++w) {
+            for (std::uint64_t word = bits[w]; word != 0; word &= word - 1) {
+                points.push_back(m_PlainPoints[w * 64 + static_cast<std::size_t>(std::countr_zero(word))]);
+            }
+            bits[w] = 0;
         }
         return true;
     };
@@ -2046,16 +2090,22 @@ bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<Elem
         return keep();
     }
     const auto take = [&](int column, int row) {
-        for (std::uint32_t i = m_PointHeads[static_cast<std::size_t>(row) * kCarrierCells + column]; i != kNoPoint;
-             i = m_PointNext[i]) {
-            if (test(m_PlainPointPlaces[i].pos)) {
+        for (std::uint32_t i = m_PointHeads[static_cast<std::size_t>(row) * kCarrierCells + column]; i != kNoPoint;) {
+            const PlainPlace& place = m_PlainPointPlaces[i];
+            if (test(place.pos)) {
                 found.push_back(i);
             }
+            i = place.next;
         }
     };
+    // The floored cell, -1 below the grid and kCarrierCells above it: a
+    // truncation is the floor from 0 on.
     const auto cellOf = [](float v) {
-        const float c = std::floor((v - kCarrierWindow) / kCarrierCell);
-        return static_cast<int>(std::clamp(c, -1.0f, static_cast<float>(kCarrierCells)));
+        const float c = (v - kCarrierWindow) / kCarrierCell;
+        if (!(c >= 0.0f)) {
+            return -1;
+        }
+        return c >= static_cast<float>(kCarrierCells) ? kCarrierCells : static_cast<int>(c);
     };
     if (test.kind == Nearness::Box) {
         const int x0 = std::max(cellOf(test.a), m_GridLow[0]);
@@ -2094,15 +2144,17 @@ bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<Elem
         }
         // Only the columns (rows) and cells where points lie hold any.
         const int axis = shallow ? 0 : 1;
+        const auto& spans = m_PointSpans[static_cast<std::size_t>(axis)];
         for (int i = m_GridLow[axis]; i <= m_GridHigh[axis]; ++i) {
+            // Most far columns are empty: their span is read before the band.
+            const PointSpan& span = spans[static_cast<std::size_t>(i)];
+            if (span.high < span.low) {
+                continue;
+            }
             const float u0 = kCarrierWindow + static_cast<float>(i) * kCarrierCell;
             const float u1 = u0 + kCarrierCell;
             const float v0 = b0 + slope * (u0 - a0);
             const float v1 = b0 + slope * (u1 - a0);
-            const PointSpan& span = m_PointSpans[static_cast<std::size_t>(axis)][static_cast<std::size_t>(i)];
-            if (span.high < span.low) {
-                continue;
-            }
             const int j0 = std::max<int>(cellOf(std::min(v0, v1) - margin), span.low);
             const int j1 = std::min<int>(cellOf(std::max(v0, v1) + margin), span.high);
             for (int j = j0; j <= j1; ++j) {
@@ -2182,7 +2234,8 @@ void ElementGraphManager::MarkIndexed() const
     m_IndexedLast = elements.empty() ? nullptr : elements.back().get();
 }
 
-bool ElementGraphManager::AnyPlainPointNear(Vector2 pos, const std::function<bool(const ElementPoint&)>& test) const
+template <class Test>
+bool ElementGraphManager::AnyPlainPointNear(Vector2 pos, const Test& test) const
 {
     const auto cell = CellOf(pos);
     if (!cell || !PointIndexUsable()) {
@@ -2210,13 +2263,13 @@ bool ElementGraphManager::AnyPlainPointNear(Vector2 pos, const std::function<boo
         };
         for (std::size_t row = coarse(cell->second - 2); row <= coarse(cell->second + 2); ++row) {
             for (std::size_t column = coarse(cell->first - 2); column <= coarse(cell->first + 2); ++column) {
-                for (std::uint32_t i = m_PointHeads[row * kCarrierCells + column]; i != kNoPoint;
-                     i = m_PointNext[i]) {
+                for (std::uint32_t i = m_PointHeads[row * kCarrierCells + column]; i != kNoPoint;) {
                     const PlainPlace& place = m_PlainPointPlaces[i];
                     if (std::abs(place.x - cell->first) <= 1 && std::abs(place.y - cell->second) <= 1 &&
                         test(*m_PlainPoints[i])) {
                         return true;
                     }
+                    i = place.next;
                 }
             }
         }

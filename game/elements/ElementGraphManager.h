@@ -139,7 +139,13 @@ public:
     // when it holds the graph), or none: insertion uses that board's planner,
     // timelines and hint player, and a graph of no board starts no effects.
     Levels::LevelController* Board() const;
-    void SetBoard(std::weak_ptr<Levels::LevelController* const> board) { m_Board = std::move(board); }
+    void SetBoard(std::weak_ptr<Levels::LevelController* const> board)
+    {
+        // The handle's pointer never changes: only whether it still lives is asked later.
+        const auto owner = board.lock();
+        m_BoardHeld = owner ? *owner : nullptr;
+        m_Board = std::move(board);
+    }
 
     // --- queries --------------------------------------------------------------
 
@@ -295,6 +301,7 @@ public:
 private:
     Display::AnimationManager* Animator() const;
     std::weak_ptr<Levels::LevelController* const> m_Board;
+    Levels::LevelController* m_BoardHeld = nullptr;
 
     // One more change request to the picking manager.
     void RequestPicking();
@@ -314,6 +321,7 @@ private:
         bool target = false;
     };
     PointPlace PlainPointsAt(const ElementPoint& point) const;
+    PointPlace PlainPointsAt(Vector2 pos) const;
     // AddElt, with what is at a plain point's place when already known.
     bool AddEltKnown(const ElementPtr& eb, int _pass, const ElementList& _filtre, bool doTestTarget, bool doAnimation,
                      const PointPlace* known);
@@ -340,12 +348,23 @@ private:
     // within 1 unit of another lies in one of the 3 x 3 cells around it. Kept in
     // step by insertion; rebuilt when `elements` changed otherwise (removal, a
     // reset, a caller's own change), which the recorded size and last entry show.
-    bool PointIndexUsable() const;
+    bool PointIndexUsable() const
+    {
+        // The usual answer, asked on every step of an insertion, without a call.
+        if (m_PointIndexBuilt && m_IndexedCount == elements.size() && m_IndexedCount != 0 &&
+            m_IndexedLast == elements.back().get()) {
+            return true;
+        }
+        return RefreshPointIndex();
+    }
+    // PointIndexUsable's answer once the index is rebuilt when out of step.
+    bool RefreshPointIndex() const;
     void IndexPoint(ElementPoint* point) const;
     void IndexElement(ElementBase* e) const;
     void MarkIndexed() const;
     // Whether a plain point of the list within a cell of pos passes the test.
-    bool AnyPlainPointNear(Vector2 pos, const std::function<bool(const ElementPoint&)>& test) const;
+    template <class Test>
+    bool AnyPlainPointNear(Vector2 pos, const Test& test) const;
     // Every plain point of `elements`, in list order; valid until the next change.
     const std::vector<ElementPoint*>& PlainPoints() const;
     // A quick test that passes every position the element may touch within a
@@ -381,11 +400,10 @@ private:
     // no list of its own where one point is usual.
     static constexpr std::uint32_t kNoPoint = ~0u;
     mutable std::vector<std::uint32_t> m_PointHeads;
-    // Beside m_PlainPoints: the next point of the same grid cell, kNoPoint at a
-    // chain's end and for the points off the grid.
-    mutable std::vector<std::uint32_t> m_PointNext;
     // PlainPointsNear's positions, kept between calls to spare an allocation.
     mutable std::vector<std::uint32_t> m_PointsFound;
+    // A bit per plain point for putting many found in order; clear between calls.
+    mutable std::vector<std::uint64_t> m_PointsFoundBits;
     // The plain points the grid cannot hold, as indices in m_PlainPoints.
     mutable std::vector<std::uint32_t> m_OffGridPoints;
     // The lowest and highest column and row of the grid holding a point.
@@ -459,11 +477,14 @@ private:
     mutable std::unordered_map<std::uint64_t, std::vector<ElementPoint*>> m_PointCells;
     mutable std::vector<ElementPoint*> m_PlainPoints;
     // Beside m_PlainPoints: each point's position when indexed and its unit cell.
-    // A point of the graph keeps its place.
+    // A point of the graph keeps its place. `next` is the next point of the same
+    // grid cell, kNoPoint at a chain's end and for the points off the grid: a
+    // chain's walk reads one entry a point.
     struct PlainPlace {
         Vector2 pos;
         std::int32_t x = 0;
         std::int32_t y = 0;
+        std::uint32_t next = kNoPoint;
     };
     mutable std::vector<PlainPlace> m_PlainPointPlaces;
     mutable std::vector<ElementPoint*> m_PlainPointsWalk;

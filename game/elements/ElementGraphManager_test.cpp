@@ -199,6 +199,32 @@ TEST_F(GraphTest, DuplicatePointIsRefusedAndEventsNeedAHandler)
     bare.TestElementAddes();
 }
 
+TEST_F(GraphTest, APointWithinOneUnitIsADuplicateAcrossCellEdgesBelowZeroAndFarOut)
+{
+    // Pairs less than 1 unit apart on both sides of a whole coordinate, below 0,
+    // on whole negative values and far beyond the board, then one just apart.
+    struct Case {
+        Vector2 first;
+        Vector2 second;
+        bool duplicate;
+    };
+    const Case cases[] = {
+        {{-0.2f, -0.2f}, {0.3f, 0.3f}, true},
+        {{-0.6f, -3.2f}, {0.1f, -2.6f}, true},
+        {{-3.0f, -3.0f}, {-3.9f, -3.4f}, true},
+        {{-5000.3f, 7000.8f}, {-4999.6f, 7000.2f}, true},
+        {{-2047.9f, 300.0f}, {-2048.4f, 300.3f}, true},
+        {{-40.5f, -40.5f}, {-41.6f, -40.5f}, false},
+    };
+    for (const Case& c : cases) {
+        graph->Reset();
+        ASSERT_TRUE(Draw(Pnt(c.first.x, c.first.y)));
+        EXPECT_EQ(Draw(Pnt(c.second.x, c.second.y)), !c.duplicate)
+            << c.first.x << "," << c.first.y << " then " << c.second.x << "," << c.second.y;
+        EXPECT_EQ(graph->GetLPoint().size(), c.duplicate ? 1u : 2u);
+    }
+}
+
 TEST_F(GraphTest, CrossingLineMakesMinimisedHiddenPointsButNoneNearAnExistingPoint)
 {
     // Strokes as the tools make them: their end points first.
