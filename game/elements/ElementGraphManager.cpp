@@ -110,6 +110,36 @@ static_assert(kCarrierCells % kCarrierBlock == 0);
 // across.
 constexpr float kCarrierMargin = kNearCarrier * 1.5f + 0.5f;
 
+// The rows of cells a carrier's span covers between two places v0 and v1 of
+// its line across the axis, widened by the nearness margin and clamped to the
+// grid; false when the line misses the grid there.
+bool CarrierRows(float v0, float v1, int& lowRow, int& highRow)
+{
+    const float from = (std::min(v0, v1) - kCarrierMargin - kCarrierWindow) / kCarrierCell;
+    const float to = (std::max(v0, v1) + kCarrierMargin - kCarrierWindow) / kCarrierCell;
+    // Near the grid the floor is the integer one, without the library call.
+    constexpr float exact = 1e6f;
+    if (from > -exact && from < exact && to > -exact && to < exact) {
+        const auto floorOf = [](float x) {
+            const int t = static_cast<int>(x);
+            return static_cast<float>(t) > x ? t - 1 : t;
+        };
+        lowRow = std::max(floorOf(from), 0);
+        highRow = std::min(floorOf(to), kCarrierCells - 1);
+        return lowRow <= highRow;
+    }
+    const float low = std::max(std::floor(from), 0.0f);
+    const float high = std::min(std::floor(to), static_cast<float>(kCarrierCells - 1));
+    if (!(low <= high)) {
+        lowRow = 1;
+        highRow = 0;
+        return false;
+    }
+    lowRow = static_cast<int>(low);
+    highRow = static_cast<int>(high);
+    return true;
+}
+
 // Whether p is within the nearness margin of the line through a along d, whose
 // squared length is length2: the distance without its square root. A line of
 // no length is near everything.
@@ -780,18 +810,30 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     // By index: offering an element to a carrier changes the carrier, not the list.
     // Each carrier answers for itself, so only those near the element are asked.
     const auto& others = NonPoints();
-    const std::vector<std::uint32_t>* near = nullptr;
-    if (IsPlainPoint(*elt)) {
-        near = CarriersNear(static_cast<const ElementPoint&>(*elt).m_Pos);
-    } else if (ElementKind::Is(*elt, EltKind::Segment) && !elt->IsTarget()) {
-        near = CarriersNear(static_cast<const ElementLineBase&>(*elt).m_P1);
+    // The place that must lie near a carrier's support for it to take the
+    // element, the same for every carrier: a point's position, a plain
+    // segment's first end. A line or a half-line that is not a goal is taken
+    // only by a carrier holding its first end among its points, all near its
+    // support, so that end must lie near too; a goal line can be taken whole.
+    const Vector2* place = ConcernPlace(*elt);
+    if (place == nullptr && line && !elt->IsTarget()) {
+        place = &static_cast<const ElementLineBase&>(*elt).m_P1;
     }
-    // Kinds are read beside the list, not from each element.
+    const std::vector<std::uint32_t>* near = place != nullptr ? CarriersNear(*place) : nullptr;
+    // Kinds and support lines are read beside the list, not from each element.
     const auto& kinds = m_NonPointKinds;
+    const auto& supports = m_NonPointSupports;
     const auto offer = [&](std::size_t i) {
-        if (ElementKind::Has(kinds[i], EltKind::CargoLine) && MayConcernAt(i, *elt)) {
-            accepted = static_cast<ElementCargoLine&>(*others[i]).AddElt(elt) || accepted;
+        if (!ElementKind::Has(kinds[i], EltKind::CargoLine)) {
+            return;
         }
+        if (place != nullptr) {
+            const SupportLine& s = supports[i];
+            if (!s.any && !WithinNearCarrier(*place, {s.ax, s.ay}, {s.dx, s.dy}, s.length2)) {
+                return;
+            }
+        }
+        accepted = static_cast<ElementCargoLine&>(*others[i]).AddElt(elt) || accepted;
     };
     if (near != nullptr) {
         for (const std::uint32_t i : *near) {
@@ -1574,10 +1616,10 @@ bool ElementGraphManager::RefreshPointIndex() const
         m_ShapeCount = 0;
         m_CarrierCells.clear();
         m_CarrierBlocks.clear();
+        m_CarrierBlockCells.clear();
         m_CarrierCellSeen.clear();
         m_CarrierSpans.clear();
         m_CarrierLines.clear();
-        m_CarrierSpanCells.clear();
         for (auto& bucket : m_CarrierDirections) {
             bucket.clear();
         }
@@ -1691,6 +1733,7 @@ bool ElementGraphManager::CarriersAlong(const ElementCargoLine& cargo, std::vect
     return true;
 }
 
+
 void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint32_t position) const
 {
     if (const int bucket = DirectionBucket(cargo); bucket >= 0) {
@@ -1701,125 +1744,89 @@ void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint3
     if (m_CarrierCells.empty()) {
         m_CarrierCells.resize(static_cast<std::size_t>(kCarrierCells) * kCarrierCells);
         m_CarrierBlocks.resize(static_cast<std::size_t>(kCarrierBlocks) * kCarrierBlocks);
+        m_CarrierBlockCells.resize(m_CarrierBlocks.size());
         m_CarrierCellSeen.assign(m_CarrierCells.size(), 0);
     }
     // The cells learn of the carrier when they are asked (CarrierCell): most of
-    // a line's cells lie far off the board and are never asked. Here, the rows
-    // (or columns) the line covers in each column (or row) of cells.
+    // a line's cells lie far off the board and are never asked. Here, only the
+    // blocks of cells its span reaches.
     CarrierSpan span;
     span.position = position;
-    span.first = static_cast<std::uint32_t>(m_CarrierSpanCells.size());
-    m_CarrierSpanCells.resize(m_CarrierSpanCells.size() + 2 * static_cast<std::size_t>(kCarrierCells));
-    std::int16_t* cells = m_CarrierSpanCells.data() + span.first;
     const auto index = static_cast<std::uint32_t>(m_CarrierSpans.size());
-
-    // One pass over the columns files each one's span, follows the run of
-    // covered columns (see CarrierSpan) and gives each block of columns the
-    // blocks of rows it covers.
-    int runFirst = -1;
-    int runLast = -1;
-    bool broken = false;
-    bool lowUp = true;
-    bool lowDown = true;
-    bool highUp = true;
-    bool highDown = true;
-    int blockLow = kCarrierCells;
-    int blockHigh = -1;
-    const auto file = [&](int i, int low, int high) {
-        const bool held = low <= high;
-        if (held) {
-            if (runFirst < 0) {
-                runFirst = i;
-            } else if (runLast != i - 1) {
-                broken = true;
-            } else {
-                // Rounding far out could break the run; such a line is then
-                // tested column by column.
-                const int lastLow = cells[2 * (i - 1)];
-                const int lastHigh = cells[2 * (i - 1) + 1];
-                broken = broken || low > lastHigh + 1 || lastLow > high + 1;
-                lowUp = lowUp && low >= lastLow;
-                lowDown = lowDown && low <= lastLow;
-                highUp = highUp && high >= lastHigh;
-                highDown = highDown && high <= lastHigh;
-            }
-            runLast = i;
-            blockLow = std::min(blockLow, low);
-            blockHigh = std::max(blockHigh, high);
+    CarrierLine line;
+    const auto& support = cargo.m_LineSupport;
+    if (!support || !std::isfinite(support->m_P1.x) || !std::isfinite(support->m_P1.y) ||
+        !std::isfinite(support->m_P2.x) || !std::isfinite(support->m_P2.y) || support->m_P1 == support->m_P2) {
+        // No direction: at no distance from any place.
+        span.whole = true;
+    } else {
+        // Along the axis the line runs most along, each column (or row) of cells
+        // gets the span the line covers there, widened by the nearness margin.
+        const Vector2 a = support->m_P1;
+        const Vector2 d = support->m_P2 - a;
+        span.shallow = std::fabs(d.x) >= std::fabs(d.y);
+        const float along = span.shallow ? d.x : d.y;
+        span.slope = (span.shallow ? d.y : d.x) / along;
+        span.a0 = span.shallow ? a.x : a.y;
+        span.b0 = span.shallow ? a.y : a.x;
+        const float length = std::sqrt(d.x * d.x + d.y * d.y);
+        line = {a.x, a.y, d.x / length, d.y / length};
+    }
+    for (int block = 0; block < kCarrierBlocks; ++block) {
+        int low = 0;
+        int high = 0;
+        if (!span.Rows(block * kCarrierBlock, block * kCarrierBlock + kCarrierBlock - 1, low, high)) {
+            continue;
         }
-        cells[2 * i] = static_cast<std::int16_t>(held ? low : 1);
-        cells[2 * i + 1] = static_cast<std::int16_t>(held ? high : 0);
-        if ((i + 1) % kCarrierBlock != 0) {
-            return;
-        }
-        const int block = i / kCarrierBlock;
-        for (int across = blockLow / kCarrierBlock; blockLow <= blockHigh && across <= blockHigh / kCarrierBlock;
-             ++across) {
+        for (int across = low / kCarrierBlock; across <= high / kCarrierBlock; ++across) {
             const int column = span.shallow ? block : across;
             const int row = span.shallow ? across : block;
             m_CarrierBlocks[static_cast<std::size_t>(row * kCarrierBlocks + column)].push_back(index);
         }
-        blockLow = kCarrierCells;
-        blockHigh = -1;
-    };
-    const auto finish = [&](CarrierLine line) {
-        // No covered column: an empty run.
-        span.low = static_cast<std::int16_t>(runFirst < 0 ? kCarrierCells : runFirst);
-        span.high = static_cast<std::int16_t>(runFirst < 0 ? kCarrierCells - 1 : runLast);
-        span.chained = runFirst < 0 || (!broken && (lowUp || lowDown) && (highUp || highDown));
-        m_CarrierSpans.push_back(span);
-        m_CarrierLines.push_back(line);
-    };
+    }
+    m_CarrierSpans.push_back(span);
+    m_CarrierLines.push_back(line);
+}
 
-    const auto& support = cargo.m_LineSupport;
-    if (!support || !std::isfinite(support->m_P1.x) || !std::isfinite(support->m_P1.y) ||
-        !std::isfinite(support->m_P2.x) || !std::isfinite(support->m_P2.y) || support->m_P1 == support->m_P2) {
-        for (int i = 0; i < kCarrierCells; ++i) {
-            file(i, 0, kCarrierCells - 1);
-        }
-        // No direction: at no distance from any place.
-        finish({});
-        return;
+float ElementGraphManager::CarrierSpan::At(int column) const
+{
+    return b0 + slope * ((kCarrierWindow + static_cast<float>(column) * kCarrierCell) - a0);
+}
+
+bool ElementGraphManager::CarrierSpan::Rows(int first, int last, int& lowRow, int& highRow) const
+{
+    if (whole) {
+        lowRow = 0;
+        highRow = kCarrierCells - 1;
+        return true;
     }
-    // Along the axis the line runs most along, each column (or row) of cells gets
-    // the span the line covers there, widened by the nearness margin.
-    const Vector2 a = support->m_P1;
-    const Vector2 d = support->m_P2 - a;
-    span.shallow = std::fabs(d.x) >= std::fabs(d.y);
-    const float along = span.shallow ? d.x : d.y;
-    const float slope = (span.shallow ? d.y : d.x) / along;
-    const float a0 = span.shallow ? a.x : a.y;
-    const float b0 = span.shallow ? a.y : a.x;
-    const float margin = kCarrierMargin;
+    return CarrierRows(At(first), At(last + 1), lowRow, highRow);
+}
+
+std::uint64_t ElementGraphManager::CarrierSpan::BlockCells(int column0, int row0) const
+{
+    if (whole) {
+        return ~std::uint64_t{0};
+    }
+    const int along0 = shallow ? column0 : row0;
+    const int across0 = shallow ? row0 : column0;
+    std::uint64_t cells = 0;
     // A column's end is the next one's start: the line is computed once there.
-    float v0 = b0 + slope * (kCarrierWindow - a0);
-    for (int i = 0; i < kCarrierCells; ++i) {
-        const float u1 = kCarrierWindow + static_cast<float>(i + 1) * kCarrierCell;
-        const float v1 = b0 + slope * (u1 - a0);
-        const float from = (std::min(v0, v1) - margin - kCarrierWindow) / kCarrierCell;
-        const float to = (std::max(v0, v1) + margin - kCarrierWindow) / kCarrierCell;
+    float v0 = At(along0);
+    for (int k = 0; k < kCarrierBlock; ++k) {
+        const float v1 = At(along0 + k + 1);
+        int low = 0;
+        int high = 0;
+        if (CarrierRows(v0, v1, low, high)) {
+            const int first = std::max(low - across0, 0);
+            const int last = std::min(high - across0, kCarrierBlock - 1);
+            for (int j = first; j <= last; ++j) {
+                cells |= std::uint64_t{1} << (shallow ? kCarrierBlock * j + k : kCarrierBlock * k + j);
+            }
+        }
         v0 = v1;
-        // Clamped to the grid; an empty span where the line misses it. Near the
-        // grid the floor is the integer one, without the library call.
-        constexpr float exact = 1e6f;
-        if (from > -exact && from < exact && to > -exact && to < exact) {
-            const auto floorOf = [](float x) {
-                const int t = static_cast<int>(x);
-                return static_cast<float>(t) > x ? t - 1 : t;
-            };
-            file(i, std::max(floorOf(from), 0), std::min(floorOf(to), kCarrierCells - 1));
-            continue;
-        }
-        const float low = std::max(std::floor(from), 0.0f);
-        const float high = std::min(std::floor(to), static_cast<float>(kCarrierCells - 1));
-        if (low <= high) {
-            file(i, static_cast<int>(low), static_cast<int>(high));
-        } else {
-            file(i, 1, 0);
-        }
     }
-    const float length = std::sqrt(d.x * d.x + d.y * d.y);
-    finish({a.x, a.y, d.x / length, d.y / length});
+    return cells;
 }
 
 bool ElementGraphManager::CarrierLine::Near(float x, float y, float reach) const
@@ -1836,19 +1843,30 @@ const std::vector<std::uint32_t>& ElementGraphManager::CarrierCell(std::size_t x
     const std::size_t cell = y * kCarrierCells + x;
     auto& held = m_CarrierCells[cell];
     constexpr auto blocks = static_cast<std::size_t>(kCarrierBlocks);
-    const auto& block = m_CarrierBlocks[(y / kCarrierBlock) * blocks + x / kCarrierBlock];
+    const std::size_t at = (y / kCarrierBlock) * blocks + x / kCarrierBlock;
+    const auto& block = m_CarrierBlocks[at];
+    std::uint32_t& seen = m_CarrierCellSeen[cell];
+    if (seen == block.size()) {
+        return held;
+    }
+    // The block's cells share the spans of its carriers: each carrier's span is
+    // read there once, for all of them.
+    const std::size_t column0 = x / kCarrierBlock * kCarrierBlock;
+    const std::size_t row0 = y / kCarrierBlock * kCarrierBlock;
+    auto& covered = m_CarrierBlockCells[at];
+    while (covered.size() < block.size()) {
+        const CarrierSpan& span = m_CarrierSpans[block[covered.size()]];
+        covered.push_back({span.BlockCells(static_cast<int>(column0), static_cast<int>(row0)), span.position});
+    }
+    const auto bit = static_cast<unsigned>(kCarrierBlock * (y - row0) + (x - column0));
     // The carriers come in list order, so the cell's positions stay ascending.
-    for (std::uint32_t& seen = m_CarrierCellSeen[cell]; seen < block.size(); ++seen) {
-        const CarrierSpan& span = m_CarrierSpans[block[seen]];
-        const std::size_t along = span.shallow ? x : y;
-        const auto across = static_cast<std::int16_t>(span.shallow ? y : x);
-        const std::int16_t* cells = m_CarrierSpanCells.data() + span.first + 2 * along;
-        if (across >= cells[0] && across <= cells[1]) {
+    for (; seen < covered.size(); ++seen) {
+        if (((covered[seen].cells >> bit) & 1u) != 0) {
             // A cell on the board gathers a few carriers: room for them at once.
             if (held.capacity() == 0) {
                 held.reserve(16);
             }
-            held.push_back(span.position);
+            held.push_back(covered[seen].position);
         }
     }
     return held;
@@ -1910,23 +1928,11 @@ bool ElementGraphManager::CarriersInBox(Vector2 low, Vector2 high, std::vector<s
         const CarrierSpan& span = m_CarrierSpans[k];
         const auto& along = span.shallow ? columns : rows;
         const auto& across = span.shallow ? rows : columns;
-        const std::int16_t* cells = m_CarrierSpanCells.data() + span.first;
-        if (span.chained) {
-            // The rows covered over the box's columns run from the lower to the
-            // higher of its end columns' spans.
-            const int a = std::max(static_cast<int>(along[0]), static_cast<int>(span.low));
-            const int b = std::min(static_cast<int>(along[1]), static_cast<int>(span.high));
-            if (a <= b && std::min(cells[2 * a], cells[2 * b]) <= static_cast<int>(across[1]) &&
-                std::max(cells[2 * a + 1], cells[2 * b + 1]) >= static_cast<int>(across[0])) {
-                positions.push_back(span.position);
-            }
-            continue;
-        }
-        for (std::size_t i = along[0]; i <= along[1]; ++i) {
-            if (cells[2 * i] <= static_cast<int>(across[1]) && cells[2 * i + 1] >= static_cast<int>(across[0])) {
-                positions.push_back(span.position);
-                break;
-            }
+        int low = 0;
+        int high = 0;
+        if (span.Rows(static_cast<int>(along[0]), static_cast<int>(along[1]), low, high) &&
+            low <= static_cast<int>(across[1]) && high >= static_cast<int>(across[0])) {
+            positions.push_back(span.position);
         }
     }
     return true;

@@ -426,20 +426,29 @@ private:
     // window or while carriers of another kind are held.
     const std::vector<std::uint32_t>* CarriersNear(Vector2 pos) const;
     void IndexCarrier(const ElementCargoLine& cargo, std::uint32_t position) const;
-    // Where a carrier's support line runs through the cells: from `first` in
-    // m_CarrierSpanCells, the lowest and highest row it covers in each column
-    // (in each row the columns, when it runs more up than across).
-    // `chained` when the columns (rows) the line covers are one run from `low` to
-    // `high` whose spans each only rise or only fall and meet or touch the next:
-    // then over any run of columns the line covers one run of rows, read from
-    // the two end columns' spans.
+    // Where a carrier's support line runs through the cells: in each column the
+    // lowest and highest row it covers (in each row the columns, when it runs
+    // more up than across), computed from the line when asked, so that nothing
+    // is kept for the many cells far off the board.
     struct CarrierSpan {
         std::uint32_t position = 0;
-        std::uint32_t first = 0;
         bool shallow = true;
-        bool chained = false;
-        std::int16_t low = 1;
-        std::int16_t high = 0;
+        // No direction: every cell.
+        bool whole = false;
+        // The line across the axis: b0 + slope * (u - a0) at u along it.
+        float a0 = 0.0f;
+        float b0 = 0.0f;
+        float slope = 0.0f;
+        // The line across the axis where the column begins.
+        float At(int column) const;
+        // The rows covered in the columns from first to last, false when none.
+        // Rounding is monotone, so the rows rise (or fall) from column to column
+        // and each column's span meets or touches the next: the rows of a run of
+        // columns are one run, from the line at the run's two ends.
+        bool Rows(int first, int last, int& lowRow, int& highRow) const;
+        // The cells it covers in the block of cells from that column and row,
+        // one bit each: bit 8 * row + column, counted from the block's corner.
+        std::uint64_t BlockCells(int column0, int row0) const;
     };
     // The cell's carriers, brought up to date with the carriers indexed since.
     const std::vector<std::uint32_t>& CarrierCell(std::size_t x, std::size_t y) const;
@@ -455,6 +464,14 @@ private:
     // By blocks of cells, the carriers whose span reaches the block, as indices
     // in m_CarrierSpans (so ascending): a cell asked first checks only its block's.
     mutable std::vector<std::vector<std::uint32_t>> m_CarrierBlocks;
+    // Beside m_CarrierBlocks, for as many of each block's carriers as its cells
+    // have asked about, the cells the carrier covers there and its position: a
+    // cell asked first reads one bit of each.
+    struct BlockCarrier {
+        std::uint64_t cells = 0;
+        std::uint32_t position = 0;
+    };
+    mutable std::vector<std::vector<BlockCarrier>> m_CarrierBlockCells;
     // How many of its block's carriers each cell has been checked against.
     mutable std::vector<std::uint32_t> m_CarrierCellSeen;
     mutable std::vector<CarrierSpan> m_CarrierSpans;
@@ -470,7 +487,6 @@ private:
         bool Near(float x, float y, float reach) const;
     };
     mutable std::vector<CarrierLine> m_CarrierLines;
-    mutable std::vector<std::int16_t> m_CarrierSpanCells;
     mutable bool m_OtherCarriers = false;
     // By unit cell, the plain points off the grid or within two of its cells
     // of the grid's edge: AnyPlainPointNear reads the grid itself elsewhere.

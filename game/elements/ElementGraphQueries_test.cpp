@@ -616,4 +616,61 @@ TEST_F(GraphQueryTest, CarriersAskedBetweenStrokesStayTheFirstHolders)
     EXPECT_GT(held, 1000u) << "most points asked lie on a carrier";
 }
 
+TEST_F(GraphQueryTest, PointsOnLinesOfEveryDirectionFindTheFirstCarrierHoldingThem)
+{
+    // Lines of every direction, some along the cells' and blocks' edges or
+    // through their corners (blocks of 256 units from the origin), steep and
+    // shallow by a hair; points drawn on them after each few lines, on the board
+    // and far off it, so that cells are asked before later carriers come.
+    std::mt19937 random(41);
+    std::uniform_real_distribution<float> pos(-200.0f, 1200.0f);
+    std::uniform_real_distribution<float> along(-3500.0f, 3500.0f);
+    std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
+    std::vector<std::pair<Vector2, Vector2>> lines{
+        {{0, 0}, {256, 256}},      {{0, 512}, {512, 0}},       {{0, 256}, {1000, 256}},  {{256, 0}, {256, 1000}},
+        {{0, 32}, {1000, 33}},     {{0, 100}, {999, 1099}},    {{0, 100}, {1000, 1099}}, {{31.9f, 0}, {32.1f, 900}},
+        {{-1900, 0}, {0, 40}},     {{2400, -1800}, {2500, -1700}}};
+    for (int i = 0; i < 26; ++i) {
+        const Vector2 a{pos(random), pos(random)};
+        const float t = angle(random);
+        lines.push_back({a, a + Vector2{std::cos(t), std::sin(t)} * 100.0f});
+    }
+    std::vector<std::shared_ptr<ElementPoint>> points;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        graph.AddElt(ElementBase::Make<ElementLine>(lines[k].first, lines[k].second, State::Starter), 0, true, false);
+        if (k % 3 != 2) {
+            continue;
+        }
+        for (std::size_t j = 0; j <= k; ++j) {
+            const auto [a, b] = lines[j];
+            const Vector2 d = (b - a) * (1.0f / Vector2::Distance(a, b));
+            for (int n = 0; n < 3; ++n) {
+                const float t = along(random);
+                const Vector2 p = a + d * t;
+                // Within the world's ends, where carriers take points.
+                if (std::fabs(p.x) < 1900.0f && std::fabs(p.y) < 1900.0f) {
+                    points.push_back(AddPnt(p.x, p.y));
+                }
+            }
+        }
+    }
+    // The carrier of a point, found through the cells, is the first in list
+    // order holding it.
+    std::size_t held = 0;
+    const auto carriers = graph.GetLCargo();
+    for (const auto& p : points) {
+        std::shared_ptr<ElementCargoBase> first;
+        for (const auto& cargo : carriers) {
+            if (cargo->ContainElt(p.get())) {
+                first = cargo;
+                break;
+            }
+        }
+        EXPECT_EQ(graph.GetCargoFromElt(p.get()), first) << "point " << p->m_Pos.x << "," << p->m_Pos.y;
+        held += first ? 1u : 0u;
+    }
+    EXPECT_GT(points.size(), 300u);
+    EXPECT_GT(held, points.size() * 3 / 4) << "most points drawn on lines are held";
+}
+
 } // namespace
