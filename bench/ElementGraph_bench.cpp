@@ -4,7 +4,9 @@
 // timed stroke for stroke, end points included; beside it, in the same run, the
 // loop that only computes every pairwise intersection of the same strokes, which
 // is the arithmetic the insertions cannot avoid. Counters: microseconds per
-// stroke, crossings made, and the insertion's time over the loop's.
+// stroke, crossings made, and the insertion's time over the loop's: on the
+// mean, at both their best, and as the median of each board over the loop
+// timed right after it.
 
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
@@ -19,8 +21,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <random>
 #include <vector>
@@ -114,11 +118,11 @@ int PairwiseCrossings(const std::vector<Stroke>& strokes)
     return found;
 }
 
-double PairwiseSeconds(const std::vector<Stroke>& strokes)
+double PairwiseSeconds(const std::vector<Stroke>& strokes, int runs = 5)
 {
     // The best of a few runs: the loop is short and the machine is shared.
     double best = 1e9;
-    for (int rep = 0; rep < 5; ++rep) {
+    for (int rep = 0; rep < runs; ++rep) {
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(PairwiseCrossings(strokes));
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -136,6 +140,7 @@ void BuildBoard(benchmark::State& state, bool mixed)
     double elements = 0;
     double seconds = 0;
     double fastest = 1e9;
+    std::vector<double> paired;
     int runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -161,6 +166,9 @@ void BuildBoard(benchmark::State& state, bool mixed)
         ++runs;
 
         state.PauseTiming();
+        // The machine's speed drifts over a run (it is shared): each board is
+        // also set against the loop timed right after it.
+        paired.push_back(took / PairwiseSeconds(strokes, 3));
         points = static_cast<double>(graph.GetLPoint().size());
         elements = static_cast<double>(graph.GetFullElements(true).size());
         level->actionManager->Clear();
@@ -180,6 +188,11 @@ void BuildBoard(benchmark::State& state, bool mixed)
     // Both at their best: the pairwise loop is timed so, and the machine's noise
     // only ever adds time.
     state.counters["x_pairwise_best"] = runs > 0 ? fastest / pairwise : 0.0;
+    // The median of the boards each over the loop timed beside it.
+    if (!paired.empty()) {
+        std::nth_element(paired.begin(), paired.begin() + static_cast<std::ptrdiff_t>(paired.size() / 2), paired.end());
+        state.counters["x_pairwise_paired"] = paired[paired.size() / 2];
+    }
 }
 
 void BM_AddSegmentStrokes(benchmark::State& state)

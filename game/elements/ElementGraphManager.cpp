@@ -1733,7 +1733,6 @@ bool ElementGraphManager::CarriersAlong(const ElementCargoLine& cargo, std::vect
     return true;
 }
 
-
 void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint32_t position) const
 {
     if (const int bucket = DirectionBucket(cargo); bucket >= 0) {
