@@ -418,20 +418,6 @@ ElementGraphFunction::PointList ElementGraphFunction::DetectIntersect(const Elem
     return PointsAt(Crossings(gm, eb, _filtre));
 }
 
-ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectLine(const ElementGraphManager& graph,
-                                                                          const ElementLineBase& line,
-                                                                          const ElementList& filtre)
-{
-    return PointsAt(CrossingsOfLine(graph, line, filtre));
-}
-
-ElementGraphFunction::PointList ElementGraphFunction::DetectIntersectCircle(const ElementGraphManager& graph,
-                                                                            const ElementCircle& circle,
-                                                                            const ElementList& filtre)
-{
-    return PointsAt(CrossingsOfCircle(graph, circle, filtre));
-}
-
 ElementGraphFunction::PlaceList ElementGraphFunction::CrossingsOfLine(const ElementGraphManager& graph,
                                                                       const ElementLineBase& line,
                                                                       const ElementList& filtre)

@@ -34,10 +34,6 @@ public:
     // graph makes only those it inserts.
     static PlaceList Crossings(const ElementGraphManager& gm, const std::shared_ptr<ElementBase>& eb,
                                const ElementList& filtre = {});
-    static PointList DetectIntersectLine(const ElementGraphManager& graph, const ElementLineBase& line,
-                                         const ElementList& filtre = {});
-    static PointList DetectIntersectCircle(const ElementGraphManager& graph, const ElementCircle& circle,
-                                           const ElementList& filtre = {});
     // Collinear elements never meet; the crossing must lie in both elements' sectors.
     static PointList DetectIntersectLineLine(const ElementLineBase& existing, const ElementLineBase& ES,
                                              const ElementList& filtre = {});

@@ -330,11 +330,6 @@ bool ElementGraphManager::AddElt(const ElementPtr& eb, int _pass, const ElementL
     return AddEltKnown(eb, _pass, _filtre, doTestTarget, doAnimation, nullptr);
 }
 
-ElementGraphManager::PointPlace ElementGraphManager::PlainPointsAt(const ElementPoint& point) const
-{
-    return PlainPointsAt(point.m_Pos);
-}
-
 ElementGraphManager::PointPlace ElementGraphManager::PlainPointsAt(Vector2 pos) const
 {
     PointPlace place;
@@ -386,7 +381,7 @@ bool ElementGraphManager::AddEltKnown(const ElementPtr& eb, int _pass, const Ele
     // step below: none of them changes a plain point before it is added.
     std::optional<PointPlace> place;
     if (IsPlainPoint(*eb)) {
-        place = known != nullptr ? *known : PlainPointsAt(static_cast<const ElementPoint&>(*eb));
+        place = known != nullptr ? *known : PlainPointsAt(static_cast<const ElementPoint&>(*eb).m_Pos);
     }
     const PointPlace* at = place ? &*place : nullptr;
     const bool duplicate = at != nullptr ? at->other : FindIfEltAlreadyExist(eb, AcceptSnap::NoTarget);
@@ -496,8 +491,9 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
                 }
                 return false;
             };
+            const Vector2* place = ConcernPlace(*elt);
             const auto nearHolds = [&](std::uint32_t i) {
-                if (!MayConcernAt(i, *elt)) {
+                if (!NearSupportAt(i, place)) {
                     return false;
                 }
                 const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
@@ -822,16 +818,9 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     const std::vector<std::uint32_t>* near = place != nullptr ? CarriersNear(*place) : nullptr;
     // Kinds and support lines are read beside the list, not from each element.
     const auto& kinds = m_NonPointKinds;
-    const auto& supports = m_NonPointSupports;
     const auto offer = [&](std::size_t i) {
-        if (!ElementKind::Has(kinds[i], EltKind::CargoLine)) {
+        if (!ElementKind::Has(kinds[i], EltKind::CargoLine) || !NearSupportAt(i, place)) {
             return;
-        }
-        if (place != nullptr) {
-            const SupportLine& s = supports[i];
-            if (!s.any && !WithinNearCarrier(*place, {s.ax, s.ay}, {s.dx, s.dy}, s.length2)) {
-                return;
-            }
         }
         accepted = static_cast<ElementCargoLine&>(*others[i]).AddElt(elt) || accepted;
     };
@@ -1971,9 +1960,8 @@ void ElementGraphManager::KeepNonPoint(ElementBase* e) const
     m_NonPointSupports.push_back(kept);
 }
 
-bool ElementGraphManager::MayConcernAt(std::size_t position, const ElementBase& elt) const
+bool ElementGraphManager::NearSupportAt(std::size_t position, const Vector2* place) const
 {
-    const Vector2* place = ConcernPlace(elt);
     if (place == nullptr) {
         return true;
     }

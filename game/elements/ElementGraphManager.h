@@ -320,7 +320,6 @@ private:
         bool other = false;
         bool target = false;
     };
-    PointPlace PlainPointsAt(const ElementPoint& point) const;
     PointPlace PlainPointsAt(Vector2 pos) const;
     // AddElt, with what is at a plain point's place when already known.
     bool AddEltKnown(const ElementPtr& eb, int _pass, const ElementList& _filtre, bool doTestTarget, bool doAnimation,
@@ -520,8 +519,10 @@ private:
     };
     mutable std::vector<SupportLine> m_NonPointSupports;
     void KeepNonPoint(ElementBase* e) const;
-    // MayConcern for the carrier line at that position in NonPoints.
-    bool MayConcernAt(std::size_t position, const ElementBase& elt) const;
+    // Whether the place lies near the support of the carrier line at that
+    // position in NonPoints (any carrier for no place): MayConcern, with the
+    // place the caller chose (ConcernPlace's, or a line's first end).
+    bool NearSupportAt(std::size_t position, const Vector2* place) const;
     // GoalWrites() when the first m_NoGoalOthers of m_NonCarriers were last seen
     // not to be goals.
     mutable std::uint64_t m_NoGoalOthersAsOf = ~0ull;
