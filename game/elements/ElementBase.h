@@ -194,7 +194,6 @@ public:
     static ElementList GetLEltFromAElt(const ElementList& array) { return array; }
 
     // Fields, in declaration order.
-    StateField m_State;
     float m_TimeOfCreation = 0.0f;
     float m_PntSize = 0.0f;
     bool m_DrawElt = true;
@@ -215,6 +214,9 @@ public:
     // Stores the number only; SetGroupID also takes the group's colour.
     int m_GroupID = -1;
     Utilities::HSV m_HSV;
+    // Last, beside the kind bits and a kind's own geometry that follows them:
+    // the walks over candidates read the three together, so they share a cache line.
+    StateField m_State;
 
     // For tests: forget the loaded picking material.
     static void ResetStatics();
