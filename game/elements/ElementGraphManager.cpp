@@ -1083,6 +1083,9 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
         return;
     }
     auto* animator = Animator();
+    // A drawn-on element's touched points only go to the planner's list, as they
+    // are found.
+    const bool drawnOn = animator != nullptr && withAnimation && !ElementKind::Is(*elt, EltKind::Area);
     // Raw: the element list keeps them. The points the element touches, in list
     // order, found before anything below can change the graph.
     std::vector<ElementPoint*> touched = std::exchange(m_FinalizeTouched, {});
@@ -1107,19 +1110,21 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
         const bool narrowed = PlainPointsNear(touches, near);
         for (ElementPoint* p : narrowed ? near : PlainPoints()) {
             if (touches(p->m_Pos) && line(p->m_Pos) && elt->DoTouch(p->m_Pos, 1.0f)) {
-                touched.push_back(p);
+                if (animator != nullptr) {
+                    animator->AddPnt(p->m_Pos);
+                }
+                if (!drawnOn) {
+                    touched.push_back(p);
+                }
             }
         }
         m_FinalizeNear = std::move(near);
     }
     if (animator != nullptr) {
-        for (const auto* p : touched) {
-            animator->AddPnt(p->m_Pos);
-        }
         for (const auto& p : before) {
             animator->RemovePnt(p->m_Pos);
         }
-        if (withAnimation && !ElementKind::Is(*elt, EltKind::Area)) {
+        if (drawnOn) {
             animator->GenerateAction(elt);
             return;
         }

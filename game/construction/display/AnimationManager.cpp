@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <optional>
 
 namespace Mirabon::Zovudedu::Core::Display {
 
@@ -47,20 +46,21 @@ float PieceSeconds(Platform::Core::Vector2 p1, Platform::Core::Vector2 p2, float
 // The lines of the element list (those no carrier took) that may be at the place
 // of one of the carrier's pieces: both ends near its support line. A piece ends
 // at the carrier's points, each within 0.3 of the support, and the same place is
-// within a unit of either end. None when the graph cannot list them.
-std::optional<std::vector<const ElementBase*>> LinesBesidePieces(const Elements::ElementGraphManager& graph,
-                                                                 const Elements::ElementCargoLine& cargo)
+// within a unit of either end. Written into the given list; false when the graph
+// cannot list them.
+bool LinesBesidePieces(const Elements::ElementGraphManager& graph, const Elements::ElementCargoLine& cargo,
+                       std::vector<const ElementBase*>& lines)
 {
+    lines.clear();
     const auto& held = graph.NonPoints();
     // Kinds are read beside the list: most of the others are circles, left unread.
     const auto& kinds = graph.NonPointKinds();
     const auto* others = graph.NonCarrierPositions();
     if (others == nullptr) {
-        return std::nullopt;
+        return false;
     }
     constexpr float reach = 4.0f;
     const auto& support = cargo.m_LineSupport;
-    std::vector<const ElementBase*> lines;
     for (const std::uint32_t i : *others) {
         if (!ElementKind::Has(kinds[i], EltKind::LineBase)) {
             continue;
@@ -73,7 +73,31 @@ std::optional<std::vector<const ElementBase*>> LinesBesidePieces(const Elements:
             lines.push_back(&e);
         }
     }
-    return lines;
+    return true;
+}
+
+// The graph's first element of a circle's class at its place, as the search of
+// the whole graph finds it when one of the element list's others is there: the
+// search walks the list before any carrier's pieces, carriers are of their own
+// class, and an element of another kind is of another class, so only the others
+// of the circle's kind are read. None when none of them is there or the graph
+// cannot list them: the search then answers.
+Elements::ElementGraphManager::ElementPtr CircleAmongOthers(const Elements::ElementGraphManager& graph,
+                                                            const ElementBase& circle)
+{
+    const auto& held = graph.NonPoints();
+    const auto& kinds = graph.NonPointKinds();
+    const auto* others = graph.NonCarrierPositions();
+    if (others == nullptr) {
+        return nullptr;
+    }
+    const std::uint16_t kind = ElementKind::Of(circle);
+    for (const std::uint32_t i : *others) {
+        if (kinds[i] == kind && ElementKind::SameClass(*held[i], circle) && circle.IsSamePlace(held[i])) {
+            return held[i]->shared_from_this();
+        }
+    }
+    return nullptr;
 }
 
 // Whether one of them is of the element's class at its place.
@@ -171,16 +195,30 @@ std::shared_ptr<Actions::ActionBase> AnimationManager::GenerateAction_LL(const E
     // carrier without goal lines, with none of the list at its place, can only be
     // at the place of one of its pieces, which are all hidden below. Neither then
     // needs a search of the graph.
-    const auto beside = cargo ? LinesBesidePieces(*graph, *cargo) : std::nullopt;
+    const std::vector<const ElementBase*>* beside =
+        cargo && LinesBesidePieces(*graph, *cargo, m_Beside) ? &m_Beside : nullptr;
     const bool piecesFirst = beside && cargo->AppendedTargetCount() == 0 && !AnyAtPlace(*beside, *element);
+    const bool circle = element && ElementKind::Is(*element, EltKind::Circle);
     ElementPtr same;
     if (graph != nullptr && element && !piecesFirst) {
-        same = graph->FindIfEltAlreadyExistAndGetElt(element, true);
+        if (circle) {
+            same = CircleAmongOthers(*graph, *element);
+        }
+        if (!same) {
+            same = graph->FindIfEltAlreadyExistAndGetElt(element, true);
+        }
         if (same) {
             same->m_DrawElt = false;
         }
     }
-    auto serie = std::make_shared<Actions::ActionSerie>();
+    // The slots a line on a carrier covers, in its own direction: the sequence
+    // is sized for their draw-ons and the closing step.
+    int from = 0;
+    int to = 0;
+    bool invert = false;
+    const auto* stroke = straight ? static_cast<const Elements::ElementLineBase*>(element.get()) : nullptr;
+    const int count = cargo && cargo->FindTwoPointInterval(*stroke, from, to, invert) ? to - from : 0;
+    auto serie = std::make_shared<Actions::ActionSerie>(static_cast<std::size_t>(std::max(count, 1)) + 1);
     // Appends one draw-on to the sequence.
     const auto drawOn = [this, &id, &serie](const ElementPtr& target, const ElementPtr* held, float seconds,
                                             bool forward, bool particles, bool grouped) {
@@ -201,11 +239,7 @@ std::shared_ptr<Actions::ActionBase> AnimationManager::GenerateAction_LL(const E
         auto& line = static_cast<Elements::ElementLineBase&>(*element);
         const bool particles = SkinWantsParticles(line);
         if (cargo) {
-            // The slots the line covers, in its own direction, read in place.
-            int from = 0;
-            int to = 0;
-            bool invert = false;
-            const int count = cargo->FindTwoPointInterval(line, from, to, invert) ? to - from : 0;
+            // The slots read in place.
             const Vector2 along = line.m_P2 - line.m_P1;
             for (int k = 0; k < count; ++k) {
                 const ElementPtr& slot = cargo->m_LSubElt[static_cast<std::size_t>(invert ? to - 1 - k : from + k)];
@@ -230,7 +264,7 @@ std::shared_ptr<Actions::ActionBase> AnimationManager::GenerateAction_LL(const E
             // Once reached out, the half-line is at another place than the one searched.
             drawOn(element, reaches || graph == nullptr ? nullptr : &same, seconds, forward, particles, false);
         }
-    } else if (element && ElementKind::Is(*element, EltKind::Circle)) {
+    } else if (circle) {
         // The graph is not changed after the search above.
         drawOn(element, graph != nullptr ? &same : nullptr, CircleSeconds, InputRuleManager::forward,
                SkinWantsParticles(*element), true);

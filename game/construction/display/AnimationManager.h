@@ -82,6 +82,9 @@ public:
 
 private:
     unsigned m_Serial = 0;
+    // The planning's list of the element list's lines beside a carrier, kept
+    // between plannings to spare its allocation.
+    std::vector<const Elements::ElementBase*> m_Beside;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Display

@@ -6,7 +6,9 @@
 
 namespace Mirabon::Zovudedu::Actions {
 
-ActionSerie::ActionSerie() { actions.reserve(16); }
+ActionSerie::ActionSerie() : ActionSerie(16) {}
+
+ActionSerie::ActionSerie(std::size_t capacity) { actions.reserve(capacity); }
 
 void ActionSerie::StartAction()
 {

@@ -4,6 +4,7 @@
 
 #include "game/foundation/actions/ActionBase.h"
 
+#include <cstddef>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -15,6 +16,8 @@ public:
     static constexpr std::string_view TypeName() { return "Mirabon.Zovudedu.Actions.ActionSerie"; }
 
     ActionSerie();
+    // With room for that many children from the start.
+    explicit ActionSerie(std::size_t capacity);
 
     void StartAction() override;
     bool Update_LL() override;
