@@ -877,6 +877,11 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
 
 bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointPlace* place)
 {
+    // A crossing point, the usual insertion: while none of the other elements is
+    // a goal, only the goal points at its place, already looked up, can match.
+    if (place != nullptr && IsPlainPoint(*elt) && PointIndexUsable() && NonCarriersGoalFree()) {
+        return place->target;
+    }
     bool matched = false;
     // A carrier completes goal pieces for a line that is not a goal itself.
     const bool offerCarriers = IsLineKind(*elt) && !elt->IsTarget();
