@@ -330,7 +330,7 @@ void ElementBase::SetID(std::string id)
     AssignColorID();
 }
 
-void ElementBase::SetID(std::string id, std::int32_t idHash)
+void ElementBase::SetID(std::string&& id, std::int32_t idHash)
 {
     m_ID = std::move(id);
     if (!m_HasColorID) {

@@ -147,7 +147,7 @@ public:
     void SetID(std::string id);
     // The same with GetHashFromStr(id) already known: the graph numbers every
     // new element and hashes only the count's digits.
-    void SetID(std::string id, std::int32_t idHash);
+    void SetID(std::string&& id, std::int32_t idHash);
     void AssignColorID();
     void SetGroupID(int group);
     bool IsShowMesh() const;

@@ -71,6 +71,26 @@ bool IsPlainPoint(const ElementBase& e)
     return ElementKind::Is(e, EltKind::Point);
 }
 
+// Whether two circles of these crossing bounds (centre and radius, widened
+// alike) may be at the same place: centres within the same-place distance and
+// radii within 0.1 put each bound within both of the other's, with a slack for
+// rounding. Bounds that are not finite tell nothing.
+bool MaySamePlaceCircle(const ElementGraphFunction::Bounds& a, const std::optional<ElementGraphFunction::Bounds>& b)
+{
+    const float reach = std::sqrt(ElementFunction::m_EpsilonDist) + 0.1f;
+    if (!b || !std::isfinite(reach)) {
+        return true;
+    }
+    const auto near = [reach](float u, float v) {
+        if (!std::isfinite(u) || !std::isfinite(v)) {
+            return true;
+        }
+        const float slack = 0.5f + 1e-5f * (std::fabs(u) + std::fabs(v));
+        return std::fabs(u - v) <= reach + slack;
+    };
+    return near(a.x0, b->x0) && near(a.y0, b->y0) && near(a.x1, b->x1) && near(a.y1, b->y1);
+}
+
 // The cell of a position in the point index, none for positions it cannot hold.
 std::optional<std::pair<std::int64_t, std::int64_t>> CellOf(Vector2 pos)
 {
@@ -565,11 +585,20 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
         const auto same = [&](const auto& list) {
             return std::any_of(list.begin(), list.end(), [&](const auto& item) { return matches(*item); });
         };
-        // An element of another kind is of another class: it is not read.
+        // An element of another kind is of another class: it is not read. Nor is
+        // a circle whose bounds, kept beside the list, are too far from the new
+        // circle's for the two to be at the same place.
         const std::uint16_t kind = ElementKind::Of(*elt);
-        return std::any_of(m_NonCarriers.begin(), m_NonCarriers.end(),
-                           [&](std::uint32_t i) { return m_NonPointKinds[i] == kind && matches(*others[i]); }) ||
-               same(elementLengthManager->m_LEltLength) || same(elementMacaronManager->m_LMac);
+        const auto bounds = ElementKind::Is(*elt, EltKind::Circle) ? ElementGraphFunction::BoundsOf(*elt)
+                                                                   : std::nullopt;
+        for (std::size_t k = 0; k < m_NonCarriers.size(); ++k) {
+            const std::uint32_t i = m_NonCarriers[k];
+            if (m_NonPointKinds[i] == kind && (!bounds || MaySamePlaceCircle(*bounds, m_NonCarrierBounds[k])) &&
+                matches(*others[i])) {
+                return true;
+            }
+        }
+        return same(elementLengthManager->m_LEltLength) || same(elementMacaronManager->m_LMac);
     }
     // Plain points match plain points only.
     const bool plain = IsPlainPoint(*elt);
@@ -877,6 +906,11 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
 
 bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointPlace* place)
 {
+    // A crossing point, the usual insertion: while none of the other elements is
+    // a goal, only the goal points at its place, already looked up, can match.
+    if (place != nullptr && IsPlainPoint(*elt) && PointIndexUsable() && NonCarriersGoalFree()) {
+        return place->target;
+    }
     bool matched = false;
     // A carrier completes goal pieces for a line that is not a goal itself.
     const bool offerCarriers = IsLineKind(*elt) && !elt->IsTarget();

@@ -156,6 +156,44 @@ TEST_F(GraphQueryTest, CirclesByCentreAndRadius)
     EXPECT_TRUE(radii[1]->IsSameSeg({0, 0}, {0, 10}));
 }
 
+
+TEST_F(GraphQueryTest, ACircleIsADuplicateWithinTheTolerancesNearAndFarOut)
+{
+    // The duplicate search passes over circles by the bounds kept beside the
+    // list: it must still find every circle the circle's own test matches, at
+    // the edge of both tolerances and where floats are coarse.
+    std::vector<std::shared_ptr<ElementCircle>> held;
+    const auto add = [&](Vector2 centre, float radius) {
+        held.push_back(ElementBase::Make<ElementCircle>(centre, centre + Vector2{radius, 0}, State::Starter));
+        ASSERT_TRUE(graph.AddElt(held.back(), 0, {}, false, false));
+    };
+    add({100, 100}, 40);
+    add({-3000, 250.5f}, 0.5f);
+    add({1.0e6f, -2.0e6f}, 3.0e5f);
+    add({3.0e7f, 3.0e7f}, 1.0e7f);
+    struct Case {
+        Vector2 shift;
+        float grow;
+    };
+    const Case cases[] = {{{0.7f, 0.7f}, 0.0f},   {{0.75f, 0.7f}, 0.0f},  {{0.0f, 0.0f}, 0.09f}, {{0.0f, 0.0f}, -0.11f},
+                          {{-0.99f, 0.0f}, 0.09f}, {{0.0f, 1.01f}, 0.0f}, {{1.5f, 0.0f}, 0.0f},  {{0.0f, 0.0f}, 2.0f}};
+    for (const auto& circle : held) {
+        for (const Case& c : cases) {
+            const Vector2 centre = circle->m_Center + c.shift;
+            const auto probe = ElementBase::Make<ElementCircle>(
+                centre, centre + Vector2{circle->m_Radius + c.grow, 0}, State::Starter);
+            const bool expected = std::any_of(held.begin(), held.end(),
+                                              [&](const auto& h) { return probe->IsSamePlace(h.get()); });
+            EXPECT_EQ(graph.FindIfEltAlreadyExist(probe, AcceptSnap::All), expected)
+                << centre.x << "," << centre.y << " r " << probe->m_Radius;
+        }
+    }
+    EXPECT_TRUE(graph.FindIfEltAlreadyExist(
+        ElementBase::Make<ElementCircle>(Vector2{100.6f, 99.4f}, Vector2{140.65f, 99.4f}, State::Starter),
+        AcceptSnap::All));
+    EXPECT_FALSE(graph.FindIfEltAlreadyExist(
+        ElementBase::Make<ElementCircle>(Vector2{101.2f, 100}, Vector2{141.2f, 100}, State::Starter), AcceptSnap::All));
+}
 TEST_F(GraphQueryTest, StatesKindsAndSegments)
 {
     AddPnt(0, 0);
