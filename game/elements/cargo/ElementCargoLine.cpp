@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <new>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 
@@ -38,6 +40,26 @@ bool Between(Vector2 p, const ElementLineBase& piece)
 bool PieceTouches(const ElementLineBase& piece, Vector2 pos, float radius)
 {
     return ElementFunction::LineTouchPnt(pos, piece.m_P1, piece.m_P2, radius) && Between(pos, piece);
+}
+
+// A middle insert into a list of shared pointers, the entries after the place
+// relocated by one block move. Vector's own insert move-assigns them one by one,
+// clearing each source and testing each target's old owner: a carrier's lists
+// take a point in their middle at every crossing. A shared pointer is a pointer
+// to the object and one to its count block, neither into itself, so its bytes
+// moved elsewhere are the same pointer (as std::vector relocates it on growth in
+// the libraries that know relocatable types).
+template <class T>
+void InsertShifting(std::vector<std::shared_ptr<T>>& list, std::size_t at, std::shared_ptr<T> value)
+{
+    static_assert(sizeof(std::shared_ptr<T>) == 2 * sizeof(void*));
+    list.emplace_back();
+    std::shared_ptr<T>* const data = list.data();
+    // The empty pointer just added is overwritten, and the bytes left at the
+    // place take the new value without a release: they are a copy of the next entry.
+    std::memmove(static_cast<void*>(data + at + 1), static_cast<const void*>(data + at),
+                 (list.size() - 1 - at) * sizeof(std::shared_ptr<T>));
+    ::new (static_cast<void*>(data + at)) std::shared_ptr<T>(std::move(value));
 }
 
 // Decodes the support line as a line whatever its stored name.
@@ -545,11 +567,22 @@ std::optional<ElementBase::ElementList> ElementCargoLine::GetLEltFromPos(Vector2
 void ElementCargoLine::WritePieceID(const ElementBase& piece, std::string& id)
 {
     // Every split of a piece names its new half here, into the piece's own id
-    // (read for nothing else): one text of the right size, nothing moved.
+    // (read for nothing else): one text of the right size, nothing moved. The
+    // carrier's id, ":" and the class name stay the same from piece to piece:
+    // they are joined again only when the class or the carrier's id changed.
     const Platform::Core::TypeInfo* type = piece.GetTypeInfo();
-    const std::string unnamed = type != nullptr ? std::string() : piece.GetClassName();
-    const std::string_view name = type != nullptr ? std::string_view(type->FullName()) : std::string_view(unnamed);
-    WriteNumberedId(id, {m_ID, ":", name}, m_IDCount);
+    const std::string_view prefix = m_PiecePrefix;
+    const bool known = type != nullptr && type == m_PrefixType && prefix.size() > m_ID.size() &&
+                       prefix[m_ID.size()] == ':' && prefix.size() == m_ID.size() + 1 + type->FullName().size() &&
+                       prefix.compare(0, m_ID.size(), m_ID) == 0;
+    if (!known) {
+        const std::string unnamed = type != nullptr ? std::string() : piece.GetClassName();
+        const std::string_view name = type != nullptr ? std::string_view(type->FullName()) : std::string_view(unnamed);
+        m_PiecePrefix.clear();
+        m_PiecePrefix.append(m_ID).append(":").append(name);
+        m_PrefixType = type;
+    }
+    WriteNumberedId(id, {m_PiecePrefix}, m_IDCount);
     ++m_IDCount;
 }
 
@@ -613,7 +646,7 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
     if (k < 1 || k - 1 >= SlotCount()) {
         return false;
     }
-    m_LPont.insert(m_LPont.begin() + k, std::static_pointer_cast<ElementPoint>(owner));
+    InsertShifting(m_LPont, static_cast<std::size_t>(k), std::static_pointer_cast<ElementPoint>(owner));
     if (ordered) {
         m_Orders.insert(m_Orders.begin() + k, order);
         KeepOrderKnown();
@@ -624,7 +657,7 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
     auto* piece = held != nullptr && ElementKind::Is(*held, EltKind::LineBase) ? static_cast<ElementLineBase*>(held)
                                                                                : nullptr;
     if (piece == nullptr) {
-        m_LSubElt.insert(m_LSubElt.begin() + s, nullptr);
+        InsertShifting<ElementBase>(m_LSubElt, static_cast<std::size_t>(s), nullptr);
     } else {
         // Also when the piece is the carrier's only one: it splits like any other,
         // so the slot count follows the point count. A clone is of the piece's class;
@@ -650,7 +683,7 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
                 }
             }
         }
-        m_LSubElt.insert(m_LSubElt.begin() + s, std::move(clone));
+        InsertShifting<ElementBase>(m_LSubElt, static_cast<std::size_t>(s), std::move(clone));
     }
     // Only the two slots beside the new point changed: slot s - 1 keeps its piece
     // and both its points.
