@@ -567,22 +567,11 @@ std::optional<ElementBase::ElementList> ElementCargoLine::GetLEltFromPos(Vector2
 void ElementCargoLine::WritePieceID(const ElementBase& piece, std::string& id)
 {
     // Every split of a piece names its new half here, into the piece's own id
-    // (read for nothing else): one text of the right size, nothing moved. The
-    // carrier's id, ":" and the class name stay the same from piece to piece:
-    // they are joined again only when the class or the carrier's id changed.
+    // (read for nothing else): one text of the right size, nothing moved.
     const Platform::Core::TypeInfo* type = piece.GetTypeInfo();
-    const std::string_view prefix = m_PiecePrefix;
-    const bool known = type != nullptr && type == m_PrefixType && prefix.size() > m_ID.size() &&
-                       prefix[m_ID.size()] == ':' && prefix.size() == m_ID.size() + 1 + type->FullName().size() &&
-                       prefix.compare(0, m_ID.size(), m_ID) == 0;
-    if (!known) {
-        const std::string unnamed = type != nullptr ? std::string() : piece.GetClassName();
-        const std::string_view name = type != nullptr ? std::string_view(type->FullName()) : std::string_view(unnamed);
-        m_PiecePrefix.clear();
-        m_PiecePrefix.append(m_ID).append(":").append(name);
-        m_PrefixType = type;
-    }
-    WriteNumberedId(id, {m_PiecePrefix}, m_IDCount);
+    const std::string unnamed = type != nullptr ? std::string() : piece.GetClassName();
+    const std::string_view name = type != nullptr ? std::string_view(type->FullName()) : std::string_view(unnamed);
+    WriteNumberedId(id, {m_ID, ":", name}, m_IDCount);
     ++m_IDCount;
 }
 

@@ -141,10 +141,6 @@ private:
     mutable std::size_t m_OrderedCount = static_cast<std::size_t>(-1);
     // Each point's ComputePointOrder while the points are known in order.
     mutable std::vector<float> m_Orders;
-    // The piece ids' common start, the carrier's id, ":" and the full name of
-    // the class it was made for (none: not made yet).
-    std::string m_PiecePrefix;
-    const Platform::Core::TypeInfo* m_PrefixType = nullptr;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Elements
