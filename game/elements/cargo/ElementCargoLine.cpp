@@ -184,11 +184,17 @@ void ElementCargoLine::SlotsNear(Vector2 low, Vector2 high, int& first, int& las
     const Vector2 end = GetExtremPnt1();
     const Vector2 nearest{std::clamp(end.x, low.x, high.x), std::clamp(end.y, low.y, high.y)};
     // The square root is monotonic: the farthest corner's distance is the root of
-    // the largest square, taken once.
-    float farthestSquare = 0.0f;
-    for (const Vector2 corner : {low, high, Vector2{low.x, high.y}, Vector2{high.x, low.y}}) {
-        farthestSquare = std::max(farthestSquare, (end - corner).sqrMagnitude());
-    }
+    // the largest square, taken once. That corner pairs the farther x with the
+    // farther y, as rounding keeps sums in order; a corner with a coordinate that
+    // is no number counts for nothing, so a side with none left gives zero.
+    const auto fartherSquare = [](float e, float a, float b) {
+        const float da = (e - a) * (e - a);
+        const float db = (e - b) * (e - b);
+        return std::isnan(da) ? db : std::isnan(db) ? da : std::max(da, db);
+    };
+    const float farX = fartherSquare(end.x, low.x, high.x);
+    const float farY = fartherSquare(end.y, low.y, high.y);
+    const float farthestSquare = std::isnan(farX) || std::isnan(farY) ? 0.0f : farX + farY;
     const float farthest = std::sqrt(farthestSquare);
     // The slack covers the points' distance from the support line, a piece's ends
     // as far as the same-place distance from its points, and rounding.
