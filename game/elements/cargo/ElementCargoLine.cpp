@@ -45,10 +45,11 @@ bool PieceTouches(const ElementLineBase& piece, Vector2 pos, float radius)
 // A middle insert into a list of shared pointers, the entries after the place
 // relocated by one block move. Vector's own insert move-assigns them one by one,
 // clearing each source and testing each target's old owner: a carrier's lists
-// take a point in their middle at every crossing. A shared pointer is a pointer
-// to the object and one to its count block, neither into itself, so its bytes
-// moved elsewhere are the same pointer (as std::vector relocates it on growth in
-// the libraries that know relocatable types).
+// take a point in their middle at every crossing. The language does not promise
+// that a shared pointer survives a byte copy (it is not trivially copyable); the
+// standard library's is a pointer to the object and one to its count block,
+// neither into itself, so its bytes moved elsewhere are the same pointer. The
+// size check stops the build where that layout is not the one assumed.
 template <class T>
 void InsertShifting(std::vector<std::shared_ptr<T>>& list, std::size_t at, std::shared_ptr<T> value)
 {
