@@ -241,6 +241,67 @@ TEST_F(CargoTest, NewPointSplitsThePieceUnderItAndTheFirstHalfGetsTheNewId)
     EXPECT_EQ(Slots(*cargo), ".XX..");
 }
 
+TEST_F(CargoTest, PiecesAreNamedAfterTheCarriersIdAtTheirSplit)
+{
+    auto cargo = Carrier({0, 100});
+    cargo->AddElt(Line<ElementLineSegment>({0, 0}, {100, 0}));
+    ASSERT_TRUE(cargo->AddElt(Pnt(50, 0)));
+    EXPECT_EQ(cargo->m_LSubElt[1]->m_ID, std::string("ElementCargoLine4:") + kSegmentName + "1");
+    // A new id of the same length, a shorter one, one that starts like the old one,
+    // and the id written straight into the field.
+    struct Case {
+        const char* id;
+        float x;
+    };
+    int count = 2;
+    for (const Case& c : {Case{"ElementCargoLine5", 10}, Case{"L7", 20}, Case{"L", 30}, Case{"L7:", 40}}) {
+        cargo->SetID(c.id);
+        ASSERT_TRUE(cargo->AddElt(Pnt(c.x, 0)));
+        const int slot = cargo->FindPntInList({c.x, 0}) - 1;
+        EXPECT_EQ(cargo->m_LSubElt[slot]->m_ID, std::string(c.id) + ":" + kSegmentName + std::to_string(count)) << c.id;
+        ++count;
+    }
+    cargo->m_ID = "Direct";
+    ASSERT_TRUE(cargo->AddElt(Pnt(60, 0)));
+    EXPECT_EQ(cargo->m_LSubElt[cargo->FindPntInList({60, 0}) - 1]->m_ID, std::string("Direct:") + kSegmentName + "6");
+}
+
+TEST_F(CargoTest, PointsInAnyOrderKeepPointsPiecesAndTheirOwnersInStep)
+{
+    // A drawn whole line, then points in a shuffled order: every insert lands in the
+    // middle of both lists, which must stay in order with one owner per entry.
+    auto cargo = Carrier({0, 10});
+    cargo->AddElt(Line<ElementLine>({0, 0}, {10, 0}));
+    std::vector<float> xs;
+    for (int i = 0; i < 40; ++i) {
+        xs.push_back(static_cast<float>(i * 25 - 497));
+    }
+    std::shuffle(xs.begin(), xs.end(), std::mt19937(7));
+    std::vector<std::shared_ptr<ElementPoint>> kept;
+    LogCapture log;
+    for (float x : xs) {
+        kept.push_back(Pnt(x, 0));
+        ASSERT_TRUE(cargo->AddElt(kept.back()));
+    }
+    EXPECT_FALSE(log.HasCargoError());
+    const auto& points = cargo->m_LPont;
+    ASSERT_EQ(points.size(), xs.size() + 4);
+    ASSERT_EQ(cargo->m_LSubElt.size(), xs.size() + 3);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        EXPECT_LT(points[i]->m_Pos.x, points[i + 1]->m_Pos.x) << i;
+        const auto piece = std::dynamic_pointer_cast<ElementLineSegment>(cargo->m_LSubElt[i]);
+        ASSERT_NE(piece, nullptr) << i;
+        EXPECT_EQ(piece->m_P1, points[i]->m_Pos) << i;
+        EXPECT_EQ(piece->m_P2, points[i + 1]->m_Pos) << i;
+        // The slot, and the copy here.
+        EXPECT_EQ(piece.use_count(), 2) << i;
+    }
+    for (const auto& point : kept) {
+        EXPECT_EQ(point.use_count(), 2) << "kept here and by the carrier";
+    }
+    EXPECT_EQ(cargo->m_IDCount, static_cast<int>(xs.size()) + 3);
+}
+
 TEST_F(CargoTest, APointNearerThanTheSamePlaceDistanceToAnyCarrierPointIsNotAddedAgain)
 {
     // Points at 1, 3 and 5: the same place is nearer than 1 (squared), so each
