@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Mirabon::Zovudedu::Core::Elements {
@@ -32,6 +33,29 @@ std::shared_ptr<ElementPoint> NewPoint(Vector2 pos)
 
 using Bounds = ElementGraphFunction::Bounds;
 constexpr float kMargin = 1.0f;
+
+// A list lent for one walk from a store kept between walks, cleared: a stroke
+// needs it briefly, and its allocation would be made and dropped each time. A
+// walk within a walk finds the store taken and gets an empty list of its own.
+template <class T>
+class Lent {
+public:
+    explicit Lent(std::vector<T>& store) : m_Store(store), m_List(std::move(store)) { m_List.clear(); }
+    ~Lent()
+    {
+        if (m_List.capacity() > m_Store.capacity()) {
+            m_Store = std::move(m_List);
+        }
+    }
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+    std::vector<T>& operator*() { return m_List; }
+    std::vector<T>* operator->() { return &m_List; }
+
+private:
+    std::vector<T>& m_Store;
+    std::vector<T> m_List;
+};
 
 // False only when both have bounds and these are apart (a NaN bound never is).
 bool Apart(const Bounds& a, const Bounds& b)
@@ -52,7 +76,7 @@ public:
         m_Reach = eps > 0.0f ? std::sqrt(eps) * 1.0001f : -1.0f;
         // Room for the crossings a stroke usually has, in one allocation each.
         m_List.reserve(16);
-        m_ByX.reserve(16);
+        m_ByX->reserve(16);
     }
 
     // Kept unless a found place is at the same place.
@@ -65,16 +89,16 @@ public:
             return;
         }
         // Rounded subtraction keeps order, so the run is contiguous.
-        const auto from = std::partition_point(m_ByX.begin(), m_ByX.end(),
+        const auto from = std::partition_point(m_ByX->begin(), m_ByX->end(),
                                                [&](const Found& f) { return pos.x - f.x > m_Reach; });
-        for (auto it = from; it != m_ByX.end() && pos.x - it->x >= -m_Reach; ++it) {
+        for (auto it = from; it != m_ByX->end() && pos.x - it->x >= -m_Reach; ++it) {
             if (ElementFunction::IsSamePlace(pos, m_List[it->index])) {
                 return;
             }
         }
-        const auto at = std::upper_bound(m_ByX.begin(), m_ByX.end(), pos.x,
+        const auto at = std::upper_bound(m_ByX->begin(), m_ByX->end(), pos.x,
                                          [](float x, const Found& f) { return x < f.x; });
-        m_ByX.insert(at, Found{pos.x, static_cast<std::uint32_t>(m_List.size())});
+        m_ByX->insert(at, Found{pos.x, static_cast<std::uint32_t>(m_List.size())});
         m_List.push_back(pos);
     }
 
@@ -95,8 +119,13 @@ private:
         float x;
         std::uint32_t index;
     };
+    static std::vector<Found>& Store()
+    {
+        thread_local std::vector<Found> store;
+        return store;
+    }
     ElementGraphFunction::PlaceList& m_List;
-    std::vector<Found> m_ByX;
+    Lent<Found> m_ByX{Store()};
     float m_Reach = -1.0f;
 };
 
@@ -269,10 +298,11 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
     // A crossing with a piece lies on the stroke's bounds and near the piece's
     // carrier line, so only the carriers passing through the bounds can give one;
     // they come in list order.
-    std::vector<std::uint32_t> near;
-    if (bounds && graph.CarriersInBox({bounds->x0, bounds->y0}, {bounds->x1, bounds->y1}, near)) {
+    thread_local std::vector<std::uint32_t> store;
+    Lent<std::uint32_t> near(store);
+    if (bounds && graph.CarriersInBox({bounds->x0, bounds->y0}, {bounds->x1, bounds->y1}, *near)) {
         const auto& others = graph.NonPoints();
-        for (const std::uint32_t i : near) {
+        for (const std::uint32_t i : *near) {
             const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
             const auto& all = cargo.m_LSubElt;
             Vector2 low{bounds->x0, bounds->y0};

@@ -457,6 +457,8 @@ private:
     static constexpr int kDirectionBuckets = 64;
     static int DirectionBucket(const ElementCargoLine& cargo);
     bool CarriersAlong(const ElementCargoLine& cargo, std::vector<std::uint32_t>& positions) const;
+    // AddToCargoLine's carriers along a new carrier, kept to spare an allocation.
+    std::vector<std::uint32_t> m_CarriersAlong;
     mutable std::array<std::vector<std::uint32_t>, kDirectionBuckets> m_CarrierDirections;
     mutable std::vector<std::uint32_t> m_CarrierAnyDirection;
     mutable std::vector<std::vector<std::uint32_t>> m_CarrierCells;
@@ -474,18 +476,24 @@ private:
     // How many of its block's carriers each cell has been checked against.
     mutable std::vector<std::uint32_t> m_CarrierCellSeen;
     mutable std::vector<CarrierSpan> m_CarrierSpans;
-    // Beside m_CarrierSpans, each support line as a point and unit direction: a
-    // distance test passes over the carriers far from the cells asked about
-    // before their spans are read. A line of no direction has a zero one.
-    struct CarrierLine {
-        float ax = 0.0f;
-        float ay = 0.0f;
-        float ux = 0.0f;
-        float uy = 0.0f;
-        // The line passes within `reach` of the place (always, with no direction).
-        bool Near(float x, float y, float reach) const;
+    // Beside m_CarrierSpans, each support line as a point and unit direction, an
+    // array a coordinate, grown by whole groups of kCarrierGroup: a distance test
+    // of a group at a time, without branches, passes over the carriers far from
+    // the cells asked about before their spans are read. A line of no direction
+    // has a zero one, so it is near every place.
+    static constexpr std::size_t kCarrierGroup = 8;
+    struct CarrierLines {
+        std::vector<float> ax;
+        std::vector<float> ay;
+        std::vector<float> ux;
+        std::vector<float> uy;
+        void Clear();
+        void Set(std::size_t index, float x, float y, float dx, float dy);
+        // One bit a carrier of the group from `first`, set when its line passes
+        // within `reach` of the place; the group must be held whole.
+        std::uint32_t Near(std::size_t first, float x, float y, float reach) const;
     };
-    mutable std::vector<CarrierLine> m_CarrierLines;
+    mutable CarrierLines m_CarrierLines;
     mutable bool m_OtherCarriers = false;
     // By unit cell, the plain points off the grid or within two of its cells
     // of the grid's edge: AnyPlainPointNear reads the grid itself elsewhere.
