@@ -215,20 +215,17 @@ bool MayMeet(const std::optional<Bounds>& a, const ElementBase& other)
 // crossing lies that far from the support, along the line within that distance
 // over the sine of their angle from where the line meets the support. False for
 // lines too near parallel to the support, whose crossings can be anywhere.
-bool CrossingBox(const ElementCargoLine& cargo, const ElementLineBase& line, Vector2& low, Vector2& high)
+// The support line is given by its ends.
+bool CrossingBox(Vector2 supportP1, Vector2 supportP2, const ElementLineBase& line, Vector2& low, Vector2& high)
 {
-    const auto& support = cargo.m_LineSupport;
-    if (!support) {
-        return false;
-    }
     // The points' distance from the support, a piece's ends as far as the
     // same-place distance from its points, and rounding.
     constexpr double reach = 4.0;
     constexpr double minSine = 0.01;
-    const double ax = support->m_P1.x;
-    const double ay = support->m_P1.y;
-    const double sx = static_cast<double>(support->m_P2.x) - ax;
-    const double sy = static_cast<double>(support->m_P2.y) - ay;
+    const double ax = supportP1.x;
+    const double ay = supportP1.y;
+    const double sx = static_cast<double>(supportP2.x) - ax;
+    const double sy = static_cast<double>(supportP2.y) - ay;
     const double px = line.m_P1.x;
     const double py = line.m_P1.y;
     const double lx = static_cast<double>(line.m_P2.x) - px;
@@ -303,14 +300,15 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
     if (bounds && graph.CarriersInBox({bounds->x0, bounds->y0}, {bounds->x1, bounds->y1}, *near)) {
         const auto& others = graph.NonPoints();
         for (const std::uint32_t i : *near) {
-            const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
-            const auto& all = cargo.m_LSubElt;
             Vector2 low{bounds->x0, bounds->y0};
             Vector2 high{bounds->x1, bounds->y1};
             Vector2 nearLow;
             Vector2 nearHigh;
             bool none = false;
-            if (line != nullptr && CrossingBox(cargo, *line, nearLow, nearHigh)) {
+            Vector2 supportP1;
+            Vector2 supportP2;
+            if (line != nullptr && graph.CarrierSupportAt(i, supportP1, supportP2) &&
+                CrossingBox(supportP1, supportP2, *line, nearLow, nearHigh)) {
                 const Vector2 both{std::max(low.x, nearLow.x), std::max(low.y, nearLow.y)};
                 const Vector2 bothHigh{std::min(high.x, nearHigh.x), std::min(high.y, nearHigh.y)};
                 // A crossing lies in both boxes: none when they are apart.
@@ -320,6 +318,8 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
                     high = bothHigh;
                 }
             }
+            const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
+            const auto& all = cargo.m_LSubElt;
             int first = 0;
             int last = 0;
             // The slots near the bounds, none when the boxes are apart.
@@ -363,7 +363,10 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
             const auto offerPiece = [&](const auto& piece) { noGoal ? offerNoGoal(piece) : offer(piece); };
             Vector2 low;
             Vector2 high;
-            if (line != nullptr && CrossingBox(carrier, *line, low, high)) {
+            Vector2 supportP1;
+            Vector2 supportP2;
+            if (line != nullptr && graph.CarrierSupportAt(i, supportP1, supportP2) &&
+                CrossingBox(supportP1, supportP2, *line, low, high)) {
                 int first = 0;
                 int last = 0;
                 int slots = 0;

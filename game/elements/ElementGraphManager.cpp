@@ -1610,7 +1610,6 @@ bool ElementGraphManager::RefreshPointIndex() const
         m_CarrierCells.clear();
         m_CarrierBlocks.clear();
         m_CarrierBlockCells.clear();
-        m_CarrierCellSeen.clear();
         m_CarrierSpans.clear();
         m_CarrierLines.Clear();
         for (auto& bucket : m_CarrierDirections) {
@@ -1737,7 +1736,6 @@ void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint3
         m_CarrierCells.resize(static_cast<std::size_t>(kCarrierCells) * kCarrierCells);
         m_CarrierBlocks.resize(static_cast<std::size_t>(kCarrierBlocks) * kCarrierBlocks);
         m_CarrierBlockCells.resize(m_CarrierBlocks.size());
-        m_CarrierCellSeen.assign(m_CarrierCells.size(), 0);
     }
     // The cells learn of the carrier when they are asked (CarrierCell): most of
     // a line's cells lie far off the board and are never asked. Here, only the
@@ -1820,9 +1818,36 @@ std::uint64_t ElementGraphManager::CarrierSpan::BlockCells(int column0, int row0
     };
     std::uint64_t cells = 0;
     // A column's end is the next one's start: the line is computed once there.
-    float v0 = At(along0);
+    std::array<float, kCarrierBlock + 1> at{};
+    bool modest = true;
+    for (int k = 0; k <= kCarrierBlock; ++k) {
+        at[static_cast<std::size_t>(k)] = At(along0 + k);
+        modest = modest && std::fabs(at[static_cast<std::size_t>(k)]) < 1e7f;
+    }
+    if (modest) {
+        // CarrierRows' rows where its cell numbers are small, without branches:
+        // a column's rows beyond the block leave first above last, and it adds none.
+        for (std::size_t k = 0; k < kCarrierBlock; ++k) {
+            const float from = (std::min(at[k], at[k + 1]) - kCarrierMargin - kCarrierWindow) / kCarrierCell;
+            const float to = (std::max(at[k], at[k + 1]) + kCarrierMargin - kCarrierWindow) / kCarrierCell;
+            const auto floorOf = [](float x) {
+                const int t = static_cast<int>(x);
+                return static_cast<float>(t) > x ? t - 1 : t;
+            };
+            const int first = std::max(std::max(floorOf(from), 0) - across0, 0);
+            const int last = std::min(std::min(floorOf(to), kCarrierCells - 1) - across0, kCarrierBlock - 1);
+            const int low = std::min(first, kCarrierBlock - 1);
+            const int high = std::max(last, 0);
+            const std::uint64_t mask =
+                shallow ? rowsMask(low, high) & (column << k)
+                        : std::uint64_t{(0xffu << low) & (0xffu >> (kCarrierBlock - 1 - high))} << (8 * k);
+            cells |= first <= last ? mask : 0;
+        }
+        return cells;
+    }
+    float v0 = at[0];
     for (int k = 0; k < kCarrierBlock; ++k) {
-        const float v1 = At(along0 + k + 1);
+        const float v1 = at[static_cast<std::size_t>(k + 1)];
         int low = 0;
         int high = 0;
         if (CarrierRows(v0, v1, low, high)) {
@@ -1879,11 +1904,10 @@ std::uint32_t ElementGraphManager::CarrierLines::Near(std::size_t first, float x
 const std::vector<std::uint32_t>& ElementGraphManager::CarrierCell(std::size_t x, std::size_t y) const
 {
     const std::size_t cell = y * kCarrierCells + x;
-    auto& held = m_CarrierCells[cell];
+    auto& [held, seen] = m_CarrierCells[cell];
     constexpr auto blocks = static_cast<std::size_t>(kCarrierBlocks);
     const std::size_t at = (y / kCarrierBlock) * blocks + x / kCarrierBlock;
     const auto& block = m_CarrierBlocks[at];
-    std::uint32_t& seen = m_CarrierCellSeen[cell];
     if (seen == block.size()) {
         return held;
     }
@@ -2009,7 +2033,7 @@ void ElementGraphManager::KeepNonPoint(ElementBase* e) const
         if (const auto& support = static_cast<const ElementCargoLine&>(*e).m_LineSupport) {
             const Vector2 a = support->m_P1;
             const Vector2 d = support->m_P2 - a;
-            kept = {a.x, a.y, d.x, d.y, d.x * d.x + d.y * d.y, false};
+            kept = {a.x, a.y, d.x, d.y, d.x * d.x + d.y * d.y, support->m_P2.x, support->m_P2.y, false};
         }
     }
     m_NonPointSupports.push_back(kept);

@@ -285,6 +285,17 @@ public:
     // in NonPoints, ascending; false when the index cannot tell (a box beyond its
     // window, carriers of another kind), and then any carrier may.
     bool CarriersInBox(Vector2 low, Vector2 high, std::vector<std::uint32_t>& positions) const;
+    // The ends of the support line of the carrier line at that position in
+    // NonPoints, as kept beside the list (a carrier keeps its support in the
+    // graph): walks over many carriers read no support line. False without one.
+    // Valid with NonPoints.
+    bool CarrierSupportAt(std::size_t position, Vector2& p1, Vector2& p2) const
+    {
+        const auto& s = m_NonPointSupports[position];
+        p1 = {s.ax, s.ay};
+        p2 = {s.bx, s.by};
+        return !s.any;
+    }
     // The positions in NonPoints of the elements other than carriers, ascending;
     // none when the index is not in step. Valid until the next change.
     const std::vector<std::uint32_t>* NonCarrierPositions() const
@@ -461,7 +472,13 @@ private:
     std::vector<std::uint32_t> m_CarriersAlong;
     mutable std::array<std::vector<std::uint32_t>, kDirectionBuckets> m_CarrierDirections;
     mutable std::vector<std::uint32_t> m_CarrierAnyDirection;
-    mutable std::vector<std::vector<std::uint32_t>> m_CarrierCells;
+    // A cell's carriers and how many of its block's carriers it has been checked
+    // against, side by side: a cell asked about reads one cache line before its list.
+    struct CarrierCellList {
+        std::vector<std::uint32_t> positions;
+        std::uint32_t seen = 0;
+    };
+    mutable std::vector<CarrierCellList> m_CarrierCells;
     // By blocks of cells, the carriers whose span reaches the block, as indices
     // in m_CarrierSpans (so ascending): a cell asked first checks only its block's.
     mutable std::vector<std::vector<std::uint32_t>> m_CarrierBlocks;
@@ -473,8 +490,6 @@ private:
         std::uint32_t position = 0;
     };
     mutable std::vector<std::vector<BlockCarrier>> m_CarrierBlockCells;
-    // How many of its block's carriers each cell has been checked against.
-    mutable std::vector<std::uint32_t> m_CarrierCellSeen;
     mutable std::vector<CarrierSpan> m_CarrierSpans;
     // Beside m_CarrierSpans, each support line as a point and unit direction, an
     // array a coordinate, grown by whole groups of kCarrierGroup: a distance test
@@ -523,6 +538,9 @@ private:
         float dx = 0.0f;
         float dy = 0.0f;
         float length2 = 0.0f;
+        // The second end itself, for the crossing walk's arithmetic.
+        float bx = 0.0f;
+        float by = 0.0f;
         bool any = true;
     };
     mutable std::vector<SupportLine> m_NonPointSupports;
