@@ -110,10 +110,26 @@ static_assert(kCarrierCells % kCarrierBlock == 0);
 // across.
 constexpr float kCarrierMargin = kNearCarrier * 1.5f + 0.5f;
 
+// CarrierRows for cell numbers far from the grid, through the library floor.
+bool CarrierRowsFar(float from, float to, int& lowRow, int& highRow)
+{
+    const float low = std::max(std::floor(from), 0.0f);
+    const float high = std::min(std::floor(to), static_cast<float>(kCarrierCells - 1));
+    if (!(low <= high)) {
+        lowRow = 1;
+        highRow = 0;
+        return false;
+    }
+    lowRow = static_cast<int>(low);
+    highRow = static_cast<int>(high);
+    return true;
+}
+
 // The rows of cells a carrier's span covers between two places v0 and v1 of
 // its line across the axis, widened by the nearness margin and clamped to the
-// grid; false when the line misses the grid there.
-bool CarrierRows(float v0, float v1, int& lowRow, int& highRow)
+// grid; false when the line misses the grid there. Small, so that the walks
+// over many carriers have it inline.
+inline bool CarrierRows(float v0, float v1, int& lowRow, int& highRow)
 {
     const float from = (std::min(v0, v1) - kCarrierMargin - kCarrierWindow) / kCarrierCell;
     const float to = (std::max(v0, v1) + kCarrierMargin - kCarrierWindow) / kCarrierCell;
@@ -128,16 +144,7 @@ bool CarrierRows(float v0, float v1, int& lowRow, int& highRow)
         highRow = std::min(floorOf(to), kCarrierCells - 1);
         return lowRow <= highRow;
     }
-    const float low = std::max(std::floor(from), 0.0f);
-    const float high = std::min(std::floor(to), static_cast<float>(kCarrierCells - 1));
-    if (!(low <= high)) {
-        lowRow = 1;
-        highRow = 0;
-        return false;
-    }
-    lowRow = static_cast<int>(low);
-    highRow = static_cast<int>(high);
-    return true;
+    return CarrierRowsFar(from, to, lowRow, highRow);
 }
 
 // Whether p is within the nearness margin of the line through a along d, whose
