@@ -13,9 +13,11 @@
 #include "game/elements/kinds/ElementPoint.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Mirabon::Zovudedu::Core::Elements {
@@ -32,6 +34,29 @@ std::shared_ptr<ElementPoint> NewPoint(Vector2 pos)
 
 using Bounds = ElementGraphFunction::Bounds;
 constexpr float kMargin = 1.0f;
+
+// A list lent for one walk from a store kept between walks, cleared: a stroke
+// needs it briefly, and its allocation would be made and dropped each time. A
+// walk within a walk finds the store taken and gets an empty list of its own.
+template <class T>
+class Lent {
+public:
+    explicit Lent(std::vector<T>& store) : m_Store(store), m_List(std::move(store)) { m_List.clear(); }
+    ~Lent()
+    {
+        if (m_List.capacity() > m_Store.capacity()) {
+            m_Store = std::move(m_List);
+        }
+    }
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+    std::vector<T>& operator*() { return m_List; }
+    std::vector<T>* operator->() { return &m_List; }
+
+private:
+    std::vector<T>& m_Store;
+    std::vector<T> m_List;
+};
 
 // False only when both have bounds and these are apart (a NaN bound never is).
 bool Apart(const Bounds& a, const Bounds& b)
@@ -52,7 +77,7 @@ public:
         m_Reach = eps > 0.0f ? std::sqrt(eps) * 1.0001f : -1.0f;
         // Room for the crossings a stroke usually has, in one allocation each.
         m_List.reserve(16);
-        m_ByX.reserve(16);
+        m_ByX->reserve(16);
     }
 
     // Kept unless a found place is at the same place.
@@ -65,16 +90,16 @@ public:
             return;
         }
         // Rounded subtraction keeps order, so the run is contiguous.
-        const auto from = std::partition_point(m_ByX.begin(), m_ByX.end(),
+        const auto from = std::partition_point(m_ByX->begin(), m_ByX->end(),
                                                [&](const Found& f) { return pos.x - f.x > m_Reach; });
-        for (auto it = from; it != m_ByX.end() && pos.x - it->x >= -m_Reach; ++it) {
+        for (auto it = from; it != m_ByX->end() && pos.x - it->x >= -m_Reach; ++it) {
             if (ElementFunction::IsSamePlace(pos, m_List[it->index])) {
                 return;
             }
         }
-        const auto at = std::upper_bound(m_ByX.begin(), m_ByX.end(), pos.x,
+        const auto at = std::upper_bound(m_ByX->begin(), m_ByX->end(), pos.x,
                                          [](float x, const Found& f) { return x < f.x; });
-        m_ByX.insert(at, Found{pos.x, static_cast<std::uint32_t>(m_List.size())});
+        m_ByX->insert(at, Found{pos.x, static_cast<std::uint32_t>(m_List.size())});
         m_List.push_back(pos);
     }
 
@@ -95,8 +120,13 @@ private:
         float x;
         std::uint32_t index;
     };
+    static std::vector<Found>& Store()
+    {
+        thread_local std::vector<Found> store;
+        return store;
+    }
     ElementGraphFunction::PlaceList& m_List;
-    std::vector<Found> m_ByX;
+    Lent<Found> m_ByX{Store()};
     float m_Reach = -1.0f;
 };
 
@@ -186,20 +216,17 @@ bool MayMeet(const std::optional<Bounds>& a, const ElementBase& other)
 // crossing lies that far from the support, along the line within that distance
 // over the sine of their angle from where the line meets the support. False for
 // lines too near parallel to the support, whose crossings can be anywhere.
-bool CrossingBox(const ElementCargoLine& cargo, const ElementLineBase& line, Vector2& low, Vector2& high)
+// The support line is given by its ends.
+bool CrossingBox(Vector2 supportP1, Vector2 supportP2, const ElementLineBase& line, Vector2& low, Vector2& high)
 {
-    const auto& support = cargo.m_LineSupport;
-    if (!support) {
-        return false;
-    }
     // The points' distance from the support, a piece's ends as far as the
     // same-place distance from its points, and rounding.
     constexpr double reach = 4.0;
     constexpr double minSine = 0.01;
-    const double ax = support->m_P1.x;
-    const double ay = support->m_P1.y;
-    const double sx = static_cast<double>(support->m_P2.x) - ax;
-    const double sy = static_cast<double>(support->m_P2.y) - ay;
+    const double ax = supportP1.x;
+    const double ay = supportP1.y;
+    const double sx = static_cast<double>(supportP2.x) - ax;
+    const double sy = static_cast<double>(supportP2.y) - ay;
     const double px = line.m_P1.x;
     const double py = line.m_P1.y;
     const double lx = static_cast<double>(line.m_P2.x) - px;
@@ -222,13 +249,82 @@ bool CrossingBox(const ElementCargoLine& cargo, const ElementLineBase& line, Vec
     return true;
 }
 
+// The same for a circle: the crossings with the slot pieces of a carrier line
+// lie within that distance of the support and on the circle, so near where the
+// support, widened to that band, meets the circle. The boxes of those one or two
+// places, as low and high corners, in boxes; none when the circle lies beyond
+// the band; -1 when the arithmetic cannot tell.
+int CircleBoxes(Vector2 supportP1, Vector2 supportP2, const ElementCircle& circle, std::array<Vector2, 4>& boxes)
+{
+    // The reach of CrossingBox, and rounding.
+    constexpr double reach = 5.0;
+    const double ax = supportP1.x;
+    const double ay = supportP1.y;
+    const double sx = static_cast<double>(supportP2.x) - ax;
+    const double sy = static_cast<double>(supportP2.y) - ay;
+    const double length = std::sqrt(sx * sx + sy * sy);
+    const double radius = std::fabs(static_cast<double>(circle.m_Radius));
+    constexpr double far = 1e6;
+    if (!std::isfinite(length) || !(length > 0.0) || !(radius < far) || !(std::fabs(circle.m_Center.x) < far) ||
+        !(std::fabs(circle.m_Center.y) < far) || !(std::fabs(ax) < far) || !(std::fabs(ay) < far)) {
+        return -1;
+    }
+    const double ux = sx / length;
+    const double uy = sy / length;
+    // The centre along the support from its first point, and across it.
+    const double cx = circle.m_Center.x - ax;
+    const double cy = circle.m_Center.y - ay;
+    const double along = cx * ux + cy * uy;
+    const double across = cy * ux - cx * uy;
+    // A crossing lies that far from the centre, within far more than the
+    // rounding of the crossing arithmetic.
+    const double slack = 1.0 + radius * 1e-3;
+    const double outer = radius + slack;
+    const double inner = std::max(radius - slack, 0.0);
+    // Across the support, the band lies this near and this far from the centre.
+    const double nearest = std::max(std::fabs(across) - reach, 0.0);
+    const double farthest = std::fabs(across) + reach;
+    if (nearest > outer) {
+        return 0;
+    }
+    // Along the support, so far from the centre's foot on either side.
+    const double high = std::sqrt(outer * outer - nearest * nearest);
+    const double low = std::sqrt(std::max(inner * inner - farthest * farthest, 0.0));
+    std::array<std::array<double, 2>, 2> spans{{{along - high, along - low}, {along + low, along + high}}};
+    int count = 2;
+    if (low <= 1.0) {
+        spans[0] = {along - high, along + high};
+        count = 1;
+    }
+    for (int k = 0; k < count; ++k) {
+        double x0 = far;
+        double y0 = far;
+        double x1 = -far;
+        double y1 = -far;
+        for (const double t : spans[static_cast<std::size_t>(k)]) {
+            for (const double y : {-reach, reach}) {
+                const double x = ax + t * ux - y * uy;
+                const double v = ay + t * uy + y * ux;
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, v);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, v);
+            }
+        }
+        // A unit more for the boxes' rounding to floats.
+        boxes[static_cast<std::size_t>(2 * k)] = {static_cast<float>(x0 - 1.0), static_cast<float>(y0 - 1.0)};
+        boxes[static_cast<std::size_t>(2 * k + 1)] = {static_cast<float>(x1 + 1.0), static_cast<float>(y1 + 1.0)};
+    }
+    return count;
+}
+
 // The candidates of a crossing in the order of the full list (elements, lengths,
 // then the carriers' pieces), goals left out, without copying the list. A
 // straight stroke is offered, of a carrier line, the slot pieces that can meet
 // it: those near where it meets the support, within its bounds when it has some.
 template <class F>
 void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Bounds>& bounds, F&& meet,
-                      const ElementLineBase* line = nullptr)
+                      const ElementLineBase* line = nullptr, const ElementCircle* circle = nullptr)
 {
     const auto offer = [&](const auto& c) {
         if (c && !c->IsTarget() && MayMeet(bounds, *c)) {
@@ -269,50 +365,74 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
     // A crossing with a piece lies on the stroke's bounds and near the piece's
     // carrier line, so only the carriers passing through the bounds can give one;
     // they come in list order.
-    std::vector<std::uint32_t> near;
-    if (bounds && graph.CarriersInBox({bounds->x0, bounds->y0}, {bounds->x1, bounds->y1}, near)) {
+    thread_local std::vector<std::uint32_t> store;
+    Lent<std::uint32_t> near(store);
+    if (bounds && graph.CarriersInBox({bounds->x0, bounds->y0}, {bounds->x1, bounds->y1}, *near)) {
         const auto& others = graph.NonPoints();
-        for (const std::uint32_t i : near) {
+        for (const std::uint32_t i : *near) {
+            const Vector2 low{bounds->x0, bounds->y0};
+            const Vector2 high{bounds->x1, bounds->y1};
+            // The boxes, as low and high corners, that hold every crossing with
+            // the carrier's slot pieces: the bounds, narrowed to where a straight
+            // stroke or a circle meets the support; none when they are apart.
+            std::array<Vector2, 4> boxes{low, high, low, high};
+            int boxCount = 1;
+            Vector2 supportP1;
+            Vector2 supportP2;
+            if ((line != nullptr || circle != nullptr) && graph.CarrierSupportAt(i, supportP1, supportP2)) {
+                std::array<Vector2, 4> narrow{};
+                const int found = line != nullptr
+                                      ? (CrossingBox(supportP1, supportP2, *line, narrow[0], narrow[1]) ? 1 : -1)
+                                      : CircleBoxes(supportP1, supportP2, *circle, narrow);
+                if (found >= 0) {
+                    boxCount = 0;
+                    for (std::size_t b = 0; b < static_cast<std::size_t>(found); ++b) {
+                        const Vector2 both{std::max(low.x, narrow[2 * b].x), std::max(low.y, narrow[2 * b].y)};
+                        const Vector2 bothHigh{std::min(high.x, narrow[2 * b + 1].x),
+                                               std::min(high.y, narrow[2 * b + 1].y)};
+                        // A crossing lies in both boxes.
+                        if (both.x <= bothHigh.x && both.y <= bothHigh.y) {
+                            boxes[static_cast<std::size_t>(2 * boxCount)] = both;
+                            boxes[static_cast<std::size_t>(2 * boxCount + 1)] = bothHigh;
+                            ++boxCount;
+                        }
+                    }
+                }
+            }
             const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
             const auto& all = cargo.m_LSubElt;
-            Vector2 low{bounds->x0, bounds->y0};
-            Vector2 high{bounds->x1, bounds->y1};
-            Vector2 nearLow;
-            Vector2 nearHigh;
-            bool none = false;
-            if (line != nullptr && CrossingBox(cargo, *line, nearLow, nearHigh)) {
-                const Vector2 both{std::max(low.x, nearLow.x), std::max(low.y, nearLow.y)};
-                const Vector2 bothHigh{std::min(high.x, nearHigh.x), std::min(high.y, nearHigh.y)};
-                // A crossing lies in both boxes: none when they are apart.
-                none = !(both.x <= bothHigh.x && both.y <= bothHigh.y);
-                if (!none) {
-                    low = both;
-                    high = bothHigh;
-                }
-            }
-            int first = 0;
-            int last = 0;
-            // The slots near the bounds, none when the boxes are apart.
             const int count = static_cast<int>(all.size());
             int slots = std::clamp(count - cargo.AppendedTargetCount(), 0, count);
-            if (!none) {
-                cargo.SlotsNear(low, high, first, last, slots);
-            }
-            // Of the slots, those along the bounds; the appended goals after them.
-            if (!cargo.MayHoldGoalPiece()) {
-                for (int k = first; k < last; ++k) {
-                    offerNoGoal(all[static_cast<std::size_t>(k)]);
+            // The slots near each box, in slot order and each once.
+            std::array<std::array<int, 2>, 2> ranges{};
+            int rangeCount = 0;
+            for (std::size_t b = 0; b < static_cast<std::size_t>(boxCount); ++b) {
+                int first = 0;
+                int last = 0;
+                cargo.SlotsNear(boxes[2 * b], boxes[2 * b + 1], first, last, slots);
+                if (first < last) {
+                    ranges[static_cast<std::size_t>(rangeCount++)] = {first, last};
                 }
-                for (auto k = static_cast<std::size_t>(slots); k < all.size(); ++k) {
-                    offerNoGoal(all[k]);
-                }
-                continue;
             }
-            for (int k = first; k < last; ++k) {
-                offer(all[static_cast<std::size_t>(k)]);
+            if (rangeCount == 2) {
+                if (ranges[1][0] < ranges[0][0]) {
+                    std::swap(ranges[0], ranges[1]);
+                }
+                if (ranges[1][0] <= ranges[0][1]) {
+                    ranges[0][1] = std::max(ranges[0][1], ranges[1][1]);
+                    rangeCount = 1;
+                }
+            }
+            // Of the slots, those along the boxes; the appended goals after them.
+            const bool noGoal = !cargo.MayHoldGoalPiece();
+            const auto offerPiece = [&](const auto& piece) { noGoal ? offerNoGoal(piece) : offer(piece); };
+            for (std::size_t r = 0; r < static_cast<std::size_t>(rangeCount); ++r) {
+                for (int k = ranges[r][0]; k < ranges[r][1]; ++k) {
+                    offerPiece(all[static_cast<std::size_t>(k)]);
+                }
             }
             for (auto k = static_cast<std::size_t>(slots); k < all.size(); ++k) {
-                offer(all[k]);
+                offerPiece(all[k]);
             }
         }
         return;
@@ -333,7 +453,10 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
             const auto offerPiece = [&](const auto& piece) { noGoal ? offerNoGoal(piece) : offer(piece); };
             Vector2 low;
             Vector2 high;
-            if (line != nullptr && CrossingBox(carrier, *line, low, high)) {
+            Vector2 supportP1;
+            Vector2 supportP2;
+            if (line != nullptr && graph.CarrierSupportAt(i, supportP1, supportP2) &&
+                CrossingBox(supportP1, supportP2, *line, low, high)) {
                 int first = 0;
                 int last = 0;
                 int slots = 0;
@@ -462,7 +585,7 @@ ElementGraphFunction::PlaceList ElementGraphFunction::CrossingsOfCircle(const El
         }
         return places;
     }
-    ForEachCandidate(graph, BoundsOf(circle), meet);
+    ForEachCandidate(graph, BoundsOf(circle), meet, nullptr, &circle);
     return places;
 }
 

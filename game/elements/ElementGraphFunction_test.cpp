@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -275,6 +276,52 @@ TEST_F(GraphFunctionTest, LinesCrossingAtSmallAnglesMeetUnlessTheyAreTheSameLine
     }
     EXPECT_GT(met, 3u);
     EXPECT_GT(same, 1u) << "some of them are the same line";
+}
+
+TEST_F(GraphFunctionTest, CirclesMeetTheCarriersPiecesWhereverTheyTouchTheirLines)
+{
+    // Carriers of every direction cut into many pieces by the points of crossing
+    // segments, and circles of many sizes placed across them, tangent to them,
+    // just beyond them and around their pieces' ends: the search through the
+    // index must find what every pair finds, in the same order.
+    ElementGraphManager graph(nullptr, false);
+    std::mt19937 random(31);
+    std::uniform_real_distribution<float> pos(150.0f, 850.0f);
+    std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
+    std::vector<std::pair<Vector2, Vector2>> lines;
+    for (int k = 0; k < 36; ++k) {
+        const Vector2 a{pos(random), pos(random)};
+        const float t = k < 4 ? 1.5707963f * static_cast<float>(k) : angle(random);
+        const Vector2 b = a + Vector2{std::cos(t), std::sin(t)} * 260.0f;
+        graph.AddElt(ElementBase::Make<ElementPoint>(a, State::Starter), 0, true, false);
+        graph.AddElt(ElementBase::Make<ElementPoint>(b, State::Starter), 0, true, false);
+        if (k % 6 == 5) {
+            graph.AddElt(L<ElementLine>(a, b), 0, true, false);
+        } else {
+            graph.AddElt(L<ElementLineSegment>(a, b), 0, true, false);
+        }
+        lines.emplace_back(a, b);
+    }
+    std::uniform_real_distribution<float> radius(0.5f, 320.0f);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    const float gaps[] = {0.0f, 0.001f, -0.001f, 0.3f, -0.3f, 1.0f, 2.0f, 3.9f, 4.1f, 5.0f, 6.5f, -4.0f};
+    std::size_t met = 0;
+    for (int k = 0; k < 240; ++k) {
+        // Beside a carrier's line at a chosen gap from its circle, or anywhere.
+        const auto& [a, b] = lines[static_cast<std::size_t>(k) % lines.size()];
+        const Vector2 d = (b - a) * (1.0f / Vector2::Distance(a, b));
+        const Vector2 n{-d.y, d.x};
+        const float r = k % 3 == 0 ? radius(random) * 0.1f : radius(random);
+        const float gap = gaps[static_cast<std::size_t>(k) % std::size(gaps)];
+        const Vector2 foot = a + (b - a) * (unit(random) * 1.4f - 0.2f);
+        const Vector2 centre = k % 4 == 3 ? Vector2{pos(random), pos(random)} : foot + n * (r + gap);
+        const auto circle = C(centre, r);
+        const auto found = F::DetectIntersect(graph, circle);
+        const auto pairwise = PairwiseCrossings(graph, *circle);
+        EXPECT_EQ(Places(found), Places(pairwise)) << "circle " << k << " radius " << r << " gap " << gap;
+        met += pairwise.empty() ? 0 : 1;
+    }
+    EXPECT_GT(met, 150u) << "most circles meet something";
 }
 
 } // namespace

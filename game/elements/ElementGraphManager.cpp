@@ -130,10 +130,26 @@ static_assert(kCarrierCells % kCarrierBlock == 0);
 // across.
 constexpr float kCarrierMargin = kNearCarrier * 1.5f + 0.5f;
 
+// CarrierRows for cell numbers far from the grid, through the library floor.
+bool CarrierRowsFar(float from, float to, int& lowRow, int& highRow)
+{
+    const float low = std::max(std::floor(from), 0.0f);
+    const float high = std::min(std::floor(to), static_cast<float>(kCarrierCells - 1));
+    if (!(low <= high)) {
+        lowRow = 1;
+        highRow = 0;
+        return false;
+    }
+    lowRow = static_cast<int>(low);
+    highRow = static_cast<int>(high);
+    return true;
+}
+
 // The rows of cells a carrier's span covers between two places v0 and v1 of
 // its line across the axis, widened by the nearness margin and clamped to the
-// grid; false when the line misses the grid there.
-bool CarrierRows(float v0, float v1, int& lowRow, int& highRow)
+// grid; false when the line misses the grid there. Small, so that the walks
+// over many carriers have it inline.
+inline bool CarrierRows(float v0, float v1, int& lowRow, int& highRow)
 {
     const float from = (std::min(v0, v1) - kCarrierMargin - kCarrierWindow) / kCarrierCell;
     const float to = (std::max(v0, v1) + kCarrierMargin - kCarrierWindow) / kCarrierCell;
@@ -148,16 +164,7 @@ bool CarrierRows(float v0, float v1, int& lowRow, int& highRow)
         highRow = std::min(floorOf(to), kCarrierCells - 1);
         return lowRow <= highRow;
     }
-    const float low = std::max(std::floor(from), 0.0f);
-    const float high = std::min(std::floor(to), static_cast<float>(kCarrierCells - 1));
-    if (!(low <= high)) {
-        lowRow = 1;
-        highRow = 0;
-        return false;
-    }
-    lowRow = static_cast<int>(low);
-    highRow = static_cast<int>(high);
-    return true;
+    return CarrierRowsFar(from, to, lowRow, highRow);
 }
 
 // Whether p is within the nearness margin of the line through a along d, whose
@@ -848,18 +855,20 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     // Kinds and support lines are read beside the list, not from each element.
     const auto& kinds = m_NonPointKinds;
     const auto offer = [&](std::size_t i) {
-        if (!ElementKind::Has(kinds[i], EltKind::CargoLine) || !NearSupportAt(i, place)) {
-            return;
+        if (NearSupportAt(i, place)) {
+            accepted = static_cast<ElementCargoLine&>(*others[i]).AddElt(elt) || accepted;
         }
-        accepted = static_cast<ElementCargoLine&>(*others[i]).AddElt(elt) || accepted;
     };
     if (near != nullptr) {
+        // The cells hold carrier lines only.
         for (const std::uint32_t i : *near) {
             offer(i);
         }
     } else {
         for (std::size_t i = 0; i < others.size(); ++i) {
-            offer(i);
+            if (ElementKind::Has(kinds[i], EltKind::CargoLine)) {
+                offer(i);
+            }
         }
     }
     if (accepted) {
@@ -872,7 +881,9 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     if (!carrier) {
         return false;
     }
-    std::vector<std::uint32_t> along;
+    // Kept between insertions to spare its allocation; free again before the
+    // carrier's own insertion below.
+    std::vector<std::uint32_t>& along = m_CarriersAlong;
     const bool indexed = CarriersAlong(*carrier, along);
     const auto& held = NonPoints();
     const std::size_t count = indexed ? along.size() : held.size();
@@ -1645,9 +1656,8 @@ bool ElementGraphManager::RefreshPointIndex() const
         m_CarrierCells.clear();
         m_CarrierBlocks.clear();
         m_CarrierBlockCells.clear();
-        m_CarrierCellSeen.clear();
         m_CarrierSpans.clear();
-        m_CarrierLines.clear();
+        m_CarrierLines.Clear();
         for (auto& bucket : m_CarrierDirections) {
             bucket.clear();
         }
@@ -1772,7 +1782,6 @@ void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint3
         m_CarrierCells.resize(static_cast<std::size_t>(kCarrierCells) * kCarrierCells);
         m_CarrierBlocks.resize(static_cast<std::size_t>(kCarrierBlocks) * kCarrierBlocks);
         m_CarrierBlockCells.resize(m_CarrierBlocks.size());
-        m_CarrierCellSeen.assign(m_CarrierCells.size(), 0);
     }
     // The cells learn of the carrier when they are asked (CarrierCell): most of
     // a line's cells lie far off the board and are never asked. Here, only the
@@ -1780,7 +1789,8 @@ void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint3
     CarrierSpan span;
     span.position = position;
     const auto index = static_cast<std::uint32_t>(m_CarrierSpans.size());
-    CarrierLine line;
+    Vector2 lineAt{0.0f, 0.0f};
+    Vector2 lineAlong{0.0f, 0.0f};
     const auto& support = cargo.m_LineSupport;
     if (!support || !std::isfinite(support->m_P1.x) || !std::isfinite(support->m_P1.y) ||
         !std::isfinite(support->m_P2.x) || !std::isfinite(support->m_P2.y) || support->m_P1 == support->m_P2) {
@@ -1797,13 +1807,21 @@ void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint3
         span.a0 = span.shallow ? a.x : a.y;
         span.b0 = span.shallow ? a.y : a.x;
         const float length = std::sqrt(d.x * d.x + d.y * d.y);
-        line = {a.x, a.y, d.x / length, d.y / length};
+        lineAt = a;
+        lineAlong = {d.x / length, d.y / length};
     }
+    // A block's end is the next one's start: the line is computed once there.
+    float v0 = span.whole ? 0.0f : span.At(0);
     for (int block = 0; block < kCarrierBlocks; ++block) {
         int low = 0;
-        int high = 0;
-        if (!span.Rows(block * kCarrierBlock, block * kCarrierBlock + kCarrierBlock - 1, low, high)) {
-            continue;
+        int high = kCarrierCells - 1;
+        if (!span.whole) {
+            const float v1 = span.At((block + 1) * kCarrierBlock);
+            const bool covered = CarrierRows(v0, v1, low, high);
+            v0 = v1;
+            if (!covered) {
+                continue;
+            }
         }
         for (int across = low / kCarrierBlock; across <= high / kCarrierBlock; ++across) {
             const int column = span.shallow ? block : across;
@@ -1812,7 +1830,7 @@ void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint3
         }
     }
     m_CarrierSpans.push_back(span);
-    m_CarrierLines.push_back(line);
+    m_CarrierLines.Set(index, lineAt.x, lineAt.y, lineAlong.x, lineAlong.y);
 }
 
 float ElementGraphManager::CarrierSpan::At(int column) const
@@ -1837,18 +1855,54 @@ std::uint64_t ElementGraphManager::CarrierSpan::BlockCells(int column0, int row0
     }
     const int along0 = shallow ? column0 : row0;
     const int across0 = shallow ? row0 : column0;
+    static_assert(kCarrierBlock == 8, "a block's row is one byte of the bits");
+    // The block's rows first to last as whole bytes, and a column's bit in each
+    // row: a column's cells are their meet, without a loop over its rows.
+    constexpr std::uint64_t column = 0x0101010101010101ull;
+    const auto rowsMask = [](int first, int last) {
+        return (~std::uint64_t{0} << (8 * first)) & (~std::uint64_t{0} >> (8 * (7 - last)));
+    };
     std::uint64_t cells = 0;
     // A column's end is the next one's start: the line is computed once there.
-    float v0 = At(along0);
+    std::array<float, kCarrierBlock + 1> at{};
+    bool modest = true;
+    for (int k = 0; k <= kCarrierBlock; ++k) {
+        at[static_cast<std::size_t>(k)] = At(along0 + k);
+        modest = modest && std::fabs(at[static_cast<std::size_t>(k)]) < 1e7f;
+    }
+    if (modest) {
+        // CarrierRows' rows where its cell numbers are small, without branches:
+        // a column's rows beyond the block leave first above last, and it adds none.
+        for (std::size_t k = 0; k < kCarrierBlock; ++k) {
+            const float from = (std::min(at[k], at[k + 1]) - kCarrierMargin - kCarrierWindow) / kCarrierCell;
+            const float to = (std::max(at[k], at[k + 1]) + kCarrierMargin - kCarrierWindow) / kCarrierCell;
+            const auto floorOf = [](float x) {
+                const int t = static_cast<int>(x);
+                return static_cast<float>(t) > x ? t - 1 : t;
+            };
+            const int first = std::max(std::max(floorOf(from), 0) - across0, 0);
+            const int last = std::min(std::min(floorOf(to), kCarrierCells - 1) - across0, kCarrierBlock - 1);
+            const int low = std::min(first, kCarrierBlock - 1);
+            const int high = std::max(last, 0);
+            const std::uint64_t mask =
+                shallow ? rowsMask(low, high) & (column << k)
+                        : std::uint64_t{(0xffu << low) & (0xffu >> (kCarrierBlock - 1 - high))} << (8 * k);
+            cells |= first <= last ? mask : 0;
+        }
+        return cells;
+    }
+    float v0 = at[0];
     for (int k = 0; k < kCarrierBlock; ++k) {
-        const float v1 = At(along0 + k + 1);
+        const float v1 = at[static_cast<std::size_t>(k + 1)];
         int low = 0;
         int high = 0;
         if (CarrierRows(v0, v1, low, high)) {
             const int first = std::max(low - across0, 0);
             const int last = std::min(high - across0, kCarrierBlock - 1);
-            for (int j = first; j <= last; ++j) {
-                cells |= std::uint64_t{1} << (shallow ? kCarrierBlock * j + k : kCarrierBlock * k + j);
+            if (first <= last) {
+                // Steep lines run along the rows: their cells of a row are one byte's bits.
+                cells |= shallow ? rowsMask(first, last) & (column << k)
+                                 : std::uint64_t{(0xffu << first) & (0xffu >> (7 - last))} << (8 * k);
             }
         }
         v0 = v1;
@@ -1856,23 +1910,50 @@ std::uint64_t ElementGraphManager::CarrierSpan::BlockCells(int column0, int row0
     return cells;
 }
 
-bool ElementGraphManager::CarrierLine::Near(float x, float y, float reach) const
+void ElementGraphManager::CarrierLines::Clear()
+{
+    ax.clear();
+    ay.clear();
+    ux.clear();
+    uy.clear();
+}
+
+void ElementGraphManager::CarrierLines::Set(std::size_t index, float x, float y, float dx, float dy)
+{
+    if (index >= ax.size()) {
+        const std::size_t size = (index / kCarrierGroup + 1) * kCarrierGroup;
+        ax.resize(size);
+        ay.resize(size);
+        ux.resize(size);
+        uy.resize(size);
+    }
+    ax[index] = x;
+    ay[index] = y;
+    ux[index] = dx;
+    uy[index] = dy;
+}
+
+std::uint32_t ElementGraphManager::CarrierLines::Near(std::size_t first, float x, float y, float reach) const
 {
     // Every cell of a span has a point within the margin across the axis from
     // the line, so no farther square to it: a line farther than the cells' half
     // diagonal and the margin from their middle covers none of them.
-    const float distance = (x - ax) * uy - (y - ay) * ux;
-    return !(std::fabs(distance) > reach);
+    std::uint32_t near = 0;
+    for (std::size_t j = 0; j < kCarrierGroup; ++j) {
+        const std::size_t k = first + j;
+        const float distance = (x - ax[k]) * uy[k] - (y - ay[k]) * ux[k];
+        near |= static_cast<std::uint32_t>(!(std::fabs(distance) > reach)) << j;
+    }
+    return near;
 }
 
 const std::vector<std::uint32_t>& ElementGraphManager::CarrierCell(std::size_t x, std::size_t y) const
 {
     const std::size_t cell = y * kCarrierCells + x;
-    auto& held = m_CarrierCells[cell];
+    auto& [held, seen] = m_CarrierCells[cell];
     constexpr auto blocks = static_cast<std::size_t>(kCarrierBlocks);
     const std::size_t at = (y / kCarrierBlock) * blocks + x / kCarrierBlock;
     const auto& block = m_CarrierBlocks[at];
-    std::uint32_t& seen = m_CarrierCellSeen[cell];
     if (seen == block.size()) {
         return held;
     }
@@ -1948,18 +2029,23 @@ bool ElementGraphManager::CarriersInBox(Vector2 low, Vector2 high, std::vector<s
     const float cx = kCarrierWindow + static_cast<float>(columns[0]) * kCarrierCell + width * 0.5f;
     const float cy = kCarrierWindow + static_cast<float>(rows[0]) * kCarrierCell + height * 0.5f;
     const float reach = 0.5001f * std::sqrt(width * width + height * height) + kCarrierMargin + 1.0f;
-    for (std::size_t k = 0; k < m_CarrierSpans.size(); ++k) {
-        if (!m_CarrierLines[k].Near(cx, cy, reach)) {
-            continue;
+    const std::size_t count = m_CarrierSpans.size();
+    for (std::size_t group = 0; group < count; group += kCarrierGroup) {
+        std::uint32_t near = m_CarrierLines.Near(group, cx, cy, reach);
+        // The last group's lines beyond the carriers held are none.
+        if (count - group < kCarrierGroup) {
+            near &= (1u << (count - group)) - 1u;
         }
-        const CarrierSpan& span = m_CarrierSpans[k];
-        const auto& along = span.shallow ? columns : rows;
-        const auto& across = span.shallow ? rows : columns;
-        int low = 0;
-        int high = 0;
-        if (span.Rows(static_cast<int>(along[0]), static_cast<int>(along[1]), low, high) &&
-            low <= static_cast<int>(across[1]) && high >= static_cast<int>(across[0])) {
-            positions.push_back(span.position);
+        for (; near != 0; near &= near - 1u) {
+            const CarrierSpan& span = m_CarrierSpans[group + static_cast<std::size_t>(std::countr_zero(near))];
+            const auto& along = span.shallow ? columns : rows;
+            const auto& across = span.shallow ? rows : columns;
+            int low = 0;
+            int high = 0;
+            if (span.Rows(static_cast<int>(along[0]), static_cast<int>(along[1]), low, high) &&
+                low <= static_cast<int>(across[1]) && high >= static_cast<int>(across[0])) {
+                positions.push_back(span.position);
+            }
         }
     }
     return true;
@@ -1993,7 +2079,7 @@ void ElementGraphManager::KeepNonPoint(ElementBase* e) const
         if (const auto& support = static_cast<const ElementCargoLine&>(*e).m_LineSupport) {
             const Vector2 a = support->m_P1;
             const Vector2 d = support->m_P2 - a;
-            kept = {a.x, a.y, d.x, d.y, d.x * d.x + d.y * d.y, false};
+            kept = {a.x, a.y, d.x, d.y, d.x * d.x + d.y * d.y, support->m_P2.x, support->m_P2.y, false};
         }
     }
     m_NonPointSupports.push_back(kept);

@@ -285,6 +285,17 @@ public:
     // in NonPoints, ascending; false when the index cannot tell (a box beyond its
     // window, carriers of another kind), and then any carrier may.
     bool CarriersInBox(Vector2 low, Vector2 high, std::vector<std::uint32_t>& positions) const;
+    // The ends of the support line of the carrier line at that position in
+    // NonPoints, as kept beside the list (a carrier keeps its support in the
+    // graph): walks over many carriers read no support line. False without one.
+    // Valid with NonPoints.
+    bool CarrierSupportAt(std::size_t position, Vector2& p1, Vector2& p2) const
+    {
+        const auto& s = m_NonPointSupports[position];
+        p1 = {s.ax, s.ay};
+        p2 = {s.bx, s.by};
+        return !s.any;
+    }
     // The positions in NonPoints of the elements other than carriers, ascending;
     // none when the index is not in step. Valid until the next change.
     const std::vector<std::uint32_t>* NonCarrierPositions() const
@@ -457,9 +468,17 @@ private:
     static constexpr int kDirectionBuckets = 64;
     static int DirectionBucket(const ElementCargoLine& cargo);
     bool CarriersAlong(const ElementCargoLine& cargo, std::vector<std::uint32_t>& positions) const;
+    // AddToCargoLine's carriers along a new carrier, kept to spare an allocation.
+    std::vector<std::uint32_t> m_CarriersAlong;
     mutable std::array<std::vector<std::uint32_t>, kDirectionBuckets> m_CarrierDirections;
     mutable std::vector<std::uint32_t> m_CarrierAnyDirection;
-    mutable std::vector<std::vector<std::uint32_t>> m_CarrierCells;
+    // A cell's carriers and how many of its block's carriers it has been checked
+    // against, side by side: a cell asked about reads one cache line before its list.
+    struct CarrierCellList {
+        std::vector<std::uint32_t> positions;
+        std::uint32_t seen = 0;
+    };
+    mutable std::vector<CarrierCellList> m_CarrierCells;
     // By blocks of cells, the carriers whose span reaches the block, as indices
     // in m_CarrierSpans (so ascending): a cell asked first checks only its block's.
     mutable std::vector<std::vector<std::uint32_t>> m_CarrierBlocks;
@@ -471,21 +490,25 @@ private:
         std::uint32_t position = 0;
     };
     mutable std::vector<std::vector<BlockCarrier>> m_CarrierBlockCells;
-    // How many of its block's carriers each cell has been checked against.
-    mutable std::vector<std::uint32_t> m_CarrierCellSeen;
     mutable std::vector<CarrierSpan> m_CarrierSpans;
-    // Beside m_CarrierSpans, each support line as a point and unit direction: a
-    // distance test passes over the carriers far from the cells asked about
-    // before their spans are read. A line of no direction has a zero one.
-    struct CarrierLine {
-        float ax = 0.0f;
-        float ay = 0.0f;
-        float ux = 0.0f;
-        float uy = 0.0f;
-        // The line passes within `reach` of the place (always, with no direction).
-        bool Near(float x, float y, float reach) const;
+    // Beside m_CarrierSpans, each support line as a point and unit direction, an
+    // array a coordinate, grown by whole groups of kCarrierGroup: a distance test
+    // of a group at a time, without branches, passes over the carriers far from
+    // the cells asked about before their spans are read. A line of no direction
+    // has a zero one, so it is near every place.
+    static constexpr std::size_t kCarrierGroup = 8;
+    struct CarrierLines {
+        std::vector<float> ax;
+        std::vector<float> ay;
+        std::vector<float> ux;
+        std::vector<float> uy;
+        void Clear();
+        void Set(std::size_t index, float x, float y, float dx, float dy);
+        // One bit a carrier of the group from `first`, set when its line passes
+        // within `reach` of the place; the group must be held whole.
+        std::uint32_t Near(std::size_t first, float x, float y, float reach) const;
     };
-    mutable std::vector<CarrierLine> m_CarrierLines;
+    mutable CarrierLines m_CarrierLines;
     mutable bool m_OtherCarriers = false;
     // By unit cell, the plain points off the grid or within two of its cells
     // of the grid's edge: AnyPlainPointNear reads the grid itself elsewhere.
@@ -515,6 +538,9 @@ private:
         float dx = 0.0f;
         float dy = 0.0f;
         float length2 = 0.0f;
+        // The second end itself, for the crossing walk's arithmetic.
+        float bx = 0.0f;
+        float by = 0.0f;
         bool any = true;
     };
     mutable std::vector<SupportLine> m_NonPointSupports;
