@@ -16,8 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <new>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 
@@ -40,27 +38,6 @@ bool Between(Vector2 p, const ElementLineBase& piece)
 bool PieceTouches(const ElementLineBase& piece, Vector2 pos, float radius)
 {
     return ElementFunction::LineTouchPnt(pos, piece.m_P1, piece.m_P2, radius) && Between(pos, piece);
-}
-
-// A middle insert into a list of shared pointers, the entries after the place
-// relocated by one block move. Vector's own insert move-assigns them one by one,
-// clearing each source and testing each target's old owner: a carrier's lists
-// take a point in their middle at every crossing. The language does not promise
-// that a shared pointer survives a byte copy (it is not trivially copyable); the
-// standard library's is a pointer to the object and one to its count block,
-// neither into itself, so its bytes moved elsewhere are the same pointer. The
-// size check stops the build where that layout is not the one assumed.
-template <class T>
-void InsertShifting(std::vector<std::shared_ptr<T>>& list, std::size_t at, std::shared_ptr<T> value)
-{
-    static_assert(sizeof(std::shared_ptr<T>) == 2 * sizeof(void*));
-    list.emplace_back();
-    std::shared_ptr<T>* const data = list.data();
-    // The empty pointer just added is overwritten, and the bytes left at the
-    // place take the new value without a release: they are a copy of the next entry.
-    std::memmove(static_cast<void*>(data + at + 1), static_cast<const void*>(data + at),
-                 (list.size() - 1 - at) * sizeof(std::shared_ptr<T>));
-    ::new (static_cast<void*>(data + at)) std::shared_ptr<T>(std::move(value));
 }
 
 // Decodes the support line as a line whatever its stored name.
@@ -642,7 +619,7 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
     if (k < 1 || k - 1 >= SlotCount()) {
         return false;
     }
-    InsertShifting(m_LPont, static_cast<std::size_t>(k), std::static_pointer_cast<ElementPoint>(owner));
+    m_LPont.insert(m_LPont.begin() + k, std::static_pointer_cast<ElementPoint>(owner));
     if (ordered) {
         m_Orders.insert(m_Orders.begin() + k, order);
         KeepOrderKnown();
@@ -653,7 +630,7 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
     auto* piece = held != nullptr && ElementKind::Is(*held, EltKind::LineBase) ? static_cast<ElementLineBase*>(held)
                                                                                : nullptr;
     if (piece == nullptr) {
-        InsertShifting<ElementBase>(m_LSubElt, static_cast<std::size_t>(s), nullptr);
+        m_LSubElt.insert(m_LSubElt.begin() + s, nullptr);
     } else {
         // Also when the piece is the carrier's only one: it splits like any other,
         // so the slot count follows the point count. A clone is of the piece's class;
@@ -679,7 +656,7 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
                 }
             }
         }
-        InsertShifting<ElementBase>(m_LSubElt, static_cast<std::size_t>(s), std::move(clone));
+        m_LSubElt.insert(m_LSubElt.begin() + s, std::move(clone));
     }
     // Only the two slots beside the new point changed: slot s - 1 keeps its piece
     // and both its points.
