@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <ostream>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 
@@ -94,6 +95,22 @@ std::string_view ElementBase::StateName(State state)
         }
     }
     return "Starter";
+}
+
+void PrintTo(ElementBase::State state, std::ostream* out)
+{
+    for (const auto& [value, name] : Json::JsonEnumNames<ElementBase::State>::values) {
+        if (value == state) {
+            *out << name;
+            return;
+        }
+    }
+    *out << "State(" << static_cast<std::int32_t>(state) << ")";
+}
+
+void PrintTo(const ElementBase::StateField& state, std::ostream* out)
+{
+    PrintTo(static_cast<ElementBase::State>(state), out);
 }
 
 ElementBase::ElementBase()

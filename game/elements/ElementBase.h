@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -262,6 +263,10 @@ private:
     mutable std::uint16_t m_KindBits = 0;
     mutable const Platform::Core::TypeInfo* m_ClassInfo = nullptr;
 };
+
+// A state as test failures show it: by its name, or its number when it has none.
+void PrintTo(ElementBase::State state, std::ostream* out);
+void PrintTo(const ElementBase::StateField& state, std::ostream* out);
 
 } // namespace Mirabon::Zovudedu::Core::Elements
 

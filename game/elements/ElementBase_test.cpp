@@ -444,6 +444,14 @@ TEST_F(ElementBaseTest, EveryWriteOfAGoalStateIsCounted)
     EXPECT_EQ(e->GetState(), State::Constructed);
 }
 
+TEST_F(ElementBaseTest, FailuresShowAStateByItsName)
+{
+    auto goal = ElementBase::Make<ElementLineSegment>(Vector2{0, 0}, Vector2{1, 0}, State::Target2);
+    EXPECT_EQ(testing::PrintToString(goal->m_State), "Target2") << "the field, as EXPECT_EQ shows it";
+    EXPECT_EQ(testing::PrintToString(State::Contextible), "Contextible");
+    EXPECT_EQ(testing::PrintToString(static_cast<State>(9)), "State(9)") << "a value without a name";
+}
+
 } // namespace
 
 namespace {
