@@ -727,10 +727,14 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
             return nullptr;
         }
     }
+    // Kinds are read beside the list: an element of another kind is of another
+    // class, and is not read when the class must be the same.
+    const auto& kinds = m_NonPointKinds;
     if (skipPoints) {
-        for (ElementBase* e : others) {
-            if (matches(*e)) {
-                return e->shared_from_this();
+        const std::uint16_t kind = ElementKind::Of(*elt);
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            if (kinds[i] == kind && matches(*others[i])) {
+                return others[i]->shared_from_this();
             }
         }
     } else {
@@ -740,11 +744,12 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
             }
         }
     }
-    for (ElementBase* e : others) {
-        if (!IsCarrier(*e) || (sameType && !MayConcern(*e, *elt))) {
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        ElementBase* e = others[i];
+        if (!ElementKind::Has(kinds[i], EltKind::Cargo) || (sameType && !MayConcern(*e, *elt))) {
             continue;
         }
-        if (ElementKind::Is(*e, EltKind::CargoLine)) {
+        if (ElementKind::Has(kinds[i], EltKind::CargoLine)) {
             for (const auto& piece : static_cast<const ElementCargoBase&>(*e).m_LSubElt) {
                 if (piece && matches(*piece)) {
                     return piece;

@@ -76,30 +76,6 @@ bool LinesBesidePieces(const Elements::ElementGraphManager& graph, const Element
     return true;
 }
 
-// The graph's first element of a circle's class at its place, as the search of
-// the whole graph finds it when one of the element list's others is there: the
-// search walks the list before any carrier's pieces, carriers are of their own
-// class, and an element of another kind is of another class, so only the others
-// of the circle's kind are read. None when none of them is there or the graph
-// cannot list them: the search then answers.
-Elements::ElementGraphManager::ElementPtr CircleAmongOthers(const Elements::ElementGraphManager& graph,
-                                                            const ElementBase& circle)
-{
-    const auto& held = graph.NonPoints();
-    const auto& kinds = graph.NonPointKinds();
-    const auto* others = graph.NonCarrierPositions();
-    if (others == nullptr) {
-        return nullptr;
-    }
-    const std::uint16_t kind = ElementKind::Of(circle);
-    for (const std::uint32_t i : *others) {
-        if (kinds[i] == kind && ElementKind::SameClass(*held[i], circle) && circle.IsSamePlace(held[i])) {
-            return held[i]->shared_from_this();
-        }
-    }
-    return nullptr;
-}
-
 // Whether one of them is of the element's class at its place.
 bool AnyAtPlace(const std::vector<const ElementBase*>& lines, const ElementBase& element)
 {
@@ -201,12 +177,7 @@ std::shared_ptr<Actions::ActionBase> AnimationManager::GenerateAction_LL(const E
     const bool circle = element && ElementKind::Is(*element, EltKind::Circle);
     ElementPtr same;
     if (graph != nullptr && element && !piecesFirst) {
-        if (circle) {
-            same = CircleAmongOthers(*graph, *element);
-        }
-        if (!same) {
-            same = graph->FindIfEltAlreadyExistAndGetElt(element, true);
-        }
+        same = graph->FindIfEltAlreadyExistAndGetElt(element, true);
         if (same) {
             same->m_DrawElt = false;
         }
