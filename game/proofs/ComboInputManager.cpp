@@ -534,7 +534,10 @@ void ComboInputManager::ComputeClickUp(const Evt& evt)
         return;
     }
     if (IsShape(picked)) {
-        if (ContextIs(*context, {picked})) {
+        // A named list: GCC 12 at -O2 takes the inlined destructor of a braced
+        // temporary for a free of a pointer it cannot see (-Wfree-nonheap-object).
+        const ComboContextManager::ElementList tapped(1, picked);
+        if (ContextIs(*context, tapped)) {
             SendCharacterEvent(picked, Event::Name::OnInteract);
             return;
         }

@@ -203,7 +203,12 @@ int AtomicFile::RemoveLeftovers(const std::filesystem::path& path)
 
 std::string AtomicFile::TemporaryPrefix(const std::filesystem::path& path)
 {
-    return "." + path.filename().string() + ".tmp-";
+    // Appended, not "." + text: GCC 12 warns wrongly (-Wrestrict) on a literal
+    // put before a string.
+    std::string prefix(1, '.');
+    prefix += path.filename().string();
+    prefix += ".tmp-";
+    return prefix;
 }
 
 } // namespace Platform::Io

@@ -27,7 +27,14 @@ std::string PositionText(Vector2 p)
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
         return std::string(buffer, result.ptr);
     };
-    return "(" + number(p.x) + ", " + number(p.y) + ")";
+    // Appended, not "(" + text: GCC 12 warns wrongly (-Wrestrict) on a literal
+    // put before a string.
+    std::string text(1, '(');
+    text += number(p.x);
+    text += ", ";
+    text += number(p.y);
+    text += ')';
+    return text;
 }
 
 } // namespace

@@ -335,7 +335,10 @@ std::string AudioManager::ToString() const
                        ",PS:" + BoolText(m_PlaySoundEffect) + ",VM:" + FloatText(s_MusicVol) +
                        ",VS:" + FloatText(s_SoundEffectVol) + ",MS:" + BoolText(source != nullptr);
     if (source) {
-        text += "," + FloatText(source->Volume()) + "," + (source->Clip() ? source->Clip()->name() : std::string("null"));
+        text += ',';
+        text += FloatText(source->Volume());
+        text += ',';
+        text += source->Clip() ? source->Clip()->name() : std::string("null");
     }
     return text;
 }

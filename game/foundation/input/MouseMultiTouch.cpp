@@ -159,7 +159,9 @@ std::string MouseMultiTouch::ToString() const
     std::string s = Platform::Core::Format("--MultiTouch--  NbrT :{0}\n", m_NbrTouch);
     for (const auto& t : m_LTouch) {
         if (t) {
-            s += "\t" + t->ToString() + "\n";
+            s += '\t';
+            s += t->ToString();
+            s += '\n';
         }
     }
     return s;

@@ -60,12 +60,20 @@ std::string FileLogger::FormatTimestamp(std::chrono::system_clock::time_point ti
 std::string FileLogger::FormatEntry(std::chrono::system_clock::time_point time, const std::string& message,
                                     const std::string& stackTrace, LogType logType)
 {
-    std::string suffix;
+    // Appended, not "[" + text: GCC 12 warns wrongly (-Wrestrict) on a literal
+    // put before a string.
+    std::string line(1, '[');
+    line += FormatTimestamp(time);
+    line += "] ";
+    line += Platform::Core::LogTypeName(logType);
+    line += ": ";
+    line += message;
     if ((logType == LogType::Log || logType == LogType::Exception) && !stackTrace.empty()) {
-        suffix = "\nStackTrace: " + stackTrace;
+        line += "\nStackTrace: ";
+        line += stackTrace;
     }
-    return "[" + FormatTimestamp(time) + "] " + std::string(Platform::Core::LogTypeName(logType)) + ": " + message +
-           suffix + "\n";
+    line += '\n';
+    return line;
 }
 
 void FileLogger::Log(const std::string& message, const std::string& stackTrace, LogType logType)
