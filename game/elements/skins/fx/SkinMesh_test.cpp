@@ -182,6 +182,52 @@ TEST_F(SkinMeshes, SplittingACarrierPieceRebuildsOnlyTheShortenedPiecesRibbon)
     EXPECT_FALSE(before.count(half));
 }
 
+TEST_F(SkinMeshes, SplitPiecesOfATargetLineAreDrawnAtTheTargetsWidth)
+{
+    // A clone's skin starts at the looks' base width of 5; its first draw gives
+    // it the target's 10 before the width is read, also when the clone is split
+    // again and its ribbon rebuilt.
+    for (const char* look : {"Night", "Day", "Tobrin"}) {
+        SCOPED_TRACE(look);
+        Mirabon::Zovudedu::Testing::ResetGameState();
+        BoardScene(320, 240, false);
+        SkinManager::Instance().SetStyle(look);
+        auto cargo = ElementBase::Make<ElementCargoLine>(Vector2{300, 400}, Vector2{700, 400});
+        for (const float x : {300.0f, 700.0f}) {
+            ASSERT_TRUE(cargo->AddElt(ElementBase::Make<ElementPoint>(Vector2{x, 400}, State::Constructed)));
+        }
+        cargo->AddElt(ElementBase::Make<ElementLineSegment>(Vector2{300, 400}, Vector2{700, 400}, State::Target));
+        const auto pieces = [&] {
+            std::vector<ElementBase*> drawn;
+            for (const auto& piece : cargo->m_LSubElt) {
+                if (piece) {
+                    drawn.push_back(piece.get());
+                }
+            }
+            return drawn;
+        };
+        const auto drawFrames = [&] {
+            for (int i = 0; i < 3; ++i) {
+                cargo->Draw();
+                Frames(1, pieces());
+            }
+        };
+        drawFrames();
+        for (const float x : {500.0f, 400.0f}) {
+            ASSERT_TRUE(cargo->AddElt(ElementBase::Make<ElementPoint>(Vector2{x, 400}, State::Constructed)));
+            drawFrames();
+        }
+        ASSERT_EQ(pieces().size(), 3u);
+        for (ElementBase* piece : pieces()) {
+            SCOPED_TRACE(piece->m_ID);
+            const auto mesh = std::dynamic_pointer_cast<Fx::SkinFxMeshBehaviour>(piece->m_SkinBase->GetMeshBehaviour());
+            ASSERT_TRUE(mesh && mesh->m_Trail);
+            EXPECT_FLOAT_EQ(piece->m_SkinBase->GetWidth(), 10.0f);
+            EXPECT_FLOAT_EQ(mesh->m_Trail->m_Width, 10.0f) << "every split piece's ribbon is a target's";
+        }
+    }
+}
+
 TEST_F(SkinMeshes, OnABoardACrossingSegmentLeavesEveryRibbonOnItsPiecesEnds)
 {
     // A segment drawn for some frames, then a segment crossing its middle: the
