@@ -240,6 +240,9 @@ TEST_F(SkinMeshes, OnABoardACrossingSegmentLeavesEveryRibbonOnItsPiecesEnds)
         auto level = std::make_unique<LevelController>();
         ElementGraphManager& graph = *level->elementGraphManager;
         const auto add = [&](const std::shared_ptr<ElementBase>& e) { return graph.AddElt(e, 0, {}, true, false); };
+        const auto segment = [](Vector2 a, Vector2 b) {
+            return ElementBase::Make<ElementLineSegment>(a, b, State::Constructed);
+        };
         const auto pieces = [&] {
             std::vector<ElementBase*> drawn;
             for (const auto& piece : graph.GetLSubEltFromCargo()) {
@@ -257,7 +260,7 @@ TEST_F(SkinMeshes, OnABoardACrossingSegmentLeavesEveryRibbonOnItsPiecesEnds)
         };
         ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(Vector2{100, 300}, State::Constructed)));
         ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(Vector2{500, 300}, State::Constructed)));
-        ASSERT_TRUE(add(ElementBase::Make<ElementLineSegment>(Vector2{100, 300}, Vector2{500, 300}, State::Constructed)));
+        ASSERT_TRUE(add(segment({100, 300}, {500, 300})));
         drawFrames(3);
         ASSERT_EQ(pieces().size(), 1u);
         ElementBase* const drawnFirst = pieces()[0];
@@ -265,7 +268,7 @@ TEST_F(SkinMeshes, OnABoardACrossingSegmentLeavesEveryRibbonOnItsPiecesEnds)
 
         ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(Vector2{300, 100}, State::Constructed)));
         ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(Vector2{300, 500}, State::Constructed)));
-        ASSERT_TRUE(add(ElementBase::Make<ElementLineSegment>(Vector2{300, 100}, Vector2{300, 500}, State::Constructed)));
+        ASSERT_TRUE(add(segment({300, 100}, {300, 500})));
         drawFrames(3);
         ASSERT_EQ(pieces().size(), 4u) << "two halves on each carrier";
         bool sawShortened = false;
