@@ -646,13 +646,14 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
         WritePieceID(*clone, clone->m_ID);
         clone->AssignColorID();
         piece->m_P1 = point->m_Pos;
-        // Only the two halves changed shape. The other pieces keep their ribbons:
-        // a line's ribbon is replaced, never rebuilt on this request, so marking
-        // every piece of the carrier on each split changed no frame.
+        // Only the two halves changed shape; the other pieces keep their ribbons.
+        // The clone gets a ribbon of its own on its first draw; the old piece's,
+        // built at its old length, is built again at its new ends.
         for (const ElementBase* e : {static_cast<const ElementBase*>(clone.get()), static_cast<const ElementBase*>(piece)}) {
             if (e->m_SkinBase) {
                 if (auto* skin = e->m_SkinBase->AsSkinLine()) {
                     skin->m_WidthHasChanged = true;
+                    skin->m_ShapeHasChanged = true;
                 }
             }
         }

@@ -129,6 +129,10 @@ public:
     std::optional<std::vector<Coin>> m_LCoin;
     bool m_WidthHasChanged = false;
     bool m_ForceRecomputeMesh = false;
+    // The element's ends moved (a carrier split its piece): the ribbon, otherwise
+    // built once for a line or circle, is built again at the next visible frame.
+    // Cleared whenever the ribbon is built.
+    bool m_ShapeHasChanged = false;
 };
 
 // The patch length of the branch textures: a quarter of the width in texels of

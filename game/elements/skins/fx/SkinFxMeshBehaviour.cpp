@@ -1,7 +1,7 @@
 #include "game/elements/skins/fx/SkinFxMeshBehaviour.h"
 
 #include "game/elements/kinds/ElementLineBase.h"
-#include "game/elements/skins/SkinEltBase.h"
+#include "game/elements/skins/SkinLineBase.h"
 #include "game/foundation/display/FxTrail.h"
 
 #include "platform/engine/GameObject.h"
@@ -72,7 +72,10 @@ void SkinFxMeshBehaviour::UpdateValue()
         renderer->SetEnabled(m_SkinLB->IsVisible());
     }
     m_SkinLB->Update(gameObject());
-    if (m_CanRecompute && m_SkinLB->UpdateNeedRecomputeLPnt()) {
+    const bool asked = m_CanRecompute && m_SkinLB->UpdateNeedRecomputeLPnt();
+    // Moved ends are the one change a line's or circle's ribbon follows.
+    const SkinLineBase* line = m_SkinLB->AsSkinLine();
+    if (asked || (line != nullptr && line->m_ShapeHasChanged)) {
         ComputeMesh();
     }
 }
@@ -86,6 +89,9 @@ void SkinFxMeshBehaviour::ComputeMesh()
     m_Trail->m_PatchLength = m_SkinLB->GetPatchLength();
     m_Trail->SetLPnt(m_SkinLB->GetLPntShape());
     m_Trail->CreateRibbonMesh();
+    if (SkinLineBase* line = m_SkinLB->AsSkinLine()) {
+        line->m_ShapeHasChanged = false;
+    }
 }
 
 } // namespace Mirabon::Zovudedu::Skins::Fx

@@ -1,7 +1,8 @@
 #pragma once
 // The mesh component of ribbons: besides following its skin, it builds the ribbon
 // through the object's trail builder when bound, and rebuilds it whenever the
-// skin asks, except for lines and circles, whose ribbons are replaced instead.
+// skin asks, except for lines and circles, whose ribbons are replaced instead and
+// rebuilt only when the element's ends moved.
 
 #include "game/elements/skins/fx/SkinMeshEltBaseBehaviour.h"
 

@@ -2,6 +2,7 @@
 #include "game/elements/skins/fx/SkinLineWisplet.h"
 
 #include "game/construction/display/ShapeManager.h"
+#include "game/elements/ElementGraphManager.h"
 #include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/kinds/ElementLineSegment.h"
@@ -10,6 +11,7 @@
 #include "game/foundation/display/FxTrail.h"
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
+#include "game/levels/LevelController.h"
 #include "game/testing/BoardScene.h"
 
 #include "platform/core/Time.h"
@@ -26,12 +28,16 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
 using namespace Mirabon::Zovudedu::Skins;
 using namespace Mirabon::Zovudedu::Core::Elements;
 using Mirabon::Zovudedu::Core::Display::ShapeManager;
+using Mirabon::Zovudedu::Core::Levels::LevelController;
 using Mirabon::Zovudedu::Display::FxTrail;
 using Mirabon::Zovudedu::Utilities::GUIUtility;
 using Platform::Core::Time;
@@ -116,7 +122,19 @@ std::map<const SkinEltBase*, std::vector<Platform::Core::Vector3>> RibbonVertice
     return ribbons;
 }
 
-TEST_F(SkinMeshes, SplittingACarrierPieceLeavesEveryDrawnRibbonAsItWas)
+// The polyline a piece's ribbon was last built from, or none without a ribbon.
+std::optional<std::vector<Vector2>> RibbonOutline(const ElementBase& piece)
+{
+    const auto mesh = piece.m_SkinBase ? std::dynamic_pointer_cast<Fx::SkinFxMeshBehaviour>(
+                                             piece.m_SkinBase->GetMeshBehaviour())
+                                       : nullptr;
+    if (!mesh || !mesh->m_Trail) {
+        return std::nullopt;
+    }
+    return mesh->m_Trail->m_LPnt;
+}
+
+TEST_F(SkinMeshes, SplittingACarrierPieceRebuildsOnlyTheShortenedPiecesRibbon)
 {
     // A drawn carrier of three pieces; a crossing point then splits the middle one.
     auto cargo = ElementBase::Make<ElementCargoLine>(Vector2{300, 400}, Vector2{700, 400});
@@ -149,13 +167,122 @@ TEST_F(SkinMeshes, SplittingACarrierPieceLeavesEveryDrawnRibbonAsItWas)
     drawFrames(3);
     const auto after = RibbonVertices();
     ASSERT_EQ(after.size(), 4u) << "the new half gets a ribbon of its own on its first draw";
+    const auto& shortened = *cargo->m_LSubElt[3];
     for (const auto& [skin, vertices] : before) {
         ASSERT_TRUE(after.count(skin));
-        EXPECT_EQ(after.at(skin), vertices) << "a drawn piece's ribbon is kept, split or not";
+        if (skin == shortened.m_SkinBase.get()) {
+            EXPECT_NE(after.at(skin), vertices) << "the split piece's ribbon is built again";
+        } else {
+            EXPECT_EQ(after.at(skin), vertices) << "a piece the split did not touch keeps its ribbon";
+        }
     }
+    EXPECT_EQ(RibbonOutline(shortened), shortened.m_SkinBase->GetLPntShape()) << "at the piece's new ends";
     const auto* half = cargo->m_LSubElt[2]->m_SkinBase.get();
     ASSERT_TRUE(after.count(half));
     EXPECT_FALSE(before.count(half));
+}
+
+TEST_F(SkinMeshes, SplitPiecesOfATargetLineAreDrawnAtTheTargetsWidth)
+{
+    // A clone's skin starts at the looks' base width of 5; its first draw gives
+    // it the target's 10 before the width is read, also when the clone is split
+    // again and its ribbon rebuilt.
+    for (const char* look : {"Night", "Day", "Tobrin"}) {
+        SCOPED_TRACE(look);
+        Mirabon::Zovudedu::Testing::ResetGameState();
+        BoardScene(320, 240, false);
+        SkinManager::Instance().SetStyle(look);
+        auto cargo = ElementBase::Make<ElementCargoLine>(Vector2{300, 400}, Vector2{700, 400});
+        for (const float x : {300.0f, 700.0f}) {
+            ASSERT_TRUE(cargo->AddElt(ElementBase::Make<ElementPoint>(Vector2{x, 400}, State::Constructed)));
+        }
+        cargo->AddElt(ElementBase::Make<ElementLineSegment>(Vector2{300, 400}, Vector2{700, 400}, State::Target));
+        const auto pieces = [&] {
+            std::vector<ElementBase*> drawn;
+            for (const auto& piece : cargo->m_LSubElt) {
+                if (piece) {
+                    drawn.push_back(piece.get());
+                }
+            }
+            return drawn;
+        };
+        const auto drawFrames = [&] {
+            for (int i = 0; i < 3; ++i) {
+                cargo->Draw();
+                Frames(1, pieces());
+            }
+        };
+        drawFrames();
+        for (const float x : {500.0f, 400.0f}) {
+            ASSERT_TRUE(cargo->AddElt(ElementBase::Make<ElementPoint>(Vector2{x, 400}, State::Constructed)));
+            drawFrames();
+        }
+        ASSERT_EQ(pieces().size(), 3u);
+        for (ElementBase* piece : pieces()) {
+            SCOPED_TRACE(piece->m_ID);
+            const auto mesh = std::dynamic_pointer_cast<Fx::SkinFxMeshBehaviour>(piece->m_SkinBase->GetMeshBehaviour());
+            ASSERT_TRUE(mesh && mesh->m_Trail);
+            EXPECT_FLOAT_EQ(piece->m_SkinBase->GetWidth(), 10.0f);
+            EXPECT_FLOAT_EQ(mesh->m_Trail->m_Width, 10.0f) << "every split piece's ribbon is a target's";
+        }
+    }
+}
+
+TEST_F(SkinMeshes, OnABoardACrossingSegmentLeavesEveryRibbonOnItsPiecesEnds)
+{
+    // A segment drawn for some frames, then a segment crossing its middle: the
+    // crossing point splits the drawn piece in two, in every look.
+    for (const char* look : {"Night", "Day", "Tobrin", "Vorrel", "Rastell", "Default"}) {
+        SCOPED_TRACE(look);
+        Mirabon::Zovudedu::Testing::ResetGameState();
+        BoardScene(320, 240, false);
+        SkinManager::Instance().SetStyle(look);
+        auto level = std::make_unique<LevelController>();
+        ElementGraphManager& graph = *level->elementGraphManager;
+        const auto add = [&](const std::shared_ptr<ElementBase>& e) { return graph.AddElt(e, 0, {}, true, false); };
+        const auto segment = [](Vector2 a, Vector2 b) {
+            return ElementBase::Make<ElementLineSegment>(a, b, State::Constructed);
+        };
+        const auto pieces = [&] {
+            std::vector<ElementBase*> drawn;
+            for (const auto& piece : graph.GetLSubEltFromCargo()) {
+                drawn.push_back(piece.get());
+            }
+            return drawn;
+        };
+        const auto drawFrames = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                for (const auto& carrier : graph.GetLCargo()) {
+                    carrier->Draw();
+                }
+                Frames(1, pieces());
+            }
+        };
+        ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(Vector2{100, 300}, State::Constructed)));
+        ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(Vector2{500, 300}, State::Constructed)));
+        ASSERT_TRUE(add(segment({100, 300}, {500, 300})));
+        drawFrames(3);
+        ASSERT_EQ(pieces().size(), 1u);
+        ElementBase* const drawnFirst = pieces()[0];
+        ASSERT_TRUE(RibbonOutline(*drawnFirst));
+
+        ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(Vector2{300, 100}, State::Constructed)));
+        ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(Vector2{300, 500}, State::Constructed)));
+        ASSERT_TRUE(add(segment({300, 100}, {300, 500})));
+        drawFrames(3);
+        ASSERT_EQ(pieces().size(), 4u) << "two halves on each carrier";
+        bool sawShortened = false;
+        for (ElementBase* piece : pieces()) {
+            const auto& segment = static_cast<const ElementLineSegment&>(*piece);
+            SCOPED_TRACE(segment.m_ID);
+            const auto outline = RibbonOutline(*piece);
+            ASSERT_TRUE(outline) << "every drawn piece has a ribbon";
+            EXPECT_EQ(*outline, piece->m_SkinBase->GetLPntShape()) << "the ribbon follows the piece's ends";
+            sawShortened = sawShortened || piece == drawnFirst;
+        }
+        EXPECT_TRUE(sawShortened) << "the first piece was split, not replaced";
+        level.reset();
+    }
 }
 
 TEST_F(SkinMeshes, AMeshHidesWhenItsElementIsNoLongerDrawnAndShowsWhenDrawnAgain)

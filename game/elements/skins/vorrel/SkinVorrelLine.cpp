@@ -17,13 +17,13 @@ void SkinVorrelLine::LoadTex()
 
 void SkinVorrelLine::SetSkinInfoFromState(State state)
 {
-    m_WidthHasChanged = SetBranchFromState<SkinVorrelLine>(state, m_Width);
+    m_StateWidthHasChanged = SetBranchFromState<SkinVorrelLine>(state, m_Width);
 }
 
 bool SkinVorrelLine::UpdateNeedRecomputeLPnt()
 {
-    const bool changed = m_WidthHasChanged;
-    m_WidthHasChanged = false;
+    const bool changed = m_StateWidthHasChanged;
+    m_StateWidthHasChanged = false;
     return changed;
 }
 

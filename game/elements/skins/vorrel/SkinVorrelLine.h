@@ -12,8 +12,8 @@ public:
 
     std::shared_ptr<SkinEltBase> Clone() const override { return CloneLine<SkinVorrelLine>(); }
     void SetSkinInfoFromState(State state) override;
-    // Only a width change by state rebuilds the ribbon; SetWidth and
-    // SetWidthMeshFactor do not.
+    // Only a width change by state rebuilds the ribbon; SetWidth,
+    // SetWidthMeshFactor and the base's width flag do not.
     bool UpdateNeedRecomputeLPnt() override;
     void LoadTex();
 
@@ -21,8 +21,9 @@ public:
     static inline std::shared_ptr<Material> m_MatBrancheVivante;
     static inline std::shared_ptr<Material> m_MatBrancheVivanteFeuilles;
     static inline std::shared_ptr<Material> m_MatSnake;
-    // This class's own flag, apart from the base's of the same name.
-    bool m_WidthHasChanged = false;
+    // The last state changed the width: this class's own request, apart from
+    // the base's m_WidthHasChanged, which it does not consult.
+    bool m_StateWidthHasChanged = false;
 };
 
 

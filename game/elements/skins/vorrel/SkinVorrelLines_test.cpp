@@ -48,6 +48,8 @@ TEST(CharacterLines, BranchesByStateAndOnlyAStateWidthChangeRebuilds)
     line.SetWidth(30.0f);
     line.SetWidthMeshFactor(2.0f);
     EXPECT_FALSE(line.UpdateNeedRecomputeLPnt()) << "the base's width requests are not consulted";
+    line.m_WidthHasChanged = true;
+    EXPECT_FALSE(line.UpdateNeedRecomputeLPnt()) << "nor the base's width flag, which a split sets";
 }
 
 TEST(CharacterLines, TheLengthSnakeTakesItsGroupColourAndRebuildsOnlyWhenForced)
