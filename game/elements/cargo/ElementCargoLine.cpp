@@ -816,7 +816,7 @@ void ElementCargoLine::VerifySlots(int begin, int end) const
     if (static_cast<int>(m_LPont.size()) != slots + 1) {
         Log("Error Cargo ");
     }
-    for (int i = std::max(0, begin); i < end && i + 1 < slots && i + 1 < static_cast<int>(m_LPont.size()); ++i) {
+    for (int i = std::max(0, begin); i < end && i < slots && i + 1 < static_cast<int>(m_LPont.size()); ++i) {
         if (!m_LSubElt[i] || !ElementKind::Is(*m_LSubElt[i], EltKind::LineBase)) {
             continue;
         }

@@ -200,6 +200,34 @@ TEST_F(CargoTest, RaysAndLinesReachTheWorldEnds)
     EXPECT_FALSE(other->RemoveElt(Line<ElementLine>({5, 0}, {7, 0}))) << "an end that is not a carrier point";
 }
 
+TEST_F(CargoTest, VerifyCargoReportsABrokenPieceInEverySlot)
+{
+    // Four slots, all filled by a line: each in turn gets a piece that no longer
+    // ends at its points, the outer ones included.
+    for (int slot = 0; slot < 4; ++slot) {
+        auto cargo = Carrier({0, 10, 20});
+        cargo->AddElt(Line<ElementLine>({0, 0}, {10, 0}));
+        ASSERT_EQ(Slots(*cargo), "XXXX");
+        LogCapture log;
+        cargo->VerifyCargo();
+        EXPECT_FALSE(log.HasCargoError()) << "a sound carrier, slot " << slot;
+        auto piece = std::static_pointer_cast<ElementLineBase>(cargo->m_LSubElt[slot]);
+        piece->m_P2 = piece->m_P2 + Vector2{0, 5};
+        cargo->VerifyCargo();
+        EXPECT_TRUE(log.Has("Error Cargo Pnt1 ")) << "slot " << slot;
+    }
+
+    // A point added beside the last slot checks the two it splits.
+    auto cargo = Carrier({0, 10, 20});
+    cargo->AddElt(Line<ElementLineHalf>({10, 0}, {20, 0}));
+    ASSERT_EQ(Slots(*cargo), "..XX");
+    std::static_pointer_cast<ElementLineBase>(cargo->m_LSubElt[3])->m_P2 = {2000, 3};
+    LogCapture log;
+    ASSERT_TRUE(cargo->AddElt(Pnt(30, 0)));
+    EXPECT_EQ(Slots(*cargo), "..XXX");
+    EXPECT_TRUE(log.Has("Error Cargo Pnt1 ")) << "the old piece, now in the last slot";
+}
+
 TEST_F(CargoTest, NewPointSplitsThePieceUnderItAndTheFirstHalfGetsTheNewId)
 {
     auto cargo = Carrier({0, 20});
