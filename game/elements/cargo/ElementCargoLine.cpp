@@ -206,6 +206,9 @@ bool ElementCargoLine::PointsInOrder() const
     if (m_OrderedCount == m_LPont.size()) {
         return true;
     }
+    // Until the rebuild below completes, no count is known in order: one that
+    // stops short must not leave the old count to match a later one.
+    m_OrderedCount = static_cast<std::size_t>(-1);
     if (!m_LineSupport) {
         return false;
     }
@@ -623,6 +626,8 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
     if (ordered) {
         m_Orders.insert(m_Orders.begin() + k, order);
         KeepOrderKnown();
+    } else {
+        m_OrderedCount = static_cast<std::size_t>(-1);
     }
     const int s = k - 1;
     // The slot's own reference keeps the piece while the list grows.

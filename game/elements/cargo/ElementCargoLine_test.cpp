@@ -330,6 +330,36 @@ TEST_F(CargoTest, PointsInAnyOrderKeepPointsPiecesAndTheirOwnersInStep)
     EXPECT_EQ(cargo->m_IDCount, static_cast<int>(xs.size()) + 3);
 }
 
+TEST_F(CargoTest, AnOrderThatCannotBeRebuiltIsNeverTakenAsKnown)
+{
+    // A caller edits the handed-out point list: one point fewer, two swapped. The
+    // order known for the old count cannot be rebuilt; once a point brings the
+    // count back to it, every point must still be found.
+    auto cargo = Carrier({0, 10, 20});
+    ASSERT_EQ(cargo->FindPntInList({20, 0}), 3) << "the order is known for five points";
+    auto& points = cargo->GetLPoint();
+    points.erase(points.begin() + 3);
+    cargo->m_LSubElt.pop_back();
+    std::swap(points[1], points[2]);
+    EXPECT_EQ(cargo->FindPntInList({0, 0}), 2) << "out of order: looked up one by one";
+    ASSERT_TRUE(cargo->AddElt(Pnt(30, 0)));
+    ASSERT_EQ(points.size(), 5u);
+    EXPECT_EQ(cargo->FindPntInList({30, 0}), 3);
+    EXPECT_EQ(cargo->FindPntInList({0, 0}), 2);
+    EXPECT_EQ(cargo->FindPntInList({10, 0}), 1);
+    EXPECT_TRUE(cargo->AddElt(Pnt(30, 0))) << "already on the carrier";
+    EXPECT_EQ(points.size(), 5u) << "and not added twice";
+
+    // Back in order, the order is known again and new points land in place.
+    std::swap(points[1], points[2]);
+    ASSERT_TRUE(cargo->AddElt(Pnt(25, 0)));
+    const bool ordered = std::is_sorted(points.begin(), points.end(),
+                                        [](const auto& a, const auto& b) { return a->m_Pos.x < b->m_Pos.x; });
+    EXPECT_TRUE(ordered);
+    EXPECT_EQ(cargo->FindPntInList({25, 0}), 3);
+    EXPECT_EQ(cargo->FindPntInList({30, 0}), 4);
+}
+
 TEST_F(CargoTest, APointNearerThanTheSamePlaceDistanceToAnyCarrierPointIsNotAddedAgain)
 {
     // Points at 1, 3 and 5: the same place is nearer than 1 (squared), so each
