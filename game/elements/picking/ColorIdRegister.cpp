@@ -43,6 +43,9 @@ std::string_view ColorIdRegister::at(Color color) const
 
 std::pair<const ColorIdRegister::Entry*, bool> ColorIdRegister::try_emplace(Color color, std::string_view id)
 {
+    if (!Holdable(color)) {
+        return {nullptr, false};
+    }
     // At most three quarters full: an insertion probes past few held colours.
     if ((m_Size + 1) * 4 > m_Slots.size() * 3) {
         Grow();

@@ -3,11 +3,13 @@
 // element enters it, so an entry costs no allocation of its own: the table is one
 // open-addressing array, and the texts lie in large blocks that never move while
 // they are referred to. Colours compare exactly, zero and minus zero alike; a
-// colour that equals nothing (not a number) is never found.
+// colour with a channel that is no number equals nothing, itself included, so
+// it is never held: it could be neither found nor removed again.
 
 #include "platform/core/Color.h"
 
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -33,8 +35,14 @@ public:
     std::size_t count(Color color) const { return find(color) != nullptr ? 1u : 0u; }
     // The id text of a held colour; throws std::out_of_range otherwise.
     std::string_view at(Color color) const;
-    // Adds the colour with the id unless it is held; the entry and whether it was added.
+    // Adds the colour with the id unless it is held; the entry and whether it was
+    // added. A colour that cannot be held gives no entry (end()) and false.
     std::pair<const Entry*, bool> try_emplace(Color color, std::string_view id);
+    // Every channel is a number.
+    static bool Holdable(Color color)
+    {
+        return !std::isnan(color.r) && !std::isnan(color.g) && !std::isnan(color.b) && !std::isnan(color.a);
+    }
     // Gives a held colour another id text.
     void rename(const Entry* entry, std::string_view id);
     void erase(const Entry* entry);

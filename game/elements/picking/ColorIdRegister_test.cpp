@@ -83,16 +83,45 @@ TEST(ColorIdRegister, ColoursCompareExactly)
     EXPECT_EQ(reg.at({-0.0f, 0.5f, 1.0f, 1.0f}), "A");
     EXPECT_EQ(reg.find({0.0f, 0.5f, 1.0f, 0.999f}), reg.end());
 
-    // Not a number equals nothing, itself included: each one is a new entry.
-    const Color odd{std::nanf(""), 0.0f, 0.0f, 1.0f};
-    EXPECT_TRUE(reg.try_emplace(odd, "N").second);
-    EXPECT_TRUE(reg.try_emplace(odd, "N").second);
-    EXPECT_EQ(reg.find(odd), reg.end());
-    EXPECT_EQ(reg.size(), 3u);
+    EXPECT_EQ(reg.size(), 1u);
 
     ASSERT_TRUE(reg.try_emplace({0.2f, 0.2f, 0.2f, 1.0f}, "").second);
     ASSERT_NE(reg.find({0.2f, 0.2f, 0.2f, 1.0f}), reg.end()) << "an empty id is held too";
     EXPECT_EQ(reg.at({0.2f, 0.2f, 0.2f, 1.0f}), "");
+}
+
+TEST(ColorIdRegister, AColourWithAChannelThatIsNoNumberIsNeverHeld)
+{
+    // Not a number equals nothing, itself included: such a colour could never be
+    // found again, nor removed, so it is not taken at all, in any channel.
+    const float nan = std::nanf("");
+    const Color held{0.25f, 0.5f, 0.75f, 1.0f};
+    const Color odd[] = {
+        {nan, 0.5f, 0.75f, 1.0f}, {0.25f, nan, 0.75f, 1.0f}, {0.25f, 0.5f, nan, 1.0f},
+        {0.25f, 0.5f, 0.75f, nan}, {nan, nan, nan, nan}, {-nan, 0.5f, 0.75f, 1.0f},
+    };
+    ColorIdRegister reg;
+    ASSERT_TRUE(reg.try_emplace(held, "Held").second);
+    for (int round = 0; round < 100; ++round) {
+        for (const Color& c : odd) {
+            const auto [entry, added] = reg.try_emplace(c, "Odd");
+            ASSERT_FALSE(added) << round;
+            ASSERT_EQ(entry, reg.end()) << round;
+            ASSERT_EQ(reg.find(c), reg.end());
+            ASSERT_EQ(reg.count(c), 0u);
+        }
+    }
+    EXPECT_EQ(reg.size(), 1u) << "nothing piles up";
+    EXPECT_EQ(reg.at(held), "Held") << "the held colour that agrees in the other channels is untouched";
+    EXPECT_THROW((void)reg.at(odd[0]), std::out_of_range);
+
+    // Through the table's growth, too.
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(reg.try_emplace({static_cast<float>(i) / 255.0f, 0.0f, 0.0f, 1.0f}, "C" + std::to_string(i)).second);
+        ASSERT_FALSE(reg.try_emplace({static_cast<float>(i) / 255.0f, nan, 0.0f, 1.0f}, "Odd").second);
+    }
+    EXPECT_EQ(reg.size(), 201u);
+    EXPECT_EQ(reg.at({7.0f / 255.0f, 0.0f, 0.0f, 1.0f}), "C7");
 }
 
 } // namespace

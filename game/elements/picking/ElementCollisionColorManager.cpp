@@ -276,7 +276,7 @@ void ElementCollisionColorManager::RegisterElt(const ElementBase& elt, std::stri
     // One hash: a new colour is added; a held one is renamed only when it named
     // the element under its previous id, and otherwise keeps its first holder.
     const auto [entry, added] = m_DEltIDCol.try_emplace(elt.GetColorID(), elt.m_ID);
-    if (!added && entry->second == previousId) {
+    if (!added && entry != m_DEltIDCol.end() && entry->second == previousId) {
         m_DEltIDCol.rename(entry, elt.m_ID);
     }
     ForgetMisses();
@@ -332,6 +332,12 @@ ElementCollisionColorManager::ElementPtr ElementCollisionColorManager::GetEltFro
 {
     if (const auto* entry = m_DEltIDCol.find(color); entry != nullptr) {
         return elementGraphManager ? elementGraphManager->GetEltByID(entry->second) : nullptr;
+    }
+    // No element is near a colour with a channel that is no number; nor may it
+    // join the misses, whose order it would break: it would stand for every
+    // colour that agrees with it in the other channels.
+    if (!ColorIdRegister::Holdable(color)) {
+        return nullptr;
     }
     if (m_MissList != LElt.data() || m_MissListSize != LElt.size()) {
         m_Misses.clear();

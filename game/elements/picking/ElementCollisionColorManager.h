@@ -77,7 +77,8 @@ public:
     Color GetMouseCollisionColor(Vector2 position);
     // A colour that is neither registered nor near an element's colour of the
     // list is remembered as a miss until the picture is rebuilt, the register
-    // changes or another list is given.
+    // changes or another list is given. One with a channel that is no number
+    // finds none and is not remembered.
     ElementPtr GetEltFromHashColor(Color color, const ElementList& LElt);
     bool CompareColorsWithTolerance(Color color1, Color color2) const;
     bool CompareFloatColorsWithTolerance(float a, float b) const;

@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -148,6 +149,36 @@ TEST_F(Picking, ATolerantMatchIsRegisteredSoTheSecondPickScansNothing)
     EXPECT_EQ(picking->m_DEltIDCol.at(id), length->m_ID);
     ASSERT_TRUE(graph->RemoveElt(length));
     EXPECT_EQ(picking->GetEltFromHashColor(id, {other}), nullptr) << "the registered id wins, and it is gone";
+}
+
+TEST_F(Picking, AColourThatIsNoNumberMissesWithoutHidingAnyOther)
+{
+    auto length = ElementBase::Make<ElementLength>(Vector2{100, 100}, Vector2{300, 100}, State::Constructed, false);
+    ASSERT_TRUE(graph->AddElt(length, 0, {}, false, false));
+    const ElementBase::ElementList list{length};
+    const Color id = length->GetColorID();
+    // Read one step off in red, and the same colour with no red at all.
+    const Color read{id.r > 0.5f ? id.r - 0.004f : id.r + 0.004f, id.g, id.b, id.a};
+    const float nan = std::nanf("");
+    for (const Color odd : {Color{nan, id.g, id.b, id.a}, Color{id.r, id.g, nan, id.a}, Color{nan, nan, nan, nan}}) {
+        EXPECT_EQ(picking->GetEltFromHashColor(odd, list), nullptr);
+    }
+    EXPECT_EQ(picking->GetEltFromHashColor(read, list), length) << "not a remembered miss";
+
+    // An element whose colour is no number is neither held nor dropped.
+    auto odd = ElementBase::Make<ElementLength>(Vector2{0, 0}, Vector2{10, 0}, State::Constructed, false);
+    odd->m_ID = "Odd";
+    odd->m_ColorID = {nan, id.g, id.b, id.a};
+    const std::size_t held = picking->RegisterSize();
+    for (int i = 0; i < 3; ++i) {
+        picking->RegisterElt(*odd, "NA");
+        picking->RegisterElt(*odd, "Odd");
+        EXPECT_EQ(picking->GenerateColorFromID(*odd).g, id.g);
+    }
+    EXPECT_EQ(picking->RegisterSize(), held) << "nothing piles up";
+    picking->DropElt(*odd);
+    EXPECT_EQ(picking->RegisterSize(), held);
+    EXPECT_EQ(picking->GetEltFromHashColor(read, {}), length) << "the tolerant match is still held";
 }
 
 TEST_F(Picking, ARebuildWaitsForAQuietFrameAndNeverRunsWhileTheBoardMoves)
