@@ -1156,12 +1156,48 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
             const Vector2 d = s.m_P2 - s.m_P1;
             line = {Nearness::Band, s.m_P1.x, s.m_P1.y, d.x, d.y, 4.0f * (d.x * d.x + d.y * d.y)};
         }
+        // Intersection listed the crossings it made, and the walk meets them
+        // again (or the goal point that holds a crossing's place): each place is
+        // listed once, at the position of the point there, which the draw-on's
+        // sweep compares exactly. The listed entries by x, for the walk's asks.
+        std::vector<ListedPlace> listed = std::exchange(m_FinalizeListed, {});
+        listed.clear();
+        if (animator != nullptr) {
+            const auto& points = *animator->points;
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                listed.push_back({points[i].x, static_cast<std::uint32_t>(i)});
+            }
+            std::sort(listed.begin(), listed.end(),
+                      [](const ListedPlace& a, const ListedPlace& b) { return a.x < b.x; });
+        }
+        // Moves the entry at the position's place there, once: a second point at
+        // that place is listed by its own. False when no entry is left there.
+        const float reach = std::sqrt(ElementFunction::m_EpsilonDist);
+        constexpr std::uint32_t taken = std::numeric_limits<std::uint32_t>::max();
+        const auto takeListed = [&listed, reach, animator](Vector2 pos) {
+            auto it = std::lower_bound(listed.begin(), listed.end(), pos.x - reach,
+                                       [](const ListedPlace& e, float x) { return e.x < x; });
+            for (; it != listed.end() && it->x <= pos.x + reach; ++it) {
+                if (it->at == taken) {
+                    continue;
+                }
+                Vector2& entry = (*animator->points)[it->at];
+                if (ElementFunction::IsSamePlace(entry, pos)) {
+                    entry = pos;
+                    it->at = taken;
+                    return true;
+                }
+            }
+            return false;
+        };
         std::vector<ElementPoint*> near = std::exchange(m_FinalizeNear, {});
         const bool narrowed = PlainPointsNear(touches, near);
         for (ElementPoint* p : narrowed ? near : PlainPoints()) {
             if (touches(p->m_Pos) && line(p->m_Pos) && elt->DoTouch(p->m_Pos, 1.0f)) {
                 if (animator != nullptr) {
-                    animator->AddPnt(p->m_Pos);
+                    if (listed.empty() || !takeListed(p->m_Pos)) {
+                        animator->AddPnt(p->m_Pos);
+                    }
                 }
                 if (!drawnOn) {
                     touched.push_back(p);
@@ -1169,6 +1205,7 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
             }
         }
         m_FinalizeNear = std::move(near);
+        m_FinalizeListed = std::move(listed);
     }
     if (animator != nullptr) {
         for (const auto& p : before) {
