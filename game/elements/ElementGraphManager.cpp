@@ -1156,46 +1156,25 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
             const Vector2 d = s.m_P2 - s.m_P1;
             line = {Nearness::Band, s.m_P1.x, s.m_P1.y, d.x, d.y, 4.0f * (d.x * d.x + d.y * d.y)};
         }
-        // Intersection listed the crossings it made, and the walk meets them
-        // again (or the goal point that holds a crossing's place): each place is
-        // listed once, at the position of the point there, which the draw-on's
-        // sweep compares exactly. The listed entries by x, for the walk's asks.
-        std::vector<ListedPlace> listed = std::exchange(m_FinalizeListed, {});
+        // Intersection listed the crossing points it made, and the walk below
+        // meets them again: each is listed once. A goal point holding a
+        // crossing's place keeps its own entry beside the crossing's, as the
+        // points already on the carrier are taken off by exact position below:
+        // the crossing's entry must then stay. The listed positions sorted, for
+        // the walk's asks.
+        std::vector<Vector2> listed = std::exchange(m_FinalizeListed, {});
         listed.clear();
+        const auto order = [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
         if (animator != nullptr) {
-            const auto& points = *animator->points;
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                listed.push_back({points[i].x, static_cast<std::uint32_t>(i)});
-            }
-            std::sort(listed.begin(), listed.end(),
-                      [](const ListedPlace& a, const ListedPlace& b) { return a.x < b.x; });
+            listed.assign(animator->points->begin(), animator->points->end());
+            std::sort(listed.begin(), listed.end(), order);
         }
-        // Moves the entry at the position's place there, once: a second point at
-        // that place is listed by its own. False when no entry is left there.
-        const float reach = std::sqrt(ElementFunction::m_EpsilonDist);
-        constexpr std::uint32_t taken = std::numeric_limits<std::uint32_t>::max();
-        const auto takeListed = [&listed, reach, animator](Vector2 pos) {
-            auto it = std::lower_bound(listed.begin(), listed.end(), pos.x - reach,
-                                       [](const ListedPlace& e, float x) { return e.x < x; });
-            for (; it != listed.end() && it->x <= pos.x + reach; ++it) {
-                if (it->at == taken) {
-                    continue;
-                }
-                Vector2& entry = (*animator->points)[it->at];
-                if (ElementFunction::IsSamePlace(entry, pos)) {
-                    entry = pos;
-                    it->at = taken;
-                    return true;
-                }
-            }
-            return false;
-        };
         std::vector<ElementPoint*> near = std::exchange(m_FinalizeNear, {});
         const bool narrowed = PlainPointsNear(touches, near);
         for (ElementPoint* p : narrowed ? near : PlainPoints()) {
             if (touches(p->m_Pos) && line(p->m_Pos) && elt->DoTouch(p->m_Pos, 1.0f)) {
                 if (animator != nullptr) {
-                    if (listed.empty() || !takeListed(p->m_Pos)) {
+                    if (listed.empty() || !std::binary_search(listed.begin(), listed.end(), p->m_Pos, order)) {
                         animator->AddPnt(p->m_Pos);
                     }
                 }

@@ -352,12 +352,7 @@ private:
     // a nested insertion finds them taken and makes its own.
     std::vector<ElementPoint*> m_FinalizeNear;
     std::vector<ElementPoint*> m_FinalizeTouched;
-    // An entry of the planner's list by its x: where the list holds it.
-    struct ListedPlace {
-        float x;
-        std::uint32_t at;
-    };
-    std::vector<ListedPlace> m_FinalizeListed;
+    std::vector<Vector2> m_FinalizeListed;
     std::vector<std::shared_ptr<ElementCargoLine>> CargoLines() const;
 
     // Plain points of `elements` by the 1-unit cell of their position: a point

@@ -123,8 +123,9 @@ TEST_F(Planner, TheDrawOnListsThePointsWithinAUnitOfTheStrokeAndNoneFarther)
 }
 
 // A stroke across others makes points where it crosses them and meets them
-// again among the points it touches: each place is listed once for its draw-on,
-// a goal point at a crossing too. Strokes of both kinds, each checked as it comes.
+// again among the points it touches: each is listed once for its draw-on. A goal
+// point holding a crossing's place is listed at its own position, beside the
+// crossing's, and takes one step. Strokes of both kinds, each checked as it comes.
 TEST_F(Planner, TheDrawOnListsEachPointItMeetsOnceCrossingsIncluded)
 {
     for (const float x : {100.0f, 200.0f, 300.0f}) {
@@ -142,8 +143,9 @@ TEST_F(Planner, TheDrawOnListsEachPointItMeetsOnceCrossingsIncluded)
         const char* what;
         std::shared_ptr<ElementBase> stroke;
         std::vector<Vector2> ends;
-        // Made at crossings, found at its ends and on its way, the goal among them.
-        std::vector<Vector2> listed;
+        // The places of the points made at crossings, found at its ends and on
+        // its way, the goal's among them.
+        std::vector<Vector2> places;
         bool throughGoal;
     };
     const Case cases[] = {
@@ -167,12 +169,13 @@ TEST_F(Planner, TheDrawOnListsEachPointItMeetsOnceCrossingsIncluded)
         graph->AddElt(c.stroke);
         ASSERT_FALSE(DrawOns().empty()) << c.what;
         const auto& list = *level->animationManager->points;
-        for (const Vector2 want : c.listed) {
+        for (const Vector2 place : c.places) {
             const auto near = std::count_if(list.begin(), list.end(),
-                                            [want](Vector2 p) { return Vector2::Distance(p, want) < 1.0f; });
-            EXPECT_EQ(near, 1) << c.what << ": (" << want.x << ", " << want.y << ")";
+                                            [place](Vector2 p) { return Vector2::Distance(p, place) < 1.0f; });
+            const bool atGoal = c.throughGoal && Vector2::Distance(place, goal->m_Pos) < 1.0f;
+            EXPECT_EQ(near, atGoal ? 2 : 1) << c.what << ": (" << place.x << ", " << place.y << ")";
         }
-        EXPECT_EQ(list.size(), c.listed.size()) << c.what;
+        EXPECT_EQ(list.size(), c.places.size() + (c.throughGoal ? 1 : 0)) << c.what;
         // The sweep finds a listed point by its exact position.
         EXPECT_EQ(std::count(list.begin(), list.end(), goal->m_Pos), c.throughGoal ? 1 : 0) << c.what;
         RunTimeline();
