@@ -122,6 +122,67 @@ TEST_F(Planner, TheDrawOnListsThePointsWithinAUnitOfTheStrokeAndNoneFarther)
     EXPECT_FALSE(has({310, 100.5f})) << "beyond the end";
 }
 
+// A stroke across others makes points where it crosses them and meets them
+// again among the points it touches: each is listed once for its draw-on. A goal
+// point holding a crossing's place is listed at its own position, beside the
+// crossing's, and takes one step. Strokes of both kinds, each checked as it comes.
+TEST_F(Planner, TheDrawOnListsEachPointItMeetsOnceCrossingsIncluded)
+{
+    for (const float x : {100.0f, 200.0f, 300.0f}) {
+        Points({{x, 0}, {x, 300}});
+        graph->AddElt(ElementBase::Make<ElementLineSegment>(Vector2{x, 0}, Vector2{x, 300}, State::Constructed), 0,
+                      {}, true, false);
+    }
+    Points({{400, 150}, {450, 150}});
+    graph->AddElt(ElementBase::Make<ElementCircle>(Vector2{400, 150}, Vector2{450, 150}, State::Constructed), 0, {},
+                  true, false);
+    const auto goal = ElementBase::Make<ElementPoint>(Vector2{300, 150.3f}, State::Target);
+    graph->AddElt(goal, 0, {}, true, false);
+
+    struct Case {
+        const char* what;
+        std::shared_ptr<ElementBase> stroke;
+        std::vector<Vector2> ends;
+        // The places of the points made at crossings, found at its ends and on
+        // its way, the goal's among them.
+        std::vector<Vector2> places;
+        bool throughGoal;
+    };
+    const Case cases[] = {
+        {"a segment across three segments, a goal and a circle's centre and sides",
+         ElementBase::Make<ElementLineSegment>(Vector2{0, 150}, Vector2{500, 150}, State::Constructed),
+         {{0, 150}, {500, 150}},
+         {{0, 150}, {100, 150}, {200, 150}, {300, 150}, {350, 150}, {400, 150}, {450, 150}, {500, 150}},
+         true},
+        {"a circle across two segments and that segment",
+         ElementBase::Make<ElementCircle>(Vector2{150, 100}, Vector2{210, 100}, State::Constructed),
+         {{150, 100}, {210, 100}},
+         {{100, 66.834f}, {100, 133.166f}, {200, 66.834f}, {200, 133.166f}, {116.834f, 150}, {183.166f, 150},
+          {210, 100}},
+         false},
+    };
+    for (const Case& c : cases) {
+        level->actionManager->Clear();
+        for (const Vector2 end : c.ends) {
+            Points({end});
+        }
+        graph->AddElt(c.stroke);
+        ASSERT_FALSE(DrawOns().empty()) << c.what;
+        const auto& list = *level->animationManager->points;
+        for (const Vector2 place : c.places) {
+            const auto near = std::count_if(list.begin(), list.end(),
+                                            [place](Vector2 p) { return Vector2::Distance(p, place) < 1.0f; });
+            const bool atGoal = c.throughGoal && Vector2::Distance(place, goal->m_Pos) < 1.0f;
+            EXPECT_EQ(near, atGoal ? 2 : 1) << c.what << ": (" << place.x << ", " << place.y << ")";
+        }
+        EXPECT_EQ(list.size(), c.places.size() + (c.throughGoal ? 1 : 0)) << c.what;
+        // The sweep finds a listed point by its exact position.
+        EXPECT_EQ(std::count(list.begin(), list.end(), goal->m_Pos), c.throughGoal ? 1 : 0) << c.what;
+        RunTimeline();
+        EXPECT_EQ(goal->GetState(), State::Target2) << c.what << ": one step for the one stroke through it";
+    }
+}
+
 TEST_F(Planner, CirclesTurnTheWayTheChildTurnedInPointEightSeconds)
 {
     for (const bool turned : {true, false}) {

@@ -41,7 +41,10 @@ public:
     std::shared_ptr<ActionParticlesMagic> m_ActP;
     float m_Duration = 1.0f;
     std::shared_ptr<Core::Elements::ElementBase> element;
-    // Screen pixels.
+    // The sparkle's path, one list with its mover's: the element's shape points
+    // turned into pixels, which the mover's start turns into board positions in
+    // place. Board positions, then, once this action has started; none until a
+    // start finds a shape of two points or more.
     std::shared_ptr<std::vector<Vector2>> m_LPnt;
     int m_Sens = 1;
 
