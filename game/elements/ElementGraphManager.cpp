@@ -1157,24 +1157,23 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
             line = {Nearness::Band, s.m_P1.x, s.m_P1.y, d.x, d.y, 4.0f * (d.x * d.x + d.y * d.y)};
         }
         // Intersection listed the crossing points it made, and the walk below
-        // meets them again: each is listed once. A goal point holding a
-        // crossing's place keeps its own entry beside the crossing's, as the
-        // points already on the carrier are taken off by exact position below:
-        // the crossing's entry must then stay. The listed positions sorted, for
-        // the walk's asks.
-        std::vector<Vector2> listed = std::exchange(m_FinalizeListed, {});
-        listed.clear();
-        const auto order = [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
-        if (animator != nullptr) {
-            listed.assign(animator->points->begin(), animator->points->end());
-            std::sort(listed.begin(), listed.end(), order);
-        }
+        // meets them again: each is listed once. Only an exact repeat is left
+        // out: a goal point holding a crossing's place keeps its own entry beside
+        // the crossing's, as the points already on the carrier are taken off by
+        // exact position below. A stroke makes few crossings, so a plain search
+        // (which also leaves a position that is no number to be listed, as before).
+        const std::size_t made = animator != nullptr ? animator->points->size() : 0;
+        const auto listedBefore = [&](Vector2 pos) {
+            const auto first = animator->points->begin();
+            const auto last = first + static_cast<std::ptrdiff_t>(made);
+            return std::find(first, last, pos) != last;
+        };
         std::vector<ElementPoint*> near = std::exchange(m_FinalizeNear, {});
         const bool narrowed = PlainPointsNear(touches, near);
         for (ElementPoint* p : narrowed ? near : PlainPoints()) {
             if (touches(p->m_Pos) && line(p->m_Pos) && elt->DoTouch(p->m_Pos, 1.0f)) {
                 if (animator != nullptr) {
-                    if (listed.empty() || !std::binary_search(listed.begin(), listed.end(), p->m_Pos, order)) {
+                    if (!listedBefore(p->m_Pos)) {
                         animator->AddPnt(p->m_Pos);
                     }
                 }
@@ -1184,7 +1183,6 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
             }
         }
         m_FinalizeNear = std::move(near);
-        m_FinalizeListed = std::move(listed);
     }
     if (animator != nullptr) {
         for (const auto& p : before) {

@@ -352,7 +352,6 @@ private:
     // a nested insertion finds them taken and makes its own.
     std::vector<ElementPoint*> m_FinalizeNear;
     std::vector<ElementPoint*> m_FinalizeTouched;
-    std::vector<Vector2> m_FinalizeListed;
     std::vector<std::shared_ptr<ElementCargoLine>> CargoLines() const;
 
     // Plain points of `elements` by the 1-unit cell of their position: a point
