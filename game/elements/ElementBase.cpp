@@ -289,6 +289,11 @@ std::optional<std::vector<Vector2>> ElementBase::GetPntShape() const
 
 void ElementBase::ResetSkin()
 {
+    // The old skin's mesh leaves the scene: the new skin builds its own at the
+    // next draw, and the old one would stay, hidden, for as long as the board.
+    if (m_SkinBase) {
+        m_SkinBase->Kill();
+    }
     CreateSkin();
     m_TimeStamp = 0.0f;
 }

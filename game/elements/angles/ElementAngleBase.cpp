@@ -108,6 +108,13 @@ void ElementAngleBase::CreateSkin()
     m_SkinBase = skin;
 }
 
+void ElementAngleBase::ResetSkin()
+{
+    ElementBase::ResetSkin();
+    m_GO = nullptr;
+    m_Transform = nullptr;
+}
+
 Vector2 ElementAngleBase::GetMidPos() const
 {
     const Vector2 sum = m_Seg1 + m_Seg2;

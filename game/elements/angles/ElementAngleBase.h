@@ -49,6 +49,8 @@ public:
     using ElementBase::Copy;
     void Copy(const ElementAngleBase& other);
     void CreateSkin() override;
+    // The marker's mesh and holders go with the old skin; the next draw makes new ones.
+    void ResetSkin() override;
     bool IsSamePlace(const ElementBase* other) const override;
     bool DoTouch(Vector2 pos, float radius) const override;
     void Draw() override;

@@ -325,6 +325,35 @@ TEST_F(AngleTest, FirstDrawMakesTheMeshUnderItsHolderChain)
     EXPECT_FALSE(a->m_GO->activeSelf());
 }
 
+TEST_F(AngleTest, AResetSkinTakesTheOldHolderAndTheNextDrawBuildsOne)
+{
+    auto a = Marker<ElementAngle30>({0, -1}, {1, 0});
+    a->SetID("ElementAngle309");
+    a->Draw();
+    ASSERT_TRUE(a->m_GO);
+    Platform::Engine::GameObject* const holder = a->m_Transform->parent()->parent()->parent()->gameObject();
+    ASSERT_EQ(holder->name(), "ElementAngle309");
+    const auto old = a->m_GO;
+
+    a->ResetSkin();
+    EXPECT_FALSE(a->m_GO) << "no pointer into the holder that goes";
+    EXPECT_EQ(a->m_Transform, nullptr);
+    a->SetLocalPosition({40, 50, 0});  // nothing to move until drawn again
+    Platform::Engine::World::Instance().EndOfFrame();
+    EXPECT_TRUE(old->IsDestroyed());
+
+    Platform::Core::Time::SetForTesting(3.1, 3.1);
+    a->Draw();
+    ASSERT_TRUE(a->m_GO);
+    EXPECT_NE(a->m_GO, old);
+    int holders = 0;
+    for (const Platform::Engine::Transform* child :
+         Mirabon::Zovudedu::Core::Display::ShapeManager::Instance().m_ObjRoot->transform().children()) {
+        holders += child->gameObject()->name() == "ElementAngle309" && !child->gameObject()->IsDestroyed() ? 1 : 0;
+    }
+    EXPECT_EQ(holders, 1);
+}
+
 TEST_F(AngleTest, PickingMaterialUsesTheMaskOfTheKind)
 {
     ElementBase::ResetStatics();

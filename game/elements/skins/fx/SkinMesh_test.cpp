@@ -285,6 +285,47 @@ TEST_F(SkinMeshes, OnABoardACrossingSegmentLeavesEveryRibbonOnItsPiecesEnds)
     }
 }
 
+TEST_F(SkinMeshes, ResettingEveryMeshLeavesOneRibbonObjectPerElement)
+{
+    // Undo, redo and the eraser reset every element's display: the old ribbons
+    // must leave the scene, or every reset adds a hidden copy of the board.
+    auto level = std::make_unique<LevelController>();
+    ElementGraphManager& graph = *level->elementGraphManager;
+    const auto add = [&](const std::shared_ptr<ElementBase>& e) { return graph.AddElt(e, 0, {}, true, false); };
+    for (const auto& [a, b] : {std::pair{Vector2{100, 300}, Vector2{500, 300}}, {Vector2{300, 100}, Vector2{300, 500}}}) {
+        ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(a, State::Constructed)));
+        ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(b, State::Constructed)));
+        ASSERT_TRUE(add(ElementBase::Make<ElementLineSegment>(a, b, State::Constructed)));
+    }
+    std::vector<ElementBase*> pieces;
+    for (const auto& piece : graph.GetLSubEltFromCargo()) {
+        pieces.push_back(piece.get());
+    }
+    ASSERT_EQ(pieces.size(), 4u);
+    const auto ribbons = [] { return World::FindObjectsOfType<Fx::SkinFxMeshBehaviour>(true).size(); };
+    const auto drawFrames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            for (const auto& carrier : graph.GetLCargo()) {
+                carrier->Draw();
+            }
+            Frames(1, pieces);
+        }
+    };
+    drawFrames(3);
+    const std::size_t before = ribbons();
+    ASSERT_GE(before, pieces.size()) << "every drawn piece has its ribbon";
+    for (int reset = 0; reset < 3; ++reset) {
+        graph.ResetEltMesh();
+        drawFrames(3);
+        World::Instance().EndOfFrame();
+    }
+    EXPECT_EQ(ribbons(), before);
+    for (ElementBase* piece : pieces) {
+        EXPECT_TRUE(RibbonOutline(*piece)) << piece->m_ID << " is drawn again with a ribbon of its own";
+    }
+    level.reset();
+}
+
 TEST_F(SkinMeshes, AMeshHidesWhenItsElementIsNoLongerDrawnAndShowsWhenDrawnAgain)
 {
     auto length = ElementBase::Make<Stroke>();
