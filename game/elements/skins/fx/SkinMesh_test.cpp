@@ -76,6 +76,48 @@ protected:
         }
     }
 
+    // The filled slots of a carrier.
+    static std::vector<ElementBase*> Pieces(const ElementCargoLine& cargo)
+    {
+        std::vector<ElementBase*> drawn;
+        for (const auto& piece : cargo.m_LSubElt) {
+            if (piece) {
+                drawn.push_back(piece.get());
+            }
+        }
+        return drawn;
+    }
+
+    // Steps frames, the carrier and its pieces drawn in each.
+    void DrawCarrier(int count, ElementCargoLine& cargo)
+    {
+        for (int i = 0; i < count; ++i) {
+            cargo.Draw();
+            Frames(1, Pieces(cargo));
+        }
+    }
+
+    // The pieces of every carrier of the board.
+    static std::vector<ElementBase*> Pieces(const ElementGraphManager& graph)
+    {
+        std::vector<ElementBase*> drawn;
+        for (const auto& piece : graph.GetLSubEltFromCargo()) {
+            drawn.push_back(piece.get());
+        }
+        return drawn;
+    }
+
+    // Steps frames, every carrier of the board and their pieces drawn in each.
+    void DrawBoard(int count, const ElementGraphManager& graph)
+    {
+        for (int i = 0; i < count; ++i) {
+            for (const auto& carrier : graph.GetLCargo()) {
+                carrier->Draw();
+            }
+            Frames(1, Pieces(graph));
+        }
+    }
+
     static float RibbonWidth(const GameObject& ribbon)
     {
         const auto trail = ribbon.GetComponent<FxTrail>();
@@ -142,29 +184,14 @@ TEST_F(SkinMeshes, SplittingACarrierPieceRebuildsOnlyTheShortenedPiecesRibbon)
         ASSERT_TRUE(cargo->AddElt(ElementBase::Make<ElementPoint>(Vector2{x, 400}, State::Constructed)));
     }
     cargo->AddElt(ElementBase::Make<ElementLineSegment>(Vector2{300, 400}, Vector2{700, 400}, State::Starter));
-    const auto pieces = [&] {
-        std::vector<ElementBase*> drawn;
-        for (const auto& piece : cargo->m_LSubElt) {
-            if (piece) {
-                drawn.push_back(piece.get());
-            }
-        }
-        return drawn;
-    };
-    const auto drawFrames = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            cargo->Draw();
-            Frames(1, pieces());
-        }
-    };
-    ASSERT_EQ(pieces().size(), 3u);
-    drawFrames(3);
+    ASSERT_EQ(Pieces(*cargo).size(), 3u);
+    DrawCarrier(3, *cargo);
     const auto before = RibbonVertices();
     ASSERT_EQ(before.size(), 3u);
 
     ASSERT_TRUE(cargo->AddElt(ElementBase::Make<ElementPoint>(Vector2{500, 400}, State::Constructed)));
-    ASSERT_EQ(pieces().size(), 4u);
-    drawFrames(3);
+    ASSERT_EQ(Pieces(*cargo).size(), 4u);
+    DrawCarrier(3, *cargo);
     const auto after = RibbonVertices();
     ASSERT_EQ(after.size(), 4u) << "the new half gets a ribbon of its own on its first draw";
     const auto& shortened = *cargo->m_LSubElt[3];
@@ -197,28 +224,13 @@ TEST_F(SkinMeshes, SplitPiecesOfATargetLineAreDrawnAtTheTargetsWidth)
             ASSERT_TRUE(cargo->AddElt(ElementBase::Make<ElementPoint>(Vector2{x, 400}, State::Constructed)));
         }
         cargo->AddElt(ElementBase::Make<ElementLineSegment>(Vector2{300, 400}, Vector2{700, 400}, State::Target));
-        const auto pieces = [&] {
-            std::vector<ElementBase*> drawn;
-            for (const auto& piece : cargo->m_LSubElt) {
-                if (piece) {
-                    drawn.push_back(piece.get());
-                }
-            }
-            return drawn;
-        };
-        const auto drawFrames = [&] {
-            for (int i = 0; i < 3; ++i) {
-                cargo->Draw();
-                Frames(1, pieces());
-            }
-        };
-        drawFrames();
+        DrawCarrier(3, *cargo);
         for (const float x : {500.0f, 400.0f}) {
             ASSERT_TRUE(cargo->AddElt(ElementBase::Make<ElementPoint>(Vector2{x, 400}, State::Constructed)));
-            drawFrames();
+            DrawCarrier(3, *cargo);
         }
-        ASSERT_EQ(pieces().size(), 3u);
-        for (ElementBase* piece : pieces()) {
+        ASSERT_EQ(Pieces(*cargo).size(), 3u);
+        for (ElementBase* piece : Pieces(*cargo)) {
             SCOPED_TRACE(piece->m_ID);
             const auto mesh = std::dynamic_pointer_cast<Fx::SkinFxMeshBehaviour>(piece->m_SkinBase->GetMeshBehaviour());
             ASSERT_TRUE(mesh && mesh->m_Trail);
@@ -243,36 +255,21 @@ TEST_F(SkinMeshes, OnABoardACrossingSegmentLeavesEveryRibbonOnItsPiecesEnds)
         const auto segment = [](Vector2 a, Vector2 b) {
             return ElementBase::Make<ElementLineSegment>(a, b, State::Constructed);
         };
-        const auto pieces = [&] {
-            std::vector<ElementBase*> drawn;
-            for (const auto& piece : graph.GetLSubEltFromCargo()) {
-                drawn.push_back(piece.get());
-            }
-            return drawn;
-        };
-        const auto drawFrames = [&](int count) {
-            for (int i = 0; i < count; ++i) {
-                for (const auto& carrier : graph.GetLCargo()) {
-                    carrier->Draw();
-                }
-                Frames(1, pieces());
-            }
-        };
         ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(Vector2{100, 300}, State::Constructed)));
         ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(Vector2{500, 300}, State::Constructed)));
         ASSERT_TRUE(add(segment({100, 300}, {500, 300})));
-        drawFrames(3);
-        ASSERT_EQ(pieces().size(), 1u);
-        ElementBase* const drawnFirst = pieces()[0];
+        DrawBoard(3, graph);
+        ASSERT_EQ(Pieces(graph).size(), 1u);
+        ElementBase* const drawnFirst = Pieces(graph)[0];
         ASSERT_TRUE(RibbonOutline(*drawnFirst));
 
         ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(Vector2{300, 100}, State::Constructed)));
         ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(Vector2{300, 500}, State::Constructed)));
         ASSERT_TRUE(add(segment({300, 100}, {300, 500})));
-        drawFrames(3);
-        ASSERT_EQ(pieces().size(), 4u) << "two halves on each carrier";
+        DrawBoard(3, graph);
+        ASSERT_EQ(Pieces(graph).size(), 4u) << "two halves on each carrier";
         bool sawShortened = false;
-        for (ElementBase* piece : pieces()) {
+        for (ElementBase* piece : Pieces(graph)) {
             const auto& segment = static_cast<const ElementLineSegment&>(*piece);
             SCOPED_TRACE(segment.m_ID);
             const auto outline = RibbonOutline(*piece);
@@ -297,26 +294,15 @@ TEST_F(SkinMeshes, ResettingEveryMeshLeavesOneRibbonObjectPerElement)
         ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(b, State::Constructed)));
         ASSERT_TRUE(add(ElementBase::Make<ElementLineSegment>(a, b, State::Constructed)));
     }
-    std::vector<ElementBase*> pieces;
-    for (const auto& piece : graph.GetLSubEltFromCargo()) {
-        pieces.push_back(piece.get());
-    }
+    const std::vector<ElementBase*> pieces = Pieces(graph);
     ASSERT_EQ(pieces.size(), 4u);
     const auto ribbons = [] { return World::FindObjectsOfType<Fx::SkinFxMeshBehaviour>(true).size(); };
-    const auto drawFrames = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            for (const auto& carrier : graph.GetLCargo()) {
-                carrier->Draw();
-            }
-            Frames(1, pieces);
-        }
-    };
-    drawFrames(3);
+    DrawBoard(3, graph);
     const std::size_t before = ribbons();
     ASSERT_GE(before, pieces.size()) << "every drawn piece has its ribbon";
     for (int reset = 0; reset < 3; ++reset) {
         graph.ResetEltMesh();
-        drawFrames(3);
+        DrawBoard(3, graph);
         World::Instance().EndOfFrame();
     }
     EXPECT_EQ(ribbons(), before);
