@@ -739,10 +739,20 @@ bool ElementCargoLine::AddElt(const std::shared_ptr<ElementBase>& elt)
     return false;
 }
 
+void ElementCargoLine::DropPiece(ElementBase& piece)
+{
+    // The piece leaves the board: its ribbon leaves the scene with it, as the
+    // graph's removal does for its own elements, or it would stay there hidden.
+    if (piece.m_SkinBase) {
+        piece.m_SkinBase->Kill();
+    }
+    piece.DestroySkin();
+}
+
 void ElementCargoLine::EmptySlot(int slot)
 {
     if (m_LSubElt[slot]) {
-        m_LSubElt[slot]->DestroySkin();
+        DropPiece(*m_LSubElt[slot]);
         m_LSubElt[slot] = nullptr;
     }
 }
@@ -780,7 +790,12 @@ bool ElementCargoLine::RemoveEltPnt(const ElementPoint& point)
     if (before && after && m_LPont.size() >= 4) {
         after->m_P1 = before->m_P1;
         after->m_TimeStamp = -1.0f;
-        before->DestroySkin();
+        if (after->m_SkinBase) {
+            if (auto* skin = after->m_SkinBase->AsSkinLine()) {
+                skin->m_ShapeHasChanged = true;
+            }
+        }
+        DropPiece(*before);
         m_LSubElt.erase(m_LSubElt.begin() + (k - 1));
     } else {
         // Only the two pieces that lost an end go; the other drawn pieces stay.

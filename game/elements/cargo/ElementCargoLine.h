@@ -135,7 +135,9 @@ private:
     bool AddLineOf(const Owner& owner);
     void CreateSubElt(int slot, State state);
     void CompleteSubElt(int slot);
-    // Detaches a piece's skin and empties its slot.
+    // A piece leaving the carrier: its mesh is destroyed and its skin detached.
+    static void DropPiece(ElementBase& piece);
+    // Drops a slot's piece and empties the slot.
     void EmptySlot(int slot);
 
     mutable std::size_t m_OrderedCount = static_cast<std::size_t>(-1);

@@ -312,6 +312,51 @@ TEST_F(SkinMeshes, ResettingEveryMeshLeavesOneRibbonObjectPerElement)
     level.reset();
 }
 
+TEST_F(SkinMeshes, ErasedPiecesTakeTheirRibbonsOutOfTheScene)
+{
+    // Two crossing segments, each split in two; then one segment is erased,
+    // and then the crossing point, which merges the other segment's halves.
+    auto level = std::make_unique<LevelController>();
+    ElementGraphManager& graph = *level->elementGraphManager;
+    const auto add = [&](const std::shared_ptr<ElementBase>& e) { return graph.AddElt(e, 0, {}, true, false); };
+    std::vector<std::shared_ptr<ElementBase>> segments;
+    for (const auto& [a, b] : {std::pair{Vector2{100, 300}, Vector2{500, 300}}, {Vector2{300, 100}, Vector2{300, 500}}}) {
+        ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(a, State::Constructed)));
+        ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(b, State::Constructed)));
+        segments.push_back(ElementBase::Make<ElementLineSegment>(a, b, State::Constructed));
+        ASSERT_TRUE(add(segments.back()));
+    }
+    const auto ribbons = [] {
+        std::size_t live = 0;
+        for (const auto& mesh : World::FindObjectsOfType<Fx::SkinFxMeshBehaviour>(true)) {
+            live += mesh->gameObject()->IsDestroyed() ? 0 : 1;
+        }
+        return live;
+    };
+    const std::size_t empty = ribbons();
+    DrawBoard(3, graph);
+    ASSERT_EQ(Pieces(graph).size(), 4u);
+    EXPECT_EQ(ribbons(), empty + 4);
+
+    ASSERT_TRUE(graph.RemoveElt(segments[1], true));
+    DrawBoard(3, graph);
+    World::Instance().EndOfFrame();
+    ASSERT_EQ(Pieces(graph).size(), 2u);
+    EXPECT_EQ(ribbons(), empty + 2) << "the erased segment's two pieces";
+
+    const auto crossing = graph.GetPoint(Vector2{300, 300});
+    ASSERT_TRUE(crossing);
+    // Without the display reset the eraser asks for: the merged piece's ribbon
+    // still follows its new ends.
+    ASSERT_TRUE(graph.RemoveElt(crossing, false));
+    DrawBoard(3, graph);
+    World::Instance().EndOfFrame();
+    ASSERT_EQ(Pieces(graph).size(), 1u);
+    EXPECT_EQ(ribbons(), empty + 1) << "the merged halves";
+    EXPECT_EQ(RibbonOutline(*Pieces(graph)[0]), Pieces(graph)[0]->m_SkinBase->GetLPntShape());
+    level.reset();
+}
+
 TEST_F(SkinMeshes, AMeshHidesWhenItsElementIsNoLongerDrawnAndShowsWhenDrawnAgain)
 {
     auto length = ElementBase::Make<Stroke>();
