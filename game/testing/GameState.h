@@ -51,6 +51,7 @@
 #include "platform/core/Application.h"
 #include "platform/gui/GUI.h"
 #include "platform/input/Input.h"
+#include "platform/os/Browser.h"
 #include "platform/screen/Screen.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,9 @@ inline void ResetGameState()
     Platform::Screen::Screen::Reset();
     Platform::Gui::GUI::Reset();
     Platform::Core::Time::Reset();
+    // An opener a test set may point into the test: none outlives it, not even
+    // one that a failed assertion left behind.
+    Platform::Os::Browser::ResetForTesting();
 
     Core::Display::ShapeManager::ResetInstance();
     Core::Display::InputRuleManager::ResetStatics();
