@@ -17,6 +17,7 @@
 #include "game/elements/skins/day/SkinDayPnt.h"
 #include "game/elements/skins/porte/SkinPorteBackGround.h"
 #include "game/elements/skins/tobrin/SkinTobrinPnt.h"
+#include "game/elements/skins/vorrel/SkinVorrelPnt.h"
 #include "game/foundation/actions/ActionIdle.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/buttons/ButtonManager.h"
@@ -50,6 +51,7 @@
 #include "platform/core/Application.h"
 #include "platform/gui/GUI.h"
 #include "platform/input/Input.h"
+#include "platform/os/Browser.h"
 #include "platform/screen/Screen.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +68,9 @@ inline void ResetGameState()
     Platform::Screen::Screen::Reset();
     Platform::Gui::GUI::Reset();
     Platform::Core::Time::Reset();
+    // An opener a test set may point into the test: none outlives it, not even
+    // one that a failed assertion left behind.
+    Platform::Os::Browser::ResetForTesting();
 
     Core::Display::ShapeManager::ResetInstance();
     Core::Display::InputRuleManager::ResetStatics();
@@ -75,6 +80,9 @@ inline void ResetGameState()
     Skins::Porte::SkinPorteBackGround::m_Opacite = 0.0f;
     Skins::Day::SkinDayPnt::m_ForceMinimized = false;
     Skins::Tobrin::SkinTobrinPnt::m_ForceMinimized = false;
+    // The nine characters decode their heads when first drawn: a fresh set waits again.
+    Skins::Vorrel::SkinVorrelPnt::m_APersonnage = {};
+    Skins::Vorrel::SkinVorrelPnt::m_LastRandomPersonnage = -1;
     Core::Elements::Characters::ElementCharacterManager::ResetInstance();
     Core::Elements::ElementCollisionColorManager::ResetStatics();
     Core::Elements::ElementBase::ResetStatics();

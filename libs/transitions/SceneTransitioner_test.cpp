@@ -111,10 +111,13 @@ TEST_F(SceneTransitionerTest, TheCopyLivesFromIntroToOutroAcrossASceneChange)
 
 TEST_F(SceneTransitionerTest, UnloadAssetsReleasesAfterTheOutroAndAMissingSourceFailsTheIntro)
 {
+    // What earlier tests left unheld goes first, so that only this test's release counts.
+    Platform::Engine::Resources::UnloadUnusedAssets();
     const auto before = Platform::Engine::Resources::ReleasedAssetCount();
-    int releases = 0;
-    Platform::Engine::Resources::AddUnusedAssetsReleaser([&releases] {
-        ++releases;
+    // Releasers stay registered for the process: the count outlives the test.
+    auto releases = std::make_shared<int>(0);
+    Platform::Engine::Resources::AddUnusedAssetsReleaser([releases] {
+        ++*releases;
         return std::size_t{0};
     });
     auto transitioner = std::make_shared<SceneTransitioner>(
@@ -124,7 +127,7 @@ TEST_F(SceneTransitionerTest, UnloadAssetsReleasesAfterTheOutroAndAMissingSource
     Task<> uncovered = transitioner->Outro({});
     Run(uncovered);
     EXPECT_TRUE(uncovered.IsCompletedSuccessfully());
-    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(*releases, 1);
     EXPECT_EQ(Platform::Engine::Resources::ReleasedAssetCount(), before);
 
     Platform::Engine::Resources::SetLogMisses(false);

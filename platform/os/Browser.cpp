@@ -17,10 +17,14 @@ Browser::Opener& TestOpener()
     return opener;
 }
 
+std::vector<std::string> DefaultSchemes()
+{
+    return {"http", "https", "mailto", "market", "amzn", "itms-apps", "macappstore", "ms-windows-store"};
+}
+
 std::vector<std::string>& Schemes()
 {
-    static std::vector<std::string> schemes = {"http",   "https",       "mailto",       "market",
-                                               "amzn",   "itms-apps",   "macappstore",  "ms-windows-store"};
+    static std::vector<std::string> schemes = DefaultSchemes();
     return schemes;
 }
 
@@ -91,5 +95,11 @@ bool Browser::OpenUrl(const std::string& url)
 }
 
 void Browser::SetOpenerForTesting(Opener opener) { TestOpener() = std::move(opener); }
+
+void Browser::ResetForTesting()
+{
+    TestOpener() = nullptr;
+    Schemes() = DefaultSchemes();
+}
 
 } // namespace Platform::Os

@@ -28,6 +28,8 @@ public:
     // function restores it.
     using Opener = std::function<bool(const std::string& url)>;
     static void SetOpenerForTesting(Opener opener);
+    // Back to the system call and the known schemes only.
+    static void ResetForTesting();
 };
 
 } // namespace Platform::Os

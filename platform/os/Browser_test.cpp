@@ -22,7 +22,7 @@ protected:
     }
     void TearDown() override
     {
-        Browser::SetOpenerForTesting(nullptr);
+        Browser::ResetForTesting();
         Core::LogHub::SetConsoleEcho(true);
     }
     std::vector<std::string> opened;
@@ -47,6 +47,14 @@ TEST_F(BrowserTest, OtherSchemesAndControlCharactersAreRefused)
     EXPECT_TRUE(opened.empty());
     Browser::AllowScheme("FTP");
     EXPECT_TRUE(Browser::OpenUrl("ftp://x"));
+}
+
+TEST_F(BrowserTest, AResetForgetsAllowedSchemes)
+{
+    Browser::AllowScheme("ftp");
+    Browser::ResetForTesting();
+    EXPECT_FALSE(Browser::IsOpenable("ftp://x")) << "the next test starts with the known schemes only";
+    EXPECT_TRUE(Browser::IsOpenable("https://example.org"));
 }
 
 TEST(BrowserEscape, QueryValues)

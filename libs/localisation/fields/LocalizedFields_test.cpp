@@ -75,18 +75,24 @@ struct LocalizedFields : ::testing::Test {
     Platform::Testing::TestLoop loop;
     std::shared_ptr<GameObject> object = GameObject::Create("Panel");
 
+    // The registry lives as long as the process and refuses a second field of a
+    // name: a repeated run of the suite registers nothing again.
     static void SetUpTestSuite()
     {
-        RegisterLocalizationTypes();
-        TypeRegistry::RegisterAbstract<CaptionBase, void, ILocalizable>("Test.Fields.CaptionBase");
-        TypeRegistry::Register<Caption, CaptionBase>("Test.Fields.Caption");
-        TypeRegistry::Register<SubCaption, Caption>("Test.Fields.SubCaption");
-        TypeRegistry::Register<PanelBase, Component>("Test.Fields.PanelBase");
-        TypeRegistry::Register<Panel, PanelBase>("Test.Fields.Panel");
-        CaptionBase::RegisterMembers();
-        Caption::RegisterMembers();
-        PanelBase::RegisterMembers();
-        Panel::RegisterMembers();
+        static const bool registered = [] {
+            RegisterLocalizationTypes();
+            TypeRegistry::RegisterAbstract<CaptionBase, void, ILocalizable>("Test.Fields.CaptionBase");
+            TypeRegistry::Register<Caption, CaptionBase>("Test.Fields.Caption");
+            TypeRegistry::Register<SubCaption, Caption>("Test.Fields.SubCaption");
+            TypeRegistry::Register<PanelBase, Component>("Test.Fields.PanelBase");
+            TypeRegistry::Register<Panel, PanelBase>("Test.Fields.Panel");
+            CaptionBase::RegisterMembers();
+            Caption::RegisterMembers();
+            PanelBase::RegisterMembers();
+            Panel::RegisterMembers();
+            return true;
+        }();
+        (void)registered;
     }
 
     static std::shared_ptr<Caption> MakeCaption(const std::string& fieldName)

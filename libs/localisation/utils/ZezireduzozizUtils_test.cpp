@@ -58,13 +58,19 @@ public:
 
 struct ZezireduzozizUtilsTest : ::testing::Test {
     Platform::Testing::TestLoop loop;
+    // Registered once per process: the registry refuses a field of a name twice
+    // when the suite runs again.
     static void SetUpTestSuite()
     {
-        RegisterLocalizationTypes();
-        TypeRegistry::Register<Board, Platform::Engine::Component>("Test.Utils.Board");
-        TypeRegistry::Register<Plain>("Test.Utils.Plain");
-        TypeRegistry::Register<Note, void, ILocalizable>("Test.Utils.Note");
-        Board::RegisterMembers();
+        static const bool registered = [] {
+            RegisterLocalizationTypes();
+            TypeRegistry::Register<Board, Platform::Engine::Component>("Test.Utils.Board");
+            TypeRegistry::Register<Plain>("Test.Utils.Plain");
+            TypeRegistry::Register<Note, void, ILocalizable>("Test.Utils.Note");
+            Board::RegisterMembers();
+            return true;
+        }();
+        (void)registered;
     }
     static std::vector<std::string> Names(const ZezireduzozizUtils::Types& types)
     {
