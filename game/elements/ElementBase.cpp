@@ -287,13 +287,18 @@ std::optional<std::vector<Vector2>> ElementBase::GetPntShape() const
     return std::nullopt;
 }
 
+void ElementBase::KillMesh()
+{
+    if (m_SkinBase) {
+        m_SkinBase->Kill();
+    }
+}
+
 void ElementBase::ResetSkin()
 {
     // The old skin's mesh leaves the scene: the new skin builds its own at the
     // next draw, and the old one would stay, hidden, for as long as the board.
-    if (m_SkinBase) {
-        m_SkinBase->Kill();
-    }
+    KillMesh();
     CreateSkin();
     m_TimeStamp = 0.0f;
 }

@@ -133,6 +133,9 @@ public:
     // Outline points in board units, in drawing order; none for kinds without one.
     virtual std::optional<std::vector<Vector2>> GetPntShape() const;
     virtual void ResetSkin();
+    // Takes the skin's mesh out of the scene now (destroyed at the end of the
+    // frame); the skin itself stays.
+    void KillMesh();
     virtual void SetState(State st, bool updateSkin);
     virtual void SetSkinColor(Color color);
     virtual void DrawCollision(const std::shared_ptr<Material>& material, Color color);

@@ -1222,9 +1222,7 @@ bool ElementGraphManager::RemoveElt(const ElementPtr& elt, bool _resetAllSkin)
         return false;
     }
     Changed();
-    if (elt->m_SkinBase) {
-        elt->m_SkinBase->Kill();
-    }
+    elt->KillMesh();
     if (const auto character = elt->GetCharacter()) {
         Characters::ElementCharacterManager::Instance().RemoveCharacter(character);
     }

@@ -311,9 +311,7 @@ void ComboInputCircleSnake::Forget()
     m_ActS = nullptr;
     if (m_TmpSnake) {
         m_TmpSnake->m_DrawElt = false;
-        if (m_TmpSnake->m_SkinBase) {
-            m_TmpSnake->m_SkinBase->Kill();
-        }
+        m_TmpSnake->KillMesh();
         m_TmpSnake = nullptr;
     }
 }

@@ -40,6 +40,12 @@ bool PieceTouches(const ElementLineBase& piece, Vector2 pos, float radius)
     return ElementFunction::LineTouchPnt(pos, piece.m_P1, piece.m_P2, radius) && Between(pos, piece);
 }
 
+// A piece's line skin, none when it has no skin or another kind of one.
+Skins::SkinLineBase* LineSkin(const ElementBase& piece)
+{
+    return piece.m_SkinBase ? piece.m_SkinBase->AsSkinLine() : nullptr;
+}
+
 // Decodes the support line as a line whatever its stored name.
 class SupportLineDecoder : public Json::IJsonSerializable<std::shared_ptr<ElementBase>> {
 public:
@@ -655,11 +661,9 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
         // The clone gets a ribbon of its own on its first draw; the old piece's,
         // built at its old length, is built again at its new ends.
         for (const ElementBase* e : {static_cast<const ElementBase*>(clone.get()), static_cast<const ElementBase*>(piece)}) {
-            if (e->m_SkinBase) {
-                if (auto* skin = e->m_SkinBase->AsSkinLine()) {
-                    skin->m_WidthHasChanged = true;
-                    skin->m_ShapeHasChanged = true;
-                }
+            if (auto* skin = LineSkin(*e)) {
+                skin->m_WidthHasChanged = true;
+                skin->m_ShapeHasChanged = true;
             }
         }
         m_LSubElt.insert(m_LSubElt.begin() + s, std::move(clone));
@@ -743,9 +747,7 @@ void ElementCargoLine::DropPiece(ElementBase& piece)
 {
     // The piece leaves the board: its ribbon leaves the scene with it, as the
     // graph's removal does for its own elements, or it would stay there hidden.
-    if (piece.m_SkinBase) {
-        piece.m_SkinBase->Kill();
-    }
+    piece.KillMesh();
     piece.DestroySkin();
 }
 
@@ -790,10 +792,8 @@ bool ElementCargoLine::RemoveEltPnt(const ElementPoint& point)
     if (before && after && m_LPont.size() >= 4) {
         after->m_P1 = before->m_P1;
         after->m_TimeStamp = -1.0f;
-        if (after->m_SkinBase) {
-            if (auto* skin = after->m_SkinBase->AsSkinLine()) {
-                skin->m_ShapeHasChanged = true;
-            }
+        if (auto* skin = LineSkin(*after)) {
+            skin->m_ShapeHasChanged = true;
         }
         DropPiece(*before);
         m_LSubElt.erase(m_LSubElt.begin() + (k - 1));

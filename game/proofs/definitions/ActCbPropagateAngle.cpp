@@ -85,9 +85,7 @@ void ActCbPropagateAngle::ScaleDestinationMesh(float scale)
 void ActCbPropagateAngle::DropCopy()
 {
     if (m_MovingAngle) {
-        if (m_MovingAngle->m_SkinBase) {
-            m_MovingAngle->m_SkinBase->Kill();
-        }
+        m_MovingAngle->KillMesh();
         m_MovingAngle.reset();
     }
 }

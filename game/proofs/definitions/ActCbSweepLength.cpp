@@ -129,9 +129,7 @@ void ActCbSweepLength::EndAction()
         if (copy) {
             copy->m_DrawElt = false;
             // The copy is in no graph: its ribbon goes with it.
-            if (copy->m_SkinBase) {
-                copy->m_SkinBase->Kill();
-            }
+            copy->KillMesh();
         }
     });
     serie->AddAction(hide);
