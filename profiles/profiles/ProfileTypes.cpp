@@ -2,6 +2,7 @@
 
 #include "profiles/profiles/Profile.h"
 #include "profiles/profiles/storage/ProfileManagerState.h"
+#include "profiles/sync/SynchronizerBase.h"
 
 #include "platform/core/TypeRegistry.h"
 
@@ -19,6 +20,8 @@ bool RegisterAll()
     TypeRegistry::RegisterAbstract<IProfileMetadata, Serializable>("Quillet.Profiles.IProfileMetadata");
     TypeRegistry::Register<Profile, Serializable>("Quillet.Profiles.Profile");
     TypeRegistry::Register<Storage::ProfileManagerState, Serializable>("Quillet.Profiles.Storage.ProfileManagerState");
+    // Synchronisers name themselves by their registered class name.
+    TypeRegistry::RegisterAbstract<Synchronization::SynchronizerBase>("Quillet.Synchronization.SynchronizerBase");
     return true;
 }
 
