@@ -44,6 +44,16 @@ struct SequenceState {
     bool disposed = false;
 };
 
+// Empties the slot before its source completes: completing resumes the other
+// side at once, which may fill the slot again.
+template <typename Source>
+Source Take(std::optional<Source>& slot)
+{
+    Source taken = std::move(*slot);
+    slot.reset();
+    return taken;
+}
+
 } // namespace detail
 
 template <typename T>
@@ -60,9 +70,7 @@ public:
         state->written.emplace();
         Task<> resumed = state->written->GetTask();
         if (state->moveNext) {
-            auto answer = std::move(*state->moveNext);
-            state->moveNext.reset();
-            answer.TrySetResult(true);
+            detail::Take(state->moveNext).TrySetResult(true);
         }
         return resumed;
     }
@@ -119,9 +127,7 @@ public:
             state->started = true;
             Run(m_Producer, state).Forget();
         } else if (state->written) {
-            auto resume = std::move(*state->written);
-            state->written.reset();
-            resume.TrySetResult();
+            detail::Take(state->written).TrySetResult();
         }
         return answer;
     }
@@ -144,14 +150,10 @@ public:
         state->disposed = true;
         state->cancellation.Cancel();
         if (state->written) {
-            auto pending = std::move(*state->written);
-            state->written.reset();
-            pending.TrySetCanceled();
+            detail::Take(state->written).TrySetCanceled();
         }
         if (state->moveNext) {
-            auto pending = std::move(*state->moveNext);
-            state->moveNext.reset();
-            pending.TrySetCanceled();
+            detail::Take(state->moveNext).TrySetCanceled();
         }
     }
 
@@ -178,8 +180,7 @@ private:
         alive->finished = true;
         alive->current.reset();
         if (alive->moveNext) {
-            auto answer = std::move(*alive->moveNext);
-            alive->moveNext.reset();
+            auto answer = detail::Take(alive->moveNext);
             if (error) {
                 answer.TrySetException(error);
             } else {

@@ -8,6 +8,7 @@
 #include "libs/persistence/files/ObjectFileStorer.h"
 #include "libs/persistence/PersistenceTypes.h"
 #include "libs/persistence/serializers/JsonSerializor.h"
+#include "platform/io/Files.h"
 #include "platform/io/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +282,10 @@ TEST_F(ProfileManagerStoreTest, AStateRoundTripsThroughAStoreFile)
         store->Set("profileManagerState", manager.GetState());
         store->Save();
     }
+    const std::string text = Platform::Io::Files::ReadText(Folder() / "profiles.json").value_or("");
+    EXPECT_NE(text.find("\"capacity\":0"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"$type\":\"Quillet.Profiles.Testing.Culture\""), std::string::npos) << text;
+
     auto store = storeAt();
     store->Load();
     ASSERT_TRUE(store->HasKey("profileManagerState"));
