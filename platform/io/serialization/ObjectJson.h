@@ -12,7 +12,7 @@
 // Reading is lenient as the engine's is: fields missing from the text, or holding
 // a value of the wrong kind, keep their initial values. A text that is not JSON,
 // not an object at the top, or names an unknown type or reference, throws
-// SerializationError.
+// SerializationError; a field marked UnknownTypeAsNone reads an unknown type as none.
 
 #include "platform/io/serialization/Serializable.h"
 
