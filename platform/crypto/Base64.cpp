@@ -6,9 +6,25 @@ namespace Platform::Crypto {
 
 namespace {
 
-bool InAlphabet(char c)
+// The value of each alphabet character, 0xFF for any other byte.
+struct DecodeTable {
+    std::uint8_t values[256];
+    constexpr DecodeTable() : values()
+    {
+        for (auto& v : values) {
+            v = 0xFF;
+        }
+        const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (std::uint8_t i = 0; i < 64; ++i) {
+            values[static_cast<unsigned char>(alphabet[i])] = i;
+        }
+    }
+};
+constexpr DecodeTable kDecode;
+
+[[noreturn]] void Invalid(const char* why)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+    throw Base64FormatError(std::string("The input is not a valid Base-64 string: ") + why);
 }
 
 } // namespace
@@ -28,27 +44,36 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes)
 std::vector<std::uint8_t> Base64::Decode(std::string_view text)
 {
     if (text.size() % 4 != 0) {
-        throw Base64FormatError("The input is not a valid Base-64 string: its length is not a multiple of 4");
+        Invalid("its length is not a multiple of 4");
     }
-    // EVP_DecodeBlock skips blanks and accepts padding anywhere; check the form first.
     std::size_t padding = 0;
     while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') {
         ++padding;
     }
-    for (std::size_t i = 0; i + padding < text.size(); ++i) {
-        if (!InAlphabet(text[i])) {
-            throw Base64FormatError("The input is not a valid Base-64 string: unexpected character");
+    std::vector<std::uint8_t> bytes(3 * (text.size() / 4) - padding);
+    std::uint8_t* out = bytes.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t symbols = text.size() - padding;
+    std::uint32_t group = 0;
+    for (std::size_t i = 0; i < symbols; ++i) {
+        const std::uint8_t value = kDecode.values[in[i]];
+        if (value == 0xFF) {
+            Invalid("unexpected character");
+        }
+        group = (group << 6) | value;
+        if (i % 4 == 3) {
+            *out++ = static_cast<std::uint8_t>(group >> 16);
+            *out++ = static_cast<std::uint8_t>(group >> 8);
+            *out++ = static_cast<std::uint8_t>(group);
+            group = 0;
         }
     }
-    std::vector<std::uint8_t> bytes(3 * (text.size() / 4));
-    if (!text.empty()) {
-        const int written = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                            static_cast<int>(text.size()));
-        if (written < 0) {
-            throw Base64FormatError("The input is not a valid Base-64 string");
-        }
-        // The block decoder counts padding as zero bytes.
-        bytes.resize(static_cast<std::size_t>(written) - padding);
+    // The last, padded group: two symbols give one byte, three give two.
+    if (padding == 2) {
+        *out = static_cast<std::uint8_t>(group >> 4);
+    } else if (padding == 1) {
+        *out++ = static_cast<std::uint8_t>(group >> 10);
+        *out = static_cast<std::uint8_t>(group >> 2);
     }
     return bytes;
 }
