@@ -21,7 +21,10 @@ constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "Ma
                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::array<const char*, 7> kDays = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeap(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month)
 {
@@ -156,8 +159,7 @@ struct Parsed {
 
 bool Time(Reader& r, Parsed& p)
 {
-    return r.Number(1, 2, p.hour) && r.Take(':') && r.Number(2, 2, p.minute) && r.Take(':') &&
-           r.Number(2, 2, p.second);
+    return r.Number(1, 2, p.hour) && r.Take(':') && r.Number(2, 2, p.minute) && r.Take(':') && r.Number(2, 2, p.second);
 }
 
 bool RoundTrip(Reader r, Parsed& p)
@@ -236,7 +238,8 @@ DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : m_Ticks(ticks), m_Ki
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) : m_Kind(kind)
 {
     if (!Valid(year, month, day, hour, minute, second)) {
-        throw std::out_of_range("Year, Month, Day, Hour, Minute and Second parameters describe an un-representable DateTime.");
+        throw std::out_of_range(
+            "Year, Month, Day, Hour, Minute and Second parameters describe an un-representable DateTime.");
     }
     m_Ticks = TicksOf(year, month, day, hour, minute, second);
 }
@@ -244,7 +247,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 DateTime DateTime::UtcNow()
 {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
-    const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>>(since);
+    const auto ticks =
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>>(since);
     return {kUnixEpochDays * kTicksPerDay + ticks.count(), DateTimeKind::Utc};
 }
 

@@ -19,7 +19,8 @@ public:
     DateTime() = default;
     DateTime(std::int64_t ticks, DateTimeKind kind);
     // Throws std::out_of_range for a date or time that does not exist.
-    DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind = DateTimeKind::Unspecified);
+    DateTime(int year, int month, int day, int hour, int minute, int second,
+             DateTimeKind kind = DateTimeKind::Unspecified);
 
     static DateTime UtcNow();
 

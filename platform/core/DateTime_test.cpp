@@ -48,7 +48,8 @@ TEST(DateTime, ParsesTheThreeFormsWithTheirZones)
     const Case cases[] = {
         {"2025-03-07T14:05:09.1234567Z", DateTime(at.Ticks() + 1'234'567, DateTimeKind::Utc), DateTimeKind::Utc},
         {"2025-03-07T14:05:09Z", at, DateTimeKind::Utc},
-        {"2025-03-07T14:05:09.5", DateTime(at.Ticks() + 5'000'000, DateTimeKind::Unspecified), DateTimeKind::Unspecified},
+        {"2025-03-07T14:05:09.5", DateTime(at.Ticks() + 5'000'000, DateTimeKind::Unspecified),
+         DateTimeKind::Unspecified},
         // 13:05 UTC is 15:05 in a zone two hours east.
         {"2025-03-07T14:05:09.0000000+01:00", at.AddSeconds(3600), DateTimeKind::Local},
         {"2025-03-07T14:05:09-00:30", at.AddSeconds(2.5 * 3600), DateTimeKind::Local},
@@ -66,9 +67,10 @@ TEST(DateTime, ParsesTheThreeFormsWithTheirZones)
 
 TEST(DateTime, RefusesTextsThatAreNoDate)
 {
-    for (const char* text : {"", "yesterday", "2025-03-07", "2025-13-07T14:05:09Z", "02/29/2025 10:00:00",
-                             "03/07/2025", "03/07/25 14:05:09", "07.03.2025 14:05:09", "2025-03-07T24:00:00Z",
-                             "2025-03-07T14:05:09+15:00", "Fri, 07 Mar 2025 14:05:09 PST", "2025-03-07T14:05:09Zjunk"}) {
+    for (const char* text :
+         {"", "yesterday", "2025-03-07", "2025-13-07T14:05:09Z", "02/29/2025 10:00:00", "03/07/2025",
+          "03/07/25 14:05:09", "07.03.2025 14:05:09", "2025-03-07T24:00:00Z", "2025-03-07T14:05:09+15:00",
+          "Fri, 07 Mar 2025 14:05:09 PST", "2025-03-07T14:05:09Zjunk"}) {
         EXPECT_THROW(DateTime::Parse(text), FormatException) << '"' << text << '"';
     }
 }

@@ -18,6 +18,9 @@ std::optional<Platform::Net::WebRequestException> CloudStorageExceptionBase::Web
     }
 }
 
-bool CloudStorageNetworkException::IsTimeoutError() const { return what() == std::string(Constants::Error::RequestTimeout); }
+bool CloudStorageNetworkException::IsTimeoutError() const
+{
+    return what() == std::string(Constants::Error::RequestTimeout);
+}
 
 } // namespace Quillet::CloudStorage

@@ -10,9 +10,9 @@ namespace {
 using Mirabon::Net::Http::HttpStatusCode;
 
 // The resource's metadata, or none when the store answers 404.
-Platform::Async::Task<std::shared_ptr<Models::MetadataResult>> Peek(std::shared_ptr<ICloudStorageService> service,
-                                                                    std::string resourcePath,
-                                                                    Platform::Async::CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::MetadataResult>>
+Peek(std::shared_ptr<ICloudStorageService> service, std::string resourcePath,
+     Platform::Async::CancellationToken cancellationToken)
 {
     try {
         co_return co_await service->GetMetadata(std::move(resourcePath), nullptr, std::move(cancellationToken));

@@ -16,9 +16,10 @@ public:
                                               Platform::Async::CancellationToken cancellationToken);
     // Creates the resource, or replaces its current version with the request's
     // file and metadata (the content type then stays "application/octet-stream").
-    static Platform::Async::Task<std::shared_ptr<Models::UpdateResult>> CreateOrUpdate(
-        std::shared_ptr<ICloudStorageService> service, std::shared_ptr<Models::CreateRequest> request,
-        std::string resourcePath, ProgressSink progress, Platform::Async::CancellationToken cancellationToken);
+    static Platform::Async::Task<std::shared_ptr<Models::UpdateResult>>
+    CreateOrUpdate(std::shared_ptr<ICloudStorageService> service, std::shared_ptr<Models::CreateRequest> request,
+                   std::string resourcePath, ProgressSink progress,
+                   Platform::Async::CancellationToken cancellationToken);
 };
 
 } // namespace Quillet::CloudStorage

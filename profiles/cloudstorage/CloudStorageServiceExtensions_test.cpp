@@ -22,8 +22,7 @@ public:
     std::vector<std::string> deletes;
     std::vector<std::shared_ptr<Models::UpdateRequest>> updates;
 
-    Task<void> Delete(std::string path, std::string identifier, ProgressSink progress,
-                      CancellationToken token) override
+    Task<void> Delete(std::string path, std::string identifier, ProgressSink progress, CancellationToken token) override
     {
         deletes.push_back(path + " " + identifier);
         return CloudStorageServiceStub::Delete(std::move(path), std::move(identifier), std::move(progress),

@@ -12,8 +12,9 @@ using Mirabon::Net::Http::HttpStatusCode;
 
 void CloudStorageUtility::AssertUriLength(std::string_view resourcePath)
 {
-    const auto characters = static_cast<std::size_t>(std::count_if(
-        resourcePath.begin(), resourcePath.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    const auto characters =
+        static_cast<std::size_t>(std::count_if(resourcePath.begin(), resourcePath.end(),
+                                               [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
     if (characters > uriMaxLenght) {
         throw CloudStorageBackendException(HttpStatusCode::RequestUriTooLong,
                                            "Resource path " + std::string(resourcePath) + " is too long");
@@ -38,13 +39,17 @@ Platform::Core::DateTime CloudStorageUtility::DeserializeDateTime(std::string_vi
     return Platform::Core::DateTime::Parse(text);
 }
 
-CloudStorageBackendException CloudStorageUtility::ParseBackendException(const Platform::Net::WebRequestException& record)
+CloudStorageBackendException
+CloudStorageUtility::ParseBackendException(const Platform::Net::WebRequestException& record)
 {
     return CloudStorageBackendException(static_cast<HttpStatusCode>(record.responseCode), record.what(),
                                         std::make_exception_ptr(record));
 }
 
-std::vector<std::uint8_t> EncodingUtility::GetBytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> EncodingUtility::GetBytes(std::string_view text)
+{
+    return {text.begin(), text.end()};
+}
 
 std::string EncodingUtility::GetString(std::span<const std::uint8_t> bytes)
 {

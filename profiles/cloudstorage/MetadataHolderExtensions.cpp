@@ -22,7 +22,10 @@ const MetadataValue& Value(const IMetadataHolder& holder, const char* key)
     return map->At(key);
 }
 
-std::string Text(const IMetadataHolder& holder, const char* key) { return Value(holder, key).value_or(std::string()); }
+std::string Text(const IMetadataHolder& holder, const char* key)
+{
+    return Value(holder, key).value_or(std::string());
+}
 
 Platform::Core::DateTime Date(const IMetadataHolder& holder, const char* key)
 {
@@ -47,16 +50,46 @@ const std::vector<std::string>& MetadataHolderExtensions::managedMetadataFields(
     return fields;
 }
 
-std::string MetadataHolderExtensions::GetIdentifier(const IMetadataHolder& h) { return Text(h, Field::Identifier); }
-std::string MetadataHolderExtensions::GetETag(const IMetadataHolder& h) { return Text(h, Field::ETag); }
-std::string MetadataHolderExtensions::GetMD5Hash(const IMetadataHolder& h) { return Text(h, Field::Md5Hash); }
-std::string MetadataHolderExtensions::GetContentLength(const IMetadataHolder& h) { return Text(h, Field::ContentLength); }
-std::string MetadataHolderExtensions::GetContentType(const IMetadataHolder& h) { return Text(h, Field::ContentType); }
-std::string MetadataHolderExtensions::GetLastModified(const IMetadataHolder& h) { return Text(h, Field::LastModified); }
-std::string MetadataHolderExtensions::GetCreatedOn(const IMetadataHolder& h) { return Text(h, Field::CreatedOn); }
-std::string MetadataHolderExtensions::GetFileName(const IMetadataHolder& h) { return Text(h, Field::FileName); }
-std::string MetadataHolderExtensions::GetContentMD5(const IMetadataHolder& h) { return Text(h, Field::ContentMD5); }
-std::string MetadataHolderExtensions::GetAppVersion(const IMetadataHolder& h) { return Text(h, Field::AppVersion); }
+std::string MetadataHolderExtensions::GetIdentifier(const IMetadataHolder& h)
+{
+    return Text(h, Field::Identifier);
+}
+std::string MetadataHolderExtensions::GetETag(const IMetadataHolder& h)
+{
+    return Text(h, Field::ETag);
+}
+std::string MetadataHolderExtensions::GetMD5Hash(const IMetadataHolder& h)
+{
+    return Text(h, Field::Md5Hash);
+}
+std::string MetadataHolderExtensions::GetContentLength(const IMetadataHolder& h)
+{
+    return Text(h, Field::ContentLength);
+}
+std::string MetadataHolderExtensions::GetContentType(const IMetadataHolder& h)
+{
+    return Text(h, Field::ContentType);
+}
+std::string MetadataHolderExtensions::GetLastModified(const IMetadataHolder& h)
+{
+    return Text(h, Field::LastModified);
+}
+std::string MetadataHolderExtensions::GetCreatedOn(const IMetadataHolder& h)
+{
+    return Text(h, Field::CreatedOn);
+}
+std::string MetadataHolderExtensions::GetFileName(const IMetadataHolder& h)
+{
+    return Text(h, Field::FileName);
+}
+std::string MetadataHolderExtensions::GetContentMD5(const IMetadataHolder& h)
+{
+    return Text(h, Field::ContentMD5);
+}
+std::string MetadataHolderExtensions::GetAppVersion(const IMetadataHolder& h)
+{
+    return Text(h, Field::AppVersion);
+}
 
 std::int32_t MetadataHolderExtensions::GetDataFormatInt(const IMetadataHolder& h)
 {

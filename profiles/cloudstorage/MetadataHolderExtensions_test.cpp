@@ -26,15 +26,22 @@ Models::MetadataResult Holding(MetadataMap map)
 
 TEST(MetadataHolderExtensions, ReadTheWellKnownKeys)
 {
-    const auto holder = Holding({{"identifier", "id"}, {"etag", "tag"}, {"md5hash", "h"}, {"content-length", "7"},
-                                 {"content-type", "json"}, {"last-modified", "Fri, 07 Mar 2025 14:05:09 GMT"},
-                                 {"createdon", "03/07/2025 14:05:09"}, {"filename", "state"}, {"content-md5", "m"},
-                                 {"app_version", std::nullopt}, {"data_format_int", " -12 "},
+    const auto holder = Holding({{"identifier", "id"},
+                                 {"etag", "tag"},
+                                 {"md5hash", "h"},
+                                 {"content-length", "7"},
+                                 {"content-type", "json"},
+                                 {"last-modified", "Fri, 07 Mar 2025 14:05:09 GMT"},
+                                 {"createdon", "03/07/2025 14:05:09"},
+                                 {"filename", "state"},
+                                 {"content-md5", "m"},
+                                 {"app_version", std::nullopt},
+                                 {"data_format_int", " -12 "},
                                  {"data_generation", "+2147483647"}});
     const std::pair<std::function<std::string(const IMetadataHolder&)>, std::string> texts[] = {
-        {MH::GetIdentifier, "id"},    {MH::GetETag, "tag"},       {MH::GetMD5Hash, "h"},
+        {MH::GetIdentifier, "id"},   {MH::GetETag, "tag"},         {MH::GetMD5Hash, "h"},
         {MH::GetContentLength, "7"}, {MH::GetContentType, "json"}, {MH::GetFileName, "state"},
-        {MH::GetContentMD5, "m"},    {MH::GetAppVersion, ""},     {MH::GetCreatedOn, "03/07/2025 14:05:09"},
+        {MH::GetContentMD5, "m"},    {MH::GetAppVersion, ""},      {MH::GetCreatedOn, "03/07/2025 14:05:09"},
     };
     for (const auto& [read, expected] : texts) {
         EXPECT_EQ(read(holder), expected);
@@ -57,9 +64,10 @@ TEST(MetadataHolderExtensions, ReadTheWellKnownKeys)
 
 TEST(MetadataHolderExtensions, NumbersAndDatesThatDoNotParseAreFormatErrors)
 {
-    for (const MetadataValue& text : std::vector<MetadataValue>{"", "1.0", "12a", "2147483648", "0x10", "+-1", "- 1",
-                                                                std::nullopt}) {
-        EXPECT_THROW(MH::GetDataFormatInt(Holding({{"data_format_int", text}})), FormatException) << text.value_or("none");
+    for (const MetadataValue& text :
+         std::vector<MetadataValue>{"", "1.0", "12a", "2147483648", "0x10", "+-1", "- 1", std::nullopt}) {
+        EXPECT_THROW(MH::GetDataFormatInt(Holding({{"data_format_int", text}})), FormatException)
+            << text.value_or("none");
     }
     EXPECT_THROW(MH::GetLastModifiedDateTime(Holding({{"last-modified", "soon"}})), FormatException);
     EXPECT_THROW(MH::GetCreatedOnDateTime(Holding({{"createdon", std::nullopt}})), FormatException);
@@ -124,7 +132,8 @@ TEST(CloudStorageUtility, LimitsThePathAndTheBody)
 TEST(CloudStorageUtility, DigestsAndTextForms)
 {
     const auto bytes = EncodingUtility::GetBytes("{\"a\":1}");
-    EXPECT_EQ(MD5Utility::CalculateHexEncodedMD5Hash(EncodingUtility::GetBytes("")), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(MD5Utility::CalculateHexEncodedMD5Hash(EncodingUtility::GetBytes("")),
+              "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(MD5Utility::CalculateBase64EncodedMD5(EncodingUtility::GetBytes("")), "1B2M2Y8AsgTpgAmY7PhCfg==");
     EXPECT_EQ(MD5Utility::CalculateBase64EncodedMD5(bytes).size(), 24u);
     EXPECT_EQ(EncodingUtility::GetString(EncodingUtility::GetBytes("żółw ✓")), "żółw ✓");
@@ -132,7 +141,8 @@ TEST(CloudStorageUtility, DigestsAndTextForms)
 
     const auto when = CloudStorageUtility::DeserializeDateTime("03/07/2025 14:05:09");
     EXPECT_EQ(CloudStorageUtility::SerializeDateTime(when), "2025-03-07T14:05:09.0000000");
-    EXPECT_EQ(CloudStorageUtility::DeserializeDateTime(CloudStorageUtility::SerializeDateTime(when)).Ticks(), when.Ticks());
+    EXPECT_EQ(CloudStorageUtility::DeserializeDateTime(CloudStorageUtility::SerializeDateTime(when)).Ticks(),
+              when.Ticks());
 }
 
 } // namespace

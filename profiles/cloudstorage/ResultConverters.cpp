@@ -12,9 +12,9 @@ namespace Quillet::CloudStorage::Utilities {
 
 namespace {
 
+using Platform::Io::SerializationError;
 using Platform::Io::SerialText;
 using Platform::Io::SerialValue;
-using Platform::Io::SerializationError;
 
 std::string Lower(std::string text)
 {

@@ -32,8 +32,8 @@ TEST(ListResultConverter, LowerCasesPathsButKeepsInnerKeys)
 TEST(ReadResultConverter, DecodesTheFileAndLowerCasesTheMetadata)
 {
     Platform::Testing::LogCapture log;
-    const auto read = ReadResultConverter::Read(
-        R"({"File": "c2VjcmV0IHNhdmU=", "METADATA": {"Identifier": "abc", "n": 1.5, "empty": null, "nested": {"a": [1]}}})");
+    const auto read = ReadResultConverter::Read(R"({"File": "c2VjcmV0IHNhdmU=",
+        "METADATA": {"Identifier": "abc", "n": 1.5, "empty": null, "nested": {"a": [1]}}})");
     EXPECT_EQ(std::string(read->File.begin(), read->File.end()), "secret save");
     const auto& metadata = *read->metadata;
     EXPECT_EQ(metadata.At("identifier"), "abc");

@@ -5,8 +5,8 @@
 
 namespace Quillet::CloudStorage {
 
-std::shared_ptr<Platform::Net::HttpRequest> Service::BuildRequest(const std::string& endpoint, const std::string& method,
-                                                                  int timeout) const
+std::shared_ptr<Platform::Net::HttpRequest> Service::BuildRequest(const std::string& endpoint,
+                                                                  const std::string& method, int timeout) const
 {
     std::string address = uri;
     while (!address.empty() && address.back() == '/') {

@@ -46,7 +46,8 @@ public:
     // holds the failed request's record as its inner error. Cancellation passes
     // through.
     static Platform::Async::Task<> SendRequest(std::shared_ptr<Platform::Net::HttpRequest> request,
-                                               ProgressSink progress, Platform::Async::CancellationToken cancellationToken);
+                                               ProgressSink progress,
+                                               Platform::Async::CancellationToken cancellationToken);
 };
 
 } // namespace Quillet::CloudStorage

@@ -39,7 +39,8 @@ TEST(Service, ComposesTheAddressHeadersAndTimeLimit)
     EXPECT_EQ(request->RequestHeaders(), headers);
 
     // A listing has no endpoint; nothing is escaped.
-    EXPECT_EQ(TestService("https://store.example", 1).BuildRequest("", "GET", 1)->url, "https://store.example/v2/storage/");
+    EXPECT_EQ(TestService("https://store.example", 1).BuildRequest("", "GET", 1)->url,
+              "https://store.example/v2/storage/");
     EXPECT_EQ(service.BuildRequest("a b/ü?x=1", "GET", 1)->url, "https://store.example/v2/storage/a b/ü?x=1");
 }
 
@@ -137,8 +138,11 @@ TEST_F(ServiceLoopbackTest, NoAnswerIsANetworkErrorAndCancellationPassesThrough)
 TEST(CloudStorageNetworkException, IsATimeoutOnlyForExactlyRequestTimeout)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"Request timeout", true}, {"request timeout", false}, {"Request timeout\n", false},
-        {"Request timeout after 10 s", false}, {"", false},
+        {"Request timeout", true},
+        {"request timeout", false},
+        {"Request timeout\n", false},
+        {"Request timeout after 10 s", false},
+        {"", false},
     };
     for (const auto& [message, timeout] : cases) {
         EXPECT_EQ(CloudStorageNetworkException(message).IsTimeoutError(), timeout) << '"' << message << '"';

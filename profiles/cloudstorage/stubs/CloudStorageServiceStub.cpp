@@ -90,6 +90,24 @@ Platform::Async::Task<void> CloudStorageServiceStub::EmulateProgress(double dura
     }
 }
 
+std::shared_ptr<Resource> CloudStorageServiceStub::OwnedResource(const std::string& resourcePath) const
+{
+    auto resource = storageStub->Get(resourcePath, m_AuthToken);
+    if (!resource) {
+        Fail(HttpStatusCode::NotFound, "Resource " + resourcePath + " not found");
+    }
+    return resource;
+}
+
+std::shared_ptr<Models::UpdateResult> CloudStorageServiceStub::Written(Resource& resource, bool created) const
+{
+    WriteManagedMetadata(resource, created);
+    auto result = std::make_shared<Models::UpdateResult>();
+    result->PathToResource = resource.path;
+    result->metadata = resource.Metadata();
+    return result;
+}
+
 void CloudStorageServiceStub::WriteManagedMetadata(Resource& resource, bool created) const
 {
     auto map = resource.Metadata();
@@ -109,15 +127,12 @@ void CloudStorageServiceStub::WriteManagedMetadata(Resource& resource, bool crea
     resource.SetMetadata(map);
 }
 
-Platform::Async::Task<std::shared_ptr<Models::ReadResult>> CloudStorageServiceStub::Read(
-    std::string resourcePath, ProgressSink progress, CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::ReadResult>>
+CloudStorageServiceStub::Read(std::string resourcePath, ProgressSink progress, CancellationToken cancellationToken)
 {
     CloudStorageUtility::AssertUriLength(resourcePath);
     co_await EmulateNetwork(cancellationToken);
-    const auto resource = storageStub->Get(resourcePath, m_AuthToken);
-    if (!resource) {
-        Fail(HttpStatusCode::NotFound, "Resource " + resourcePath + " not found");
-    }
+    const auto resource = OwnedResource(resourcePath);
     co_await EmulateProgress(1.0, std::move(progress), std::move(cancellationToken));
     auto result = std::make_shared<Models::ReadResult>();
     result->File = resource->Data();
@@ -125,9 +140,9 @@ Platform::Async::Task<std::shared_ptr<Models::ReadResult>> CloudStorageServiceSt
     co_return result;
 }
 
-Platform::Async::Task<std::shared_ptr<Models::UpdateResult>> CloudStorageServiceStub::Create(
-    std::shared_ptr<Models::CreateRequest> create, std::string resourcePath, ProgressSink progress,
-    CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::UpdateResult>>
+CloudStorageServiceStub::Create(std::shared_ptr<Models::CreateRequest> create, std::string resourcePath,
+                                ProgressSink progress, CancellationToken cancellationToken)
 {
     const Models::CreateRequest& request = Require(create);
     CloudStorageUtility::AssertUriLength(resourcePath);
@@ -145,25 +160,18 @@ Platform::Async::Task<std::shared_ptr<Models::UpdateResult>> CloudStorageService
     storageStub->Add(resource);
 
     co_await EmulateProgress(1.0, std::move(progress), std::move(cancellationToken));
-    WriteManagedMetadata(*resource, true);
-    auto result = std::make_shared<Models::UpdateResult>();
-    result->PathToResource = resourcePath;
-    result->metadata = resource->Metadata();
-    co_return result;
+    co_return Written(*resource, true);
 }
 
-Platform::Async::Task<std::shared_ptr<Models::UpdateResult>> CloudStorageServiceStub::Update(
-    std::shared_ptr<Models::UpdateRequest> update, std::string resourcePath, ProgressSink progress,
-    CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::UpdateResult>>
+CloudStorageServiceStub::Update(std::shared_ptr<Models::UpdateRequest> update, std::string resourcePath,
+                                ProgressSink progress, CancellationToken cancellationToken)
 {
     const Models::UpdateRequest& request = Require(update);
     CloudStorageUtility::AssertUriLength(resourcePath);
     CloudStorageUtility::AssertRequestBodySize(request.File);
     co_await EmulateNetwork(cancellationToken);
-    const auto resource = storageStub->Get(resourcePath, m_AuthToken);
-    if (!resource) {
-        Fail(HttpStatusCode::NotFound, "Resource " + resourcePath + " not found");
-    }
+    const auto resource = OwnedResource(resourcePath);
     if (resource->identifier != request.Identifier) {
         Fail(HttpStatusCode::PreconditionFailed, "Resource " + resourcePath + " cannot be replace: md5 do not match");
     }
@@ -172,22 +180,16 @@ Platform::Async::Task<std::shared_ptr<Models::UpdateResult>> CloudStorageService
     resource->identifier = MD5Utility::CalculateBase64EncodedMD5(request.File);
 
     co_await EmulateProgress(1.0, std::move(progress), std::move(cancellationToken));
-    WriteManagedMetadata(*resource, false);
-    auto result = std::make_shared<Models::UpdateResult>();
-    result->PathToResource = resourcePath;
-    result->metadata = resource->Metadata();
-    co_return result;
+    co_return Written(*resource, false);
 }
 
-Platform::Async::Task<std::shared_ptr<Models::MetadataResult>> CloudStorageServiceStub::GetMetadata(
-    std::string resourcePath, ProgressSink progress, CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::MetadataResult>>
+CloudStorageServiceStub::GetMetadata(std::string resourcePath, ProgressSink progress,
+                                     CancellationToken cancellationToken)
 {
     CloudStorageUtility::AssertUriLength(resourcePath);
     co_await EmulateNetwork(cancellationToken);
-    const auto resource = storageStub->Get(resourcePath, m_AuthToken);
-    if (!resource) {
-        Fail(HttpStatusCode::NotFound, "Resource " + resourcePath + " not found");
-    }
+    const auto resource = OwnedResource(resourcePath);
     co_await EmulateProgress(0.5, std::move(progress), std::move(cancellationToken));
     auto result = std::make_shared<Models::MetadataResult>();
     result->metadata = resource->Metadata();
@@ -209,13 +211,14 @@ Platform::Async::Task<void> CloudStorageServiceStub::Delete(std::string resource
         Fail(HttpStatusCode::Unauthorized, "Unauthorized resource " + resourcePath + " for token");
     }
     if (resource->identifier != identifier) {
-        Fail(HttpStatusCode::PreconditionFailed, "Cannot delete because resource " + resourcePath + " md5 does not match");
+        Fail(HttpStatusCode::PreconditionFailed,
+             "Cannot delete because resource " + resourcePath + " md5 does not match");
     }
     storageStub->Remove(resource);
 }
 
-Platform::Async::Task<std::shared_ptr<Models::MetadataListResult>> CloudStorageServiceStub::GetMetadataList(
-    ProgressSink progress, CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::MetadataListResult>>
+CloudStorageServiceStub::GetMetadataList(ProgressSink progress, CancellationToken cancellationToken)
 {
     co_await EmulateNetwork(cancellationToken);
     co_await EmulateProgress(1.0, std::move(progress), std::move(cancellationToken));

@@ -58,6 +58,10 @@ private:
     Task<void> EmulateNetwork(CancellationToken cancellationToken);
     // Reports every 0.05 s until the duration; nothing at all without a sink.
     static Task<void> EmulateProgress(double duration, ProgressSink progress, CancellationToken cancellationToken);
+    // The resource of this owner at the path; none fails with 404.
+    std::shared_ptr<Resource> OwnedResource(const std::string& resourcePath) const;
+    // Writes the managed keys and answers with the resource's path and metadata.
+    std::shared_ptr<Models::UpdateResult> Written(Resource& resource, bool created) const;
     void WriteManagedMetadata(Resource& resource, bool created) const;
 
     std::shared_ptr<INetworkStub> m_NetworkStub;

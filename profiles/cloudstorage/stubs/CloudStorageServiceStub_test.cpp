@@ -28,9 +28,13 @@ using MH = Quillet::CloudStorage::MetadataHolderExtensions;
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return EncodingUtility::GetBytes(text); }
+std::vector<std::uint8_t> Bytes(const std::string& text)
+{
+    return EncodingUtility::GetBytes(text);
+}
 
-std::shared_ptr<Models::CreateRequest> Creating(const std::string& content, std::shared_ptr<MetadataMap> metadata = nullptr)
+std::shared_ptr<Models::CreateRequest> Creating(const std::string& content,
+                                                std::shared_ptr<MetadataMap> metadata = nullptr)
 {
     auto request = std::make_shared<Models::CreateRequest>();
     request->File = Bytes(content);
@@ -63,7 +67,8 @@ struct CloudStorageServiceStubTest : ::testing::Test {
     }
 
     std::shared_ptr<Models::UpdateResult> Create(CloudStorageServiceStub& client, const std::string& path,
-                                                 const std::string& content, std::shared_ptr<MetadataMap> metadata = nullptr)
+                                                 const std::string& content,
+                                                 std::shared_ptr<MetadataMap> metadata = nullptr)
     {
         return Await(loop, client.Create(Creating(content, std::move(metadata)), path, nullptr, {}));
     }
@@ -121,9 +126,9 @@ TEST_F(CloudStorageServiceStubTest, LimitsAreCheckedBeforeAnyDelay)
     auto tooLarge = Updating(created->metadata->At("identifier").value(), "");
     tooLarge->File.assign(Utilities::CloudStorageUtility::maxRequestBodySize + 1, 'b');
     network->delay = 5.0f;
-    for (const auto& refused : {alice->Update(tooLarge, "big", nullptr, {}),
-                                alice->Create(Creating(std::string(tooLarge->File.begin(), tooLarge->File.end())), "other",
-                                              nullptr, {})}) {
+    for (const auto& refused :
+         {alice->Update(tooLarge, "big", nullptr, {}),
+          alice->Create(Creating(std::string(tooLarge->File.begin(), tooLarge->File.end())), "other", nullptr, {})}) {
         ASSERT_TRUE(refused.IsCompleted());
         const auto error = BackendError(refused);
         EXPECT_EQ(error.StatusCode, HttpStatusCode::RequestEntityTooLarge);
@@ -304,16 +309,18 @@ TEST_F(CloudStorageServiceStubTest, AWriteSetsTheManagedKeys)
 
     // An update without metadata keeps the earlier pairs, "createdon" included;
     // the identifier it must present is the one the write gave.
-    const auto updated = Await(loop, alice->Update(Updating(identifier, "{\"a\":2}"), "profile/app/state", nullptr, {}));
+    const auto updated =
+        Await(loop, alice->Update(Updating(identifier, "{\"a\":2}"), "profile/app/state", nullptr, {}));
     EXPECT_EQ(MH::GetCreatedOn(*updated), MH::GetCreatedOn(*created));
     EXPECT_EQ(MH::GetAppVersion(*updated), "1.2");
     EXPECT_NE(MH::GetIdentifier(*updated), identifier);
     EXPECT_EQ(MH::GetETag(*updated), MH::GetIdentifier(*updated));
 
     // One with metadata replaces the pairs: "createdon" is gone unless brought.
-    const auto replaced = Await(loop, alice->Update(Updating(MH::GetIdentifier(*updated), "{}",
-                                                             std::make_shared<MetadataMap>(MetadataMap{{"app_version", "2"}})),
-                                                    "profile/app/state", nullptr, {}));
+    const auto replaced =
+        Await(loop, alice->Update(Updating(MH::GetIdentifier(*updated), "{}",
+                                           std::make_shared<MetadataMap>(MetadataMap{{"app_version", "2"}})),
+                                  "profile/app/state", nullptr, {}));
     EXPECT_FALSE(replaced->metadata->Contains("createdon"));
     EXPECT_FALSE(replaced->metadata->Contains("data_generation"));
     EXPECT_EQ(MH::GetAppVersion(*replaced), "2");
@@ -342,9 +349,9 @@ TEST_F(CloudStorageServiceStubTest, TimeStampsFollowTheOffset)
 {
     alice->NowDateTimeOffset = std::chrono::hours(1);
     const auto created = Create(*alice, "p", "x");
-    const double ahead =
-        static_cast<double>(MH::GetLastModifiedDateTime(*created).Ticks() - Platform::Core::DateTime::UtcNow().Ticks()) /
-        Platform::Core::DateTime::kTicksPerSecond;
+    const double ahead = static_cast<double>(MH::GetLastModifiedDateTime(*created).Ticks() -
+                                             Platform::Core::DateTime::UtcNow().Ticks()) /
+                         Platform::Core::DateTime::kTicksPerSecond;
     EXPECT_NEAR(ahead, 3600.0, 5.0);
 }
 
@@ -354,7 +361,9 @@ TEST_F(CloudStorageServiceStubTest, BytesThatAreNotUtf8ComeBackAltered)
     request->File = {0xFF, 'a', 0xC3};
     const auto created = Await(loop, alice->Create(request, "p", nullptr, {}));
     const auto read = Await(loop, alice->Read("p", nullptr, {}));
-    EXPECT_EQ(read->File, Bytes("\xEF\xBF\xBD" "a" "\xEF\xBF\xBD"));
+    EXPECT_EQ(read->File, Bytes("\xEF\xBF\xBD"
+                                "a"
+                                "\xEF\xBF\xBD"));
     EXPECT_EQ(MH::GetIdentifier(*created), MD5Utility::CalculateBase64EncodedMD5(request->File));
     EXPECT_NE(MH::GetContentMD5(*created), MH::GetIdentifier(*created));
     EXPECT_EQ(MH::GetContentLength(*created), "7");

@@ -23,11 +23,20 @@ void Resource::SetMetadata(const std::shared_ptr<MetadataMap>& map)
     }
 }
 
-std::vector<std::uint8_t> Resource::Data() const { return Utilities::EncodingUtility::GetBytes(data); }
+std::vector<std::uint8_t> Resource::Data() const
+{
+    return Utilities::EncodingUtility::GetBytes(data);
+}
 
-void Resource::SetData(const std::vector<std::uint8_t>& bytes) { data = Utilities::EncodingUtility::GetString(bytes); }
+void Resource::SetData(const std::vector<std::uint8_t>& bytes)
+{
+    data = Utilities::EncodingUtility::GetString(bytes);
+}
 
-void CloudStorageStub::Add(std::shared_ptr<Resource> resource) { resources.push_back(std::move(resource)); }
+void CloudStorageStub::Add(std::shared_ptr<Resource> resource)
+{
+    resources.push_back(std::move(resource));
+}
 
 void CloudStorageStub::Remove(const std::shared_ptr<Resource>& resource)
 {
