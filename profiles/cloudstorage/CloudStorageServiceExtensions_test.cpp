@@ -38,10 +38,11 @@ public:
 };
 
 struct CloudStorageServiceExtensionsTest : ::testing::Test {
-    Platform::Testing::TestLoop loop;
     std::shared_ptr<NetworkStub> network = std::make_shared<NetworkStub>(0.05f);
     std::shared_ptr<RecordingStub> service =
         std::make_shared<RecordingStub>("owner", network, std::make_shared<CloudStorageStub>());
+    // Last, so that it cancels what is still pending while the services exist.
+    Platform::Testing::TestLoop loop;
 
     std::shared_ptr<Models::CreateRequest> Request(const std::string& content)
     {

@@ -53,11 +53,12 @@ std::shared_ptr<Models::UpdateRequest> Updating(const std::string& identifier, c
 }
 
 struct CloudStorageServiceStubTest : ::testing::Test {
-    Platform::Testing::TestLoop loop;
     std::shared_ptr<CloudStorageStub> store = std::make_shared<CloudStorageStub>();
     std::shared_ptr<NetworkStub> network = std::make_shared<NetworkStub>(0.1f);
     std::shared_ptr<CloudStorageServiceStub> alice = Client("alice");
     std::shared_ptr<CloudStorageServiceStub> bob = Client("bob");
+    // Last, so that it cancels what is still pending while the services exist.
+    Platform::Testing::TestLoop loop;
 
     CloudStorageServiceStubTest() { loop.Step(kFrame); }
 
