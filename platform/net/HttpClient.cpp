@@ -118,8 +118,36 @@ private:
     {
         auto* request = static_cast<HttpRequest*>(user);
         if (request->bufferResponse) {
+            if (request->maxResponseBytes > 0 &&
+                request->downloadedBytes.size() + size * count > request->maxResponseBytes) {
+                // Fewer bytes taken than given ends the transfer with a write error.
+                return 0;
+            }
             request->downloadedBytes.insert(request->downloadedBytes.end(), data, data + size * count);
         }
+        return size * count;
+    }
+
+    // One header line at a time; a status line starts a new response (after a 1xx).
+    static size_t Header(char* data, size_t size, size_t count, void* user)
+    {
+        auto* request = static_cast<HttpRequest*>(user);
+        std::string line(data, size * count);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+            line.pop_back();
+        }
+        if (line.rfind("HTTP/", 0) == 0) {
+            request->responseHeaders.clear();
+            return size * count;
+        }
+        const auto colon = line.find(':');
+        if (colon == std::string::npos || colon == 0) {
+            return size * count;
+        }
+        const auto first = line.find_first_not_of(" \t", colon + 1);
+        const auto last = line.find_last_not_of(" \t");
+        std::string value = first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
+        request->responseHeaders.emplace_back(line.substr(0, colon), std::move(value));
         return size * count;
     }
 
@@ -160,6 +188,8 @@ private:
         }
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Multi::Write);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Multi::Header);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &request);
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Multi::Progress);
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &request);
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
@@ -217,7 +247,14 @@ private:
             curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
             request.responseCode = status;
         }
-        request.error = transfer.errorText[0] != '\0' ? std::string(transfer.errorText) : curl_easy_strerror(code);
+        // A time limit reached reads the same whichever phase it stopped, so that
+        // callers can tell it from other failures by the text alone.
+        if (code == CURLE_OPERATION_TIMEDOUT) {
+            request.error = "Request timeout";
+        } else {
+            request.error =
+                transfer.errorText[0] != '\0' ? std::string(transfer.errorText) : curl_easy_strerror(code);
+        }
         switch (code) {
         case CURLE_WRITE_ERROR:
         case CURLE_BAD_CONTENT_ENCODING:
