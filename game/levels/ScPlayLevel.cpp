@@ -37,6 +37,7 @@
 #include "game/levels/ProgressionStatusManager.h"
 #include "game/levels/BT_Redoriz.h"
 #include "game/levels/Redoriz.h"
+#include "game/scenes/AppStatusManager.h"
 #include "game/scenes/BT_Level.h"
 #include "game/foundation/actions/ActionParallel.h"
 #include "game/proofs/ComboContextManager.h"
@@ -115,6 +116,13 @@ private:
     float m_Duration;
     float m_Start = 0.0f;
 };
+
+void SetProofInputBlocked(LevelController* board, bool blocked)
+{
+    if (board != nullptr && board->comboManager && board->comboManager->inputManager) {
+        board->comboManager->inputManager->blockInput = blocked;
+    }
+}
 
 std::shared_ptr<Actions::ActionDelegate> Do(std::function<void()> what)
 {
@@ -592,10 +600,13 @@ void ScPlayLevel::InternalUpdate()
         return;
     }
     levelController->Update();
-    // The open badge book covers the board: no stroke reaches it.
+    // The open badge book covers the board: no stroke reaches it; nor does one
+    // before the goal introduction has faded the board in past half opacity.
     const bool bookOpen = levelController->redoriz && levelController->redoriz->IsOpened();
+    const auto& shown = levelController->elementGraphManager;
+    const bool boardShown = shown && shown->alphaForeground > 0.5f && shown->drawElement;
     if (levelController->inputMode == LevelController::InputMode::Rule &&
-        levelController->state != LevelController::State::Won && !bookOpen) {
+        levelController->state != LevelController::State::Won && !bookOpen && boardShown) {
         auto& tools = *levelController->ruleManager;
         tools.Update();
         // The stroke recogniser draws while no bar tool is current; a tool switches it
@@ -645,11 +656,16 @@ void ScPlayLevel::InternalOnGUI()
         return;
     }
     levelController->OnGUI();
-    if (levelController->state != LevelController::State::Won) {
+    // The board's own input marks would land on the open book's page.
+    const bool bookOpen = levelController->redoriz && levelController->redoriz->IsOpened();
+    const bool playing = levelController->state != LevelController::State::Won && !bookOpen;
+    if (playing) {
         levelController->ruleManager->OnGUI();
     }
-    levelController->selectorManager->Draw();
-    if (levelController->inputRuleManager && levelController->state != LevelController::State::Won) {
+    if (!bookOpen) {
+        levelController->selectorManager->Draw();
+    }
+    if (levelController->inputRuleManager && playing) {
         levelController->inputRuleManager->Draw();
     }
     DrawLevelName();
@@ -661,14 +677,21 @@ void ScPlayLevel::InternalOnGUI()
 
 void ScPlayLevel::DrawLevelName()
 {
-    if (fontManager == nullptr || levelNameSize < 2) {
+    if (fontManager == nullptr) {
+        return;
+    }
+    const bool hintsOpen = levelController && levelController->helpManager && levelController->helpManager->GetIsOpen();
+    // A production build shows only the short label, and only beside the open hints.
+    const bool shortForm = Scenes::AppStatusManager::m_ProdVersion || levelNameSize < 1;
+    if (!hintsOpen && (shortForm || levelNameSize < 2)) {
         return;
     }
     const std::string d = Analytics::GamingStatsMgr::DifficultyName().substr(0, 1);
     auto* levels = LevelManager::Instance();
     const std::string chapter = levels != nullptr && levels->currentChapter ? levels->currentChapter->name : "";
-    const std::string text = "Chap : " + d + chapterNumber + " (" + chapter + "), Lvl : " + levelNumber + " (" +
-                             (chosenLevel ? chosenLevel->name : "") + ")";
+    const std::string text = shortForm ? d + chapterNumber + "." + levelNumber
+                                       : "Chap : " + d + chapterNumber + " (" + chapter + "), Lvl : " + levelNumber +
+                                             " (" + (chosenLevel ? chosenLevel->name : "") + ")";
     fontManager->GUILabel(GUIUtility::AdaptToScreenR(Rect(120.0f, 0.0f, 600.0f, 100.0f), false), text, levelNameSize,
                           Platform::Gui::TextAnchor::UpperLeft, false, true);
 }
@@ -700,6 +723,7 @@ bool ScPlayLevel::HandleOnScBackButton()
 
 void ScPlayLevel::OnOpenPopup()
 {
+    SetProofInputBlocked(levelController.get(), true);
     if (levelController && levelController->redoriz && levelController->redoriz->IsOpened()) {
         levelController->redoriz->Close();
     }
@@ -718,6 +742,10 @@ void ScPlayLevel::OnOpenPopup()
 
 void ScPlayLevel::OnClosePopup()
 {
+    // The win blocks proof input for the rest of the scene.
+    if (!isLevelComplete) {
+        SetProofInputBlocked(levelController.get(), false);
+    }
     if (auto button = redorizButton.lock()) {
         button->SetActive(true);
     }
@@ -814,15 +842,18 @@ void ScPlayLevel::OnLevelComplete()
     SaveProgress();
     Analytics::GamingStatsMgr::GetInstance().NotifyLevelEnd(*levelStatus, CalculateLevelProgress());
     CreateCharacterWinAnim();
+    // Closing the book or the hints gives the board its proof input and the hint
+    // button back: close them first, then take both away for the rest of the scene.
+    if (levelController->redoriz && levelController->redoriz->IsOpened()) {
+        levelController->redoriz->Close();
+    }
     if (const auto& hints = levelController->helpManager; hints && hints->m_BtHpOpCl) {
         if (hints->GetIsOpen()) {
             hints->m_BtHpOpCl->SimulateClickedUp();
         }
         hints->m_BtHpOpCl->active = false;
     }
-    if (levelController->redoriz && levelController->redoriz->IsOpened()) {
-        levelController->redoriz->Close();
-    }
+    SetProofInputBlocked(levelController.get(), true);
     Platform::Core::Log("Level Complete : " + levelStatus->id + ", Total completed levels : " +
                         std::to_string(progress->Status() ? progress->Status()->TotalCompletedLevels() : 0));
     if (dataStorageManager != nullptr) {
