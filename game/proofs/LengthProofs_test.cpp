@@ -4,6 +4,8 @@
 #include "game/elements/ElementFactory.h"
 #include "game/elements/shapes/ElementShapeTriEquil.h"
 #include "game/elements/shapes/ElementShapeTriIso.h"
+#include "game/levels/HelpManager.h"
+#include "game/levels/HelpRecorder.h"
 #include "game/proofs/ComboGoalManager.h"
 #include "game/proofs/ProofBoardTestSupport.h"
 #include "game/proofs/definitions/ComboDefinitionDiamondFromLength.h"
@@ -151,6 +153,38 @@ TEST_F(LengthProofs, OnARectangleTheRhombusProofStopsAndTheSquareOneAppliesOnce)
     Run(2.5);
     ASSERT_TRUE(ShapeAt({p, q, r, s}));
     EXPECT_EQ(ShapeAt({p, q, r, s})->GetClassName(), "ElementShapeQuadSquare");
+}
+
+TEST_F(LengthProofs, AFifthLengthWhileTheSquareMorphRunsNeitherReportsNorStrikesAgain)
+{
+    if (!HasQuadKinds()) {
+        GTEST_SKIP() << "the quadrilateral kinds are not part of this build";
+    }
+    using Levels::HelpManager;
+    level->helpManager->mode = HelpManager::HelpManagerMode::HpRecord;
+    const auto& rules = level->helpManager->recorder->rules;
+    const Vector2 p{300, 300}, q{400, 300}, r{400, 400}, s{300, 400};
+    for (const Vector2 v : {p, q, r, s}) {
+        Point(v, EltState::Constructed);
+    }
+    const auto rect = Proofs::LengthProof::MakeShape("ElementShapeQuadRect", {p, q, r, s});
+    graph->AddElt(rect, 0, {}, true, false);
+    const auto pq = Length(p, q, 4), qr = Length(q, r, 4), rs = Length(r, s, 4), sp = Length(s, p, 4);
+    Select(rect);
+    for (const auto& l : {pq, qr, rs, sp}) {
+        Tap(l);
+    }
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules[0]->name, "Square_Length");
+    ASSERT_EQ(Proofs::ComboDefinitionBank::thunderLenghtActions.size(), 1u);
+    const auto lightning = Proofs::ComboDefinitionBank::thunderLenghtActions[0];
+    Run(0.3);
+    // The last four taps still prove the square.
+    Tap(pq);
+    EXPECT_EQ(rules.size(), 1u) << "the proof is under way: no second report";
+    ASSERT_EQ(Proofs::ComboDefinitionBank::thunderLenghtActions.size(), 1u);
+    EXPECT_EQ(Proofs::ComboDefinitionBank::thunderLenghtActions[0].get(), lightning.get()) << "no second lightning";
+    EXPECT_EQ(Morphs().size(), 1u);
 }
 
 TEST_F(LengthProofs, OnARhombusNeitherFourLengthProofApplies)

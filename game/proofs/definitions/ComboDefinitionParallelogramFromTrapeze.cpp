@@ -120,7 +120,9 @@ void ComboDefinitionParallelogramFromTrapeze::ApplyEffect(Nodes& tapped)
     source->m_DrawCharacter = false;
     target->m_DrawCharacter = false;
     Highlight(LastMarkers(nodes, 2));
-    LengthProof::StartOrUpgradeMorph(source, target, nodes);
+    if (!LengthProof::StartOrUpgradeMorph(source, target, nodes)) {
+        return;
+    }
     LengthProof::NotifyRule("Parallelogramme_Macaron", nodes, 2, target);
 }
 
