@@ -114,7 +114,7 @@ void ComboDefinitionParallelogramFromTrapeze::ApplyEffect(Nodes& tapped)
         return;
     }
     const auto source = std::static_pointer_cast<Elements::ElementShapeBase>(found);
-    if (!AngleProof::ContextFits(*this, source)) {
+    if (!AngleProof::ContextFits(*this, source) || MorphAlreadyParallelogram(target)) {
         return;
     }
     source->m_DrawCharacter = false;
