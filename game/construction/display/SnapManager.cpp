@@ -145,10 +145,6 @@ SnapManager::ElementList SnapManager::GetSnapElements(Vector2 pos, float distanc
     if (graph == nullptr) {
         return found;
     }
-    // The carriers' pieces come after every element and length, so that of
-    // equals the nearest search keeps a length over the side it lies on, and a
-    // point over the piece that ends there.
-    std::vector<const Elements::ElementCargoBase*> carriers;
     const int count = graph->GetEltCount();
     for (int i = 0; i < count; ++i) {
         ElementPtr e = graph->GetElt(i);
@@ -156,7 +152,9 @@ SnapManager::ElementList SnapManager::GetSnapElements(Vector2 pos, float distanc
             continue;
         }
         if (const auto* cargo = dynamic_cast<const Elements::ElementCargoBase*>(e.get())) {
-            carriers.push_back(cargo);
+            if (auto pieces = cargo->GetLEltFromPos(pos, distance, accept, classes)) {
+                found.insert(found.end(), pieces->begin(), pieces->end());
+            }
             // A carrier is itself a pick only when asked for by name (a tapped
             // line as the proof context); a search for any kind finds its pieces.
             if (classes.empty() || !Named(classes, *e) || DistanceTo(*e, pos) > distance) {
@@ -170,11 +168,6 @@ SnapManager::ElementList SnapManager::GetSnapElements(Vector2 pos, float distanc
         }
         if (DistanceTo(*e, pos) <= distance) {
             found.push_back(std::move(e));
-        }
-    }
-    for (const auto* cargo : carriers) {
-        if (auto pieces = cargo->GetLEltFromPos(pos, distance, accept, classes)) {
-            found.insert(found.end(), pieces->begin(), pieces->end());
         }
     }
     return found;

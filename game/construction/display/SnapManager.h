@@ -62,8 +62,8 @@ public:
                                                          int minimisedFilter) const;
     // The nearest of GetSnapElements, the first of equals.
     ElementPtr GetSnapElt(Vector2 pos, float distance, AcceptSnap accept, const Names& classes = {}) const;
-    // At most the distance away: the elements and lengths in graph order, then
-    // each carrier's pieces near the position; a carrier itself only when named.
+    // In graph order, at most the distance away; a carrier gives its own pieces
+    // near the position, never itself.
     ElementList GetSnapElements(Vector2 pos, float distance, AcceptSnap accept, const Names& classes = {}) const;
     ElementList GetSnapLEltLParams(Vector2 pos, float distance, AcceptSnap accept, const Names& classes = {}) const
     {

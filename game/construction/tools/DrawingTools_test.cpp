@@ -226,7 +226,7 @@ TEST_F(LiveEraser, EachTapRemovesTheElementUnderTheFinger)
     (void)first;
 }
 
-TEST_F(LiveEraser, ALengthIsHoveredAndErasedBeforeTheSegmentItLiesOn)
+TEST_F(LiveEraser, ALengthIsErasedBeforeTheSegmentItLiesOn)
 {
     Point({300, 300});
     Point({600, 300});
