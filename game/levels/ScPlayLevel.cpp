@@ -69,6 +69,7 @@
 #include "platform/gui/GUI.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/Texture.h"
 #include "platform/screen/Screen.h"
@@ -816,11 +817,29 @@ bool ScPlayLevel::UseSimplifiedMenuWin() const
 
 // [SECTION] The win
 
+namespace {
+
+// The mouth waits hidden for the win, switched off or with its renderer off; a
+// search among active objects alone would never find the first.
+void ShowMouth()
+{
+    for (const auto& object : Platform::Engine::World::Instance().Objects()) {
+        if (object->IsDestroyed() || object->name() != "Bouche") {
+            continue;
+        }
+        object->SetActive(true);
+        if (const auto renderer = object->GetComponent<Platform::Render::Renderer>()) {
+            renderer->SetEnabled(true);
+        }
+        return;
+    }
+}
+
+} // namespace
+
 void ScPlayLevel::OnLevelComplete()
 {
-    if (auto mouth = Platform::Engine::World::Find("Bouche")) {
-        mouth->SetActive(true);
-    }
+    ShowMouth();
     isLevelComplete = true;
     const bool wonBefore = levelStatus->isWon;
     const int moves = levelController->moveCounter;

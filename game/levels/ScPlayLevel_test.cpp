@@ -30,6 +30,7 @@
 #include "game/foundation/input/TouchPenManager.h"
 #include "game/construction/display/InputShapeManager.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "game/levels/ScPlayLevel.h"
 #include "game/proofs/ComboContextManager.h"
@@ -66,6 +67,7 @@
 #include "platform/core/Log.h"
 #include "platform/os/Browser.h"
 #include "platform/core/Time.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputInjector.h"
@@ -664,6 +666,25 @@ TEST_F(PlayScene, StarsFollowTheTwoMoveLimitsIndependently)
         EXPECT_EQ(scene.levelStatus->star2, c.star2);
         EXPECT_EQ(scene.levelStatus->star3, c.star3);
         // A fresh profile for the next case.
+        Stop();
+        std::filesystem::remove_all(dataFolder);
+        Restart();
+    }
+}
+
+TEST_F(PlayScene, TheWinShowsTheMouthWhetherItWaitedSwitchedOffOrWithItsRendererOff)
+{
+    for (const bool switchedOff : {true, false}) {
+        SCOPED_TRACE(switchedOff ? "switched off" : "renderer off");
+        Scene();
+        const auto mouth = Platform::Engine::GameObject::Create("Bouche");
+        const auto renderer = mouth->AddComponent<Platform::Render::MeshRenderer>();
+        renderer->SetEnabled(false);
+        mouth->SetActive(!switchedOff);
+        Win(0);
+        EXPECT_TRUE(mouth->activeInHierarchy());
+        EXPECT_TRUE(renderer->enabled());
+        Platform::Engine::World::DestroyImmediate(mouth.get());
         Stop();
         std::filesystem::remove_all(dataFolder);
         Restart();
