@@ -87,6 +87,30 @@ using Zovudedu::Display::Buttons::ButtonManager;
 
 namespace {
 
+// The current tutorial while it blocks the board, or none.
+Tutorials::TutoControl* BlockingTutorial(Tutorials::TutorialManager* tutorials)
+{
+    auto* tutorial = tutorials != nullptr ? tutorials->currentTutorial.get() : nullptr;
+    return tutorial != nullptr && !tutorial->m_CanBeInterrupted ? tutorial : nullptr;
+}
+
+// One step of the tutorial timeline, while a tutorial is current or when a drag
+// ends; the back button waits while the tutorial blocks the board.
+void StepTutorial(Tutorials::TutorialManager* tutorials, Button* back)
+{
+    if (tutorials == nullptr || !tutorials->currentTutorial) {
+        return;
+    }
+    const auto* mouse = Input::MouseController::Instance();
+    const bool dragEnd = mouse != nullptr && mouse->m_CurrentEvt.m_Type == Input::MouseController::Type::DragEnd;
+    if (tutorials->IsBlocking() || dragEnd) {
+        tutorials->Update();
+    }
+    if (back != nullptr) {
+        back->active = tutorials->currentTutorial->m_CanBeInterrupted;
+    }
+}
+
 Vector2 SizeOf(const std::shared_ptr<Platform::Render::Texture>& texture)
 {
     return texture ? Vector2{static_cast<float>(texture->width()), static_cast<float>(texture->height())}
@@ -324,7 +348,12 @@ void ScPlayLevel::InternalStart()
     if (backPopup) {
         backPopup->m_EvtOpen.Add([this] { OnOpenPopup(); });
         backPopup->m_EvtClose.Add([this] { OnClosePopup(); });
-        backPopup->m_EvtOnClickPositiv.Add([this] { OnButtonBackClicked(true); });
+        backPopup->m_EvtOnClickPositiv.Add([this] {
+            if (auto* tutorial = BlockingTutorial(tutorialManager.get())) {
+                tutorial->ForceInGameMode();
+            }
+            OnButtonBackClicked(true);
+        });
         backPopup->m_EvtOnClickNegativ.Add([this] { backPopup->Close(); });
     }
     if (restartPopup) {
@@ -435,6 +464,10 @@ void ScPlayLevel::GoalIntro()
         }
     }));
     intro->AddAction(Do([board] { board->elementGraphManager->InitShapeProperties(); }));
+    // A proof level's tutorial starts once its goal bubbles have been shown.
+    if (!proof && LevelHasTutorial()) {
+        intro->AddAction(Do([this] { tutorialManager->StartTutorial(chosenLevel->tutoName); }));
+    }
     levelController->actionManager->Add(intro);
 }
 
@@ -525,6 +558,7 @@ void ScPlayLevel::InitBubbleGoal()
         }
     }));
     if (LevelHasTutorial()) {
+        run->AddAction(Do([this] { tutorialManager->StartTutorial(chosenLevel->tutoName); }));
         auto wait = std::make_shared<Actions::ActionDelegate>();
         wait->DoActionEvent.Add([this] {
             const auto* tutorial = tutorialManager ? tutorialManager->currentTutorial.get() : nullptr;
@@ -592,6 +626,7 @@ void ScPlayLevel::InternalUpdate()
         return;
     }
     levelController->Update();
+    StepTutorial(tutorialManager.get(), backButton.get());
     // The open badge book covers the board: no stroke reaches it.
     const bool bookOpen = levelController->redoriz && levelController->redoriz->IsOpened();
     if (levelController->inputMode == LevelController::InputMode::Rule &&
@@ -637,6 +672,9 @@ void ScPlayLevel::InternalFixedUpdate()
     if (levelController) {
         levelController->ruleManager->FixedUpdate();
     }
+    if (tutorialManager) {
+        tutorialManager->FixedUpdate();
+    }
 }
 
 void ScPlayLevel::InternalOnGUI()
@@ -651,6 +689,9 @@ void ScPlayLevel::InternalOnGUI()
     levelController->selectorManager->Draw();
     if (levelController->inputRuleManager && levelController->state != LevelController::State::Won) {
         levelController->inputRuleManager->Draw();
+    }
+    if (tutorialManager) {
+        tutorialManager->OnGUI();
     }
     DrawLevelName();
     if (levelController->state == LevelController::State::Won &&
