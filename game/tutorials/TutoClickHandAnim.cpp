@@ -15,13 +15,20 @@ void TutoClickHandAnim::StartAction()
     Press();
 }
 
-void TutoClickHandAnim::Press()
+Vector2 TutoClickHandAnim::ShowHand(const std::string& path)
 {
     Clear();
-    auto hand = Platform::Render::Texture::Load("Std/Tex/Tuto/HandDrag");
+    auto hand = Platform::Render::Texture::Load(path);
     const Vector2 size = SizeOf(hand);
     const Vector2 corner = m_ClickPos + m_TutoHandOffset;
     AddTexture(Rect(corner.x, corner.y, size.x, size.y), std::move(hand), 0.0f);
+    return size;
+}
+
+void TutoClickHandAnim::Press()
+{
+    const Vector2 size = ShowHand("Std/Tex/Tuto/HandDrag");
+    const Vector2 corner = m_ClickPos + m_TutoHandOffset;
     m_WaitBeforeText = 0.0f;
     const bool second = m_State == State::ShowClickingHand2;
     const float dy = second || m_OptionDoubleClick ? -80.0f : -20.0f;
@@ -34,11 +41,7 @@ void TutoClickHandAnim::Press()
 
 void TutoClickHandAnim::Point()
 {
-    Clear();
-    auto hand = Platform::Render::Texture::Load("Std/Tex/Tuto/HandPoint");
-    const Vector2 size = SizeOf(hand);
-    const Vector2 corner = m_ClickPos + m_TutoHandOffset;
-    AddTexture(Rect(corner.x, corner.y, size.x, size.y), std::move(hand), 0.0f);
+    ShowHand("Std/Tex/Tuto/HandPoint");
     StartBase();
     m_State = State::ShowPointingHand;
     m_StateStartTime = Time::time();

@@ -3,6 +3,8 @@
 
 #include "game/tutorials/TutoShowTexture.h"
 
+#include <string>
+
 namespace Mirabon::Zovudedu::Core::Tutorials {
 
 class TutoClickHandAnim : public TutoShowTexture {
@@ -22,6 +24,8 @@ public:
     bool m_OptionDoubleClick = false;
 
 private:
+    // The entries cleared, then the hand picture at the tap; answers its size.
+    Vector2 ShowHand(const std::string& path);
     void Press();
     void Point();
 };

@@ -108,6 +108,20 @@ bool PlayerTouches()
     return held || MouseController::m_ZoomFactorChanged;
 }
 
+// The pen, shape gestures, proof taps, zoom and pan, all on or all off.
+void SetBoardInput(bool on)
+{
+    Input::TouchPenManager::Instance().m_IsActive = on;
+    if (auto* board = Board(); board != nullptr && board->inputShapeManager) {
+        board->inputShapeManager->isActive = on;
+    }
+    if (auto* input = ComboInput()) {
+        input->blockInput = !on;
+    }
+    MouseController::m_ZoomControl = on;
+    MouseController::m_MoveControl = on;
+}
+
 } // namespace
 
 TutoControl::TutoControl()
@@ -261,32 +275,15 @@ bool TutoControl::ComputeCanDoAction()
 void TutoControl::StartTutoBlockedMode()
 {
     m_CanBeInterrupted = false;
-    Input::TouchPenManager::Instance().m_IsActive = false;
-    auto* board = Board();
-    if (board != nullptr && board->inputShapeManager) {
-        board->inputShapeManager->isActive = false;
-    }
-    if (auto* input = ComboInput()) {
-        input->blockInput = true;
-    }
-    MouseController::m_ZoomControl = false;
-    MouseController::m_MoveControl = false;
+    SetBoardInput(false);
     Scenes::ScBase::SetActiveRedorizBtOpen(false);
 }
 
 void TutoControl::StopTutoBlockedMode()
 {
     m_CanBeInterrupted = true;
-    Input::TouchPenManager::Instance().m_IsActive = true;
+    SetBoardInput(true);
     auto* board = Board();
-    if (board != nullptr && board->inputShapeManager) {
-        board->inputShapeManager->isActive = true;
-    }
-    if (auto* input = ComboInput()) {
-        input->blockInput = false;
-    }
-    MouseController::m_ZoomControl = true;
-    MouseController::m_MoveControl = true;
     if (auto* mouse = MouseController::Instance()) {
         mouse->CancelDrag();
     }
