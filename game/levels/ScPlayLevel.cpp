@@ -348,12 +348,7 @@ void ScPlayLevel::InternalStart()
     if (backPopup) {
         backPopup->m_EvtOpen.Add([this] { OnOpenPopup(); });
         backPopup->m_EvtClose.Add([this] { OnClosePopup(); });
-        backPopup->m_EvtOnClickPositiv.Add([this] {
-            if (auto* tutorial = BlockingTutorial(tutorialManager.get())) {
-                tutorial->ForceInGameMode();
-            }
-            OnButtonBackClicked(true);
-        });
+        backPopup->m_EvtOnClickPositiv.Add([this] { OnButtonBackClicked(true); });
         backPopup->m_EvtOnClickNegativ.Add([this] { backPopup->Close(); });
     }
     if (restartPopup) {
@@ -1232,6 +1227,10 @@ void ScPlayLevel::OnButtonBackClicked(bool playSound)
 {
     if (m_IsLeavingScene) {
         return;
+    }
+    // Leaving ends a blocked demonstration, so that the board's input is on again.
+    if (auto* tutorial = BlockingTutorial(tutorialManager.get())) {
+        tutorial->ForceInGameMode();
     }
     if (!Platform::Engine::SceneManager::IsRegistered(backTarget)) {
         if (auto* progress = ProgressionStatusManager()) {

@@ -264,6 +264,18 @@ TEST_F(TutorialInPlay, TheStopButtonWaitsOutTheIntroThenHandsOverAtOnce)
     EXPECT_FALSE(Tutorials().IsBlocking());
 }
 
+TEST_F(TutorialInPlay, LeavingDuringTheDemonstrationGivesTheBoardItsInputBack)
+{
+    TutoCbAngle& tuto = OpenAngleLevel();
+    ASSERT_TRUE(StepUntil([&] { return tuto.m_State == State::MoveToAngle1; }, 3.0f));
+    const auto keep = Tutorials().currentTutorial;
+    Scene().OnButtonBackClicked(true);
+    EXPECT_TRUE(tuto.m_CanBeInterrupted);
+    EXPECT_EQ(tuto.m_State, State::InGame);
+    EXPECT_TRUE(Input::TouchPenManager::Instance().m_IsActive) << "the next board's pen";
+    EXPECT_TRUE(Input::MouseController::m_ZoomControl);
+}
+
 TEST_F(TutorialInPlay, WithNothingToShowTheStopButtonStillHandsTheBoardOver)
 {
     // The book's first level has no angle: the tutorial finds nothing to show.
