@@ -32,6 +32,7 @@
 #include "game/tutorials/TutorialBank.h"
 #include "game/testing/GameState.h"
 #include "game/testing/PlayScene.h"
+#include "game/tutorials/TutorialManager.h"
 
 #include "platform/input/InputInjector.h"
 #include "platform/input/InputScript.h"
@@ -266,6 +267,12 @@ TEST_F(BookWalk, EveryLevelOfTheBookIsWonByReplayingItsSolutionWithTheMouse)
             ASSERT_EQ(scene.chosenLevelId, id);
             LevelController& board = *scene.levelController;
             loop->Steps(60, 0.05); // the goal fades in, the bubbles' intro
+            // A level's tutorial demonstrates first, with the board blocked.
+            for (int i = 0; i < 500 && scene.tutorialManager->currentTutorial &&
+                            !scene.tutorialManager->currentTutorial->m_CanBeInterrupted;
+                 ++i) {
+                loop->Steps(1, 0.02);
+            }
             ASSERT_NE(board.state, LevelController::State::Won) << "nothing is won before the solution";
             HelpManager& hints = *board.helpManager;
             const auto record = hints.LoadRecord(id);

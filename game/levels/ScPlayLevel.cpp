@@ -89,6 +89,30 @@ using Zovudedu::Display::Buttons::ButtonManager;
 
 namespace {
 
+// The current tutorial while it blocks the board, or none.
+Tutorials::TutoControl* BlockingTutorial(Tutorials::TutorialManager* tutorials)
+{
+    auto* tutorial = tutorials != nullptr ? tutorials->currentTutorial.get() : nullptr;
+    return tutorial != nullptr && !tutorial->m_CanBeInterrupted ? tutorial : nullptr;
+}
+
+// One step of the tutorial timeline, while a tutorial is current or when a drag
+// ends; the back button waits while the tutorial blocks the board.
+void StepTutorial(Tutorials::TutorialManager* tutorials, Button* back)
+{
+    if (tutorials == nullptr || !tutorials->currentTutorial) {
+        return;
+    }
+    const auto* mouse = Input::MouseController::Instance();
+    const bool dragEnd = mouse != nullptr && mouse->m_CurrentEvt.m_Type == Input::MouseController::Type::DragEnd;
+    if (tutorials->IsBlocking() || dragEnd) {
+        tutorials->Update();
+    }
+    if (back != nullptr) {
+        back->active = tutorials->currentTutorial->m_CanBeInterrupted;
+    }
+}
+
 Vector2 SizeOf(const std::shared_ptr<Platform::Render::Texture>& texture)
 {
     return texture ? Vector2{static_cast<float>(texture->width()), static_cast<float>(texture->height())}
@@ -444,6 +468,10 @@ void ScPlayLevel::GoalIntro()
         }
     }));
     intro->AddAction(Do([board] { board->elementGraphManager->InitShapeProperties(); }));
+    // A proof level's tutorial starts once its goal bubbles have been shown.
+    if (!proof && LevelHasTutorial()) {
+        intro->AddAction(Do([this] { tutorialManager->StartTutorial(chosenLevel->tutoName); }));
+    }
     levelController->actionManager->Add(intro);
 }
 
@@ -534,6 +562,7 @@ void ScPlayLevel::InitBubbleGoal()
         }
     }));
     if (LevelHasTutorial()) {
+        run->AddAction(Do([this] { tutorialManager->StartTutorial(chosenLevel->tutoName); }));
         auto wait = std::make_shared<Actions::ActionDelegate>();
         wait->DoActionEvent.Add([this] {
             const auto* tutorial = tutorialManager ? tutorialManager->currentTutorial.get() : nullptr;
@@ -601,6 +630,7 @@ void ScPlayLevel::InternalUpdate()
         return;
     }
     levelController->Update();
+    StepTutorial(tutorialManager.get(), backButton.get());
     // The open badge book covers the board: no stroke reaches it; nor does one
     // before the goal introduction has faded the board in past half opacity.
     const bool bookOpen = levelController->redoriz && levelController->redoriz->IsOpened();
@@ -649,6 +679,9 @@ void ScPlayLevel::InternalFixedUpdate()
     if (levelController) {
         levelController->ruleManager->FixedUpdate();
     }
+    if (tutorialManager) {
+        tutorialManager->FixedUpdate();
+    }
 }
 
 void ScPlayLevel::InternalOnGUI()
@@ -668,6 +701,9 @@ void ScPlayLevel::InternalOnGUI()
     }
     if (levelController->inputRuleManager && playing) {
         levelController->inputRuleManager->Draw();
+    }
+    if (tutorialManager) {
+        tutorialManager->OnGUI();
     }
     DrawLevelName();
     if (levelController->state == LevelController::State::Won &&
@@ -1241,6 +1277,10 @@ void ScPlayLevel::OnButtonBackClicked(bool playSound)
 {
     if (m_IsLeavingScene) {
         return;
+    }
+    // Leaving ends a blocked demonstration, so that the board's input is on again.
+    if (auto* tutorial = BlockingTutorial(tutorialManager.get())) {
+        tutorial->ForceInGameMode();
     }
     if (!Platform::Engine::SceneManager::IsRegistered(backTarget)) {
         if (auto* progress = ProgressionStatusManager()) {
