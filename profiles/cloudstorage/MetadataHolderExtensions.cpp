@@ -13,7 +13,8 @@ namespace Field = Constants::MetadataField;
 
 namespace {
 
-const MetadataValue& Value(const IMetadataHolder& holder, const char* key)
+// A copy: a holder may answer with a map made for the call.
+MetadataValue Value(const IMetadataHolder& holder, const char* key)
 {
     const auto map = holder.Metadata();
     if (!map) {
@@ -29,7 +30,7 @@ std::string Text(const IMetadataHolder& holder, const char* key)
 
 Platform::Core::DateTime Date(const IMetadataHolder& holder, const char* key)
 {
-    const MetadataValue& value = Value(holder, key);
+    const MetadataValue value = Value(holder, key);
     if (!value) {
         throw Platform::Core::FormatException("String reference not set to an instance of a String.");
     }

@@ -3,6 +3,7 @@
 #include "platform/core/FormatException.h"
 #include "profiles/cloudstorage/CloudStorageUtility.h"
 #include "profiles/cloudstorage/Results.h"
+#include "profiles/cloudstorage/stubs/CloudStorageStub.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,15 @@ TEST(MetadataHolderExtensions, UnmanagedMetadataIsTheSameMapUnlessAManagedKeyIsT
     auto without = Holding({{"x", "1"}});
     MH::CleanManagedMetadataFields(without);
     EXPECT_EQ(*without.metadata, (MetadataMap{{"x", "1"}}));
+}
+
+// The store's resources answer each call with a new map.
+TEST(MetadataHolderExtensions, ReadsOutliveAMapMadeForTheCall)
+{
+    Stubs::Resource resource;
+    resource.metadata = {{"identifier", std::string("id-1")}, {"last-modified", std::string("03/07/2025 14:05:09")}};
+    EXPECT_EQ(MH::GetIdentifier(resource), "id-1");
+    EXPECT_EQ(MH::GetLastModifiedDateTime(resource).ToGeneralString(), "03/07/2025 14:05:09");
 }
 
 TEST(MetadataHolderExtensions, ThePatchedIdentifierIsTheMd5Hash)

@@ -2,6 +2,7 @@
 
 #include "profiles/profiles/Profile.h"
 #include "profiles/profiles/storage/ProfileManagerState.h"
+#include "profiles/sync/CloudStorageSynchronizer.h"
 #include "profiles/sync/SynchronizerBase.h"
 
 #include "platform/core/TypeRegistry.h"
@@ -22,6 +23,8 @@ bool RegisterAll()
     TypeRegistry::Register<Storage::ProfileManagerState, Serializable>("Quillet.Profiles.Storage.ProfileManagerState");
     // Synchronisers name themselves by their registered class name.
     TypeRegistry::RegisterAbstract<Synchronization::SynchronizerBase>("Quillet.Synchronization.SynchronizerBase");
+    TypeRegistry::RegisterAbstract<Synchronization::CloudStorageSynchronizer, Synchronization::SynchronizerBase>(
+        "Quillet.Synchronization.CloudStorageSynchronizer");
     return true;
 }
 

@@ -59,6 +59,10 @@ protected:
     virtual void DebugMessage(const std::string& method, const std::string& message, int requestToken) const;
     virtual void DebugMessage(const std::string& method, const std::string& message) const;
 
+    // For derived classes whose policy records a fault or a state mid-request.
+    void SetState(SynchronizationState state) { m_State = state; }
+    void SetFault(std::shared_ptr<SynchronizationException> fault) { m_Fault = std::move(fault); }
+
     DebugSettings debugSettings;
     Triggers synchronizationTriggers;
     bool isDisposed = false;

@@ -21,7 +21,7 @@
 
 namespace Quillet::CloudStorage::Stubs {
 
-class CloudStorageServiceStub : public ICloudStorageService {
+class CloudStorageServiceStub : public virtual ICloudStorageService {
 public:
     CloudStorageServiceStub(std::string authToken, std::shared_ptr<INetworkStub> networkStub,
                             std::shared_ptr<ICloudStorageStub> storageStub);
