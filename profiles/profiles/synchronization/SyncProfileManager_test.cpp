@@ -13,11 +13,13 @@
 #include "profiles/sync/CompositeSynchronizer.h"
 
 #include "libs/persistence/StorageExceptions.h"
+#include "platform/async/TaskLoop.h"
 #include "platform/os/AndroidBridge.h"
 #include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -40,6 +42,7 @@ enum class Act {
     Succeed,     // ends Synchronized
     Fault,       // a failed attempt: ends Faulted
     AskService,  // reads the profile from the service, then ends Synchronized
+    LateFault,   // ends Faulted in the next frame
 };
 
 // A profile's synchroniser that follows the test's script and writes what it
@@ -68,6 +71,11 @@ protected:
         const auto it = script.find(id);
         const Act act = it == script.end() ? Act::Succeed : it->second;
         if (act == Act::Fault) {
+            throw SynchronizationException(SynchronizationState::NonSynchronized);
+        }
+        if (act == Act::LateFault) {
+            Task<> frame = Platform::Async::NextFrame(token);
+            co_await frame;
             throw SynchronizationException(SynchronizationState::NonSynchronized);
         }
         if (act == Act::AskService) {
@@ -194,6 +202,23 @@ TEST_F(SyncProfileManagerTest, TheFirstIntolerableFailureEndsTheWholeList)
 
     const auto everything = [](const std::shared_ptr<IProfile>&, const std::exception_ptr&) { return true; };
     EXPECT_EQ(Run(manager.Synchronize(CancellationToken(), everything)).size(), 2u) << "a tolerant filter succeeds";
+}
+
+TEST_F(SyncProfileManagerTest, AFailureNamesTheProfileItsOperationWasStartedFor)
+{
+    Hold({"B"});
+    script["B"] = Act::LateFault;
+    const auto running = manager.Synchronize(CancellationToken());
+    while (std::find(journal.begin(), journal.end(), "sync B") == journal.end()) {
+        loop.Step(0.1);
+    }
+    local->Remove(local->Get("B"));
+    try {
+        Run(running);
+        FAIL() << "B's synchronisation failed";
+    } catch (const ProfileSynchronizationException& e) {
+        EXPECT_EQ(e.Profile()->Id(), "B") << "not the profile that now stands first in the collection";
+    }
 }
 
 TEST_F(SyncProfileManagerTest, AnOtherErrorComesWrappedInAFaultedSynchronizationError)
