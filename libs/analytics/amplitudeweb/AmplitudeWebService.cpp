@@ -89,6 +89,9 @@ Platform::Async::Task<std::string> AmplitudeWebService::PostAnalytics(
     if (request->result != Platform::Net::HttpResult::Success) {
         throw WebRequestException(request->responseCode, request->error);
     }
+    if (request->responseCode < 200 || request->responseCode > 299) {
+        throw WebRequestException(request->responseCode, "HTTP/1.1 " + std::to_string(request->responseCode));
+    }
     co_return request->DownloadedText();
 }
 
