@@ -19,6 +19,9 @@ struct Transfer {
     std::shared_ptr<HttpRequest> request;
     char errorText[CURL_ERROR_SIZE] = {};
     bool done = false;
+    std::int64_t received = 0;
+    std::int64_t limit = 0;
+    bool tooLarge = false;
 
     ~Transfer()
     {
@@ -116,7 +119,14 @@ private:
 
     static size_t Write(char* data, size_t size, size_t count, void* user)
     {
-        auto* request = static_cast<HttpRequest*>(user);
+        auto* transfer = static_cast<Transfer*>(user);
+        HttpRequest* request = transfer->request.get();
+        transfer->received += static_cast<std::int64_t>(size * count);
+        if (transfer->received > transfer->limit) {
+            transfer->tooLarge = true;
+            // Fewer bytes than offered: the transfer ends with a write error.
+            return 0;
+        }
         if (request->bufferResponse) {
             request->downloadedBytes.insert(request->downloadedBytes.end(), data, data + size * count);
         }
@@ -148,9 +158,11 @@ private:
             curl_easy_setopt(easy, CURLOPT_CAINFO, trusted.c_str());
             curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
         }
-        if (request.timeout > 0) {
-            curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request.timeout));
-        }
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT,
+                         static_cast<long>(request.timeout > 0 ? request.timeout : HttpRequest::DefaultTimeoutSeconds));
+        transfer.limit = request.maxResponseBytes > 0 ? request.maxResponseBytes : HttpRequest::DefaultMaxResponseBytes;
+        // A declared length past the limit is refused before any byte of the body.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.limit));
         if (request.connectTimeout > 0) {
             curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeout));
         }
@@ -159,7 +171,7 @@ private:
             curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stallTimeout));
         }
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Multi::Write);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Multi::Progress);
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &request);
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
@@ -218,6 +230,9 @@ private:
             request.responseCode = status;
         }
         request.error = transfer.errorText[0] != '\0' ? std::string(transfer.errorText) : curl_easy_strerror(code);
+        if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            request.error = "The response body is larger than " + std::to_string(transfer.limit) + " bytes";
+        }
         switch (code) {
         case CURLE_WRITE_ERROR:
         case CURLE_BAD_CONTENT_ENCODING:

@@ -197,6 +197,8 @@ TEST_F(WebClient, AFailedPostKeepsEveryEventLogsWithoutSecretsAndTheNextDueSendR
          "AmplitudeWebAnalytics batch of 5 not sent, Error=500 : HTTP/1.1 500"},
         {"a redirect", [](WebClient& t) { t.server.SetResponse(302, ""); },
          "AmplitudeWebAnalytics batch of 5 not sent, Error=302 : HTTP/1.1 302"},
+        {"an answer past the limit", [](WebClient& t) { t.server.SetResponse(200, std::string(100'000, ' ')); },
+         "AmplitudeWebAnalytics batch of 5 not sent, Error=200 : The response body is larger than 65536 bytes"},
         {"a not-modified answer", [](WebClient& t) { t.server.SetResponse(304, ""); },
          "AmplitudeWebAnalytics batch of 5 not sent, Error=304 : HTTP/1.1 304"},
         {"no server",

@@ -221,6 +221,19 @@ TEST_F(Upload, FailuresAreRaisedWithTheirStatus)
     }
 }
 
+TEST_F(Upload, AnAnswerPastTheLimitFailsTheReport)
+{
+    server.SetResponse(200, std::string(1024 * 1024, 'x'), "text/plain");
+    DiagnosticsReporter reporter({.endPoint = server.Url("/diagnostics")}, builder);
+    try {
+        std::rethrow_exception(Send(reporter));
+    } catch (const DiagnosticsReporterNetworkException&) {
+        ADD_FAILURE() << "the server answered";
+    } catch (const DiagnosticsReporterException& e) {
+        EXPECT_STREQ(e.what(), "The response body is larger than 65536 bytes");
+    }
+}
+
 TEST_F(Upload, WithoutAnHttpsEndpointNothingIsZipped)
 {
     for (const std::string& endPoint : {std::string(), "http://127.0.0.1:" + std::to_string(server.Port()) + "/d"}) {
