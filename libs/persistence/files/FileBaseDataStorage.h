@@ -69,8 +69,9 @@ public:
     // Moves the file aside under a new name, so that no later save replaces a
     // file whose content could not be read (also a record of the wrong type); the
     // records in memory are kept and written by the next save. While the file
-    // cannot be moved, Save fails.
-    void SetDamagedFileAside();
+    // cannot be moved, Save fails. The log names the file, its size and the
+    // reason when one is given, never its content.
+    void SetDamagedFileAside(const std::string& reason = {});
 
 private:
     Object Reload(const std::string& key, const Platform::Core::TypeInfo& type, int remainingRetries);

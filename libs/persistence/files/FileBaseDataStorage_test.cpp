@@ -345,6 +345,8 @@ TEST_F(FileBaseDataStorageTest, AHostileFileIsKeptAsideAndTheRecordsInMemoryStay
         for (const auto& line : log.lines()) {
             EXPECT_EQ(line.message.find("SECRET"), std::string::npos) << line.message;
         }
+        EXPECT_TRUE(log.Contains(" (" + std::to_string(c.text.size()) + " bytes): ")) << "the size and the reason";
+        EXPECT_TRUE(log.Contains(c.error));
         EXPECT_EQ(store->GetString("kept", ""), "SECRET-text") << "the records in memory stay";
         EXPECT_EQ(store->Get<LevelStatus>("level")->stars, 3);
         EXPECT_FALSE(Files::Exists(File()));
