@@ -19,6 +19,17 @@ std::string ErrorOf(zip_t* archive)
     return text != nullptr ? text : "unknown error";
 }
 
+// Adds the source deflated under the name; the archive owns the source from here on.
+void Add(zip_t* archive, zip_source_t* source, const std::string& entryName, const std::filesystem::path& path)
+{
+    const zip_int64_t index = zip_file_add(archive, entryName.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (index < 0) {
+        zip_source_free(source);
+        throw IoError("Cannot add '" + entryName + "' to '" + path.string() + "': " + ErrorOf(archive));
+    }
+    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
+}
+
 } // namespace
 
 ZipWriter::ZipWriter(const std::filesystem::path& path) : m_Path(path)
@@ -52,12 +63,7 @@ void ZipWriter::AddFile(const std::string& entryName, const std::filesystem::pat
     if (source == nullptr) {
         throw IoError("Cannot read '" + file.string() + "': " + ErrorOf(archive));
     }
-    const zip_int64_t index = zip_file_add(archive, entryName.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-    if (index < 0) {
-        zip_source_free(source);
-        throw IoError("Cannot add '" + entryName + "' to '" + m_Path.string() + "': " + ErrorOf(archive));
-    }
-    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
+    Add(archive, source, entryName, m_Path);
     ++m_Count;
 }
 
@@ -67,25 +73,22 @@ void ZipWriter::AddBytes(const std::string& entryName, const std::vector<std::ui
     if (archive == nullptr) {
         throw IoError("The archive '" + m_Path.string() + "' is closed");
     }
-    // libzip frees the copy once the archive is written or discarded.
-    void* copy = std::malloc(bytes.empty() ? 1 : bytes.size());
-    if (copy == nullptr) {
-        throw IoError("Cannot add '" + entryName + "' to '" + m_Path.string() + "': out of memory");
-    }
+    // libzip frees the copy once the archive is written or discarded; it keeps no
+    // buffer for an empty entry, so none is made for one.
+    void* copy = nullptr;
     if (!bytes.empty()) {
+        copy = std::malloc(bytes.size());
+        if (copy == nullptr) {
+            throw IoError("Cannot add '" + entryName + "' to '" + m_Path.string() + "': out of memory");
+        }
         std::memcpy(copy, bytes.data(), bytes.size());
     }
-    zip_source_t* source = zip_source_buffer(archive, copy, bytes.size(), 1);
+    zip_source_t* source = zip_source_buffer(archive, copy, bytes.size(), copy != nullptr ? 1 : 0);
     if (source == nullptr) {
         std::free(copy);
         throw IoError("Cannot add '" + entryName + "' to '" + m_Path.string() + "': " + ErrorOf(archive));
     }
-    const zip_int64_t index = zip_file_add(archive, entryName.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-    if (index < 0) {
-        zip_source_free(source);
-        throw IoError("Cannot add '" + entryName + "' to '" + m_Path.string() + "': " + ErrorOf(archive));
-    }
-    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
+    Add(archive, source, entryName, m_Path);
     ++m_Count;
 }
 

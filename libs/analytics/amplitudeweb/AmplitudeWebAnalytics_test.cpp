@@ -92,6 +92,17 @@ public:
         }
         return names;
     }
+    // The settings store on a file, loaded when the file is there: a run's start.
+    static std::shared_ptr<HLDN::Persistence::IFullDataStorage> FileStore(const std::filesystem::path& file)
+    {
+        auto store = std::make_shared<Mirabon::AccountServices::Storage::FileBaseStorageWithId>(
+            "app", std::make_shared<HLDN::Persistence::ObjectFileStorer>(
+                       std::make_shared<HLDN::Persistence::JsonUtilitySerializor>(), file));
+        if (std::filesystem::exists(file)) {
+            store->Load();
+        }
+        return store;
+    }
     static std::vector<std::string> Range(int from, int to, const std::string& prefix = "E")
     {
         std::vector<std::string> names;
@@ -293,15 +304,7 @@ TEST_F(WebClient, ADeliveredBatchHasTheQueueWrittenToTheFileAtOnce)
                         ("zov-amplitude-written-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    const auto fileStore = [&] {
-        auto file = std::make_shared<Mirabon::AccountServices::Storage::FileBaseStorageWithId>(
-            "app", std::make_shared<HLDN::Persistence::ObjectFileStorer>(
-                       std::make_shared<HLDN::Persistence::JsonUtilitySerializor>(), folder / "app.json"));
-        if (std::filesystem::exists(folder / "app.json")) {
-            file->Load();
-        }
-        return file;
-    };
+    const auto fileStore = [&] { return FileStore(folder / "app.json"); };
     // A run whose sends fail ends with seven events on disk.
     server.SetResponse(500, "");
     store = fileStore();
@@ -371,15 +374,7 @@ TEST_F(WebClient, ARestoredQueueIsSortedByTimeAheadOfTheRunsEventsThroughTheFile
                         ("zov-amplitude-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    const auto fileStore = [&] {
-        auto file = std::make_shared<Mirabon::AccountServices::Storage::FileBaseStorageWithId>(
-            "app", std::make_shared<HLDN::Persistence::ObjectFileStorer>(
-                       std::make_shared<HLDN::Persistence::JsonUtilitySerializor>(), folder / "app.json"));
-        if (std::filesystem::exists(folder / "app.json")) {
-            file->Load();
-        }
-        return file;
-    };
+    const auto fileStore = [&] { return FileStore(folder / "app.json"); };
     {
         auto file = fileStore();
         AmplitudeWebUnsentEventStorer first(file);
