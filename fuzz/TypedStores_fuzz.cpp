@@ -1,8 +1,11 @@
-// libFuzzer target for the typed stores' reader on the settings store app.json:
-// the engine's plain-object JSON read strictly into a store's model, its map
-// rebuilt, and the analytics queue it holds turned back into events. Whatever
-// the input, nothing may crash, and a text that reads must write, read back and
-// write again to the very same text.
+// libFuzzer target for the typed stores' reader on the game's two stores, the
+// settings store app.json and the profile's Profile.json: the engine's
+// plain-object JSON read strictly into a store's model with the game's record
+// types, its map rebuilt, and the analytics queue turned back into events.
+// Whatever the input, nothing may crash, and a text that reads must write, read
+// back and write again to the very same text.
+
+#include "game/levels/PlayerStatus.h"
 
 #include "libs/analytics/amplitudeweb/AmplitudeWebUnsentEventStorer.h"
 #include "libs/persistence/PersistenceTypes.h"
@@ -24,7 +27,7 @@ using Mirabon::Analytics::AmplitudeWeb::AmplitudeWebUnsentEventStorer;
 
 [[noreturn]] void Fail(const std::string& first, const std::string& second)
 {
-    std::fprintf(stderr, "SettingsStore_fuzz: the round trip changed the text\n--- first:\n%s\n--- second:\n%s\n",
+    std::fprintf(stderr, "TypedStores_fuzz: the round trip changed the text\n--- first:\n%s\n--- second:\n%s\n",
                  first.c_str(), second.c_str());
     std::abort();
 }
@@ -56,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Platform::Core::LogHub::SetConsoleEcho(false);
         HLDN::Persistence::RegisterPersistenceTypes();
         AmplitudeWebUnsentEventStorer::RegisterTypes();
+        Mirabon::Zovudedu::Core::Progression::RegisterProgressionTypes();
         return true;
     }();
     (void)ready;
