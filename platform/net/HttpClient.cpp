@@ -19,8 +19,8 @@ struct Transfer {
     std::shared_ptr<HttpRequest> request;
     char errorText[CURL_ERROR_SIZE] = {};
     bool done = false;
-    std::int64_t received = 0;
-    std::int64_t limit = 0;
+    std::size_t received = 0;
+    std::size_t limit = 0;
     bool tooLarge = false;
 
     ~Transfer()
@@ -121,7 +121,7 @@ private:
     {
         auto* transfer = static_cast<Transfer*>(user);
         HttpRequest* request = transfer->request.get();
-        transfer->received += static_cast<std::int64_t>(size * count);
+        transfer->received += size * count;
         if (transfer->received > transfer->limit) {
             transfer->tooLarge = true;
             // Fewer bytes than offered: the transfer ends with a write error.
@@ -130,6 +130,29 @@ private:
         if (request->bufferResponse) {
             request->downloadedBytes.insert(request->downloadedBytes.end(), data, data + size * count);
         }
+        return size * count;
+    }
+
+    // One header line at a time; a status line starts a new response (after a 1xx).
+    static size_t Header(char* data, size_t size, size_t count, void* user)
+    {
+        auto* request = static_cast<HttpRequest*>(user);
+        std::string line(data, size * count);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+            line.pop_back();
+        }
+        if (line.rfind("HTTP/", 0) == 0) {
+            request->responseHeaders.clear();
+            return size * count;
+        }
+        const auto colon = line.find(':');
+        if (colon == std::string::npos || colon == 0) {
+            return size * count;
+        }
+        const auto first = line.find_first_not_of(" \t", colon + 1);
+        const auto last = line.find_last_not_of(" \t");
+        std::string value = first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
+        request->responseHeaders.emplace_back(line.substr(0, colon), std::move(value));
         return size * count;
     }
 
@@ -172,6 +195,8 @@ private:
         }
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Multi::Write);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Multi::Header);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &request);
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Multi::Progress);
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &request);
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
@@ -229,9 +254,15 @@ private:
             curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
             request.responseCode = status;
         }
-        request.error = transfer.errorText[0] != '\0' ? std::string(transfer.errorText) : curl_easy_strerror(code);
-        if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        // A time limit reached reads the same whichever phase it stopped, so that
+        // callers can tell it from other failures by the text alone.
+        if (code == CURLE_OPERATION_TIMEDOUT) {
+            request.error = "Request timeout";
+        } else if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             request.error = "The response body is larger than " + std::to_string(transfer.limit) + " bytes";
+        } else {
+            request.error =
+                transfer.errorText[0] != '\0' ? std::string(transfer.errorText) : curl_easy_strerror(code);
         }
         switch (code) {
         case CURLE_WRITE_ERROR:

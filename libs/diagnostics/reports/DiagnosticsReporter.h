@@ -11,7 +11,7 @@
 
 #include "platform/net/HttpRequest.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <exception>
 #include <map>
 #include <memory>
@@ -30,7 +30,7 @@ public:
     // Bounds beside the stall limit: a server trickling a byte a second, or
     // answering with gigabytes, fails the report instead of holding it.
     static constexpr int UploadTimeoutSeconds = 300;
-    static constexpr std::int64_t MaxAnswerBytes = 64 * 1024;
+    static constexpr std::size_t MaxAnswerBytes = 64 * 1024;
 
     DiagnosticsReporter(Settings settings, std::shared_ptr<IDiagnosticReportBuilder> reportBuilder);
 

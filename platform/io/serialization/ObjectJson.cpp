@@ -1,5 +1,7 @@
 #include "platform/io/serialization/ObjectJson.h"
 
+#include "platform/core/Log.h"
+
 #include "platform/io/serialization/SerialText.h"
 #include "platform/io/serialization/SerializationError.h"
 
@@ -203,6 +205,10 @@ public:
         const std::string fullName =
             ns->AsString().empty() ? className->AsString() : ns->AsString() + "." + className->AsString();
         const Core::TypeInfo* info = Core::TypeRegistry::FindByFullName(fullName);
+        if (info == nullptr && m_UnknownTypeAsNone) {
+            Core::LogWarning("Unknown type " + fullName + " of reference " + std::to_string(id) + " is read as none");
+            return nullptr;
+        }
         if (info == nullptr) {
             throw SerializationError("Unknown type " + fullName + " of reference " + std::to_string(id));
         }
@@ -246,11 +252,14 @@ protected:
             return;
         }
         const bool outer = m_ByReference;
+        const bool outerUnknown = m_UnknownTypeAsNone;
         m_ByReference = HasFlag(flags, FieldFlags::SerializeReference);
+        m_UnknownTypeAsNone = HasFlag(flags, FieldFlags::UnknownTypeAsNone);
         m_Path.emplace_back(name);
         field.Read(*member, *this);
         m_Path.pop_back();
         m_ByReference = outer;
+        m_UnknownTypeAsNone = outerUnknown;
     }
 
 private:
@@ -259,6 +268,7 @@ private:
     std::vector<std::string> m_Path;
     const SerialValue* m_Current = nullptr;
     bool m_ByReference = false;
+    bool m_UnknownTypeAsNone = false;
     std::unordered_map<std::int64_t, const SerialValue*> m_Entries;
     std::unordered_map<std::int64_t, std::shared_ptr<Serializable>> m_Objects;
 };

@@ -13,7 +13,8 @@
 // a value of the wrong kind, keep their initial values. Strict reading, for what
 // must not lose data silently, throws SerializationError naming the first field
 // that holds a value of the wrong kind. A text that is not JSON, not an object at
-// the top, or names an unknown type or reference, throws SerializationError.
+// the top, or names an unknown type or reference, throws SerializationError; a
+// field marked UnknownTypeAsNone reads an unknown type as none.
 
 #include "platform/io/serialization/Serializable.h"
 
