@@ -105,6 +105,54 @@ TEST_F(HttpClientTest, CancellingAbortsTheTransfer)
     EXPECT_EQ(HttpClient::ActiveCount(), 0u);
 }
 
+TEST_F(HttpClientTest, ABodyPastTheLimitEndsTheTransferAsADataError)
+{
+    struct Case {
+        const char* what;
+        int drip;
+        bool buffered;
+    };
+    const Case cases[] = {
+        {"a declared length, buffered", 0, true},
+        {"a declared length, not buffered", 0, false},
+        {"no length, trickled", 5, true},
+    };
+    server.SetResponse(200, std::string(10'000, 'x'), "text/plain");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.SetDrip(c.drip);
+        auto request = std::make_shared<HttpRequest>("GET", server.Url("/big"));
+        request->bufferResponse = c.buffered;
+        request->maxResponseBytes = 8;
+        Run(request);
+        EXPECT_EQ(request->result, HttpResult::DataProcessingError);
+        EXPECT_EQ(request->error, "The response body is larger than 8 bytes");
+        EXPECT_LE(request->downloadedBytes.size(), 8u);
+    }
+    server.SetDrip(0);
+    auto fits = std::make_shared<HttpRequest>("GET", server.Url("/big"));
+    fits->bufferResponse = true;
+    fits->maxResponseBytes = 10'000;
+    EXPECT_EQ(Run(fits)->result, HttpResult::Success) << "a body of exactly the limit is taken";
+    EXPECT_EQ(fits->downloadedBytes.size(), 10'000u);
+    EXPECT_EQ(HttpRequest("GET", "https://127.0.0.1/").maxResponseBytes, HttpRequest::DefaultMaxResponseBytes);
+}
+
+TEST_F(HttpClientTest, APeerThatTricklesForEverMeetsTheOverallTimeLimit)
+{
+    // A byte every 100 ms never trips the stall limit; only the overall limit ends it.
+    server.SetResponse(200, "{}");
+    server.SetDrip(100);
+    auto request = std::make_shared<HttpRequest>("GET", server.Url("/drip"));
+    request->stallTimeout = 1;
+    request->timeout = 2;
+    request->bufferResponse = true;
+    auto task = HttpClient::Send(request);
+    ASSERT_TRUE(StepUntil(loop, [&] { return task.IsCompleted(); }, 10.0)) << "the transfer never ended";
+    EXPECT_EQ(request->result, HttpResult::ConnectionError);
+    EXPECT_GT(request->downloadedBytes.size(), 5u) << "bytes kept moving";
+}
+
 TEST_F(HttpClientTest, ResponseHeadersAreLookedUpWithoutRegardToCase)
 {
     server.SetResponse(200, "{}", "application/json");

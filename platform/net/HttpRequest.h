@@ -27,9 +27,14 @@ class HttpRequest {
 public:
     HttpRequest(std::string method, std::string url) : method(std::move(method)), url(std::move(url)) {}
 
+    // Bounds every transfer has, whatever its caller sets: a peer that trickles
+    // bytes for ever or answers with gigabytes must not hold the game.
+    static constexpr int DefaultTimeoutSeconds = 300;
+    static constexpr std::size_t DefaultMaxResponseBytes = 64 * 1024 * 1024;
+
     std::string method;
     std::string url;
-    // Whole seconds for the whole transfer; 0 sets no bound.
+    // Whole seconds for the whole transfer; 0 takes DefaultTimeoutSeconds.
     int timeout = 0;
     // Bounds for a request that has no overall timeout: the connection (TLS
     // included) and a stall with no byte moving either way. 0 sets no bound.
@@ -58,9 +63,9 @@ public:
 
     // Whether the response body is kept in memory.
     bool bufferResponse = false;
-    // A buffered body longer than this fails the request as a data-processing
-    // error; 0 sets no bound.
-    std::size_t maxResponseBytes = 0;
+    // The most response body bytes taken, buffered or not; a longer body ends the
+    // transfer as a DataProcessingError. 0 takes DefaultMaxResponseBytes.
+    std::size_t maxResponseBytes = DefaultMaxResponseBytes;
 
     // --- the outcome ---
     HttpResult result = HttpResult::InProgress;
