@@ -64,6 +64,11 @@ Platform::Async::Task<std::shared_ptr<Models::SasResult>> SasProviderService::Re
     std::string resourcePath, std::string method, ProgressSink progress, CancellationToken cancellationToken)
 {
     auto request = BuildRequest(resourcePath, method, timeout);
+    if (method == "PUT") {
+        // Still no body, but said so ("Content-Length: 0"), so that the provider
+        // need not wait for one.
+        request->SetUploadBody({}, "");
+    }
     request->bufferResponse = true;
     co_await SendRequest(request, std::move(progress), std::move(cancellationToken));
     co_return DecodeAccess(request->DownloadedText());
