@@ -109,6 +109,21 @@ TEST_F(BothPeers, ARefusedAccessEndsTheOperationBeforeTheBlobStore)
     EXPECT_EQ(server.Requests().size(), 1u);
 }
 
+TEST_F(BothPeers, CancellationEndsTheRunningRequestAndNothingFollows)
+{
+    server.SetResponseDelay(1500);
+    Platform::Async::CancellationTokenSource source;
+    auto task = client.Read("p", nullptr, source.Token());
+    loop.Steps(3, 1.0 / 60.0);
+    source.Cancel();
+    EXPECT_TRUE(Platform::Testing::StepUntil(loop, [&] { return task.IsCompleted(); }));
+    EXPECT_TRUE(task.IsCanceled());
+    server.SetResponseDelay(0);
+    for (const auto& request : server.Requests()) {
+        EXPECT_EQ(request.path, "/v2/storage/p");
+    }
+}
+
 TEST_F(BothPeers, ProgressRunsToTheProvidersEndThenFromZeroForTheBlob)
 {
     std::vector<float> reports;
