@@ -119,6 +119,7 @@ struct HttpsTestServer::Impl {
     std::atomic<int> delay{0};
     std::atomic<int> drip{0};
     std::vector<Received> requests;
+    std::function<HttpsTestServer::Answer(const Received&)> handler;
 
     void Record(Received received)
     {
@@ -137,10 +138,21 @@ struct HttpsTestServer::Impl {
         return received;
     }
 
-    void Answer(httplib::Response& response)
+    void Answer(httplib::Response& response, const Received& received)
     {
         if (const int wait = delay.load(); wait > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+        }
+        std::function<HttpsTestServer::Answer(const Received&)> answering;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            answering = handler;
+        }
+        if (answering) {
+            const HttpsTestServer::Answer answer = answering(received);
+            response.status = answer.status;
+            response.set_content(answer.body, answer.contentType.c_str());
+            return;
         }
         std::lock_guard<std::mutex> lock(mutex);
         response.status = status;
@@ -202,12 +214,13 @@ HttpsTestServer::HttpsTestServer() : m_Impl(std::make_unique<Impl>())
                 return true;
             });
         }
-        impl->Record(std::move(received));
-        impl->Answer(response);
+        impl->Record(received);
+        impl->Answer(response, received);
     };
     const auto withoutBody = [impl](const httplib::Request& request, httplib::Response& response) {
-        impl->Record(Impl::Describe(request));
-        impl->Answer(response);
+        const Received received = Impl::Describe(request);
+        impl->Record(received);
+        impl->Answer(response, received);
     };
     // One request per connection, so that stopping never waits on an idle keep-alive.
     m_Impl->server->set_keep_alive_max_count(1);
@@ -248,6 +261,12 @@ void HttpsTestServer::SetResponse(int status, std::string body, std::string cont
     m_Impl->status = status;
     m_Impl->body = std::move(body);
     m_Impl->contentType = std::move(contentType);
+}
+
+void HttpsTestServer::SetHandler(std::function<Answer(const Received&)> handler)
+{
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    m_Impl->handler = std::move(handler);
 }
 
 void HttpsTestServer::SetResponseDelay(int milliseconds) { m_Impl->delay = milliseconds; }

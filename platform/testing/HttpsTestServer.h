@@ -7,6 +7,7 @@
 // their order) and answers each with the status and body set last.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,6 +51,16 @@ public:
         std::string Header(const std::string& name) const;
     };
     std::vector<Received> Requests() const;
+
+    // When set, every request is answered by this function (on the server's
+    // thread) in place of the status and body set last; the drip and the delay
+    // still apply.
+    struct Answer {
+        int status = 200;
+        std::string body;
+        std::string contentType = "application/json";
+    };
+    void SetHandler(std::function<Answer(const Received&)> handler);
 
     // A loopback port with nothing listening on it.
     static int ClosedPort();
