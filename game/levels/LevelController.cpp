@@ -55,6 +55,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace Mirabon::Zovudedu::Core::Levels {
 
@@ -147,6 +148,7 @@ void LevelController::Initialize()
     animationManager = std::make_shared<Display::AnimationManager>(this);
     elementGraphManager = std::make_shared<Elements::ElementGraphManager>(fontManager, true);
     elementGraphManager->SetBoard(ref());
+    elementGraphManager->onElementAdded.Add([this] { elementsAddedSinceMove = true; });
     actionManager = std::make_shared<Actions::ActionManager>();
     actionManagerBadge = std::make_shared<Actions::ActionManager>();
     actionManagerThunder = std::make_shared<Actions::ActionManager>();
@@ -234,6 +236,7 @@ void LevelController::Load(std::shared_ptr<Level> lvl)
     }
     elementGraphManager->DeserializeSecondPass();
     undoManager->m_LLElt.push_back(UndoManager::GetLEltFromGraph(*elementGraphManager));
+    elementsAddedSinceMove = false;
 
     if (mode == Mode::Play || mode == Mode::Porte) {
         animationManager->onAnimationEnd = [this] {
@@ -355,11 +358,41 @@ void LevelController::Update()
         redoriz->Update();
     }
 
+    // What proofs add is no construction.
+    if (inputMode != InputMode::Rule) {
+        elementsAddedSinceMove = false;
+    } else if (elementsAddedSinceMove) {
+        RecordPlayerMove();
+    }
     ComputeLevelFinished();
     if (mode == Mode::Play && wallet) {
         wallet->Update();
     }
     UpdateRain();
+}
+
+void LevelController::RecordPlayerMove()
+{
+    const bool added = std::exchange(elementsAddedSinceMove, false);
+    if (mode != Mode::Play || !undoManager) {
+        return;
+    }
+    bool ended = false;
+    if (mouseManager != nullptr && mouseManager->m_DoEmit) {
+        using Type = Input::MouseController::Type;
+        const auto& evt = mouseManager->m_CurrentEvt;
+        ended = evt.m_Type == Type::ClicUp || evt.m_Type == Type::DragEnd || evt.m_Type == Type::LongClic;
+        // Undo, Redo and the other buttons change the board without a construction.
+        if (ended) {
+            const auto buttons = ButtonManager::Instance();
+            ended = !(buttons && buttons->Pok(evt.m_MouseStartPos));
+        }
+    }
+    // A stroke that only erased adds nothing; one whose elements were all there
+    // already leaves the board as the snapshot shows it, and records nothing.
+    if (added || ended) {
+        undoManager->AddNewEvent();
+    }
 }
 
 bool LevelController::IsAnimBadgeToRedorizPlaying() const

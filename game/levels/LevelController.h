@@ -132,6 +132,12 @@ public:
     // no badge flight playing. Wins once per attempt and calls the current scene
     // controller's level-complete hook.
     void ComputeLevelFinished();
+    // In play, after the frame's construction input: elements added since the last
+    // call, or a tap or stroke that ended this frame off the buttons, make the player's
+    // move when the board differs from the history's shown snapshot; the undo history
+    // records it and counts it. The board's step runs it before its win test too, so a
+    // construction that wins is counted first.
+    void RecordPlayerMove();
     bool IsAnimBadgeToRedorizPlaying() const;
     // The zoom a level starts with on a screen: zoomStart on a 4:3 screen,
     // proportionally smaller on wider ones; zoomStart itself for an empty screen.
@@ -155,6 +161,9 @@ public:
     std::shared_ptr<Level> level;
     // Changed only by the undo history.
     int moveCounter = 0;
+    // Set by every insertion into the graph; cleared by RecordPlayerMove, by Load once
+    // the start elements are in and by the history's restoring of a snapshot.
+    bool elementsAddedSinceMove = false;
     TexturePtr moveTextureBackground1;
     TexturePtr moveTextureBackground2;
     TexturePtr moveTextureBackground3;

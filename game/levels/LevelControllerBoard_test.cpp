@@ -72,7 +72,7 @@ TEST_F(Board, ALevelIsWonByBuildingItsGoalElements)
     Frame();
     EXPECT_EQ(level.state, State::Won);
     EXPECT_EQ(scene->completed, 1);
-    EXPECT_EQ(level.moveCounter, 0) << "in play nothing records a move";
+    EXPECT_EQ(level.moveCounter, 2) << "each construction is a move, counted before the win test";
 }
 
 TEST_F(Board, GoalsMustAllBeWonAndTheForcedWinStillWaitsForBadgeFlights)

@@ -607,6 +607,7 @@ void ScPlayLevel::InternalUpdate()
             }
             strokes.Update();
         }
+        levelController->RecordPlayerMove();
     }
     levelController->snapManager->Update();
     levelController->selectorManager->Update();
