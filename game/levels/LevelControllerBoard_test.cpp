@@ -75,6 +75,31 @@ TEST_F(Board, ALevelIsWonByBuildingItsGoalElements)
     EXPECT_EQ(level.moveCounter, 2) << "each construction is a move, counted before the win test";
 }
 
+TEST_F(Board, OnlyAConstructionInPlayIsAMove)
+{
+    using Mode = LevelController::Mode;
+    using Input = LevelController::InputMode;
+    struct Case {
+        Mode mode;
+        Input input;
+        int moves;
+    };
+    const Case cases[] = {{Mode::Play, Input::Rule, 1}, {Mode::Play, Input::Combo, 0}, {Mode::Editor, Input::Rule, 0}};
+    for (const Case& c : cases) {
+        auto& level = Play(LevelOf({Pnt(500, 400, EltState::Target)}), c.mode);
+        level.SetInputMode(c.input);
+        Frame();
+        Build(Line({0, 100}, {1000, 100}));
+        Frame();
+        EXPECT_EQ(level.moveCounter, c.moves) << static_cast<int>(c.mode) << " " << static_cast<int>(c.input);
+        if (c.input == Input::Combo) {
+            level.SetInputMode(Input::Rule);
+            Frame();
+            EXPECT_EQ(level.moveCounter, 0) << "what was added in proof input counts no move later";
+        }
+    }
+}
+
 TEST_F(Board, GoalsMustAllBeWonAndTheForcedWinStillWaitsForBadgeFlights)
 {
     auto lvl = LevelOf({Pnt(500, 400, EltState::Target)});

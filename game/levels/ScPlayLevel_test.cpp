@@ -49,6 +49,7 @@
 #include "game/proofs/effects/ActionEndLevel.h"
 #include "game/scenes/IAppContextServiceLayer.h"
 #include "game/scenes/AgeGatePopUp.h"
+#include "game/scenes/AppStatusManager.h"
 #include "game/scenes/HelpPopup.h"
 #include "game/scenes/Popup.h"
 #include "game/tutorials/TutorialManager.h"
@@ -1208,6 +1209,14 @@ TEST_F(PlayScene, InADeveloperRunTheHelpModeButtonSwitchesBetweenPlayingAndRecor
     HelpManager& hints = *Scene().levelController->helpManager;
     EXPECT_FALSE(ButtonManager::Instance()->ButtonExists(HelpManager::ModeButtonName)) << "not in the game";
 
+    // A developer session of a development build, also where the tests are built
+    // with NDEBUG (a production build shows no mode button).
+    const bool prod = Mirabon::Zovudedu::Scenes::AppStatusManager::m_ProdVersion;
+    Mirabon::Zovudedu::Scenes::AppStatusManager::m_ProdVersion = false;
+    struct Restore {
+        bool prod;
+        ~Restore() { Mirabon::Zovudedu::Scenes::AppStatusManager::m_ProdVersion = prod; }
+    } restore{prod};
     Platform::Core::Application::SetEditor(true);
     hints.Init();
     Frames(1);

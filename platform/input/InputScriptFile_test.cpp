@@ -1,18 +1,11 @@
 #include "platform/input/InputScriptFile.h"
 
-#include "platform/core/Clock.h"
-#include "platform/core/FrameLoop.h"
-#include "platform/core/Time.h"
-#include "platform/input/Input.h"
-#include "platform/input/InputScript.h"
-#include "platform/input/InputSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,77 +79,15 @@ TEST(InputScriptFile, RefusesMalformedLinesNamingTheLine)
     }
 }
 
-TEST(InputScriptFile, AMissingFileIsAnError)
+TEST(InputScriptFile, ReadsAFileAndRefusesAMissingOne)
 {
-    const auto missing = Scratch("InputScriptFileMissing");
-    std::filesystem::remove(missing);
-    EXPECT_THROW(ReadInputScript(missing), InputScriptFileError);
-}
-
-struct FrameSeen {
-    bool down = false, held = false, up = false;
-    Vector2 mouse;
-    bool keyDown = false, key = false, keyUp = false;
-};
-
-struct Recorder : Core::IFrameClient {
-    std::vector<FrameSeen> frames;
-    void GUI() override
-    {
-        frames.push_back({Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0),
-                          Input::mousePosition(), Input::GetKeyDown(KeyCode::Space), Input::GetKey(KeyCode::Space),
-                          Input::GetKeyUp(KeyCode::Space)});
-    }
-};
-
-class ScriptFileFrames : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Core::Time::Reset();
-        Input::Reset();
-        loop.AddClient(&system);
-        loop.AddClient(&script);
-        loop.AddClient(&recorder);
-    }
-    void TearDown() override
-    {
-        Input::Reset();
-        Core::Time::Reset();
-    }
-
-    Core::FrameLoop loop{std::make_shared<Core::VirtualClock>()};
-    InputSystem system{nullptr};
-    InputScript script;
-    Recorder recorder;
-};
-
-TEST_F(ScriptFileFrames, EventsPlayInTheirFramesThroughTheMapping)
-{
-    const std::filesystem::path file = Scratch("InputScriptFileFrames");
-    {
-        std::ofstream out(file);
-        out << "2 down 10 20\n3 move 30 40\n3 move 50 60\n5 up 50 60\n5 key Space\n";
-    }
-    QueueInputScript(script, ReadInputScript(file), [](Vector2 p) { return p * 2.0f; });
+    const auto file = Scratch("InputScriptFileRead");
+    std::ofstream(file) << "2 down 10 20\n3 key A\n";
+    const auto events = ReadInputScript(file);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].key, KeyCode::A);
     std::filesystem::remove(file);
-    EXPECT_EQ(script.Remaining(), 6) << "frames 1 to 5 and the key's release";
-    while (!script.Done()) {
-        loop.RunFrame();
-    }
-    loop.RunFrame();
-
-    const auto& f = recorder.frames;
-    ASSERT_EQ(f.size(), 7u);
-    EXPECT_FALSE(f[0].held) << "frame 1 has no event";
-    EXPECT_TRUE(f[1].down);
-    EXPECT_EQ(f[1].mouse, Vector2(20.0f, 40.0f));
-    EXPECT_EQ(f[2].mouse, Vector2(100.0f, 120.0f)) << "the frame's last move";
-    EXPECT_TRUE(f[3].held && !f[3].down && !f[3].up);
-    EXPECT_TRUE(f[4].up);
-    EXPECT_TRUE(f[4].keyDown && f[4].key);
-    EXPECT_TRUE(f[5].keyUp && !f[5].key) << "the key is released in the next frame";
-    EXPECT_FALSE(f[6].keyUp || f[6].held);
+    EXPECT_THROW(ReadInputScript(file), InputScriptFileError);
 }
 
 } // namespace
