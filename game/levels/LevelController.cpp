@@ -235,7 +235,9 @@ void LevelController::Load(std::shared_ptr<Level> lvl)
         }
     }
     elementGraphManager->DeserializeSecondPass();
-    undoManager->m_LLElt.push_back(UndoManager::GetLEltFromGraph(*elementGraphManager));
+    // Clones, as every later snapshot: the board's own elements change in place (a
+    // goal drawn over becomes complete), and the start must stay what it was.
+    undoManager->m_LLElt.push_back(UndoManager::CloneLEltFromGraph(*elementGraphManager));
     elementsAddedSinceMove = false;
 
     if (mode == Mode::Play || mode == Mode::Porte) {
@@ -358,12 +360,7 @@ void LevelController::Update()
         redoriz->Update();
     }
 
-    // What proofs add is no construction.
-    if (inputMode != InputMode::Rule) {
-        elementsAddedSinceMove = false;
-    } else if (elementsAddedSinceMove) {
-        RecordPlayerMove();
-    }
+    RecordPlayerMove();
     ComputeLevelFinished();
     if (mode == Mode::Play && wallet) {
         wallet->Update();
@@ -374,23 +371,8 @@ void LevelController::Update()
 void LevelController::RecordPlayerMove()
 {
     const bool added = std::exchange(elementsAddedSinceMove, false);
-    if (mode != Mode::Play || !undoManager) {
-        return;
-    }
-    bool ended = false;
-    if (mouseManager != nullptr && mouseManager->m_DoEmit) {
-        using Type = Input::MouseController::Type;
-        const auto& evt = mouseManager->m_CurrentEvt;
-        ended = evt.m_Type == Type::ClicUp || evt.m_Type == Type::DragEnd || evt.m_Type == Type::LongClic;
-        // Undo, Redo and the other buttons change the board without a construction.
-        if (ended) {
-            const auto buttons = ButtonManager::Instance();
-            ended = !(buttons && buttons->Pok(evt.m_MouseStartPos));
-        }
-    }
-    // A stroke that only erased adds nothing; one whose elements were all there
-    // already leaves the board as the snapshot shows it, and records nothing.
-    if (added || ended) {
+    // What proofs add is no construction; a tap that changes nothing adds nothing.
+    if (added && mode == Mode::Play && inputMode == InputMode::Rule && undoManager) {
         undoManager->AddNewEvent();
     }
 }

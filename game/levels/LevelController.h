@@ -132,12 +132,6 @@ public:
     // no badge flight playing. Wins once per attempt and calls the current scene
     // controller's level-complete hook.
     void ComputeLevelFinished();
-    // In play, after the frame's construction input: elements added since the last
-    // call, or a tap or stroke that ended this frame off the buttons, make the player's
-    // move when the board differs from the history's shown snapshot; the undo history
-    // records it and counts it. The board's step runs it before its win test too, so a
-    // construction that wins is counted first.
-    void RecordPlayerMove();
     bool IsAnimBadgeToRedorizPlaying() const;
     // The zoom a level starts with on a screen: zoomStart on a 4:3 screen,
     // proportionally smaller on wider ones; zoomStart itself for an empty screen.
@@ -161,8 +155,9 @@ public:
     std::shared_ptr<Level> level;
     // Changed only by the undo history.
     int moveCounter = 0;
-    // Set by every insertion into the graph; cleared by RecordPlayerMove, by Load once
-    // the start elements are in and by the history's restoring of a snapshot.
+    // Set by every insertion into the graph (a goal completed in place included);
+    // cleared by the frame's step, by Load once the start elements are in and by the
+    // history's restoring of a snapshot.
     bool elementsAddedSinceMove = false;
     TexturePtr moveTextureBackground1;
     TexturePtr moveTextureBackground2;
@@ -212,6 +207,10 @@ private:
     std::shared_ptr<LevelController* const> m_Self = std::make_shared<LevelController* const>(this);
     void Construct();
     void UpdateRain();
+    // In play, elements added in construction input since the last frame are the
+    // player's move: the undo history records the board and counts it when it differs
+    // from the shown snapshot. Runs before the win test, so a winning move counts.
+    void RecordPlayerMove();
     void DrawMovesCounter();
 };
 

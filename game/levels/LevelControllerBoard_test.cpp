@@ -57,7 +57,10 @@ TEST_F(Board, StartingElementsComeBackAsGoalsAndConstructedOnesStayOff)
     EXPECT_NE(elts[0], done) << "the board holds clones";
     EXPECT_EQ(done->m_State, EltState::TargetComplete) << "the level record is not changed";
     ASSERT_EQ(level.undoManager->m_LLElt.size(), 1u);
-    EXPECT_EQ(level.undoManager->m_LLElt[0][0], elts[0]) << "the first snapshot holds the board's own elements";
+    EXPECT_NE(level.undoManager->m_LLElt[0][0], elts[0]) << "the first snapshot holds clones";
+    EXPECT_TRUE(level.undoManager->m_LLElt[0][0]->IsSamePlace(elts[0].get()));
+    elts[0]->SetState(EltState::TargetComplete, true);
+    EXPECT_EQ(level.undoManager->m_LLElt[0][0]->m_State, EltState::Target) << "a goal completed later leaves the start";
 }
 
 TEST_F(Board, ALevelIsWonByBuildingItsGoalElements)

@@ -607,7 +607,6 @@ void ScPlayLevel::InternalUpdate()
             }
             strokes.Update();
         }
-        levelController->RecordPlayerMove();
     }
     levelController->snapManager->Update();
     levelController->selectorManager->Update();
