@@ -55,15 +55,6 @@ std::shared_ptr<GameObject> Place(const std::string& name, GameObject& parent, V
     return object;
 }
 
-// An object on the canvas at a rect given from its parent's bottom right corner.
-std::shared_ptr<GameObject> PlaceLow(const std::string& name, GameObject& parent, Vector2 fromBottomRight, Vector2 size)
-{
-    auto object = GameObject::Create(name, &parent.transform());
-    object->AddComponent<Platform::Ui::RectTransform>()->Set({1, 0}, {1, 0}, {-fromBottomRight.x, fromBottomRight.y},
-                                                           size, {1, 0});
-    return object;
-}
-
 // A flag and a label on a pressable plate.
 std::shared_ptr<Loc::LocaleSelectionMenuButton> BuildLocaleButton(GameObject& object, Vector2 size)
 {
@@ -132,11 +123,13 @@ void AddLocalePicker(Platform::Di::DiContainer& container, const std::string& ti
         Localised(container, *titleObject, title, "text", titleKey);
     }
 
-    // Low on the right, clear of the play scene's buttons along the top.
-    auto launcherObject = PlaceLow("Launcher", *canvas, {16.0f, 16.0f}, {180.0f, 48.0f});
-    auto launcher = BuildLocaleButton(*launcherObject, {180.0f, 48.0f});
+    // In the play scene's top row, between the hint button at the centre and the
+    // undo and redo arrows: the lower right holds the victory screen's next-level
+    // button and the board scene's tool buttons, the right edge the book button.
+    auto launcherObject = Place("Launcher", *canvas, {264.0f, 12.0f}, {160.0f, 48.0f});
+    auto launcher = BuildLocaleButton(*launcherObject, {160.0f, 48.0f});
 
-    auto menuObject = PlaceLow("Language menu", *canvas, {16.0f, 72.0f}, {216.0f, 48.0f + 2 * (kButtonHeight + kButtonGap)});
+    auto menuObject = Place("Language menu", *canvas, {264.0f, 68.0f}, {216.0f, 48.0f + 2 * (kButtonHeight + kButtonGap)});
     menuObject->AddComponent<Platform::Ui::Image>()->SetColor(Color(0.2f, 0.25f, 0.35f, 0.9f));
     auto menu = menuObject->AddComponent<Loc::LocaleSelectionMenu>();
     menu->SetInvisibleOnStart(true);

@@ -15,9 +15,9 @@ namespace Demo {
 // A container with the library and its text plug-in, initialised.
 std::shared_ptr<Platform::Di::DiContainer> InstallLocalisation();
 
-// The language picker (launcher at the bottom right, menu above it, hidden until the
-// launcher is pressed) and, for a title key, the scene's title at the top left; their
-// localizers and controller take the container's services.
+// The language picker (launcher in the top row, right of the centre, menu below it,
+// hidden until the launcher is pressed) and, for a title key, the scene's title at
+// the top left; their localizers and controller take the container's services.
 void AddLocalePicker(Platform::Di::DiContainer& container, const std::string& titleKey = {});
 
 } // namespace Demo

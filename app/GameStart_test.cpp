@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -23,12 +25,17 @@ struct GameRun {
     bool ExitedWith(int code) const { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
 };
 
-GameRun StartGame(const std::filesystem::path& dataFolder, const std::string& arguments = "--frames 10")
+// The game started without waiting for it; Finish reads its output to the end.
+FILE* Launch(const std::filesystem::path& dataFolder, const std::string& arguments = "--frames 10")
 {
     const std::string command = "ZOVUDEDU_DATA_DIR='" + dataFolder.string() + "' '" ZOV_GAME_BINARY "' --headless " +
                                 arguments + " 2>&1";
+    return ::popen(command.c_str(), "r");
+}
+
+GameRun Finish(FILE* pipe)
+{
     GameRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
         return run;
     }
@@ -38,6 +45,11 @@ GameRun StartGame(const std::filesystem::path& dataFolder, const std::string& ar
     }
     run.status = ::pclose(pipe);
     return run;
+}
+
+GameRun StartGame(const std::filesystem::path& dataFolder, const std::string& arguments = "--frames 10")
+{
+    return Finish(Launch(dataFolder, arguments));
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -141,15 +153,59 @@ TEST(GameStart, TheSecondStartReadsTheSettingsStoreTheFirstWrote)
 
     const GameRun first = StartGame(folder);
     ASSERT_TRUE(first.ExitedWith(0)) << first.output;
-    ASSERT_TRUE(Contains(first.output, "AmplitudeWebUnsentEventStorer Storing event queue of 1")) << first.output;
+    ASSERT_TRUE(Contains(first.output, "AmplitudeWebUnsentEventStorer Storing event queue of 0")) << first.output;
+    EXPECT_TRUE(Contains(first.output, "AmplitudeWebAnalytics analytics is off")) << "no endpoint is configured";
     EXPECT_FALSE(Contains(first.output, "ScPlayLevel: no current level")) << "the start chose the level to play";
 
     const GameRun second = StartGame(folder);
     ASSERT_TRUE(second.ExitedWith(0)) << second.output;
     EXPECT_FALSE(Contains(second.output, "Could not load dataStorage app")) << second.output;
-    EXPECT_TRUE(Contains(second.output, "AmplitudeWebUnsentEventStorer Restored event queue of 1"))
-        << "the first run's queued event survives";
+    EXPECT_TRUE(Contains(second.output, "AmplitudeWebUnsentEventStorer Restored event queue of 0"))
+        << "the first run's stored queue reads back";
     EXPECT_TRUE(DamagedFiles(folder).empty());
+}
+
+TEST(GameStart, ASecondInstanceOnTheSameFolderRefusesToStartAndTheFirstWritesOnlyPrivateFiles)
+{
+    const char* base = std::getenv("ZOVUDEDU_DATA_DIR");
+    ASSERT_NE(base, nullptr);
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(base) / "GameInstances" / "nested";
+    fs::remove_all(folder.parent_path());
+
+    FILE* first = Launch(folder, "--frames 150");
+    ASSERT_NE(first, nullptr);
+    for (int i = 0; i < 400 && !fs::exists(folder / ".lock"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const GameRun second = StartGame(folder);
+    const GameRun firstRun = Finish(first);
+    ASSERT_TRUE(WIFEXITED(firstRun.status) && WEXITSTATUS(firstRun.status) == 0) << firstRun.output;
+    ASSERT_TRUE(WIFEXITED(second.status)) << second.output;
+    EXPECT_EQ(WEXITSTATUS(second.status), 3) << second.output;
+    EXPECT_TRUE(Contains(second.output, "zovudedu: another instance is using the data folder ")) << second.output;
+    EXPECT_FALSE(Contains(second.output, "Initialize filelogger")) << "it stopped before writing anything";
+
+    // The lock went with the first: a third start runs.
+    const GameRun third = StartGame(folder);
+    EXPECT_TRUE(WIFEXITED(third.status) && WEXITSTATUS(third.status) == 0) << third.output;
+
+    // Everything the game made under a folder named by the environment is the owner's only.
+    int files = 0;
+    for (const fs::path& made : {folder.parent_path(), folder}) {
+        EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::perms mode = entry.symlink_status().permissions();
+        if (entry.is_directory()) {
+            EXPECT_EQ(mode, fs::perms::owner_all) << entry.path();
+        } else {
+            ++files;
+            EXPECT_EQ(mode, fs::perms::owner_read | fs::perms::owner_write) << entry.path();
+        }
+    }
+    EXPECT_GE(files, 3) << "the lock, the log and the settings store";
 }
 
 TEST(GameStart, AWonLevelSurvivesTheRestartWhichOpensTheNextLevel)

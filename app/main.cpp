@@ -42,6 +42,7 @@
 #include "platform/input/InputScriptFile.h"
 #include "platform/input/InputSystem.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/DataFolderLock.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/screen/Window.h"
 
@@ -133,6 +134,16 @@ int main(int argc, char** argv)
     }
 
     try {
+        // One game at a time on a data folder: a second one would write over the
+        // first one's progress without a word. It refuses to start, before it
+        // writes anything.
+        const auto folderLock = Platform::Io::DataFolderLock::TryAcquire(Platform::Io::DataFolder::Path());
+        if (!folderLock) {
+            std::fprintf(stderr, "zovudedu: another instance is using the data folder %s; this one does not start\n",
+                         Platform::Io::DataFolder::Path().string().c_str());
+            return 3;
+        }
+
         // The log hook, built by hand: messages of the start-up are held back and
         // written to "Logs/debugger.log" in the data folder once it is over.
         namespace Logs = Mirabon::Diagnostics::Logs;

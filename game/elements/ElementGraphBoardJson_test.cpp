@@ -41,10 +41,11 @@ using Platform::Core::Vector2;
 using State = ElementBase::State;
 
 // The hash of the board as written when the test was made (numbers rounded once,
-// exact ties away from zero).
-constexpr std::uint64_t kWritten = 13401094716735156993ull;
+// exact ties away from zero). Both boards hold parallels 5 to 30 units apart,
+// each on its own carrier.
+constexpr std::uint64_t kWritten = 6314196133008203047ull;
 // Likewise for the board of lines across many pieces.
-constexpr std::uint64_t kFanWritten = 7458340467683000496ull;
+constexpr std::uint64_t kFanWritten = 373238149784693685ull;
 
 std::uint64_t Fnv1a(const std::string& text)
 {

@@ -318,6 +318,19 @@ int CircleBoxes(Vector2 supportP1, Vector2 supportP2, const ElementCircle& circl
     return count;
 }
 
+// The carrier that holds a straight stroke's two defining points, as two of its
+// points, holds the stroke's pieces. Its pieces may lie 0.3 off its line and a
+// little off its direction, so a short one can seem to cross the stroke: a
+// stroke never crosses its own carrier.
+bool IsOwnCarrier(const ElementCargoLine& cargo, const ElementLineBase* line)
+{
+    if (line == nullptr) {
+        return false;
+    }
+    const int first = cargo.FindPntInList(line->m_P1);
+    return first >= 0 && cargo.FindPntInList(line->m_P2) >= 0 && cargo.FindPntInList(line->m_P2) != first;
+}
+
 // The candidates of a crossing in the order of the full list (elements, lengths,
 // then the carriers' pieces), goals left out, without copying the list. A
 // straight stroke is offered, of a carrier line, the slot pieces that can meet
@@ -400,6 +413,9 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
                 }
             }
             const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
+            if (IsOwnCarrier(cargo, line)) {
+                continue;
+            }
             const auto& all = cargo.m_LSubElt;
             const int count = static_cast<int>(all.size());
             int slots = std::clamp(count - cargo.AppendedTargetCount(), 0, count);
@@ -448,6 +464,9 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
         const auto& cargo = static_cast<const ElementCargoBase&>(*e);
         if (ElementKind::Has(kinds[i], EltKind::CargoLine)) {
             const auto& carrier = static_cast<const ElementCargoLine&>(*e);
+            if (IsOwnCarrier(carrier, line)) {
+                continue;
+            }
             // A line has no bounds: this walk serves every line drawn.
             const bool noGoal = !carrier.MayHoldGoalPiece();
             const auto offerPiece = [&](const auto& piece) { noGoal ? offerNoGoal(piece) : offer(piece); };
@@ -557,8 +576,17 @@ ElementGraphFunction::PlaceList ElementGraphFunction::CrossingsOfLine(const Elem
         }
     };
     if (!filtre.empty()) {
+        ElementList own;
+        for (ElementBase* e : graph.NonPoints()) {
+            if (e != nullptr && e->IsExactly<ElementCargoLine>() &&
+                IsOwnCarrier(static_cast<const ElementCargoLine&>(*e), &line)) {
+                static_cast<const ElementCargoLine&>(*e).AddToListExistingSubElt(own);
+            }
+        }
         for (const auto& c : Candidates(graph, filtre)) {
-            meet(*c);
+            if (std::find(own.begin(), own.end(), c) == own.end()) {
+                meet(*c);
+            }
         }
         return places;
     }

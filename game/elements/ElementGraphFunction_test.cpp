@@ -2,6 +2,7 @@
 
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineHalf.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -148,8 +150,9 @@ TEST_F(GraphFunctionTest, SearchOverAGraphLeavesOutTargetsAndFilteredCandidates)
 }
 
 // The crossings as the pairwise functions give them: every candidate of the full
-// list in order (elements, then the carriers' pieces), goals left out, each pair's
-// points merged one by one into those found, the first at a place kept.
+// list in order (elements, then the carriers' pieces), goals and the pieces of a
+// straight stroke's own carrier (the one holding its two points) left out, each
+// pair's points merged one by one into those found, the first at a place kept.
 F::PointList PairwiseCrossings(const ElementGraphManager& graph, const ElementBase& stroke)
 {
     ElementBase::ElementList candidates;
@@ -161,8 +164,16 @@ F::PointList PairwiseCrossings(const ElementGraphManager& graph, const ElementBa
     F::PointList points;
     const auto* line = dynamic_cast<const ElementLineBase*>(&stroke);
     const auto* circle = dynamic_cast<const ElementCircle*>(&stroke);
+    ElementBase::ElementList own;
+    for (int i = 0; line != nullptr && i < graph.GetEltCount(); ++i) {
+        const auto carrier = std::dynamic_pointer_cast<ElementCargoLine>(graph.GetElt(i));
+        if (carrier && carrier->FindPntInList(line->m_P1) >= 0 && carrier->FindPntInList(line->m_P2) >= 0 &&
+            carrier->FindPntInList(line->m_P1) != carrier->FindPntInList(line->m_P2)) {
+            carrier->AddToListExistingSubElt(own);
+        }
+    }
     for (const auto& c : candidates) {
-        if (!c || c->IsTarget()) {
+        if (!c || c->IsTarget() || std::find(own.begin(), own.end(), c) != own.end()) {
             continue;
         }
         const auto* otherLine = dynamic_cast<const ElementLineBase*>(c.get());

@@ -29,7 +29,10 @@ float ElementLayerManager::GetDefaultLayer(const ElementBase* element)
     if (IsOrExtends(*element, "Mirabon.Zovudedu.Core.Elements.ElementAngleBase")) {
         return -3.0f;
     }
-    if (IsOrExtends(*element, "Mirabon.Zovudedu.Core.Elements.ElementShapeTriBase")) {
+    // Quadrilaterals share the triangles' depth, so that a layer restore after a
+    // proof puts them back behind points and lines as their first draw does.
+    if (IsOrExtends(*element, "Mirabon.Zovudedu.Core.Elements.ElementShapeTriBase") ||
+        IsOrExtends(*element, "Mirabon.Zovudedu.Core.Elements.ElementShapeQuadBase")) {
         return 25.0f;
     }
     return 0.0f;

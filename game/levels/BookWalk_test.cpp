@@ -1,7 +1,7 @@
 // The shipped book played through: every level of every chapter opened in the
 // real play scene of one run, its solution (testdata/BookSolutions.txt, written
 // with the levels by scripts/generate-book-levels) replayed as mouse input, and
-// the win and the hints checked.
+// the win, the hints and the log (nothing the game looks for is missing) checked.
 //
 // With ZOVUDEDU_RECORD_HINTS set to a folder, the walk records instead: each
 // board's hint manager runs in its recording mode while the solution plays, and
@@ -29,8 +29,10 @@
 #include "game/levels/LevelController.h"
 #include "game/levels/PlayerStatus.h"
 #include "game/levels/ScPlayLevel.h"
+#include "game/tutorials/TutorialBank.h"
 #include "game/testing/GameState.h"
 #include "game/testing/PlayScene.h"
+#include "game/tutorials/TutorialManager.h"
 
 #include "platform/input/InputInjector.h"
 #include "platform/input/InputScript.h"
@@ -44,6 +46,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -68,6 +71,24 @@ std::filesystem::path TestData()
            "testdata";
 }
 
+// A log line that tells of a picture, material, text or badge the game looked for
+// in vain. A single badge's missing other side is no such line while no level of
+// the book awards that side: the book then keeps the badge single, as it should.
+bool IsMissingResource(const std::string& message, const std::set<std::string>& awarded)
+{
+    static const std::string verso = "couldn't find verso badge ";
+    if (message.rfind(verso, 0) == 0) {
+        const std::string name = message.substr(verso.size(), message.find(' ', verso.size()) - verso.size());
+        return awarded.contains(name);
+    }
+    for (const char* missing : {"not found", "couldn't find", "couldnt find"}) {
+        if (message.find(missing) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 class BookWalk : public Mirabon::Zovudedu::Testing::PlaySceneTest {
 protected:
     void SetUp() override
@@ -75,6 +96,22 @@ protected:
         GameStateTest::SetUp();
         SetUpGame("zov-walk-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         Start();
+    }
+
+    // The names of the badges that the tutorials of the book's levels award.
+    std::set<std::string> BadgesTheBookAwards()
+    {
+        std::set<std::string> names;
+        for (const auto& chapterName : session->manager->currentBook->chapterNames) {
+            if (const auto chapter = session->chapters->GetChapter(chapterName)) {
+                for (const auto& [level, tuto] : chapter->levelTutorialMap) {
+                    for (const auto& badge : Mirabon::Zovudedu::Core::Tutorials::TutorialBank::GetBadgeInfo(tuto)) {
+                        names.insert(badge->m_Name);
+                    }
+                }
+            }
+        }
+        return names;
     }
 
     // Opens the level as the level menu would: its chapter current, then a replay.
@@ -216,6 +253,7 @@ TEST_F(BookWalk, EveryLevelOfTheBookIsWonByReplayingItsSolutionWithTheMouse)
     ASSERT_NE(solutions, nullptr);
     ASSERT_TRUE(session->manager->currentBook);
     int walked = 0;
+    const std::set<std::string> awarded = BadgesTheBookAwards();
     for (const auto& chapterName : session->manager->currentBook->chapterNames) {
         const auto chapter = session->chapters->GetChapter(chapterName);
         ASSERT_NE(chapter, nullptr) << chapterName;
@@ -229,6 +267,12 @@ TEST_F(BookWalk, EveryLevelOfTheBookIsWonByReplayingItsSolutionWithTheMouse)
             ASSERT_EQ(scene.chosenLevelId, id);
             LevelController& board = *scene.levelController;
             loop->Steps(60, 0.05); // the goal fades in, the bubbles' intro
+            // A level's tutorial demonstrates first, with the board blocked.
+            for (int i = 0; i < 500 && scene.tutorialManager->currentTutorial &&
+                            !scene.tutorialManager->currentTutorial->m_CanBeInterrupted;
+                 ++i) {
+                loop->Steps(1, 0.02);
+            }
             ASSERT_NE(board.state, LevelController::State::Won) << "nothing is won before the solution";
             EXPECT_EQ(board.moveCounter, 0) << "the level's own start is no move";
             HelpManager& hints = *board.helpManager;
@@ -263,6 +307,9 @@ TEST_F(BookWalk, EveryLevelOfTheBookIsWonByReplayingItsSolutionWithTheMouse)
                 completes += line.message.rfind("Level Complete : " + id, 0) == 0 ? 1 : 0;
             }
             EXPECT_EQ(completes, 1);
+            for (const auto& line : log.lines()) {
+                EXPECT_FALSE(IsMissingResource(line.message, awarded)) << line.message;
+            }
             if (recording) {
                 HelpData data;
                 data.m_HpLevelName = id;

@@ -37,6 +37,7 @@
 #include "game/levels/ProgressionStatusManager.h"
 #include "game/levels/BT_Redoriz.h"
 #include "game/levels/Redoriz.h"
+#include "game/scenes/AppStatusManager.h"
 #include "game/scenes/BT_Level.h"
 #include "game/foundation/actions/ActionParallel.h"
 #include "game/proofs/ComboContextManager.h"
@@ -68,6 +69,7 @@
 #include "platform/gui/GUI.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/Texture.h"
 #include "platform/screen/Screen.h"
@@ -86,6 +88,30 @@ using Zovudedu::Display::Buttons::Button;
 using Zovudedu::Display::Buttons::ButtonManager;
 
 namespace {
+
+// The current tutorial while it blocks the board, or none.
+Tutorials::TutoControl* BlockingTutorial(Tutorials::TutorialManager* tutorials)
+{
+    auto* tutorial = tutorials != nullptr ? tutorials->currentTutorial.get() : nullptr;
+    return tutorial != nullptr && !tutorial->m_CanBeInterrupted ? tutorial : nullptr;
+}
+
+// One step of the tutorial timeline, while a tutorial is current or when a drag
+// ends; the back button waits while the tutorial blocks the board.
+void StepTutorial(Tutorials::TutorialManager* tutorials, Button* back)
+{
+    if (tutorials == nullptr || !tutorials->currentTutorial) {
+        return;
+    }
+    const auto* mouse = Input::MouseController::Instance();
+    const bool dragEnd = mouse != nullptr && mouse->m_CurrentEvt.m_Type == Input::MouseController::Type::DragEnd;
+    if (tutorials->IsBlocking() || dragEnd) {
+        tutorials->Update();
+    }
+    if (back != nullptr) {
+        back->active = tutorials->currentTutorial->m_CanBeInterrupted;
+    }
+}
 
 Vector2 SizeOf(const std::shared_ptr<Platform::Render::Texture>& texture)
 {
@@ -115,6 +141,13 @@ private:
     float m_Duration;
     float m_Start = 0.0f;
 };
+
+void SetProofInputBlocked(LevelController* board, bool blocked)
+{
+    if (board != nullptr && board->comboManager && board->comboManager->inputManager) {
+        board->comboManager->inputManager->blockInput = blocked;
+    }
+}
 
 std::shared_ptr<Actions::ActionDelegate> Do(std::function<void()> what)
 {
@@ -435,6 +468,10 @@ void ScPlayLevel::GoalIntro()
         }
     }));
     intro->AddAction(Do([board] { board->elementGraphManager->InitShapeProperties(); }));
+    // A proof level's tutorial starts once its goal bubbles have been shown.
+    if (!proof && LevelHasTutorial()) {
+        intro->AddAction(Do([this] { tutorialManager->StartTutorial(chosenLevel->tutoName); }));
+    }
     levelController->actionManager->Add(intro);
 }
 
@@ -525,6 +562,7 @@ void ScPlayLevel::InitBubbleGoal()
         }
     }));
     if (LevelHasTutorial()) {
+        run->AddAction(Do([this] { tutorialManager->StartTutorial(chosenLevel->tutoName); }));
         auto wait = std::make_shared<Actions::ActionDelegate>();
         wait->DoActionEvent.Add([this] {
             const auto* tutorial = tutorialManager ? tutorialManager->currentTutorial.get() : nullptr;
@@ -592,10 +630,14 @@ void ScPlayLevel::InternalUpdate()
         return;
     }
     levelController->Update();
-    // The open badge book covers the board: no stroke reaches it.
+    StepTutorial(tutorialManager.get(), backButton.get());
+    // The open badge book covers the board: no stroke reaches it; nor does one
+    // before the goal introduction has faded the board in past half opacity.
     const bool bookOpen = levelController->redoriz && levelController->redoriz->IsOpened();
+    const auto& shown = levelController->elementGraphManager;
+    const bool boardShown = shown && shown->alphaForeground > 0.5f && shown->drawElement;
     if (levelController->inputMode == LevelController::InputMode::Rule &&
-        levelController->state != LevelController::State::Won && !bookOpen) {
+        levelController->state != LevelController::State::Won && !bookOpen && boardShown) {
         auto& tools = *levelController->ruleManager;
         tools.Update();
         // The stroke recogniser draws while no bar tool is current; a tool switches it
@@ -637,6 +679,9 @@ void ScPlayLevel::InternalFixedUpdate()
     if (levelController) {
         levelController->ruleManager->FixedUpdate();
     }
+    if (tutorialManager) {
+        tutorialManager->FixedUpdate();
+    }
 }
 
 void ScPlayLevel::InternalOnGUI()
@@ -645,12 +690,20 @@ void ScPlayLevel::InternalOnGUI()
         return;
     }
     levelController->OnGUI();
-    if (levelController->state != LevelController::State::Won) {
+    // The board's own input marks would land on the open book's page.
+    const bool bookOpen = levelController->redoriz && levelController->redoriz->IsOpened();
+    const bool playing = levelController->state != LevelController::State::Won && !bookOpen;
+    if (playing) {
         levelController->ruleManager->OnGUI();
     }
-    levelController->selectorManager->Draw();
-    if (levelController->inputRuleManager && levelController->state != LevelController::State::Won) {
+    if (!bookOpen) {
+        levelController->selectorManager->Draw();
+    }
+    if (levelController->inputRuleManager && playing) {
         levelController->inputRuleManager->Draw();
+    }
+    if (tutorialManager) {
+        tutorialManager->OnGUI();
     }
     DrawLevelName();
     if (levelController->state == LevelController::State::Won &&
@@ -661,14 +714,21 @@ void ScPlayLevel::InternalOnGUI()
 
 void ScPlayLevel::DrawLevelName()
 {
-    if (fontManager == nullptr || levelNameSize < 2) {
+    if (fontManager == nullptr) {
+        return;
+    }
+    const bool hintsOpen = levelController && levelController->helpManager && levelController->helpManager->GetIsOpen();
+    // A production build shows only the short label, and only beside the open hints.
+    const bool shortForm = Scenes::AppStatusManager::m_ProdVersion || levelNameSize < 1;
+    if (!hintsOpen && (shortForm || levelNameSize < 2)) {
         return;
     }
     const std::string d = Analytics::GamingStatsMgr::DifficultyName().substr(0, 1);
     auto* levels = LevelManager::Instance();
     const std::string chapter = levels != nullptr && levels->currentChapter ? levels->currentChapter->name : "";
-    const std::string text = "Chap : " + d + chapterNumber + " (" + chapter + "), Lvl : " + levelNumber + " (" +
-                             (chosenLevel ? chosenLevel->name : "") + ")";
+    const std::string text = shortForm ? d + chapterNumber + "." + levelNumber
+                                       : "Chap : " + d + chapterNumber + " (" + chapter + "), Lvl : " + levelNumber +
+                                             " (" + (chosenLevel ? chosenLevel->name : "") + ")";
     fontManager->GUILabel(GUIUtility::AdaptToScreenR(Rect(120.0f, 0.0f, 600.0f, 100.0f), false), text, levelNameSize,
                           Platform::Gui::TextAnchor::UpperLeft, false, true);
 }
@@ -700,6 +760,7 @@ bool ScPlayLevel::HandleOnScBackButton()
 
 void ScPlayLevel::OnOpenPopup()
 {
+    SetProofInputBlocked(levelController.get(), true);
     if (levelController && levelController->redoriz && levelController->redoriz->IsOpened()) {
         levelController->redoriz->Close();
     }
@@ -718,6 +779,10 @@ void ScPlayLevel::OnOpenPopup()
 
 void ScPlayLevel::OnClosePopup()
 {
+    // The win blocks proof input for the rest of the scene.
+    if (!isLevelComplete) {
+        SetProofInputBlocked(levelController.get(), false);
+    }
     if (auto button = redorizButton.lock()) {
         button->SetActive(true);
     }
@@ -788,11 +853,29 @@ bool ScPlayLevel::UseSimplifiedMenuWin() const
 
 // [SECTION] The win
 
+namespace {
+
+// The mouth waits hidden for the win, switched off or with its renderer off; a
+// search among active objects alone would never find the first.
+void ShowMouth()
+{
+    for (const auto& object : Platform::Engine::World::Instance().Objects()) {
+        if (object->IsDestroyed() || object->name() != "Bouche") {
+            continue;
+        }
+        object->SetActive(true);
+        if (const auto renderer = object->GetComponent<Platform::Render::Renderer>()) {
+            renderer->SetEnabled(true);
+        }
+        return;
+    }
+}
+
+} // namespace
+
 void ScPlayLevel::OnLevelComplete()
 {
-    if (auto mouth = Platform::Engine::World::Find("Bouche")) {
-        mouth->SetActive(true);
-    }
+    ShowMouth();
     isLevelComplete = true;
     const bool wonBefore = levelStatus->isWon;
     const int moves = levelController->moveCounter;
@@ -814,15 +897,18 @@ void ScPlayLevel::OnLevelComplete()
     SaveProgress();
     Analytics::GamingStatsMgr::GetInstance().NotifyLevelEnd(*levelStatus, CalculateLevelProgress());
     CreateCharacterWinAnim();
+    // Closing the book or the hints gives the board its proof input and the hint
+    // button back: close them first, then take both away for the rest of the scene.
+    if (levelController->redoriz && levelController->redoriz->IsOpened()) {
+        levelController->redoriz->Close();
+    }
     if (const auto& hints = levelController->helpManager; hints && hints->m_BtHpOpCl) {
         if (hints->GetIsOpen()) {
             hints->m_BtHpOpCl->SimulateClickedUp();
         }
         hints->m_BtHpOpCl->active = false;
     }
-    if (levelController->redoriz && levelController->redoriz->IsOpened()) {
-        levelController->redoriz->Close();
-    }
+    SetProofInputBlocked(levelController.get(), true);
     Platform::Core::Log("Level Complete : " + levelStatus->id + ", Total completed levels : " +
                         std::to_string(progress->Status() ? progress->Status()->TotalCompletedLevels() : 0));
     if (dataStorageManager != nullptr) {
@@ -1191,6 +1277,10 @@ void ScPlayLevel::OnButtonBackClicked(bool playSound)
 {
     if (m_IsLeavingScene) {
         return;
+    }
+    // Leaving ends a blocked demonstration, so that the board's input is on again.
+    if (auto* tutorial = BlockingTutorial(tutorialManager.get())) {
+        tutorial->ForceInGameMode();
     }
     if (!Platform::Engine::SceneManager::IsRegistered(backTarget)) {
         if (auto* progress = ProgressionStatusManager()) {

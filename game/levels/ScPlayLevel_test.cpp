@@ -30,6 +30,7 @@
 #include "game/foundation/input/TouchPenManager.h"
 #include "game/construction/display/InputShapeManager.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "game/levels/ScPlayLevel.h"
 #include "game/proofs/ComboContextManager.h"
@@ -38,13 +39,18 @@
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/effects/ActionBulleGoal.h"
 #include "game/proofs/effects/ActionMorphingShape.h"
+#include "game/construction/display/SelectorManager.h"
 #include "game/construction/display/SnapManager.h"
+#include "game/construction/tools/RuleManager.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/elements/shapes/ElementShapeTriIso.h"
+#include "game/foundation/drawing/FontManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/proofs/effects/ActionCoinFromTo.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
 #include "game/proofs/effects/ActionEndLevel.h"
 #include "game/scenes/IAppContextServiceLayer.h"
@@ -61,6 +67,7 @@
 #include "platform/core/Log.h"
 #include "platform/os/Browser.h"
 #include "platform/core/Time.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputInjector.h"
@@ -206,6 +213,67 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+
+    // Frames until the goal bubbles of a proof level give proof input free.
+    Mirabon::Zovudedu::Core::Proofs::ComboInputManager& ProofInputOnceFree()
+    {
+        auto& proof = *Scene().levelController->comboManager->inputManager;
+        for (int i = 0; i < 200 && proof.blockInput; ++i) {
+            Frames(1);
+        }
+        EXPECT_FALSE(proof.blockInput) << "the goal bubbles are done";
+        return proof;
+    }
+
+    // The screen drawn into a black picture of its size, to read back.
+    struct Canvas {
+        Canvas() : target(Platform::Render::RenderTexture::Create(1024, 768, 0, Platform::Render::FilterMode::Point))
+        {
+            Platform::Render::RenderTexture::SetActive(target);
+        }
+        ~Canvas() { Platform::Render::RenderTexture::SetActive(nullptr); }
+        Platform::Core::Color32 At(int x, int y) const { return target->GetPixel32(x, 767 - y); }
+        std::vector<Platform::Core::Color32> Pixels(Platform::Core::Rect r) const
+        {
+            std::vector<Platform::Core::Color32> out;
+            for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+                for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+                    out.push_back(At(x, y));
+                }
+            }
+            return out;
+        }
+        std::shared_ptr<Platform::Render::RenderTexture> target;
+    };
+    // The game's fonts, as the game binary sets them up before its first scene.
+    struct Fonts {
+        explicit Fonts(ScPlayLevel& scene) : scene(scene)
+        {
+            fonts.Initialize();
+            scene.fontManager = &fonts;
+        }
+        ~Fonts()
+        {
+            scene.fontManager = nullptr;
+            fonts.Dispose();
+        }
+        ScPlayLevel& scene;
+        Mirabon::Zovudedu::Utilities::FontManager fonts;
+    };
+    void Draw(Canvas& canvas)
+    {
+        Platform::Render::Graphics::Blit(Platform::Render::Texture::Black(), canvas.target);
+        Frames(1, 0.02);
+    }
+    // Pixels of two readings of one rectangle that differ by more than a rounding.
+    static int Changed(const std::vector<Platform::Core::Color32>& a, const std::vector<Platform::Core::Color32>& b)
+    {
+        int changed = 0;
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+            changed += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 6 ? 1 : 0;
+        }
+        return changed;
     }
 
     std::vector<std::string> savedRoots;
@@ -675,6 +743,25 @@ TEST_F(PlayScene, StarsFollowTheTwoMoveLimitsIndependently)
     }
 }
 
+TEST_F(PlayScene, TheWinShowsTheMouthWhetherItWaitedSwitchedOffOrWithItsRendererOff)
+{
+    for (const bool switchedOff : {true, false}) {
+        SCOPED_TRACE(switchedOff ? "switched off" : "renderer off");
+        Scene();
+        const auto mouth = Platform::Engine::GameObject::Create("Bouche");
+        const auto renderer = mouth->AddComponent<Platform::Render::MeshRenderer>();
+        renderer->SetEnabled(false);
+        mouth->SetActive(!switchedOff);
+        Win(0);
+        EXPECT_TRUE(mouth->activeInHierarchy());
+        EXPECT_TRUE(renderer->enabled());
+        Platform::Engine::World::DestroyImmediate(mouth.get());
+        Stop();
+        std::filesystem::remove_all(dataFolder);
+        Restart();
+    }
+}
+
 TEST_F(PlayScene, AReplayKeepsItsStarsAndPaysNothing)
 {
     Win(0);
@@ -1069,6 +1156,116 @@ TEST_F(PlayScene, WithTheAlternateAngleTheoremATapOnALineMakesItsCarrierTheConte
 
 // The hint button opens the hint popup, whose buttons come and go with it; the
 // other popups, the back key and the win put it away.
+TEST_F(PlayScene, AnOpenPopupKeepsTapsOffTheProofBoardAndItsNoIsNoTapOnTheBoard)
+{
+    using Mirabon::Zovudedu::Scenes::Popup;
+    ScPlayLevel& scene = OpenProofLevel();
+    auto& proof = ProofInputOnceFree();
+    // Beside the popup's box, and its "No" answer: both over the board.
+    const Vector2 beside{100.0f, 650.0f}, no{602.0f, 429.0f};
+    const struct {
+        const char* button;
+        std::shared_ptr<Popup> ScPlayLevel::*popup;
+    } cases[] = {{"Back", &ScPlayLevel::backPopup}, {"Replay", &ScPlayLevel::restartPopup}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const int taps = proof.boardTaps;
+        TapOn(c.button);
+        const Popup& popup = *(scene.*c.popup);
+        ASSERT_TRUE(popup.m_IsOpen);
+        EXPECT_TRUE(proof.blockInput);
+        script->Click(beside);
+        Frames(8);
+        EXPECT_TRUE(popup.m_IsOpen);
+        EXPECT_EQ(proof.boardTaps, taps) << "a tap beside the popup stays off the board";
+        script->Click(no);
+        Frames(8);
+        EXPECT_FALSE(popup.m_IsOpen) << "No closes it";
+        EXPECT_EQ(proof.boardTaps, taps) << "and is no tap on the board";
+        EXPECT_FALSE(proof.blockInput);
+        script->Click(beside);
+        Frames(8);
+        EXPECT_EQ(proof.boardTaps, taps + 1) << "taps reach the board again";
+    }
+}
+
+TEST_F(PlayScene, NoStrokeIsTakenBeforeTheBoardHasFadedInPastHalfOpacity)
+{
+    // A new play of the level: its goal fades in from nothing.
+    Scene().OnButtonReplayClicked();
+    const auto faint = [this] {
+        const auto* board = Scene().levelController.get();
+        return board != nullptr && board->elementGraphManager->alphaForeground <= 0.1f;
+    };
+    for (int i = 0; i < 200 && !faint(); ++i) {
+        loop->Steps(1, 0.02);
+    }
+    auto* graph = Scene().levelController->elementGraphManager.get();
+    ASSERT_LE(graph->alphaForeground, 0.1f);
+    script->Drag(Vector2{412, 384}, Vector2{612, 384}, 8);
+    while (!script->Done()) {
+        loop->Steps(1, 0.02);
+    }
+    ASSERT_LE(graph->alphaForeground, 0.5f) << "the stroke ended while the board was still faint";
+    loop->Steps(60, 0.02);
+    EXPECT_NE(Scene().levelController->state, LevelController::State::Won) << "the goal segment was not built";
+    EXPECT_FALSE(graph->GetSubSegFromPntDir(Vector2{412, 384}, Vector2{1, 0}, -1.0f));
+
+    script->Drag(Vector2{412, 384}, Vector2{612, 384}, 8);
+    loop->Steps(60, 0.02);
+    EXPECT_EQ(Scene().levelController->state, LevelController::State::Won) << "the same stroke once the board shows";
+}
+
+// The level-name label: the long form in a development build while the hint
+// popup is open, and always from size 2; a production build's short form only
+// while the hints are open. Its text changing changes the pixels where it is drawn.
+TEST_F(PlayScene, TheLevelNameShowsBesideTheOpenHintsAndAtLargeSizesAlways)
+{
+    using Mirabon::Zovudedu::Scenes::AppStatusManager;
+    ScPlayLevel& scene = Scene();
+    Frames(30);
+    Canvas canvas;
+    Fonts fonts(scene);
+    const auto label = Mirabon::Zovudedu::Utilities::GUIUtility::AdaptToScreenR(Platform::Core::Rect(120, 0, 600, 100), false);
+    const auto drawnChange = [&] {
+        scene.levelNumber = "1";
+        Draw(canvas);
+        const auto before = canvas.Pixels(label);
+        scene.levelNumber = "8";
+        Draw(canvas);
+        return Changed(before, canvas.Pixels(label)) > 0;
+    };
+    const bool prod = AppStatusManager::m_ProdVersion;
+    const int size = ScPlayLevel::levelNameSize;
+    const struct {
+        const char* label;
+        bool production;
+        int size;
+        bool hintsOpen;
+        bool shown;
+    } cases[] = {
+        {"development, size 1, hints shut", false, 1, false, false},
+        {"development, size 1, hints open", false, 1, true, true},
+        {"development, size 2, hints shut", false, 2, false, true},
+        {"production, size 2, hints shut", true, 2, false, false},
+        {"production, size 2, hints open", true, 2, true, true},
+    };
+    auto& hints = *scene.levelController->helpManager;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        AppStatusManager::m_ProdVersion = c.production;
+        ScPlayLevel::levelNameSize = c.size;
+        if (hints.GetIsOpen() != c.hintsOpen) {
+            TapOn("HelpOpenClose");
+            Frames(10); // the popup's pop-in
+        }
+        ASSERT_EQ(hints.GetIsOpen(), c.hintsOpen);
+        EXPECT_EQ(drawnChange(), c.shown);
+    }
+    AppStatusManager::m_ProdVersion = prod;
+    ScPlayLevel::levelNameSize = size;
+}
+
 TEST_F(PlayScene, TheHintButtonOpensThePopupThatOtherPopupsTheBackKeyAndTheWinClose)
 {
     ScPlayLevel& scene = Scene();
@@ -1435,6 +1632,74 @@ TEST_F(BadgeBookScene, WhileOpenTheBoardTakesNoStrokeZoomOrPanAndClosingGivesThe
     script->Drag(Vector2{412, 384}, Vector2{612, 384}, 30);
     loop->Steps(60, 0.02);
     EXPECT_EQ(Scene().levelController->state, LevelController::State::Won) << "strokes reach the board again";
+}
+
+TEST_F(BadgeBookScene, AWinWithTheBookOpenLeavesTheHintButtonAndProofTapsOff)
+{
+    ScPlayLevel& scene = OpenProofLevel();
+    auto& proof = ProofInputOnceFree();
+    auto help = ButtonManager::Instance()->GetButton("HelpOpenClose");
+    ASSERT_NE(help, nullptr);
+    help->active = true;
+    Click(BookButtonPixel());
+    ASSERT_TRUE(Book().IsOpened());
+    Win(0);
+    EXPECT_FALSE(Book().IsOpened());
+    EXPECT_FALSE(help->active) << "no hints after the win";
+    EXPECT_TRUE(proof.blockInput) << "no proof taps after the win";
+    const int taps = proof.boardTaps;
+    Click({100.0f, 650.0f});
+    EXPECT_EQ(proof.boardTaps, taps);
+    EXPECT_TRUE(scene.isLevelComplete);
+}
+
+// The current tool's drawing and the selection ring belong to the board: the
+// open book's page hides them. Each is first seen drawn on the bare board.
+TEST_F(BadgeBookScene, TheToolAndTheSelectionAreDrawnUnderTheOpenBook)
+{
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    Frames(30);
+    Canvas canvas;
+    Fonts fonts(Scene());
+    auto& tools = *Scene().levelController->ruleManager;
+    ASSERT_FALSE(tools.rules.empty());
+    const Platform::Core::Rect toolName{100, 40, 300, 40};
+    Draw(canvas);
+    const auto bare = canvas.Pixels(toolName);
+    tools.StartRule(0);
+    Draw(canvas);
+    ASSERT_GT(Changed(bare, canvas.Pixels(toolName)), 0) << "the current tool names itself on the board";
+    Book().Open(std::string());
+    Frames(5, 0.02);
+    Draw(canvas);
+    const auto overBook = canvas.Pixels(toolName);
+    tools.currentRule = nullptr;
+    Draw(canvas);
+    EXPECT_EQ(Changed(overBook, canvas.Pixels(toolName)), 0) << "nothing of the tool over the book";
+    Book().Close();
+    Frames(2, 0.02);
+
+    // The selection ring, in its cyan, on its circle round the finger.
+    auto& selector = *Scene().levelController->selectorManager;
+    selector.m_IsActive = true;
+    const auto ringPixels = [&] {
+        Draw(canvas);
+        const Vector2 centre = GUIUtility::AdaptRealToScreen(selector.m_Pos);
+        const float radius = selector.m_SelectDistance * GUIUtility::AdaptScreenWidthFactor();
+        int cyan = 0;
+        for (int dx = -4; dx <= 4; ++dx) {
+            const auto p = canvas.At(static_cast<int>(centre.x + radius) + dx, static_cast<int>(centre.y));
+            cyan += p.r < 60 && p.g > 200 && p.b > 200 ? 1 : 0;
+        }
+        return cyan;
+    };
+    script->Then([](Platform::Input::InputInjector& in) { in.MoveMouse({500.0f, 420.0f}); });
+    Frames(3, 0.02);
+    ASSERT_GT(ringPixels(), 0) << "the ring on the board";
+    Book().Open(std::string());
+    Frames(5, 0.02);
+    EXPECT_EQ(ringPixels(), 0) << "no ring over the book";
+    selector.m_IsActive = false;
 }
 
 TEST_F(BadgeBookScene, AnInactiveHintButtonStaysOffAfterTheBook)

@@ -13,6 +13,7 @@
 #include "game/tutorials/TutorialBank.h"
 
 #include "platform/engine/Resources.h"
+#include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,36 @@ TEST_F(ShippedBook, StartUpDecodesTheBookAndItsChaptersOnlyAndEachChapterHasItsP
             EXPECT_NE(Platform::Render::Texture::Load(picture), nullptr) << picture;
         }
     }
+}
+
+TEST_F(ShippedBook, EveryPictureOfTheBadgeAndEvolutionTablesAndTheCircleBackdropLoads)
+{
+    using Mirabon::Zovudedu::Core::Tutorials::TutorialBank;
+    TutorialBank::InitBadgesInfoIfNecessary();
+    TutorialBank::GetEvoInfo("");
+    ASSERT_FALSE(TutorialBank::m_LBadgeInfo.empty());
+    ASSERT_FALSE(TutorialBank::m_LEvoInfo.empty());
+    std::set<std::string> pictures{"Images/disque"};
+    for (const auto& badge : TutorialBank::m_LBadgeInfo) {
+        // Both frames of each side: a recto's and, once paired, a verso's.
+        const bool recto = badge->m_IsRecto;
+        for (const bool side : {true, false}) {
+            badge->m_IsRecto = side;
+            pictures.insert({badge->GetFullPath(), badge->GetFullPathSelected()});
+        }
+        badge->m_IsRecto = recto;
+        pictures.insert({badge->m_CardTexPath, badge->m_BadgeTexPath});
+    }
+    for (const auto& evo : TutorialBank::m_LEvoInfo) {
+        pictures.insert({evo->m_CharTexPath, evo->m_SymboleTexPath, evo->m_ShieldValuePath});
+    }
+    for (const auto& picture : pictures) {
+        EXPECT_NE(Platform::Render::Texture::Load(picture), nullptr) << picture;
+    }
+    const auto backdrop = Platform::Render::Material::Find("Images/Materials/Mat_CircleBG");
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(backdrop->GetTexture("_MainTex"), Platform::Render::Texture::Load("Images/disque"));
+    EXPECT_TRUE(m_Logs.empty()) << m_Logs.front();
 }
 
 TEST_F(ShippedBook, EveryDesignFileItNamesExistsIsKnownAndAgreesWithItsHintRecord)

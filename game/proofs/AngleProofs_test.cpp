@@ -10,6 +10,8 @@
 #include "game/elements/shapes/ElementShapeTriRect.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/audio/AudioPlayer.h"
+#include "game/levels/HelpManager.h"
+#include "game/levels/HelpRecorder.h"
 #include "game/proofs/ProofBoardTestSupport.h"
 #include "game/proofs/definitions/ComboDefinitionAngleIso.h"
 #include "game/proofs/definitions/LengthProof.h"
@@ -285,6 +287,35 @@ TEST_F(AngleProofs, FourRightAnglesMakeRectanglesOfWeakQuadrilateralsAndSquaresO
         EXPECT_EQ(Morphs()[0]->m_ShapeTo->GetClassName(), c.proved);
         ASSERT_EQ(ComboDefinitionBank::thunderAngleActions.size(), 1u);
         EXPECT_EQ(ComboDefinitionBank::thunderAngleActions[0]->m_LAngle.size(), 4u) << "over the target's angles";
+    }
+}
+
+TEST_F(AngleProofs, AFifthRightAngleWhileTheMorphRunsNeitherReportsNorStrikesAgain)
+{
+    const Vector2 p{300, 300}, q{450, 300}, r{450, 450}, s{300, 450};
+    for (const char* source : {"ElementShapeQuadBase", "ElementShapeQuadDiamond"}) {
+        SCOPED_TRACE(source);
+        TearDown();
+        SetUp();
+        level->helpManager->mode = Levels::HelpManager::HelpManagerMode::HpRecord;
+        const auto& rules = level->helpManager->recorder->rules;
+        const auto quad = Quad(source, {p, q, r, s});
+        const std::vector<std::shared_ptr<ElementBase>> angles{
+            Angle<Elements::ElementAngleRight>(p, q, s), Angle<Elements::ElementAngleRight>(q, r, p),
+            Angle<Elements::ElementAngleRight>(r, s, q), Angle<Elements::ElementAngleRight>(s, p, r)};
+        Select(quad);
+        for (const auto& angle : angles) {
+            Tap(angle);
+        }
+        ASSERT_EQ(rules.size(), 1u);
+        ASSERT_EQ(ComboDefinitionBank::thunderAngleActions.size(), 1u);
+        const auto lightning = ComboDefinitionBank::thunderAngleActions[0];
+        Run(0.3);
+        Tap(angles[0]);
+        EXPECT_EQ(rules.size(), 1u) << "the proof is under way: no second report";
+        ASSERT_EQ(ComboDefinitionBank::thunderAngleActions.size(), 1u);
+        EXPECT_EQ(ComboDefinitionBank::thunderAngleActions[0].get(), lightning.get()) << "no second lightning";
+        EXPECT_EQ(Morphs().size(), 1u);
     }
 }
 

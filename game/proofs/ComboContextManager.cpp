@@ -109,8 +109,9 @@ void ComboContextManager::InitNewContext(const ElementList& context)
     actionContext = std::make_shared<Actions::ActionContext>(currentContextElements);
     contextDefine = actionContext->HasSomethingToShow();
     if (!contextDefine) {
+        // The elements stay the context, undefined: nothing is highlighted or
+        // selectable, and the same selection again changes nothing.
         actionContext.reset();
-        currentContextElements.clear();
         return;
     }
     if (auto* timeline = MainTimeline()) {

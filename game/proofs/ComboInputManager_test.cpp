@@ -397,6 +397,38 @@ TEST_F(ProofInput, TwoCrossingCarriersMakeOnlyTheAnglesBetweenThemSelectable)
     EXPECT_FALSE(context.actionContext);
 }
 
+TEST_F(ProofInput, APointAloneIsHeldAsTheContextButLeavesItUndefined)
+{
+    auto& context = *combo->contextManager;
+    const Vector2 a{100, 100}, b{300, 100}, c{200, 300};
+    std::shared_ptr<ElementBase> first;
+    for (Vector2 p : {a, b, c}) {
+        const auto point = Point(p);
+        first = first ? first : point;
+    }
+    Segment(a, b);
+    Segment(b, c);
+    Segment(c, a);
+    graph->AddElt(Length(a, b, 1), 0, {}, true, false);
+    auto shape = ElementBase::Make<Elements::ElementShapeTriBase>(a, b, c, EltState::Constructed);
+    context.InitNewContext({shape});
+    ASSERT_TRUE(context.contextDefine);
+
+    context.InitNewContext({first});
+    EXPECT_FALSE(context.contextDefine) << "a point has nothing to show";
+    ASSERT_EQ(context.currentContextElements.size(), 1u) << "the point is held";
+    EXPECT_EQ(context.currentContextElements[0].get(), first.get());
+    EXPECT_FALSE(context.actionContext);
+    EXPECT_TRUE(context.filteredElements.empty());
+    for (const auto& e : graph->GetFullElements(true)) {
+        EXPECT_NE(e->GetState(), EltState::Contextible) << "the shape's context was cancelled";
+    }
+    context.InitNewContext({shape});
+    EXPECT_TRUE(context.contextDefine) << "the next selection replaces it";
+    ASSERT_EQ(context.currentContextElements.size(), 1u);
+    EXPECT_EQ(context.currentContextElements[0].get(), shape.get());
+}
+
 TEST_F(ProofInput, ACircleContextMakesTheLengthsOnItsRadiiSelectable)
 {
     auto& context = *combo->contextManager;

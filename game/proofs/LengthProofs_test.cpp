@@ -4,6 +4,8 @@
 #include "game/elements/ElementFactory.h"
 #include "game/elements/shapes/ElementShapeTriEquil.h"
 #include "game/elements/shapes/ElementShapeTriIso.h"
+#include "game/levels/HelpManager.h"
+#include "game/levels/HelpRecorder.h"
 #include "game/proofs/ComboGoalManager.h"
 #include "game/proofs/ProofBoardTestSupport.h"
 #include "game/proofs/definitions/ComboDefinitionDiamondFromLength.h"
@@ -50,6 +52,26 @@ bool HasQuadKinds()
 
 class LengthProofs : public ProofBoard {
 protected:
+    // A shape of the kind on its corner points, its sides measured in one group,
+    // selected, and the sides tapped round once; the sides in tap order.
+    std::vector<std::shared_ptr<Elements::ElementLength>> TapRoundTheSidesOf(const char* kind,
+                                                                             const std::vector<Vector2>& corners)
+    {
+        for (const Vector2 v : corners) {
+            Point(v, EltState::Constructed);
+        }
+        const auto shape = Proofs::LengthProof::MakeShape(kind, corners);
+        graph->AddElt(shape, 0, {}, true, false);
+        std::vector<std::shared_ptr<Elements::ElementLength>> sides;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            sides.push_back(Length(corners[i], corners[(i + 1) % corners.size()], 4));
+        }
+        Select(shape);
+        for (const auto& l : sides) {
+            Tap(l);
+        }
+        return sides;
+    }
     // An isosceles triangle with apex C, drawn as a plain triangle.
     const Vector2 A{300, 500}, B{700, 500}, C{500, 200};
 };
@@ -128,23 +150,13 @@ TEST_F(LengthProofs, OnARectangleTheRhombusProofStopsAndTheSquareOneAppliesOnce)
         GTEST_SKIP() << "the quadrilateral kinds are not part of this build";
     }
     const Vector2 p{300, 300}, q{400, 300}, r{400, 400}, s{300, 400};
-    for (const Vector2 v : {p, q, r, s}) {
-        Point(v, EltState::Constructed);
-    }
-    const auto rect = Proofs::LengthProof::MakeShape("ElementShapeQuadRect", {p, q, r, s});
-    graph->AddElt(rect, 0, {}, true, false);
-    const auto pq = Length(p, q, 4), qr = Length(q, r, 4), rs = Length(r, s, 4), sp = Length(s, p, 4);
-    Select(rect);
-    for (const auto& l : {pq, qr, rs, sp}) {
-        Tap(l);
-    }
+    const auto sides = TapRoundTheSidesOf("ElementShapeQuadRect", {p, q, r, s});
     ASSERT_EQ(Morphs().size(), 1u) << "only the square proof";
     EXPECT_EQ(Morphs()[0]->m_ShapeTo->GetClassName(), "ElementShapeQuadSquare");
     const auto target = Morphs()[0]->m_ShapeTo;
-    Tap(pq);
-    Tap(qr);
-    Tap(rs);
-    Tap(sp);
+    for (const auto& l : sides) {
+        Tap(l);
+    }
     EXPECT_EQ(Morphs().size(), 1u) << "the proof is under way";
     EXPECT_EQ(Morphs()[0]->m_ShapeTo, target);
 
@@ -153,22 +165,34 @@ TEST_F(LengthProofs, OnARectangleTheRhombusProofStopsAndTheSquareOneAppliesOnce)
     EXPECT_EQ(ShapeAt({p, q, r, s})->GetClassName(), "ElementShapeQuadSquare");
 }
 
+TEST_F(LengthProofs, AFifthLengthWhileTheSquareMorphRunsNeitherReportsNorStrikesAgain)
+{
+    if (!HasQuadKinds()) {
+        GTEST_SKIP() << "the quadrilateral kinds are not part of this build";
+    }
+    using Levels::HelpManager;
+    level->helpManager->mode = HelpManager::HelpManagerMode::HpRecord;
+    const auto& rules = level->helpManager->recorder->rules;
+    const auto sides = TapRoundTheSidesOf("ElementShapeQuadRect", {{300, 300}, {400, 300}, {400, 400}, {300, 400}});
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules[0]->name, "Square_Length");
+    ASSERT_EQ(Proofs::ComboDefinitionBank::thunderLenghtActions.size(), 1u);
+    const auto lightning = Proofs::ComboDefinitionBank::thunderLenghtActions[0];
+    Run(0.3);
+    // The last four taps still prove the square.
+    Tap(sides[0]);
+    EXPECT_EQ(rules.size(), 1u) << "the proof is under way: no second report";
+    ASSERT_EQ(Proofs::ComboDefinitionBank::thunderLenghtActions.size(), 1u);
+    EXPECT_EQ(Proofs::ComboDefinitionBank::thunderLenghtActions[0].get(), lightning.get()) << "no second lightning";
+    EXPECT_EQ(Morphs().size(), 1u);
+}
+
 TEST_F(LengthProofs, OnARhombusNeitherFourLengthProofApplies)
 {
     if (!HasQuadKinds()) {
         GTEST_SKIP() << "the quadrilateral kinds are not part of this build";
     }
-    const Vector2 p{300, 300}, q{400, 350}, r{300, 400}, s{200, 350};
-    for (const Vector2 v : {p, q, r, s}) {
-        Point(v, EltState::Constructed);
-    }
-    const auto rhombus = Proofs::LengthProof::MakeShape("ElementShapeQuadDiamond", {p, q, r, s});
-    graph->AddElt(rhombus, 0, {}, true, false);
-    const auto pq = Length(p, q, 4), qr = Length(q, r, 4), rs = Length(r, s, 4), sp = Length(s, p, 4);
-    Select(rhombus);
-    for (const auto& l : {pq, qr, rs, sp}) {
-        Tap(l);
-    }
+    TapRoundTheSidesOf("ElementShapeQuadDiamond", {{300, 300}, {400, 350}, {300, 400}, {200, 350}});
     EXPECT_TRUE(Morphs().empty());
 }
 

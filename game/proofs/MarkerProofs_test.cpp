@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace Mirabon::Zovudedu::Core::Testing {
 namespace {
 
@@ -125,7 +127,7 @@ TEST_F(MarkerProofs, TheMarkerHighlightsOfAShapeProofEndWhenTheContextIsCancelle
     }
 }
 
-TEST_F(MarkerProofs, TheParallelogramProofTurnsWeakQuadrilateralsRectanglesAndRhombiIntoParallelograms)
+TEST_F(MarkerProofs, TheParallelogramProofTurnsOnlyWeakerQuadrilateralsIntoParallelograms)
 {
     for (const char* kind : {"ElementShapeQuadBase", "ElementShapeQuadRect", "ElementShapeQuadDiamond",
                              "ElementShapeQuadParallelogram", "ElementShapeQuadTrapeze"}) {
@@ -137,8 +139,12 @@ TEST_F(MarkerProofs, TheParallelogramProofTurnsWeakQuadrilateralsRectanglesAndRh
         for (const auto& m : {redTop, redBottom, blueRight, blueLeft}) {
             Tap(m);
         }
-        if (source == "ElementShapeQuadParallelogram") {
-            EXPECT_TRUE(Running().empty());
+        if (source == "ElementShapeQuadParallelogram" || source == "ElementShapeQuadRect" ||
+            source == "ElementShapeQuadDiamond") {
+            EXPECT_TRUE(Running().empty()) << "a parallelogram already";
+            Run(2.5);
+            ASSERT_TRUE(ShapeAt(corners));
+            EXPECT_EQ(ShapeAt(corners)->GetClassName(), source) << "nothing proved is lost";
             continue;
         }
         if (source == "ElementShapeQuadTrapeze") {
@@ -149,9 +155,43 @@ TEST_F(MarkerProofs, TheParallelogramProofTurnsWeakQuadrilateralsRectanglesAndRh
         }
         ASSERT_EQ(Running().size(), 1u);
         EXPECT_EQ(Running()[0]->m_ShapeTo->GetClassName(), "ElementShapeQuadParallelogram");
-        if (source != "ElementShapeQuadBase") {
-            EXPECT_TRUE(Morphs().empty()) << "this proof's own morph is not registered";
+    }
+}
+
+TEST_F(MarkerProofs, AMorphRunningToAStrongerKindKeepsItsTargetThroughEitherParallelogramProof)
+{
+    struct Case {
+        const char* source;
+        const char* running;
+    };
+    for (const Case c : {Case{"ElementShapeQuadBase", "ElementShapeQuadRect"},
+                         Case{"ElementShapeQuadBase", "ElementShapeQuadDiamond"},
+                         Case{"ElementShapeQuadTrapeze", "ElementShapeQuadRect"},
+                         Case{"ElementShapeQuadTrapeze", "ElementShapeQuadDiamond"}}) {
+        SCOPED_TRACE(std::string(c.source) + " to " + c.running);
+        TearDown();
+        SetUp();
+        const auto shape = Shape(c.source);
+        if (std::string(c.source) == "ElementShapeQuadTrapeze") {
+            std::static_pointer_cast<Elements::ElementShapeQuadTrapeze>(shape)->SetCreatingMacaron(*redTop);
         }
+        Select(shape);
+        // As a length or angle proof leaves it: on the main timeline and registered.
+        const auto target = Proofs::LengthProof::MakeShape(c.running, corners);
+        const auto morph = std::make_shared<ActionMorphingShape>(shape, target);
+        level->actionManager->Add(morph);
+        Morphs().push_back(morph);
+        Run(0.1);
+        ASSERT_TRUE(morph->m_Morphing);
+        Select(shape);
+        for (const auto& m : {redTop, redBottom, blueRight, blueLeft}) {
+            Tap(m);
+        }
+        EXPECT_EQ(Running().size(), 1u) << "no parallelogram morph of its own";
+        EXPECT_EQ(morph->m_ShapeTo.get(), target.get());
+        Run(2.5);
+        ASSERT_TRUE(ShapeAt(corners));
+        EXPECT_EQ(ShapeAt(corners)->GetClassName(), c.running);
     }
 }
 

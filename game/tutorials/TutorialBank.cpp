@@ -1,5 +1,7 @@
 #include "game/tutorials/TutorialBank.h"
 
+#include "game/tutorials/TutoCbAngle.h"
+
 #include "platform/core/Log.h"
 
 #include <array>
@@ -262,11 +264,22 @@ TutorialBank::BadgeInfoPtr TutorialBank::GetBadgeFromRuleName(const std::string&
     if (ruleName.empty()) {
         return nullptr;
     }
+    // Built here too: otherwise a rule met before any other lookup finds no badge.
+    InitBadgesInfoIfNecessary();
     for (const auto& info : m_LBadgeInfo) {
         if (info->m_Rule1 == ruleName || info->m_Rule2 == ruleName) {
             return info;
         }
     }
+    return nullptr;
+}
+
+std::shared_ptr<TutoControl> TutorialBank::GetTuto(const std::string& name) const
+{
+    if (name == "TutoCbAngle") {
+        return std::make_shared<TutoCbAngle>();
+    }
+    Platform::Core::LogWarning("Tuto (" + name + ") not found");
     return nullptr;
 }
 

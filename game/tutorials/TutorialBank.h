@@ -6,6 +6,7 @@
 
 #include "platform/core/Vector2.h"
 
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,8 +14,14 @@
 
 namespace Mirabon::Zovudedu::Core::Tutorials {
 
+class TutoControl;
+
 class TutorialBank {
 public:
+    // A new tutorial of that class name; none for a name of no tutorial built so
+    // far (with a warning), so that such a level plays without one.
+    std::shared_ptr<TutoControl> GetTuto(const std::string& name) const;
+
     // One badge; shared, owned by the bank, never copied.
     class BadgeInfo {
     public:
@@ -80,7 +87,7 @@ public:
     static BadgeInfoPtr GetUltimateBadgeInfo();
     // The first evolution row of the tutorial, or none.
     static EvoInfoPtr GetEvoInfo(const std::string& tutoName);
-    // The first badge standing for the rule; none before the table is built.
+    // The first badge standing for the rule, or none.
     static BadgeInfoPtr GetBadgeFromRuleName(const std::string& ruleName);
     static void InitBadgesInfoIfNecessary();
 

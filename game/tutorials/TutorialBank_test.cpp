@@ -23,11 +23,13 @@ protected:
     }
 };
 
-TEST_F(TutorialBankTest, RuleLookupNeedsABuiltTable)
+TEST_F(TutorialBankTest, RuleLookupBuildsTheTableWhenItComesFirst)
 {
-    EXPECT_EQ(TutorialBank::GetBadgeFromRuleName("Iso_Length"), nullptr);
-    TutorialBank::InitBadgesInfoIfNecessary();
-    ASSERT_NE(TutorialBank::GetBadgeFromRuleName("Iso_Length"), nullptr);
+    ASSERT_TRUE(TutorialBank::m_LBadgeInfo.empty());
+    const auto badge = TutorialBank::GetBadgeFromRuleName("Iso_Length");
+    ASSERT_NE(badge, nullptr) << "a known rule finds its badge also before any other lookup";
+    EXPECT_EQ(badge->m_Name, "Redoriz.Iso_Length_Name");
+    EXPECT_EQ(TutorialBank::m_LBadgeInfo.size(), 29u);
 }
 
 TEST_F(TutorialBankTest, BadgesOfATutorialInTableOrder)

@@ -2,6 +2,7 @@
 // The library's own table of HTTP status codes; several names share a number.
 
 #include <cstdint>
+#include <string>
 
 namespace Mirabon::Net::Http {
 
@@ -56,6 +57,10 @@ enum class HttpStatusCode : std::int32_t {
     HttpVersionNotSupported = 505,
     InsufficientStorage = 507,
 };
+
+// The member's name, or the decimal number for a value that no member names. Where
+// several names share a number, the first one above, the standard name, is given.
+std::string ToString(HttpStatusCode statusCode);
 
 class HttpStatusCodeExtensions {
 public:

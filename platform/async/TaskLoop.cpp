@@ -212,6 +212,12 @@ Task<> WaitUntil(std::function<bool()> condition, CancellationToken token)
     co_await awaiter;
 }
 
+Task<> PollUntil(std::function<bool()> condition, CancellationToken token)
+{
+    auto awaiter = Wait(LoopTiming::Update, std::move(condition), std::move(token), false);
+    co_await awaiter;
+}
+
 Task<> WaitForEndOfFrame(CancellationToken token)
 {
     auto awaiter = Wait(

@@ -99,6 +99,10 @@ Task<> NextFrame(CancellationToken token = {});
 Task<> DelayFrame(int frames, CancellationToken token = {});
 // Ends when the condition holds: tested at once, then once per frame.
 Task<> WaitUntil(std::function<bool()> condition, CancellationToken token = {});
+// Ends when the condition holds, tested once per update pass from the next one
+// on (never at once), so that a caller that loops on it sees at most one change
+// per frame.
+Task<> PollUntil(std::function<bool()> condition, CancellationToken token = {});
 // Ends at the end of the current frame (of the next one when the end of this
 // frame is being run).
 Task<> WaitForEndOfFrame(CancellationToken token = {});

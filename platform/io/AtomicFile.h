@@ -14,16 +14,16 @@ namespace Platform::Io {
 
 class AtomicFile {
 public:
-    // Who may read and write a file that a write creates; a file that is replaced
-    // keeps its own permissions.
+    // Who may read and write a file that a write creates (the owner only unless
+    // asked); a file that is replaced keeps its own permissions.
     enum class NewFileAccess { Everyone, OwnerOnly };
 
     // Replaces `path` with `bytes`, or throws IoError and leaves the old file
     // whole and no temporary file behind. The folder must exist.
     static void Write(const std::filesystem::path& path, std::string_view bytes,
-                      NewFileAccess access = NewFileAccess::Everyone);
+                      NewFileAccess access = NewFileAccess::OwnerOnly);
     static void Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                      NewFileAccess access = NewFileAccess::Everyone);
+                      NewFileAccess access = NewFileAccess::OwnerOnly);
 
     // Test hook: every write after this many bytes of one file fails as a disk
     // error would; std::nullopt turns it off.

@@ -1,5 +1,6 @@
 #include "platform/io/DataFolder.h"
 
+#include "platform/io/Files.h"
 #include "platform/io/IoError.h"
 
 #include <SDL.h>
@@ -56,11 +57,11 @@ std::filesystem::path DataFolder::Path()
         return *Resolved();
     }
     const std::filesystem::path path = WithoutTrailingSlash(Override() ? *Override() : DefaultFolder());
-    std::error_code ec;
-    std::filesystem::create_directories(path, ec);
-    if (ec || !std::filesystem::is_directory(path)) {
-        throw IoError("Could not create the data folder " + path.string() + ": " +
-                      (ec ? ec.message() : std::string("not a folder")));
+    try {
+        // The folder holds the child's progress and logs: created the owner's only.
+        Files::CreateFolder(path);
+    } catch (const IoError& e) {
+        throw IoError("Could not create the data folder " + path.string() + ": " + e.what());
     }
     Resolved() = path;
     return path;

@@ -3,7 +3,13 @@
 #include "platform/io/AtomicFile.h"
 #include "platform/io/IoError.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -70,6 +76,49 @@ std::optional<std::vector<std::uint8_t>> Files::ReadBytes(const fs::path& path)
     return ReadWhole<std::vector<std::uint8_t>>(path);
 }
 
+std::optional<std::vector<std::uint8_t>> Files::ReadBytesInside(const fs::path& file, const fs::path& folder)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT) {
+            return std::nullopt;
+        }
+        throw IoError("Refused " + file.string() + ": " + (error == ELOOP ? "it is a link" : std::strerror(error)));
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info{};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        throw IoError("Refused " + file.string() + ": not a regular file");
+    }
+    std::error_code ec;
+    const fs::path real = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), ec);
+    const fs::path base = fs::weakly_canonical(folder, ec);
+    const std::string inside = base.string() + "/";
+    if (real.empty() || ec || real.string().rfind(inside, 0) != 0) {
+        throw IoError("Refused " + file.string() + ": it is not inside " + folder.string());
+    }
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    std::uint8_t buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            throw IoError("Could not read " + file.string() + ": " + std::strerror(errno));
+        }
+        if (n == 0) {
+            return bytes;
+        }
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+}
+
 void Files::WriteText(const fs::path& path, std::string_view text)
 {
     AtomicFile::Write(path, text);
@@ -97,13 +146,44 @@ std::optional<std::vector<FolderEntry>> Files::List(const fs::path& folder)
     return entries;
 }
 
+void Files::AppendText(const fs::path& path, std::string_view text)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        throw IoError("Could not append to " + path.string() + ": " + std::strerror(errno));
+    }
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            const int error = errno;
+            ::close(fd);
+            throw IoError("Could not append to " + path.string() + ": " + std::strerror(error));
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        throw IoError("Could not append to " + path.string() + ": " + std::strerror(errno));
+    }
+}
+
 void Files::CreateFolder(const fs::path& folder)
 {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) {
-        throw IoError("Could not create the folder " + folder.string() + ": " + ec.message());
+    // Level by level, so that each folder made here is made 0700 at once.
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        if (part.empty()) {
+            continue;
+        }
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
+            throw IoError("Could not create the folder " + folder.string() + ": " + std::strerror(errno));
+        }
     }
+    std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         throw IoError("Could not create the folder " + folder.string() + ": a file is in the way");
     }

@@ -61,5 +61,48 @@ TEST_F(FilesTest, ListsCreatesAndDeletes)
     EXPECT_EQ(Files::List(Folder())->size(), 1u);
 }
 
+TEST_F(FilesTest, WhatIsCreatedIsTheOwnersOnlyAndAReplacedFileKeepsItsMode)
+{
+    const auto mode = [](const fs::path& path) { return fs::status(path).permissions(); };
+    const fs::perms file = fs::perms::owner_read | fs::perms::owner_write;
+    Files::CreateFolder(Folder() / "a" / "b");
+    EXPECT_EQ(mode(Folder() / "a"), fs::perms::owner_all);
+    EXPECT_EQ(mode(Folder() / "a" / "b"), fs::perms::owner_all);
+    Files::WriteText(Folder() / "a" / "store.json", "{}");
+    EXPECT_EQ(mode(Folder() / "a" / "store.json"), file);
+    Files::AppendText(Folder() / "a" / "b" / "log.txt", "one\n");
+    Files::AppendText(Folder() / "a" / "b" / "log.txt", "two\n");
+    EXPECT_EQ(mode(Folder() / "a" / "b" / "log.txt"), file);
+    EXPECT_EQ(Files::ReadText(Folder() / "a" / "b" / "log.txt"), "one\ntwo\n");
+
+    fs::permissions(Folder() / "a" / "store.json", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    Files::WriteText(Folder() / "a" / "store.json", "{1}");
+    EXPECT_EQ(mode(Folder() / "a" / "store.json"), file | fs::perms::group_read) << "the owner's own choice stays";
+    EXPECT_THROW(Files::CreateFolder(Folder() / "a" / "store.json" / "c"), IoError);
+    EXPECT_THROW(Files::AppendText(Folder() / "a", "x"), IoError);
+}
+
+TEST_F(FilesTest, ReadingInsideAFolderRefusesLinksAndPlacesOutsideAndGivesNothingForAGoneFile)
+{
+    const fs::path inside = Folder() / "data";
+    const fs::path outside = Folder() / "outside";
+    Files::CreateFolder(inside / "sub");
+    Files::CreateFolder(outside);
+    Files::WriteText(inside / "sub" / "a.json", "a");
+    Files::WriteText(outside / "a.json", "secret");
+    EXPECT_EQ(Files::ReadBytesInside(inside / "sub" / "a.json", inside), (std::vector<std::uint8_t>{'a'}));
+    EXPECT_EQ(Files::ReadBytesInside(inside / "gone.json", inside), std::nullopt);
+
+    fs::create_symlink(outside / "a.json", inside / "link.json");
+    EXPECT_THROW(Files::ReadBytesInside(inside / "link.json", inside), IoError) << "a link at the last step";
+    fs::create_directory_symlink(outside, inside / "linked");
+    EXPECT_THROW(Files::ReadBytesInside(inside / "linked" / "a.json", inside), IoError) << "a link on the way";
+    EXPECT_THROW(Files::ReadBytesInside(outside / "a.json", inside), IoError);
+    EXPECT_THROW(Files::ReadBytesInside(inside / "sub", inside), IoError) << "a folder is no file";
+    Files::CreateFolder(Folder() / "data-twin");
+    Files::WriteText(Folder() / "data-twin" / "x", "x");
+    EXPECT_THROW(Files::ReadBytesInside(Folder() / "data-twin" / "x", inside), IoError) << "a name that only starts alike";
+}
+
 } // namespace
 } // namespace Platform::Io

@@ -22,13 +22,26 @@ TEST_F(ZipWriterTest, EntriesAreDeflatedUnderTheirNamesAndAnEmptyArchiveIsStillA
     {
         ZipWriter zip(path);
         zip.AddFile("sub/a.txt", Folder() / "a.txt");
+        zip.AddBytes("b.bin", {'b', 0, 'b'});
+        zip.AddBytes("empty", {});
         zip.Close();
     }
     const auto entries = Platform::Testing::ZipContents(*Files::ReadBytes(path));
-    ASSERT_EQ(entries.size(), 1u);
+    ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].name, "sub/a.txt");
     EXPECT_EQ(entries[0].content, std::string(1000, 'a'));
     EXPECT_TRUE(entries[0].deflated);
+    EXPECT_EQ(entries[1].content, std::string("b\0b", 3));
+    EXPECT_EQ(entries[2].name, "empty");
+    EXPECT_EQ(entries[2].content, "");
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    {
+        // Bytes added to an archive never written are freed with it.
+        ZipWriter discarded(Folder() / "discarded.zip");
+        discarded.AddBytes("x", {'x'});
+    }
 
     {
         ZipWriter empty(path);

@@ -19,6 +19,9 @@ struct Transfer {
     std::shared_ptr<HttpRequest> request;
     char errorText[CURL_ERROR_SIZE] = {};
     bool done = false;
+    std::size_t received = 0;
+    std::size_t limit = 0;
+    bool tooLarge = false;
 
     ~Transfer()
     {
@@ -116,10 +119,40 @@ private:
 
     static size_t Write(char* data, size_t size, size_t count, void* user)
     {
-        auto* request = static_cast<HttpRequest*>(user);
+        auto* transfer = static_cast<Transfer*>(user);
+        HttpRequest* request = transfer->request.get();
+        transfer->received += size * count;
+        if (transfer->received > transfer->limit) {
+            transfer->tooLarge = true;
+            // Fewer bytes than offered: the transfer ends with a write error.
+            return 0;
+        }
         if (request->bufferResponse) {
             request->downloadedBytes.insert(request->downloadedBytes.end(), data, data + size * count);
         }
+        return size * count;
+    }
+
+    // One header line at a time; a status line starts a new response (after a 1xx).
+    static size_t Header(char* data, size_t size, size_t count, void* user)
+    {
+        auto* request = static_cast<HttpRequest*>(user);
+        std::string line(data, size * count);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+            line.pop_back();
+        }
+        if (line.rfind("HTTP/", 0) == 0) {
+            request->responseHeaders.clear();
+            return size * count;
+        }
+        const auto colon = line.find(':');
+        if (colon == std::string::npos || colon == 0) {
+            return size * count;
+        }
+        const auto first = line.find_first_not_of(" \t", colon + 1);
+        const auto last = line.find_last_not_of(" \t");
+        std::string value = first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
+        request->responseHeaders.emplace_back(line.substr(0, colon), std::move(value));
         return size * count;
     }
 
@@ -148,9 +181,11 @@ private:
             curl_easy_setopt(easy, CURLOPT_CAINFO, trusted.c_str());
             curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
         }
-        if (request.timeout > 0) {
-            curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request.timeout));
-        }
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT,
+                         static_cast<long>(request.timeout > 0 ? request.timeout : HttpRequest::DefaultTimeoutSeconds));
+        transfer.limit = request.maxResponseBytes > 0 ? request.maxResponseBytes : HttpRequest::DefaultMaxResponseBytes;
+        // A declared length past the limit is refused before any byte of the body.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.limit));
         if (request.connectTimeout > 0) {
             curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeout));
         }
@@ -159,7 +194,9 @@ private:
             curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stallTimeout));
         }
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Multi::Write);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Multi::Header);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &request);
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Multi::Progress);
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &request);
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
@@ -217,7 +254,16 @@ private:
             curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
             request.responseCode = status;
         }
-        request.error = transfer.errorText[0] != '\0' ? std::string(transfer.errorText) : curl_easy_strerror(code);
+        // A time limit reached reads the same whichever phase it stopped, so that
+        // callers can tell it from other failures by the text alone.
+        if (code == CURLE_OPERATION_TIMEDOUT) {
+            request.error = "Request timeout";
+        } else if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            request.error = "The response body is larger than " + std::to_string(transfer.limit) + " bytes";
+        } else {
+            request.error =
+                transfer.errorText[0] != '\0' ? std::string(transfer.errorText) : curl_easy_strerror(code);
+        }
         switch (code) {
         case CURLE_WRITE_ERROR:
         case CURLE_BAD_CONTENT_ENCODING:

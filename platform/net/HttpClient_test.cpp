@@ -105,6 +105,112 @@ TEST_F(HttpClientTest, CancellingAbortsTheTransfer)
     EXPECT_EQ(HttpClient::ActiveCount(), 0u);
 }
 
+TEST_F(HttpClientTest, ABodyPastTheLimitEndsTheTransferAsADataError)
+{
+    struct Case {
+        const char* what;
+        int drip;
+        bool buffered;
+    };
+    const Case cases[] = {
+        {"a declared length, buffered", 0, true},
+        {"a declared length, not buffered", 0, false},
+        {"no length, trickled", 5, true},
+    };
+    server.SetResponse(200, std::string(10'000, 'x'), "text/plain");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.SetDrip(c.drip);
+        auto request = std::make_shared<HttpRequest>("GET", server.Url("/big"));
+        request->bufferResponse = c.buffered;
+        request->maxResponseBytes = 8;
+        Run(request);
+        EXPECT_EQ(request->result, HttpResult::DataProcessingError);
+        EXPECT_EQ(request->error, "The response body is larger than 8 bytes");
+        EXPECT_LE(request->downloadedBytes.size(), 8u);
+    }
+    server.SetDrip(0);
+    auto fits = std::make_shared<HttpRequest>("GET", server.Url("/big"));
+    fits->bufferResponse = true;
+    fits->maxResponseBytes = 10'000;
+    EXPECT_EQ(Run(fits)->result, HttpResult::Success) << "a body of exactly the limit is taken";
+    EXPECT_EQ(fits->downloadedBytes.size(), 10'000u);
+    EXPECT_EQ(HttpRequest("GET", "https://127.0.0.1/").maxResponseBytes, HttpRequest::DefaultMaxResponseBytes);
+}
+
+TEST_F(HttpClientTest, APeerThatTricklesForEverMeetsTheOverallTimeLimit)
+{
+    // A byte every 100 ms never trips the stall limit; only the overall limit ends it.
+    server.SetResponse(200, "{}");
+    server.SetDrip(100);
+    auto request = std::make_shared<HttpRequest>("GET", server.Url("/drip"));
+    request->stallTimeout = 1;
+    request->timeout = 2;
+    request->bufferResponse = true;
+    auto task = HttpClient::Send(request);
+    ASSERT_TRUE(StepUntil(loop, [&] { return task.IsCompleted(); }, 10.0)) << "the transfer never ended";
+    EXPECT_EQ(request->result, HttpResult::ConnectionError);
+    EXPECT_GT(request->downloadedBytes.size(), 5u) << "bytes kept moving";
+}
+
+TEST_F(HttpClientTest, ResponseHeadersAreLookedUpWithoutRegardToCase)
+{
+    server.SetResponse(200, "{}", "application/json");
+    auto request = Run(std::make_shared<HttpRequest>("GET", server.Url("/x")));
+    EXPECT_EQ(request->GetResponseHeader("content-type"), "application/json");
+    EXPECT_EQ(request->GetResponseHeader("CONTENT-LENGTH"), "2");
+    EXPECT_EQ(request->GetResponseHeader("x-absent"), "");
+    for (const auto& [name, value] : request->responseHeaders) {
+        EXPECT_EQ(name.find_first_of("\r\n"), std::string::npos);
+        EXPECT_EQ(value.find_first_of("\r\n"), std::string::npos) << name;
+    }
+}
+
+TEST_F(HttpClientTest, AFailedRequestBecomesARecordWithABoundedMessage)
+{
+    // The answer is long; the address carries a signature and the request a token.
+    const std::string body = "missing " + std::string(3000, 'x');
+    server.SetResponse(404, body, "text/plain");
+    auto request = std::make_shared<HttpRequest>("GET", server.Url("/blob?sig=SECRET-SIG"));
+    request->bufferResponse = true;
+    request->SetRequestHeader("Authorization", "Bearer SECRET-TOKEN");
+    Run(request);
+    const Platform::Net::WebRequestException record(*request);
+    EXPECT_EQ(record.result, HttpResult::ProtocolError);
+    EXPECT_EQ(record.responseCode, 404);
+    EXPECT_EQ(record.text, body);
+    EXPECT_EQ(record.GetResponseHeader("Content-Type"), "text/plain");
+    const std::string message = record.what();
+    EXPECT_EQ(message.rfind(request->error + "\nmissing xxx", 0), 0u) << message;
+    EXPECT_LE(message.size(), request->error.size() + 1 + Platform::Net::WebRequestException::kMessageTextLimit + 3);
+    EXPECT_EQ(message.find("SECRET"), std::string::npos);
+
+    // Without a buffered body the message is the error text alone.
+    auto unbuffered = Run(std::make_shared<HttpRequest>("GET", server.Url("/blob")));
+    EXPECT_EQ(std::string(Platform::Net::WebRequestException(*unbuffered).what()), unbuffered->error);
+}
+
+TEST_F(HttpClientTest, ABodyPastTheBoundIsADataProcessingErrorOfTheAnswer)
+{
+    server.SetResponse(200, "0123456789");
+    auto request = std::make_shared<HttpRequest>("GET", server.Url("/x"));
+    request->bufferResponse = true;
+    request->maxResponseBytes = 4;
+    Run(request);
+    EXPECT_EQ(request->result, HttpResult::DataProcessingError);
+    EXPECT_EQ(request->responseCode, 200);
+}
+
+TEST_F(HttpClientTest, AReachedTimeLimitReadsRequestTimeout)
+{
+    server.SetResponseDelay(3000);
+    auto request = std::make_shared<HttpRequest>("GET", server.Url("/slow"));
+    request->timeout = 1;
+    Run(request);
+    EXPECT_EQ(request->result, HttpResult::ConnectionError);
+    EXPECT_EQ(request->error, "Request timeout");
+}
+
 TEST(HttpRequest, HeaderValuesCannotCarryLineBreaks)
 {
     HttpRequest request("GET", "https://127.0.0.1/");

@@ -14,6 +14,38 @@ bool SameName(const std::string& a, const std::string& b)
            });
 }
 
+std::string FindHeader(const std::vector<std::pair<std::string, std::string>>& headers, const std::string& name)
+{
+    for (const auto& header : headers) {
+        if (SameName(header.first, name)) {
+            return header.second;
+        }
+    }
+    return {};
+}
+
+// Cut at a code point's start, so that the message stays valid UTF-8.
+std::string Bounded(const std::string& text, std::size_t limit)
+{
+    if (text.size() <= limit) {
+        return text;
+    }
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return text.substr(0, end) + "...";
+}
+
+std::string MessageOf(const HttpRequest& request)
+{
+    std::string message = request.error;
+    if (request.bufferResponse && !request.downloadedBytes.empty()) {
+        message += "\n" + Bounded(request.DownloadedText(), WebRequestException::kMessageTextLimit);
+    }
+    return message;
+}
+
 } // namespace
 
 void HttpRequest::SetRequestHeader(const std::string& name, const std::string& value)
@@ -33,14 +65,23 @@ void HttpRequest::SetRequestHeader(const std::string& name, const std::string& v
     m_Headers.emplace_back(name, value);
 }
 
-std::string HttpRequest::GetRequestHeader(const std::string& name) const
+std::string HttpRequest::GetRequestHeader(const std::string& name) const { return FindHeader(m_Headers, name); }
+
+std::string HttpRequest::GetResponseHeader(const std::string& name) const
 {
-    for (const auto& header : m_Headers) {
-        if (SameName(header.first, name)) {
-            return header.second;
-        }
-    }
-    return {};
+    return FindHeader(responseHeaders, name);
+}
+
+WebRequestException::WebRequestException(const HttpRequest& request)
+    : std::runtime_error(MessageOf(request)), result(request.result), error(request.error),
+      text(request.bufferResponse ? request.DownloadedText() : std::string()), responseCode(request.responseCode),
+      responseHeaders(request.responseHeaders)
+{
+}
+
+std::string WebRequestException::GetResponseHeader(const std::string& name) const
+{
+    return FindHeader(responseHeaders, name);
 }
 
 } // namespace Platform::Net

@@ -117,6 +117,7 @@ struct HttpsTestServer::Impl {
     std::string body = "{}";
     std::string contentType = "application/json";
     std::atomic<int> delay{0};
+    std::atomic<int> drip{0};
     std::vector<Received> requests;
 
     void Record(Received received)
@@ -143,6 +144,20 @@ struct HttpsTestServer::Impl {
         }
         std::lock_guard<std::mutex> lock(mutex);
         response.status = status;
+        if (const int every = drip.load(); every > 0) {
+            const std::string text = body.empty() ? std::string(" ") : body;
+            httplib::Server* owner = server.get();
+            response.set_chunked_content_provider(
+                contentType, [text, every, owner, next = std::size_t{0}](size_t, httplib::DataSink& sink) mutable {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(every));
+                    if (!owner->is_running() || !sink.is_writable()) {
+                        return false;
+                    }
+                    const char byte = text[next++ % text.size()];
+                    return sink.write(&byte, 1);
+                });
+            return;
+        }
         response.set_content(body, contentType.c_str());
     }
 };
@@ -236,6 +251,8 @@ void HttpsTestServer::SetResponse(int status, std::string body, std::string cont
 }
 
 void HttpsTestServer::SetResponseDelay(int milliseconds) { m_Impl->delay = milliseconds; }
+
+void HttpsTestServer::SetDrip(int millisecondsPerByte) { m_Impl->drip = millisecondsPerByte; }
 
 std::vector<HttpsTestServer::Received> HttpsTestServer::Requests() const
 {

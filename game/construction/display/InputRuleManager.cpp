@@ -399,15 +399,24 @@ void InputRuleManager::DragStart(const MouseController& evtSource)
 void InputRuleManager::DragMove(const MouseController& evtSource)
 {
     const Vector2 finger = evtSource.m_CurrentEvt.m_RealPos;
+    const Vector2 previous = positions.empty() ? finger : positions.back();
     positions.push_back(finger);
     // The pen records the whole stroke for the traced-shape morph.
     Input::TouchPenManager::Instance().DragUpdate();
-    if (auto p = SearchPoint(finger, SnapDistance())) {
+    const auto meet = [this](const PointPtr& p) {
         if (!anchor1) {
             SetAnchor1(p);
         } else if (p != anchor1 && !TryDrawingCircle()) {
             SetAnchor2(p);
         }
+    };
+    // A quick finger moves farther between two frames than a snap disc is wide:
+    // the points its path passed over count, in the order it met them.
+    for (const auto& p : PointsAlongPath(previous, finger)) {
+        meet(p);
+    }
+    if (auto p = SearchPoint(finger, SnapDistance())) {
+        meet(p);
     }
     ComputeFeedBack();
     if (skinLineWisplet) {
@@ -513,6 +522,41 @@ void InputRuleManager::RemoveElement(const ElementPtr& element)
     }
     Rules::RlEraser eraser;
     eraser.ExecuteRule(*levelController->elementGraphManager, {element});
+}
+
+std::vector<InputRuleManager::PointPtr> InputRuleManager::PointsAlongPath(Vector2 from, Vector2 to) const
+{
+    std::vector<PointPtr> out;
+    const auto* graph = levelController != nullptr ? levelController->GetGraphMgr() : nullptr;
+    const float length = (to - from).magnitude();
+    if (graph == nullptr || length <= 1e-5f) {
+        return out;
+    }
+    const Vector2 u = (to - from) / length;
+    const float d = SnapDistance();
+    // Where the path enters each point's snap disc, before its end.
+    std::vector<std::pair<float, PointPtr>> met;
+    for (const auto& p : graph->GetLPoint()) {
+        if (p->IsMinimized() || p->IsTarget()) {
+            continue;
+        }
+        const Vector2 w = p->m_Pos - from;
+        const float along = w.x * u.x + w.y * u.y;
+        const float perp2 = w.x * w.x + w.y * w.y - along * along;
+        if (perp2 >= d * d) {
+            continue;
+        }
+        const float half = std::sqrt(d * d - perp2);
+        const float enter = std::max(0.0f, along - half);
+        if (along + half > 0.0f && enter < length) {
+            met.emplace_back(enter, p);
+        }
+    }
+    std::stable_sort(met.begin(), met.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [at, p] : met) {
+        out.push_back(std::move(p));
+    }
+    return out;
 }
 
 InputRuleManager::PointPtr InputRuleManager::WalkToAnchor1(Vector2 finger) const
@@ -639,6 +683,17 @@ bool InputRuleManager::ComputeDragLine(const PointPtr& temp)
     return true;
 }
 
+float InputRuleManager::MinCircleTurn(float radius) const
+{
+    // On a short radius 12 degrees leave the finger on the point it rests on: the
+    // turn must also carry it out of that point's snap distance.
+    const float d = SnapDistance();
+    if (radius <= d / 2.0f) {
+        return 180.0f;
+    }
+    return std::max(12.0f, 2.0f * std::asin(d / (2.0f * radius)) * 180.0f / kPi);
+}
+
 bool InputRuleManager::TryDrawingCircle() const
 {
     if (!circleTemp || Time::time() - circleTimer <= CircleDelay) {
@@ -657,13 +712,23 @@ bool InputRuleManager::DragMoveTryCircle()
     feedColor = Green;
     const Vector2 finger = Finger();
     const Vector2 centre = circleTemp->m_Center;
-    const Vector2 first = circleTemp->m_FirstPntOnCircle - centre;
-    const float a = AngleDeg(first, finger - centre);
-    if (a <= 12.0f) {
+    // The angle turned along the whole stroke, not the gap between the first and
+    // the last directions: a full loop ends where it began and is still a circle.
+    if (m_TurnCircle.lock() != circleTemp) {
+        m_TurnCircle = circleTemp;
+        m_TurnDirection = circleTemp->m_FirstPntOnCircle - centre;
+        m_Turned = 0.0f;
+    }
+    const Vector2 direction = finger - centre;
+    if (direction.sqrMagnitude() > 1e-10f) {
+        m_Turned += SignedAngleDeg(m_TurnDirection, direction);
+        m_TurnDirection = direction;
+    }
+    if (std::fabs(m_Turned) <= MinCircleTurn(circleTemp->m_Radius)) {
         forwardCircleDetected = false;
     } else {
         if (!forwardCircleDetected) {
-            forward = SignedAngleDeg(first, finger - centre) > 0.0f;
+            forward = m_Turned > 0.0f;
             forwardCircleDetected = true;
         }
         elementType = ElementType::Circle;
@@ -678,7 +743,10 @@ bool InputRuleManager::DragMoveTryCircle()
 
 void InputRuleManager::SegOnDragEnd()
 {
-    if ((elementType != ElementType::None && elementType != ElementType::Segment) || !anchor1 || anchor2) {
+    // A line released short of its second point gets the segment's rescue too,
+    // and stays a line.
+    const bool line = elementType == ElementType::Line;
+    if ((elementType != ElementType::None && elementType != ElementType::Segment && !line) || !anchor1 || anchor2) {
         return;
     }
     const auto* snap = levelController != nullptr ? levelController->GetSnapMgr() : nullptr;
@@ -706,7 +774,7 @@ void InputRuleManager::SegOnDragEnd()
     }
     if (choice) {
         SetAnchor2(choice);
-        elementType = ElementType::Segment;
+        elementType = line ? ElementType::Line : ElementType::Segment;
     }
 }
 

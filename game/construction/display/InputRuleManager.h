@@ -109,6 +109,11 @@ public:
     // The first point met walking from the finger back toward anchor 1 in unit
     // steps; anchor 1 when the walk reaches it without meeting one.
     PointPtr WalkToAnchor1(Vector2 finger) const;
+    // The points whose snap disc a finger's path between two frames enters, in
+    // the order it enters them (targets and minimised points left out).
+    std::vector<PointPtr> PointsAlongPath(Vector2 from, Vector2 to) const;
+    // The least turn, in degrees, that makes a circle of that radius.
+    float MinCircleTurn(float radius) const;
     // The board-unit snap distance at the current zoom.
     float SnapDistance() const;
     static float SnapDistance(float zoom);
@@ -158,6 +163,10 @@ private:
     static std::shared_ptr<Platform::Render::Camera> TrailCamera(const std::string& objectName,
                                                                  const std::string& templatePath);
 
+    // The turn of the finger around the candidate circle it was counted for.
+    std::weak_ptr<Elements::ElementCircle> m_TurnCircle;
+    Vector2 m_TurnDirection{0.0f, 0.0f};
+    float m_Turned = 0.0f;
     Platform::Core::EventToken m_SwipeToken = 0;
     bool m_SwipeSubscribed = false;
     bool m_SettingMode = false;

@@ -1,6 +1,7 @@
 #include "game/construction/display/InputRuleManager.h"
 
 #include "game/construction/tools/BoardTestSupport.h"
+#include "game/construction/tools/HandStrokes.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineHalf.h"
@@ -10,6 +11,7 @@
 #include "game/foundation/buttons/ButtonValue.h"
 #include "game/proofs/effects/ActionPointZoom.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <typeinfo>
@@ -57,7 +59,7 @@ protected:
     // One frame of the interpreter's event, read by the recogniser.
     void Frame(Vector2 at, Type type, Vector2 start = {-1, -1})
     {
-        now += 0.02;
+        now += frameTime;
         Platform::Core::Time::SetForTesting(now, now);
         const bool drag = type == Type::DragStart || type == Type::DragMove || type == Type::DragEnd;
         Finger(at, type, true, start.x >= 0 ? start : (drag ? strokeStart : at));
@@ -75,6 +77,13 @@ protected:
         if (end) {
             Frame(path.back(), Type::DragEnd);
         }
+    }
+    // A hand's stroke, one sample a frame at 30 frames a second.
+    void Stroke(const HandStroke& hand)
+    {
+        frameTime = HandStroke::kFrame;
+        Stroke(hand.Samples());
+        frameTime = 0.02;
     }
     // Moves in steps of at most 20 units.
     static std::vector<Vector2> Line(Vector2 from, Vector2 to)
@@ -129,6 +138,7 @@ protected:
     std::shared_ptr<ElementPoint> a;
     std::shared_ptr<ElementPoint> b;
     double now = 1.0;
+    double frameTime = 0.02;
     Vector2 strokeStart{0, 0};
 };
 
@@ -417,6 +427,125 @@ TEST_F(StrokeRecogniser, ResamplingKeepsNeighboursFifteenToThirtyApart)
         EXPECT_GE(gap, 15.0f) << i;
         EXPECT_LE(gap, 30.0f) << i;
     }
+}
+
+// --- strokes as a hand draws them ---------------------------------------------
+
+TEST_F(StrokeRecogniser, AWholeLoopRoundTheCentreIsACircle)
+{
+    Tools({"Point", "Segment", "Circle"});
+    struct Case {
+        float degrees;
+        float wobble;
+        bool circle;
+    };
+    // Loops that end near where they began count by the angle turned on the
+    // way; a turn out and back within 12 degrees stays the radius.
+    for (const Case c : {Case{360, 0, true}, Case{350, 6, true}, Case{370, 8, true}, Case{-360, 6, true},
+                         Case{40, 4, true}, Case{8, 0, false}}) {
+        HandStroke hand(A + Vector2{4, -3}, c.wobble, 7);
+        hand.LineTo(B + Vector2{-3, 5}, 0.5f).Rest(2).ArcAround(A, c.degrees, 0.9f);
+        Stroke(hand);
+        const auto circles = All<Elements::ElementCircle>();
+        ASSERT_EQ(circles.size(), c.circle ? 1u : 0u) << c.degrees;
+        if (c.circle) {
+            EXPECT_EQ(circles[0]->m_Center, A);
+            EXPECT_NEAR(circles[0]->m_Radius, 200.0f, 1e-3f);
+            EXPECT_EQ(InputRuleManager::forward, c.degrees > 0) << c.degrees;
+        }
+        ClearLines();
+    }
+
+    // Out 30 degrees and back again, with the finger still on the circle.
+    HandStroke back(A, 3, 5);
+    back.LineTo(B, 0.5f).Rest(2).ArcAround(A, 30, 0.3f).ArcAround(A, -30, 0.3f);
+    Stroke(back);
+    EXPECT_TRUE(All<Elements::ElementCircle>().empty());
+    EXPECT_TRUE(HasLineAB<Elements::ElementLineSegment>()) << "the radius";
+}
+
+TEST_F(StrokeRecogniser, AQuickStrokeMeetsThePointsItsFingerPassedBetweenFrames)
+{
+    Tools({"Point", "Segment", "Line"});
+    // Begun before A, so a line, and over A at up to 90 units a frame: some of
+    // these strokes have no frame within the snap distance of A.
+    int skipped = 0;
+    for (const float runUp : {60.0f, 75.0f, 90.0f, 105.0f}) {
+        for (const float seconds : {0.3f, 0.25f, 0.2f}) {
+            HandStroke hand(A - Vector2{runUp, 2}, 3, 11);
+            hand.LineTo(B + Vector2{2, 4}, seconds);
+            const auto& frames = hand.Samples();
+            skipped += std::none_of(frames.begin(), frames.end(),
+                                    [](Vector2 p) { return Vector2::Distance(p, A) < 30.0f; })
+                           ? 1
+                           : 0;
+            Stroke(hand);
+            EXPECT_TRUE(HasLineAB<Elements::ElementLine>()) << runUp << " " << seconds;
+            ClearLines();
+        }
+    }
+    EXPECT_GE(skipped, 1) << "a stroke whose frames all miss A";
+    // A finger that passes more than the snap distance beside A meets nothing.
+    Stroke(HandStroke(A - Vector2{90, 40}).LineTo(A + Vector2{90, 40}, 0.2f));
+    EXPECT_EQ(graph->GetFullElements(false).size(), 2u);
+
+    const auto along = input->PointsAlongPath(A - Vector2{100, 0}, B + Vector2{100, 0});
+    ASSERT_EQ(along.size(), 2u);
+    EXPECT_EQ(along[0], a) << "in the order the path meets them";
+    EXPECT_EQ(along[1], b);
+    a->SetMinimized(true);
+    EXPECT_EQ(input->PointsAlongPath(A - Vector2{100, 0}, B + Vector2{100, 0}).size(), 1u) << "minimised left out";
+}
+
+TEST_F(StrokeRecogniser, ALineReleasedShortOfItsSecondPointHasTheSegmentsRescue)
+{
+    Tools({"Point", "Segment", "Line"});
+    struct Case {
+        float shortBy;
+        float sideways;
+        bool built;
+    };
+    // Past half of AB and within 7 degrees of B, as a segment would be.
+    for (const Case c : {Case{40, 0, true}, Case{90, 6, true}, Case{120, 0, false}, Case{40, 25, false}}) {
+        HandStroke hand(A - Vector2{90, 0}, 2, 3);
+        hand.LineTo(B - Vector2{c.shortBy, -c.sideways}, 0.6f);
+        Stroke(hand);
+        EXPECT_EQ(HasLineAB<Elements::ElementLine>(), c.built) << c.shortBy << " " << c.sideways;
+        ClearLines();
+    }
+}
+
+TEST_F(StrokeRecogniser, AShortSegmentEndingBesideItsPointIsNoCircle)
+{
+    Tools({"Point", "Segment", "Circle"});
+    const Vector2 C = A + Vector2{0, 100};
+    auto c = Point(C);
+    c->SetMinimized(false);
+    const auto segmentAC = [&] {
+        return graph->FindIfEltAlreadyExist(ElementBase::Make<Elements::ElementLineSegment>(A, C, EltState::Constructed),
+                                            Display::SnapManager::AcceptSnap::All);
+    };
+    for (const float sideways : {25.0f, -25.0f, 15.0f}) {
+        HandStroke hand(A + Vector2{2, 3}, 2, 9);
+        hand.LineTo(C + Vector2{sideways, -3}, 0.5f).Rest(3);
+        Stroke(hand);
+        EXPECT_TRUE(All<Elements::ElementCircle>().empty()) << sideways;
+        EXPECT_TRUE(segmentAC()) << sideways;
+        ClearLines();
+    }
+    // Turned on past the point's snap distance it is the circle.
+    HandStroke hand(A, 2, 9);
+    hand.LineTo(C, 0.4f).Rest(2).ArcAround(A, -60, 0.5f);
+    Stroke(hand);
+    ASSERT_EQ(All<Elements::ElementCircle>().size(), 1u);
+    EXPECT_NEAR(All<Elements::ElementCircle>()[0]->m_Radius, 100.0f, 1e-3f);
+}
+
+TEST_F(StrokeRecogniser, TheLeastTurnOfACircleGrowsOnShortRadii)
+{
+    EXPECT_FLOAT_EQ(input->MinCircleTurn(200.0f), 12.0f);
+    EXPECT_NEAR(input->MinCircleTurn(100.0f), 17.25f, 0.01f) << "a chord of the snap distance";
+    EXPECT_FLOAT_EQ(input->MinCircleTurn(10.0f), 180.0f);
 }
 
 } // namespace

@@ -226,4 +226,23 @@ TEST_F(LiveEraser, EachTapRemovesTheElementUnderTheFinger)
     (void)first;
 }
 
+TEST_F(LiveEraser, ALengthIsErasedBeforeTheSegmentItLiesOn)
+{
+    Point({300, 300});
+    Point({600, 300});
+    Segment({300, 300}, {600, 300});
+    auto length = ElementBase::Make<Elements::ElementLength>(Vector2{300, 300}, Vector2{600, 300},
+                                                             EltState::Constructed, false);
+    ASSERT_TRUE(graph->AddElt(length, 0, {}, true, false));
+    const auto lengths = [this] { return level->GetEltLengthMgr()->m_LEltLength.size(); };
+    const auto segments = [this] { return graph->GetLLineSegment().size(); };
+    ASSERT_EQ(segments(), 1u);
+
+    TapAt({450, 304}, 20);
+    EXPECT_EQ(lengths(), 0u) << "the length on top goes first";
+    EXPECT_EQ(segments(), 1u);
+    TapAt({450, 304}, 20);
+    EXPECT_EQ(segments(), 0u) << "then the segment under it";
+}
+
 } // namespace

@@ -15,6 +15,7 @@
 #include "game/construction/tools/RlTriangle.h"
 #include "game/construction/tools/RlTriangleIso.h"
 #include "game/construction/tools/RlTriangleRect.h"
+#include "game/construction/tools/RuleManager.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/cargo/ElementCargoLine.h"
@@ -22,6 +23,8 @@
 #include "game/elements/kinds/ElementLineHalf.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionSerie.h"
+
+#include "platform/core/TypeRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,44 @@ protected:
         EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
     }
 };
+
+TEST_F(FurtherTools, EachToolAnswersItsOwnClassAndBaseByName)
+{
+    struct Case {
+        std::shared_ptr<Rules::RlBase> tool;
+        const char* name;
+        const char* base;
+    };
+    const std::vector<Case> cases{
+        {std::make_shared<Rules::RlPointMiddle>(), "RlPointMiddle", "RlBase"},
+        {std::make_shared<Rules::RlQuadRect>(), "RlQuadRect", "RlBase"},
+        {std::make_shared<Rules::RlQuadPara>(), "RlQuadPara", "RlQuadRect"},
+        {std::make_shared<Rules::RlQuadSquare>(), "RlQuadSquare", "RlQuadRect"},
+        {std::make_shared<Rules::RlTriangle>(), "RlTriangle", "RlBase"},
+        {std::make_shared<Rules::RlTriEquil>(), "RlTriEquil", "RlTriangle"},
+        {std::make_shared<Rules::RlTriangleIso>(), "RlTriangleIso", "RlTriEquil"},
+        {std::make_shared<Rules::RlTriangleRect>(), "RlTriangleRect", "RlTriEquil"},
+        {std::make_shared<Rules::RlAngleOpposite>(), "RlAngleOpposite", "RlBase"},
+        {std::make_shared<Rules::RlLineBisector>(), "RlLineBisector", "RlBase"},
+        {std::make_shared<Rules::RlLineMed>(), "RlLineMed", "RlLineSegment"},
+        {std::make_shared<Rules::RlLinePerp>(), "RlLinePerp", "RlBase"},
+        {std::make_shared<Rules::RlLinePara>(), "RlLinePara", "RlLinePerp"},
+    };
+    using Platform::Core::TypeRegistry;
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.tool->GetClassName(), c.name);
+        const auto* type = TypeRegistry::FindByFullName(std::string("Mirabon.Zovudedu.Core.Rules.") + c.name);
+        ASSERT_NE(type, nullptr) << c.name;
+        ASSERT_NE(type->Base(), nullptr) << c.name;
+        EXPECT_EQ(type->Base()->Name(), c.base) << c.name;
+        const auto made = TypeRegistry::Create<Rules::RlBase>(*type);
+        ASSERT_NE(made, nullptr) << c.name;
+        EXPECT_EQ(made->m_Name, c.tool->m_Name) << c.name << ": created by class name";
+    }
+    // Of these only the equilateral triangle has a bar picture.
+    EXPECT_TRUE(Rules::RuleManager::RuleHasTexButton(Rules::RlTriEquil{}));
+    EXPECT_FALSE(Rules::RuleManager::RuleHasTexButton(Rules::RlTriangleIso{}));
+}
 
 TEST_F(FurtherTools, MiddleBuildsTheConstructedPointHalfWayFromTwoTappedPoints)
 {

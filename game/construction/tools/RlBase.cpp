@@ -1,6 +1,7 @@
 #include "game/construction/tools/RlBase.h"
 
 #include "game/construction/display/SnapManager.h"
+#include "game/construction/tools/RlAngleOpposite.h"
 #include "game/construction/tools/RlCircle.h"
 #include "game/construction/tools/RlEraser.h"
 #include "game/construction/tools/RlCircleToLength.h"
@@ -11,9 +12,21 @@
 #include "game/construction/tools/RlIsoToLengthAngle.h"
 #include "game/construction/tools/RlLengthToEquil.h"
 #include "game/construction/tools/RlLine.h"
+#include "game/construction/tools/RlLineBisector.h"
 #include "game/construction/tools/RlLineHalf.h"
+#include "game/construction/tools/RlLineMed.h"
+#include "game/construction/tools/RlLinePara.h"
+#include "game/construction/tools/RlLinePerp.h"
 #include "game/construction/tools/RlLineSegment.h"
 #include "game/construction/tools/RlPoint.h"
+#include "game/construction/tools/RlPointMiddle.h"
+#include "game/construction/tools/RlQuadPara.h"
+#include "game/construction/tools/RlQuadRect.h"
+#include "game/construction/tools/RlQuadSquare.h"
+#include "game/construction/tools/RlTriEquil.h"
+#include "game/construction/tools/RlTriangle.h"
+#include "game/construction/tools/RlTriangleIso.h"
+#include "game/construction/tools/RlTriangleRect.h"
 #include "game/construction/tools/RuleManager.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/foundation/drawing/FontManager.h"
@@ -152,6 +165,19 @@ bool RegisterAll()
     Add<RlEquilToLengthAngle, RlBase>("Mirabon.Zovudedu.Core.Rules.RlEquilToLengthAngle");
     Add<RlIsoToLengthAngle, RlBase>("Mirabon.Zovudedu.Core.Rules.RlIsoToLengthAngle");
     Add<RlEraser, RlBase>("Mirabon.Zovudedu.Core.Rules.RlEraser");
+    Add<RlPointMiddle, RlBase>("Mirabon.Zovudedu.Core.Rules.RlPointMiddle");
+    Add<RlQuadRect, RlBase>("Mirabon.Zovudedu.Core.Rules.RlQuadRect");
+    Add<RlQuadPara, RlQuadRect>("Mirabon.Zovudedu.Core.Rules.RlQuadPara");
+    Add<RlQuadSquare, RlQuadRect>("Mirabon.Zovudedu.Core.Rules.RlQuadSquare");
+    Add<RlTriangle, RlBase>("Mirabon.Zovudedu.Core.Rules.RlTriangle");
+    Add<RlTriEquil, RlTriangle>("Mirabon.Zovudedu.Core.Rules.RlTriEquil");
+    Add<RlTriangleIso, RlTriEquil>("Mirabon.Zovudedu.Core.Rules.RlTriangleIso");
+    Add<RlTriangleRect, RlTriEquil>("Mirabon.Zovudedu.Core.Rules.RlTriangleRect");
+    Add<RlAngleOpposite, RlBase>("Mirabon.Zovudedu.Core.Rules.RlAngleOpposite");
+    Add<RlLineBisector, RlBase>("Mirabon.Zovudedu.Core.Rules.RlLineBisector");
+    Add<RlLineMed, RlLineSegment>("Mirabon.Zovudedu.Core.Rules.RlLineMed");
+    Add<RlLinePerp, RlBase>("Mirabon.Zovudedu.Core.Rules.RlLinePerp");
+    Add<RlLinePara, RlLinePerp>("Mirabon.Zovudedu.Core.Rules.RlLinePara");
     return true;
 }
 

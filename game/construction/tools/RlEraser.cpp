@@ -13,6 +13,26 @@ namespace Mirabon::Zovudedu::Core::Rules {
 using Input::MouseController;
 using Utilities::DrawUtility;
 
+namespace {
+
+// The hover locks the side under a length, as the tools that pick lines want;
+// the eraser takes the length drawn over it first, when it is as near.
+RlBase::ElementPtr ElementToErase(const Display::SnapManager& snap, Platform::Core::Vector2 finger)
+{
+    const RlBase::ElementPtr locked = snap.elementLocked;
+    const RlBase::ElementPtr length =
+        snap.GetSnapElt(finger, Display::SnapManager::m_Dst, Display::SnapManager::AcceptSnap::NoTarget, {"ElementLength"});
+    if (!length) {
+        return locked;
+    }
+    const auto distance = [finger](const RlBase::ElementPtr& e) {
+        return Platform::Core::Vector2::Distance(e->Snap(finger), finger);
+    };
+    return distance(length) <= distance(locked) ? length : locked;
+}
+
+} // namespace
+
 void RlEraser::UpdateMouse()
 {
     RlBase::UpdateMouse();
@@ -26,7 +46,7 @@ void RlEraser::UpdateMouse()
         type != MouseController::Type::DragMove) {
         return;
     }
-    SetState(State::JustFinished, snap->elementLocked);
+    SetState(State::JustFinished, ElementToErase(*snap, mouse->m_CurrentEvt.m_RealPos));
     if (auto* level = Levels::LevelController::instance; level != nullptr && level->elementGraphManager) {
         ExecuteRule(*level->elementGraphManager, m_LEltClicked);
     }

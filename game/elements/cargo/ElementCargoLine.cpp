@@ -24,6 +24,9 @@ using Platform::Core::Vector2;
 
 namespace {
 
+// Two points closer than this are one point; two lines closer, one line.
+constexpr float kSameLineDistance = 1.0f;
+
 bool NearlyEqual(Vector2 a, Vector2 b)
 {
     return (a - b).sqrMagnitude() < 1e-10f;
@@ -144,7 +147,28 @@ bool ElementCargoLine::IsSamePlace(const ElementBase* other) const
         return false;
     }
     const auto& cargo = static_cast<const ElementCargoLine&>(*other);
-    return m_LineSupport && cargo.m_LineSupport && ElementFunction::AreLinesSame(*m_LineSupport, *cargo.m_LineSupport);
+    if (!m_LineSupport || !cargo.m_LineSupport ||
+        !ElementFunction::AreLinesParallel(*m_LineSupport, *cargo.m_LineSupport)) {
+        return false;
+    }
+    // Parallel supports are one line when they meet, or come within a point's
+    // same-place distance, between the world's ends. Comparing the directions
+    // to the far world end instead lets two parallels tens of units apart pass.
+    const auto meets = [](const ElementLine& a, const ElementLine& b) {
+        const Vector2 d = a.m_P2 - a.m_P1;
+        const float length = d.magnitude();
+        if (length <= 1e-5f) {
+            return false;
+        }
+        const auto offset = [&](Vector2 p) {
+            const Vector2 w = p - a.m_P1;
+            return (d.x * w.y - d.y * w.x) / length;
+        };
+        const float o1 = offset(b.m_P1);
+        const float o2 = offset(b.m_P2);
+        return (o1 <= 0.0f) != (o2 <= 0.0f) || std::min(std::fabs(o1), std::fabs(o2)) < kSameLineDistance;
+    };
+    return meets(*m_LineSupport, *cargo.m_LineSupport) || meets(*cargo.m_LineSupport, *m_LineSupport);
 }
 
 Vector2 ElementCargoLine::Snap(Vector2 pos) const

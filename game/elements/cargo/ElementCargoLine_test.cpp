@@ -592,4 +592,31 @@ TEST_F(CargoTest, SlotsNearABoxHoldEveryPieceThatReachesIt)
     }
 }
 
+TEST_F(CargoTest, CarriersAreOneLineOnlyWhenTheyMeetOrLieWithinAUnit)
+{
+    struct Case {
+        const char* what;
+        Vector2 p1, p2, q1, q2;
+        bool same;
+    };
+    const Case cases[] = {
+        {"the same line through other points", {100, 400}, {500, 400}, {-30, 400}, {900, 400}, true},
+        {"the same line, its points given the other way", {100, 400}, {500, 400}, {700, 400}, {200, 400}, true},
+        {"half a unit apart", {100, 400}, {500, 400}, {100, 400.5f}, {500, 400.5f}, true},
+        {"crossing at 0.005 rad on the board", {100, 400}, {500, 400}, {300, 400}, {500, 401}, true},
+        {"a slanted line and its copy", {120, 80}, {420, 680}, {270, 380}, {570, 980}, true},
+        {"two parallels 30 apart", {100, 400}, {500, 400}, {100, 430}, {500, 430}, false},
+        {"two parallels 45 apart", {100, 400}, {500, 400}, {100, 445}, {500, 445}, false},
+        {"two parallels 2 apart", {100, 400}, {500, 400}, {100, 402}, {500, 402}, false},
+        {"two slanted parallels 30 apart", {120, 80}, {420, 680}, {147, 67}, {447, 667}, false},
+        {"crossing lines", {100, 400}, {500, 400}, {300, 300}, {300, 500}, false},
+    };
+    for (const Case& c : cases) {
+        const auto a = ElementBase::Make<ElementCargoLine>(c.p1, c.p2);
+        const auto b = ElementBase::Make<ElementCargoLine>(c.q1, c.q2);
+        EXPECT_EQ(a->IsSamePlace(b.get()), c.same) << c.what;
+        EXPECT_EQ(b->IsSamePlace(a.get()), c.same) << c.what << ", the other way";
+    }
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
+#include "game/elements/ElementLayerManager.h"
 #include "game/elements/angles/ElementAngleRight.h"
 #include "game/elements/characters/ElementCharacterManager.h"
 #include "game/elements/characters/ElementCharacterQuad.h"
@@ -16,11 +17,14 @@
 #include "game/elements/shapes/ElementShapeQuadRect.h"
 #include "game/elements/shapes/ElementShapeQuadSquare.h"
 #include "game/elements/shapes/ElementShapeQuadTrapeze.h"
+#include "game/elements/skins/SkinEltBase.h"
+#include "game/elements/skins/fx/SkinMeshEltBaseBehaviour.h"
 #include "game/foundation/json/Json.h"
 #include "game/levels/LevelController.h"
 #include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/Texture.h"
 #include "platform/testing/TestLoop.h"
 
@@ -246,6 +250,32 @@ TEST_F(QuadOnBoard, APlainQuadrilateralTakesItsPictureAndItsFaceOnTheFirstDraw)
     ASSERT_TRUE(hooks);
     EXPECT_EQ(hooks->GetBehavior()->m_StateDictionary.size(), 5u);
     EXPECT_FALSE(log.Contains("couldn't load"));
+}
+
+TEST_F(QuadOnBoard, EveryQuadrilateralMeshSitsBehindPointsAndLinesFromItsFirstDraw)
+{
+    Platform::Testing::TestLoop loop;
+    Platform::Core::Time::SetForTesting(2.0, 2.0);
+    const std::vector<std::shared_ptr<ElementShapeBase>> quads{
+        ElementBase::Make<ElementShapeQuadBase>(Vector2{100, 100}, Vector2{300, 100}, Vector2{280, 260},
+                                                Vector2{120, 300}, State::Constructed),
+        ElementBase::Make<ElementShapeQuadSquare>(Vector2{400, 100}, Vector2{600, 100}, Vector2{600, 300},
+                                                  Vector2{400, 300}, State::Constructed)};
+    auto depth = [](const ElementBase& e) {
+        return e.m_SkinBase->GetMeshBehaviour()->gameObject()->transform().localPosition().z;
+    };
+    for (const auto& quad : quads) {
+        ASSERT_TRUE(Graph().AddElt(quad, 0, {}, false, false));
+        quad->Draw();
+        ASSERT_TRUE(quad->m_SkinBase->GetMeshBehaviour()) << quad->GetClassName();
+        EXPECT_EQ(depth(*quad), 25.0f) << quad->GetClassName();
+    }
+    // Brought to the front for a proof and back, it returns behind them.
+    board.elementLayerManager->ShowOnTop({quads[1]});
+    EXPECT_EQ(depth(*quads[1]), 24.5f);
+    board.elementLayerManager->RestoreDefaultLayers();
+    EXPECT_EQ(depth(*quads[0]), 25.0f);
+    EXPECT_EQ(depth(*quads[1]), 25.0f);
 }
 
 } // namespace

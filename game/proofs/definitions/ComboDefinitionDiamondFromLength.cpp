@@ -38,7 +38,9 @@ void ComboDefinitionDiamondFromLength::ApplyEffect(Nodes& tapped)
     }
     const auto& [source, target] = *quads;
     source->m_DrawCharacter = false;
-    StartOrUpgradeMorph(source, target, nodes);
+    if (!StartOrUpgradeMorph(source, target, nodes)) {
+        return;
+    }
     RestartSelections(nodes, k);
     ThunderOverTarget(*target);
     NotifyRule("Diam_Length", nodes, k, target);

@@ -64,12 +64,13 @@ void ComboDefinitionParallelogram::ApplyEffect(Nodes& tapped)
         return;
     }
     const auto found = graph->FindIfEltAlreadyExistAndGetElt(target, false);
-    if (!found || !(IsExactly(found, "ElementShapeQuadBase") || IsExactly(found, "ElementShapeQuadDiamond") ||
-                    IsExactly(found, "ElementShapeQuadRect"))) {
+    // A rhombus or a rectangle is a parallelogram already: turning it into one
+    // would lose what was proved.
+    if (!found || !IsExactly(found, "ElementShapeQuadBase")) {
         return;
     }
     const auto source = std::static_pointer_cast<Elements::ElementShapeBase>(found);
-    if (!AngleProof::ContextFits(*this, source)) {
+    if (!AngleProof::ContextFits(*this, source) || MorphAlreadyParallelogram(target)) {
         return;
     }
     source->m_DrawCharacter = false;

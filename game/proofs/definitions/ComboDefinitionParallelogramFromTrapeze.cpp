@@ -114,13 +114,15 @@ void ComboDefinitionParallelogramFromTrapeze::ApplyEffect(Nodes& tapped)
         return;
     }
     const auto source = std::static_pointer_cast<Elements::ElementShapeBase>(found);
-    if (!AngleProof::ContextFits(*this, source)) {
+    if (!AngleProof::ContextFits(*this, source) || MorphAlreadyParallelogram(target)) {
         return;
     }
     source->m_DrawCharacter = false;
     target->m_DrawCharacter = false;
     Highlight(LastMarkers(nodes, 2));
-    LengthProof::StartOrUpgradeMorph(source, target, nodes);
+    if (!LengthProof::StartOrUpgradeMorph(source, target, nodes)) {
+        return;
+    }
     LengthProof::NotifyRule("Parallelogramme_Macaron", nodes, 2, target);
 }
 

@@ -37,7 +37,9 @@ void ComboDefinitionSquareFromAngle::ApplyEffect(Nodes& tapped)
     for (const auto& angle : LastAngles(nodes, k)) {
         ToMainTimeline(std::make_shared<Actions::ActionHightLightLengthOrAngle>(angle, 1.0f));
     }
-    LengthProof::StartOrUpgradeMorph(source, target, nodes);
+    if (!LengthProof::StartOrUpgradeMorph(source, target, nodes)) {
+        return;
+    }
     ThunderOverShape(*target);
     LengthProof::NotifyRule("Square_Angle", nodes, k, target);
 }

@@ -36,7 +36,9 @@ void ComboDefinitionSquareFromLength::ApplyEffect(Nodes& tapped)
         return;
     }
     const auto& [source, target] = *quads;
-    StartOrUpgradeMorph(source, target, nodes);
+    if (!StartOrUpgradeMorph(source, target, nodes)) {
+        return;
+    }
     RestartSelections(nodes, k);
     ThunderOverTarget(*target);
     NotifyRule("Square_Length", nodes, k, target);

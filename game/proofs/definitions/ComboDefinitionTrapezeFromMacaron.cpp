@@ -24,14 +24,6 @@ using Elements::ElementShapeQuadTrapeze;
 
 namespace {
 
-// A parallelogram of any kind: both its pairs of sides are already known
-// parallel, which a trapezium would forget.
-bool IsParallelogramKind(const std::shared_ptr<Elements::ElementBase>& shape)
-{
-    return IsExactly(shape, "ElementShapeQuadParallelogram") || IsExactly(shape, "ElementShapeQuadDiamond") ||
-           IsExactly(shape, "ElementShapeQuadRect") || IsExactly(shape, "ElementShapeQuadSquare");
-}
-
 bool LiesOnASide(const Elements::ElementMacaron& marker, const Elements::ElementShapeBase& shape)
 {
     for (const auto& side : shape.GetListSegment()) {

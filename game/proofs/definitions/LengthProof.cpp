@@ -245,21 +245,22 @@ bool MorphsTo(const Actions::ActionMorphingShape& running, const Elements::Eleme
                                                  target.GetPntShape().value_or(std::vector<Vector2>{}));
 }
 
-void StartOrUpgradeMorph(const ShapePtr& source, const ShapePtr& target, const Nodes& nodes)
+bool StartOrUpgradeMorph(const ShapePtr& source, const ShapePtr& target, const Nodes& nodes)
 {
     if (const auto running = ComboDefinitionBank::CreateNewMorphAction(target)) {
         if (MorphsTo(*running, *target)) {
-            return;
+            return false;
         }
         running->EndGoalIfNecessary();
         running->ChangeShapeToTex(target);
-        return;
+        return true;
     }
     auto morph = std::make_shared<Actions::ActionMorphingShape>(source, target, TintOf(nodes));
     if (auto* timeline = MainTimeline()) {
         timeline->Add(morph);
     }
     ComboDefinitionBank::triangleShapeActions.push_back(morph);
+    return true;
 }
 
 void ThunderOverTarget(const Elements::ElementShapeBase& target)

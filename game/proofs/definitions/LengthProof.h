@@ -92,7 +92,8 @@ bool MorphsTo(const Actions::ActionMorphingShape& running, const Elements::Eleme
 // The common morph step: none when the proof is already under way on the same
 // target; a running morph from the source completes its goal and takes the new
 // target; otherwise a new morph goes to the main timeline and the registry.
-void StartOrUpgradeMorph(const ShapePtr& source, const ShapePtr& target, const Nodes& nodes);
+// False when the proof was already under way: the caller stops there.
+[[nodiscard]] bool StartOrUpgradeMorph(const ShapePtr& source, const ShapePtr& target, const Nodes& nodes);
 // Lightning over the target's lengths for 3 s, replacing an older one over them.
 void ThunderOverTarget(const Elements::ElementShapeBase& target);
 // Reports the rule with the k last elements and the result to the hints.

@@ -6,12 +6,15 @@
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/kinds/ElementPoint.h"
+#include "game/elements/shapes/ElementShapeBase.h"
 #include "game/levels/LevelController.h"
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/effects/ActionHighlightMacaron.h"
+#include "game/proofs/effects/ActionMorphingShape.h"
 #include "game/proofs/effects/ActionThunder.h"
 
 namespace Mirabon::Zovudedu::Core::Proofs::MarkerProof {
+
 
 std::vector<MacaronPtr> LastMarkers(const Nodes& nodes, std::size_t k)
 {
@@ -96,6 +99,19 @@ void Highlight(const std::vector<MacaronPtr>& markers)
         // end aborts it with the other contextual feedback.
         ComboDefinitionBank::contextActions.push_back(highlight);
     }
+}
+
+bool IsParallelogramKind(const std::shared_ptr<Elements::ElementBase>& shape)
+{
+    using LengthProof::IsExactly;
+    return IsExactly(shape, "ElementShapeQuadParallelogram") || IsExactly(shape, "ElementShapeQuadDiamond") ||
+           IsExactly(shape, "ElementShapeQuadRect") || IsExactly(shape, "ElementShapeQuadSquare");
+}
+
+bool MorphAlreadyParallelogram(const LengthProof::ShapePtr& target)
+{
+    const auto running = ComboDefinitionBank::CreateNewMorphAction(target);
+    return running && IsParallelogramKind(running->m_ShapeTo);
 }
 
 Platform::Core::Color Tint(const Elements::ElementMacaron& marker, float value)

@@ -38,6 +38,12 @@ std::vector<Vector2> Positions(const std::vector<PointPtr>& points);
 // Highlights the markers on the main timeline, in the given order; the
 // highlights end with the proof context.
 void Highlight(const std::vector<MacaronPtr>& markers);
+// A parallelogram of any kind (rectangle, rhombus, square included): both its
+// pairs of sides are already known parallel, which a weaker shape would forget.
+bool IsParallelogramKind(const std::shared_ptr<Elements::ElementBase>& shape);
+// A morph runs from the shape at the target's place to a parallelogram of any
+// kind: a parallelogram proof there would only take away what is being proved.
+bool MorphAlreadyParallelogram(const LengthProof::ShapePtr& target);
 // The proof tint of the marker's colour.
 Platform::Core::Color Tint(const Elements::ElementMacaron& marker, float value);
 

@@ -26,7 +26,9 @@ void ActionCreateMac::StartAction()
     }
     const Vector2 place = m_Mac->m_Pnt;
     const Vector2 zoom = m_Mac->m_FxZoom;
-    m_Mac->SetPos(m_Point);
+    // The flight starts at the point itself, which may lie off the marker's
+    // line: a move along the line alone would start at the point's foot.
+    m_Mac->m_Pnt = m_Point;
     m_Mac->m_FxZoom = Vector2{};
     auto mac = m_Mac;
     m_ActVecPos = std::make_shared<ActionInterpolateVec>(Equations::BounceEaseInOut, m_Point, place, Seconds);
@@ -35,7 +37,7 @@ void ActionCreateMac::StartAction()
     std::weak_ptr<ActionInterpolateVec> grow = m_ActVecZoom;
     m_ActVecPos->m_UpdateValue.Add([mac, pos] {
         if (const auto tween = pos.lock()) {
-            mac->SetPos(tween->GetValue());
+            mac->m_Pnt = tween->GetValue();
         }
     });
     m_ActVecZoom->m_UpdateValue.Add([mac, grow] {

@@ -19,7 +19,7 @@ public:
     static constexpr std::string_view TypeName() { return "Mirabon.Zovudedu.Core.Actions.ActionParallelMacaron"; }
 
     // The mesh is already parented and has its own material.
-    explicit ActionParallelMacaron(std::shared_ptr<Platform::Engine::GameObject> _Go) : m_Mesh(std::move(_Go)) {}
+    explicit ActionParallelMacaron(std::shared_ptr<Platform::Engine::GameObject> mesh) : m_Mesh(std::move(mesh)) {}
 
     void StartAction() override;
     bool Update_LL() override;

@@ -162,6 +162,24 @@ TEST_F(DrawOnEffects, ANewMarkerBouncesFromThePointToItsPlaceAndGrows)
     EXPECT_EQ(picking.m_ComputeCollision, requests + 1) << "asked once";
 }
 
+TEST_F(DrawOnEffects, AMarkerOnALineBouncesFromThePointItselfNotItsFootOnTheLine)
+{
+    auto level = std::make_unique<Mirabon::Zovudedu::Core::Levels::LevelController>();
+    const auto line = ElementBase::Make<ElementLine>(Vector2{0, 300}, Vector2{800, 300}, State::Constructed);
+    auto mac = ElementBase::Make<ElementMacaron>(*line);
+    mac->m_Pnt = Vector2{400, 300};
+    mac->m_FxZoom = Vector2{1, 1};
+    Mirabon::Zovudedu::Actions::ActionCreateMac create(Vector2{100, 100}, mac);
+    Platform::Core::Time::SetForTesting(1.0, 1.0, 50);
+    create.StartAction();
+    EXPECT_EQ(mac->m_Pnt, Vector2(100, 100)) << "off its line at the start";
+    StepTo(create, 1.25);
+    EXPECT_LT(mac->m_Pnt.y, 300.0f) << "on its way from the point";
+    StepTo(create, 1.6);
+    create.EndAction();
+    EXPECT_EQ(mac->m_Pnt, Vector2(400, 300));
+}
+
 } // namespace
 
 namespace {

@@ -31,7 +31,8 @@ AmplitudeWebAnalytics::AmplitudeWebAnalytics(std::shared_ptr<AmplitudeWebUnsentE
                                              std::shared_ptr<AmplitudeWebService> webService_,
                                              AmplitudeWebService::Settings settings_)
     : unsentEventStorer(std::move(unsentEventStorer_)), webService(std::move(webService_)),
-      settings(std::move(settings_)), events(Capacity(settings))
+      settings(std::move(settings_)), events(Capacity(settings)),
+      on(!settings.endpoint.empty() && !settings.ApiKey.empty())
 {
     if (!unsentEventStorer || !webService) {
         throw std::invalid_argument("The web analytics client needs its storer and its web service");
@@ -59,6 +60,10 @@ void AmplitudeWebAnalytics::Initialize(const std::string& /*apiKey*/, const std:
 
     for (const auto& [name, value] : AnalyticsHelper::DefaultUserProperties(appName)) {
         userState.CustomUserProperties.insert_or_assign(name, value);
+    }
+    if (!on) {
+        Platform::Core::Log(std::string(ClassName) + " analytics is off: the settings name no endpoint or no key");
+        return;
     }
 
     auto restored = unsentEventStorer->GetUnsentEvents();
@@ -111,6 +116,9 @@ Platform::Async::Task<> AmplitudeWebAnalytics::LogEventAsync(std::string eventNa
 {
     // The client lives until its step is over, also when its owner lets go meanwhile.
     const auto self = shared_from_this();
+    if (!on) {
+        co_return;
+    }
     requestCount += 1;
     events.Enqueue(std::make_shared<const AmplitudeEvent>(std::move(eventName), std::move(properties),
                                                           userState.Clone(), AmplitudeEvent::Now()));
@@ -126,7 +134,7 @@ Platform::Async::Task<> AmplitudeWebAnalytics::LogEventAsync(std::string eventNa
 Platform::Async::Task<> AmplitudeWebAnalytics::Send()
 {
     const auto self = shared_from_this();
-    if (events.Empty() || disposal.IsCancellationRequested()) {
+    if (!on || events.Empty() || disposal.IsCancellationRequested()) {
         co_return;
     }
     std::vector<EventPtr> batch;
@@ -150,12 +158,14 @@ Platform::Async::Task<> AmplitudeWebAnalytics::Send()
         }
     };
     bool canceled = false;
+    bool delivered = false;
     try {
         co_await webService->PostAnalytics(batch, disposal.Token());
         // The batch's own events: the cap may have dropped some of them meanwhile.
         events.RemoveAll([&batch](const EventPtr& event) {
             return std::find(batch.begin(), batch.end(), event) != batch.end();
         });
+        delivered = true;
     } catch (const WebRequestException& e) {
         Platform::Core::Log(std::string(ClassName) + " batch of " + std::to_string(batch.size()) +
                             " not sent, Error=" + std::to_string(e.responseCode) + " : " + e.what());
@@ -166,6 +176,13 @@ Platform::Async::Task<> AmplitudeWebAnalytics::Send()
                                              " not sent");
     }
     release();
+    if (delivered) {
+        try {
+            unsentEventStorer->Write(events);
+        } catch (const std::exception& e) {
+            Platform::Core::LogException(e, std::string(ClassName) + " queue not written after a delivery");
+        }
+    }
     if (canceled) {
         throw Platform::Async::OperationCanceledException();
     }

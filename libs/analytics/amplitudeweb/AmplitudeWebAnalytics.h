@@ -5,6 +5,11 @@
 // restart. The first send follows the fifth event after a start, every later one
 // minEventPerBatch more events; a failed send keeps its events for the next one.
 //
+// Without an endpoint and a key in the settings the client is off: it says so
+// once at Initialize, keeps no queue and posts nothing. A delivered batch has
+// the queue written to disk at once, so that a killed process does not send it
+// again.
+//
 // Sends may overlap (a slow answer while the next one falls due): a send takes
 // only events that no other send is posting, and a delivered batch removes its
 // own events, whatever the cap dropped meanwhile.
@@ -59,6 +64,7 @@ public:
     const AmplitudeUserState& UserState() const { return userState; }
     int RequestCount() const { return requestCount; }
     bool IsFirstRequestDone() const { return isFirstRequestDone; }
+    bool IsOn() const { return on; }
 
     // A 32-bit hash of the text as decimal text: the device id of this device's model and system.
     static std::string DeviceIdOf(const std::string& text);
@@ -69,6 +75,7 @@ private:
     AmplitudeWebService::Settings settings;
     AmplitudeUserState userState;
     CappedQueue<EventPtr> events;
+    bool on;
     bool isFirstRequestDone = false;
     int requestCount = 0;
     // Events a send is posting now.

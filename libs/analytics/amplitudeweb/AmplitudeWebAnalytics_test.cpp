@@ -92,6 +92,17 @@ public:
         }
         return names;
     }
+    // The settings store on a file, loaded when the file is there: a run's start.
+    static std::shared_ptr<HLDN::Persistence::IFullDataStorage> FileStore(const std::filesystem::path& file)
+    {
+        auto store = std::make_shared<Mirabon::AccountServices::Storage::FileBaseStorageWithId>(
+            "app", std::make_shared<HLDN::Persistence::ObjectFileStorer>(
+                       std::make_shared<HLDN::Persistence::JsonUtilitySerializor>(), file));
+        if (std::filesystem::exists(file)) {
+            store->Load();
+        }
+        return store;
+    }
     static std::vector<std::string> Range(int from, int to, const std::string& prefix = "E")
     {
         std::vector<std::string> names;
@@ -195,6 +206,12 @@ TEST_F(WebClient, AFailedPostKeepsEveryEventLogsWithoutSecretsAndTheNextDueSendR
     const Case cases[] = {
         {"an error status", [](WebClient& t) { t.server.SetResponse(500, "{\"error\":\"down\"}"); },
          "AmplitudeWebAnalytics batch of 5 not sent, Error=500 : HTTP/1.1 500"},
+        {"a redirect", [](WebClient& t) { t.server.SetResponse(302, ""); },
+         "AmplitudeWebAnalytics batch of 5 not sent, Error=302 : HTTP/1.1 302"},
+        {"an answer past the limit", [](WebClient& t) { t.server.SetResponse(200, std::string(100'000, ' ')); },
+         "AmplitudeWebAnalytics batch of 5 not sent, Error=200 : The response body is larger than 65536 bytes"},
+        {"a not-modified answer", [](WebClient& t) { t.server.SetResponse(304, ""); },
+         "AmplitudeWebAnalytics batch of 5 not sent, Error=304 : HTTP/1.1 304"},
         {"no server",
          [](WebClient& t) {
              t.settings.endpoint = "https://127.0.0.1:" + std::to_string(HttpsTestServer::ClosedPort()) + "/2/httpapi";
@@ -243,6 +260,75 @@ TEST_F(WebClient, AFailedPostKeepsEveryEventLogsWithoutSecretsAndTheNextDueSendR
     EXPECT_EQ(Queued(), left);
 }
 
+TEST_F(WebClient, WithoutAnEndpointOrAKeyTheClientIsOffKeepsNoQueueAndPostsNothing)
+{
+    EXPECT_TRUE(AmplitudeWebService::Settings{}.endpoint.empty()) << "no host unless the settings name one";
+    struct Case {
+        const char* what;
+        std::function<void(AmplitudeWebService::Settings&)> setUp;
+    };
+    const Case cases[] = {
+        {"no endpoint", [](AmplitudeWebService::Settings& s) { s.endpoint.clear(); }},
+        {"no key", [](AmplitudeWebService::Settings& s) { s.ApiKey.clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings = {};
+        settings.endpoint = server.Url("/2/httpapi");
+        c.setUp(settings);
+        // A queue stored by an earlier run that had analytics on.
+        store = std::make_shared<HLDN::Persistence::MemoryDataStorage>();
+        {
+            AmplitudeWebUnsentEventStorer earlier(store);
+            earlier.Initialize();
+            earlier.Save(std::vector<std::shared_ptr<const AmplitudeEvent>>{
+                std::make_shared<const AmplitudeEvent>("Old", AnalyticsProperties{}, AmplitudeUserState{}, 1)});
+        }
+        LogCapture log;
+        Start();
+        EXPECT_FALSE(client->IsOn());
+        EXPECT_TRUE(log.Contains("AmplitudeWebAnalytics analytics is off: the settings name no endpoint or no key"));
+        Log(12);
+        EXPECT_EQ(Platform::Net::HttpClient::ActiveCount(), 0u) << "no transfer even starts";
+        Settle();
+        EXPECT_TRUE(client->Events().Empty());
+        client->Dispose();
+        EXPECT_TRUE(storer->CurrentState()->unsentEvents.empty()) << "nothing kept for a later send";
+    }
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(WebClient, ADeliveredBatchHasTheQueueWrittenToTheFileAtOnce)
+{
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("zov-amplitude-written-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto fileStore = [&] { return FileStore(folder / "app.json"); };
+    // A run whose sends fail ends with seven events on disk.
+    server.SetResponse(500, "");
+    store = fileStore();
+    Start();
+    Log(7);
+    Settle();
+    client->Dispose();
+    storer->Dispose();
+    store->Save();
+
+    // The next run delivers them at its start and is killed before any pause or quit.
+    server.SetResponse(200, "{}");
+    store = fileStore();
+    Start();
+    ASSERT_TRUE(client->Events().Empty());
+    Log(2, "F");
+    Settle();
+    AmplitudeWebUnsentEventStorer reread(fileStore());
+    reread.Initialize();
+    EXPECT_TRUE(reread.GetUnsentEvents().empty()) << "the delivered seven are not sent again";
+    client->Dispose();
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(WebClient, AnEndpointThatIsNotHttpsIsRefusedAndKeepsTheEvents)
 {
     settings.endpoint = "http://127.0.0.1:" + std::to_string(server.Port()) + "/2/httpapi";
@@ -288,15 +374,7 @@ TEST_F(WebClient, ARestoredQueueIsSortedByTimeAheadOfTheRunsEventsThroughTheFile
                         ("zov-amplitude-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    const auto fileStore = [&] {
-        auto file = std::make_shared<Mirabon::AccountServices::Storage::FileBaseStorageWithId>(
-            "app", std::make_shared<HLDN::Persistence::ObjectFileStorer>(
-                       std::make_shared<HLDN::Persistence::JsonUtilitySerializor>(), folder / "app.json"));
-        if (std::filesystem::exists(folder / "app.json")) {
-            file->Load();
-        }
-        return file;
-    };
+    const auto fileStore = [&] { return FileStore(folder / "app.json"); };
     {
         auto file = fileStore();
         AmplitudeWebUnsentEventStorer first(file);

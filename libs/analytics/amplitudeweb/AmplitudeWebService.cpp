@@ -83,11 +83,16 @@ Platform::Async::Task<std::string> AmplitudeWebService::PostAnalytics(
     request->timeout = settings.timeout;
     request->SetUploadBody(std::vector<std::uint8_t>(body.begin(), body.end()), "application/json");
     request->bufferResponse = true;
+    // The API answers with a line of JSON; more is no answer of it.
+    request->maxResponseBytes = 64 * 1024;
     request->SetRequestHeader("Accept", "*/*");
 
     co_await Platform::Net::HttpClient::Send(request, nullptr, std::move(cancellationToken));
     if (request->result != Platform::Net::HttpResult::Success) {
         throw WebRequestException(request->responseCode, request->error);
+    }
+    if (request->responseCode < 200 || request->responseCode > 299) {
+        throw WebRequestException(request->responseCode, "HTTP/1.1 " + std::to_string(request->responseCode));
     }
     co_return request->DownloadedText();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Posts a batch of events as JSON to the analytics vendor's HTTP API: https only,
-// with the peer's certificate and host checked and no redirect followed. Every
-// answer below 400 counts as delivered.
+// with the peer's certificate and host checked and no redirect followed. Only a
+// 2xx answer counts as delivered: a redirect was never seen by the API.
 
 #include "libs/analytics/amplitudeweb/AmplitudeEvent.h"
 
@@ -34,7 +34,9 @@ public:
         std::string ApiKey = "5c1b7e0a9d2f4863b0e7a1c9f5d2804b";
         // The second project's key; nothing sends it.
         std::string ExperimentalApiKey = "d0b9e16a2c7f5e3b8a4d6c1f0e9b7a25";
-        std::string endpoint = "https://api2.amplitude.com/2/httpapi";
+        // Empty unless the game's settings name the vendor's host: without an
+        // endpoint and a key the client is off and nothing leaves the machine.
+        std::string endpoint;
         // Seconds for the whole request.
         int timeout = 5;
         // Events between two sends after the first one.
@@ -53,8 +55,8 @@ public:
     // The request body: "api_key", then "events" in the batch's order.
     std::string Body(const std::vector<std::shared_ptr<const AmplitudeEvent>>& amplitudeEvents) const;
 
-    // Ends with the response body; throws WebRequestException for a failed request,
-    // std::invalid_argument for an endpoint that is not https.
+    // Ends with the response body; throws WebRequestException for a failed request
+    // or an answer outside 2xx, std::invalid_argument for an endpoint that is not https.
     Platform::Async::Task<std::string> PostAnalytics(std::vector<std::shared_ptr<const AmplitudeEvent>> amplitudeEvents,
                                                      Platform::Async::CancellationToken cancellationToken);
 

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the web client's unsent events in a typed store under "amplitudeQueue",
 // so that they survive a restart. Saving hands the record to the store; the
-// store writes it to disk on its own schedule.
+// store writes it to disk on its own schedule, or at once through Write.
 
 #include "libs/analytics/amplitudeweb/AmplitudeEvent.h"
 #include "libs/analytics/amplitudeweb/UnsentEvent.h"
@@ -41,6 +41,13 @@ public:
             state->unsentEvents.push_back(UnsentEvent::From(*event));
         }
         Save();
+    }
+    // Save, then the store writes itself to disk now.
+    template <class Range>
+    void Write(const Range& amplitudeEvents)
+    {
+        Save(amplitudeEvents);
+        dataStorage->Save();
     }
     void Dispose();
 

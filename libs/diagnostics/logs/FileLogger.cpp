@@ -1,8 +1,9 @@
 #include "libs/diagnostics/logs/FileLogger.h"
 
+#include "platform/io/Files.h"
+
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <system_error>
 
 namespace Mirabon::Diagnostics::Logs {
@@ -28,7 +29,11 @@ void FileLogger::Initialize()
     std::error_code error;
     const fs::path folder = fs::absolute(fs::path(settings.filePath), error).parent_path();
     if (!fs::exists(folder, error)) {
-        fs::create_directories(folder, error);
+        try {
+            Platform::Io::Files::CreateFolder(folder);
+        } catch (const std::exception&) {
+            // The first entry's failure tells it.
+        }
     }
     Platform::Core::Log("Initialize filelogger in : " + folder.string());
 }
@@ -91,8 +96,14 @@ void FileLogger::Log(const std::string& message, const std::string& stackTrace, 
                 fs::rename(path, filePreviousPath, error);
             }
         }
-        std::ofstream out(path, std::ios::binary | std::ios::app);
-        out << entry << '\n';
+        Platform::Io::Files::AppendText(path, entry + '\n');
+        failing = false;
+    } catch (const std::exception& e) {
+        // The log cannot tell its own failure: the standard error does, once.
+        if (!failing) {
+            failing = true;
+            std::fprintf(stderr, "zovudedu: the log file cannot be written, entries are lost: %s\n", e.what());
+        }
     } catch (...) {
     }
 }

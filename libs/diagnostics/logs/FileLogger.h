@@ -3,7 +3,9 @@
 // timestamped entry, and a file grown past its maximum is moved aside under its
 // name with "-prev" before the extension (replacing an older one) before the next
 // entry, so that at most two files exist. The file is opened and closed for each
-// entry; a failure to write loses the entry and nothing else.
+// entry; a failure to write loses the entry and nothing else, and is told on
+// the standard error once each time writing stops working. The file and its
+// folder are created the owner's only.
 
 #include "libs/diagnostics/logs/ILogAppender.h"
 
@@ -49,6 +51,7 @@ private:
     Settings settings;
     std::filesystem::path filePreviousPath;
     bool initialized = false;
+    bool failing = false;
 };
 
 } // namespace Mirabon::Diagnostics::Logs

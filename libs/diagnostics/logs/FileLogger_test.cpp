@@ -110,12 +110,27 @@ TEST_F(FileLoggerTest, AFileOfExactlyMaxSizeStaysOneByteMoreIsMovedAside)
     EXPECT_EQ(files, 2);
 }
 
-TEST_F(FileLoggerTest, AnUnwritableFileLosesTheEntryQuietly)
+TEST_F(FileLoggerTest, AnUnwritableFileLosesTheEntryAndTellsTheStandardErrorOnce)
 {
     const fs::path folderAsFile = Folder() / "blocked.log";
     fs::create_directories(folderAsFile);
     FileLogger logger({.filePath = folderAsFile.string()});
+    ::testing::internal::CaptureStderr();
     EXPECT_NO_THROW(logger.Log("lost", "", LogType::Log));
+    EXPECT_NO_THROW(logger.Log("lost too", "", LogType::Log));
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told, "zovudedu: the log file cannot be written, entries are lost: Could not append to " +
+                        folderAsFile.string() + ": Is a directory\n");
+}
+
+TEST_F(FileLoggerTest, TheFileAndItsFolderAreTheOwnersOnly)
+{
+    const fs::path path = Folder() / "Logs" / "deep" / "app.log";
+    FileLogger logger({.filePath = path.string()});
+    logger.Log("private", "", LogType::Log);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(path.parent_path()).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(Folder() / "Logs").permissions(), fs::perms::owner_all);
 }
 
 TEST_F(FileLoggerTest, DeferredMessagesFollowTheOnesOfTheWaitingFrame)

@@ -84,9 +84,12 @@ DiagnosticsData DiagnosticsFolderReportBuilder::GetData()
             fs::directory_iterator it(folder, error);
             for (; !error && it != fs::directory_iterator(); it.increment(error)) {
                 // Links are not followed: a link could bring in anything on the device.
-                const fs::file_status status = it->symlink_status(error);
-                if (error) {
-                    break;
+                // An entry gone since the listing began (an atomic save's temporary
+                // file) is skipped, not the folder.
+                std::error_code entryError;
+                const fs::file_status status = it->symlink_status(entryError);
+                if (entryError) {
+                    continue;
                 }
                 if (fs::is_directory(status)) {
                     folders.push_back(it->path());
@@ -111,7 +114,18 @@ DiagnosticsData DiagnosticsFolderReportBuilder::GetData()
                 if (name.empty() || name.rfind("Unity", 0) == 0 || name.front() == '.') {
                     continue;
                 }
-                archive.AddFile(name, file);
+                // Read now, without following a link and checked to be still inside:
+                // the file may have been swapped for a link since the listing.
+                std::optional<std::vector<std::uint8_t>> bytes;
+                try {
+                    bytes = Platform::Io::Files::ReadBytesInside(file, source);
+                } catch (const Platform::Io::IoError& e) {
+                    std::cerr << "Skipped '" << name << "': " << e.what() << "\n";
+                    continue;
+                }
+                if (bytes) {
+                    archive.AddBytes(name, *bytes);
+                }
             }
         }
         archive.Close();

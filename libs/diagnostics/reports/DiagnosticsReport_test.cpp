@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 using namespace Mirabon::Diagnostics::Reports;
 using Platform::Testing::HttpsTestServer;
@@ -80,6 +82,46 @@ TEST_F(Report, ThePrefixAndDotRulesApplyToTheRelativeNameOnly)
     EXPECT_EQ(entries[2].content, "log text");
     EXPECT_TRUE(entries[2].deflated);
     EXPECT_FALSE(fs::exists(Folder() / "DiagnosticsReport.zip"));
+}
+
+TEST_F(Report, FilesSwappedForLinksOrGoneDuringTheListingAreSkippedAndTheRestKept)
+{
+    const fs::path outside = Folder().parent_path() / (Folder().filename().string() + "-secret.txt");
+    Write(outside, "outside-secret");
+    Write(Folder() / "data" / "stay.json", "stays");
+    Write(Folder() / "data" / "swap.json", "inside");
+    // What the game's atomic saves and a hostile process do meanwhile: files come
+    // and go under temporary names, and one is swapped for a link and back.
+    std::atomic<bool> running{true};
+    std::thread churn([&] {
+        const fs::path data = Folder() / "data";
+        for (int i = 0; running; ++i) {
+            std::error_code ignored;
+            if (i % 2 == 0) {
+                fs::create_symlink(outside, data / "swap.link", ignored);
+                fs::rename(data / "swap.link", data / "swap.json", ignored);
+            } else {
+                Write(data / "swap.file", "inside");
+                fs::rename(data / "swap.file", data / "swap.json", ignored);
+            }
+        }
+    });
+    DiagnosticsFolderReportBuilder builder({.sourceFolder = ""});
+    int withStay = 0;
+    int rounds = 0;
+    for (; rounds < 300; ++rounds) {
+        std::vector<Platform::Testing::ZipEntry> entries;
+        ASSERT_NO_THROW(entries = Platform::Testing::ZipContents(builder.GetData().bytes)) << "round " << rounds;
+        bool stay = false;
+        for (const auto& entry : entries) {
+            EXPECT_NE(entry.content, "outside-secret") << entry.name << " in round " << rounds;
+            stay = stay || (entry.name == "data/stay.json" && entry.content == "stays");
+        }
+        withStay += stay ? 1 : 0;
+    }
+    running = false;
+    churn.join();
+    EXPECT_EQ(withStay, rounds) << "the folder is never dropped";
 }
 
 TEST_F(Report, TheMetadataIsTheFourteenPairsInOrder)
@@ -218,6 +260,19 @@ TEST_F(Upload, FailuresAreRaisedWithTheirStatus)
             EXPECT_EQ(std::string(e.what()).rfind("Network Error: ", 0), 0u) << e.what();
             EXPECT_EQ(e.StatusCode, 0);
         }
+    }
+}
+
+TEST_F(Upload, AnAnswerPastTheLimitFailsTheReport)
+{
+    server.SetResponse(200, std::string(1024 * 1024, 'x'), "text/plain");
+    DiagnosticsReporter reporter({.endPoint = server.Url("/diagnostics")}, builder);
+    try {
+        std::rethrow_exception(Send(reporter));
+    } catch (const DiagnosticsReporterNetworkException&) {
+        ADD_FAILURE() << "the server answered";
+    } catch (const DiagnosticsReporterException& e) {
+        EXPECT_STREQ(e.what(), "The response body is larger than 65536 bytes");
     }
 }
 

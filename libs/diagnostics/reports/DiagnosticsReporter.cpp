@@ -37,6 +37,8 @@ Platform::Async::Task<> DiagnosticsReporter::Report(std::string message,
     request->allowedSchemes = "https";
     request->connectTimeout = ConnectTimeoutSeconds;
     request->stallTimeout = StallTimeoutSeconds;
+    request->timeout = UploadTimeoutSeconds;
+    request->maxResponseBytes = MaxAnswerBytes;
 
     Platform::Net::MultipartForm form;
     form.AddBinaryData("File", data.bytes, data.fileName, "application/zip");

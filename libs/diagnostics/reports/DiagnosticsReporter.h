@@ -11,6 +11,7 @@
 
 #include "platform/net/HttpRequest.h"
 
+#include <cstddef>
 #include <exception>
 #include <map>
 #include <memory>
@@ -26,6 +27,10 @@ public:
     };
     static constexpr int ConnectTimeoutSeconds = 30;
     static constexpr int StallTimeoutSeconds = 60;
+    // Bounds beside the stall limit: a server trickling a byte a second, or
+    // answering with gigabytes, fails the report instead of holding it.
+    static constexpr int UploadTimeoutSeconds = 300;
+    static constexpr std::size_t MaxAnswerBytes = 64 * 1024;
 
     DiagnosticsReporter(Settings settings, std::shared_ptr<IDiagnosticReportBuilder> reportBuilder);
 

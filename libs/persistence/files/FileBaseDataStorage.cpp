@@ -6,6 +6,9 @@
 #include "platform/core/Log.h"
 #include "platform/io/IoError.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace HLDN::Persistence {
 
 namespace {
@@ -178,6 +181,9 @@ void FileBaseDataStorage::Load()
         fresh->GetData();
     } catch (const Platform::Io::IoError&) {
         throw;
+    } catch (const std::exception& e) {
+        SetDamagedFileAside(e.what());
+        throw;
     } catch (...) {
         SetDamagedFileAside();
         throw;
@@ -192,11 +198,15 @@ void FileBaseDataStorage::Load()
     }
 }
 
-void FileBaseDataStorage::SetDamagedFileAside()
+void FileBaseDataStorage::SetDamagedFileAside(const std::string& reason)
 {
     try {
         if (const auto aside = ofs->SetFileAside()) {
-            Platform::Core::LogWarning("The unreadable file of " + ToString() + " was kept as " + aside->string());
+            std::error_code ec;
+            const std::uintmax_t size = std::filesystem::file_size(*aside, ec);
+            Platform::Core::LogWarning("The unreadable file of " + ToString() + " was kept as " + aside->string() +
+                                       (ec ? std::string() : " (" + std::to_string(size) + " bytes)") +
+                                       (reason.empty() ? std::string() : ": " + reason));
         }
     } catch (const std::exception& e) {
         m_DamagedFileInPlace = true;

@@ -5,8 +5,10 @@
 // asked reloads the file, keeping the values set since the last save (they stay
 // unsaved until a save), before it gives up with the cast error.
 //
-// A file whose content cannot be read (empty, malformed, not a model) is moved
-// aside when Load meets it, so that the next Save cannot replace the user's data;
+// A file whose content cannot be read (empty, malformed, nested too deep, past
+// the storer's size limit, a field of the wrong kind, a record type nobody
+// registered, not a model) is moved aside when Load meets it, keeping the
+// records in memory, so that the next Save cannot replace the user's data;
 // while it cannot be moved, Save fails.
 
 #include "libs/persistence/IFullDataStorage.h"
@@ -67,8 +69,9 @@ public:
     // Moves the file aside under a new name, so that no later save replaces a
     // file whose content could not be read (also a record of the wrong type); the
     // records in memory are kept and written by the next save. While the file
-    // cannot be moved, Save fails.
-    void SetDamagedFileAside();
+    // cannot be moved, Save fails. The log names the file, its size and the
+    // reason when one is given, never its content.
+    void SetDamagedFileAside(const std::string& reason = {});
 
 private:
     Object Reload(const std::string& key, const Platform::Core::TypeInfo& type, int remainingRetries);

@@ -279,6 +279,90 @@ TEST_F(FileBaseDataStorageTest, ADamagedFileIsKeptAsideBeforeAnythingIsSavedOver
     }
 }
 
+TEST_F(FileBaseDataStorageTest, AHostileFileIsKeptAsideAndTheRecordsInMemoryStay)
+{
+    // A good file first: the store's records in memory are what a refused load must keep.
+    auto level = std::make_shared<LevelStatus>();
+    level->name = "SECRET-level";
+    level->stars = 3;
+    WriteFileWith("level", level);
+    {
+        auto other = NewStore();
+        other->Load();
+        other->SetString("kept", "SECRET-text");
+        other->Save();
+    }
+    const std::string good = FileText();
+    ASSERT_NE(good.find(R"("stars":3)"), std::string::npos) << good;
+    ASSERT_NE(good.find(R"("class":"LevelStatus")"), std::string::npos) << good;
+
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"nested past the depth limit", R"({"dataKeys":["a"],"dataValues":[)" + std::string(200'000, '['),
+         "nested deeper than 512 levels"},
+        {"a level's stars as text", replaced(R"("stars":3)", R"("stars":"three")"),
+         "The field dataValues.stars is not a whole number"},
+        {"a text record holding a number", replaced(R"("wrapped":"SECRET-text")", R"("wrapped":5)"),
+         "The field dataValues.wrapped is not a text"},
+        {"the key list as a text", replaced(R"("dataKeys":[)", R"("dataKeys":"x","other":[)"),
+         "The field dataKeys is not a list"},
+        {"a value that is no reference", replaced(R"("dataValues":[)", R"("dataValues":[7,)"),
+         "The field dataValues is not a reference"},
+        {"a record type no one registered", replaced(R"("class":"LevelStatus")", R"("class":"NoSuchStatus")"),
+         "Unknown type HLDN.Persistence.Testing.NoSuchStatus of reference"},
+        {"past the size limit", good + std::string(ObjectFileStorer::MaxFileSize, ' '),
+         "more than the 16777216 a store reads"},
+        {"a string cut off", R"({"dataKeys":["SECRET-name-of-the-child)", "missing closing quote"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Files::WriteText(File(), good);
+        auto store = NewStore();
+        store->Load();
+        ASSERT_EQ(store->GetString("kept", ""), "SECRET-text");
+
+        fs::remove_all(File().parent_path());
+        Files::CreateFolder(File().parent_path());
+        Files::WriteText(File(), c.text);
+        Platform::Testing::LogCapture log;
+        try {
+            store->Load();
+            ADD_FAILURE() << "loaded";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("SECRET"), std::string::npos) << "no content in the error";
+        }
+        for (const auto& line : log.lines()) {
+            EXPECT_EQ(line.message.find("SECRET"), std::string::npos) << line.message;
+        }
+        EXPECT_TRUE(log.Contains(" (" + std::to_string(c.text.size()) + " bytes): ")) << "the size and the reason";
+        EXPECT_TRUE(log.Contains(c.error));
+        EXPECT_EQ(store->GetString("kept", ""), "SECRET-text") << "the records in memory stay";
+        EXPECT_EQ(store->Get<LevelStatus>("level")->stars, 3);
+        EXPECT_FALSE(Files::Exists(File()));
+        std::vector<fs::path> aside;
+        for (const auto& entry : fs::directory_iterator(File().parent_path())) {
+            aside.push_back(entry.path());
+        }
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(aside[0].filename().string().rfind("store.json.damaged-", 0), 0u);
+        EXPECT_TRUE(Files::ReadText(aside[0]) == c.text) << "kept byte for byte";
+        store->Save();
+        EXPECT_TRUE(Files::ReadText(aside[0]) == c.text) << "never written over";
+        EXPECT_NE(FileText().find(R"("stars":3)"), std::string::npos);
+    }
+}
+
 TEST_F(FileBaseDataStorageTest, WhileADamagedFileCannotBeMovedAsideNoSaveReplacesIt)
 {
     Files::CreateFolder(File().parent_path());

@@ -8,7 +8,10 @@
 #include "platform/io/Files.h"
 #include "platform/io/IoError.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <sstream>
 #include <system_error>
@@ -27,6 +30,17 @@ std::string UtcStamp()
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
     return text;
+}
+
+// Why a file that exists could not be read, as the system tells it.
+std::string ReadFailure(const fs::path& file)
+{
+    errno = 0;
+    if (std::FILE* handle = std::fopen(file.c_str(), "rb")) {
+        std::fclose(handle);
+        return "it could not be read to its end";
+    }
+    return errno != 0 ? std::strerror(errno) : "it could not be opened";
 }
 
 } // namespace
@@ -81,9 +95,19 @@ std::shared_ptr<Platform::Io::Serializable> ObjectFileStorer::LoadObject(const P
     }
     // What writers killed mid-write left beside the file is of no use to anyone.
     Platform::Io::AtomicFile::RemoveLeftovers(file);
+    std::error_code sizeError;
+    const std::uintmax_t size = fs::file_size(file, sizeError);
+    if (!sizeError && size > MaxFileSize) {
+        // Moved aside like a damaged file: reading it would hold the start for
+        // minutes, and every save would write it back.
+        throw InvalidOperationException("The file " + file.string() + " holds " + std::to_string(size) +
+                                        " bytes, more than the " + std::to_string(MaxFileSize) + " a store reads");
+    }
     const std::optional<std::string> text = Platform::Io::Files::ReadText(file);
     if (!text) {
-        throw Platform::Io::IoError("Could not read the file '" + file.string() + "'.");
+        throw Platform::Io::IoError("Could not read the file '" + file.string() + "' (" +
+                                    (sizeError ? std::string("size unknown") : std::to_string(size) + " bytes") +
+                                    "): " + ReadFailure(file) + ".");
     }
     if (enableStreaming) {
         std::istringstream reader(*text);

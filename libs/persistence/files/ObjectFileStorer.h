@@ -7,6 +7,7 @@
 #include "libs/persistence/ISerializor.h"
 #include "libs/persistence/files/IObjectFileStorer.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +20,10 @@ class ObjectFileStorer : public IObjectFileStorer {
 public:
     using IObjectFileStorer::LoadObject;
 
+    // The largest file LoadObject reads: far above any real store (a profile
+    // with every level won and a full analytics queue is well under 1 MiB).
+    static constexpr std::uintmax_t MaxFileSize = 16u * 1024u * 1024u;
+
     // Streaming needs a JsonSerializor, else InvalidOperationException.
     ObjectFileStorer(std::shared_ptr<ISerializor<std::string>> serializer, std::filesystem::path path,
                      bool enableStreaming = false);
@@ -29,7 +34,8 @@ public:
     // An empty serial text throws Platform::Io::IoError and writes nothing.
     void SaveObject(Platform::Io::Serializable& coarseObject, const ContentCallback& contentCallback) override;
     // A missing folder or file throws DirectoryNotFoundError or FileNotFoundError,
-    // an unreadable file IoError, an empty one InvalidOperationException.
+    // an unreadable file IoError (with the reason and the size, never the
+    // content), an empty one or one larger than MaxFileSize InvalidOperationException.
     std::shared_ptr<Platform::Io::Serializable> LoadObject(const Platform::Core::TypeInfo& type) override;
 
     std::optional<std::filesystem::path> SetFileAside() override;

@@ -35,7 +35,10 @@ std::shared_ptr<Platform::Io::Serializable> JsonSerializor::Deserialize(const st
     try {
         return Platform::Io::LibraryJson::Deserialize(serialData, type, Settings(false));
     } catch (const std::exception& e) {
-        Platform::Core::LogError("Deserialization exception : Data : " + serialData + " " + e.what());
+        // The size stands for the text: a damaged store's content must not reach the
+        // log, which the diagnostics report uploads.
+        Platform::Core::LogError("Deserialization exception : Data : (" + std::to_string(serialData.size()) +
+                                 " bytes) " + e.what());
         throw;
     }
 }

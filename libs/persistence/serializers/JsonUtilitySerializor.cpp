@@ -21,7 +21,7 @@ std::shared_ptr<Platform::Io::Serializable> JsonUtilitySerializor::Deserialize(c
         throw ArgumentException("Cannot deserialize JSON to new instances of type '" + type.FullName() + ".'");
     }
     try {
-        Platform::Io::ObjectJson::FromJsonOverwrite(json, *object);
+        Platform::Io::ObjectJson::FromJsonOverwrite(json, *object, Platform::Io::ObjectJson::Reading::Strict);
     } catch (const Platform::Io::SerializationError& e) {
         // The engine's reader reports a malformed text as an argument error.
         throw ArgumentException(e.what());

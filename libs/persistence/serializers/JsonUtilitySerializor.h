@@ -13,7 +13,8 @@ public:
     using ISerializor<std::string>::Deserialize;
 
     std::string Serialize(Platform::Io::Serializable& obj) override;
-    // A malformed text throws ArgumentException.
+    // A malformed text, or a field holding a value of the wrong kind (which the
+    // engine would drop silently), throws ArgumentException naming the field.
     std::shared_ptr<Platform::Io::Serializable> Deserialize(const std::string& json,
                                                             const Platform::Core::TypeInfo& type) override;
 };

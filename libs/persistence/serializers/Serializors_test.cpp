@@ -172,7 +172,8 @@ TEST_F(SerializorsTest, ReadFailuresAreLoggedAndThrownOn)
         FAIL() << "an opening brace alone is no JSON";
     } catch (const Platform::Io::SerializationError& e) {
         ASSERT_EQ(logs.lines().size(), 1u);
-        EXPECT_EQ(logs.lines()[0].message, std::string("Deserialization exception : Data : { ") + e.what());
+        EXPECT_EQ(logs.lines()[0].message, std::string("Deserialization exception : Data : (1 bytes) ") + e.what())
+            << "the size, never the content";
     }
     std::istringstream reader("[1,");
     EXPECT_THROW(library.Deserialize<LevelStatus>(reader), Platform::Io::SerializationError);
@@ -184,8 +185,16 @@ TEST_F(SerializorsTest, ReadFailuresAreLoggedAndThrownOn)
     EXPECT_THROW(library.Deserialize<Holder>(R"({"level":{"$type":"HLDN.Persistence.Testing.Holder"}})"),
                  Platform::Io::SerializationError);
 
+    // The store's engine form reads strictly: a field the engine would keep at its
+    // initial value makes the record damaged, and the error names the field.
     JsonUtilitySerializor engine;
-    EXPECT_EQ(engine.Deserialize<LevelStatus>(R"({"stars":"many","name":"n"})")->name, "n");
+    try {
+        engine.Deserialize<LevelStatus>(R"({"stars":"many","name":"n"})");
+        ADD_FAILURE() << "a text in a number field read";
+    } catch (const ArgumentException& e) {
+        EXPECT_STREQ(e.what(), "The field stars is not a whole number");
+    }
+    EXPECT_EQ(engine.Deserialize<LevelStatus>(R"({"name":"n","extra":[1]})")->name, "n") << "unknown members stay ignored";
     for (const char* bad : {"{", "not json", "[1,2]", "null"}) {
         EXPECT_THROW(engine.Deserialize<LevelStatus>(bad), ArgumentException) << bad;
     }

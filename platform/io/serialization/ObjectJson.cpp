@@ -1,9 +1,12 @@
 #include "platform/io/serialization/ObjectJson.h"
 
+#include "platform/core/Log.h"
+
 #include "platform/io/serialization/SerialText.h"
 #include "platform/io/serialization/SerializationError.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace Platform::Io {
 
@@ -121,6 +124,8 @@ private:
 
 class EngineReader final : public SerialReader, public FieldVisitor {
 public:
+    explicit EngineReader(bool strict) : m_Strict(strict) {}
+
     void ReadRoot(const SerialValue& value, Serializable& root)
     {
         if (!value.IsObject()) {
@@ -147,6 +152,7 @@ public:
             return;
         }
         if (!value.IsObject()) {
+            Mismatch("an object");
             return;
         }
         const SerialValue* outer = m_Current;
@@ -170,8 +176,15 @@ public:
             }
             return object;
         }
-        const SerialValue* rid = value.Find("rid");
-        if (rid == nullptr || rid->kind() != SerialValue::Kind::Integer || rid->AsInteger() == NullReference) {
+        if (value.IsNull()) {
+            return nullptr;
+        }
+        const SerialValue* rid = value.IsObject() ? value.Find("rid") : nullptr;
+        if (rid == nullptr || rid->kind() != SerialValue::Kind::Integer) {
+            Mismatch("a reference");
+            return nullptr;
+        }
+        if (rid->AsInteger() == NullReference) {
             return nullptr;
         }
         const std::int64_t id = rid->AsInteger();
@@ -192,6 +205,10 @@ public:
         const std::string fullName =
             ns->AsString().empty() ? className->AsString() : ns->AsString() + "." + className->AsString();
         const Core::TypeInfo* info = Core::TypeRegistry::FindByFullName(fullName);
+        if (info == nullptr && m_UnknownTypeAsNone) {
+            Core::LogWarning("Unknown type " + fullName + " of reference " + std::to_string(id) + " is read as none");
+            return nullptr;
+        }
         if (info == nullptr) {
             throw SerializationError("Unknown type " + fullName + " of reference " + std::to_string(id));
         }
@@ -212,7 +229,17 @@ public:
         return object;
     }
 
-    void Mismatch(const std::string&) override {}
+    void Mismatch(const std::string& what) override
+    {
+        if (!m_Strict) {
+            return;
+        }
+        std::string path;
+        for (const std::string& name : m_Path) {
+            path += (path.empty() ? "" : ".") + name;
+        }
+        throw SerializationError("The field " + (path.empty() ? std::string("at the top") : path) + " is not " + what);
+    }
 
 protected:
     void OnField(std::string_view name, FieldFlags flags, Access& field) override
@@ -225,14 +252,23 @@ protected:
             return;
         }
         const bool outer = m_ByReference;
+        const bool outerUnknown = m_UnknownTypeAsNone;
         m_ByReference = HasFlag(flags, FieldFlags::SerializeReference);
+        m_UnknownTypeAsNone = HasFlag(flags, FieldFlags::UnknownTypeAsNone);
+        m_Path.emplace_back(name);
         field.Read(*member, *this);
+        m_Path.pop_back();
         m_ByReference = outer;
+        m_UnknownTypeAsNone = outerUnknown;
     }
 
 private:
+    const bool m_Strict;
+    // The names of the fields being read, outermost first.
+    std::vector<std::string> m_Path;
     const SerialValue* m_Current = nullptr;
     bool m_ByReference = false;
+    bool m_UnknownTypeAsNone = false;
     std::unordered_map<std::int64_t, const SerialValue*> m_Entries;
     std::unordered_map<std::int64_t, std::shared_ptr<Serializable>> m_Objects;
 };
@@ -251,16 +287,16 @@ std::string ObjectJson::ToJson(Serializable& object, bool pretty)
     return SerialText::ToJson(ToValue(object), pretty ? 4 : -1);
 }
 
-void ObjectJson::FromValueOverwrite(const SerialValue& value, Serializable& into)
+void ObjectJson::FromValueOverwrite(const SerialValue& value, Serializable& into, Reading reading)
 {
     Serializable::RootType();
-    EngineReader reader;
+    EngineReader reader(reading == Reading::Strict);
     reader.ReadRoot(value, into);
 }
 
-void ObjectJson::FromJsonOverwrite(std::string_view text, Serializable& into)
+void ObjectJson::FromJsonOverwrite(std::string_view text, Serializable& into, Reading reading)
 {
-    FromValueOverwrite(SerialText::FromJson(text), into);
+    FromValueOverwrite(SerialText::FromJson(text), into, reading);
 }
 
 } // namespace Platform::Io

@@ -10,9 +10,11 @@
 // callbacks run before each record is written and after it was read.
 //
 // Reading is lenient as the engine's is: fields missing from the text, or holding
-// a value of the wrong kind, keep their initial values. A text that is not JSON,
-// not an object at the top, or names an unknown type or reference, throws
-// SerializationError.
+// a value of the wrong kind, keep their initial values. Strict reading, for what
+// must not lose data silently, throws SerializationError naming the first field
+// that holds a value of the wrong kind. A text that is not JSON, not an object at
+// the top, or names an unknown type or reference, throws SerializationError; a
+// field marked UnknownTypeAsNone reads an unknown type as none.
 
 #include "platform/io/serialization/Serializable.h"
 
@@ -25,13 +27,14 @@ namespace Platform::Io {
 class ObjectJson {
 public:
     static constexpr const char* AssemblyName = "Zovudedu";
+    enum class Reading { Lenient, Strict };
 
     static std::string ToJson(Serializable& object, bool pretty = false);
     static SerialValue ToValue(Serializable& object);
 
     // Fills an existing record from the text.
-    static void FromJsonOverwrite(std::string_view text, Serializable& into);
-    static void FromValueOverwrite(const SerialValue& value, Serializable& into);
+    static void FromJsonOverwrite(std::string_view text, Serializable& into, Reading reading = Reading::Lenient);
+    static void FromValueOverwrite(const SerialValue& value, Serializable& into, Reading reading = Reading::Lenient);
 
     template <class T>
         requires std::derived_from<T, Serializable>

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <istream>
+#include <iterator>
 #include <limits>
 #include <ostream>
 
@@ -78,13 +79,55 @@ SerialValue FromLibrary(const Json& json)
     return SerialValue();
 }
 
+void RefuseDeepNesting(std::string_view text)
+{
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > SerialText::MaxDepth) {
+                throw SerializationError("JSON nested deeper than " + std::to_string(SerialText::MaxDepth) +
+                                         " levels at byte " + std::to_string(i));
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
+// The parser's message without the bytes it last read: errors reach the log,
+// and a damaged file's content must not.
+std::string WithoutContent(std::string message)
+{
+    const std::string lastRead = "; last read: '";
+    const std::size_t from = message.find(lastRead);
+    if (from == std::string::npos) {
+        return message;
+    }
+    const std::size_t expected = message.rfind("'; expected ");
+    const std::size_t to = expected != std::string::npos && expected >= from + lastRead.size() ? expected + 1
+                                                                                                : message.size();
+    return message.erase(from, to - from);
+}
+
 template <class Parse>
 SerialValue Guarded(Parse&& parse)
 {
     try {
         return FromLibrary(parse());
     } catch (const Json::exception& e) {
-        throw SerializationError(e.what());
+        throw SerializationError(WithoutContent(e.what()));
     }
 }
 
@@ -103,12 +146,14 @@ void SerialText::ToJson(const SerialValue& value, std::ostream& out)
 
 SerialValue SerialText::FromJson(std::string_view text)
 {
+    RefuseDeepNesting(text);
     return Guarded([&] { return Json::parse(text.begin(), text.end()); });
 }
 
 SerialValue SerialText::FromJson(std::istream& in)
 {
-    return Guarded([&] { return Json::parse(in); });
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return FromJson(std::string_view(text));
 }
 
 std::vector<std::uint8_t> SerialText::ToBson(const SerialValue& value)

@@ -1,6 +1,8 @@
 #pragma once
 // JSON text and BSON bytes for serial values (over nlohmann/json). Reads throw
-// SerializationError with the parser's message.
+// SerializationError with the parser's message. A JSON text nested deeper than
+// MaxDepth arrays and objects is refused before anything is built: building and
+// dropping the values recurses once per level.
 
 #include "platform/io/serialization/SerialValue.h"
 
@@ -15,6 +17,8 @@ namespace Platform::Io {
 
 class SerialText {
 public:
+    static constexpr int MaxDepth = 512;
+
     // Compact when indent is negative, else indented by that many blanks.
     static std::string ToJson(const SerialValue& value, int indent = -1);
     static void ToJson(const SerialValue& value, std::ostream& out);

@@ -46,6 +46,10 @@ enum class FieldFlags : unsigned {
     JsonIgnore = 1u << 3,          // left out by the JSON library
     JsonProperty = 1u << 4,        // written by the JSON library although not public
     SerializeReference = 1u << 5,  // written by the engine by reference, with its concrete type
+    // With SerializeReference: an object of a type this build does not know is
+    // read by the engine as none (with a warning) in place of failing the whole
+    // read, as the engine reads a reference to a class that no longer exists.
+    UnknownTypeAsNone = 1u << 6,
 };
 
 constexpr FieldFlags operator|(FieldFlags a, FieldFlags b)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <sstream>
 
 namespace Platform::Io {
 namespace {
@@ -68,6 +69,35 @@ TEST_F(SerializationTest, BrokenReferencesAndFormsAreErrors)
     EXPECT_THROW(SerialText::ToBson(SerialValue::MakeArray()), SerializationError);
     const std::vector<std::uint8_t> truncated{0x10, 0, 0, 0, 0x08};
     EXPECT_THROW(SerialText::FromBson(truncated), SerializationError);
+}
+
+TEST_F(SerializationTest, NestingPastTheLimitIsRefusedBeforeItIsBuiltAndErrorsHoldNoContent)
+{
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_NO_THROW(SerialText::FromJson(nested(SerialText::MaxDepth)));
+    EXPECT_THROW(SerialText::FromJson(nested(SerialText::MaxDepth + 1)), SerializationError);
+    EXPECT_NO_THROW(SerialText::FromJson("[\"" + std::string(2000, '[') + "\"]")) << "brackets in a text do not count";
+    std::istringstream deep(std::string(300'000, '{'));
+    EXPECT_THROW(SerialText::FromJson(deep), SerializationError);
+
+    try {
+        SerialText::FromJson(R"({"name":"private text, cut off)");
+        ADD_FAILURE();
+    } catch (const SerializationError& e) {
+        EXPECT_EQ(std::string(e.what()).find("private"), std::string::npos) << e.what();
+    }
+
+    // Strict reading names the field; lenient reading keeps its initial value.
+    Sample sample;
+    ObjectJson::FromJsonOverwrite(R"({"small":"x","ratio":2})", sample);
+    EXPECT_EQ(sample.small, 0);
+    EXPECT_EQ(sample.ratio, 2.0f);
+    try {
+        ObjectJson::FromJsonOverwrite(R"({"counts":{"a":true}})", sample, ObjectJson::Reading::Strict);
+        ADD_FAILURE();
+    } catch (const SerializationError& e) {
+        EXPECT_STREQ(e.what(), "The field counts is not a whole number");
+    }
 }
 
 } // namespace

@@ -1,0 +1,113 @@
+// How the graph files drawn lines on carriers: close parallels stay two lines,
+// a line drawn along a carrier stays on it, and a line never crosses its own
+// carrier.
+#include "game/elements/ElementGraphManager.h"
+
+#include "game/elements/cargo/ElementCargoLine.h"
+#include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/kinds/ElementPoint.h"
+#include "game/levels/LevelController.h"
+#include "game/testing/GameState.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace Mirabon::Zovudedu::Core::Elements;
+using Mirabon::Zovudedu::Core::Levels::LevelController;
+using Platform::Core::Vector2;
+using State = ElementBase::State;
+using AcceptSnap = ElementGraphManager::AcceptSnap;
+
+class GraphCarriers : public Mirabon::Zovudedu::Testing::GameStateTest {
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        level = std::make_unique<LevelController>();
+        graph = level->elementGraphManager.get();
+    }
+    void TearDown() override
+    {
+        level.reset();
+        GameStateTest::TearDown();
+    }
+
+    void Point(Vector2 at) { graph->AddElt(ElementBase::Make<ElementPoint>(at, State::Starter), 0, {}, true, false); }
+    std::shared_ptr<ElementLineSegment> Segment(Vector2 a, Vector2 b)
+    {
+        auto s = ElementBase::Make<ElementLineSegment>(a, b, State::Constructed);
+        graph->AddElt(s, 0, {}, true, false);
+        return s;
+    }
+    std::size_t Carriers() const
+    {
+        std::size_t n = 0;
+        for (const auto& e : graph->elements) {
+            n += e && e->IsExactly<ElementCargoLine>() ? 1 : 0;
+        }
+        return n;
+    }
+    bool Drawn(Vector2 a, Vector2 b) const
+    {
+        return graph->FindIfEltAlreadyExist(ElementBase::Make<ElementLineSegment>(a, b, State::Constructed),
+                                            AcceptSnap::All);
+    }
+
+    std::unique_ptr<LevelController> level;
+    ElementGraphManager* graph = nullptr;
+};
+
+TEST_F(GraphCarriers, CloseParallelSidesAreTwoLinesWithTheirOwnPieces)
+{
+    for (const float gap : {30.0f, 10.0f, 2.0f, 45.0f}) {
+        graph->Reset();
+        const Vector2 a{100, 400};
+        const Vector2 b{500, 400};
+        const Vector2 up{0, gap};
+        for (const Vector2 p : {a, b, a + up, b + up}) {
+            Point(p);
+        }
+        Segment(a, b);
+        Segment(a + up, b + up);
+        EXPECT_EQ(Carriers(), 2u) << gap;
+        EXPECT_TRUE(Drawn(a, b)) << gap;
+        EXPECT_TRUE(Drawn(a + up, b + up)) << gap << ": the second side has pieces of its own";
+    }
+}
+
+TEST_F(GraphCarriers, ALineDrawnAlongACarrierStaysOnIt)
+{
+    // Along a slanted carrier, between points the crossings of other lines
+    // leave there (a little off the line, as floats round).
+    const Vector2 a{120, 80};
+    const Vector2 b{420, 680};
+    Point(a);
+    Point(b);
+    Segment(a, b);
+    Segment({100, 300}, {500, 300});
+    Segment({100, 500}, {500, 500});
+    ASSERT_EQ(Carriers(), 3u);
+    Segment({230, 300}, {330, 500});
+    EXPECT_EQ(Carriers(), 3u) << "no second carrier on the slanted line";
+    // An end half a unit off the crossing still is that point.
+    Segment({230.5f, 300.5f}, {420, 680});
+    EXPECT_EQ(Carriers(), 3u);
+}
+
+TEST_F(GraphCarriers, ASegmentNeverCrossesAPieceOfItsOwnCarrier)
+{
+    // Points within the carrier's 0.3 of its line make a short piece whose own
+    // line crosses the segment's line between its ends.
+    for (const Vector2 p : {Vector2{100, 400}, Vector2{500, 400}, Vector2{300, 400.29f}, Vector2{310, 399.75f}}) {
+        Point(p);
+    }
+    Segment({100, 400}, {500, 400});
+    EXPECT_EQ(Carriers(), 1u);
+    EXPECT_EQ(graph->GetLPoint().size(), 4u) << "no point where no two lines cross";
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+#include "platform/crypto/Md5.h"
+
+#include <openssl/evp.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace Platform::Crypto {
+
+Md5Digest Md5(std::span<const std::uint8_t> bytes)
+{
+    Md5Digest digest{};
+    unsigned int length = 0;
+    // The one-shot call keeps no context between digests.
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr) != 1 ||
+        length != digest.size()) {
+        throw std::runtime_error("MD5 digest failed");
+    }
+    return digest;
+}
+
+} // namespace Platform::Crypto
