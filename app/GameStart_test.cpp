@@ -1,5 +1,6 @@
-// The game binary itself, started twice on one fresh data folder: what the first
-// run stores must read back at the second start.
+// The game binary itself, started again and again on one fresh data folder: what
+// one run stores must read back at the next start. Runs replay a player's drags
+// from an input script (--input), in reference-screen units.
 
 #include <gtest/gtest.h>
 
@@ -8,22 +9,27 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
 struct GameRun {
     int status = -1;
     std::string output;
+    bool ExitedWith(int code) const { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
 };
 
 // The game started without waiting for it; Finish reads its output to the end.
-FILE* Launch(const std::filesystem::path& dataFolder, int frames = 10)
+FILE* Launch(const std::filesystem::path& dataFolder, const std::string& arguments = "--frames 10")
 {
-    const std::string command = "ZOVUDEDU_DATA_DIR='" + dataFolder.string() + "' '" ZOV_GAME_BINARY
-                                "' --headless --frames " + std::to_string(frames) + " 2>&1";
+    const std::string command = "ZOVUDEDU_DATA_DIR='" + dataFolder.string() + "' '" ZOV_GAME_BINARY "' --headless " +
+                                arguments + " 2>&1";
     return ::popen(command.c_str(), "r");
 }
 
@@ -41,31 +47,122 @@ GameRun Finish(FILE* pipe)
     return run;
 }
 
-GameRun StartGame(const std::filesystem::path& dataFolder) { return Finish(Launch(dataFolder)); }
+GameRun StartGame(const std::filesystem::path& dataFolder, const std::string& arguments = "--frames 10")
+{
+    return Finish(Launch(dataFolder, arguments));
+}
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::string ReadFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A fresh data folder of the test's own.
+std::filesystem::path FreshFolder()
+{
+    const char* base = std::getenv("ZOVUDEDU_DATA_DIR");
+    EXPECT_NE(base, nullptr);
+    const std::filesystem::path folder =
+        std::filesystem::path(base != nullptr ? base : ".") /
+        ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "data");
+    return folder;
+}
+
+std::vector<std::string> DamagedFiles(const std::filesystem::path& folder)
+{
+    std::vector<std::string> damaged;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "data")) {
+        if (Contains(entry.path().filename().string(), ".damaged-")) {
+            damaged.push_back(entry.path().filename().string());
+        }
+    }
+    return damaged;
+}
+
+// An input script of straight drags from point to point, one after another, the
+// first once the level's goal has faded in.
+class Drags {
+public:
+    Drags& Drag(float x0, float y0, float x1, float y1)
+    {
+        constexpr int moves = 15;
+        m_Text << m_Frame << " down " << x0 << ' ' << y0 << '\n';
+        for (int k = 1; k <= moves; ++k) {
+            const float t = static_cast<float>(k) / moves;
+            m_Text << m_Frame + k << " move " << x0 + (x1 - x0) * t << ' ' << y0 + (y1 - y0) * t << '\n';
+        }
+        m_Text << m_Frame + moves + 1 << " up " << x1 << ' ' << y1 << '\n';
+        m_Frame += moves + 10;
+        return *this;
+    }
+    // Written into the folder; the arguments that replay it and then run on a while.
+    std::string Arguments(const std::filesystem::path& folder, const std::string& name) const
+    {
+        const auto file = folder / name;
+        std::ofstream(file) << m_Text.str();
+        return "--frames " + std::to_string(m_Frame + 30) + " --input '" + file.string() + "'";
+    }
+
+private:
+    std::ostringstream m_Text;
+    int m_Frame = 40;
+};
+
+// The first level: its one goal segment between two points.
+std::string WinTheFirstLevel(const std::filesystem::path& folder)
+{
+    return Drags().Drag(412, 384, 612, 384).Arguments(folder, "segment.txt");
+}
+
+// The next two levels share their three points: the roof is won by its two sides,
+// the triangle by those and its base. The base drawn first is one move more.
+std::string TwoSides(const std::filesystem::path& folder)
+{
+    return Drags().Drag(362, 484, 512, 234).Drag(512, 234, 662, 484).Arguments(folder, "sides.txt");
+}
+std::string BaseThenTwoSides(const std::filesystem::path& folder)
+{
+    return Drags()
+        .Drag(362, 484, 662, 484)
+        .Drag(362, 484, 512, 234)
+        .Drag(512, 234, 662, 484)
+        .Arguments(folder, "base-and-sides.txt");
+}
+
+// The stored status of one level in the profile file.
+std::string LevelRecord(const std::filesystem::path& folder, const std::string& id)
+{
+    const std::string profile = ReadFile(folder / "data" / "Profile.json");
+    std::smatch found;
+    if (std::regex_search(profile, found, std::regex("\\{\"id\":\"" + id + "\"[^}]*\\}"))) {
+        return found.str();
+    }
+    return "(no record of " + id + ")";
+}
 
 TEST(GameStart, TheSecondStartReadsTheSettingsStoreTheFirstWrote)
 {
-    const char* base = std::getenv("ZOVUDEDU_DATA_DIR");
-    ASSERT_NE(base, nullptr);
-    const std::filesystem::path folder = std::filesystem::path(base) / "GameStart";
-    std::filesystem::remove_all(folder);
+    const std::filesystem::path folder = FreshFolder();
 
     const GameRun first = StartGame(folder);
-    ASSERT_TRUE(WIFEXITED(first.status) && WEXITSTATUS(first.status) == 0) << first.output;
+    ASSERT_TRUE(first.ExitedWith(0)) << first.output;
     ASSERT_TRUE(Contains(first.output, "AmplitudeWebUnsentEventStorer Storing event queue of 0")) << first.output;
     EXPECT_TRUE(Contains(first.output, "AmplitudeWebAnalytics analytics is off")) << "no endpoint is configured";
     EXPECT_FALSE(Contains(first.output, "ScPlayLevel: no current level")) << "the start chose the level to play";
 
     const GameRun second = StartGame(folder);
-    ASSERT_TRUE(WIFEXITED(second.status) && WEXITSTATUS(second.status) == 0) << second.output;
+    ASSERT_TRUE(second.ExitedWith(0)) << second.output;
     EXPECT_FALSE(Contains(second.output, "Could not load dataStorage app")) << second.output;
     EXPECT_TRUE(Contains(second.output, "AmplitudeWebUnsentEventStorer Restored event queue of 0"))
         << "the first run's stored queue reads back";
-    for (const auto& entry : std::filesystem::directory_iterator(folder / "data")) {
-        EXPECT_FALSE(Contains(entry.path().filename().string(), ".damaged-")) << entry.path();
-    }
+    EXPECT_TRUE(DamagedFiles(folder).empty());
 }
 
 TEST(GameStart, ASecondInstanceOnTheSameFolderRefusesToStartAndTheFirstWritesOnlyPrivateFiles)
@@ -76,7 +173,7 @@ TEST(GameStart, ASecondInstanceOnTheSameFolderRefusesToStartAndTheFirstWritesOnl
     const fs::path folder = fs::path(base) / "GameInstances" / "nested";
     fs::remove_all(folder.parent_path());
 
-    FILE* first = Launch(folder, 150);
+    FILE* first = Launch(folder, "--frames 150");
     ASSERT_NE(first, nullptr);
     for (int i = 0; i < 400 && !fs::exists(folder / ".lock"); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -109,6 +206,92 @@ TEST(GameStart, ASecondInstanceOnTheSameFolderRefusesToStartAndTheFirstWritesOnl
         }
     }
     EXPECT_GE(files, 3) << "the lock, the log and the settings store";
+}
+
+TEST(GameStart, AWonLevelSurvivesTheRestartWhichOpensTheNextLevel)
+{
+    const std::filesystem::path folder = FreshFolder();
+
+    const GameRun first = StartGame(folder, WinTheFirstLevel(folder));
+    ASSERT_TRUE(first.ExitedWith(0)) << first.output;
+    ASSERT_TRUE(Contains(first.output, "Level Complete : Ch1Segment, Total completed levels : 1")) << first.output;
+    EXPECT_EQ(LevelRecord(folder, "Ch1Segment"), "{\"id\":\"Ch1Segment\",\"difficulty\":0,\"coins\":0,\"locked\":false,"
+                                                 "\"isWon\":true,\"star1\":true,\"star2\":true,\"star3\":true}");
+
+    // The sides of the second level: won only if the restart opened it.
+    const GameRun second = StartGame(folder, TwoSides(folder));
+    ASSERT_TRUE(second.ExitedWith(0)) << second.output;
+    EXPECT_FALSE(Contains(second.output, "was kept as")) << second.output;
+    EXPECT_FALSE(Contains(second.output, "Unknown type")) << second.output;
+    EXPECT_TRUE(Contains(second.output, "Level Complete : Ch1Roof, Total completed levels : 2")) << second.output;
+    EXPECT_TRUE(Contains(LevelRecord(folder, "Ch1Segment"), "\"isWon\":true")) << "the first win is kept";
+    EXPECT_TRUE(Contains(LevelRecord(folder, "Ch1Roof"), "\"star2\":true,\"star3\":true")) << "two moves, limits 2 and 4";
+    EXPECT_TRUE(DamagedFiles(folder).empty());
+}
+
+TEST(GameStart, MovesBeyondTheFirstLimitEarnFewerStarsAlsoAfterARestart)
+{
+    const std::filesystem::path folder = FreshFolder();
+    ASSERT_TRUE(StartGame(folder, WinTheFirstLevel(folder)).ExitedWith(0));
+
+    const GameRun second = StartGame(folder, BaseThenTwoSides(folder));
+    ASSERT_TRUE(second.ExitedWith(0)) << second.output;
+    ASSERT_TRUE(Contains(second.output, "Level Complete : Ch1Roof")) << second.output;
+    const std::string roof = LevelRecord(folder, "Ch1Roof");
+    EXPECT_TRUE(Contains(roof, "\"isWon\":true,\"star1\":true,\"star2\":true,\"star3\":false"))
+        << "three moves: within the second limit (4), not the first (2): " << roof;
+
+    // The same strokes win the third level, within its first limit (3), so the
+    // restart read both wins; the roof keeps its two stars.
+    const GameRun third = StartGame(folder, BaseThenTwoSides(folder));
+    ASSERT_TRUE(third.ExitedWith(0)) << third.output;
+    EXPECT_TRUE(Contains(third.output, "Level Complete : Ch1Triangle, Total completed levels : 3")) << third.output;
+    EXPECT_EQ(LevelRecord(folder, "Ch1Roof"), roof);
+    EXPECT_TRUE(Contains(LevelRecord(folder, "Ch1Triangle"), "\"star2\":true,\"star3\":true"));
+    EXPECT_TRUE(DamagedFiles(folder).empty());
+}
+
+TEST(GameStart, ADamagedProfileIsKeptAsideNamedInTheLogAndTheGameStartsAfresh)
+{
+    const std::filesystem::path folder = FreshFolder();
+    const std::string damaged = "{\"dataKeys\":[\"progression\"],\"dataValues\":[{\"rid\":1000";
+    std::ofstream(folder / "data" / "Profile.json") << damaged;
+
+    const GameRun run = StartGame(folder, WinTheFirstLevel(folder));
+    ASSERT_TRUE(run.ExitedWith(0)) << run.output;
+    const auto aside = DamagedFiles(folder);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(aside[0].rfind("Profile.json.damaged-", 0), 0u) << aside[0];
+    EXPECT_EQ(ReadFile(folder / "data" / aside[0]), damaged) << "kept as it was";
+    EXPECT_TRUE(Contains(ReadFile(folder / "Logs" / "debugger.log"), aside[0])) << "the log names the kept file";
+    EXPECT_TRUE(Contains(run.output, "Level Complete : Ch1Segment, Total completed levels : 1"))
+        << "the game starts on the first level and plays: " << run.output;
+}
+
+TEST(GameStart, AMalformedInputScriptIsRefusedWithItsLineBeforeTheGameStarts)
+{
+    const std::filesystem::path folder = FreshFolder();
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"40 down 412 384\n41 drag 500 384\n", "line 2: unknown event 'drag'"},
+        {"40 down 412\n", "line 1: 'down' takes X and Y"},
+        {nullptr, "cannot read"},
+    };
+    for (const auto& c : cases) {
+        const auto file = folder / "input.txt";
+        std::filesystem::remove(file);
+        if (c.script != nullptr) {
+            std::ofstream(file) << c.script;
+        }
+        const GameRun run = StartGame(folder, "--frames 5 --input '" + file.string() + "'");
+        EXPECT_TRUE(run.ExitedWith(2)) << run.output;
+        EXPECT_TRUE(Contains(run.output, "zovudedu: --input " + file.string() + ": ")) << run.output;
+        EXPECT_TRUE(Contains(run.output, c.message)) << run.output;
+        EXPECT_FALSE(Contains(run.output, "OpenGL")) << "nothing started";
+    }
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "GameAnalytics.h"
 #include "GameLocalisation.h"
 #include "GlimpWallTransition.h"
+#include "StoredRecordTypes.h"
 
 #include "game/foundation/drawing/FontManager.h"
+#include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/BookBank.h"
 #include "game/levels/ChapterBank.h"
 #include "game/levels/LevelBank.h"
@@ -15,7 +17,6 @@
 #include "game/levels/RedorizTemplates.h"
 #include "game/scenes/ProfileContext.h"
 
-#include "libs/analytics/amplitudeweb/AmplitudeWebUnsentEventStorer.h"
 #include "libs/diagnostics/logs/ApplicationLogger.h"
 #include "libs/diagnostics/logs/FileLogger.h"
 #include "libs/persistence/files/FileBaseStorageWithId.h"
@@ -37,6 +38,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputScriptFile.h"
 #include "platform/input/InputSystem.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/DataFolderLock.h"
@@ -59,6 +62,7 @@ struct Options {
     bool editor = false;
     std::optional<int> frames;
     std::string screenshot;
+    std::string input;
     std::string scene = "ScPlayLevel";
 };
 
@@ -83,8 +87,10 @@ bool ParseOptions(int argc, char** argv, Options& out)
             out.scene = argv[++i];
         } else if (arg == "--screenshot" && i + 1 < argc) {
             out.screenshot = argv[++i];
+        } else if (arg == "--input" && i + 1 < argc) {
+            out.input = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: zovudedu [--headless] [--editor] [--frames N] [--screenshot PATH] [--scene ScPlayLevel|Board|Intro]\n");
+            std::fprintf(stderr, "usage: zovudedu [--headless] [--editor] [--frames N] [--screenshot PATH] [--input FILE] [--scene ScPlayLevel|Board|Intro]\n");
             return false;
         }
     }
@@ -116,6 +122,16 @@ int main(int argc, char** argv)
     std::vector<std::string> args(argv, argv + argc);
     Platform::Core::Application::SetCommandLine(args);
     Platform::Core::Application::SetEditor(options.editor);
+    // A malformed script is refused before anything starts, like a malformed option.
+    std::vector<Platform::Input::ScriptedEvent> scripted;
+    if (!options.input.empty()) {
+        try {
+            scripted = Platform::Input::ReadInputScript(options.input);
+        } catch (const Platform::Input::InputScriptFileError& e) {
+            std::fprintf(stderr, "zovudedu: --input %s: %s\n", options.input.c_str(), e.what());
+            return 2;
+        }
+    }
 
     try {
         // One game at a time on a data folder: a second one would write over the
@@ -169,9 +185,9 @@ int main(int argc, char** argv)
                        std::make_shared<HLDN::Persistence::JsonUtilitySerializor>(),
                        Platform::Io::DataFolder::Join("data/app.json")));
         auto profileStore = Mirabon::Zovudedu::Scenes::ProfileContext::MakeDefaultStore();
-        // The settings store holds the analytics queue: its record type must be known
-        // before the manager reads the store, or every second start finds it unreadable.
-        Mirabon::Analytics::AmplitudeWeb::AmplitudeWebUnsentEventStorer::RegisterTypes();
+        // A store is read by its records' type names: all of them are known before
+        // the manager reads the first store, or a start finds the file unreadable.
+        Demo::RegisterStoredRecordTypes();
         auto storageManager =
             std::make_shared<DataStorageManager>(DataStorageManager::Settings{}, std::vector<DataStorageManager::StoragePtr>{appStore, profileStore});
         storageManager->Initialize();
@@ -194,6 +210,13 @@ int main(int argc, char** argv)
         loop.AddClient(&Platform::Async::TaskLoop::Instance());
         loop.AddClient(&window);
         loop.AddClient(&input);
+        // Replayed input plays while each frame's events are pumped, in reference-screen
+        // units mapped to the window as the game maps its own drawing.
+        Platform::Input::InputScript script;
+        Platform::Input::QueueInputScript(script, scripted, [](Platform::Core::Vector2 p) {
+            return Mirabon::Zovudedu::Utilities::GUIUtility::AdaptToScreen(p, false);
+        });
+        loop.AddClient(&script);
         loop.AddClient(&Platform::Engine::World::Instance());
         // Cameras render after the late-frame step, before the GUI pass.
         loop.AddClient(&Platform::Render::RenderPipeline::Instance());

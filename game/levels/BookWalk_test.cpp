@@ -274,6 +274,7 @@ TEST_F(BookWalk, EveryLevelOfTheBookIsWonByReplayingItsSolutionWithTheMouse)
                 loop->Steps(1, 0.02);
             }
             ASSERT_NE(board.state, LevelController::State::Won) << "nothing is won before the solution";
+            EXPECT_EQ(board.moveCounter, 0) << "the level's own start is no move";
             HelpManager& hints = *board.helpManager;
             const auto record = hints.LoadRecord(id);
             if (recording) {
@@ -299,6 +300,8 @@ TEST_F(BookWalk, EveryLevelOfTheBookIsWonByReplayingItsSolutionWithTheMouse)
                 continue; // the other levels still say whether they are won
             }
             EXPECT_EQ(scene.levelResult.stars.size(), 3u) << "the level-complete hook ran once";
+            EXPECT_EQ(scene.levelResult.stars, (std::vector<bool>{true, true, true}))
+                << "the recorded solution wins within the first limit: " << board.moveCounter << " moves";
             int completes = 0;
             for (const auto& line : log.lines()) {
                 completes += line.message.rfind("Level Complete : " + id, 0) == 0 ? 1 : 0;

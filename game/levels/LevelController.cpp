@@ -55,6 +55,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace Mirabon::Zovudedu::Core::Levels {
 
@@ -147,6 +148,7 @@ void LevelController::Initialize()
     animationManager = std::make_shared<Display::AnimationManager>(this);
     elementGraphManager = std::make_shared<Elements::ElementGraphManager>(fontManager, true);
     elementGraphManager->SetBoard(ref());
+    elementGraphManager->onElementAdded.Add([this] { elementsAddedSinceMove = true; });
     actionManager = std::make_shared<Actions::ActionManager>();
     actionManagerBadge = std::make_shared<Actions::ActionManager>();
     actionManagerThunder = std::make_shared<Actions::ActionManager>();
@@ -233,7 +235,10 @@ void LevelController::Load(std::shared_ptr<Level> lvl)
         }
     }
     elementGraphManager->DeserializeSecondPass();
-    undoManager->m_LLElt.push_back(UndoManager::GetLEltFromGraph(*elementGraphManager));
+    // Clones, as every later snapshot: the board's own elements change in place (a
+    // goal drawn over becomes complete), and the start must stay what it was.
+    undoManager->m_LLElt.push_back(UndoManager::CloneLEltFromGraph(*elementGraphManager));
+    elementsAddedSinceMove = false;
 
     if (mode == Mode::Play || mode == Mode::Porte) {
         animationManager->onAnimationEnd = [this] {
@@ -355,11 +360,21 @@ void LevelController::Update()
         redoriz->Update();
     }
 
+    RecordPlayerMove();
     ComputeLevelFinished();
     if (mode == Mode::Play && wallet) {
         wallet->Update();
     }
     UpdateRain();
+}
+
+void LevelController::RecordPlayerMove()
+{
+    const bool added = std::exchange(elementsAddedSinceMove, false);
+    // What proofs add is no construction; a tap that changes nothing adds nothing.
+    if (added && mode == Mode::Play && inputMode == InputMode::Rule && undoManager) {
+        undoManager->AddNewEvent();
+    }
 }
 
 bool LevelController::IsAnimBadgeToRedorizPlaying() const

@@ -155,6 +155,10 @@ public:
     std::shared_ptr<Level> level;
     // Changed only by the undo history.
     int moveCounter = 0;
+    // Set by every insertion into the graph (a goal completed in place included);
+    // cleared by the frame's step, by Load once the start elements are in and by the
+    // history's restoring of a snapshot.
+    bool elementsAddedSinceMove = false;
     TexturePtr moveTextureBackground1;
     TexturePtr moveTextureBackground2;
     TexturePtr moveTextureBackground3;
@@ -203,6 +207,10 @@ private:
     std::shared_ptr<LevelController* const> m_Self = std::make_shared<LevelController* const>(this);
     void Construct();
     void UpdateRain();
+    // In play, elements added in construction input since the last frame are the
+    // player's move: the undo history records the board and counts it when it differs
+    // from the shown snapshot. Runs before the win test, so a winning move counts.
+    void RecordPlayerMove();
     void DrawMovesCounter();
 };
 

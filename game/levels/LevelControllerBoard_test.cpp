@@ -57,7 +57,10 @@ TEST_F(Board, StartingElementsComeBackAsGoalsAndConstructedOnesStayOff)
     EXPECT_NE(elts[0], done) << "the board holds clones";
     EXPECT_EQ(done->m_State, EltState::TargetComplete) << "the level record is not changed";
     ASSERT_EQ(level.undoManager->m_LLElt.size(), 1u);
-    EXPECT_EQ(level.undoManager->m_LLElt[0][0], elts[0]) << "the first snapshot holds the board's own elements";
+    EXPECT_NE(level.undoManager->m_LLElt[0][0], elts[0]) << "the first snapshot holds clones";
+    EXPECT_TRUE(level.undoManager->m_LLElt[0][0]->IsSamePlace(elts[0].get()));
+    elts[0]->SetState(EltState::TargetComplete, true);
+    EXPECT_EQ(level.undoManager->m_LLElt[0][0]->m_State, EltState::Target) << "a goal completed later leaves the start";
 }
 
 TEST_F(Board, ALevelIsWonByBuildingItsGoalElements)
@@ -72,7 +75,32 @@ TEST_F(Board, ALevelIsWonByBuildingItsGoalElements)
     Frame();
     EXPECT_EQ(level.state, State::Won);
     EXPECT_EQ(scene->completed, 1);
-    EXPECT_EQ(level.moveCounter, 0) << "in play nothing records a move";
+    EXPECT_EQ(level.moveCounter, 2) << "each construction is a move, counted before the win test";
+}
+
+TEST_F(Board, OnlyAConstructionInPlayIsAMove)
+{
+    using Mode = LevelController::Mode;
+    using Input = LevelController::InputMode;
+    struct Case {
+        Mode mode;
+        Input input;
+        int moves;
+    };
+    const Case cases[] = {{Mode::Play, Input::Rule, 1}, {Mode::Play, Input::Combo, 0}, {Mode::Editor, Input::Rule, 0}};
+    for (const Case& c : cases) {
+        auto& level = Play(LevelOf({Pnt(500, 400, EltState::Target)}), c.mode);
+        level.SetInputMode(c.input);
+        Frame();
+        Build(Line({0, 100}, {1000, 100}));
+        Frame();
+        EXPECT_EQ(level.moveCounter, c.moves) << static_cast<int>(c.mode) << " " << static_cast<int>(c.input);
+        if (c.input == Input::Combo) {
+            level.SetInputMode(Input::Rule);
+            Frame();
+            EXPECT_EQ(level.moveCounter, 0) << "what was added in proof input counts no move later";
+        }
+    }
 }
 
 TEST_F(Board, GoalsMustAllBeWonAndTheForcedWinStillWaitsForBadgeFlights)

@@ -77,6 +77,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -289,7 +290,7 @@ TEST_F(PlayScene, AWinIsWrittenAtOnceAndARestartFindsItAndOpensTheNextLevel)
     BuildGoalSegment();
     Frames(2);
     ASSERT_EQ(scene.levelController->state, LevelController::State::Won);
-    EXPECT_EQ(scene.levelResult.stars, (std::vector<bool>{true, true, true})) << "no moves are counted in play";
+    EXPECT_EQ(scene.levelResult.stars, (std::vector<bool>{true, true, true})) << "built by the test, not by a stroke: no move";
     const std::string written = ProfileFile();
     EXPECT_NE(written.find("Ch1Segment"), std::string::npos) << "persisted in the win's frame";
 
@@ -339,6 +340,76 @@ TEST_F(PlayScene, DrawingTheGoalSegmentWithAFingerWinsTheFirstLevel)
     loop->Steps(60, 0.02);
     EXPECT_EQ(scene.levelController->state, LevelController::State::Won);
     EXPECT_NE(ProfileFile().find("Ch1Segment"), std::string::npos);
+}
+
+TEST_F(PlayScene, EachConstructionIsAMoveThatUndoAndRedoFollowAndTheStarsCountThem)
+{
+    // The second level: two points, the segment and circle tools, the circle the
+    // goal, both move limits 1.
+    Progress().LoadAndSetCurrentLevel(Progress().currentChapter->levels.at(1));
+    Scene().OnButtonReplayClicked();
+    Frames(3);
+    ScPlayLevel& scene = Scene();
+    ASSERT_EQ(scene.chosenLevelId, "Ch1Circle");
+    Frames(30); // the goal fades in
+    LevelController& board = *scene.levelController;
+    const auto undo = ButtonManager::Instance()->GetButton("Undo");
+    const auto redo = ButtonManager::Instance()->GetButton("Redo");
+    ASSERT_TRUE(undo && redo);
+    const auto hasSegment = [&board] {
+        const auto probe = ElementBase::Make<ElementLineSegment>(Vector2{512, 384}, Vector2{612, 384},
+                                                                 ElementBase::State::Constructed);
+        return board.elementGraphManager->FindIfEltAlreadyExistAndGetElt(probe, true) != nullptr;
+    };
+    const auto drawSegment = [this] {
+        script->Drag(Vector2{512, 384}, Vector2{612, 384}, 30);
+        loop->Steps(45, 0.02);
+    };
+
+    script->Click(Vector2{300, 600});
+    Frames(4);
+    EXPECT_EQ(board.moveCounter, 0) << "a tap away from the points builds nothing";
+    drawSegment();
+    ASSERT_TRUE(hasSegment());
+    EXPECT_EQ(board.moveCounter, 1);
+    EXPECT_EQ(board.MovesTarget(), 1);
+    Frames(1);
+    EXPECT_FALSE(undo->IsGreyed());
+    EXPECT_TRUE(redo->IsGreyed());
+
+    TapOn("Undo");
+    EXPECT_FALSE(hasSegment());
+    EXPECT_EQ(board.moveCounter, 0) << "undo takes the move back";
+    EXPECT_TRUE(undo->IsGreyed());
+    EXPECT_FALSE(redo->IsGreyed());
+    TapOn("Redo");
+    EXPECT_TRUE(hasSegment());
+    EXPECT_EQ(board.moveCounter, 1) << "redo counts it again, the button taps none";
+    drawSegment();
+    EXPECT_EQ(board.moveCounter, 1) << "a stroke over what is there changes nothing";
+
+    // The circle, as a child draws it: to the radius' end, a rest, then a turn.
+    script->Then([](Platform::Input::InputInjector& in) { in.PressMouseButton(0, Vector2{512, 384}); });
+    for (int x = 527; x <= 612; x += 15) {
+        const Vector2 p{static_cast<float>(std::min(x, 612)), 384.0f};
+        script->Then([p](Platform::Input::InputInjector& in) { in.MoveMouse(p); });
+    }
+    script->Then([](Platform::Input::InputInjector& in) { in.MoveMouse(Vector2{612, 384}); });
+    script->Wait(4);
+    Vector2 last;
+    for (int degrees = 6; degrees <= 30; degrees += 6) {
+        const float a = static_cast<float>(degrees) * 3.14159265f / 180.0f;
+        last = Vector2{512.0f + 100.0f * std::cos(a), 384.0f + 100.0f * std::sin(a)};
+        script->Then([last](Platform::Input::InputInjector& in) { in.MoveMouse(last); });
+    }
+    script->Then([last](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, last); });
+    loop->Steps(60, 0.02);
+    ASSERT_EQ(board.state, LevelController::State::Won);
+    EXPECT_EQ(board.moveCounter, 2);
+    EXPECT_EQ(scene.levelResult.stars, (std::vector<bool>{true, false, false})) << "two moves, both limits 1";
+    EXPECT_FALSE(scene.levelStatus->star2 || scene.levelStatus->star3);
+    Frames(1);
+    EXPECT_FALSE(undo->IsVisible()) << "no undo once won";
 }
 
 TEST_F(PlayScene, AWonLevelFliesItsCoinsThenGlowsAndSpringsTheNextButtonWhichBouncesWhenPressed)
@@ -1335,6 +1406,14 @@ TEST_F(PlayScene, InADeveloperRunTheHelpModeButtonSwitchesBetweenPlayingAndRecor
     HelpManager& hints = *Scene().levelController->helpManager;
     EXPECT_FALSE(ButtonManager::Instance()->ButtonExists(HelpManager::ModeButtonName)) << "not in the game";
 
+    // A developer session of a development build, also where the tests are built
+    // with NDEBUG (a production build shows no mode button).
+    const bool prod = Mirabon::Zovudedu::Scenes::AppStatusManager::m_ProdVersion;
+    Mirabon::Zovudedu::Scenes::AppStatusManager::m_ProdVersion = false;
+    struct Restore {
+        bool prod;
+        ~Restore() { Mirabon::Zovudedu::Scenes::AppStatusManager::m_ProdVersion = prod; }
+    } restore{prod};
     Platform::Core::Application::SetEditor(true);
     hints.Init();
     Frames(1);

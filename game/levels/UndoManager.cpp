@@ -210,6 +210,8 @@ void UndoManager::RestoreBoard(const ElementList& snapshot)
             skin->RefreshState();
         }
     }
+    // The snapshot put back is no new move.
+    m_LevelController.elementsAddedSinceMove = false;
 }
 
 void UndoManager::SetActive(bool active)

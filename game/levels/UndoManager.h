@@ -63,8 +63,7 @@ public:
 
     // The snapshot the board shows.
     int m_CurrentIndex = 0;
-    // Oldest first. The first one (recorded by the board's Load) holds the graph's
-    // own elements, every later one clones.
+    // Oldest first, each of clones; the first one is recorded by the board's Load.
     History m_LLElt;
     std::shared_ptr<Zovudedu::Display::Buttons::Button> m_BtUndo;
     std::shared_ptr<Zovudedu::Display::Buttons::Button> m_BtRedo;

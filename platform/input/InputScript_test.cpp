@@ -1,4 +1,5 @@
 #include "platform/input/InputScript.h"
+#include "platform/input/InputScriptFile.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
@@ -96,6 +97,26 @@ TEST_F(ScriptedFrames, MouseDragArrivesFrameByFrame)
     EXPECT_TRUE(f[5].up);
     EXPECT_FALSE(f[5].held);
     EXPECT_FALSE(f[6].up) << "the release edge lasts one frame";
+}
+
+TEST_F(ScriptedFrames, AReadScriptPlaysEachEventInItsFrameThroughTheMapping)
+{
+    recorder.watched = KeyCode::Space;
+    QueueInputScript(script, ParseInputScript("2 down 10 20\n3 move 30 40\n3 move 50 60\n5 up 50 60\n5 key Space\n"),
+                     [](Vector2 p) { return p * 2.0f; });
+    EXPECT_EQ(script.Remaining(), 6) << "frames 1 to 5 and the key's release";
+    RunUntilDone();
+    const auto& f = recorder.frames;
+    ASSERT_EQ(f.size(), 7u);
+    EXPECT_FALSE(f[0].held) << "frame 1 has no event";
+    EXPECT_TRUE(f[1].down);
+    EXPECT_EQ(f[1].mouse, Vector2(20.0f, 40.0f));
+    EXPECT_EQ(f[2].mouse, Vector2(100.0f, 120.0f)) << "the frame's last move";
+    EXPECT_TRUE(f[3].held && !f[3].down && !f[3].up);
+    EXPECT_TRUE(f[4].up);
+    EXPECT_TRUE(f[4].keyDown && f[4].key);
+    EXPECT_TRUE(f[5].keyUp && !f[5].key) << "the key is released in the next frame";
+    EXPECT_FALSE(f[6].keyUp || f[6].held);
 }
 
 TEST_F(ScriptedFrames, ClickIsPressThenRelease)

@@ -1,0 +1,94 @@
+#include "platform/input/InputScriptFile.h"
+
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace Platform::Input {
+namespace {
+
+using Core::Vector2;
+
+// A file path of this test's own in the tests' data folder.
+std::filesystem::path Scratch(const char* name)
+{
+    const char* base = std::getenv("ZOVUDEDU_DATA_DIR");
+    const std::filesystem::path folder =
+        (base != nullptr ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) / name;
+    std::filesystem::create_directories(folder);
+    return folder / "input.txt";
+}
+
+TEST(InputScriptFile, ReadsEveryKindWithCommentsAndBlankLines)
+{
+    const auto events = ParseInputScript("# a drag, then the back key\n"
+                                         "\n"
+                                         "3 down 412 384.5\r\n"
+                                         "  3\tmove -1.25 0   # same frame, line order\n"
+                                         "9 up 612 384\n"
+                                         "9 key Escape");
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].frame, 3);
+    EXPECT_EQ(events[0].kind, ScriptedEvent::Kind::Down);
+    EXPECT_EQ(events[0].position, Vector2(412.0f, 384.5f));
+    EXPECT_EQ(events[1].kind, ScriptedEvent::Kind::Move);
+    EXPECT_EQ(events[1].position, Vector2(-1.25f, 0.0f));
+    EXPECT_EQ(events[2].kind, ScriptedEvent::Kind::Up);
+    EXPECT_EQ(events[3].kind, ScriptedEvent::Kind::Key);
+    EXPECT_EQ(events[3].key, KeyCode::Escape);
+    EXPECT_TRUE(ParseInputScript("").empty());
+}
+
+TEST(InputScriptFile, RefusesMalformedLinesNamingTheLine)
+{
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0 down 1 1", "line 1: the frame must be a whole number from 1 to"},
+        {"-3 down 1 1", "line 1: the frame must be"},
+        {"2.5 move 1 1", "line 1: the frame must be"},
+        {"100001 move 1 1", "line 1: the frame must be"},
+        {"x move 1 1", "line 1: the frame must be"},
+        {"5 move 1 1\n4 move 1 1", "line 2: frame 4 comes after frame 5"},
+        {"1 down 1", "line 1: 'down' takes X and Y"},
+        {"1 up 1 2 3", "line 1: 'up' takes X and Y"},
+        {"1 move 1 nan", "line 1: a position needs two numbers, got 'nan'"},
+        {"1 move 1e40 1", "line 1: a position needs two numbers"},
+        {"1 move 1,5 2", "line 1: a position needs two numbers, got '1,5'"},
+        {"1 key", "line 1: 'key' takes one key name"},
+        {"1 key Esc", "line 1: unknown key 'Esc'"},
+        {"1 key None", "line 1: unknown key 'None'"},
+        {"1 key A B", "line 1: 'key' takes one key name"},
+        {"\n\n1 tap 3 4", "line 3: unknown event 'tap' (down, move, up or key)"},
+        {"7", "line 1: expected FRAME KIND"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseInputScript(c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const InputScriptFileError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << c.text << " -> " << e.what();
+        }
+    }
+}
+
+TEST(InputScriptFile, ReadsAFileAndRefusesAMissingOne)
+{
+    const auto file = Scratch("InputScriptFileRead");
+    std::ofstream(file) << "2 down 10 20\n3 key A\n";
+    const auto events = ReadInputScript(file);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].key, KeyCode::A);
+    std::filesystem::remove(file);
+    EXPECT_THROW(ReadInputScript(file), InputScriptFileError);
+}
+
+} // namespace
+} // namespace Platform::Input
