@@ -9,7 +9,11 @@
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/foundation/utilities/GUIUtility.h"
+#include "game/foundation/buttons/Button.h"
+#include "game/foundation/buttons/ButtonManager.h"
 #include "game/tutorials/TutoCreatePoint.h"
+#include "game/tutorials/TutoDbleClickOnParallelogram.h"
+#include "game/tutorials/TutoDbleClickOnTriangle.h"
 #include "game/tutorials/TutoFadePointingAnim.h"
 #include "game/tutorials/TutoMoveHandAnim.h"
 #include "game/tutorials/TutoPlayFixture.h"
@@ -21,7 +25,9 @@
 #include "platform/input/InputInjector.h"
 #include "platform/input/KeyCode.h"
 
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <vector>
 
 namespace Mirabon::Zovudedu::Core::Tutorials {
@@ -249,6 +255,47 @@ TEST_F(DrawToolTutorials, TheSegmentLessonShowsTheTapThenTheDragAndThePlayersSeg
     Stroke({tuto.m_P1->m_Pos, tuto.m_P2->m_Pos});
     ASSERT_TRUE(StepUntil([&] { return tuto.m_ShowBravo; }, 3.0f));
     EXPECT_EQ(Texts("Tuto.Bravo"), 1);
+}
+
+TEST_F(DrawToolTutorials, WithTooFewElementsTheStopButtonDoesNothingUntilTheFirstCheckThenHandsOver)
+{
+    // The first level holds two points, one target and no shape: the triangle
+    // tutorial, too, waits rather than point at a triangle that is not there.
+    for (const char* name :
+         {"TutoTriangleLine", "TutoCreatePoint", "TutoDbleClickOnParallelogram", "TutoDbleClickOnTriangle"}) {
+        SCOPED_TRACE(name);
+        Open("Ch1Segment");
+        ASSERT_TRUE(Tutorials().StartTutorial(name));
+        auto& tuto = *Tutorials().currentTutorial;
+        // The registry takes in a new button at its next pass.
+        Frames(1, 0.02);
+        const auto stop = Zovudedu::Display::Buttons::ButtonManager::Instance()->GetButton("CloseTuto");
+        ASSERT_TRUE(stop);
+        Frames(24, 0.02);
+        stop->SimulateClickedUp();
+        EXPECT_FALSE(tuto.m_CanBeInterrupted) << "nothing before the first check";
+        Frames(75, 0.02);
+        EXPECT_FALSE(tuto.m_CanBeInterrupted) << "never demonstrates, still blocked";
+        const int before = Texts("Tuto.YourTurn");
+        stop->SimulateClickedUp();
+        EXPECT_TRUE(tuto.m_CanBeInterrupted);
+        EXPECT_EQ(Texts("Tuto.YourTurn"), before + 1);
+    }
+}
+
+TEST_F(DrawToolTutorials, TheCircleHandTurnsAboutP1FromItsRightAndTheFadeOutStandsWhereItStopped)
+{
+    auto& tuto = OpenLesson<TutoRlCircle>("Ch1Circle");
+    ASSERT_TRUE(StepUntil([&] { return tuto.m_StateMove == TutoRlCircle::StateMove::Circle; }, 8.0f));
+    ASSERT_TRUE(StepUntil([&] { return tuto.m_State == State::FadeOut; }, 2.0f));
+    const Vector2 centre = Std(tuto.m_P1);
+    const float r = Vector2::Distance(Std(tuto.m_P2), centre);
+    const float c = std::cos(std::numbers::pi_v<float> / 4.0f);
+    // 45 degrees up from the point straight right of P1.
+    const Vector2 want = centre + Vector2{r * c, -r * c};
+    EXPECT_NEAR(tuto.m_TutoFadeHand->m_StartPos.x, want.x, 0.5f);
+    EXPECT_NEAR(tuto.m_TutoFadeHand->m_StartPos.y, want.y, 0.5f);
+    EXPECT_EQ(tuto.m_StateMove, TutoRlCircle::StateMove::Line) << "the next demonstration starts with the radius";
 }
 
 } // namespace

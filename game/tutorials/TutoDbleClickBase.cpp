@@ -229,6 +229,10 @@ void TutoDbleClickBase::SetInGameMode()
 void TutoDbleClickBase::AbortAll()
 {
     if (m_State == State::Intro) {
+        // Once the intro's check has found nothing to show, the stop button hands over.
+        if (!m_CanBeInterrupted && !m_CanDoAction && Time::time() > m_StartTime + m_DelayIntro) {
+            SetInGameMode();
+        }
         return;
     }
     TutoControl::AbortAll();

@@ -246,7 +246,14 @@ void TutoDrawToolBase::SetInGameMode()
 
 void TutoDrawToolBase::AbortAll()
 {
-    if (m_State == State::Intro || m_State == State::InGame) {
+    if (m_State == State::Intro) {
+        return;
+    }
+    if (m_State == State::InGame) {
+        // Still blocked after a check found nothing to show: the stop button hands over.
+        if (!m_CanBeInterrupted) {
+            SetInGameMode();
+        }
         return;
     }
     TutoControl::AbortAll();
