@@ -8,7 +8,7 @@
 #include "game/proofs/ComboInputManager.h"
 #include "game/proofs/ComboManager.h"
 #include "game/tutorials/TutoClickHandAnim.h"
-#include "game/tutorials/TutoFadePointingAnim.h"
+#include "game/tutorials/TutoHandSteps.h"
 #include "game/tutorials/TutoMoveHandAnim.h"
 
 #include "platform/core/Time.h"
@@ -65,18 +65,13 @@ bool TutoDbleClickBase::IntroReady()
 void TutoDbleClickBase::StartFadeIn()
 {
     m_State = State::FadeIn;
-    m_TutoFadeHand = std::make_shared<TutoFadePointingAnim>(false);
-    m_TutoFadeHand->m_StartPos = ShapePos();
-    m_TutoFadeHand->m_WaitBeforeFadeDuration = WaitBeforeFade;
-    m_TutoFadeHand->StartAction();
+    m_TutoFadeHand = StartFadingHand(false, ShapePos(), WaitBeforeFade);
 }
 
 void TutoDbleClickBase::StartMoveToShape()
 {
     m_State = State::MoveToShape;
-    m_TutoMoveHand = std::make_shared<TutoMoveHandAnim>();
-    SetMoveToCardParams(*m_TutoMoveHand, ShapePos(), ShapePos(), MoveDuration);
-    m_TutoMoveHand->StartAction();
+    m_TutoMoveHand = StartRestingHand(ShapePos(), MoveDuration);
 }
 
 void TutoDbleClickBase::StartDbleClick()
@@ -95,10 +90,7 @@ void TutoDbleClickBase::StartDbleClick()
 void TutoDbleClickBase::StartFadeOut()
 {
     m_State = State::FadeOut;
-    m_TutoFadeHand = std::make_shared<TutoFadePointingAnim>(true);
-    m_TutoFadeHand->m_StartPos = ShapePos();
-    m_TutoFadeHand->m_WaitBeforeFadeDuration = WaitBeforeFade;
-    m_TutoFadeHand->StartAction();
+    m_TutoFadeHand = StartFadingHand(true, ShapePos(), WaitBeforeFade);
 }
 
 void TutoDbleClickBase::StartEndWait()
@@ -195,19 +187,13 @@ bool TutoDbleClickBase::OnGUI()
         break;
     case State::FadeIn:
     case State::FadeOut:
-        if (m_TutoFadeHand) {
-            m_TutoFadeHand->OnGUI();
-        }
+        DrawHand(m_TutoFadeHand);
         break;
     case State::MoveToShape:
-        if (m_TutoMoveHand) {
-            m_TutoMoveHand->OnGUI();
-        }
+        DrawHand(m_TutoMoveHand);
         break;
     case State::DoubleClick:
-        if (m_TutoClickHand) {
-            m_TutoClickHand->OnGUI();
-        }
+        DrawHand(m_TutoClickHand);
         break;
     default:
         break;

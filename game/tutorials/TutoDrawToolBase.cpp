@@ -5,7 +5,7 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/LevelController.h"
 #include "game/tutorials/TutoClickHandAnim.h"
-#include "game/tutorials/TutoFadePointingAnim.h"
+#include "game/tutorials/TutoHandSteps.h"
 #include "game/tutorials/TutoMoveHandAnim.h"
 #include "game/tutorials/TutoObjectiveAnim.h"
 
@@ -87,18 +87,13 @@ void TutoDrawToolBase::StartShowObjective()
 void TutoDrawToolBase::StartFadeIn()
 {
     m_State = State::FadeIn;
-    m_TutoFadeHand = std::make_shared<TutoFadePointingAnim>(false);
-    m_TutoFadeHand->m_StartPos = GetDragPosStart();
-    m_TutoFadeHand->m_WaitBeforeFadeDuration = FadeWait();
-    m_TutoFadeHand->StartAction();
+    m_TutoFadeHand = StartFadingHand(false, GetDragPosStart(), FadeWait());
 }
 
 void TutoDrawToolBase::StartPointAndMoveHand()
 {
     m_State = State::PointAndMove;
-    m_TutoMoveHand = std::make_shared<TutoMoveHandAnim>();
-    SetMoveToCardParams(*m_TutoMoveHand, GetDragPosStart(), GetDragPosStart(), MoveDuration);
-    m_TutoMoveHand->StartAction();
+    m_TutoMoveHand = StartRestingHand(GetDragPosStart(), MoveDuration);
 }
 
 void TutoDrawToolBase::StartClickPoint()
@@ -120,10 +115,7 @@ void TutoDrawToolBase::StartDragMoveHand()
 void TutoDrawToolBase::StartFadeOut(Vector2 pos)
 {
     m_State = State::FadeOut;
-    m_TutoFadeHand = std::make_shared<TutoFadePointingAnim>(true);
-    m_TutoFadeHand->m_StartPos = pos;
-    m_TutoFadeHand->m_WaitBeforeFadeDuration = FadeWait();
-    m_TutoFadeHand->StartAction();
+    m_TutoFadeHand = StartFadingHand(true, pos, FadeWait());
 }
 
 bool TutoDrawToolBase::Update_LL()
@@ -211,26 +203,18 @@ bool TutoDrawToolBase::OnGUI()
     TutoControl::OnGUI();
     switch (m_State) {
     case State::ShowObjective:
-        if (m_TutoObjective) {
-            m_TutoObjective->OnGUI();
-        }
+        DrawHand(m_TutoObjective);
         break;
     case State::FadeIn:
     case State::FadeOut:
-        if (m_TutoFadeHand) {
-            m_TutoFadeHand->OnGUI();
-        }
+        DrawHand(m_TutoFadeHand);
         break;
     case State::PointAndMove:
     case State::DragMove:
-        if (m_TutoMoveHand) {
-            m_TutoMoveHand->OnGUI();
-        }
+        DrawHand(m_TutoMoveHand);
         break;
     case State::Click:
-        if (m_TutoClickHand) {
-            m_TutoClickHand->OnGUI();
-        }
+        DrawHand(m_TutoClickHand);
         break;
     default:
         break;
