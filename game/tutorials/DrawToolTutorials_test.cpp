@@ -176,13 +176,15 @@ TEST_F(DrawToolTutorials, AReplayCutShortKeepsItsMoveAndTheNextComesOneIntervalL
     }
 }
 
-TEST_F(DrawToolTutorials, EveryStepReadsTheBoardPositionsAfreshSoTheHandFollowsAPan)
+TEST_F(DrawToolTutorials, EveryStepReadsTheBoardPositionsAfreshSoTheHandFollowsAPanAndZoom)
 {
     auto& tuto = OpenLesson<TutoTriangleLine>("Ch1Triangle");
     ASSERT_TRUE(StepUntil([&] { return tuto.m_State == State::DragMove; }, 8.0f));
     ExpectAt(tuto.m_TutoMoveHand->m_StartPos, Std(tuto.m_P1), "the first side from P1");
     const Vector2 before = Std(tuto.m_P2);
+    // A pan and a zoom of the board while the first side is drawn.
     GUIUtility::zoomPosition = GUIUtility::zoomPosition + Vector2{60.0f, -30.0f};
+    GUIUtility::zoomFactor *= 1.25f;
     ASSERT_TRUE(StepUntil([&] { return tuto.m_StateMove == TutoTriangleLine::StateMove::Line2; }, 2.0f));
     ASSERT_GT(Vector2::Distance(Std(tuto.m_P2), before), 10.0f) << "the board has moved";
     ExpectAt(tuto.m_TutoMoveHand->m_StartPos, Std(tuto.m_P2), "the second side from P2 where it now is");
