@@ -1,6 +1,14 @@
 #include "game/tutorials/TutorialBank.h"
 
 #include "game/tutorials/TutoCbAngle.h"
+#include "game/tutorials/TutoCreatePoint.h"
+#include "game/tutorials/TutoDbleClickOnParallelogram.h"
+#include "game/tutorials/TutoDbleClickOnTriEquil.h"
+#include "game/tutorials/TutoDbleClickOnTriangle.h"
+#include "game/tutorials/TutoRlCircle.h"
+#include "game/tutorials/TutoRlLineHalf.h"
+#include "game/tutorials/TutoSegmentLine.h"
+#include "game/tutorials/TutoTriangleLine.h"
 
 #include "platform/core/Log.h"
 
@@ -278,6 +286,30 @@ std::shared_ptr<TutoControl> TutorialBank::GetTuto(const std::string& name) cons
 {
     if (name == "TutoCbAngle") {
         return std::make_shared<TutoCbAngle>();
+    }
+    if (name == "TutoDbleClickOnParallelogram") {
+        return std::make_shared<TutoDbleClickOnParallelogram>();
+    }
+    if (name == "TutoDbleClickOnTriangle") {
+        return std::make_shared<TutoDbleClickOnTriangle>();
+    }
+    if (name == "TutoDbleClickOnTriEquil") {
+        return std::make_shared<TutoDbleClickOnTriEquil>();
+    }
+    if (name == "TutoRlCircle") {
+        return std::make_shared<TutoRlCircle>();
+    }
+    if (name == "TutoRlLineHalf") {
+        return std::make_shared<TutoRlLineHalf>();
+    }
+    if (name == "TutoSegmentLine") {
+        return std::make_shared<TutoSegmentLine>();
+    }
+    if (name == "TutoTriangleLine") {
+        return std::make_shared<TutoTriangleLine>();
+    }
+    if (name == "TutoCreatePoint") {
+        return std::make_shared<TutoCreatePoint>();
     }
     Platform::Core::LogWarning("Tuto (" + name + ") not found");
     return nullptr;
