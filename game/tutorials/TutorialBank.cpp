@@ -232,6 +232,10 @@ std::vector<TutorialBank::BadgeInfoPtr> TutorialBank::GetBadgeInfo(const std::st
 {
     InitBadgesInfoIfNecessary();
     std::vector<BadgeInfoPtr> found;
+    // No tutorial has no badges, though many rows leave their second tutorial empty.
+    if (tutoName.empty()) {
+        return found;
+    }
     for (const auto& info : m_LBadgeInfo) {
         if (info->m_Tuto1 == tutoName || info->m_Tuto2 == tutoName) {
             found.push_back(info);

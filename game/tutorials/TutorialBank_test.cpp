@@ -42,6 +42,9 @@ TEST_F(TutorialBankTest, BadgesOfATutorialInTableOrder)
         {"TutoTriRect", {"Redoriz.TriRect_Angle_Name", "Redoriz.Reciprocal_TriRect_Angle_Name"}},
         {"TutoDbleClickOnTriangle", {"Redoriz.Reciprocal_Iso_Length_Name", "Redoriz.Reciprocal_Equil_Length_Name"}},
         {"TutoCbAngle", {}},
+        // A level that no chapter gives a tutorial: the rows whose second tutorial
+        // is left empty are not its badges.
+        {"", {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Names(TutorialBank::GetBadgeInfo(c.tuto)), c.names) << c.tuto;
