@@ -355,8 +355,11 @@ std::vector<Vector2> ElementFunction::TriPntFromShape(const std::vector<Vector2>
         float bestAngle = angleOf(remaining[0]);
         for (std::size_t k = 1; k < remaining.size(); ++k) {
             const float a = angleOf(remaining[k]);
-            // On equal angles the later vertex wins.
-            if (a <= bestAngle) {
+            // On equal angles (a flat shape) the vertex nearer the centre comes first,
+            // so that the order does not hang on the order given and a shape read
+            // back keeps its order.
+            if (a < bestAngle || (a == bestAngle && (remaining[k] - G).sqrMagnitude() <
+                                                        (remaining[best] - G).sqrMagnitude())) {
                 best = k;
                 bestAngle = a;
             }

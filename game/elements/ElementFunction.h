@@ -76,7 +76,8 @@ public:
     static int ComparePosition(Vector2 p, Vector2 q);
     // Largest x first, then largest y.
     static void TriLPnt(std::vector<Vector2>& points);
-    // The vertices ordered by angle around their centre of gravity, smallest first.
+    // The vertices ordered by angle around their centre of gravity, smallest first;
+    // on equal angles the nearer to the centre first.
     static std::vector<Vector2> TriPntFromShape(const std::vector<Vector2>& vertices);
 
     // Intersections. Outputs are left as passed when nothing is found.

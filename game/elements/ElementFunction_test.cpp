@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -213,6 +214,13 @@ TEST(ElementFunction, ConstructionsAndOrderings)
     const std::vector<Vector2> sorted = F::TriPntFromShape({{0, 10}, {-10, 0}, {10, 0}, {0, -10}});
     EXPECT_EQ(sorted, (std::vector<Vector2>{{10, 0}, {0, -10}, {-10, 0}, {0, 10}}));
     EXPECT_TRUE(F::TriPntFromShape({}).empty());
+    // A flat shape has vertices at one angle: every order given, and the result
+    // itself, sort to the same order.
+    std::vector<Vector2> flat{{0, 0}, {1, 0}, {5, 0}};
+    const std::vector<Vector2> flatSorted{{5, 0}, {1, 0}, {0, 0}};
+    do {
+        EXPECT_EQ(F::TriPntFromShape(flat), flatSorted) << flat[0].x << "," << flat[1].x << "," << flat[2].x;
+    } while (std::next_permutation(flat.begin(), flat.end(), [](Vector2 p, Vector2 q) { return p.x < q.x; }));
 }
 
 TEST(ElementFunction, LineAndSegmentIntersections)

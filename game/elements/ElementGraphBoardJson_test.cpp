@@ -43,9 +43,9 @@ using State = ElementBase::State;
 // The hash of the board as written when the test was made (numbers rounded once,
 // exact ties away from zero). Both boards hold parallels 5 to 30 units apart,
 // each on its own carrier.
-constexpr std::uint64_t kWritten = 6314196133008203047ull;
+constexpr std::uint64_t kWritten = 13728972308601374344ull;
 // Likewise for the board of lines across many pieces.
-constexpr std::uint64_t kFanWritten = 373238149784693685ull;
+constexpr std::uint64_t kFanWritten = 4809670232248393857ull;
 
 std::uint64_t Fnv1a(const std::string& text)
 {

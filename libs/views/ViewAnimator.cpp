@@ -25,7 +25,7 @@ Routine ViewAnimator::SetVisibleAnimation(bool visible)
     }
     animator->SetBool("visible", visible);
     co_yield Platform::Engine::WaitForEndOfFrame();
-    co_yield Platform::Engine::WaitForSeconds(animator->GetCurrentAnimatorStateInfo(0).length);
+    co_yield Platform::Engine::WaitForSeconds{animator->GetCurrentAnimatorStateInfo(0).length};
 }
 
 } // namespace hldn::ViewSystem

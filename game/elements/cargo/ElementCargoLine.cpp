@@ -92,15 +92,29 @@ void ElementCargoLine::InitCargoLine(Vector2 pt1, Vector2 pt2)
     const Vector2 d = second - first;
     Vector2 end1 = first;
     Vector2 end2 = first;
+    // Ends already on the world's edge are kept, and new ends land on it exactly:
+    // stretched again at each read, a written support line would drift by rounding.
+    constexpr float slack = 1e-3f;
+    const bool spansX = first.x == -WorldEnd && second.x == WorldEnd && std::fabs(d.y) <= d.x + slack;
+    const bool spansY = std::fabs(first.y) == WorldEnd && second.y == -first.y && std::fabs(d.x) <= std::fabs(d.y) + slack;
     if (d.x == 0.0f && d.y == 0.0f) {
         // No direction to extend along: both ends stay at the point.
         Log("Creation de CargoLine Nulle");
+    } else if (spansX) {
+        end2 = second;
+    } else if (spansY) {
+        end1 = first.y < 0.0f ? first : second;
+        end2 = first.y < 0.0f ? second : first;
     } else if (std::fabs(d.x) > std::fabs(d.y)) {
         end2 = first + d * ((WorldEnd - first.x) / d.x);
         end1 = first + d * ((-WorldEnd - first.x) / d.x);
+        end2.x = WorldEnd;
+        end1.x = -WorldEnd;
     } else {
         end2 = first + d * ((WorldEnd - first.y) / d.y);
         end1 = first + d * ((-WorldEnd - first.y) / d.y);
+        end2.y = WorldEnd;
+        end1.y = -WorldEnd;
     }
     m_LineSupport = Make<ElementLine>(end1, end2, State::Constructed);
     // Every crossing adds a point and a slot: room for the first few spares the

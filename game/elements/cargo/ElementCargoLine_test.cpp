@@ -129,6 +129,34 @@ TEST_F(CargoTest, WorldEndsLieOnTheLineAtTheDominantAxis)
     EXPECT_FALSE(ElementCargoLine::GetCargot(Line<ElementLineBase>({0, 0}, {0, 1}).get())) << "exact kinds only";
 }
 
+TEST_F(CargoTest, ASupportLineReadBackKeepsItsWorldEndsExactly)
+{
+    struct Case {
+        Vector2 a, b;
+    };
+    const Case cases[] = {
+        {{-2000, 384}, {1969, 384}},  // an end already on the edge
+        {{0.1f, 0.3f}, {1000.7f, 333.3f}},
+        {{0, 0}, {1000, 999.99f}},  // nearly diagonal: either axis could decide
+        {{7.3f, -1.9f}, {-0.4f, 1234.5f}},  // steep
+    };
+    for (const Case& c : cases) {
+        auto cargo = ElementBase::Make<ElementCargoLine>(c.a, c.b);
+        const Vector2 end1 = cargo->GetExtremPnt1();
+        const Vector2 end2 = cargo->GetExtremPnt2();
+        EXPECT_TRUE(std::fabs(end1.x) == 2000 || std::fabs(end1.y) == 2000) << end1.x << "," << end1.y;
+        for (int round = 0; round < 3; ++round) {
+            const auto text =
+                Mirabon::Zovudedu::Json::Json::Serialize(Mirabon::Zovudedu::Json::JsonValue(cargo->GetData()), false);
+            auto value = Mirabon::Zovudedu::Json::Json::Deserialize(*text);
+            cargo = std::dynamic_pointer_cast<ElementCargoLine>(ElementFactory::Instance().Deserialize(value.AsObject()));
+            ASSERT_TRUE(cargo);
+            EXPECT_EQ(cargo->GetExtremPnt1(), end1) << c.b.x << "," << c.b.y << " round " << round;
+            EXPECT_EQ(cargo->GetExtremPnt2(), end2) << c.b.x << "," << c.b.y << " round " << round;
+        }
+    }
+}
+
 TEST_F(CargoTest, SegmentFillsItsSlotsOnceWithPieceIds)
 {
     auto cargo = Carrier({0, 10, 20, 30});

@@ -32,7 +32,7 @@ Routine Spinner::Cycle()
         StartCoroutine(Move(items[k], (k + 1 + m_Iteration) % n));
     }
     m_Iteration = n > 0 ? (m_Iteration + 1) % n : m_Iteration + 1;
-    co_yield Platform::Engine::WaitForSeconds(duration + pause);
+    co_yield Platform::Engine::WaitForSeconds{duration + pause};
     if (loop) {
         StartCoroutine(Cycle());
     }
