@@ -1,0 +1,63 @@
+#pragma once
+// What the proof tutorials' steps share: their hands made and started in one
+// call, board points in reference-screen units under the current view, the
+// board's parts they read, and their help labels.
+
+#include "game/tutorials/TutoControl.h"
+
+#include <memory>
+#include <string>
+
+namespace Mirabon::Zovudedu::Actions {
+class ActionManager;
+}
+
+namespace Mirabon::Zovudedu::Core::Elements {
+class ElementGraphManager;
+}
+
+namespace Mirabon::Zovudedu::Core::Levels {
+class LevelController;
+}
+
+namespace Mirabon::Zovudedu::Core::Proofs {
+class ComboContextManager;
+}
+
+namespace Mirabon::Zovudedu::Core::Tutorials::TutoSteps {
+
+Levels::LevelController* Board();
+Elements::ElementGraphManager* Graph();
+Proofs::ComboContextManager* Context();
+Actions::ActionManager* MainTimeline();
+bool GoalsVisible();
+
+// A board point where the hand points at it now.
+Vector2 StdPos(Vector2 boardPos);
+
+// A fading pointing hand; a negative fade keeps the animation's own duration.
+std::shared_ptr<TutoFadePointingAnim> Fade(bool fadeOut, Vector2 pos, float wait, float fade = -1.0f);
+// A pointing hand moving from start to end; the given hand is reused when set.
+void Move(std::shared_ptr<TutoMoveHandAnim>& hand, Vector2 start, Vector2 end, float moveDuration);
+std::shared_ptr<TutoClickHandAnim> Tap(Vector2 pos);
+std::shared_ptr<TutoMoveHandAnim> Drag(Vector2 start, Vector2 end, bool pauses, float moveDuration);
+// Where a drag-move event follows a running hand: its picture's corner, moved
+// back onto the fingertip.
+Vector2 FingerPos(const TutoMoveHandAnim& hand);
+
+// A 500 x 100 label box at a reference-screen corner, in screen pixels.
+Rect LabelRect(float x, float y);
+void DrawLabel(Rect rect, const std::string& key);
+
+template <typename Anim>
+void Draw(const std::shared_ptr<Anim>& anim)
+{
+    if (anim) {
+        anim->OnGUI();
+    }
+}
+
+// True once more than seconds have passed since from.
+bool Elapsed(float from, float seconds);
+
+} // namespace Mirabon::Zovudedu::Core::Tutorials::TutoSteps
