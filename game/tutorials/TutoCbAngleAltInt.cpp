@@ -39,6 +39,7 @@ void TutoCbAngleAltInt::StartAction()
 {
     TutoControl::StartAction();
     m_State = State::Intro;
+    m_IntroCheckFailed = false;
     m_Angle1 = m_Angle2 = nullptr;
     m_Line = nullptr;
     auto* graph = Graph();
@@ -154,11 +155,8 @@ bool TutoCbAngleAltInt::Update_LL()
     const bool blocked = !m_CanBeInterrupted;
     switch (m_State) {
     case State::Intro:
-        if (Elapsed(m_StartTime, m_DelayIntro)) {
-            m_CanDoAction = ComputeCanDoAction();
-            if (m_CanDoAction) {
-                StartFadeIn();
-            }
+        if (IntroReady(*this, m_IntroCheckFailed)) {
+            StartFadeIn();
         }
         break;
     case State::FadeIn:
@@ -174,18 +172,9 @@ bool TutoCbAngleAltInt::Update_LL()
         break;
     case State::TextHelp1:
     case State::TextHelp2:
-        if (m_TutoMoveHand) {
-            m_TutoMoveHand->Update_LL();
-        }
-        if (Elapsed(m_TextStartTime, m_TextDisplayDuration)) {
-            if (m_TutoMoveHand) {
-                m_TutoMoveHand->EndAction();
-            }
-            if (m_State == State::TextHelp1) {
-                StartClickLine();
-            } else {
-                StartDragAngle();
-            }
+        if (TextDone(*this)) {
+            m_TutoMoveHand->EndAction();
+            m_State == State::TextHelp1 ? StartClickLine() : StartDragAngle();
         }
         break;
     case State::ClickLine:
@@ -203,8 +192,7 @@ bool TutoCbAngleAltInt::Update_LL()
         }
         break;
     case State::DragAngle:
-        if (m_TutoMoveHand && !m_TutoMoveHand->Update_LL()) {
-            m_TutoMoveHand->EndAction();
+        if (DragDone(m_TutoMoveHand)) {
             StartFadeOut();
         }
         break;
@@ -214,12 +202,8 @@ bool TutoCbAngleAltInt::Update_LL()
         }
         break;
     case State::InGame:
-        if (Elapsed(m_StartTime, m_DelayBeforeNextAction)) {
-            m_StartTime = Platform::Core::Time::time();
-            m_CanDoAction = ComputeCanDoAction();
-            if (m_CanDoAction) {
-                StartFadeIn();
-            }
+        if (ReplayDue(*this)) {
+            StartFadeIn();
         }
         break;
     }
@@ -263,7 +247,7 @@ void TutoCbAngleAltInt::SetInGameMode()
 
 void TutoCbAngleAltInt::AbortAll()
 {
-    if (m_State == State::Intro) {
+    if (m_State == State::Intro && !m_IntroCheckFailed) {
         return;
     }
     SetInGameMode();

@@ -40,6 +40,8 @@ public:
     Rect m_RLabel2;
 
 private:
+    // Set once the intro's check has failed: the stop button then hands the board over.
+    bool m_IntroCheckFailed = false;
     Vector2 LinePos() const;
     Vector2 AnglePos(int which) const;
     bool IsLineSelected() const;

@@ -33,6 +33,7 @@ void TutoCbAngleOpposite::StartAction()
 {
     TutoControl::StartAction();
     m_State = State::Intro;
+    m_IntroCheckFailed = false;
     m_IsAngleSelected = false;
     m_Angle = nullptr;
     if (auto* graph = Graph()) {
@@ -146,10 +147,9 @@ bool TutoCbAngleOpposite::Update_LL()
     case State::Intro:
         if (Elapsed(m_StartTime, m_DelayIntro)) {
             m_IsAngleSelected = false;
-            m_CanDoAction = ComputeCanDoAction();
-            if (m_CanDoAction) {
-                StartFadeIn();
-            }
+        }
+        if (IntroReady(*this, m_IntroCheckFailed)) {
+            StartFadeIn();
         }
         break;
     case State::FadeIn:
@@ -163,13 +163,8 @@ bool TutoCbAngleOpposite::Update_LL()
         break;
     case State::TextHelp1:
     case State::TextHelp2:
-        if (m_TutoMoveHand) {
-            m_TutoMoveHand->Update_LL();
-        }
-        if (Elapsed(m_TextStartTime, m_TextDisplayDuration)) {
-            if (m_TutoMoveHand) {
-                m_TutoMoveHand->EndAction();
-            }
+        if (TextDone(*this)) {
+            m_TutoMoveHand->EndAction();
             m_State == State::TextHelp1 ? StartSelectIntersect() : StartDragAngle();
         }
         break;
@@ -179,15 +174,10 @@ bool TutoCbAngleOpposite::Update_LL()
         }
         break;
     case State::DragAngle:
-        if (m_TutoDragHand && m_TutoDragHand->Update_LL()) {
-            if (blocked) {
-                AddInputDragMove(FingerPos(*m_TutoDragHand));
-            }
-        } else {
-            if (m_TutoDragHand) {
-                m_TutoDragHand->EndAction();
-            }
+        if (DragDone(m_TutoDragHand)) {
             StartFadeOut();
+        } else if (blocked) {
+            AddInputDragMove(FingerPos(*m_TutoDragHand));
         }
         break;
     case State::FadeOut:
@@ -206,12 +196,8 @@ bool TutoCbAngleOpposite::Update_LL()
         }
         break;
     case State::InGame:
-        if (Elapsed(m_StartTime, m_DelayBeforeNextAction)) {
-            m_StartTime = Platform::Core::Time::time();
-            m_CanDoAction = ComputeCanDoAction();
-            if (m_CanDoAction) {
-                StartFadeIn();
-            }
+        if (ReplayDue(*this)) {
+            StartFadeIn();
         }
         break;
     }
@@ -264,7 +250,7 @@ void TutoCbAngleOpposite::SetInGameMode()
 
 void TutoCbAngleOpposite::AbortAll()
 {
-    if (m_State == State::Intro) {
+    if (m_State == State::Intro && !m_IntroCheckFailed) {
         return;
     }
     SetInGameMode();

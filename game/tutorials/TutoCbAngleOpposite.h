@@ -43,6 +43,8 @@ public:
     Rect m_RLabel2;
 
 private:
+    // Set once the intro's check has failed: the stop button then hands the board over.
+    bool m_IntroCheckFailed = false;
     Vector2 AnglePos() const;
     Vector2 DragPos() const;
     bool IsIntersectSelected() const;

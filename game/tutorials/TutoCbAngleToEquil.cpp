@@ -29,6 +29,7 @@ void TutoCbAngleToEquil::StartAction()
 {
     TutoControl::StartAction();
     m_State = State::Intro;
+    m_IntroCheckFailed = false;
     m_P1 = m_P2 = m_P3 = nullptr;
     m_Angle1 = m_Angle2 = m_Angle3 = nullptr;
     m_Head = nullptr;
@@ -138,11 +139,8 @@ bool TutoCbAngleToEquil::Update_LL()
     }
     switch (m_State) {
     case State::Intro:
-        if (Elapsed(m_StartTime, m_DelayIntro)) {
-            m_CanDoAction = ComputeCanDoAction();
-            if (m_CanDoAction) {
-                StartFadeIn();
-            }
+        if (IntroReady(*this, m_IntroCheckFailed)) {
+            StartFadeIn();
         }
         break;
     case State::FadeIn:
@@ -184,12 +182,8 @@ bool TutoCbAngleToEquil::Update_LL()
         }
         break;
     case State::InGame:
-        if (Elapsed(m_StartTime, m_DelayBeforeNextAction)) {
-            m_StartTime = Platform::Core::Time::time();
-            m_CanDoAction = ComputeCanDoAction();
-            if (m_CanDoAction) {
-                StartFadeIn();
-            }
+        if (ReplayDue(*this)) {
+            StartFadeIn();
         }
         break;
     }
@@ -258,7 +252,7 @@ void TutoCbAngleToEquil::SetInGameMode()
 
 void TutoCbAngleToEquil::AbortAll()
 {
-    if (m_State != State::Intro) {
+    if (m_State != State::Intro || m_IntroCheckFailed) {
         SetInGameMode();
     }
 }

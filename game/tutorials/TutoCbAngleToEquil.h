@@ -50,6 +50,8 @@ public:
     std::shared_ptr<Elements::ElementShapeTriBase> m_Head;
 
 private:
+    // Set once the intro's check has failed: the stop button then hands the board over.
+    bool m_IntroCheckFailed = false;
     // The middle of the board's first triangle, which becomes m_Head.
     Vector2 HeadPos();
     Vector2 AnglePos(int which) const;

@@ -38,6 +38,7 @@ void TutoCbCircleToLength::StartAction()
 {
     TutoControl::StartAction();
     m_State = State::Intro;
+    m_IntroCheckFailed = false;
     m_Circle = nullptr;
     m_Length = nullptr;
     auto* graph = Graph();
@@ -163,11 +164,8 @@ bool TutoCbCircleToLength::Update_LL()
     const bool blocked = !m_CanBeInterrupted;
     switch (m_State) {
     case State::Intro:
-        if (Elapsed(m_StartTime, m_DelayIntro)) {
-            m_CanDoAction = ComputeCanDoAction();
-            if (m_CanDoAction) {
-                StartFadeIn();
-            }
+        if (IntroReady(*this, m_IntroCheckFailed)) {
+            StartFadeIn();
         }
         break;
     case State::FadeIn:
@@ -181,10 +179,7 @@ bool TutoCbCircleToLength::Update_LL()
         break;
     case State::TextHelp1:
     case State::TextHelp2:
-        if (m_TutoMoveHand) {
-            m_TutoMoveHand->Update_LL();
-        }
-        if (Elapsed(m_TextStartTime, m_TextDisplayDuration)) {
+        if (TextDone(*this)) {
             m_State == State::TextHelp1 ? StartMoveToCircle() : StartDragMoveHand();
         }
         break;
@@ -208,15 +203,16 @@ bool TutoCbCircleToLength::Update_LL()
             if (blocked) {
                 AddInputDragMove(FingerPos(*m_TutoDragHand));
             }
-        } else {
-            if (blocked) {
-                AddInputDragEnd(m_CircleEndPos);
-            }
-            if (m_TutoDragHand) {
-                m_TutoDragHand->EndAction();
-            }
-            StartFadeOut();
+            break;
         }
+        // The drag ends in the proof engine before its hand does.
+        if (blocked) {
+            AddInputDragEnd(m_CircleEndPos);
+        }
+        if (m_TutoDragHand) {
+            m_TutoDragHand->EndAction();
+        }
+        StartFadeOut();
         break;
     case State::FadeOut:
         if (StepDone(m_TutoFadeHand)) {
@@ -224,12 +220,8 @@ bool TutoCbCircleToLength::Update_LL()
         }
         break;
     case State::InGame:
-        if (Elapsed(m_StartTime, m_DelayBeforeNextAction)) {
-            m_StartTime = Platform::Core::Time::time();
-            m_CanDoAction = ComputeCanDoAction();
-            if (m_CanDoAction) {
-                StartFadeIn();
-            }
+        if (ReplayDue(*this)) {
+            StartFadeIn();
         }
         break;
     }
@@ -289,7 +281,7 @@ void TutoCbCircleToLength::SetInGameMode()
 
 void TutoCbCircleToLength::AbortAll()
 {
-    if (m_State == State::Intro) {
+    if (m_State == State::Intro && !m_IntroCheckFailed) {
         return;
     }
     if (!m_CanBeInterrupted) {

@@ -50,6 +50,8 @@ public:
     Rect m_RLabel2;
 
 private:
+    // Set once the intro's check has failed: the stop button then hands the board over.
+    bool m_IntroCheckFailed = false;
     Vector2 CirclePos() const;
     // Where the drag starts, in board units.
     Vector2 StartBoardPos() const;

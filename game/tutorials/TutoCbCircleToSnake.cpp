@@ -114,12 +114,8 @@ bool TutoCbCircleToSnake::Update_LL()
         }
         break;
     case State::InGame:
-        if (Elapsed(m_StartTime, m_DelayBeforeNextAction)) {
-            m_StartTime = Platform::Core::Time::time();
-            m_CanDoAction = ComputeCanDoAction();
-            if (m_CanDoAction) {
-                StartFadeIn();
-            }
+        if (ReplayDue(*this)) {
+            StartFadeIn();
         }
         break;
     }

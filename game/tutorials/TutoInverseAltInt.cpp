@@ -27,6 +27,7 @@ void TutoInverseAltInt::StartAction()
 {
     TutoControl::StartAction();
     m_State = State::Intro;
+    m_IntroCheckFailed = false;
 }
 
 bool TutoInverseAltInt::FindTargetForAction()
@@ -138,11 +139,8 @@ bool TutoInverseAltInt::Update_LL()
     }
     switch (m_State) {
     case State::Intro:
-        if (Elapsed(m_StartTime, m_DelayIntro)) {
-            m_CanDoAction = ComputeCanDoAction();
-            if (m_CanDoAction) {
-                StartFadeIn();
-            }
+        if (IntroReady(*this, m_IntroCheckFailed)) {
+            StartFadeIn();
         }
         break;
     case State::FadeIn:
@@ -166,8 +164,7 @@ bool TutoInverseAltInt::Update_LL()
         }
         break;
     case State::DragAngle:
-        if (m_TutoMoveHand && !m_TutoMoveHand->Update_LL()) {
-            m_TutoMoveHand->EndAction();
+        if (DragDone(m_TutoMoveHand)) {
             StartFadeOut();
         }
         break;
@@ -177,12 +174,8 @@ bool TutoInverseAltInt::Update_LL()
         }
         break;
     case State::InGame:
-        if (Elapsed(m_StartTime, m_DelayBeforeNextAction)) {
-            m_StartTime = Platform::Core::Time::time();
-            m_CanDoAction = ComputeCanDoAction();
-            if (m_CanDoAction) {
-                StartFadeIn();
-            }
+        if (ReplayDue(*this)) {
+            StartFadeIn();
         }
         break;
     }
@@ -220,7 +213,7 @@ void TutoInverseAltInt::SetInGameMode()
 
 void TutoInverseAltInt::AbortAll()
 {
-    if (m_State == State::Intro) {
+    if (m_State == State::Intro && !m_IntroCheckFailed) {
         return;
     }
     DropContext();

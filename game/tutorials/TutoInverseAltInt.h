@@ -36,6 +36,8 @@ public:
     std::shared_ptr<Actions::ActionContext> m_ActCont;
 
 private:
+    // Set once the intro's check has failed: the stop button then hands the board over.
+    bool m_IntroCheckFailed = false;
     std::shared_ptr<Elements::ElementCargoLine> Transversal() const;
     Vector2 LinePos() const;
     Vector2 AnglePos() const;

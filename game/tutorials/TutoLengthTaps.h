@@ -68,13 +68,12 @@ public:
                 SetInGameMode();
             }
         } else if (m_State == State::InGame) {
-            if (TutoSteps::Elapsed(m_StartTime, m_DelayBeforeNextAction)) {
-                m_StartTime = Platform::Core::Time::time();
-                m_CanDoAction = ComputeCanDoAction();
+            const bool checks = TutoSteps::Elapsed(m_StartTime, m_DelayBeforeNextAction);
+            if (TutoSteps::ReplayDue(*this)) {
+                StartFadeIn();
+            }
+            if (checks) {
                 m_DelayBeforeNextAction = 2.0f;
-                if (m_CanDoAction) {
-                    StartFadeIn();
-                }
             }
         } else if ((step - FirstMove) % 2 == 0) {
             if (StepDone(m_TutoMoveHand)) {

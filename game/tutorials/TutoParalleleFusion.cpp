@@ -16,6 +16,7 @@ void TutoParalleleFusion::StartAction()
 {
     TutoControl::StartAction();
     m_State = State::Intro;
+    m_IntroCheckFailed = false;
 }
 
 bool TutoParalleleFusion::FindTargetForAction()
@@ -72,11 +73,8 @@ bool TutoParalleleFusion::Update_LL()
     }
     switch (m_State) {
     case State::Intro:
-        if (Elapsed(m_StartTime, m_DelayIntro)) {
-            m_CanDoAction = ComputeCanDoAction();
-            if (m_CanDoAction) {
-                StartFadeIn();
-            }
+        if (IntroReady(*this, m_IntroCheckFailed)) {
+            StartFadeIn();
         }
         break;
     case State::FadeIn:
@@ -100,12 +98,8 @@ bool TutoParalleleFusion::Update_LL()
         }
         break;
     case State::InGame:
-        if (Elapsed(m_StartTime, m_DelayBeforeNextAction)) {
-            m_StartTime = Platform::Core::Time::time();
-            m_CanDoAction = ComputeCanDoAction();
-            if (m_CanDoAction) {
-                StartFadeIn();
-            }
+        if (ReplayDue(*this)) {
+            StartFadeIn();
         }
         break;
     }
@@ -131,7 +125,7 @@ void TutoParalleleFusion::SetInGameMode()
 
 void TutoParalleleFusion::AbortAll()
 {
-    if (m_State == State::Intro) {
+    if (m_State == State::Intro && !m_IntroCheckFailed) {
         return;
     }
     TutoControl::AbortAll();

@@ -31,6 +31,8 @@ public:
     std::shared_ptr<Elements::ElementMacaron> m_Mac2;
 
 private:
+    // Set once the intro's check has failed: the stop button then hands the board over.
+    bool m_IntroCheckFailed = false;
     Vector2 MacPos(int which) const;
     void StartFadeIn();
     void StartMoveToMacaron();

@@ -573,5 +573,31 @@ TEST_F(TutoProofs, TheCircleSweepHandFollowsTheDrawnCircleAtAnyZoom)
     GUIUtility::zoomFactor = 1.0f;
 }
 
+TEST_F(TutoProofs, WithoutTheirElementsTheyWaitBlockedInTheIntroUntilTheStopButtonAfterTheFirstCheck)
+{
+    // The book's first level has no circle and no direction marker.
+    const auto waits = [&](auto& tuto) {
+        using S = typename std::remove_reference_t<decltype(tuto)>::State;
+        Frames(1, 0.02);
+        Stop();
+        EXPECT_FALSE(tuto.m_CanBeInterrupted) << "nothing before the first check";
+        Frames(75, 0.02);
+        EXPECT_EQ(tuto.m_State, S::Intro);
+        EXPECT_FALSE(tuto.m_CanBeInterrupted) << "still blocked";
+        Stop();
+        EXPECT_EQ(tuto.m_State, S::InGame);
+        EXPECT_TRUE(tuto.m_CanBeInterrupted) << "the stop button hands the board over";
+        Frames(60, 0.02); // the stop button has gone
+    };
+    {
+        SCOPED_TRACE("circle");
+        waits(Begin<TutoCbCircleToLength>("TutoCbCircleToLength"));
+    }
+    {
+        SCOPED_TRACE("markers");
+        waits(Begin<TutoParalleleFusion>("TutoParalleleFusion"));
+    }
+}
+
 } // namespace
 } // namespace Mirabon::Zovudedu::Core::Tutorials

@@ -104,4 +104,43 @@ void DrawLabel(Rect rect, const std::string& key)
 
 bool Elapsed(float from, float seconds) { return Platform::Core::Time::time() > from + seconds; }
 
+bool IntroReady(TutoControl& tuto, bool& checkFailed)
+{
+    if (!Elapsed(tuto.m_StartTime, tuto.m_DelayIntro)) {
+        return false;
+    }
+    tuto.m_CanDoAction = tuto.ComputeCanDoAction();
+    checkFailed = checkFailed || !tuto.m_CanDoAction;
+    return tuto.m_CanDoAction;
+}
+
+bool ReplayDue(TutoControl& tuto)
+{
+    if (!Elapsed(tuto.m_StartTime, tuto.m_DelayBeforeNextAction)) {
+        return false;
+    }
+    tuto.m_StartTime = Platform::Core::Time::time();
+    tuto.m_CanDoAction = tuto.ComputeCanDoAction();
+    return tuto.m_CanDoAction;
+}
+
+bool TextDone(TutoControl& tuto)
+{
+    if (tuto.m_TutoMoveHand) {
+        tuto.m_TutoMoveHand->Update_LL();
+    }
+    return Elapsed(tuto.m_TextStartTime, tuto.m_TextDisplayDuration);
+}
+
+bool DragDone(const std::shared_ptr<TutoMoveHandAnim>& hand)
+{
+    if (hand && hand->Update_LL()) {
+        return false;
+    }
+    if (hand) {
+        hand->EndAction();
+    }
+    return true;
+}
+
 } // namespace Mirabon::Zovudedu::Core::Tutorials::TutoSteps

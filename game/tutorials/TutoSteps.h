@@ -60,4 +60,16 @@ void Draw(const std::shared_ptr<Anim>& anim)
 // True once more than seconds have passed since from.
 bool Elapsed(float from, float seconds);
 
+// The intro's wait: once its delay has passed, the can-do test every frame;
+// true when the demonstration may start, checkFailed set when it may not.
+bool IntroReady(TutoControl& tuto, bool& checkFailed);
+// The player's turn: every m_DelayBeforeNextAction the can-do test; true when a
+// replay may start.
+bool ReplayDue(TutoControl& tuto);
+// A help text's state: its resting hand stepped; true once its time is over.
+bool TextDone(TutoControl& tuto);
+// A dragging hand stepped; once it has finished it is ended but kept, and true
+// is answered.
+bool DragDone(const std::shared_ptr<TutoMoveHandAnim>& hand);
+
 } // namespace Mirabon::Zovudedu::Core::Tutorials::TutoSteps
