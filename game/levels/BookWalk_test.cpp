@@ -177,6 +177,20 @@ protected:
         return out;
     }
 
+    // A level's tutorial demonstrates first, with the board blocked; the board's
+    // shapes are shown after it.
+    void WaitForTutorial()
+    {
+        const auto& tutorials = *Scene().tutorialManager;
+        if (!tutorials.currentTutorial) {
+            return;
+        }
+        for (int i = 0; i < 1000 && !tutorials.currentTutorial->m_CanBeInterrupted; ++i) {
+            loop->Steps(1, 0.02);
+        }
+        loop->Steps(30, 0.05);
+    }
+
     // One step of a solution as mouse input, then the frames its effects take.
     void Play(const Json::JsonObject& step, bool recording)
     {
@@ -267,12 +281,7 @@ TEST_F(BookWalk, EveryLevelOfTheBookIsWonByReplayingItsSolutionWithTheMouse)
             ASSERT_EQ(scene.chosenLevelId, id);
             LevelController& board = *scene.levelController;
             loop->Steps(60, 0.05); // the goal fades in, the bubbles' intro
-            // A level's tutorial demonstrates first, with the board blocked.
-            for (int i = 0; i < 500 && scene.tutorialManager->currentTutorial &&
-                            !scene.tutorialManager->currentTutorial->m_CanBeInterrupted;
-                 ++i) {
-                loop->Steps(1, 0.02);
-            }
+            WaitForTutorial();
             ASSERT_NE(board.state, LevelController::State::Won) << "nothing is won before the solution";
             EXPECT_EQ(board.moveCounter, 0) << "the level's own start is no move";
             HelpManager& hints = *board.helpManager;
@@ -292,7 +301,8 @@ TEST_F(BookWalk, EveryLevelOfTheBookIsWonByReplayingItsSolutionWithTheMouse)
             for (const auto& step : steps) {
                 Play(*step.AsObject(), recording);
             }
-            for (int i = 0; i < 150 && board.state != LevelController::State::Won; ++i) {
+            // A tutorial's badges fly into the book before the level is won.
+            for (int i = 0; i < 600 && board.state != LevelController::State::Won; ++i) {
                 loop->Steps(1, 0.02);
             }
             EXPECT_EQ(board.state, LevelController::State::Won);
@@ -344,6 +354,7 @@ TEST_F(BookWalk, TheAlternateAngleLevelIsWonWithItsLegRedrawnAsAFullLine)
     Open(chapter, "Ch5AltAngles");
     LevelController& board = *Scene().levelController;
     loop->Steps(60, 0.05);
+    WaitForTutorial();
     auto& graph = *board.elementGraphManager;
     const Vector2 foot{362, 484}, top{437, 284}, apex{474.5f, 184};
     ASSERT_TRUE(graph.RemoveElt(ElementBase::Make<ElementLineSegment>(foot, apex, ElementBase::State::Constructed), true));
@@ -356,7 +367,7 @@ TEST_F(BookWalk, TheAlternateAngleLevelIsWonWithItsLegRedrawnAsAFullLine)
     for (const auto& step : *solution->AsArray()) {
         Play(*step.AsObject(), false);
     }
-    for (int i = 0; i < 150 && board.state != LevelController::State::Won; ++i) {
+    for (int i = 0; i < 600 && board.state != LevelController::State::Won; ++i) {
         loop->Steps(1, 0.02);
     }
     EXPECT_EQ(board.state, LevelController::State::Won);

@@ -9,6 +9,15 @@
 #include "game/tutorials/TutoRlLineHalf.h"
 #include "game/tutorials/TutoSegmentLine.h"
 #include "game/tutorials/TutoTriangleLine.h"
+#include "game/tutorials/TutoCbAngleAltInt.h"
+#include "game/tutorials/TutoCbAngleOpposite.h"
+#include "game/tutorials/TutoCbAngleToEquil.h"
+#include "game/tutorials/TutoCbCircleToLength.h"
+#include "game/tutorials/TutoCbCircleToSnake.h"
+#include "game/tutorials/TutoCbSnake.h"
+#include "game/tutorials/TutoCbSnakeToEquil.h"
+#include "game/tutorials/TutoInverseAltInt.h"
+#include "game/tutorials/TutoParalleleFusion.h"
 
 #include "platform/core/Log.h"
 
@@ -314,6 +323,33 @@ std::shared_ptr<TutoControl> TutorialBank::GetTuto(const std::string& name) cons
     }
     if (name == "TutoCreatePoint") {
         return std::make_shared<TutoCreatePoint>();
+    }
+    if (name == "TutoCbAngleAltInt") {
+        return std::make_shared<TutoCbAngleAltInt>();
+    }
+    if (name == "TutoCbAngleOpposite") {
+        return std::make_shared<TutoCbAngleOpposite>();
+    }
+    if (name == "TutoCbAngleToEquil") {
+        return std::make_shared<TutoCbAngleToEquil>();
+    }
+    if (name == "TutoInverseAltInt") {
+        return std::make_shared<TutoInverseAltInt>();
+    }
+    if (name == "TutoCbCircleToLength") {
+        return std::make_shared<TutoCbCircleToLength>();
+    }
+    if (name == "TutoCbCircleToSnake") {
+        return std::make_shared<TutoCbCircleToSnake>();
+    }
+    if (name == "TutoCbSnake") {
+        return std::make_shared<TutoCbSnake>();
+    }
+    if (name == "TutoCbSnakeToEquil") {
+        return std::make_shared<TutoCbSnakeToEquil>();
+    }
+    if (name == "TutoParalleleFusion") {
+        return std::make_shared<TutoParalleleFusion>();
     }
     Platform::Core::LogWarning("Tuto (" + name + ") not found");
     return nullptr;
