@@ -124,10 +124,11 @@ TEST_F(DoubleTapTutorials, ABoardOverTheLimitKeepsTheTutorialBlockedInItsIntro)
     }
     {
         SCOPED_TRACE("five angle markers");
-        Open("Ch4TriEquilAngles");
+        // A level without a tutorial of its own, which the scene would start over ours.
+        Open("Ch4TriIsoAngles");
         auto angles = Graph().GetElementFromType<Elements::ElementAngleBase>();
-        ASSERT_EQ(angles.size(), 3u);
-        for (const Vector2 vertex : {Vector2{412, 284}, Vector2{612, 284}}) {
+        ASSERT_EQ(angles.size(), 2u);
+        for (const Vector2 vertex : {Vector2{412, 284}, Vector2{612, 284}, Vector2{512, 384}}) {
             Graph().AddElt(ElementBase::Make<Elements::ElementAngleBase>(vertex, Vector2{1, 0}, Vector2{0, 1},
                                                                          ElementBase::State::Starter));
         }
