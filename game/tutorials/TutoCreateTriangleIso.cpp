@@ -56,8 +56,13 @@ void TutoCreateTriangleIso::StartAction()
     const auto triangles = graph != nullptr ? graph->GetElementFromType<ElementShapeTriBase>()
                                             : std::vector<std::shared_ptr<ElementShapeTriBase>>{};
     m_Head = triangles.empty() ? nullptr : triangles.front();
-    m_L1State = m_L1 ? std::optional{m_L1->GetState()} : std::nullopt;
-    m_L2State = m_L2 ? std::optional{m_L2->GetState()} : std::nullopt;
+    m_HeadCorners = m_Head ? m_Head->m_LPnt : std::vector<Vector2>{};
+    m_StatesBefore.clear();
+    if (graph != nullptr) {
+        for (const auto& element : graph->GetFullElements(true)) {
+            m_StatesBefore.emplace_back(element, element->GetState());
+        }
+    }
 }
 
 bool TutoCreateTriangleIso::FindTargetForAction()
@@ -258,9 +263,11 @@ void TutoCreateTriangleIso::UndoDemonstratedProof()
     if (const auto isos = graph->GetElementFromType<ElementShapeTriIso>(); !isos.empty()) {
         const auto& iso = isos.front();
         graph->RemoveElt(iso, false);
-        if (iso->m_LPnt.size() >= 3) {
-            auto plain = Elements::ElementBase::Make<ElementShapeTriBase>(iso->m_LPnt[0], iso->m_LPnt[1], iso->m_LPnt[2],
-                                                               Elements::ElementBase::State::Starter);
+        // The corners in the order of the triangle the proof replaced, so that it is back as it was.
+        const auto& corners = m_HeadCorners.size() >= 3 ? m_HeadCorners : iso->m_LPnt;
+        if (corners.size() >= 3) {
+            auto plain = Elements::ElementBase::Make<ElementShapeTriBase>(corners[0], corners[1], corners[2],
+                                                                          Elements::ElementBase::State::Starter);
             graph->AddElt(plain, 0, {}, true, true);
             m_Head = plain;
         }
@@ -279,12 +286,12 @@ void TutoCreateTriangleIso::SetInGameMode()
         if (m_Head) {
             m_Head->m_DrawElt = m_Head->m_DrawCharacter = true;
         }
-        // The hand-over's context cancel leaves the tapped lengths as constructed.
-        if (m_L1 && m_L1State) {
-            m_L1->SetState(*m_L1State, true);
-        }
-        if (m_L2 && m_L2State) {
-            m_L2->SetState(*m_L2State, true);
+        // The proof and the hand-over's context cancel leave the triangle, its sides
+        // and the tapped lengths as constructed: the board is put back as it was.
+        for (const auto& [element, state] : m_StatesBefore) {
+            if (element->GetState() != state) {
+                element->SetState(state, true);
+            }
         }
     }
     m_State = State::InGame;

@@ -8,7 +8,8 @@
 #include "game/tutorials/TutoControl.h"
 
 #include <memory>
-#include <optional>
+#include <utility>
+#include <vector>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 class ElementLength;
@@ -67,9 +68,9 @@ private:
     void StartClickLength2();
     void StartFadeOut();
 
-    // The lengths' states before the demonstration's taps.
-    std::optional<Elements::ElementBase::State> m_L1State;
-    std::optional<Elements::ElementBase::State> m_L2State;
+    std::vector<Vector2> m_HeadCorners;
+    // Every element's state before the demonstration.
+    std::vector<std::pair<std::shared_ptr<Elements::ElementBase>, Elements::ElementBase::State>> m_StatesBefore;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Tutorials

@@ -104,7 +104,7 @@ void TutoDrawShape::StartDragMoveHand(int number)
     m_TutoMoveHand->StartAction();
     const bool blocked = !m_CanBeInterrupted;
     if (blocked) {
-        const auto& start = Corners()[static_cast<std::size_t>(m_StateMove)];
+        const auto start = Corners()[static_cast<std::size_t>(m_StateMove)];
         if (auto skin = start ? start->GetSkinPnt() : nullptr) {
             skin->SetIsStoned(true);
             if (auto* board = LevelController::instance; board != nullptr && board->actionManager) {
@@ -125,11 +125,29 @@ void TutoDrawShape::AddDemonstratedShape()
     if (board == nullptr || graph == nullptr) {
         return;
     }
+    // The context marks the shape's sides selectable, and sides that are the
+    // level's targets would then count as done and win the level: they keep their
+    // state, now and after the hand-over's context cancel.
+    using EltState = Elements::ElementBase::State;
+    m_TargetStates.clear();
+    for (const auto& target : graph->GetElementsForState({EltState::Target, EltState::Target2})) {
+        m_TargetStates.emplace_back(target, target->GetState());
+    }
     m_CreatedShape = MakeShape();
     if (board->comboManager && board->comboManager->contextManager) {
         board->comboManager->contextManager->InitNewContext({m_CreatedShape});
     }
     graph->AddElt(m_CreatedShape, 0, {}, true, true);
+    RestoreTargets();
+}
+
+void TutoDrawShape::RestoreTargets()
+{
+    for (const auto& [target, state] : m_TargetStates) {
+        if (target->GetState() != state) {
+            target->SetState(state, true);
+        }
+    }
 }
 
 void TutoDrawShape::StartFadeOut()
@@ -226,10 +244,15 @@ bool TutoDrawShape::OnGUI()
 
 void TutoDrawShape::SetInGameMode()
 {
-    if (!m_CanBeInterrupted) {
+    const bool blocked = !m_CanBeInterrupted;
+    if (blocked) {
         DisableStonedPoint();
     }
     TutoControl::SetInGameMode();
+    if (blocked) {
+        RestoreTargets();
+        m_TargetStates.clear();
+    }
     m_State = State::InGame;
 }
 

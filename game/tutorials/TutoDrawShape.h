@@ -4,10 +4,13 @@
 // trail, numbering the sides; while blocked each side's start point pulses and
 // the traced shape is put on the board as the proof context until the hand-over.
 
+#include "game/elements/ElementBase.h"
 #include "game/tutorials/TutoControl.h"
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 class ElementPoint;
@@ -69,6 +72,9 @@ private:
     void StartDragMoveHand(int number);
     void StartFadeOut();
     void AddDemonstratedShape();
+    void RestoreTargets();
+
+    std::vector<std::pair<std::shared_ptr<Elements::ElementBase>, Elements::ElementBase::State>> m_TargetStates;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Tutorials
