@@ -302,6 +302,14 @@ TEST_F(ShapeTutorials, TrapeziumDemonstrationSelectsTheQuadThenTapsBothMarkers)
     EXPECT_EQ(PathUntil(tuto.m_State, S::InGame), (std::vector<S>{S::Click1, S::MoveToMac2, S::Click2, S::FadeOut, S::InGame}));
     ASSERT_TRUE(tuto.m_Mac1 && tuto.m_Mac2);
     EXPECT_NE(tuto.m_Mac1, tuto.m_Mac2);
+
+    // The player's proof then passes the tutorial.
+    Frames(2, 0.02);
+    Tap(tuto.m_Head->m_Middle);
+    Tap(tuto.m_Mac1->m_Pnt);
+    Tap(tuto.m_Mac2->m_Pnt);
+    EXPECT_TRUE(StepUntil([&] { return Count<Elements::ElementShapeQuadTrapeze>() == 1; }, 5.0f));
+    EXPECT_TRUE(StepUntil([&] { return Texts("Tuto.Bravo") == 1; }, 5.0f));
 }
 
 TEST_F(ShapeTutorials, AProvenTrapeziumCutsTheParallelogramReplayToOnePair)
