@@ -293,7 +293,8 @@ TEST_F(ShapeTutorials, QuadProofsWaitInTheIntroWhileTheMarkerCountDoesNotFit)
 
 TEST_F(ShapeTutorials, TrapeziumDemonstrationSelectsTheQuadThenTapsBothMarkers)
 {
-    auto& tuto = OpenWith<TutoCreateTrapeze>("Ch4Trapeze");
+    StartOn("Ch4Trapeze", "TutoCreateTrapeze");
+    auto& tuto = *Current<TutoCreateTrapeze>();
     using S = TutoCreateTrapeze::State;
     ASSERT_TRUE(StepUntil([&] { return tuto.m_State == S::FadeIn; }, 3.0f));
     EXPECT_EQ(PathUntil(tuto.m_State, S::Click1),
