@@ -18,6 +18,14 @@
 #include "game/tutorials/TutoCbSnakeToEquil.h"
 #include "game/tutorials/TutoInverseAltInt.h"
 #include "game/tutorials/TutoParalleleFusion.h"
+#include "game/tutorials/TutoCreateParallelogram.h"
+#include "game/tutorials/TutoCreateTrapeze.h"
+#include "game/tutorials/TutoCreateTriangleIso.h"
+#include "game/tutorials/TutoDrawQuad.h"
+#include "game/tutorials/TutoDrawTriangle.h"
+#include "game/tutorials/TutoMaximizePt.h"
+#include "game/tutorials/TutoPinch.h"
+#include "game/tutorials/TutoTranslate.h"
 
 #include "platform/core/Log.h"
 
@@ -350,6 +358,30 @@ std::shared_ptr<TutoControl> TutorialBank::GetTuto(const std::string& name) cons
     }
     if (name == "TutoParalleleFusion") {
         return std::make_shared<TutoParalleleFusion>();
+    }
+    if (name == "TutoCreateParallelogram") {
+        return std::make_shared<TutoCreateParallelogram>();
+    }
+    if (name == "TutoCreateTrapeze") {
+        return std::make_shared<TutoCreateTrapeze>();
+    }
+    if (name == "TutoCreateTriangleIso") {
+        return std::make_shared<TutoCreateTriangleIso>();
+    }
+    if (name == "TutoDrawQuad") {
+        return std::make_shared<TutoDrawQuad>();
+    }
+    if (name == "TutoDrawTriangle") {
+        return std::make_shared<TutoDrawTriangle>();
+    }
+    if (name == "TutoMaximizePt") {
+        return std::make_shared<TutoMaximizePt>();
+    }
+    if (name == "TutoPinch") {
+        return std::make_shared<TutoPinch>();
+    }
+    if (name == "TutoTranslate") {
+        return std::make_shared<TutoTranslate>();
     }
     Platform::Core::LogWarning("Tuto (" + name + ") not found");
     return nullptr;
