@@ -2,7 +2,7 @@
 // The check the design readers' fuzz targets share: a text read as a record the way
 // the game reads a design file must write, read back and write again to the very
 // same text. A text the reader refuses (any exception, as the game's loaders catch
-// them) is not a fault.
+// them), or a record holding a number the writer cannot write, is not a fault.
 
 #include "game/foundation/json/Json.h"
 #include "game/foundation/json/JsonValue.h"
@@ -42,7 +42,10 @@ void CheckRoundTrip(const Mirabon::Zovudedu::Json::JsonValue& parsed, const char
         return;
     }
     if (!first) {
-        FailRoundTrip(name, "a record read could not be written", "", "");
+        // The writer refuses only numbers that are not finite, and the typed access
+        // reads digits beyond single precision as an infinity on purpose (a test pins
+        // it): such a record has no text to compare.
+        return;
     }
     std::optional<std::string> second;
     try {
