@@ -106,6 +106,68 @@ void RefuseDeepNesting(std::string_view text)
     }
 }
 
+// The BSON reader recurses once per nested document: the nesting is walked
+// first, element by element as the reader will, and refused past MaxDepth.
+// Whatever this walk cannot follow, the reader fails on no deeper.
+void RefuseDeepBson(std::span<const std::uint8_t> bytes)
+{
+    std::size_t at = 0;
+    const auto has = [&](std::size_t n) { return n <= bytes.size() - at; };
+    const auto int32At = [&] {
+        const auto b = [&](std::size_t k) { return static_cast<std::uint32_t>(bytes[at + k]); };
+        return static_cast<std::int32_t>(b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24);
+    };
+    if (!has(4)) {
+        return;
+    }
+    at += 4;
+    int depth = 1;
+    while (depth > 0 && has(1)) {
+        const std::uint8_t type = bytes[at++];
+        if (type == 0x00) {
+            --depth;
+            continue;
+        }
+        while (has(1) && bytes[at] != 0) {
+            ++at;
+        }
+        if (!has(1)) {
+            return;
+        }
+        ++at;
+        std::size_t skip = 0;
+        switch (type) {
+        case 0x01:
+        case 0x11:
+        case 0x12: skip = 8; break;
+        case 0x08: skip = 1; break;
+        case 0x0A: break;
+        case 0x10: skip = 4; break;
+        case 0x02:
+        case 0x05: {
+            if (!has(4) || int32At() < 0) {
+                return;
+            }
+            skip = 4 + static_cast<std::size_t>(int32At()) + (type == 0x05 ? 1 : 0);
+            break;
+        }
+        case 0x03:
+        case 0x04:
+            if (++depth > SerialText::MaxDepth) {
+                throw SerializationError("BSON nested deeper than " + std::to_string(SerialText::MaxDepth) +
+                                         " levels at byte " + std::to_string(at - 1));
+            }
+            skip = 4;
+            break;
+        default: return;
+        }
+        if (!has(skip)) {
+            return;
+        }
+        at += skip;
+    }
+}
+
 // The parser's message without the bytes it last read: errors reach the log,
 // and a damaged file's content must not.
 std::string WithoutContent(std::string message)
@@ -170,6 +232,7 @@ std::vector<std::uint8_t> SerialText::ToBson(const SerialValue& value)
 
 SerialValue SerialText::FromBson(std::span<const std::uint8_t> bytes)
 {
+    RefuseDeepBson(bytes);
     return Guarded([&] { return Json::from_bson(bytes.begin(), bytes.end()); });
 }
 

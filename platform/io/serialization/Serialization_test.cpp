@@ -80,6 +80,21 @@ TEST_F(SerializationTest, NestingPastTheLimitIsRefusedBeforeItIsBuiltAndErrorsHo
     std::istringstream deep(std::string(300'000, '{'));
     EXPECT_THROW(SerialText::FromJson(deep), SerializationError);
 
+    // BSON: each level an object holding one field "a" with the next level inside.
+    const auto nestedBson = [](int depth) {
+        std::vector<std::uint8_t> bytes{0, 0, 0, 0};
+        for (int i = 1; i < depth; ++i) {
+            bytes.insert(bytes.end(), {0x03, 'a', 0, 0, 0, 0, 0});
+        }
+        bytes.insert(bytes.end(), depth, 0);
+        return bytes;
+    };
+    EXPECT_NO_THROW(SerialText::FromBson(nestedBson(SerialText::MaxDepth)));
+    EXPECT_THROW(SerialText::FromBson(nestedBson(SerialText::MaxDepth + 1)), SerializationError);
+    std::vector<std::uint8_t> deepBson = nestedBson(400'000);
+    deepBson.resize(deepBson.size() - 400'000);
+    EXPECT_THROW(SerialText::FromBson(deepBson), SerializationError) << "cut off, deep: refused, no crash";
+
     try {
         SerialText::FromJson(R"({"name":"private text, cut off)");
         ADD_FAILURE();
