@@ -1,5 +1,6 @@
 #include "platform/testing/StorageBackend.h"
 
+#include "platform/core/DateTime.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Md5.h"
 #include "platform/io/serialization/SerialText.h"
@@ -49,6 +50,16 @@ SerialValue MetadataOf(const Resource& resource)
     SerialValue metadata = SerialValue::MakeObject(resource.metadata);
     metadata.Add("md5hash", SerialValue::String(Base64Of(resource.digest)));
     return metadata;
+}
+
+const SerialValue* Find(const SerialValue::Object& object, const std::string& name)
+{
+    for (const auto& member : object) {
+        if (member.first == name) {
+            return &member.second;
+        }
+    }
+    return nullptr;
 }
 
 HttpsTestServer::Answer Json(int status, const SerialValue& value) { return {status, SerialText::ToJson(value)}; }
@@ -128,7 +139,16 @@ struct StorageBackend::Impl {
                 }
                 Resource resource;
                 resource.bytes = Crypto::Base64::Decode(file->AsString());
-                resource.metadata = metadata->AsObject();
+                const std::string now = Core::DateTime::UtcNow().ToRoundTripString();
+                const SerialValue* createdOn =
+                    found == store.end() ? nullptr : Find(found->second.metadata, "createdon");
+                for (const auto& member : metadata->AsObject()) {
+                    if (member.first != "createdon" && member.first != "last-modified") {
+                        resource.metadata.push_back(member);
+                    }
+                }
+                resource.metadata.emplace_back("createdon", createdOn ? *createdOn : SerialValue::String(now));
+                resource.metadata.emplace_back("last-modified", SerialValue::String(now));
                 resource.digest = Crypto::Md5(resource.bytes);
                 SerialValue answer = SerialValue::MakeObject();
                 answer.Add("pathToResource", SerialValue::String(path));

@@ -10,8 +10,9 @@
 //    flat object; GET of the empty path {"inventory": {path: metadata}};
 //  - DELETE <path> {"Md5HashOfFileToDelete"} removes it, 412 on a mismatch;
 //  - an unknown resource is 404.
-// The answered metadata is what was stored plus "md5hash", the Base64 MD5 of the
-// bytes; a token matches when it is that digest in Base64 or in lower-case hex
+// The answered metadata is what was stored, with the backend's own "createdon"
+// and "last-modified" (round-trip UTC times) in place of any sent, plus
+// "md5hash", the Base64 MD5 of the bytes; a token matches when it is that digest in Base64 or in lower-case hex
 // (the backend's own encoding is not known here).
 
 #include "platform/testing/HttpsTestServer.h"
