@@ -58,8 +58,8 @@ void CloudStorageSasServiceDemo::Initalise()
 
 void CloudStorageSasServiceDemo::Start()
 {
+    // Run catches every failure itself, so keeping the task loses no error.
     m_Sequence = Run(std::static_pointer_cast<CloudStorageSasServiceDemo>(shared_from_this()));
-    m_Sequence.Forget();
 }
 
 Task<void> CloudStorageSasServiceDemo::Run(std::shared_ptr<CloudStorageSasServiceDemo> self)
