@@ -2,6 +2,7 @@
 // peers: each of the proxy panel's buttons is pressed with scripted input and its
 // log lines are read; the signed-URL panel runs its sequence on its own.
 #include "CloudDemoScene.h"
+#include "SceneClicks.h"
 
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
@@ -72,24 +73,8 @@ struct CloudDemoInTheGame : ::testing::Test {
         Platform::Screen::Screen::Reset();
     }
 
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            loop.Step(0.02);
-            input.EndFrame();
-        }
-    }
-    void Click(const std::string& objectName)
-    {
-        const auto object = World::Find(objectName);
-        ASSERT_NE(object, nullptr) << objectName;
-        const auto rect = object->GetComponent<Platform::Ui::RectTransform>()->ScreenRect();
-        const Vector2 at{rect.x + rect.width / 2, rect.y + rect.height / 2};
-        input.PressMouseButton(0, at);
-        Frames(1);
-        input.ReleaseMouseButton(0, at);
-        Frames(1);
-    }
+    void Frames(int n) { Demo::Testing::Frames(loop, input, n); }
+    void Click(const std::string& objectName) { Demo::Testing::Click(loop, input, objectName); }
     // Presses the button and waits for the line that ends its action.
     void Press(const std::string& button, const std::string& last)
     {

@@ -6,7 +6,7 @@
 #include "profiles/cloudstorage/CloudStorageUtility.h"
 #include "profiles/cloudstorage/frontendproxy/CloudStorageFrontEndProxyWithAuthTokenService.h"
 
-#include <cstdio>
+#include <charconv>
 #include <exception>
 
 namespace Quillet::CloudStorage::FrontEndProxy::Demo {
@@ -99,9 +99,11 @@ void Panel::Start()
 
 void Panel::Report(float value)
 {
+    // Whatever the machine's locale: "50.00", never "50,00".
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value) * 100.0);
-    Log(std::string("Progress: ") + text + " %");
+    const auto written = std::to_chars(text, text + sizeof text, static_cast<double>(value) * 100.0,
+                                       std::chars_format::fixed, 2);
+    Log("Progress: " + std::string(text, written.ptr) + " %");
 }
 
 void Panel::Upload()
