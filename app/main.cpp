@@ -1,6 +1,7 @@
 // The game executable: parses the command line, opens the window and runs the loop.
 
 #include "BoardDemoScene.h"
+#include "CloudDemoScene.h"
 #include "CloudSync.h"
 #include "DemoScene.h"
 #include "GameAnalytics.h"
@@ -91,7 +92,7 @@ bool ParseOptions(int argc, char** argv, Options& out)
         } else if (arg == "--input" && i + 1 < argc) {
             out.input = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: zovudedu [--headless] [--editor] [--frames N] [--screenshot PATH] [--input FILE] [--scene ScPlayLevel|Board|Intro]\n");
+            std::fprintf(stderr, "usage: zovudedu [--headless] [--editor] [--frames N] [--screenshot PATH] [--input FILE] [--scene ScPlayLevel|Board|Intro|CloudDemo]\n");
             return false;
         }
     }
@@ -256,6 +257,7 @@ int main(int argc, char** argv)
                                                      Demo::AddLocalePicker(*localisation);
                                                  });
         Platform::Engine::SceneManager::Register("Intro", Demo::BuildIntroScene);
+        Platform::Engine::SceneManager::Register(Demo::CloudDemoSceneName, Demo::BuildCloudDemoScene);
         Platform::Engine::SceneManager::Register("Board", [localisation](Platform::Engine::Scene& scene) {
             Demo::BuildBoardScene(scene);
             Demo::AddLocalePicker(*localisation, "Board.Title");
