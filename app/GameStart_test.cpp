@@ -2,6 +2,9 @@
 // one run stores must read back at the next start. Runs replay a player's drags
 // from an input script (--input), in reference-screen units.
 
+#include "profiles/cloudstorage/sasprovider/SasTestFixture.h"
+#include "profiles/cloudstorage/sasprovider/SasProviderWithAuthTokenService.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -292,6 +295,84 @@ TEST(GameStart, AMalformedInputScriptIsRefusedWithItsLineBeforeTheGameStarts)
         EXPECT_TRUE(Contains(run.output, c.message)) << run.output;
         EXPECT_FALSE(Contains(run.output, "OpenGL")) << "nothing started";
     }
+}
+
+// Environment variables set for the games this test starts, removed after it.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(std::vector<std::pair<std::string, std::string>> values) : m_Values(std::move(values))
+    {
+        for (const auto& [name, value] : m_Values) {
+            ::setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    ~ScopedEnvironment()
+    {
+        for (const auto& entry : m_Values) {
+            ::unsetenv(entry.first.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> m_Values;
+};
+
+// With a signed-access provider named, a win reaches the cloud, and a new device
+// pulls that progress before it plays: its start opens the next level.
+TEST(GameStart, AWonLevelReachesTheCloudAndANewDevicePullsItBeforePlaying)
+{
+    namespace CS = Quillet::CloudStorage;
+    Platform::Testing::SignedAccessProvider provider{Platform::Testing::BlobEmulator::FromEnvironment()};
+    provider.RequireToken("device-token");
+    const ScopedEnvironment environment({{"ZOVUDEDU_CLOUD_PROVIDER", provider.BaseUrl()},
+                                         {"ZOVUDEDU_CLOUD_CA", provider.CaBundle().string()},
+                                         {"ZOVUDEDU_CLOUD_TOKEN", "device-token"}});
+    const std::filesystem::path device = FreshFolder();
+    const std::filesystem::path newDevice = device.string() + "-new-device";
+    std::filesystem::remove_all(newDevice);
+
+    const GameRun first = StartGame(device, WinTheFirstLevel(device));
+    ASSERT_TRUE(first.ExitedWith(0)) << first.output;
+    EXPECT_TRUE(Contains(first.output, "Cloud sync before play: Synchronized")) << first.output;
+    ASSERT_TRUE(Contains(first.output, "Total completed levels : 1")) << first.output;
+    int uploads = 0;
+    for (const auto& request : provider.Requests()) {
+        uploads += request.method == "POST" || request.method == "PUT" ? 1 : 0;
+    }
+    EXPECT_EQ(uploads, 1) << "one win sends one push";
+
+    // The blob as the cloud holds it.
+    Platform::Net::HttpClient::SetTrustedCertificates(provider.CaBundle().string());
+    Platform::Testing::TestLoop loop;
+    CS::SasProvider::CloudStorageSasService client(
+        std::make_shared<CS::SasProvider::SasProviderWithAuthTokenService>("device-token", provider.BaseUrl(), 20),
+        std::make_shared<CS::SasProvider::BlobStorageService>(20));
+    const auto metadata = CS::Testing::Finish(loop, client.GetMetadata("Profile/com.mirabon.zovudedu/state", nullptr, {}));
+    const auto* progression = metadata->Metadata()->Find("progression");
+    ASSERT_NE(progression, nullptr);
+    EXPECT_EQ(progression->value_or(""), "{\"totalCompletedLevels\":1}");
+    const auto* etag = metadata->Metadata()->Find("etag");
+    const std::string etagBefore = etag && *etag ? **etag : "";
+    ASSERT_FALSE(etagBefore.empty());
+
+    // A new device: its empty save is no progress, so it pulls, never pushes over.
+    std::filesystem::create_directories(newDevice / "data");
+    const GameRun pulled = StartGame(newDevice);
+    ASSERT_TRUE(pulled.ExitedWith(0)) << pulled.output;
+    EXPECT_TRUE(Contains(pulled.output, "State set from cloud")) << pulled.output;
+    EXPECT_TRUE(Contains(LevelRecord(newDevice, "Ch1Segment"), "\"isWon\":true")) << pulled.output;
+    const auto kept = CS::Testing::Finish(loop, client.GetMetadata("Profile/com.mirabon.zovudedu/state", nullptr, {}));
+    const auto* etagKept = kept->Metadata()->Find("etag");
+    EXPECT_EQ(etagKept && *etagKept ? **etagKept : "", etagBefore) << "the blob was not written";
+
+    // Its next start opens the second level, whose win goes up with the first.
+    const GameRun second = StartGame(newDevice, TwoSides(newDevice));
+    ASSERT_TRUE(second.ExitedWith(0)) << second.output;
+    EXPECT_TRUE(Contains(second.output, "Level Complete : Ch1Roof, Total completed levels : 2")) << second.output;
+    const auto after = CS::Testing::Finish(loop, client.GetMetadata("Profile/com.mirabon.zovudedu/state", nullptr, {}));
+    EXPECT_EQ(after->Metadata()->Find("progression")->value_or(""), "{\"totalCompletedLevels\":2}")
+        << "the pulled progress and the new win went up together";
+    Platform::Net::HttpClient::SetTrustedCertificates("");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "BoardDemoScene.h"
 #include "CloudDemoScene.h"
+#include "CloudSync.h"
 #include "DemoScene.h"
 #include "GameAnalytics.h"
 #include "GameLocalisation.h"
@@ -193,6 +194,16 @@ int main(int argc, char** argv)
             std::make_shared<DataStorageManager>(DataStorageManager::Settings{}, std::vector<DataStorageManager::StoragePtr>{appStore, profileStore});
         storageManager->Initialize();
         Platform::Di::ProjectContext::Container()->Bind<Mirabon::AccountServices::Storage::IDataStorageManager>().FromInstance(storageManager);
+        // Opt-in cloud sync of the profile's progress: the cloud's copy is pulled
+        // before the profile's context reads the store, and each write while it
+        // plays is pushed.
+        std::optional<Demo::CloudSync> cloud;
+        if (const auto cloudSettings = Demo::CloudSyncSettings::FromEnvironment()) {
+            cloud.emplace(*cloudSettings, Mirabon::Zovudedu::Scenes::ProfileContext::StoreId, storageManager,
+                          std::make_shared<HLDN::Persistence::JsonUtilitySerializor>(),
+                          [](const std::string&) { return Platform::Io::DataFolder::Join("data/Profile.json"); });
+            cloud->SynchronizeBeforePlay(20);
+        }
 
         // Analytics start before the first scene (events before them are lost):
         // this machine has no vendor SDK, so the batching web client posts them,
@@ -200,6 +211,9 @@ int main(int argc, char** argv)
         Demo::GameAnalytics analytics(appStore);
         analytics.Initialize("Zovudedu");
         Mirabon::Zovudedu::Scenes::ProfileContext profile(profileStore, &levelManager);
+        if (cloud) {
+            cloud->StartPlay();
+        }
         // The profile's badge book (made by the profile context) takes its card and
         // the badges' flight from these object templates.
         Levels::RedorizTemplates::RegisterAll();
@@ -278,6 +292,10 @@ int main(int argc, char** argv)
             loop.AddClient(&shot);
         }
         loop.Run(options.frames);
+        // Quitting keeps every save: the sync stops before the last writes.
+        if (cloud) {
+            cloud->Close();
+        }
         // Tasks still waiting at quit end with a cancellation while their objects exist.
         Platform::Async::TaskLoop::Instance().CancelAll();
         analytics.Dispose();
