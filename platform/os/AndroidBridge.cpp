@@ -15,7 +15,33 @@ struct State {
     std::vector<StartedActivity> started;
     std::optional<std::string> pending;
     std::optional<std::string> failNextStart;
+    std::vector<PluginCall> pluginCalls;
+    std::optional<std::string> failNextPluginCall;
 };
+
+// The maker's browser plug-ins, which live outside the app.
+bool IsPluginClass(const std::string& className)
+{
+    return className == "hldn.backend.browser.AndroidEmbeddedBrowser" ||
+           className == "com.quillet.quilletfamily.browser.AndroidBrowserWithGoogleSignIn" ||
+           className == "com.quillet.quilletfamily.browser.AndroidChromeCustomTabs";
+}
+
+std::vector<std::string> ArgsText(const std::vector<AndroidValue>& args)
+{
+    std::vector<std::string> text;
+    for (const auto& arg : args) {
+        if (const auto* s = std::get_if<std::string>(&arg)) {
+            text.push_back(*s);
+        } else if (const auto* i = std::get_if<int>(&arg)) {
+            text.push_back(std::to_string(*i));
+        } else {
+            const auto& object = std::get<std::shared_ptr<AndroidJavaObject>>(arg);
+            text.push_back(object ? object->ClassName() : "null");
+        }
+    }
+    return text;
+}
 
 State& S()
 {
@@ -25,7 +51,7 @@ State& S()
 
 class StandInObject final : public AndroidJavaObject {
 public:
-    enum class Kind { PlayerClass, Activity, PackageManager, PackageInfo, UriClass, Uri, Intent };
+    enum class Kind { PlayerClass, Activity, PackageManager, PackageInfo, UriClass, Uri, Intent, PluginClass, Plugin };
 
     StandInObject(Kind kind, std::string className, std::string text = {}, std::string action = {})
         : m_Kind(kind), m_ClassName(std::move(className)), m_Text(std::move(text)), m_Action(std::move(action))
@@ -57,6 +83,9 @@ public:
             std::holds_alternative<std::string>(args[0])) {
             return std::make_shared<StandInObject>(Kind::Uri, "android.net.Uri", std::get<std::string>(args[0]));
         }
+        if (m_Kind == Kind::PluginClass && method == "getInstance" && args.empty()) {
+            return std::make_shared<StandInObject>(Kind::Plugin, m_ClassName);
+        }
         throw AndroidJavaException("java.lang.NoSuchMethodError: no method " + method + " in " + m_ClassName);
     }
 
@@ -85,6 +114,15 @@ public:
             S().started.push_back({intent->m_Action, intent->m_Text});
             return;
         }
+        if (m_Kind == Kind::Plugin) {
+            if (S().failNextPluginCall) {
+                const std::string failure = std::move(*S().failNextPluginCall);
+                S().failNextPluginCall.reset();
+                throw AndroidJavaException(failure);
+            }
+            S().pluginCalls.push_back({m_ClassName, method, ArgsText(args)});
+            return;
+        }
         throw AndroidJavaException("java.lang.NoSuchMethodError: no method " + method + " in " + m_ClassName);
     }
 
@@ -101,6 +139,15 @@ public:
         throw AndroidJavaException("java.lang.NoSuchMethodError: no such constructor of android.content.Intent");
     }
 
+    void SetStatic(const std::string& field, const AndroidValue& value) override
+    {
+        if (m_Kind == Kind::PluginClass && field == "mainActivity") {
+            S().pluginCalls.push_back({m_ClassName, "set mainActivity", ArgsText({value})});
+            return;
+        }
+        AndroidJavaObject::SetStatic(field, value);
+    }
+
 private:
     Kind m_Kind;
     std::string m_ClassName;
@@ -109,6 +156,12 @@ private:
 };
 
 } // namespace
+
+void AndroidJavaObject::SetStatic(const std::string& field, const AndroidValue& value)
+{
+    (void)value;
+    throw AndroidJavaException("java.lang.NoSuchFieldError: no static field " + field + " in " + ClassName());
+}
 
 const std::string& AndroidBridge::PlayerClassName()
 {
@@ -123,6 +176,9 @@ std::shared_ptr<AndroidJavaObject> AndroidBridge::FindClass(const std::string& c
     }
     if (className == "android.net.Uri") {
         return std::make_shared<StandInObject>(StandInObject::Kind::UriClass, className);
+    }
+    if (IsPluginClass(className)) {
+        return std::make_shared<StandInObject>(StandInObject::Kind::PluginClass, className);
     }
     throw AndroidJavaException("java.lang.ClassNotFoundException: " + className);
 }
@@ -167,6 +223,19 @@ void AndroidBridge::ResetActivitiesForTesting()
     S().started.clear();
     S().pending.reset();
     S().failNextStart.reset();
+}
+
+const std::vector<PluginCall>& AndroidBridge::PluginCallsForTesting() { return S().pluginCalls; }
+
+void AndroidBridge::FailNextPluginCallForTesting(std::string exception)
+{
+    S().failNextPluginCall = std::move(exception);
+}
+
+void AndroidBridge::ResetPluginCallsForTesting()
+{
+    S().pluginCalls.clear();
+    S().failNextPluginCall.reset();
 }
 
 } // namespace Platform::Os
