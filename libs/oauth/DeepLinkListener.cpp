@@ -1,5 +1,12 @@
 #include "libs/oauth/DeepLinkListener.h"
 
+#include "platform/core/Log.h"
+#include "platform/os/AndroidBridge.h"
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+#include <optional>
 #include <string_view>
 
 namespace Quillet::OAuth {
@@ -39,7 +46,100 @@ std::string Decode(std::string_view text)
     return out;
 }
 
+bool Blank(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+// The scheme of an absolute URI (RFC 3986: a letter, then letters, digits, "+",
+// "-" or "."), or none when the text is no such URI.
+std::optional<std::string> UriScheme(const std::string& url)
+{
+    static const std::regex absolute("^([A-Za-z][A-Za-z0-9+.-]*):[^\\s\\x00-\\x1f\\x7f]+$");
+    std::smatch match;
+    if (!std::regex_match(url, match, absolute)) {
+        return std::nullopt;
+    }
+    return match[1].str();
+}
+
 } // namespace
+
+void DeepLinkListener::IgnoreScheme(const std::string& scheme) { schemesToIgnore.push_back(scheme); }
+
+void DeepLinkListener::IgnoreUrl(const std::string& url) { urlsToIgnore.push_back(url); }
+
+void DeepLinkListener::URLOpened(const std::string& url)
+{
+    const std::string code = GetParameterValueFromUrl(url, "code");
+    const std::string state = GetParameterValueFromUrl(url, "state");
+    if (Blank(code)) {
+        return;
+    }
+    Platform::Core::Log("DeepLinkListener.URLOpened: an authorization code arrived");
+    Platform::Core::Log("DeepLinkListener.URLOpened state: " + state);
+    if (std::find(urlsToIgnore.begin(), urlsToIgnore.end(), url) != urlsToIgnore.end()) {
+        Platform::Core::Log("DeepLinkListener.URLOpened ignoring url: " + RedactUrl(url));
+        return;
+    }
+    const auto scheme = UriScheme(url);
+    if (!scheme) {
+        Platform::Core::LogWarning("DeepLinkListener.URLOpened: not a valid URI: " + RedactUrl(url));
+        return;
+    }
+    if (std::find(schemesToIgnore.begin(), schemesToIgnore.end(), *scheme) != schemesToIgnore.end()) {
+        Platform::Core::Log("DeepLinkListener.URLOpened ignoring uri.Scheme: " + *scheme);
+        return;
+    }
+    if (!m_DeliveredCodes.insert(code).second) {
+        Platform::Core::Log("DeepLinkListener.URLOpened: that authorization code was handed on already");
+        return;
+    }
+    OnAuthCodeReceived(code, state);
+}
+
+void DeepLinkListener::OnAuthCodeReceived(const std::string& code, const std::string& state)
+{
+    Platform::Core::Log("OnAuthCodeReceived !");
+    AuthorizationCodeReceived.Invoke(AuthorizationCodeEvent{code, state});
+}
+
+void DeepLinkListener::OnApplicationPause(bool paused)
+{
+    if (paused) {
+        return;
+    }
+    std::optional<std::string> data;
+    {
+        // Every bridge object is released at the end of this block, also on failure.
+        using Platform::Os::AndroidBridge;
+        try {
+            const auto player = AndroidBridge::FindClass(AndroidBridge::PlayerClassName());
+            const auto activity = player->GetStaticObject("currentActivity");
+            const auto intent = activity ? activity->CallObject("getIntent") : nullptr;
+            data = intent ? intent->CallString("getDataString") : std::nullopt;
+        } catch (const Platform::Os::AndroidJavaException& e) {
+            Platform::Core::LogWarning(std::string("DeepLinkListener: the launch intent cannot be read: ") + e.what());
+            return;
+        }
+    }
+    if (!data || data->empty()) {
+        Platform::Core::Log("DeepLinkListener: the launch intent holds no data");
+        return;
+    }
+    Platform::Core::Log("DeepLinkListener: the launch intent holds " + RedactUrl(*data));
+    if (!UriScheme(*data)) {
+        Platform::Core::LogWarning("DeepLinkListener: the launch intent's data is not a valid URI");
+        return;
+    }
+    URLOpened(*data);
+}
+
+std::string DeepLinkListener::RedactUrl(const std::string& url)
+{
+    static const std::regex credential("([?&#](code|access_token|refresh_token|id_token|device_secret)=)[^&#]*");
+    return std::regex_replace(url, credential, "$1***");
+}
 
 std::string DeepLinkListener::GetParameterValueFromUrl(const std::string& url, const std::string& name)
 {

@@ -1,6 +1,8 @@
 #include "libs/oauth/AuthTokenListener.h"
 #include "libs/oauth/DeepLinkListener.h"
 #include "libs/oauth/DeepLinkManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/os/AndroidBridge.h"
 #include "platform/os/DeepLinks.h"
 #include "platform/testing/TestLoop.h"
 
@@ -130,6 +132,75 @@ TEST_F(DeepLinkManagerTest, TheAuthorizationListenerTakesCodesAndErrorsAndIgnore
     listener.Dispose();
     listener.OnDeepLinkActivated("app:/cb?code=c3&state=s").GetResult();
     EXPECT_EQ(seen.size(), 3u) << "a disposed listener calls nothing";
+}
+
+} // namespace
+} // namespace Quillet::OAuth
+
+namespace Quillet::OAuth {
+namespace {
+
+class DeepLinkListenerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        listener = Platform::Engine::GameObject::Create("DeepLinkReceiver")->AddComponent<DeepLinkListener>();
+        listener->AuthorizationCodeReceived.Add(
+            [this](const AuthorizationCodeEvent& e) { received.push_back(e.code + "|" + e.state); });
+    }
+    void TearDown() override { Platform::Os::AndroidBridge::ResetActivitiesForTesting(); }
+    Platform::Testing::TestLoop loop;
+    std::shared_ptr<DeepLinkListener> listener;
+    std::vector<std::string> received;
+};
+
+TEST_F(DeepLinkListenerTest, OpenedAddressesRaiseTheirCodeOnceUnlessIgnored)
+{
+    Platform::Testing::LogCapture log;
+    listener->IgnoreUrl("app://cb?code=skip1&state=s");
+    listener->IgnoreScheme("diag");
+    listener->URLOpened("app://cb?state=s");                // no code
+    listener->URLOpened("app://cb?code=%20&state=s");       // only white space
+    listener->URLOpened("app://cb?code=skip1&state=s");     // an ignored address
+    listener->URLOpened("diag://cb?code=skip2&state=s");    // an ignored scheme
+    listener->URLOpened("not a uri?code=skip3");            // no valid URI
+    listener->URLOpened("app://cb?code=c1&state=s1");
+    listener->URLOpened("app://cb?code=c1&state=s1");       // the same code again
+    EXPECT_EQ(received, (std::vector<std::string>{"c1|s1"}));
+    EXPECT_TRUE(log.Contains("DeepLinkListener.URLOpened ignoring url: app://cb?code=***&state=s"));
+    EXPECT_TRUE(log.Contains("DeepLinkListener.URLOpened ignoring uri.Scheme: diag"));
+    EXPECT_TRUE(log.Contains("DeepLinkListener.URLOpened state: s1"));
+    EXPECT_TRUE(log.Contains("OnAuthCodeReceived !"));
+    for (const auto& line : log.lines()) {
+        for (const char* code : {"skip1", "skip2", "skip3", "c1|", "code=c1"}) {
+            EXPECT_EQ(line.message.find(code), std::string::npos) << line.message;
+        }
+    }
+}
+
+TEST_F(DeepLinkListenerTest, EachResumeReadsTheLaunchIntentButHandsItsCodeOnOnce)
+{
+    Platform::Testing::LogCapture log;
+    listener->OnApplicationPause(false);
+    EXPECT_TRUE(log.Contains("DeepLinkListener: the launch intent holds no data"));
+    Platform::Os::AndroidBridge::SetLaunchIntentDataForTesting("app://cb?code=launch-code&state=s");
+    listener->OnApplicationPause(true);
+    EXPECT_TRUE(received.empty()) << "going to pause reads nothing";
+    listener->OnApplicationPause(false);
+    listener->OnApplicationPause(false);
+    EXPECT_EQ(received, (std::vector<std::string>{"launch-code|s"}));
+    EXPECT_TRUE(log.Contains("DeepLinkListener: the launch intent holds app://cb?code=***&state=s"));
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.message.find("launch-code"), std::string::npos) << line.message;
+    }
+    EXPECT_EQ(Platform::Os::AndroidBridge::LiveReferenceCount(), 0);
+}
+
+TEST(DeepLinkListenerRedaction, MasksCodesAndTokensOnly)
+{
+    EXPECT_EQ(DeepLinkListener::RedactUrl("app://cb?code=abc&state=s&error_code=7#access_token=t&x=1"),
+              "app://cb?code=***&state=s&error_code=7#access_token=***&x=1");
+    EXPECT_EQ(DeepLinkListener::RedactUrl("app://cb"), "app://cb");
 }
 
 } // namespace

@@ -15,6 +15,7 @@ struct State {
     std::vector<StartedActivity> started;
     std::optional<std::string> pending;
     std::optional<std::string> failNextStart;
+    std::string launchIntentData;
     std::vector<PluginCall> pluginCalls;
     std::optional<std::string> failNextPluginCall;
 };
@@ -83,6 +84,10 @@ public:
             std::holds_alternative<std::string>(args[0])) {
             return std::make_shared<StandInObject>(Kind::Uri, "android.net.Uri", std::get<std::string>(args[0]));
         }
+        if (m_Kind == Kind::Activity && method == "getIntent" && args.empty()) {
+            return std::make_shared<StandInObject>(Kind::Intent, "android.content.Intent", S().launchIntentData,
+                                                   "android.intent.action.VIEW");
+        }
         if (m_Kind == Kind::PluginClass && method == "getInstance" && args.empty()) {
             return std::make_shared<StandInObject>(Kind::Plugin, m_ClassName);
         }
@@ -139,6 +144,14 @@ public:
         throw AndroidJavaException("java.lang.NoSuchMethodError: no such constructor of android.content.Intent");
     }
 
+    std::optional<std::string> CallString(const std::string& method, const std::vector<AndroidValue>& args) override
+    {
+        if (m_Kind == Kind::Intent && method == "getDataString" && args.empty()) {
+            return m_Text.empty() ? std::nullopt : std::optional<std::string>(m_Text);
+        }
+        return AndroidJavaObject::CallString(method, args);
+    }
+
     void SetStatic(const std::string& field, const AndroidValue& value) override
     {
         if (m_Kind == Kind::PluginClass && field == "mainActivity") {
@@ -161,6 +174,13 @@ void AndroidJavaObject::SetStatic(const std::string& field, const AndroidValue& 
 {
     (void)value;
     throw AndroidJavaException("java.lang.NoSuchFieldError: no static field " + field + " in " + ClassName());
+}
+
+std::optional<std::string> AndroidJavaObject::CallString(const std::string& method,
+                                                         const std::vector<AndroidValue>& args)
+{
+    (void)args;
+    throw AndroidJavaException("java.lang.NoSuchMethodError: no method " + method + " in " + ClassName());
 }
 
 const std::string& AndroidBridge::PlayerClassName()
@@ -221,9 +241,12 @@ void AndroidBridge::FailNextStartActivityForTesting(std::string exception)
 void AndroidBridge::ResetActivitiesForTesting()
 {
     S().started.clear();
+    S().launchIntentData.clear();
     S().pending.reset();
     S().failNextStart.reset();
 }
+
+void AndroidBridge::SetLaunchIntentDataForTesting(std::string data) { S().launchIntentData = std::move(data); }
 
 const std::vector<PluginCall>& AndroidBridge::PluginCallsForTesting() { return S().pluginCalls; }
 

@@ -41,6 +41,9 @@ public:
     virtual void Call(const std::string& method, const std::vector<AndroidValue>& args = {}) = 0;
     // Sets a static field of a class; objects without such a field throw.
     virtual void SetStatic(const std::string& field, const AndroidValue& value);
+    // A method that answers a text: none for a null answer. Objects without it throw.
+    virtual std::optional<std::string> CallString(const std::string& method,
+                                                  const std::vector<AndroidValue>& args = {});
 };
 
 // An activity started through the bridge.
@@ -86,8 +89,12 @@ public:
     static const std::vector<StartedActivity>& StartedActivitiesForTesting();
     // The next start of an activity leaves this exception pending instead.
     static void FailNextStartActivityForTesting(std::string exception);
-    // Forgets the started activities, a pending or planned failure.
+    // Forgets the started activities, the launch intent's data, a pending or planned failure.
     static void ResetActivitiesForTesting();
+
+    // The data string of the intent the activity was launched with ("getIntent",
+    // then "getDataString"); empty answers null.
+    static void SetLaunchIntentDataForTesting(std::string data);
 
     // Calls made on the browser plug-in classes since the last reset, oldest first.
     static const std::vector<PluginCall>& PluginCallsForTesting();
