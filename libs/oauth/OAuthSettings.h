@@ -1,43 +1,10 @@
 #pragma once
-// Endpoints, scopes, client id and redirect of the asynchronous sign-in client,
-// from a settings asset. The older redirect form (scheme and path) is folded into
-// redirectUri when the record is read. The client secret, when there is one, is
-// sent to the token endpoint only and never logged.
+// The settings record of the asynchronous sign-in client.
 
-#include "platform/io/serialization/Serializable.h"
-
-#include <string>
-#include <vector>
+#include "libs/oauth/OAuthSettingsBase.h"
 
 namespace Quillet::OAuth {
 
-struct AdditionalAuthorizationParameter : Platform::Io::Serializable {
-    std::string key;
-    std::string value;
-    void VisitFields(Platform::Io::FieldVisitor& fields) override;
-};
-
-class OAuthSettings : public Platform::Io::Serializable {
-public:
-    std::string authorizationEndpoint;
-    std::string tokenEndpoint;
-    std::string revokeTokenEndpoint;
-    std::vector<std::string> scope{"public"};
-    // Kept with the record; this client sends neither.
-    std::vector<AdditionalAuthorizationParameter> additionalAuthorizationParameters;
-    bool disablePKCE = false;
-    std::string clientId;
-    std::string clientSecret;
-    // Resource path of the page the loopback redirect listener answers with.
-    std::string redirectHtmlPage;
-    std::string redirectUri;
-    std::string customUriScheme;
-    std::string redirectPath;
-    std::string sessionDestructionEndpoint;
-
-    void VisitFields(Platform::Io::FieldVisitor& fields) override;
-    void OnAfterDeserialize() override;
-    void OnBeforeSerialize() override;
-};
+class OAuthSettings : public OAuthSettingsBase {};
 
 } // namespace Quillet::OAuth

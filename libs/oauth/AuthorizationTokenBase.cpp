@@ -1,4 +1,4 @@
-#include "libs/oauth/AuthorizationToken.h"
+#include "libs/oauth/AuthorizationTokenBase.h"
 
 #include <utility>
 
@@ -16,7 +16,7 @@ const char* Presence(const std::string& value) { return value.empty() ? "(none)"
 
 } // namespace
 
-AuthorizationToken::AuthorizationToken(std::string accessToken, int expiresIn, std::string refreshToken,
+AuthorizationTokenBase::AuthorizationTokenBase(std::string accessToken, int expiresIn, std::string refreshToken,
                                        std::string scope, std::string tokenType)
     : access_token(std::move(accessToken)),
       expires_in(expiresIn),
@@ -26,15 +26,15 @@ AuthorizationToken::AuthorizationToken(std::string accessToken, int expiresIn, s
 {
 }
 
-DateTime AuthorizationToken::IssuedAt() const { return DateTime(issued_at, DateTimeKind::Local); }
+DateTime AuthorizationTokenBase::IssuedAt() const { return DateTime(issued_at, DateTimeKind::Local); }
 
-void AuthorizationToken::SetIssuedAt(const DateTime& time) { issued_at = time.Ticks(); }
+void AuthorizationTokenBase::SetIssuedAt(const DateTime& time) { issued_at = time.Ticks(); }
 
-DateTime AuthorizationToken::ExpiresAt() const { return IssuedAt().AddSeconds(expires_in); }
+DateTime AuthorizationTokenBase::ExpiresAt() const { return IssuedAt().AddSeconds(expires_in); }
 
-bool AuthorizationToken::Expired() const { return ExpiresAt() < LocalNow(); }
+bool AuthorizationTokenBase::Expired() const { return ExpiresAt() < LocalNow(); }
 
-void AuthorizationToken::Refresh(const AuthorizationToken& token)
+void AuthorizationTokenBase::RefreshFrom(const AuthorizationTokenBase& token)
 {
     // Read the issue time first: the record may be refreshed from itself.
     const std::int64_t issued = token.issued_at;
@@ -52,7 +52,7 @@ void AuthorizationToken::Refresh(const AuthorizationToken& token)
     }
 }
 
-std::string AuthorizationToken::ToString() const
+std::string AuthorizationTokenBase::ToString() const
 {
     std::string text;
     text += std::string("- Access token   : ") + Presence(access_token) + "\n";
@@ -67,7 +67,7 @@ std::string AuthorizationToken::ToString() const
     return text;
 }
 
-void AuthorizationToken::VisitFields(Platform::Io::FieldVisitor& fields)
+void AuthorizationTokenBase::VisitFields(Platform::Io::FieldVisitor& fields)
 {
     fields.Field("access_token", access_token);
     fields.Field("expires_in", expires_in);

@@ -1,4 +1,4 @@
-#include "libs/oauth/OAuthSettings.h"
+#include "libs/oauth/OAuthSettingsBase.h"
 
 namespace Quillet::OAuth {
 
@@ -8,7 +8,7 @@ void AdditionalAuthorizationParameter::VisitFields(Platform::Io::FieldVisitor& f
     fields.Field("value", value);
 }
 
-void OAuthSettings::VisitFields(Platform::Io::FieldVisitor& fields)
+void OAuthSettingsBase::VisitFields(Platform::Io::FieldVisitor& fields)
 {
     fields.Field("authorizationEndpoint", authorizationEndpoint);
     fields.Field("tokenEndpoint", tokenEndpoint);
@@ -25,7 +25,7 @@ void OAuthSettings::VisitFields(Platform::Io::FieldVisitor& fields)
     fields.Field("sessionDestructionEndpoint", sessionDestructionEndpoint);
 }
 
-void OAuthSettings::OnAfterDeserialize()
+void OAuthSettingsBase::OnAfterDeserialize()
 {
     if (!customUriScheme.empty() && !redirectPath.empty() && redirectUri.empty()) {
         redirectUri = customUriScheme + "://" + redirectPath;
@@ -34,7 +34,7 @@ void OAuthSettings::OnAfterDeserialize()
     }
 }
 
-void OAuthSettings::OnBeforeSerialize()
+void OAuthSettingsBase::OnBeforeSerialize()
 {
     if (!redirectUri.empty()) {
         customUriScheme.clear();
