@@ -33,6 +33,15 @@ Task<> SendOrThrow(WebRequestBuilder::Request request, CancellationToken cancell
     }
 }
 
+// The client's id, and its secret when it has one.
+void AddClient(Platform::Net::UrlEncodedForm& form, const OAuthSettings& settings)
+{
+    form.AddField("client_id", settings.clientId);
+    if (!settings.clientSecret.empty()) {
+        form.AddField("client_secret", settings.clientSecret);
+    }
+}
+
 } // namespace
 
 OAuthAuthentication::OAuthAuthentication(OAuthSettings settings) : settings(std::move(settings)) {}
@@ -122,10 +131,7 @@ Task<OAuthAuthentication::TokenPtr> OAuthAuthentication::ExchangeAuthorizationCo
     form.AddField("grant_type", "authorization_code");
     form.AddField("code", authorizationCode);
     form.AddField("redirect_uri", settings.redirectUri);
-    form.AddField("client_id", settings.clientId);
-    if (!settings.clientSecret.empty()) {
-        form.AddField("client_secret", settings.clientSecret);
-    }
+    AddClient(form, settings);
     if (!codeVerifier.empty()) {
         form.AddField("code_verifier", codeVerifier);
     }
@@ -140,10 +146,7 @@ Task<OAuthAuthentication::TokenPtr> OAuthAuthentication::RefreshAccessToken(std:
     Platform::Net::UrlEncodedForm form;
     form.AddField("grant_type", "refresh_token");
     form.AddField("refresh_token", refreshToken);
-    form.AddField("client_id", settings.clientId);
-    if (!settings.clientSecret.empty()) {
-        form.AddField("client_secret", settings.clientSecret);
-    }
+    AddClient(form, settings);
     co_return co_await RequestAuthorizationToken(std::move(form), std::move(additionalHeaders), cancellationToken);
 }
 
