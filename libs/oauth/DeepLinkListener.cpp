@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/os/AndroidBridge.h"
+#include "platform/os/RuntimePlatform.h"
 
 #include <algorithm>
 #include <cctype>
@@ -106,7 +107,8 @@ void DeepLinkListener::OnAuthCodeReceived(const std::string& code, const std::st
 
 void DeepLinkListener::OnApplicationPause(bool paused)
 {
-    if (paused) {
+    // Only Android hands a redirect over in the launch intent.
+    if (paused || Platform::Os::Runtime::platform() != Platform::Os::RuntimePlatform::Android) {
         return;
     }
     std::optional<std::string> data;

@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/os/AndroidBridge.h"
 #include "platform/os/DeepLinks.h"
+#include "platform/os/RuntimePlatform.h"
 #include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
@@ -148,7 +149,11 @@ protected:
         listener->AuthorizationCodeReceived.Add(
             [this](const AuthorizationCodeEvent& e) { received.push_back(e.code + "|" + e.state); });
     }
-    void TearDown() override { Platform::Os::AndroidBridge::ResetActivitiesForTesting(); }
+    void TearDown() override
+    {
+        Platform::Os::AndroidBridge::ResetActivitiesForTesting();
+        Platform::Os::Runtime::SetPlatformForTesting(std::nullopt);
+    }
     Platform::Testing::TestLoop loop;
     std::shared_ptr<DeepLinkListener> listener;
     std::vector<std::string> received;
@@ -181,6 +186,11 @@ TEST_F(DeepLinkListenerTest, OpenedAddressesRaiseTheirCodeOnceUnlessIgnored)
 TEST_F(DeepLinkListenerTest, EachResumeReadsTheLaunchIntentButHandsItsCodeOnOnce)
 {
     Platform::Testing::LogCapture log;
+    Platform::Os::AndroidBridge::SetLaunchIntentDataForTesting("app://cb?code=desktop&state=s");
+    listener->OnApplicationPause(false);
+    EXPECT_TRUE(received.empty()) << "only Android has a launch intent";
+    Platform::Os::Runtime::SetPlatformForTesting(Platform::Os::RuntimePlatform::Android);
+    Platform::Os::AndroidBridge::SetLaunchIntentDataForTesting("");
     listener->OnApplicationPause(false);
     EXPECT_TRUE(log.Contains("DeepLinkListener: the launch intent holds no data"));
     Platform::Os::AndroidBridge::SetLaunchIntentDataForTesting("app://cb?code=launch-code&state=s");
