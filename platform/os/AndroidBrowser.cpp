@@ -1,19 +1,21 @@
 #include "platform/os/AndroidBrowser.h"
 
-#include "platform/os/AndroidBrowserPlugin.h"
 #include "platform/os/Browser.h"
 
 namespace Platform::Os {
 
-namespace {
-
-const AndroidBrowserPlugin& Plugin()
+AndroidBrowser::AndroidBrowser() : AndroidBrowser(AndroidBrowserPlugin("hldn.backend.browser.AndroidEmbeddedBrowser"))
 {
-    static const AndroidBrowserPlugin plugin{"hldn.backend.browser.AndroidEmbeddedBrowser"};
-    return plugin;
 }
 
-} // namespace
+AndroidBrowser::AndroidBrowser(AndroidBrowserPlugin plugin) : m_Plugin(std::move(plugin)) {}
+
+void AndroidBrowser::CallIfFullscreen(const std::string& method, std::vector<AndroidValue> args) const
+{
+    if (usingFullscreen) {
+        m_Plugin.Call(method, std::move(args));
+    }
+}
 
 void AndroidBrowser::OpenURL(const std::string& url, bool autoClose, bool fullscreen)
 {
@@ -22,21 +24,11 @@ void AndroidBrowser::OpenURL(const std::string& url, bool autoClose, bool fullsc
         Browser::OpenUrl(url);
         return;
     }
-    Plugin().Call("showWebView", {url, autoClose ? 1 : 0});
+    m_Plugin.Call("showWebView", {url, autoClose ? 1 : 0});
 }
 
-void AndroidBrowser::Dismiss()
-{
-    if (usingFullscreen) {
-        Plugin().Call("closeWebView");
-    }
-}
+void AndroidBrowser::Dismiss() { CallIfFullscreen("closeWebView"); }
 
-void AndroidBrowser::ClearBrowsingData()
-{
-    if (usingFullscreen) {
-        Plugin().Call("clearBrowsingData");
-    }
-}
+void AndroidBrowser::ClearBrowsingData() { CallIfFullscreen("clearBrowsingData"); }
 
 } // namespace Platform::Os

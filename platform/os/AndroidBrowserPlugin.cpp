@@ -11,7 +11,7 @@ void AndroidBrowserPlugin::Call(const std::string& method, std::vector<AndroidVa
         pluginClassObject->SetStatic("mainActivity", activity);
     }
     if (beforeInstance) {
-        beforeInstance(pluginClassObject->ClassName());
+        beforeInstance(method, pluginClassObject->ClassName());
     }
     const auto instance = pluginClassObject->CallObject("getInstance");
     if (!instance) {

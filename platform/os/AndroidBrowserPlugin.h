@@ -24,8 +24,8 @@ struct AndroidBrowserPlugin {
     bool setMainActivity = true;
     // The activity goes before the other arguments.
     bool activityFirst = false;
-    // Called with the plug-in class's text before the instance is fetched.
-    std::function<void(const std::string& pluginClassText)> beforeInstance;
+    // Called with the method and the plug-in class's text before the instance is fetched.
+    std::function<void(const std::string& method, const std::string& pluginClassText)> beforeInstance;
 
     void Call(const std::string& method, std::vector<AndroidValue> args = {}) const;
 };
