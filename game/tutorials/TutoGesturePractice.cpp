@@ -58,9 +58,7 @@ void TutoMoveAndClick::StartGesture()
 void TutoMoveAndDoubleClick::StartGesture()
 {
     m_State = State::Click;
-    m_TutoClickHand = std::make_shared<TutoClickHandAnim>();
-    SetDoubleTapParams(*m_TutoClickHand, GetClickPos());
-    m_TutoClickHand->StartAction();
+    m_TutoClickHand = Tap(GetClickPos(), true);
 }
 
 bool TutoGesturePractice::Update_LL()

@@ -111,10 +111,14 @@ void Move(std::shared_ptr<TutoMoveHandAnim>& hand, Vector2 start, Vector2 end, f
     hand->StartAction();
 }
 
-std::shared_ptr<TutoClickHandAnim> Tap(Vector2 pos)
+std::shared_ptr<TutoClickHandAnim> Tap(Vector2 pos, bool doubleTap)
 {
     auto hand = std::make_shared<TutoClickHandAnim>();
-    TutoControl::SetSimpleTapParams(*hand, pos);
+    if (doubleTap) {
+        TutoControl::SetDoubleTapParams(*hand, pos);
+    } else {
+        TutoControl::SetSimpleTapParams(*hand, pos);
+    }
     hand->StartAction();
     return hand;
 }

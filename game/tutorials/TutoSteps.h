@@ -54,7 +54,7 @@ std::shared_ptr<TutoMoveHandAnim> Pointing(Vector2 start, Vector2 end, float mov
                                            HandState state = HandState::Point);
 // A pointing hand moving from start to end; the given hand is reused when set.
 void Move(std::shared_ptr<TutoMoveHandAnim>& hand, Vector2 start, Vector2 end, float moveDuration);
-std::shared_ptr<TutoClickHandAnim> Tap(Vector2 pos);
+std::shared_ptr<TutoClickHandAnim> Tap(Vector2 pos, bool doubleTap = false);
 // The same hands, put into their slot of the tutorial.
 void StartFadeHand(TutoControl& tuto, bool fadeOut, Vector2 pos, float waitBeforeFade,
                    HandState state = HandState::Point);
