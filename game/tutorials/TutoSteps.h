@@ -55,13 +55,13 @@ std::shared_ptr<TutoMoveHandAnim> Pointing(Vector2 start, Vector2 end, float mov
 // A pointing hand moving from start to end; the given hand is reused when set.
 void Move(std::shared_ptr<TutoMoveHandAnim>& hand, Vector2 start, Vector2 end, float moveDuration);
 std::shared_ptr<TutoClickHandAnim> Tap(Vector2 pos, bool doubleTap = false);
+std::shared_ptr<TutoMoveHandAnim> Drag(Vector2 start, Vector2 end, bool pauses, float moveDuration);
 // The same hands, put into their slot of the tutorial.
 void StartFadeHand(TutoControl& tuto, bool fadeOut, Vector2 pos, float waitBeforeFade,
                    HandState state = HandState::Point);
 void StartPointingHand(TutoControl& tuto, Vector2 start, Vector2 end, float moveDuration,
                        HandState state = HandState::Point);
 void StartTapHand(TutoControl& tuto, Vector2 pos);
-std::shared_ptr<TutoMoveHandAnim> Drag(Vector2 start, Vector2 end, bool pauses, float moveDuration);
 // Where a drag-move event follows a running hand: its picture's corner, moved
 // back onto the fingertip.
 Vector2 FingerPos(const TutoMoveHandAnim& hand);
