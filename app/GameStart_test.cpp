@@ -302,7 +302,8 @@ TEST(GameStart, LegacyPreferencesMoveIntoTheSaveFilesAtTheFirstStartOnly)
 {
     const std::filesystem::path folder = FreshFolder();
     // Earlier versions' preferences: volumes, the slot of the family shell's
-    // default user with a won first level and 40 coins, and a key nobody migrates.
+    // default user with a won first level before an open one and 40 coins, and a
+    // key nobody migrates.
     const auto entry = [](const std::string& key, std::string value, const char* type) {
         std::string escaped;
         for (const char c : value) {
@@ -317,7 +318,8 @@ TEST(GameStart, LegacyPreferencesMoveIntoTheSaveFilesAtTheFirstStartOnly)
                      "System.String") +
                " ; " +
                entry("Players/default_q_family_user/Chapter1",
-                     R"({"LevelsStatus": [{"ID": "Ch1Segment", "Won": true, "Star1": true, "Star2": true, "Star3": true}]})",
+                     R"({"LevelsStatus": [{"ID": "Ch1Segment", "Won": true, "Star1": true, "Star2": true, "Star3": true},)"
+                     R"( {"ID": "Ch1Roof"}]})",
                      "System.String") +
                " ; " + entry("Other", "3", "System.Int32") + "\n";
 
@@ -325,7 +327,11 @@ TEST(GameStart, LegacyPreferencesMoveIntoTheSaveFilesAtTheFirstStartOnly)
     ASSERT_TRUE(first.ExitedWith(0)) << first.output;
     const std::string app = ReadFile(folder / "data" / "app.json");
     EXPECT_TRUE(Contains(app, "\"musicVol\":0.75,\"soundEffectVol\":0.2")) << app;
-    EXPECT_TRUE(Contains(ReadFile(folder / "data" / "profile_auto.json"), "\"coins\":40")) << "the slot's coins";
+    const std::string profile = ReadFile(folder / "data" / "profile_auto.json");
+    std::smatch player;
+    ASSERT_TRUE(std::regex_search(profile, player, std::regex("\"coins\":([0-9]+),\"difficulty\":0,\"isRightHanded\"")))
+        << "the slot's easy difficulty: " << profile;
+    EXPECT_GT(std::stoi(player[1].str()), 40) << "the slot's 40 coins and those the roof's win brought";
     EXPECT_TRUE(Contains(LevelRecord(folder, "Ch1Segment"), "\"isWon\":true,\"star1\":true"));
     EXPECT_TRUE(Contains(first.output, "Level Complete : Ch1Roof, Total completed levels : 2")) << first.output;
     EXPECT_EQ(ReadFile(folder / "PlayerPrefs.txt"), "Other : 3 : System.Int32") << "only the migrated keys go";

@@ -195,7 +195,15 @@ TEST_F(Composition, OfflineTheProfileIsAlwaysAutoAndTheLanguageTheSystemsOnce)
     auto subscription = layer.SetupLanguage([&](Language l) { given.push_back(l); });
     ASSERT_TRUE(subscription);
     subscription->Dispose();
-    EXPECT_EQ(given, std::vector<Language>{Mirabon::Zovudedu::Localization::LanguageUtility::DefaultSystemLanguage()});
+    const Language system = Mirabon::Zovudedu::Localization::LanguageUtility::DefaultSystemLanguage();
+    EXPECT_EQ(given, std::vector<Language>{system});
+
+    // A host's locale: the device's language when the host follows the device or
+    // names a locale the game lacks.
+    EXPECT_EQ(LanguageForHostLocale(false, "fr-FR"), Language::French);
+    EXPECT_EQ(LanguageForHostLocale(false, "uk"), Language::Ukrainian);
+    EXPECT_EQ(LanguageForHostLocale(true, system == Language::French ? "uk" : "fr-FR"), system);
+    EXPECT_EQ(LanguageForHostLocale(false, "tlh"), system);
 }
 
 TEST_F(Composition, AFreshInstallWritesHalfVolumesAndNoProfileFiles)

@@ -32,4 +32,13 @@ std::shared_ptr<Platform::Di::IDisposable> DefaultServiceLayer::SetupLanguage(st
     return std::make_shared<NoSubscription>();
 }
 
+Scenes::IAppContextServiceLayer::Language LanguageForHostLocale(bool usesDeviceDefault, std::string_view locale)
+{
+    auto language = Localization::LanguageUtility::DefaultSystemLanguage();
+    if (!usesDeviceDefault && Localization::TextManager::IsSupportedLocale(locale, language)) {
+        return language;
+    }
+    return Localization::LanguageUtility::DefaultSystemLanguage();
+}
+
 } // namespace Mirabon::Zovudedu::App

@@ -8,6 +8,7 @@
 #include "platform/di/DiContainer.h"
 
 #include <memory>
+#include <string_view>
 
 namespace Mirabon::Zovudedu::App {
 
@@ -34,6 +35,10 @@ public:
 private:
     const std::shared_ptr<Quillet::Profiles::IProfile> m_Profile;
 };
+
+// The game language for a host's locale state: the device's default when the host
+// follows the device or names a locale the game has no translation for.
+Scenes::IAppContextServiceLayer::Language LanguageForHostLocale(bool usesDeviceDefault, std::string_view locale);
 
 class AppContextLayerHelper {
 public:
