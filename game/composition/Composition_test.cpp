@@ -359,12 +359,16 @@ TEST_F(Composition, AMigrationKilledBetweenSlotsRunsAgainInFullAndEndsWithTheSam
                               Slot(0, "Ana", 4, {Level("Ch1Segment", true)}) + " ; " + Slot(1, "Ben", 6, {});
     WritePrefs(prefs);
     PlayerPrefToFileMigrator::TryMigrate();
-    std::map<std::string, std::string> whole;
-    for (const auto& e : fs::recursive_directory_iterator(Folder())) {
-        if (e.is_regular_file()) {
-            whole[fs::relative(e.path(), Folder()).string()] = Read(e.path());
+    const auto files = [this] {
+        std::map<std::string, std::string> found;
+        for (const auto& e : fs::recursive_directory_iterator(Folder())) {
+            if (e.is_regular_file()) {
+                found[fs::relative(e.path(), Folder()).string()] = Read(e.path());
+            }
         }
-    }
+        return found;
+    };
+    const auto whole = files();
 
     fs::remove_all(Folder() / "data");
     WritePrefs(prefs);
@@ -375,12 +379,7 @@ TEST_F(Composition, AMigrationKilledBetweenSlotsRunsAgainInFullAndEndsWithTheSam
         fs::remove(ProfileFile("Ben"));
     }
     PlayerPrefToFileMigrator::TryMigrate();
-    std::map<std::string, std::string> again;
-    for (const auto& e : fs::recursive_directory_iterator(Folder())) {
-        if (e.is_regular_file()) {
-            again[fs::relative(e.path(), Folder()).string()] = Read(e.path());
-        }
-    }
+    const auto again = files();
     EXPECT_EQ(again, whole);
     EXPECT_EQ(whole.count("data/profile_Ana.json"), 1u);
 }
