@@ -137,7 +137,7 @@ void AppContextScriptableInstaller::InstallBindings()
     Storage::PlayerPrefToFileMigrator::TryMigrate();
 
     if (ReadDevBackend()) {
-        container.Bind<BackendDevelopmentSettings>().FromInstance(std::make_shared<BackendDevelopmentSettings>(true));
+        container.Bind<BackendDevelopmentSettings>().FromInstance(std::make_shared<BackendDevelopmentSettings>(BackendDevelopmentSettings{true}));
     }
 
     RegisterAppStatusType();
