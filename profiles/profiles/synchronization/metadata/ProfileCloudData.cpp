@@ -18,7 +18,10 @@ ProfileCloudData::ProfileCloudData(IProfile& profile)
     }
 }
 
-std::vector<std::uint8_t> ProfileCloudData::ToBytes() { return EncodingUtility::GetBytes(Platform::Io::ObjectJson::ToJson(*this)); }
+std::vector<std::uint8_t> ProfileCloudData::ToBytes()
+{
+    return EncodingUtility::GetBytes(Platform::Io::ObjectJson::ToJson(*this));
+}
 
 std::shared_ptr<ProfileCloudData> ProfileCloudData::FromBytes(const std::vector<std::uint8_t>& bytes)
 {
