@@ -2,6 +2,9 @@
 
 #include "profiles/profiles/Profile.h"
 #include "profiles/profiles/storage/ProfileManagerState.h"
+#include "profiles/profiles/synchronization/metadata/LocalMetadataChange.h"
+#include "profiles/profiles/synchronization/metadata/ProfileMetadataCloudSynchronizer.h"
+#include "profiles/profiles/synchronization/service/ProfileServiceSynchronizer.h"
 #include "profiles/profiles/synchronization/state/ProfileStateCloudSynchronizer.h"
 #include "profiles/sync/CloudStorageSynchronizer.h"
 #include "profiles/sync/SynchronizerBase.h"
@@ -21,6 +24,11 @@ bool RegisterAll()
     // class so that a reference's "derived from" test accepts every entry type.
     TypeRegistry::RegisterAbstract<IProfileMetadata, Serializable>("Quillet.Profiles.IProfileMetadata");
     TypeRegistry::Register<Profile, Serializable>("Quillet.Profiles.Profile");
+    namespace Metadata = Profiles::Synchronization::Metadata;
+    TypeRegistry::RegisterAbstract<Metadata::IProfileCloudMetadata, IProfileMetadata>(
+        "Quillet.Profiles.Synchronization.Metadata.IProfileCloudMetadata");
+    TypeRegistry::Register<Metadata::LocalMetadataChange, IProfileMetadata>(
+        "Quillet.Profiles.Synchronization.Metadata.LocalMetadataChange");
     TypeRegistry::Register<Storage::ProfileManagerState, Serializable>("Quillet.Profiles.Storage.ProfileManagerState");
     // Synchronisers name themselves by their registered class name.
     TypeRegistry::RegisterAbstract<Quillet::Synchronization::SynchronizerBase>("Quillet.Synchronization.SynchronizerBase");
@@ -29,6 +37,12 @@ bool RegisterAll()
     TypeRegistry::RegisterAbstract<Profiles::Synchronization::State::ProfileStateCloudSynchronizer,
                                    Quillet::Synchronization::CloudStorageSynchronizer>(
         "Quillet.Profiles.Synchronization.State.ProfileStateCloudSynchronizer");
+    TypeRegistry::RegisterAbstract<Metadata::ProfileMetadataCloudSynchronizer,
+                                   Quillet::Synchronization::CloudStorageSynchronizer>(
+        "Quillet.Profiles.Synchronization.Metadata.ProfileMetadataCloudSynchronizer");
+    TypeRegistry::RegisterAbstract<Profiles::Synchronization::Service::ProfileServiceSynchronizer,
+                                   Quillet::Synchronization::SynchronizerBase>(
+        "Quillet.Profiles.Synchronization.Service.ProfileServiceSynchronizer");
     return true;
 }
 
