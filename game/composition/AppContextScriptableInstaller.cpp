@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <stdexcept>
 
 namespace Mirabon::Zovudedu::App {

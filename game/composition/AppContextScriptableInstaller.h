@@ -17,7 +17,6 @@
 
 #include "platform/di/Installer.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
