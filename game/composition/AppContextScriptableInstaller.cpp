@@ -1,7 +1,9 @@
 #include "game/composition/AppContextScriptableInstaller.h"
 
 #include "game/composition/DefaultServiceLayer.h"
+#include "game/composition/MirabonAccountServiceLayer.h"
 #include "game/composition/PlayerPrefToFileMigrator.h"
+#include "game/composition/QuilletFamilyServiceLayer.h"
 #include "game/composition/StorageUtility.h"
 
 #include "game/foundation/drawing/FontManager.h"
@@ -20,9 +22,11 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <stdexcept>
 
 namespace Mirabon::Zovudedu::App {
@@ -198,37 +202,51 @@ void AppContextScriptableInstaller::InstallBindings()
 
 void AppContextScriptableInstaller::BindServiceLayer()
 {
+    Platform::Di::DiContainer& container = Container();
     std::string scene;
     if (activeSceneName) {
         scene = *activeSceneName;
     } else if (auto* active = Platform::Engine::SceneManager::GetActiveScene()) {
         scene = active->name;
     }
-    const bool family = quilletFamilyManagerPresent && quilletFamilyManagerPresent();
-    serviceLayer = ChooseServiceLayer(serviceLayer, family, serviceLayerSelections, scene);
+    const auto quillet = Platform::Engine::World::FindObjectOfType<Quillet::Family::QuilletFamilyManager>();
+    serviceLayer = ChooseServiceLayer(serviceLayer, quillet != nullptr, serviceLayerSelections, scene);
     switch (serviceLayer) {
     case ServiceLayer::Default:
         break;
     case ServiceLayer::Quillet:
-        Platform::Core::LogError(family ? "AppContextScriptableInstaller: the family shell's layer is not part of this "
-                                          "build; the game runs offline"
-                                        : "AppContextScriptableInstaller: the family shell's layer is chosen but its "
-                                          "manager is not loaded; the game runs offline");
-        serviceLayer = ServiceLayer::Default;
-        break;
+        if (!quillet) {
+            Platform::Core::LogError("AppContextScriptableInstaller: the family shell's layer is chosen but its "
+                                     "manager is not loaded; the game runs offline");
+            break;
+        }
+        container.BindInstance(quillet);
+        if (quillet->Analytics) {
+            container.Bind<Mirabon::Analytics::IAnalytics>().FromInstance(quillet->Analytics);
+        }
+        container.BindInterfacesTo<QuilletFamilyServiceLayer>().AsSingle();
+        if (quillet->ProfileSessionManager) {
+            container.Bind<Quillet::Profiles::Session::IProfileSessionManager>().FromInstance(
+                quillet->ProfileSessionManager);
+        }
+        return;
     case ServiceLayer::Mirabon:
-        Platform::Core::LogError("AppContextScriptableInstaller: the school account services' layer is not part of "
-                                 "this build; the game runs offline");
-        serviceLayer = ServiceLayer::Default;
-        break;
+        // The school account services' installers bind the sessions before the game's.
+        if (!container.HasBinding<Quillet::Profiles::Session::IProfileSessionManager>()) {
+            Platform::Core::LogError("AppContextScriptableInstaller: the school account services' layer is chosen "
+                                     "but no profile session manager is bound; the game runs offline");
+            break;
+        }
+        container.BindInterfacesTo<MirabonAccountServiceLayer>().AsSingle();
+        return;
     default:
         Platform::Core::LogError("AppContextScriptableInstaller: serviceLayer " +
                                  std::to_string(static_cast<int>(serviceLayer)) +
                                  " is out of range, no host layer; the game runs offline");
-        serviceLayer = ServiceLayer::Default;
         break;
     }
-    Container().BindInterfacesTo<DefaultServiceLayer>().AsSingle();
+    serviceLayer = ServiceLayer::Default;
+    container.BindInterfacesTo<DefaultServiceLayer>().AsSingle();
 }
 
 } // namespace Mirabon::Zovudedu::App

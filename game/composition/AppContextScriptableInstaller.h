@@ -5,8 +5,9 @@
 // manager, the host layer's adapter, and then the game's own managers.
 //
 // A host layer that cannot be installed (a value outside the three, the family
-// shell without its manager, or a layer this build does not hold) is logged as an
-// error and the game runs offline, so that a wrong setting never stops the start.
+// shell without its manager loaded, the school account services without their
+// profile sessions bound) is logged as an error and the game runs offline, so
+// that a wrong setting never stops the start.
 
 #include "game/scenes/IAppContextServiceLayer.h"
 
@@ -16,7 +17,6 @@
 
 #include "platform/di/Installer.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,9 +45,6 @@ public:
     AccountServices::Storage::DataStorageManager::Settings settings;
     std::shared_ptr<AccountServices::Storage::DataStorageManagerScriptableProxy> dataStorageManagerScriptableProxy;
 
-    // Whether the family shell's manager is loaded; this build has no family
-    // shell, so by default there is none.
-    std::function<bool()> quilletFamilyManagerPresent;
     // The scene the choice of layer looks at; the active scene's name when unset.
     std::optional<std::string> activeSceneName;
 

@@ -1,9 +1,14 @@
 #include "game/composition/AppContextScriptableInstaller.h"
 #include "game/composition/ClearGameDataCommand.h"
+#include "game/composition/ClearGameDataCommandScriptableObject.h"
 #include "game/composition/DefaultServiceLayer.h"
 #include "game/composition/LegacyPlayerPrefs.h"
+#include "game/composition/MirabonAccountServiceLayer.h"
+#include "game/composition/ParentZoneModeComponent.h"
 #include "game/composition/PlayerPrefToFileMigrator.h"
 #include "game/composition/ProfileContextInstaller.h"
+#include "game/composition/QuilletFamilyServiceLayer.h"
+#include "game/composition/ServiceLayerModeComponent.h"
 #include "game/composition/StorageUtility.h"
 
 #include "game/foundation/audio/AudioManager.h"
@@ -13,6 +18,8 @@
 #include "game/scenes/AppStatusManager.h"
 #include "game/scenes/ProfileContext.h"
 
+#include "libs/analytics/DebugLogAnalytics.h"
+#include "libs/appservices/commands/DebugLogCommandScriptableObject.h"
 #include "libs/persistence/PersistenceTypes.h"
 #include "libs/persistence/files/FileBaseStorageWithId.h"
 #include "libs/persistence/files/ObjectFileStorer.h"
@@ -21,13 +28,20 @@
 
 #include "platform/async/TaskLoop.h"
 #include "platform/di/DiContainer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/io/Files.h"
 #include "platform/io/TestFolder.h"
 #include "profiles/profiles/Profile.h"
+#include "profiles/profiles/ProfileManager.h"
+#include "profiles/profiles/session/ProfileSessionManagerStub.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
+#include <tuple>
 #include <sstream>
 
 namespace {
@@ -109,7 +123,9 @@ protected:
 
 // The app container of one start of the game on the test's data folder.
 struct AppStart {
-    explicit AppStart(const std::function<void(AppContextScriptableInstaller&)>& fill = {})
+    explicit AppStart(const std::function<void(AppContextScriptableInstaller&)>& fill = {},
+                      std::vector<std::shared_ptr<Platform::Di::DiContainer>> parents = {})
+        : container(std::make_shared<Platform::Di::DiContainer>(std::move(parents)))
     {
         AppStatusManager::m_LoadingState = AppStatusManager::LoadingState::Unloaded;
         installer = Platform::Engine::ScriptableObject::Create<AppContextScriptableInstaller>("", fill);
@@ -118,7 +134,7 @@ struct AppStart {
     }
     ~AppStart() { container->Dispose(); }
     std::shared_ptr<AppContextScriptableInstaller> installer;
-    std::shared_ptr<Platform::Di::DiContainer> container = std::make_shared<Platform::Di::DiContainer>();
+    std::shared_ptr<Platform::Di::DiContainer> container;
 };
 
 TEST(ServiceLayerChoice, TheFirstSelectionListingTheSceneWinsThenTheFamilyManagerThenTheSetting)
@@ -157,7 +173,7 @@ TEST_F(Composition, AHostLayerThatCannotBeInstalledIsLoggedAndTheGameRunsOffline
     const std::pair<ServiceLayer, const char*> cases[] = {
         {static_cast<ServiceLayer>(7), "serviceLayer 7 is out of range"},
         {ServiceLayer::Quillet, "its manager is not loaded"},
-        {ServiceLayer::Mirabon, "school account services' layer is not part of this build"},
+        {ServiceLayer::Mirabon, "no profile session manager is bound"},
         {ServiceLayer::Default, nullptr},
     };
     for (const auto& [layer, message] : cases) {
@@ -437,6 +453,164 @@ TEST_F(Composition, TheLegacyStoreReadsItsCompanionsEscapesAndRefusesToSaveOverW
     ClearGameDataCommand clear(std::make_shared<LegacyPlayerPrefs>(file));
     auto done = clear.Execute({}, nullptr);
     EXPECT_EQ(Read(file), "");
+}
+
+
+using Quillet::Profiles::Session::ProfileSessionManagerStub;
+
+std::shared_ptr<Mirabon::Commands::DebugLogCommandScriptableObject> LogCommand(const std::string& message)
+{
+    return Platform::Engine::ScriptableObject::Create<Mirabon::Commands::DebugLogCommandScriptableObject>(
+        message, [&](auto& c) { c.message = message; });
+}
+
+// The family shell's root object in the loaded scene, over the profiles "lea" and "max".
+struct FamilyShell {
+    FamilyShell()
+    {
+        auto object = Platform::Engine::GameObject::Create("QuilletFamily");
+        manager = object->AddComponent<Quillet::Family::QuilletFamilyManager>();
+        manager->Analytics = std::make_shared<Mirabon::Analytics::DebugLogAnalytics>();
+        manager->ProfileSessionManager = std::make_shared<ProfileSessionManagerStub>(profiles);
+        manager->UserDialogManager = object->AddComponent<Quillet::Family::UserDialogManager>();
+        manager->Settings = Platform::Engine::ScriptableObject::Create<Quillet::Family::QuilletFamilyProductSettings>(
+            "QuilletFamilyProductSettings", [](auto& settings) {
+                settings.beforeShowUIModalCommand = LogCommand("before the shell's modal");
+                settings.afterClosingUIModalCommand = LogCommand("after the shell's modal");
+            });
+    }
+    ~FamilyShell() { Platform::Engine::World::Reset(); }
+
+    std::shared_ptr<Quillet::Profiles::ProfileManager> profiles = std::make_shared<Quillet::Profiles::ProfileManager>(
+        Quillet::Profiles::ProfileList{std::make_shared<Quillet::Profiles::Profile>("lea", "Lea"),
+                                       std::make_shared<Quillet::Profiles::Profile>("max", "Max")});
+    std::shared_ptr<Quillet::Family::QuilletFamilyManager> manager;
+};
+
+TEST_F(Composition, TheFamilyShellsLayerPlaysItsSessionsProfileAndFollowsItsLanguage)
+{
+    FamilyShell shell;
+    const Language system = Mirabon::Zovudedu::Localization::LanguageUtility::DefaultSystemLanguage();
+    const Language other = system == Language::French ? Language::Ukrainian : Language::French;
+    const char* otherLocale = system == Language::French ? "uk" : "fr-FR";
+    {
+        AppStart app([](AppContextScriptableInstaller& i) { i.serviceLayer = ServiceLayer::Default; });
+        EXPECT_EQ(app.installer->serviceLayer, ServiceLayer::Quillet);
+        const auto layer = std::dynamic_pointer_cast<QuilletFamilyServiceLayer>(AppContextLayerHelper::API());
+        ASSERT_TRUE(layer);
+        EXPECT_EQ(layer->Quillet(), shell.manager);
+        EXPECT_EQ(layer->Type(), ServiceLayer::Quillet);
+        EXPECT_TRUE(layer->IsRequestRateAppEnabled() && layer->HasExternalServiceOptionButton() &&
+                    layer->UsesExternalParentGate() && layer->ShowParentZoneButton());
+        EXPECT_EQ(app.container->Resolve<Mirabon::Analytics::IAnalytics>(), shell.manager->Analytics);
+        EXPECT_EQ(app.container->Resolve<Quillet::Profiles::Session::IProfileSessionManager>(),
+                  shell.manager->ProfileSessionManager);
+        EXPECT_EQ(CountLogs(Platform::Core::LogType::Error), 0);
+
+        EXPECT_EQ(layer->SelectedProfile(), nullptr) << "no session plays yet";
+        auto started = Quillet::Profiles::Session::Start(*shell.manager->ProfileSessionManager, shell.profiles->Get("max"));
+        ASSERT_TRUE(started.IsCompletedSuccessfully());
+        ASSERT_TRUE(layer->SelectedProfile());
+        EXPECT_EQ(layer->SelectedProfile()->Id(), "max");
+
+        auto& settings = shell.manager->SettingsActionManager();
+        EXPECT_EQ(AppStatusManager::GetCurrentLanguage(), system) << "the shell starts on the device's language";
+        const std::tuple<bool, const char*, Language> states[] = {
+            {false, otherLocale, other},
+            {true, otherLocale, system},
+            {false, otherLocale, other},
+            {false, "tlh", system},
+        };
+        for (const auto& [deviceDefault, locale, expected] : states) {
+            settings.SelectLocale({deviceDefault, locale});
+            EXPECT_EQ(AppStatusManager::GetCurrentLanguage(), expected) << locale << " device " << deviceDefault;
+        }
+
+        EXPECT_THROW(layer->GoToParentArea(), Quillet::Family::ShellNotAvailableException);
+        EXPECT_TRUE(Logged("GoToProfileMenu"));
+    }
+    shell.manager->SettingsActionManager().SelectLocale({false, otherLocale});
+    EXPECT_EQ(AppStatusManager::GetCurrentLanguage(), system) << "the language is no longer followed";
+}
+
+TEST_F(Composition, TheFamilyShellsRatingOpensOneModalScreenAndItsFailureIsOnlyLogged)
+{
+    FamilyShell shell;
+    AppStart app;
+    auto rating = AppContextLayerHelper::API()->RequestRateApp();
+    EXPECT_TRUE(rating.IsCompletedSuccessfully());
+    EXPECT_TRUE(Logged("before the shell's modal"));
+    EXPECT_TRUE(Logged("rate-app dialog is not part of this build"));
+    EXPECT_TRUE(Logged("after the shell's modal"));
+    EXPECT_LT(std::find_if(m_Logs.begin(), m_Logs.end(), [](const auto& l) { return Contains(l.second, "before"); }),
+              std::find_if(m_Logs.begin(), m_Logs.end(), [](const auto& l) { return Contains(l.second, "after"); }));
+}
+
+TEST_F(Composition, TheSchoolServicesLayerPlaysTheirCurrentSessionsProfile)
+{
+    auto profiles = std::make_shared<Quillet::Profiles::ProfileManager>(
+        Quillet::Profiles::ProfileList{std::make_shared<Quillet::Profiles::Profile>("lea", "Lea")});
+    auto sessions = std::make_shared<ProfileSessionManagerStub>(profiles);
+    auto services = std::make_shared<Platform::Di::DiContainer>();
+    services->Bind<Quillet::Profiles::Session::IProfileSessionManager>().FromInstance(sessions);
+
+    AppStart app([](AppContextScriptableInstaller& i) { i.serviceLayer = ServiceLayer::Mirabon; }, {services});
+    EXPECT_EQ(app.installer->serviceLayer, ServiceLayer::Mirabon);
+    const auto& layer = AppContextLayerHelper::API();
+    ASSERT_TRUE(std::dynamic_pointer_cast<MirabonAccountServiceLayer>(layer));
+    EXPECT_EQ(layer->Type(), ServiceLayer::Mirabon);
+    EXPECT_FALSE(layer->IsRequestRateAppEnabled() || layer->HasExternalServiceOptionButton() ||
+                 layer->UsesExternalParentGate() || layer->ShowParentZoneButton());
+    EXPECT_EQ(layer->SelectedProfile(), nullptr);
+    auto started = Quillet::Profiles::Session::Start(*sessions, profiles->Get("lea"));
+    ASSERT_TRUE(layer->SelectedProfile());
+    EXPECT_EQ(layer->SelectedProfile()->Id(), "lea");
+    EXPECT_THROW(layer->GoToParentArea(), std::logic_error);
+    EXPECT_THROW(layer->RequestRateApp(), std::logic_error);
+    EXPECT_EQ(AppStatusManager::GetCurrentLanguage(),
+              Mirabon::Zovudedu::Localization::LanguageUtility::DefaultSystemLanguage());
+}
+
+TEST_F(Composition, ModeComponentsShowObjectsByTheHostLayer)
+{
+    struct Case {
+        ServiceLayer layer;
+        bool parentZone;
+    };
+    auto profiles = std::make_shared<Quillet::Profiles::ProfileManager>(Quillet::Profiles::ProfileList{});
+    auto services = std::make_shared<Platform::Di::DiContainer>();
+    services->Bind<Quillet::Profiles::Session::IProfileSessionManager>().FromInstance(
+        std::make_shared<ProfileSessionManagerStub>(profiles));
+    for (const auto& c : {Case{ServiceLayer::Default, true}, Case{ServiceLayer::Mirabon, false}}) {
+        AppStart app([&](AppContextScriptableInstaller& i) { i.serviceLayer = c.layer; }, {services});
+        std::map<ServiceLayer, std::shared_ptr<Platform::Engine::GameObject>> byLayer;
+        for (const auto expected : {ServiceLayer::Mirabon, ServiceLayer::Quillet, ServiceLayer::Default}) {
+            auto object = byLayer[expected] = Platform::Engine::GameObject::Create();
+            auto mode = object->AddComponent<ServiceLayerModeComponent>();
+            mode->expectedServiceLayer = expected;
+            app.container->Inject(*mode);
+            mode->Refresh();
+        }
+        auto parentZone = Platform::Engine::GameObject::Create();
+        auto mode = parentZone->AddComponent<ParentZoneModeComponent>();
+        app.container->Inject(*mode);
+        mode->Refresh();
+        for (const auto& [expected, object] : byLayer) {
+            EXPECT_EQ(object->activeSelf(), expected == c.layer) << static_cast<int>(expected);
+        }
+        EXPECT_EQ(parentZone->activeSelf(), c.parentZone) << static_cast<int>(c.layer);
+        Platform::Engine::World::Reset();
+    }
+}
+
+TEST_F(Composition, TheClearGameDataAssetEmptiesTheDataFoldersLegacyPreferences)
+{
+    WritePrefs(Entry("Slot0", "Lea") + " ; " + Entry("Other", "kept"));
+    auto asset = Platform::Engine::ScriptableObject::Create<ClearGameDataCommandScriptableObject>("ClearGameData");
+    auto done = asset->Execute({}, nullptr);
+    EXPECT_TRUE(done.IsCompletedSuccessfully());
+    EXPECT_EQ(Read(Folder() / "PlayerPrefs.txt"), "");
+    EXPECT_TRUE(LegacyPlayerPrefs().GetAllKeys().empty());
 }
 
 } // namespace

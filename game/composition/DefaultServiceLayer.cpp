@@ -28,6 +28,12 @@ Platform::Async::Task<> DefaultServiceLayer::RequestRateApp()
 
 std::shared_ptr<Platform::Di::IDisposable> DefaultServiceLayer::SetupLanguage(std::function<void(Language)> action)
 {
+    return SetupSystemLanguage(action);
+}
+
+std::shared_ptr<Platform::Di::IDisposable> SetupSystemLanguage(
+    const std::function<void(Scenes::IAppContextServiceLayer::Language)>& action)
+{
     action(Localization::LanguageUtility::DefaultSystemLanguage());
     return std::make_shared<NoSubscription>();
 }

@@ -36,6 +36,11 @@ private:
     const std::shared_ptr<Quillet::Profiles::IProfile> m_Profile;
 };
 
+// Calls the action once with the device's language; the subscription has
+// nothing to stop.
+std::shared_ptr<Platform::Di::IDisposable> SetupSystemLanguage(
+    const std::function<void(Scenes::IAppContextServiceLayer::Language)>& action);
+
 // The game language for a host's locale state: the device's default when the host
 // follows the device or names a locale the game has no translation for.
 Scenes::IAppContextServiceLayer::Language LanguageForHostLocale(bool usesDeviceDefault, std::string_view locale);
