@@ -1,0 +1,195 @@
+// The first book's levels that name a proof tutorial, each opened as the level
+// menu opens it and played by scripted input: the tutorial the level names
+// demonstrates with the board blocked, hands it over, and the player's own proof
+// on the elements it showed earns "Tuto.Bravo" and its badges, then the level.
+
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/angles/ElementAngleBase.h"
+#include "game/elements/kinds/ElementLength.h"
+#include "game/elements/kinds/ElementMacaron.h"
+#include "game/elements/shapes/ElementShapeQuadBase.h"
+#include "game/elements/shapes/ElementShapeTriBase.h"
+#include "game/levels/LevelController.h"
+#include "game/levels/Redoriz.h"
+#include "game/tutorials/TutoCbAngleOpposite.h"
+#include "game/tutorials/TutoCreateParallelogram.h"
+#include "game/tutorials/TutoCreateTrapeze.h"
+#include "game/tutorials/TutoCreateTriangleIso.h"
+#include "game/tutorials/TutoInverseAltInt.h"
+#include "game/tutorials/TutoPlayFixture.h"
+
+#include "platform/input/InputInjector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Mirabon::Zovudedu::Core::Tutorials {
+namespace {
+
+using Levels::LevelController;
+using Platform::Core::Vector2;
+
+class BookTutorials : public TutoPlayFixture {
+protected:
+    // Opens the level, checks that it runs that tutorial, and waits for the hand-over.
+    template <class T>
+    T& OpenAndWaitForTurn(const std::string& id)
+    {
+        auto& tuto = OpenWith<T>(id);
+        EXPECT_FALSE(tuto.m_CanBeInterrupted) << "the first run blocks the board";
+        EXPECT_TRUE(StepUntil([&] { return tuto.m_CanBeInterrupted; }, 20.0f)) << "the demonstration hands over";
+        EXPECT_EQ(Texts("Tuto.YourTurn"), 1);
+        EXPECT_NE(Board().state, LevelController::State::Won) << "the demonstration wins nothing";
+        Frames(5, 0.02);
+        return tuto;
+    }
+    void Tap(Vector2 board)
+    {
+        script->Click(ScreenOf(board));
+        PlayScript();
+        Frames(20, 0.02);
+    }
+    void Drag(const std::vector<Vector2>& board)
+    {
+        const Vector2 first = ScreenOf(board.front());
+        script->Then([first](Platform::Input::InputInjector& in) { in.PressMouseButton(0, first); });
+        for (std::size_t i = 1; i < board.size(); ++i) {
+            const Vector2 from = ScreenOf(board[i - 1]);
+            const Vector2 to = ScreenOf(board[i]);
+            for (int k = 1; k <= 6; ++k) {
+                const Vector2 p = from + (to - from) * (static_cast<float>(k) / 6.0f);
+                script->Then([p](Platform::Input::InputInjector& in) { in.MoveMouse(p); });
+            }
+        }
+        const Vector2 last = ScreenOf(board.back());
+        script->Then([last](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, last); });
+        PlayScript();
+        Frames(40, 0.02);
+    }
+    // Where a child taps an angle: on its mark, inside the angle near the vertex.
+    static Vector2 OnMark(const Elements::ElementAngleBase& a)
+    {
+        return a.m_Pnt + (a.m_Seg1 + a.m_Seg2).normalized() * 25.0f;
+    }
+    std::shared_ptr<Elements::ElementShapeTriBase> Triangle()
+    {
+        const auto all = Graph().GetElementFromType<Elements::ElementShapeTriBase>();
+        return all.empty() ? nullptr : all.front();
+    }
+    // The isosceles proof on the triangle's face and its two 30-degree corner angles.
+    void ProveIsoscelesByAngles()
+    {
+        const auto triangle = Triangle();
+        ASSERT_TRUE(triangle);
+        Tap(triangle->GetRctFace().center());
+        for (const auto& a : Graph().GetElementFromType<Elements::ElementAngleBase>()) {
+            const bool corner = std::any_of(triangle->m_LPnt.begin(), triangle->m_LPnt.end(),
+                                            [&](Vector2 p) { return Vector2::Distance(p, a->m_Pnt) < 0.5f; });
+            const bool inward = Vector2::Dot(a->m_Seg1 + a->m_Seg2, triangle->m_Middle - a->m_Pnt) > 0.0f;
+            if (corner && inward && std::abs(std::abs(a->m_AngleValue) - 30.0f) < 0.5f) {
+                Tap(OnMark(*a));
+            }
+        }
+    }
+    std::set<std::string> FocusedBadges()
+    {
+        std::set<std::string> names;
+        for (const auto& badge : Board().redoriz->m_LFocusedBadge) {
+            names.insert(badge->GetName());
+        }
+        return names;
+    }
+    // After the player's proof: "Tuto.Bravo" once and the tutorial's badges.
+    void ExpectBravo(const TutoControl& tuto, const std::set<std::string>& badges)
+    {
+        EXPECT_TRUE(StepUntil([&] { return tuto.m_ShowBravo; }, 5.0f)) << "the player's proof passes the tutorial";
+        EXPECT_EQ(Texts("Tuto.Bravo"), 1);
+        EXPECT_EQ(FocusedBadges(), badges);
+    }
+    void ExpectWin()
+    {
+        EXPECT_TRUE(StepUntil([&] { return Board().state == LevelController::State::Won; }, 15.0f)) << "and the level";
+    }
+};
+
+TEST_F(BookTutorials, TheFirstIsoscelesLevelTeachesTheTwoEqualLengths)
+{
+    auto& tuto = OpenAndWaitForTurn<TutoCreateTriangleIso>("Ch3TriIso");
+    ASSERT_TRUE(tuto.m_Head && tuto.m_L1 && tuto.m_L2);
+    Tap(tuto.m_Head->m_Middle);
+    Tap(tuto.m_L1->GetMidPos());
+    Tap(tuto.m_L2->GetMidPos());
+    ExpectBravo(tuto, {"Redoriz.Iso_Length_Name"});
+    ExpectWin();
+}
+
+TEST_F(BookTutorials, TheTrapeziumLevelTeachesItsPairOfMarkers)
+{
+    auto& tuto = OpenAndWaitForTurn<TutoCreateTrapeze>("Ch4Trapeze");
+    ASSERT_TRUE(tuto.m_Head && tuto.m_Mac1 && tuto.m_Mac2);
+    Tap(tuto.m_Head->m_Middle);
+    Tap(tuto.m_Mac1->m_Pnt);
+    Tap(tuto.m_Mac2->m_Pnt);
+    ExpectBravo(tuto, {"Redoriz.Trapez_Name", "Redoriz.Reciprocal_Trapez_Name"});
+    ExpectWin();
+}
+
+TEST_F(BookTutorials, TheParallelogramLevelTeachesItsTwoPairsOfMarkers)
+{
+    auto& tuto = OpenAndWaitForTurn<TutoCreateParallelogram>("Ch4Parallelogram");
+    ASSERT_TRUE(tuto.m_Head && tuto.m_Mac1 && tuto.m_Mac2 && tuto.m_Mac3 && tuto.m_Mac4);
+    Tap(tuto.m_Head->m_Middle);
+    for (const auto& m : {tuto.m_Mac1, tuto.m_Mac2, tuto.m_Mac3, tuto.m_Mac4}) {
+        Tap(m->m_Pnt);
+    }
+    ExpectBravo(tuto, {"Redoriz.Parallelogramme_Name"});
+    ExpectWin();
+}
+
+TEST_F(BookTutorials, TheFirstOppositeAngleLevelTeachesTheDragAcrossTheVertex)
+{
+    auto& tuto = OpenAndWaitForTurn<TutoCbAngleOpposite>("Ch5OppAngles");
+    ASSERT_TRUE(tuto.m_Angle);
+    ASSERT_EQ(Graph().GetLAngle().size(), 3u) << "the demonstration leaves no angle behind";
+    // The shown angle tapped on its mark, then dragged across its vertex.
+    const auto& a = *tuto.m_Angle;
+    const Vector2 bisector = (a.m_Seg1 + a.m_Seg2).normalized();
+    Tap(OnMark(a));
+    Drag({OnMark(a), a.m_Pnt, a.m_Pnt - bisector * 70.0f});
+    EXPECT_GT(Graph().GetLAngle().size(), 3u) << "its vertical angle";
+    ExpectBravo(tuto, {"Redoriz.AngleOppose_Name"});
+    // Then the isosceles proof with both base angles.
+    ProveIsoscelesByAngles();
+    ExpectWin();
+}
+
+TEST_F(BookTutorials, TheReverseAlternateAngleLevelTeachesTheSlideAlongTheSide)
+{
+    auto& tuto = OpenAndWaitForTurn<TutoInverseAltInt>("Ch5AltAnglesBack");
+    ASSERT_TRUE(tuto.m_Angle);
+    ASSERT_EQ(Graph().GetElementFromType<Elements::ElementAngleBase>().size(), 3u);
+    // The side the angle's first arm runs along, tapped low, then the angle slid down it.
+    const auto& a = *tuto.m_Angle;
+    const auto triangle = Triangle();
+    ASSERT_TRUE(triangle);
+    Vector2 foot = triangle->m_LPnt[0];
+    for (const auto& p : triangle->m_LPnt) {
+        const Vector2 d = p - a.m_Pnt;
+        if (d.magnitude() > 1.0f && std::abs(d.normalized().x * a.m_Seg1.y - d.normalized().y * a.m_Seg1.x) < 0.001f) {
+            foot = p;
+        }
+    }
+    const Vector2 low = foot + (a.m_Pnt - foot) * 0.3f;
+    Tap(low);
+    Drag({OnMark(a), low, foot});
+    EXPECT_EQ(Graph().GetElementFromType<Elements::ElementAngleBase>().size(), 4u) << "the angle built at the foot";
+    ExpectBravo(tuto, {"Redoriz.Reciprocal_AngleAlterneInterne_Name"});
+    ProveIsoscelesByAngles();
+    ExpectWin();
+}
+
+} // namespace
+} // namespace Mirabon::Zovudedu::Core::Tutorials
