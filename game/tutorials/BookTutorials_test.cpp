@@ -1,12 +1,15 @@
-// The first book's levels that name a proof tutorial, each opened as the level
-// menu opens it and played by scripted input: the tutorial the level names
-// demonstrates with the board blocked, hands it over, and the player's own proof
-// on the elements it showed earns "Tuto.Bravo" and its badges, then the level.
+// The first book's levels that name a tracing, point or proof tutorial, each
+// opened as the level menu opens it and played by scripted input: the tutorial
+// the level names demonstrates with the board blocked, hands it over, and the
+// player's own moves on the elements it showed earn "Tuto.Bravo" and its badges,
+// then the level.
 
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementMacaron.h"
+#include "game/elements/kinds/ElementPoint.h"
+#include "game/elements/shapes/ElementShapeBase.h"
 #include "game/elements/shapes/ElementShapeQuadBase.h"
 #include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/levels/LevelController.h"
@@ -15,6 +18,9 @@
 #include "game/tutorials/TutoCreateParallelogram.h"
 #include "game/tutorials/TutoCreateTrapeze.h"
 #include "game/tutorials/TutoCreateTriangleIso.h"
+#include "game/tutorials/TutoDrawQuad.h"
+#include "game/tutorials/TutoDrawTriangle.h"
+#include "game/tutorials/TutoMaximizePt.h"
 #include "game/tutorials/TutoInverseAltInt.h"
 #include "game/tutorials/TutoPlayFixture.h"
 
@@ -43,6 +49,7 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return tuto.m_CanBeInterrupted; }, 20.0f)) << "the demonstration hands over";
         EXPECT_EQ(Texts("Tuto.YourTurn"), 1);
         EXPECT_NE(Board().state, LevelController::State::Won) << "the demonstration wins nothing";
+        EXPECT_EQ(Board().moveCounter, 0) << "and counts no move";
         Frames(5, 0.02);
         return tuto;
     }
@@ -114,6 +121,48 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return Board().state == LevelController::State::Won; }, 15.0f)) << "and the level";
     }
 };
+
+// The shape traced in one stroke through its points, in the demonstration's order.
+TEST_F(BookTutorials, TheTracedTriangleLevelTeachesTheStrokeThroughItsPoints)
+{
+    auto& tuto = OpenAndWaitForTurn<TutoDrawTriangle>("Ch3TriangleTrace");
+    ASSERT_TRUE(tuto.m_P1 && tuto.m_P2 && tuto.m_P3);
+    EXPECT_TRUE(Graph().GetElementFromType<Elements::ElementShapeTriBase>().empty()) << "the shown triangle is gone";
+    Drag({tuto.m_P1->m_Pos, tuto.m_P2->m_Pos, tuto.m_P3->m_Pos, tuto.m_P1->m_Pos});
+    ASSERT_TRUE(StepUntil([&] { return Triangle() != nullptr; }, 3.0f)) << "the stroke made the triangle";
+    ExpectBravo(tuto, {"Redoriz.TriBase_Points_Name"});
+    ExpectWin();
+}
+
+TEST_F(BookTutorials, TheTracedQuadrilateralLevelTeachesTheStrokeInTracingOrder)
+{
+    auto& tuto = OpenAndWaitForTurn<TutoDrawQuad>("Ch4TrapezeTrace");
+    ASSERT_TRUE(tuto.m_P1 && tuto.m_P2 && tuto.m_P3 && tuto.m_P4);
+    const auto quads = [&] { return Graph().GetElementFromType<Elements::ElementShapeQuadBase>(); };
+    EXPECT_TRUE(quads().empty()) << "the shown shape is gone";
+    Drag({tuto.m_P1->m_Pos, tuto.m_P2->m_Pos, tuto.m_P3->m_Pos, tuto.m_P4->m_Pos, tuto.m_P1->m_Pos});
+    ASSERT_TRUE(StepUntil([&] { return !quads().empty(); }, 3.0f)) << "the stroke made the quadrilateral";
+    ExpectBravo(tuto, {"Redoriz.QuadBase_Points_Name"});
+    for (const auto& m : Graph().GetElementFromType<Elements::ElementMacaron>()) {
+        Tap(m->m_Pnt);
+    }
+    ExpectWin();
+}
+
+TEST_F(BookTutorials, TheHiddenLineLevelTeachesRestoringBothPoints)
+{
+    auto& tuto = OpenAndWaitForTurn<TutoMaximizePt>("Ch1HiddenLine");
+    ASSERT_TRUE(tuto.m_P1 && tuto.m_P2);
+    EXPECT_TRUE(tuto.m_P1->IsMinimized() && tuto.m_P2->IsMinimized()) << "the demonstration restores nothing";
+    Tap(tuto.m_P1->m_Pos);
+    Tap(tuto.m_P2->m_Pos);
+    EXPECT_FALSE(tuto.m_P1->IsMinimized() || tuto.m_P2->IsMinimized());
+    EXPECT_FALSE(tuto.FindTargetForAction()) << "nothing left to show";
+    // The line through both, begun before the first.
+    const Vector2 a = tuto.m_P1->m_Pos, b = tuto.m_P2->m_Pos;
+    Drag({a - (b - a).normalized() * 90.0f, a, b});
+    ExpectWin();
+}
 
 TEST_F(BookTutorials, TheFirstIsoscelesLevelTeachesTheTwoEqualLengths)
 {
@@ -189,6 +238,20 @@ TEST_F(BookTutorials, TheReverseAlternateAngleLevelTeachesTheSlideAlongTheSide)
     ExpectBravo(tuto, {"Redoriz.Reciprocal_AngleAlterneInterne_Name"});
     ProveIsoscelesByAngles();
     ExpectWin();
+}
+
+
+// On a drawing board every insertion of the player's is a move; the shape the
+// tracing demonstration puts on the board for a moment is none.
+TEST_F(BookTutorials, ATracingDemonstrationOnADrawingLevelCountsNoMove)
+{
+    auto& tuto = OpenAs<TutoDrawTriangle>("Ch1Triangle", "TutoDrawTriangle");
+    ASSERT_TRUE(StepUntil([&] { return tuto.m_CreatedShape != nullptr; }, 10.0f)) << "the shape shown";
+    ASSERT_TRUE(StepUntil([&] { return tuto.m_CanBeInterrupted; }, 10.0f));
+    Frames(10, 0.02);
+    EXPECT_EQ(Board().moveCounter, 0);
+    Drag({tuto.m_P1->m_Pos, tuto.m_P2->m_Pos});
+    EXPECT_EQ(Board().moveCounter, 1) << "the player's first side";
 }
 
 } // namespace
