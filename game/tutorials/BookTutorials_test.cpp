@@ -6,6 +6,7 @@
 
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
+#include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/kinds/ElementPoint.h"
@@ -15,6 +16,8 @@
 #include "game/levels/LevelController.h"
 #include "game/levels/Redoriz.h"
 #include "game/tutorials/TutoCbAngleOpposite.h"
+#include "game/tutorials/TutoCbCircleToSnake.h"
+#include "game/tutorials/TutoCbSnake.h"
 #include "game/tutorials/TutoCreateParallelogram.h"
 #include "game/tutorials/TutoCreateTrapeze.h"
 #include "game/tutorials/TutoCreateTriangleIso.h"
@@ -100,6 +103,24 @@ protected:
                 Tap(OnMark(*a));
             }
         }
+    }
+    // The circle tapped away from its radii, then the length on the radius towards
+    // from swept around it, a little past the radius towards to.
+    void SweepAround(const Elements::ElementCircle& c, Vector2 from, Vector2 to, float tapDegrees)
+    {
+        const float r = c.m_Radius;
+        const float tap = tapDegrees * 3.1415927f / 180.0f;
+        Tap(c.m_Center + Vector2{std::cos(tap), -std::sin(tap)} * r);
+        const float a0 = std::atan2(from.y - c.m_Center.y, from.x - c.m_Center.x);
+        const float a1 = std::atan2(to.y - c.m_Center.y, to.x - c.m_Center.x);
+        float turn = std::remainder(a1 - a0, 2.0f * 3.1415927f);
+        turn += std::copysign(8.0f * 3.1415927f / 180.0f, turn);
+        std::vector<Vector2> path{(c.m_Center + from) * 0.5f};
+        for (int k = 1; k <= 8; ++k) {
+            const float a = a0 + turn * static_cast<float>(k) / 8.0f;
+            path.push_back(c.m_Center + Vector2{std::cos(a), std::sin(a)} * r);
+        }
+        Drag(path);
     }
     std::set<std::string> FocusedBadges()
     {
@@ -240,6 +261,54 @@ TEST_F(BookTutorials, TheReverseAlternateAngleLevelTeachesTheSlideAlongTheSide)
     ExpectWin();
 }
 
+
+TEST_F(BookTutorials, ALengthLevelTeachesTappingItsTwoLengthsAndNeverSaysBravo)
+{
+    auto& tuto = OpenAndWaitForTurn<TutoCbSnake>("Ch3TriIsoFlat");
+    ASSERT_TRUE(tuto.m_Len1 && tuto.m_Len2);
+    EXPECT_EQ(Triangle()->GetClassName(), "ElementShapeTriBase") << "the demonstration proves nothing";
+    Tap(tuto.m_Len1->GetMidPos());
+    Tap(tuto.m_Len2->GetMidPos());
+    ExpectWin();
+    EXPECT_FALSE(tuto.m_ShowBravo);
+    EXPECT_EQ(Texts("Tuto.Bravo"), 0);
+}
+
+TEST_F(BookTutorials, TheTwoCircleLevelTeachesTheSweepAroundTheFirstCircle)
+{
+    auto& tuto = OpenAndWaitForTurn<TutoCbCircleToSnake>("Ch5CircleEquil");
+    ASSERT_TRUE(tuto.m_Circle);
+    const auto lengths = [&] { return Graph().GetElementFromType<Elements::ElementLength>(); };
+    ASSERT_EQ(lengths().size(), 1u) << "the demonstration makes no length";
+    const auto triangle = Triangle();
+    ASSERT_TRUE(triangle);
+    // The given length runs from the first circle's centre to the second's.
+    const Vector2 c1 = tuto.m_Circle->m_Center;
+    const auto& base = *lengths().front();
+    const Vector2 c2 = Vector2::Distance(base.m_P1, c1) < 0.5f ? base.m_P2 : base.m_P1;
+    Vector2 apex = triangle->m_LPnt[0];
+    for (const auto& p : triangle->m_LPnt) {
+        if (Vector2::Distance(p, c1) > 0.5f && Vector2::Distance(p, c2) > 0.5f) {
+            apex = p;
+        }
+    }
+    SweepAround(*tuto.m_Circle, c2, apex, 225.0f);
+    EXPECT_GT(lengths().size(), 1u);
+    ExpectBravo(tuto, {});
+    std::shared_ptr<Elements::ElementCircle> second;
+    for (const auto& c : Graph().GetElementFromType<Elements::ElementCircle>()) {
+        if (Vector2::Distance(c->m_Center, c2) < 0.5f) {
+            second = c;
+        }
+    }
+    ASSERT_TRUE(second);
+    SweepAround(*second, c1, apex, 315.0f);
+    Tap(triangle->GetRctFace().center());
+    for (const auto& [a, b] : {std::pair{c1, c2}, std::pair{c1, apex}, std::pair{c2, apex}}) {
+        Tap((a + b) * 0.5f);
+    }
+    ExpectWin();
+}
 
 // On a drawing board every insertion of the player's is a move; the shape the
 // tracing demonstration puts on the board for a moment is none.
