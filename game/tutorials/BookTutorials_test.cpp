@@ -24,6 +24,7 @@
 #include "game/tutorials/TutoDrawQuad.h"
 #include "game/tutorials/TutoDrawTriangle.h"
 #include "game/tutorials/TutoMaximizePt.h"
+#include "game/tutorials/TutoParalleleFusion.h"
 #include "game/tutorials/TutoInverseAltInt.h"
 #include "game/tutorials/TutoPlayFixture.h"
 
@@ -306,6 +307,31 @@ TEST_F(BookTutorials, TheTwoCircleLevelTeachesTheSweepAroundTheFirstCircle)
     Tap(triangle->GetRctFace().center());
     for (const auto& [a, b] : {std::pair{c1, c2}, std::pair{c1, apex}, std::pair{c2, apex}}) {
         Tap((a + b) * 0.5f);
+    }
+    ExpectWin();
+}
+
+TEST_F(BookTutorials, TheMarkerFusionLevelTeachesDraggingTheSixthMarkerOntoTheFourth)
+{
+    auto& tuto = OpenAndWaitForTurn<TutoParalleleFusion>("Ch4ParallelFusion");
+    const auto markers = [&] { return Graph().GetElementFromType<Elements::ElementMacaron>(); };
+    ASSERT_EQ(markers().size(), 6u) << "the demonstration fuses nothing";
+    ASSERT_TRUE(tuto.m_Mac1 && tuto.m_Mac2);
+    EXPECT_NE(tuto.m_Mac1->m_GroupID, tuto.m_Mac2->m_GroupID);
+    const Vector2 onto = tuto.m_Mac2->m_Pnt;
+    Drag({tuto.m_Mac1->m_Pnt, (tuto.m_Mac1->m_Pnt + onto) * 0.5f, onto});
+    EXPECT_EQ(markers().size(), 5u) << "the two markers of the line below are one";
+    ExpectBravo(tuto, {"Redoriz.FusionMacaron_Name"});
+    // The parallelogram: its face, then the markers on its sides, a colour at a time.
+    const auto quad = Graph().GetElementFromType<Elements::ElementShapeQuadBase>().front();
+    Tap(quad->GetRctFace().center());
+    auto sides = markers();
+    sides.erase(std::remove_if(sides.begin(), sides.end(), [&](const auto& m) { return std::abs(m->m_Pnt.y - onto.y) < 0.5f; }),
+                sides.end());
+    ASSERT_EQ(sides.size(), 4u);
+    std::stable_sort(sides.begin(), sides.end(), [](const auto& a, const auto& b) { return a->m_GroupID < b->m_GroupID; });
+    for (const auto& m : sides) {
+        Tap(m->m_Pnt);
     }
     ExpectWin();
 }
