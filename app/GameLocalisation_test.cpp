@@ -2,6 +2,7 @@
 // offscreen window: choosing French re-applies French texts and the launcher shows
 // the French flag and name.
 #include "GameLocalisation.h"
+#include "SceneClicks.h"
 
 #include "libs/localisation/locales/LocaleManager.h"
 #include "libs/localisation/menu/LocaleSelectionMenuController.h"
@@ -55,24 +56,8 @@ struct LocalePickerInTheGame : ::testing::Test {
         Platform::Screen::Screen::Reset();
     }
 
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            loop.Step(0.02);
-            input.EndFrame();
-        }
-    }
-    void Click(const std::string& objectName)
-    {
-        const auto object = World::Find(objectName);
-        ASSERT_NE(object, nullptr) << objectName;
-        const auto rect = object->GetComponent<Platform::Ui::RectTransform>()->ScreenRect();
-        const Vector2 at{rect.x + rect.width / 2, rect.y + rect.height / 2};
-        input.PressMouseButton(0, at);
-        Frames(1);
-        input.ReleaseMouseButton(0, at);
-        Frames(2);
-    }
+    void Frames(int n) { Demo::Testing::Frames(loop, input, n); }
+    void Click(const std::string& objectName) { Demo::Testing::Click(loop, input, objectName); }
     std::string Text(const std::string& objectName) const
     {
         return World::Find(objectName)->GetComponent<Platform::Ui::Label>()->text();

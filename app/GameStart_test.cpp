@@ -2,6 +2,9 @@
 // one run stores must read back at the next start. Runs replay a player's drags
 // from an input script (--input), in reference-screen units.
 
+#include "profiles/cloudstorage/sasprovider/SasTestFixture.h"
+#include "profiles/cloudstorage/sasprovider/SasProviderWithAuthTokenService.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -139,7 +142,7 @@ std::string BaseThenTwoSides(const std::filesystem::path& folder)
 // The stored status of one level in the profile file.
 std::string LevelRecord(const std::filesystem::path& folder, const std::string& id)
 {
-    const std::string profile = ReadFile(folder / "data" / "Profile.json");
+    const std::string profile = ReadFile(folder / "data" / "profile_auto.json");
     std::smatch found;
     if (std::regex_search(profile, found, std::regex("\\{\"id\":\"" + id + "\"[^}]*\\}"))) {
         return found.str();
@@ -255,17 +258,92 @@ TEST(GameStart, ADamagedProfileIsKeptAsideNamedInTheLogAndTheGameStartsAfresh)
 {
     const std::filesystem::path folder = FreshFolder();
     const std::string damaged = "{\"dataKeys\":[\"progression\"],\"dataValues\":[{\"rid\":1000";
-    std::ofstream(folder / "data" / "Profile.json") << damaged;
+    std::ofstream(folder / "data" / "profile_auto.json") << damaged;
 
     const GameRun run = StartGame(folder, WinTheFirstLevel(folder));
     ASSERT_TRUE(run.ExitedWith(0)) << run.output;
     const auto aside = DamagedFiles(folder);
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(aside[0].rfind("Profile.json.damaged-", 0), 0u) << aside[0];
+    EXPECT_EQ(aside[0].rfind("profile_auto.json.damaged-", 0), 0u) << aside[0];
     EXPECT_EQ(ReadFile(folder / "data" / aside[0]), damaged) << "kept as it was";
     EXPECT_TRUE(Contains(ReadFile(folder / "Logs" / "debugger.log"), aside[0])) << "the log names the kept file";
     EXPECT_TRUE(Contains(run.output, "Level Complete : Ch1Segment, Total completed levels : 1"))
         << "the game starts on the first level and plays: " << run.output;
+}
+
+TEST(GameStart, TheSingleProfileFileOfEarlierBuildsBecomesTheOfflineProfilesFileOnce)
+{
+    const std::filesystem::path folder = FreshFolder();
+    // The layout of the builds before profiles: settings and one profile file, with a
+    // won first level, its three stars and 7 coins.
+    ASSERT_TRUE(StartGame(folder, WinTheFirstLevel(folder)).ExitedWith(0));
+    std::filesystem::rename(folder / "data" / "profile_auto.json", folder / "data" / "Profile.json");
+    const std::string old = ReadFile(folder / "data" / "Profile.json");
+    ASSERT_TRUE(Contains(old, "\"isWon\":true,\"star1\":true,\"star2\":true,\"star3\":true")) << old;
+
+    const GameRun first = StartGame(folder, TwoSides(folder));
+    ASSERT_TRUE(first.ExitedWith(0)) << first.output;
+    EXPECT_TRUE(Contains(first.output, "Profile.json moved to profile_auto.json")) << first.output;
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "Profile.json"));
+    EXPECT_TRUE(Contains(first.output, "Level Complete : Ch1Roof, Total completed levels : 2"))
+        << "the restart read the moved progress and opened the second level: " << first.output;
+    EXPECT_EQ(LevelRecord(folder, "Ch1Segment"), "{\"id\":\"Ch1Segment\",\"difficulty\":0,\"coins\":0,\"locked\":false,"
+                                                 "\"isWon\":true,\"star1\":true,\"star2\":true,\"star3\":true}");
+
+    // Once moved, a start does not move again; an old file left beside the new one is kept.
+    std::ofstream(folder / "data" / "Profile.json") << old;
+    const std::string current = ReadFile(folder / "data" / "profile_auto.json");
+    const GameRun second = StartGame(folder);
+    ASSERT_TRUE(second.ExitedWith(0)) << second.output;
+    EXPECT_TRUE(Contains(second.output, "Profile.json is kept beside profile_auto.json")) << second.output;
+    EXPECT_EQ(ReadFile(folder / "data" / "Profile.json"), old);
+    EXPECT_TRUE(Contains(LevelRecord(folder, "Ch1Roof"), "\"isWon\":true")) << "the newer progress stays";
+    EXPECT_TRUE(DamagedFiles(folder).empty());
+}
+
+TEST(GameStart, LegacyPreferencesMoveIntoTheSaveFilesAtTheFirstStartOnly)
+{
+    const std::filesystem::path folder = FreshFolder();
+    // Earlier versions' preferences: volumes, the slot of the family shell's
+    // default user with a won first level before an open one and 40 coins, and a
+    // key nobody migrates.
+    const auto entry = [](const std::string& key, std::string value, const char* type) {
+        std::string escaped;
+        for (const char c : value) {
+            escaped += (c == ':' || c == ';') ? std::string("\\") + c : std::string(1, c);
+        }
+        return key + " : " + escaped + " : " + type;
+    };
+    std::ofstream(folder / "PlayerPrefs.txt")
+        << entry("MusicVol", "75", "System.Int32") + " ; " + entry("SoundEffectVol", "20", "System.Int32") + " ; " +
+               entry("Slot0", "default_q_family_user", "System.String") + " ; " +
+               entry("PlayerStatus_default_q_family_user_0", R"({"m_NbCoins": 40, "m_ChoiceDifficulty": "Easy"})",
+                     "System.String") +
+               " ; " +
+               entry("Players/default_q_family_user/Chapter1",
+                     R"({"LevelsStatus": [{"ID": "Ch1Segment", "Won": true, "Star1": true, "Star2": true, "Star3": true},)"
+                     R"( {"ID": "Ch1Roof"}]})",
+                     "System.String") +
+               " ; " + entry("Other", "3", "System.Int32") + "\n";
+
+    const GameRun first = StartGame(folder, TwoSides(folder));
+    ASSERT_TRUE(first.ExitedWith(0)) << first.output;
+    const std::string app = ReadFile(folder / "data" / "app.json");
+    EXPECT_TRUE(Contains(app, "\"musicVol\":0.75,\"soundEffectVol\":0.2")) << app;
+    const std::string profile = ReadFile(folder / "data" / "profile_auto.json");
+    std::smatch player;
+    ASSERT_TRUE(std::regex_search(profile, player, std::regex("\"coins\":([0-9]+),\"difficulty\":0,\"isRightHanded\"")))
+        << "the slot's easy difficulty: " << profile;
+    EXPECT_GT(std::stoi(player[1].str()), 40) << "the slot's 40 coins and those the roof's win brought";
+    EXPECT_TRUE(Contains(LevelRecord(folder, "Ch1Segment"), "\"isWon\":true,\"star1\":true"));
+    EXPECT_TRUE(Contains(first.output, "Level Complete : Ch1Roof, Total completed levels : 2")) << first.output;
+    EXPECT_EQ(ReadFile(folder / "PlayerPrefs.txt"), "Other : 3 : System.Int32") << "only the migrated keys go";
+
+    const GameRun second = StartGame(folder);
+    ASSERT_TRUE(second.ExitedWith(0)) << second.output;
+    EXPECT_TRUE(Contains(second.output, "PlayerPrefToFileMigrator already migrated")) << second.output;
+    EXPECT_TRUE(Contains(LevelRecord(folder, "Ch1Roof"), "\"isWon\":true"));
+    EXPECT_TRUE(DamagedFiles(folder).empty());
 }
 
 TEST(GameStart, AMalformedInputScriptIsRefusedWithItsLineBeforeTheGameStarts)
@@ -292,6 +370,84 @@ TEST(GameStart, AMalformedInputScriptIsRefusedWithItsLineBeforeTheGameStarts)
         EXPECT_TRUE(Contains(run.output, c.message)) << run.output;
         EXPECT_FALSE(Contains(run.output, "OpenGL")) << "nothing started";
     }
+}
+
+// Environment variables set for the games this test starts, removed after it.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(std::vector<std::pair<std::string, std::string>> values) : m_Values(std::move(values))
+    {
+        for (const auto& [name, value] : m_Values) {
+            ::setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    ~ScopedEnvironment()
+    {
+        for (const auto& entry : m_Values) {
+            ::unsetenv(entry.first.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> m_Values;
+};
+
+// With a signed-access provider named, a win reaches the cloud, and a new device
+// pulls that progress before it plays: its start opens the next level.
+TEST(GameStart, AWonLevelReachesTheCloudAndANewDevicePullsItBeforePlaying)
+{
+    namespace CS = Quillet::CloudStorage;
+    Platform::Testing::SignedAccessProvider provider{Platform::Testing::BlobEmulator::FromEnvironment()};
+    provider.RequireToken("device-token");
+    const ScopedEnvironment environment({{"ZOVUDEDU_CLOUD_PROVIDER", provider.BaseUrl()},
+                                         {"ZOVUDEDU_CLOUD_CA", provider.CaBundle().string()},
+                                         {"ZOVUDEDU_CLOUD_TOKEN", "device-token"}});
+    const std::filesystem::path device = FreshFolder();
+    const std::filesystem::path newDevice = device.string() + "-new-device";
+    std::filesystem::remove_all(newDevice);
+
+    const GameRun first = StartGame(device, WinTheFirstLevel(device));
+    ASSERT_TRUE(first.ExitedWith(0)) << first.output;
+    EXPECT_TRUE(Contains(first.output, "Cloud sync before play: Synchronized")) << first.output;
+    ASSERT_TRUE(Contains(first.output, "Total completed levels : 1")) << first.output;
+    int uploads = 0;
+    for (const auto& request : provider.Requests()) {
+        uploads += request.method == "POST" || request.method == "PUT" ? 1 : 0;
+    }
+    EXPECT_EQ(uploads, 1) << "one win sends one push";
+
+    // The blob as the cloud holds it.
+    Platform::Net::HttpClient::SetTrustedCertificates(provider.CaBundle().string());
+    Platform::Testing::TestLoop loop;
+    CS::SasProvider::CloudStorageSasService client(
+        std::make_shared<CS::SasProvider::SasProviderWithAuthTokenService>("device-token", provider.BaseUrl(), 20),
+        std::make_shared<CS::SasProvider::BlobStorageService>(20));
+    const auto metadata = CS::Testing::Finish(loop, client.GetMetadata("auto/com.mirabon.zovudedu/state", nullptr, {}));
+    const auto* progression = metadata->Metadata()->Find("progression");
+    ASSERT_NE(progression, nullptr);
+    EXPECT_EQ(progression->value_or(""), "{\"totalCompletedLevels\":1}");
+    const auto* etag = metadata->Metadata()->Find("etag");
+    const std::string etagBefore = etag && *etag ? **etag : "";
+    ASSERT_FALSE(etagBefore.empty());
+
+    // A new device: its empty save is no progress, so it pulls, never pushes over.
+    std::filesystem::create_directories(newDevice / "data");
+    const GameRun pulled = StartGame(newDevice);
+    ASSERT_TRUE(pulled.ExitedWith(0)) << pulled.output;
+    EXPECT_TRUE(Contains(pulled.output, "State set from cloud")) << pulled.output;
+    EXPECT_TRUE(Contains(LevelRecord(newDevice, "Ch1Segment"), "\"isWon\":true")) << pulled.output;
+    const auto kept = CS::Testing::Finish(loop, client.GetMetadata("auto/com.mirabon.zovudedu/state", nullptr, {}));
+    const auto* etagKept = kept->Metadata()->Find("etag");
+    EXPECT_EQ(etagKept && *etagKept ? **etagKept : "", etagBefore) << "the blob was not written";
+
+    // Its next start opens the second level, whose win goes up with the first.
+    const GameRun second = StartGame(newDevice, TwoSides(newDevice));
+    ASSERT_TRUE(second.ExitedWith(0)) << second.output;
+    EXPECT_TRUE(Contains(second.output, "Level Complete : Ch1Roof, Total completed levels : 2")) << second.output;
+    const auto after = CS::Testing::Finish(loop, client.GetMetadata("auto/com.mirabon.zovudedu/state", nullptr, {}));
+    EXPECT_EQ(after->Metadata()->Find("progression")->value_or(""), "{\"totalCompletedLevels\":2}")
+        << "the pulled progress and the new win went up together";
+    Platform::Net::HttpClient::SetTrustedCertificates("");
 }
 
 } // namespace

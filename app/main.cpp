@@ -1,29 +1,26 @@
 // The game executable: parses the command line, opens the window and runs the loop.
 
 #include "BoardDemoScene.h"
+#include "CloudDemoScene.h"
+#include "CloudSync.h"
 #include "DemoScene.h"
 #include "GameAnalytics.h"
 #include "GameLocalisation.h"
 #include "GlimpWallTransition.h"
 #include "StoredRecordTypes.h"
 
-#include "game/foundation/drawing/FontManager.h"
+#include "game/composition/AppContextScriptableInstaller.h"
+#include "game/composition/DefaultServiceLayer.h"
+#include "game/composition/ProfileContextInstaller.h"
+#include "game/composition/StorageUtility.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/BookBank.h"
-#include "game/levels/ChapterBank.h"
-#include "game/levels/LevelBank.h"
-#include "game/levels/LevelManager.h"
 #include "game/levels/ScPlayLevel.h"
 #include "game/levels/RedorizTemplates.h"
 #include "game/scenes/ProfileContext.h"
 
 #include "libs/diagnostics/logs/ApplicationLogger.h"
 #include "libs/diagnostics/logs/FileLogger.h"
-#include "libs/persistence/files/FileBaseStorageWithId.h"
-#include "libs/persistence/storage/IDataStorageManager.h"
-#include "libs/persistence/files/ObjectFileStorer.h"
-#include "libs/persistence/serializers/JsonUtilitySerializor.h"
-#include "libs/persistence/storage/DataStorageManager.h"
+#include "libs/persistence/IFullDataStorage.h"
 #include "libs/transitions/SceneTransitioner.h"
 #include "libs/transitions/TransitionerManager.h"
 
@@ -90,7 +87,7 @@ bool ParseOptions(int argc, char** argv, Options& out)
         } else if (arg == "--input" && i + 1 < argc) {
             out.input = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: zovudedu [--headless] [--editor] [--frames N] [--screenshot PATH] [--input FILE] [--scene ScPlayLevel|Board|Intro]\n");
+            std::fprintf(stderr, "usage: zovudedu [--headless] [--editor] [--frames N] [--screenshot PATH] [--input FILE] [--scene ScPlayLevel|Board|Intro|CloudDemo]\n");
             return false;
         }
     }
@@ -159,51 +156,48 @@ int main(int argc, char** argv)
             Platform::Engine::Resources::SetRoots(SplitRoots(ZOV_DEFAULT_ASSETS));
         }
 
-        // The level design banks and the level manager, started in the order the
-        // manager needs: its first book load fills the registered chapter bank.
+        // The composition root: saves of earlier versions migrated, the host layer
+        // (offline here), the settings store "app" and the storage manager, fonts,
+        // the level banks and the level manager. A store is read by its records'
+        // type names: all of them are known before the manager reads the first one.
         namespace Levels = Mirabon::Zovudedu::Core::Levels;
-        auto books = std::make_shared<Levels::BookBank>();
-        auto chapters = std::make_shared<Levels::ChapterBank>();
-        auto levels = std::make_shared<Levels::LevelBank>();
-        books->Initialize();
-        chapters->Initialize();
-        levels->Initialize();
-        Levels::LevelManager levelManager(books, chapters);
-        levelManager.Initialize();
-
-        // The game's fonts: the scenes' labels (level name, moves, victory slots) draw
-        // through the single font manager.
-        Mirabon::Zovudedu::Utilities::FontManager fonts;
-        fonts.Initialize();
-
-        // The typed stores: the settings store "app" and the default profile's store,
-        // written by the storage manager at pause, focus loss and quit, and at once
-        // after a win. The manager starts with the game and ends after its loop.
-        using Mirabon::AccountServices::Storage::DataStorageManager;
-        auto appStore = std::make_shared<Mirabon::AccountServices::Storage::FileBaseStorageWithId>(
-            "app", std::make_shared<HLDN::Persistence::ObjectFileStorer>(
-                       std::make_shared<HLDN::Persistence::JsonUtilitySerializor>(),
-                       Platform::Io::DataFolder::Join("data/app.json")));
-        auto profileStore = Mirabon::Zovudedu::Scenes::ProfileContext::MakeDefaultStore();
-        // A store is read by its records' type names: all of them are known before
-        // the manager reads the first store, or a start finds the file unreadable.
+        namespace Composition = Mirabon::Zovudedu::App;
         Demo::RegisterStoredRecordTypes();
-        auto storageManager =
-            std::make_shared<DataStorageManager>(DataStorageManager::Settings{}, std::vector<DataStorageManager::StoragePtr>{appStore, profileStore});
-        storageManager->Initialize();
-        Platform::Di::ProjectContext::Container()->Bind<Mirabon::AccountServices::Storage::IDataStorageManager>().FromInstance(storageManager);
+        const auto& app = Platform::Di::ProjectContext::Container();
+        auto composition = Platform::Engine::ScriptableObject::Create<Composition::AppContextScriptableInstaller>(
+            "AppContextScriptableInstaller",
+            [&](Composition::AppContextScriptableInstaller& installer) { installer.activeSceneName = options.scene; });
+        app->Install(*composition);
+        app->Initialize();
+        auto appStore = app->Resolve<HLDN::Persistence::IFullDataStorage>();
+        // Opt-in cloud sync of the selected profile's progress: the cloud's copy is
+        // pulled before the profile's context reads its store, and each write while
+        // it plays is pushed.
+        const auto selected = Composition::AppContextLayerHelper::API()->SelectedProfile();
+        std::optional<Demo::CloudSync> cloud;
+        if (const auto cloudSettings = Demo::CloudSyncSettings::FromEnvironment()) {
+            cloud.emplace(*cloudSettings, selected->Id(),
+                          app->Resolve<Mirabon::AccountServices::Storage::IDataStorageManager>(),
+                          app->Resolve<HLDN::Persistence::ISerializor<std::string>>(),
+                          [](const std::string& id) { return Composition::Storage::StorageUtility::GetProfileSavePath(id); });
+            cloud->SynchronizeBeforePlay(20);
+        }
 
         // Analytics start before the first scene (events before them are lost):
         // this machine has no vendor SDK, so the batching web client posts them,
         // keeping its unsent queue in the settings store.
         Demo::GameAnalytics analytics(appStore);
         analytics.Initialize("Zovudedu");
-        Mirabon::Zovudedu::Scenes::ProfileContext profile(profileStore, &levelManager);
+        // The selected profile plays from the start: its context registers its store.
+        auto profile = Composition::StartProfileContext(app, selected);
+        if (cloud) {
+            cloud->StartPlay();
+        }
         // The profile's badge book (made by the profile context) takes its card and
         // the badges' flight from these object templates.
         Levels::RedorizTemplates::RegisterAll();
 
-        Platform::Core::FrameLoop loop(std::make_shared<Platform::Core::RealClock>(), {.targetFrameRate = 30});
+        Platform::Core::FrameLoop loop(std::make_shared<Platform::Core::RealClock>(), {.targetFrameRate = Composition::AppContextScriptableInstaller::TargetFrameRate});
         Platform::Input::InputSystem input(&window);
         Platform::Audio::AudioSystem::Init();
         // Tasks resume first in each frame, before the window pumps its events.
@@ -242,14 +236,15 @@ int main(int argc, char** argv)
                                                      Demo::AddLocalePicker(*localisation);
                                                  });
         Platform::Engine::SceneManager::Register("Intro", Demo::BuildIntroScene);
+        Platform::Engine::SceneManager::Register(Demo::CloudDemoSceneName, Demo::BuildCloudDemoScene);
         Platform::Engine::SceneManager::Register("Board", [localisation](Platform::Engine::Scene& scene) {
             Demo::BuildBoardScene(scene);
             Demo::AddLocalePicker(*localisation, "Board.Title");
         });
         // The level map chooses the level before it opens the play scene; without a
         // map the start opens the first level not yet won.
-        if (options.scene == Levels::ScPlayLevel::SceneName && profile.progressionStatusManager) {
-            Levels::ScPlayLevel::OpenFirstLevelNotWon(*profile.progressionStatusManager);
+        if (options.scene == Levels::ScPlayLevel::SceneName && profile.context->progressionStatusManager) {
+            Levels::ScPlayLevel::OpenFirstLevelNotWon(*profile.context->progressionStatusManager);
         }
         Platform::Engine::SceneManager::LoadScene(options.scene);
 
@@ -276,10 +271,15 @@ int main(int argc, char** argv)
             loop.AddClient(&shot);
         }
         loop.Run(options.frames);
+        // Quitting keeps every save: the sync stops before the last writes.
+        if (cloud) {
+            cloud->Close();
+        }
         // Tasks still waiting at quit end with a cancellation while their objects exist.
         Platform::Async::TaskLoop::Instance().CancelAll();
         analytics.Dispose();
-        storageManager->LateDispose();
+        profile.End();
+        app->Dispose();
         Platform::Engine::World::Reset();
         Platform::Di::ProjectContext::Reset();
         localisation->Dispose();

@@ -969,6 +969,13 @@ public:
         ++requests;
         return answer.GetTask();
     }
+    std::shared_ptr<Quillet::Profiles::IProfile> SelectedProfile() const override { return nullptr; }
+    bool HasExternalServiceOptionButton() const override { return false; }
+    bool UsesExternalParentGate() const override { return false; }
+    bool ShowParentZoneButton() const override { return false; }
+    Mirabon::Zovudedu::Scenes::ServiceLayer Type() const override { return Mirabon::Zovudedu::Scenes::ServiceLayer::Default; }
+    void GoToParentArea() override {}
+    std::shared_ptr<Platform::Di::IDisposable> SetupLanguage(std::function<void(Language)>) override { return nullptr; }
     int requests = 0;
     Platform::Async::CompletionSource<> answer;
 };

@@ -1,15 +1,56 @@
 #pragma once
-// The game's process-wide settings: the current game language, the switch that
-// reports missing translation keys, whether every produced element is counted
-// for the goals, and whether this is a production build.
+// The game's settings: the device-wide record "AppStatus" of the app store, loaded
+// when the app container starts (volumes applied, the host layer's language
+// followed) and written back when the options close or the container ends; and
+// the process-wide current game language, the switch that reports missing
+// translation keys, whether every produced element is counted for the goals,
+// and whether this is a production build.
 
+#include "game/composition/AppStatus.h"
 #include "game/foundation/text/TextManager.h"
+
+#include "libs/persistence/IFullDataStorage.h"
+
+#include "platform/di/DiContainer.h"
+
+#include <memory>
+#include <string>
 
 namespace Mirabon::Zovudedu::Scenes {
 
-class AppStatusManager {
+class AppStatusManager : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
 public:
     using Language = Localization::TextManager::Language;
+    using Interfaces = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
+    using Inject = Platform::Di::Inject<HLDN::Persistence::IFullDataStorage>;
+
+    static constexpr const char* StorageKey = "AppStatus";
+    // Written into the record on save.
+    static constexpr int prefsVersion = 2;
+    enum class Screen { Large = 0, Small = 1, Max = 2 };
+    enum class LoadingState { Unloaded = 0, Loading = 1, Loaded = 2 };
+
+    explicit AppStatusManager(std::shared_ptr<HLDN::Persistence::IFullDataStorage> dataStorage);
+
+    // Once per process: loads the record, applies it and follows the host's
+    // language; a failure is logged and passed on.
+    void Initialize() override;
+    // The stored record, or a fresh one when there is none or it cannot be read.
+    void Load();
+    void LoadPrefs();
+    // Into the store; the storage manager writes it at its next moment.
+    void Save();
+    // The current volumes and language, then Save.
+    void SavePrefs();
+    void Dispose() override;
+
+    // The build's full version number, or empty.
+    static std::string GetFullDisplayVersionNumber();
+    static bool VideoFeatureEnabled() { return false; }
+    static bool IsSchoolVersion() { return false; }
+
+    std::shared_ptr<App::AppStatus> Status;
+    static inline LoadingState m_LoadingState = LoadingState::Unloaded;
 
     // Missing keys found when the translations are compared are logged as errors.
     static inline bool m_DebugText = true;
@@ -36,9 +77,13 @@ public:
         m_CurrentLanguage = Language::English;
         m_DebugText = true;
         m_ForceComputeGoalAuto = true;
+        m_LoadingState = LoadingState::Unloaded;
     }
 
 private:
+    const std::shared_ptr<HLDN::Persistence::IFullDataStorage> dataStorage;
+    std::shared_ptr<Platform::Di::IDisposable> disposable;
+
     static inline Language m_CurrentLanguage = Language::English;
 };
 

@@ -10,11 +10,13 @@
 #include "game/tutorials/TutoCreateTrapeze.h"
 #include "game/tutorials/TutoFadePointingAnim.h"
 #include "game/tutorials/TutoMoveHandAnim.h"
-#include "game/tutorials/TutoScriptSteps.h"
+#include "game/tutorials/TutoSteps.h"
 
 #include "platform/core/Time.h"
 
 namespace Mirabon::Zovudedu::Core::Tutorials {
+
+using namespace TutoSteps;
 
 using Levels::LevelController;
 using Platform::Core::Time;
@@ -27,7 +29,7 @@ constexpr float WaitBeforeFadeOut = 0.5f;
 
 Vector2 MacPos(const std::shared_ptr<Elements::ElementMacaron>& mac)
 {
-    return mac ? StdOf(mac->m_Pnt) : Vector2{0.0f, 0.0f};
+    return mac ? StdPos(mac->m_Pnt) : Vector2{0.0f, 0.0f};
 }
 } // namespace
 
@@ -59,7 +61,7 @@ bool TutoCreateParallelogram::FindTargetForAction()
 
 Vector2 TutoCreateParallelogram::GetHeadPos() const
 {
-    return m_Head ? StdOf(m_Head->m_Middle) : Vector2{0.0f, 0.0f};
+    return m_Head ? StdPos(m_Head->m_Middle) : Vector2{0.0f, 0.0f};
 }
 Vector2 TutoCreateParallelogram::GetMacPos1() const { return MacPos(m_Mac1); }
 Vector2 TutoCreateParallelogram::GetMacPos2() const { return MacPos(m_Mac2); }
@@ -273,7 +275,7 @@ bool TutoCreateParallelogram::OnGUI()
     switch (m_State) {
     case State::FadeIn:
     case State::FadeOut:
-        DrawHand(m_TutoFadeHand);
+        Draw(m_TutoFadeHand);
         break;
     case State::MoveToHead:
     case State::MoveToMac1:
@@ -281,14 +283,14 @@ bool TutoCreateParallelogram::OnGUI()
     case State::PauseOnMac2:
     case State::MoveToMac3:
     case State::MoveToMac4:
-        DrawHand(m_TutoMoveHand);
+        Draw(m_TutoMoveHand);
         break;
     case State::ClickHead:
     case State::Click1:
     case State::Click2:
     case State::Click3:
     case State::Click4:
-        DrawHand(m_TutoClickHand);
+        Draw(m_TutoClickHand);
         break;
     default:
         break;

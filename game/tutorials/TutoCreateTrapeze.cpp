@@ -8,11 +8,13 @@
 #include "game/tutorials/TutoClickHandAnim.h"
 #include "game/tutorials/TutoFadePointingAnim.h"
 #include "game/tutorials/TutoMoveHandAnim.h"
-#include "game/tutorials/TutoScriptSteps.h"
+#include "game/tutorials/TutoSteps.h"
 
 #include "platform/core/Time.h"
 
 namespace Mirabon::Zovudedu::Core::Tutorials {
+
+using namespace TutoSteps;
 
 using Levels::LevelController;
 using Platform::Core::Time;
@@ -65,9 +67,9 @@ bool TutoCreateTrapeze::FindTargetForAction()
     return m_Mac1 && m_Mac2;
 }
 
-Vector2 TutoCreateTrapeze::GetHeadPos() const { return m_Head ? StdOf(m_Head->m_Middle) : Vector2{0.0f, 0.0f}; }
-Vector2 TutoCreateTrapeze::GetMacPos1() const { return m_Mac1 ? StdOf(m_Mac1->m_Pnt) : Vector2{0.0f, 0.0f}; }
-Vector2 TutoCreateTrapeze::GetMacPos2() const { return m_Mac2 ? StdOf(m_Mac2->m_Pnt) : Vector2{0.0f, 0.0f}; }
+Vector2 TutoCreateTrapeze::GetHeadPos() const { return m_Head ? StdPos(m_Head->m_Middle) : Vector2{0.0f, 0.0f}; }
+Vector2 TutoCreateTrapeze::GetMacPos1() const { return m_Mac1 ? StdPos(m_Mac1->m_Pnt) : Vector2{0.0f, 0.0f}; }
+Vector2 TutoCreateTrapeze::GetMacPos2() const { return m_Mac2 ? StdPos(m_Mac2->m_Pnt) : Vector2{0.0f, 0.0f}; }
 
 bool TutoCreateTrapeze::IsQuadSelected() const { return m_CanBeInterrupted && m_Head && ContextHolds(m_Head); }
 
@@ -201,17 +203,17 @@ bool TutoCreateTrapeze::OnGUI()
     switch (m_State) {
     case State::FadeIn:
     case State::FadeOut:
-        DrawHand(m_TutoFadeHand);
+        Draw(m_TutoFadeHand);
         break;
     case State::MoveToHead:
     case State::MoveToMac1:
     case State::MoveToMac2:
-        DrawHand(m_TutoMoveHand);
+        Draw(m_TutoMoveHand);
         break;
     case State::ClickHead:
     case State::Click1:
     case State::Click2:
-        DrawHand(m_TutoClickHand);
+        Draw(m_TutoClickHand);
         break;
     default:
         break;

@@ -12,11 +12,13 @@
 #include "game/tutorials/TutoDrawShape.h"
 #include "game/tutorials/TutoFadePointingAnim.h"
 #include "game/tutorials/TutoMoveHandAnim.h"
-#include "game/tutorials/TutoScriptSteps.h"
+#include "game/tutorials/TutoSteps.h"
 
 #include "platform/core/Time.h"
 
 namespace Mirabon::Zovudedu::Core::Tutorials {
+
+using namespace TutoSteps;
 
 using Elements::ElementShapeTriBase;
 using Elements::ElementShapeTriIso;
@@ -74,9 +76,9 @@ bool TutoCreateTriangleIso::FindTargetForAction()
     return !m_CanBeInterrupted || graph == nullptr || graph->GetElementFromType<ElementShapeTriIso>().empty();
 }
 
-Vector2 TutoCreateTriangleIso::GetHeadPos() const { return m_Head ? StdOf(m_Head->m_Middle) : Vector2{0.0f, 0.0f}; }
-Vector2 TutoCreateTriangleIso::GetLengthPos1() const { return m_L1 ? StdOf(m_L1->GetMidPos()) : Vector2{0.0f, 0.0f}; }
-Vector2 TutoCreateTriangleIso::GetLengthPos2() const { return m_L2 ? StdOf(m_L2->GetMidPos()) : Vector2{0.0f, 0.0f}; }
+Vector2 TutoCreateTriangleIso::GetHeadPos() const { return m_Head ? StdPos(m_Head->m_Middle) : Vector2{0.0f, 0.0f}; }
+Vector2 TutoCreateTriangleIso::GetLengthPos1() const { return m_L1 ? StdPos(m_L1->GetMidPos()) : Vector2{0.0f, 0.0f}; }
+Vector2 TutoCreateTriangleIso::GetLengthPos2() const { return m_L2 ? StdPos(m_L2->GetMidPos()) : Vector2{0.0f, 0.0f}; }
 
 bool TutoCreateTriangleIso::IsTriangleSelected() const
 {
@@ -233,17 +235,17 @@ bool TutoCreateTriangleIso::OnGUI()
     switch (m_State) {
     case State::FadeIn:
     case State::FadeOut:
-        DrawHand(m_TutoFadeHand);
+        Draw(m_TutoFadeHand);
         break;
     case State::MoveToHead:
     case State::MoveToLength1:
     case State::MoveToLength2:
-        DrawHand(m_TutoMoveHand);
+        Draw(m_TutoMoveHand);
         break;
     case State::ClickHead:
     case State::ClickLength1:
     case State::ClickLength2:
-        DrawHand(m_TutoClickHand);
+        Draw(m_TutoClickHand);
         break;
     default:
         break;

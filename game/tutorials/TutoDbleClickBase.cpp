@@ -8,12 +8,15 @@
 #include "game/proofs/ComboInputManager.h"
 #include "game/proofs/ComboManager.h"
 #include "game/tutorials/TutoClickHandAnim.h"
-#include "game/tutorials/TutoHandSteps.h"
+#include "game/tutorials/TutoFadePointingAnim.h"
 #include "game/tutorials/TutoMoveHandAnim.h"
+#include "game/tutorials/TutoSteps.h"
 
 #include "platform/core/Time.h"
 
 namespace Mirabon::Zovudedu::Core::Tutorials {
+
+using namespace TutoSteps;
 
 using Input::MouseController;
 using Levels::LevelController;
@@ -65,13 +68,13 @@ bool TutoDbleClickBase::IntroReady()
 void TutoDbleClickBase::StartFadeIn()
 {
     m_State = State::FadeIn;
-    m_TutoFadeHand = StartFadingHand(false, ShapePos(), WaitBeforeFade);
+    m_TutoFadeHand = Fade(false, ShapePos(), WaitBeforeFade);
 }
 
 void TutoDbleClickBase::StartMoveToShape()
 {
     m_State = State::MoveToShape;
-    m_TutoMoveHand = StartRestingHand(ShapePos(), MoveDuration);
+    m_TutoMoveHand = Pointing(ShapePos(), ShapePos(), MoveDuration);
 }
 
 void TutoDbleClickBase::StartDbleClick()
@@ -90,7 +93,7 @@ void TutoDbleClickBase::StartDbleClick()
 void TutoDbleClickBase::StartFadeOut()
 {
     m_State = State::FadeOut;
-    m_TutoFadeHand = StartFadingHand(true, ShapePos(), WaitBeforeFade);
+    m_TutoFadeHand = Fade(true, ShapePos(), WaitBeforeFade);
 }
 
 void TutoDbleClickBase::StartEndWait()
@@ -187,13 +190,13 @@ bool TutoDbleClickBase::OnGUI()
         break;
     case State::FadeIn:
     case State::FadeOut:
-        DrawHand(m_TutoFadeHand);
+        Draw(m_TutoFadeHand);
         break;
     case State::MoveToShape:
-        DrawHand(m_TutoMoveHand);
+        Draw(m_TutoMoveHand);
         break;
     case State::DoubleClick:
-        DrawHand(m_TutoClickHand);
+        Draw(m_TutoClickHand);
         break;
     default:
         break;

@@ -12,11 +12,13 @@
 #include "game/proofs/effects/ActionPntIsStoned.h"
 #include "game/tutorials/TutoFadePointingAnim.h"
 #include "game/tutorials/TutoMoveHandAnim.h"
-#include "game/tutorials/TutoScriptSteps.h"
+#include "game/tutorials/TutoSteps.h"
 
 #include "platform/core/Time.h"
 
 namespace Mirabon::Zovudedu::Core::Tutorials {
+
+using namespace TutoSteps;
 
 using Levels::LevelController;
 using Platform::Core::Time;
@@ -232,11 +234,11 @@ bool TutoDrawShape::OnGUI()
     switch (m_State) {
     case State::FadeIn:
     case State::FadeOut:
-        DrawHand(m_TutoFadeHand);
+        Draw(m_TutoFadeHand);
         break;
     case State::PointAndMove:
     case State::DragMove:
-        DrawHand(m_TutoMoveHand);
+        Draw(m_TutoMoveHand);
         break;
     default:
         break;

@@ -5,13 +5,16 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/LevelController.h"
 #include "game/tutorials/TutoClickHandAnim.h"
-#include "game/tutorials/TutoHandSteps.h"
+#include "game/tutorials/TutoFadePointingAnim.h"
 #include "game/tutorials/TutoMoveHandAnim.h"
 #include "game/tutorials/TutoObjectiveAnim.h"
+#include "game/tutorials/TutoSteps.h"
 
 #include "platform/core/Time.h"
 
 namespace Mirabon::Zovudedu::Core::Tutorials {
+
+using namespace TutoSteps;
 
 using Elements::ElementBase;
 using Levels::LevelController;
@@ -87,13 +90,13 @@ void TutoDrawToolBase::StartShowObjective()
 void TutoDrawToolBase::StartFadeIn()
 {
     m_State = State::FadeIn;
-    m_TutoFadeHand = StartFadingHand(false, GetDragPosStart(), FadeWait());
+    m_TutoFadeHand = Fade(false, GetDragPosStart(), FadeWait());
 }
 
 void TutoDrawToolBase::StartPointAndMoveHand()
 {
     m_State = State::PointAndMove;
-    m_TutoMoveHand = StartRestingHand(GetDragPosStart(), MoveDuration);
+    m_TutoMoveHand = Pointing(GetDragPosStart(), GetDragPosStart(), MoveDuration);
 }
 
 void TutoDrawToolBase::StartClickPoint()
@@ -115,7 +118,7 @@ void TutoDrawToolBase::StartDragMoveHand()
 void TutoDrawToolBase::StartFadeOut(Vector2 pos)
 {
     m_State = State::FadeOut;
-    m_TutoFadeHand = StartFadingHand(true, pos, FadeWait());
+    m_TutoFadeHand = Fade(true, pos, FadeWait());
 }
 
 bool TutoDrawToolBase::Update_LL()
@@ -203,18 +206,18 @@ bool TutoDrawToolBase::OnGUI()
     TutoControl::OnGUI();
     switch (m_State) {
     case State::ShowObjective:
-        DrawHand(m_TutoObjective);
+        Draw(m_TutoObjective);
         break;
     case State::FadeIn:
     case State::FadeOut:
-        DrawHand(m_TutoFadeHand);
+        Draw(m_TutoFadeHand);
         break;
     case State::PointAndMove:
     case State::DragMove:
-        DrawHand(m_TutoMoveHand);
+        Draw(m_TutoMoveHand);
         break;
     case State::Click:
-        DrawHand(m_TutoClickHand);
+        Draw(m_TutoClickHand);
         break;
     default:
         break;

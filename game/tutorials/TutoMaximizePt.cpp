@@ -8,11 +8,13 @@
 #include "game/tutorials/TutoFadePointingAnim.h"
 #include "game/tutorials/TutoMoveHandAnim.h"
 #include "game/tutorials/TutoObjectiveAnim.h"
-#include "game/tutorials/TutoScriptSteps.h"
+#include "game/tutorials/TutoSteps.h"
 
 #include "platform/core/Time.h"
 
 namespace Mirabon::Zovudedu::Core::Tutorials {
+
+using namespace TutoSteps;
 
 using Levels::LevelController;
 using Platform::Core::Time;
@@ -149,16 +151,16 @@ bool TutoMaximizePt::OnGUI()
     switch (m_State) {
     case State::FadeIn:
     case State::FadeOut:
-        DrawHand(m_TutoFadeHand);
+        Draw(m_TutoFadeHand);
         break;
     case State::PointAndMove:
-        DrawHand(m_TutoMoveHand);
+        Draw(m_TutoMoveHand);
         break;
     case State::Click:
-        DrawHand(m_TutoClickHand);
+        Draw(m_TutoClickHand);
         break;
     case State::ShowObjective:
-        DrawHand(m_TutoObjective);
+        Draw(m_TutoObjective);
         break;
     default:
         break;

@@ -4,12 +4,14 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/tutorials/TutoFadePointingAnim.h"
 #include "game/tutorials/TutoMoveHandAnim.h"
-#include "game/tutorials/TutoScriptSteps.h"
+#include "game/tutorials/TutoSteps.h"
 #include "game/tutorials/TutoTranslate.h"
 
 #include "platform/core/Time.h"
 
 namespace Mirabon::Zovudedu::Core::Tutorials {
+
+using namespace TutoSteps;
 
 using Input::MouseController;
 using Platform::Core::Time;
@@ -130,11 +132,11 @@ bool TutoPinch::OnGUI()
     switch (m_State) {
     case State::FadeIn:
     case State::FadeOut:
-        DrawHand(m_TutoFadeHand);
+        Draw(m_TutoFadeHand);
         break;
     case State::PinchIn:
     case State::PinchOut:
-        DrawHand(m_TutoMoveHand);
+        Draw(m_TutoMoveHand);
         break;
     default:
         break;

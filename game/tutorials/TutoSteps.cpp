@@ -1,5 +1,6 @@
 #include "game/tutorials/TutoSteps.h"
 
+#include "game/elements/ElementBase.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionShowTexture.h"
@@ -40,16 +41,46 @@ Actions::ActionManager* MainTimeline()
     return board != nullptr ? board->actionManager.get() : nullptr;
 }
 
-bool GoalsVisible()
+namespace {
+const Proofs::ComboGoalManager* Goals()
 {
     auto* board = Board();
-    const auto* goals = board != nullptr && board->comboManager ? board->comboManager->goalManager.get() : nullptr;
+    return board != nullptr && board->comboManager ? board->comboManager->goalManager.get() : nullptr;
+}
+} // namespace
+
+bool GoalsVisible()
+{
+    const auto* goals = Goals();
     return goals != nullptr && goals->AreGoalsVisible();
+}
+
+bool GoalsShown()
+{
+    const auto* goals = Goals();
+    return goals == nullptr || goals->AreGoalsVisible();
+}
+
+bool ContextHolds(const std::shared_ptr<Elements::ElementBase>& element)
+{
+    const auto* context = Context();
+    if (context == nullptr) {
+        return false;
+    }
+    const auto& elements = context->currentContextElements;
+    return element ? Elements::ElementBase::EltListComparaison(false, elements, {element}) : !elements.empty();
+}
+
+void SelectAsContext(const std::shared_ptr<Elements::ElementBase>& element)
+{
+    if (auto* context = Context(); context != nullptr && element) {
+        context->InitNewContext({element});
+    }
 }
 
 Vector2 StdPos(Vector2 boardPos) { return GUIUtility::AdaptRealToStd(boardPos); }
 
-std::shared_ptr<TutoFadePointingAnim> Fade(bool fadeOut, Vector2 pos, float wait, float fade)
+std::shared_ptr<TutoFadePointingAnim> Fade(bool fadeOut, Vector2 pos, float wait, float fade, HandState state)
 {
     auto hand = std::make_shared<TutoFadePointingAnim>(fadeOut);
     hand->m_StartPos = pos;
@@ -57,6 +88,16 @@ std::shared_ptr<TutoFadePointingAnim> Fade(bool fadeOut, Vector2 pos, float wait
     if (fade >= 0.0f) {
         hand->m_FadeDuration = fade;
     }
+    hand->m_HandState = state;
+    hand->StartAction();
+    return hand;
+}
+
+std::shared_ptr<TutoMoveHandAnim> Pointing(Vector2 start, Vector2 end, float moveDuration, HandState state)
+{
+    auto hand = std::make_shared<TutoMoveHandAnim>();
+    TutoControl::SetMoveToCardParams(*hand, start, end, moveDuration);
+    hand->m_HandState = state;
     hand->StartAction();
     return hand;
 }
@@ -70,13 +111,29 @@ void Move(std::shared_ptr<TutoMoveHandAnim>& hand, Vector2 start, Vector2 end, f
     hand->StartAction();
 }
 
-std::shared_ptr<TutoClickHandAnim> Tap(Vector2 pos)
+std::shared_ptr<TutoClickHandAnim> Tap(Vector2 pos, bool doubleTap)
 {
     auto hand = std::make_shared<TutoClickHandAnim>();
-    TutoControl::SetSimpleTapParams(*hand, pos);
+    if (doubleTap) {
+        TutoControl::SetDoubleTapParams(*hand, pos);
+    } else {
+        TutoControl::SetSimpleTapParams(*hand, pos);
+    }
     hand->StartAction();
     return hand;
 }
+
+void StartFadeHand(TutoControl& tuto, bool fadeOut, Vector2 pos, float waitBeforeFade, HandState state)
+{
+    tuto.m_TutoFadeHand = Fade(fadeOut, pos, waitBeforeFade, -1.0f, state);
+}
+
+void StartPointingHand(TutoControl& tuto, Vector2 start, Vector2 end, float moveDuration, HandState state)
+{
+    tuto.m_TutoMoveHand = Pointing(start, end, moveDuration, state);
+}
+
+void StartTapHand(TutoControl& tuto, Vector2 pos) { tuto.m_TutoClickHand = Tap(pos); }
 
 std::shared_ptr<TutoMoveHandAnim> Drag(Vector2 start, Vector2 end, bool pauses, float moveDuration)
 {

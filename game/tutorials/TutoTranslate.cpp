@@ -4,7 +4,7 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/tutorials/TutoFadePointingAnim.h"
 #include "game/tutorials/TutoMoveHandAnim.h"
-#include "game/tutorials/TutoScriptSteps.h"
+#include "game/tutorials/TutoSteps.h"
 
 #include "platform/core/Time.h"
 #include "platform/screen/Screen.h"
@@ -12,6 +12,8 @@
 #include <cmath>
 
 namespace Mirabon::Zovudedu::Core::Tutorials {
+
+using namespace TutoSteps;
 
 using Input::MouseController;
 using Platform::Core::Time;
@@ -156,12 +158,12 @@ bool TutoTranslate::OnGUI()
     switch (m_State) {
     case State::FadeIn:
     case State::FadeOut:
-        DrawHand(m_TutoFadeHand);
+        Draw(m_TutoFadeHand);
         break;
     case State::ClickWait:
     case State::ClickIn:
     case State::ClickMove:
-        DrawHand(m_TutoMoveHand);
+        Draw(m_TutoMoveHand);
         break;
     default:
         break;

@@ -23,6 +23,7 @@
 #include "game/tutorials/TutoCreateTriangleIso.h"
 #include "game/tutorials/TutoDrawQuad.h"
 #include "game/tutorials/TutoDrawTriangle.h"
+#include "game/tutorials/TutoFindIt.h"
 #include "game/tutorials/TutoMaximizePt.h"
 #include "game/tutorials/TutoPinch.h"
 #include "game/tutorials/TutoTranslate.h"
@@ -303,88 +304,68 @@ TutorialBank::BadgeInfoPtr TutorialBank::GetBadgeFromRuleName(const std::string&
     return nullptr;
 }
 
+namespace {
+
+template <class Tuto>
+std::shared_ptr<TutoControl> Make()
+{
+    return std::make_shared<Tuto>();
+}
+
+struct TutoRow {
+    const char* name;
+    std::shared_ptr<TutoControl> (*make)();
+};
+
+// Compared in this order; the first equal name is made.
+const std::array<TutoRow, 34> TutoRows{{
+    {"TutoMaximizePt", Make<TutoMaximizePt>},
+    {"TutoSegmentLine", Make<TutoSegmentLine>},
+    {"TutoTriangleLine", Make<TutoTriangleLine>},
+    {"TutoCreatePoint", Make<TutoCreatePoint>},
+    {"TutoRlLineHalf", Make<TutoRlLineHalf>},
+    {"TutoRlCircle", Make<TutoRlCircle>},
+    {"TutoCbSnake", Make<TutoCbSnake>},
+    {"TutoCbCircleToSnake", Make<TutoCbCircleToSnake>},
+    {"TutoCbSnakeToEquil", Make<TutoCbSnakeToEquil>},
+    {"TutoCbAngle", Make<TutoCbAngle>},
+    {"TutoCbAngleToEquil", Make<TutoCbAngleToEquil>},
+    {"TutoCbAngleOpposite", Make<TutoCbAngleOpposite>},
+    {"TutoDrawTriangle", Make<TutoDrawTriangle>},
+    {"TutoDrawQuad", Make<TutoDrawQuad>},
+    {"TutoCreateTriangleIso", Make<TutoCreateTriangleIso>},
+    {"TutoCbCircleToLength", Make<TutoCbCircleToLength>},
+    {"TutoCbAngleAltInt", Make<TutoCbAngleAltInt>},
+    {"TutoDbleClickOnTriangle", Make<TutoDbleClickOnTriangle>},
+    {"TutoDbleClickOnTriEquil", Make<TutoDbleClickOnTriEquil>},
+    {"TutoCreateParallelogram", Make<TutoCreateParallelogram>},
+    {"TutoCreateTrapeze", Make<TutoCreateTrapeze>},
+    {"TutoDbleClickOnParallelogram", Make<TutoDbleClickOnParallelogram>},
+    {"TutoInverseAltInt", Make<TutoInverseAltInt>},
+    {"TutoParalleleFusion", Make<TutoParalleleFusion>},
+    {"TutoDbleClickOnLozenge", Make<TutoDbleClickOnLozenge>},
+    {"TutoPopupLosange", Make<TutoPopupLosange>},
+    {"TutoPopupRect", Make<TutoPopupRect>},
+    {"TutoPopupSquare", Make<TutoPopupSquare>},
+    {"TutoPopupOppositeAngle90", Make<TutoPopupOppositeAngle90>},
+    {"TutoDbleClickOnRectangle", Make<TutoDbleClickOnRectangle>},
+    {"TutoCreateEquil", Make<TutoCreateEquil>},
+    {"TutoTriRect", Make<TutoTriRect>},
+    {"TutoPinch", Make<TutoPinch>},
+    {"TutoTranslate", Make<TutoTranslate>},
+}};
+
+} // namespace
+
 std::shared_ptr<TutoControl> TutorialBank::GetTuto(const std::string& name) const
 {
-    if (name == "TutoCbAngle") {
-        return std::make_shared<TutoCbAngle>();
-    }
-    if (name == "TutoDbleClickOnParallelogram") {
-        return std::make_shared<TutoDbleClickOnParallelogram>();
-    }
-    if (name == "TutoDbleClickOnTriangle") {
-        return std::make_shared<TutoDbleClickOnTriangle>();
-    }
-    if (name == "TutoDbleClickOnTriEquil") {
-        return std::make_shared<TutoDbleClickOnTriEquil>();
-    }
-    if (name == "TutoRlCircle") {
-        return std::make_shared<TutoRlCircle>();
-    }
-    if (name == "TutoRlLineHalf") {
-        return std::make_shared<TutoRlLineHalf>();
-    }
-    if (name == "TutoSegmentLine") {
-        return std::make_shared<TutoSegmentLine>();
-    }
-    if (name == "TutoTriangleLine") {
-        return std::make_shared<TutoTriangleLine>();
-    }
-    if (name == "TutoCreatePoint") {
-        return std::make_shared<TutoCreatePoint>();
-    }
-    if (name == "TutoCbAngleAltInt") {
-        return std::make_shared<TutoCbAngleAltInt>();
-    }
-    if (name == "TutoCbAngleOpposite") {
-        return std::make_shared<TutoCbAngleOpposite>();
-    }
-    if (name == "TutoCbAngleToEquil") {
-        return std::make_shared<TutoCbAngleToEquil>();
-    }
-    if (name == "TutoInverseAltInt") {
-        return std::make_shared<TutoInverseAltInt>();
-    }
-    if (name == "TutoCbCircleToLength") {
-        return std::make_shared<TutoCbCircleToLength>();
-    }
-    if (name == "TutoCbCircleToSnake") {
-        return std::make_shared<TutoCbCircleToSnake>();
-    }
-    if (name == "TutoCbSnake") {
-        return std::make_shared<TutoCbSnake>();
-    }
-    if (name == "TutoCbSnakeToEquil") {
-        return std::make_shared<TutoCbSnakeToEquil>();
-    }
-    if (name == "TutoParalleleFusion") {
-        return std::make_shared<TutoParalleleFusion>();
-    }
-    if (name == "TutoCreateParallelogram") {
-        return std::make_shared<TutoCreateParallelogram>();
-    }
-    if (name == "TutoCreateTrapeze") {
-        return std::make_shared<TutoCreateTrapeze>();
-    }
-    if (name == "TutoCreateTriangleIso") {
-        return std::make_shared<TutoCreateTriangleIso>();
-    }
-    if (name == "TutoDrawQuad") {
-        return std::make_shared<TutoDrawQuad>();
-    }
-    if (name == "TutoDrawTriangle") {
-        return std::make_shared<TutoDrawTriangle>();
-    }
-    if (name == "TutoMaximizePt") {
-        return std::make_shared<TutoMaximizePt>();
-    }
-    if (name == "TutoPinch") {
-        return std::make_shared<TutoPinch>();
-    }
-    if (name == "TutoTranslate") {
-        return std::make_shared<TutoTranslate>();
+    for (const TutoRow& row : TutoRows) {
+        if (name == row.name) {
+            return row.make();
+        }
     }
     Platform::Core::LogWarning("Tuto (" + name + ") not found");
-    return nullptr;
+    return std::make_shared<TutoFindIt>();
 }
 
 void TutorialBank::ResetStatics()

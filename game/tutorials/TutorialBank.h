@@ -1,8 +1,9 @@
 #pragma once
-// The tutorial bank's two class-wide tables: the badges a tutorial awards (with
-// the rules a badge stands for) and the shape-evolution entry it unlocks. Both
-// are built on first use and never change size afterwards; their records are
-// shared with the badge book, which writes which side of a card a badge is.
+// The tutorial bank: the factory of tutorials by class name, and two class-wide
+// tables, the badges a tutorial awards (with the rules a badge stands for) and
+// the shape-evolution entry it unlocks. Both tables are built on first use and
+// never change size afterwards; their records are shared with the badge book,
+// which writes which side of a card a badge is.
 
 #include "platform/core/Vector2.h"
 
@@ -18,8 +19,8 @@ class TutoControl;
 
 class TutorialBank {
 public:
-    // A new tutorial of that class name; none for a name of no tutorial built so
-    // far (with a warning), so that such a level plays without one.
+    // A new tutorial of that class name; for any other name a warning and a
+    // plain find-it tutorial, so that it is never none.
     std::shared_ptr<TutoControl> GetTuto(const std::string& name) const;
 
     // One badge; shared, owned by the bank, never copied.

@@ -15,7 +15,34 @@ struct State {
     std::vector<StartedActivity> started;
     std::optional<std::string> pending;
     std::optional<std::string> failNextStart;
+    std::string launchIntentData;
+    std::vector<PluginCall> pluginCalls;
+    std::optional<std::string> failNextPluginCall;
 };
+
+// The maker's browser plug-ins, which live outside the app.
+bool IsPluginClass(const std::string& className)
+{
+    return className == "hldn.backend.browser.AndroidEmbeddedBrowser" ||
+           className == "com.quillet.quilletfamily.browser.AndroidBrowserWithGoogleSignIn" ||
+           className == "com.quillet.quilletfamily.browser.AndroidChromeCustomTabs";
+}
+
+std::vector<std::string> ArgsText(const std::vector<AndroidValue>& args)
+{
+    std::vector<std::string> text;
+    for (const auto& arg : args) {
+        if (const auto* s = std::get_if<std::string>(&arg)) {
+            text.push_back(*s);
+        } else if (const auto* i = std::get_if<int>(&arg)) {
+            text.push_back(std::to_string(*i));
+        } else {
+            const auto& object = std::get<std::shared_ptr<AndroidJavaObject>>(arg);
+            text.push_back(object ? object->ClassName() : "null");
+        }
+    }
+    return text;
+}
 
 State& S()
 {
@@ -25,7 +52,7 @@ State& S()
 
 class StandInObject final : public AndroidJavaObject {
 public:
-    enum class Kind { PlayerClass, Activity, PackageManager, PackageInfo, UriClass, Uri, Intent };
+    enum class Kind { PlayerClass, Activity, PackageManager, PackageInfo, UriClass, Uri, Intent, PluginClass, Plugin };
 
     StandInObject(Kind kind, std::string className, std::string text = {}, std::string action = {})
         : m_Kind(kind), m_ClassName(std::move(className)), m_Text(std::move(text)), m_Action(std::move(action))
@@ -57,6 +84,13 @@ public:
             std::holds_alternative<std::string>(args[0])) {
             return std::make_shared<StandInObject>(Kind::Uri, "android.net.Uri", std::get<std::string>(args[0]));
         }
+        if (m_Kind == Kind::Activity && method == "getIntent" && args.empty()) {
+            return std::make_shared<StandInObject>(Kind::Intent, "android.content.Intent", S().launchIntentData,
+                                                   "android.intent.action.VIEW");
+        }
+        if (m_Kind == Kind::PluginClass && method == "getInstance" && args.empty()) {
+            return std::make_shared<StandInObject>(Kind::Plugin, m_ClassName);
+        }
         throw AndroidJavaException("java.lang.NoSuchMethodError: no method " + method + " in " + m_ClassName);
     }
 
@@ -85,6 +119,15 @@ public:
             S().started.push_back({intent->m_Action, intent->m_Text});
             return;
         }
+        if (m_Kind == Kind::Plugin) {
+            if (S().failNextPluginCall) {
+                const std::string failure = std::move(*S().failNextPluginCall);
+                S().failNextPluginCall.reset();
+                throw AndroidJavaException(failure);
+            }
+            S().pluginCalls.push_back({m_ClassName, method, ArgsText(args)});
+            return;
+        }
         throw AndroidJavaException("java.lang.NoSuchMethodError: no method " + method + " in " + m_ClassName);
     }
 
@@ -101,6 +144,23 @@ public:
         throw AndroidJavaException("java.lang.NoSuchMethodError: no such constructor of android.content.Intent");
     }
 
+    std::optional<std::string> CallString(const std::string& method, const std::vector<AndroidValue>& args) override
+    {
+        if (m_Kind == Kind::Intent && method == "getDataString" && args.empty()) {
+            return m_Text.empty() ? std::nullopt : std::optional<std::string>(m_Text);
+        }
+        return AndroidJavaObject::CallString(method, args);
+    }
+
+    void SetStatic(const std::string& field, const AndroidValue& value) override
+    {
+        if (m_Kind == Kind::PluginClass && field == "mainActivity") {
+            S().pluginCalls.push_back({m_ClassName, "set mainActivity", ArgsText({value})});
+            return;
+        }
+        AndroidJavaObject::SetStatic(field, value);
+    }
+
 private:
     Kind m_Kind;
     std::string m_ClassName;
@@ -109,6 +169,19 @@ private:
 };
 
 } // namespace
+
+void AndroidJavaObject::SetStatic(const std::string& field, const AndroidValue& value)
+{
+    (void)value;
+    throw AndroidJavaException("java.lang.NoSuchFieldError: no static field " + field + " in " + ClassName());
+}
+
+std::optional<std::string> AndroidJavaObject::CallString(const std::string& method,
+                                                         const std::vector<AndroidValue>& args)
+{
+    (void)args;
+    throw AndroidJavaException("java.lang.NoSuchMethodError: no method " + method + " in " + ClassName());
+}
 
 const std::string& AndroidBridge::PlayerClassName()
 {
@@ -123,6 +196,9 @@ std::shared_ptr<AndroidJavaObject> AndroidBridge::FindClass(const std::string& c
     }
     if (className == "android.net.Uri") {
         return std::make_shared<StandInObject>(StandInObject::Kind::UriClass, className);
+    }
+    if (IsPluginClass(className)) {
+        return std::make_shared<StandInObject>(StandInObject::Kind::PluginClass, className);
     }
     throw AndroidJavaException("java.lang.ClassNotFoundException: " + className);
 }
@@ -165,8 +241,24 @@ void AndroidBridge::FailNextStartActivityForTesting(std::string exception)
 void AndroidBridge::ResetActivitiesForTesting()
 {
     S().started.clear();
+    S().launchIntentData.clear();
     S().pending.reset();
     S().failNextStart.reset();
+}
+
+void AndroidBridge::SetLaunchIntentDataForTesting(std::string data) { S().launchIntentData = std::move(data); }
+
+const std::vector<PluginCall>& AndroidBridge::PluginCallsForTesting() { return S().pluginCalls; }
+
+void AndroidBridge::FailNextPluginCallForTesting(std::string exception)
+{
+    S().failNextPluginCall = std::move(exception);
+}
+
+void AndroidBridge::ResetPluginCallsForTesting()
+{
+    S().pluginCalls.clear();
+    S().failNextPluginCall.reset();
 }
 
 } // namespace Platform::Os

@@ -5,7 +5,8 @@
 // with its current activity, the activity's package manager, and the package
 // manager's package information, found only for the running app's own package
 // (and packages a test declares installed), and view intents started from the
-// activity, which are recorded instead of opening anything.
+// activity, which are recorded instead of opening anything; and the maker's
+// browser plug-in classes, whose calls are recorded.
 
 #include <memory>
 #include <optional>
@@ -38,12 +39,27 @@ public:
     // A method without an answer. A failure on the Android side may be left
     // pending (see AndroidBridge::ExceptionOccurred) rather than thrown.
     virtual void Call(const std::string& method, const std::vector<AndroidValue>& args = {}) = 0;
+    // Sets a static field of a class; objects without such a field throw.
+    virtual void SetStatic(const std::string& field, const AndroidValue& value);
+    // A method that answers a text: none for a null answer. Objects without it throw.
+    virtual std::optional<std::string> CallString(const std::string& method,
+                                                  const std::vector<AndroidValue>& args = {});
 };
 
 // An activity started through the bridge.
 struct StartedActivity {
     std::string action;
     std::string uri;
+};
+
+// One call on a plug-in class or object, as the stand-in saw it: arguments as
+// text (an object as its class name); setting the static field "mainActivity" is
+// recorded as the method "set mainActivity".
+struct PluginCall {
+    std::string className;
+    std::string method;
+    std::vector<std::string> args;
+    bool operator==(const PluginCall&) const = default;
 };
 
 class AndroidBridge {
@@ -73,8 +89,18 @@ public:
     static const std::vector<StartedActivity>& StartedActivitiesForTesting();
     // The next start of an activity leaves this exception pending instead.
     static void FailNextStartActivityForTesting(std::string exception);
-    // Forgets the started activities, a pending or planned failure.
+    // Forgets the started activities, the launch intent's data, a pending or planned failure.
     static void ResetActivitiesForTesting();
+
+    // The data string of the intent the activity was launched with ("getIntent",
+    // then "getDataString"); empty answers null.
+    static void SetLaunchIntentDataForTesting(std::string data);
+
+    // Calls made on the browser plug-in classes since the last reset, oldest first.
+    static const std::vector<PluginCall>& PluginCallsForTesting();
+    // The next plug-in method call throws this exception instead.
+    static void FailNextPluginCallForTesting(std::string exception);
+    static void ResetPluginCallsForTesting();
 };
 
 } // namespace Platform::Os

@@ -2,6 +2,7 @@
 
 #include "profiles/profiles/Profile.h"
 #include "profiles/profiles/storage/ProfileManagerState.h"
+#include "profiles/profiles/synchronization/state/ProfileStateCloudSynchronizer.h"
 #include "profiles/sync/CloudStorageSynchronizer.h"
 #include "profiles/sync/SynchronizerBase.h"
 
@@ -22,9 +23,12 @@ bool RegisterAll()
     TypeRegistry::Register<Profile, Serializable>("Quillet.Profiles.Profile");
     TypeRegistry::Register<Storage::ProfileManagerState, Serializable>("Quillet.Profiles.Storage.ProfileManagerState");
     // Synchronisers name themselves by their registered class name.
-    TypeRegistry::RegisterAbstract<Synchronization::SynchronizerBase>("Quillet.Synchronization.SynchronizerBase");
-    TypeRegistry::RegisterAbstract<Synchronization::CloudStorageSynchronizer, Synchronization::SynchronizerBase>(
+    TypeRegistry::RegisterAbstract<Quillet::Synchronization::SynchronizerBase>("Quillet.Synchronization.SynchronizerBase");
+    TypeRegistry::RegisterAbstract<Quillet::Synchronization::CloudStorageSynchronizer, Quillet::Synchronization::SynchronizerBase>(
         "Quillet.Synchronization.CloudStorageSynchronizer");
+    TypeRegistry::RegisterAbstract<Profiles::Synchronization::State::ProfileStateCloudSynchronizer,
+                                   Quillet::Synchronization::CloudStorageSynchronizer>(
+        "Quillet.Profiles.Synchronization.State.ProfileStateCloudSynchronizer");
     return true;
 }
 

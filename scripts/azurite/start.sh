@@ -39,17 +39,8 @@ zov_start_azurite() {
   trap zov_stop_azurite EXIT
 
   # A throwaway CA and a server certificate for 127.0.0.1 that it signs.
-  openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 \
-    -subj "/CN=Zovudedu throwaway test CA" -keyout "$dir/ca-key.pem" -out "$dir/ca.pem" \
-    -addext "basicConstraints=critical,CA:TRUE" -addext "keyUsage=critical,keyCertSign,cRLSign" \
-    2>/dev/null
-  openssl req -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj "/CN=127.0.0.1" \
-    -keyout "$dir/server-key.pem" -out "$dir/server.csr" 2>/dev/null
-  printf '%s\n' "basicConstraints=critical,CA:FALSE" "keyUsage=critical,digitalSignature,keyEncipherment" \
-    "extendedKeyUsage=serverAuth" "subjectAltName=IP:127.0.0.1" >"$dir/server.ext"
-  openssl x509 -req -in "$dir/server.csr" -CA "$dir/ca.pem" -CAkey "$dir/ca-key.pem" -CAcreateserial \
-    -days 1 -sha256 -extfile "$dir/server.ext" -out "$dir/server.pem" 2>/dev/null
-  rm -f "$dir/ca-key.pem" "$dir/server.csr"
+  . "$here/../test-ca.sh"
+  zov_make_test_certificates "$dir"
 
   port="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()')"
   ZOV_AZURITE_ACCOUNT="zovtest$RANDOM"

@@ -37,9 +37,11 @@ void DataPersistenceObjectModel::VisitFields(Platform::Io::FieldVisitor& fields)
 
 void DataPersistenceObjectModel::OnBeforeSerialize()
 {
+    // A model read and written again unopened still holds its records only in
+    // the lists: rebuild the map from them before they are refilled.
+    const Map& data = GetData();
     dataKeys.clear();
     dataValues.clear();
-    const Map& data = GetData();
     dataKeys.reserve(data.size());
     dataValues.reserve(data.size());
     for (const auto& [key, value] : data) {

@@ -130,6 +130,17 @@ TEST_F(FileBaseDataStorageTest, RecordsAreKeptByReferenceAndWrittenWithTheirType
     EXPECT_THROW(again->Get<LevelStatus>("absent"), KeyNotFoundException);
 }
 
+TEST_F(FileBaseDataStorageTest, AContentReadAndWrittenAgainUnopenedKeepsItsRecords)
+{
+    WriteFileWith("name", std::make_shared<LevelStatus>());
+    auto storer = std::make_shared<ObjectFileStorer>(std::make_shared<JsonUtilitySerializor>(), File());
+    const auto content = storer->LoadObject<DataPersistenceObjectModel>();
+    const std::string before = FileText();
+    storer->SaveObject(*content, {});
+    EXPECT_EQ(FileText(), before);
+    EXPECT_EQ(content->GetData().count("name"), 1u);
+}
+
 TEST_F(FileBaseDataStorageTest, AMistypedRecordIsReadTwiceFromTheFileBeforeTheCastError)
 {
     WriteFileWith("k", std::make_shared<LevelStatus>());

@@ -1,0 +1,64 @@
+// What a sign-in costs a frame while it waits for its redirect: one task-loop
+// update with the sign-in's wait pending, beside the same update with nothing
+// pending, with heap allocations per update (none are expected).
+
+#include "AllocationCounter.h"
+
+#include "libs/oauth/OAuthManager.h"
+#include "platform/async/TaskLoop.h"
+#include "platform/os/BrowserUtils.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using Platform::Async::TaskLoop;
+
+class QuietBrowser : public Platform::Os::IBrowser {
+public:
+    void OpenURL(const std::string&, bool, bool) override {}
+    void Dismiss() override {}
+    void ClearBrowsingData() override {}
+};
+
+void Update(benchmark::State& state)
+{
+    auto& loop = TaskLoop::Instance();
+    const long long before = Bench::AllocationCount();
+    for (auto _ : state) {
+        loop.Update();
+    }
+    state.counters["allocations/update"] =
+        benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before) / state.iterations());
+}
+
+void BM_UpdateWithNothingPending(benchmark::State& state)
+{
+    TaskLoop::Reset();
+    Update(state);
+}
+BENCHMARK(BM_UpdateWithNothingPending);
+
+void BM_UpdateWhileASignInWaitsForItsRedirect(benchmark::State& state)
+{
+    TaskLoop::Reset();
+    Platform::Os::BrowserUtils::SetPlatformBrowser(std::make_shared<QuietBrowser>());
+    Quillet::OAuth::OAuthSettings settings;
+    settings.authorizationEndpoint = "https://127.0.0.1:1/auth";
+    settings.tokenEndpoint = "https://127.0.0.1:1/token";
+    settings.clientId = "bench";
+    settings.redirectUri = "org.zovudedu.bench:/cb";
+    Quillet::OAuth::OAuthManager manager(settings);
+    auto signIn = manager.LoginWithOAuth({}, {});
+    Update(state);
+    TaskLoop::Instance().CancelAll();
+    benchmark::DoNotOptimize(signIn.IsCanceled());
+}
+BENCHMARK(BM_UpdateWhileASignInWaitsForItsRedirect);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,34 @@
+#include "platform/os/AndroidBrowser.h"
+
+#include "platform/os/Browser.h"
+
+namespace Platform::Os {
+
+AndroidBrowser::AndroidBrowser() : AndroidBrowser(AndroidBrowserPlugin("hldn.backend.browser.AndroidEmbeddedBrowser"))
+{
+}
+
+AndroidBrowser::AndroidBrowser(AndroidBrowserPlugin plugin) : m_Plugin(std::move(plugin)) {}
+
+void AndroidBrowser::CallIfFullscreen(const std::string& method, std::vector<AndroidValue> args) const
+{
+    if (usingFullscreen) {
+        m_Plugin.Call(method, std::move(args));
+    }
+}
+
+void AndroidBrowser::OpenURL(const std::string& url, bool autoClose, bool fullscreen)
+{
+    usingFullscreen = fullscreen;
+    if (!fullscreen) {
+        Browser::OpenUrl(url);
+        return;
+    }
+    m_Plugin.Call("showWebView", {url, autoClose ? 1 : 0});
+}
+
+void AndroidBrowser::Dismiss() { CallIfFullscreen("closeWebView"); }
+
+void AndroidBrowser::ClearBrowsingData() { CallIfFullscreen("clearBrowsingData"); }
+
+} // namespace Platform::Os

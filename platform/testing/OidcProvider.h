@@ -1,0 +1,27 @@
+#pragma once
+// The OpenID Connect provider that scripts/test starts on loopback for the
+// sign-in tests, as its environment describes it: ZOV_OIDC_ISSUER, ZOV_OIDC_CLIENT_ID
+// (a public native client), ZOV_OIDC_REDIRECT_URI (its deep-link redirect) and
+// ZOV_OIDC_CA (the PEM file of the CA that signed its certificate).
+
+#include <string>
+
+namespace Platform::Testing {
+
+struct OidcProvider {
+    std::string issuer;
+    std::string clientId;
+    std::string redirectUri;
+    std::string caFile;
+
+    std::string AuthorizationEndpoint() const { return issuer + "/auth"; }
+    std::string TokenEndpoint() const { return issuer + "/token"; }
+    std::string RevocationEndpoint() const { return issuer + "/token/revocation"; }
+    std::string UserinfoEndpoint() const { return issuer + "/me"; }
+
+    // Throws when the provider is not described: a test that needs it then
+    // fails, telling how to start it.
+    static OidcProvider FromEnvironment();
+};
+
+} // namespace Platform::Testing
