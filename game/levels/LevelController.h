@@ -156,8 +156,8 @@ public:
     // Changed only by the undo history.
     int moveCounter = 0;
     // Set by every insertion into the graph (a goal completed in place included);
-    // cleared by the frame's step, by Load once the start elements are in and by the
-    // history's restoring of a snapshot.
+    // cleared by the frame's step, by Load once the start elements are in, by the
+    // history's restoring of a snapshot and by a tutorial's demonstrated shape.
     bool elementsAddedSinceMove = false;
     TexturePtr moveTextureBackground1;
     TexturePtr moveTextureBackground2;

@@ -39,7 +39,7 @@ protected:
     // that many of its four markers left.
     TutoDbleClickOnParallelogram& PlayParallelogram(std::size_t markersKept)
     {
-        Open("Ch4Parallelogram");
+        OpenBare("Ch4Parallelogram");
         auto markers = Markers();
         EXPECT_EQ(markers.size(), 4u);
         for (std::size_t i = markersKept; i < markers.size(); ++i) {
@@ -53,7 +53,7 @@ protected:
     // The first isosceles level with its triangle made isosceles, so that a double tap shows something.
     void OpenIsoTriangle()
     {
-        Open("Ch3TriIso");
+        OpenBare("Ch3TriIso");
         for (const auto& t : Graph().GetElementFromType<Elements::ElementShapeTriBase>()) {
             Graph().RemoveElt(t, false);
         }

@@ -140,6 +140,8 @@ void TutoDrawShape::AddDemonstratedShape()
         board->comboManager->contextManager->InitNewContext({m_CreatedShape});
     }
     graph->AddElt(m_CreatedShape, 0, {}, true, true);
+    // The demonstration's shape is no move of the player's, nor a step to undo.
+    board->elementsAddedSinceMove = false;
     RestoreTargets();
 }
 

@@ -61,11 +61,19 @@ protected:
         }
         FAIL() << "no chapter holds " << id;
     }
+    // Opens the level with no tutorial of its own, for a test that starts one itself.
+    void OpenBare(const std::string& id)
+    {
+        Open(id);
+        Scene().chosenLevel->tutoName.clear();
+        Scene().OnButtonReplayClicked();
+        Frames(1, 0.02);
+    }
     // Opens the level and starts the tutorial on its board, as the level would.
     template <typename Tuto>
     Tuto& Play(const std::string& level, const std::string& tutorial)
     {
-        Open(level);
+        OpenBare(level);
         EXPECT_TRUE(Tutorials().StartTutorial(tutorial));
         auto* tuto = dynamic_cast<Tuto*>(Tutorials().currentTutorial.get());
         EXPECT_NE(tuto, nullptr);
