@@ -43,10 +43,18 @@ void OAuthManager::RestartAuthentication()
 
 void OAuthManager::OnAuthorizationCode(const std::string& code, const std::string& state)
 {
-    if (m_Routine) {
-        m_Code = code;
-        m_State = state;
+    std::lock_guard<std::mutex> guard(m_CodeLock);
+    if (m_Waiting) {
+        m_Code.emplace(code, state);
     }
+}
+
+std::optional<std::pair<std::string, std::string>> OAuthManager::TakeCode()
+{
+    std::lock_guard<std::mutex> guard(m_CodeLock);
+    auto code = std::exchange(m_Code, std::nullopt);
+    m_Waiting = !code;
+    return code;
 }
 
 void OAuthManager::Dismiss() { Platform::Os::BrowserUtils::PlatformBrowser()->Dismiss(); }
@@ -64,8 +72,11 @@ Routine OAuthManager::AuthenticateRoutine()
     Platform::Core::Log("authentication 0");
     auto authentication = std::make_shared<OAuthAuthentication>(settings, additionalHeadersParameters);
     Platform::Core::Log("authentication 1");
-    m_Code.reset();
-    m_State.clear();
+    {
+        std::lock_guard<std::mutex> guard(m_CodeLock);
+        m_Code.reset();
+        m_Waiting = true;
+    }
     Platform::Core::Log("authentication 2");
     if (deepLinkListener && m_ListenerToken == 0) {
         m_ListenerToken = deepLinkListener->AuthorizationCodeReceived.Add(
@@ -82,12 +93,13 @@ Routine OAuthManager::AuthenticateRoutine()
                                                  settings.AdditionalAuthorizationParameters());
     }
     Platform::Core::Log("authentication 4");
-    while (!m_Code) {
+    std::optional<std::pair<std::string, std::string>> received;
+    while (!(received = TakeCode())) {
         co_yield nullptr;
     }
     Platform::Core::Log("authentication 7");
-    const std::string code = *std::exchange(m_Code, std::nullopt);
-    if (!authentication->VerifyAndResetState(m_State)) {
+    const std::string code = received->first;
+    if (!authentication->VerifyAndResetState(received->second)) {
         m_Routine = nullptr;
         m_AuthorizationError.Invoke("failed authentication status check");
         Dismiss();
@@ -111,7 +123,11 @@ void OAuthManager::CancelAuthentication()
         return;
     }
     StopCoroutine(std::exchange(m_Routine, nullptr));
-    m_Code.reset();
+    {
+        std::lock_guard<std::mutex> guard(m_CodeLock);
+        m_Code.reset();
+        m_Waiting = false;
+    }
     m_AuthenticationCancelled.Invoke();
     Dismiss();
 }

@@ -12,7 +12,9 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <utility>
 #include <string>
 
 namespace HLDN::Backend::OAuth {
@@ -45,7 +47,8 @@ public:
     void RefreshToken() override;
     void RevokeToken() override;
 
-    // A redirect's code and state, stored for the routine's next look.
+    // A redirect's code and state, stored for the routine's next look; safe to
+    // call from a loopback listener's thread. Ignored while no sign-in waits.
     void OnAuthorizationCode(const std::string& code, const std::string& state);
     bool IsAuthenticating() const { return m_Routine != nullptr; }
 
@@ -62,9 +65,12 @@ private:
     OAuthSettings settings;
     TokenPtr authorizationToken;
     Headers additionalHeadersParameters;
+    // Taken from the main thread and, on desktop, from the listener's thread.
+    std::optional<std::pair<std::string, std::string>> TakeCode();
     std::shared_ptr<Platform::Engine::Coroutine> m_Routine;
-    std::optional<std::string> m_Code;
-    std::string m_State;
+    std::mutex m_CodeLock;
+    bool m_Waiting = false;
+    std::optional<std::pair<std::string, std::string>> m_Code;
     Platform::Core::EventToken m_ListenerToken = 0;
 };
 

@@ -4,6 +4,7 @@
 // never gives.
 #include "libs/oauth/DeepLinkListener.h"
 #include "libs/oauth/frame/LoginException.h"
+#include "libs/oauth/frame/OAuthHttpListener.h"
 #include "libs/oauth/frame/OAuthManager.h"
 #include "libs/oauth/frame/OAuthManagerAsyncExtensions.h"
 #include "libs/oauth/frame/OAuthManagerStub.h"
@@ -225,6 +226,42 @@ TEST_F(PerFrameProviderTest, CancellingTheAwaitedSignInCancelsTheClientsSignIn)
     EXPECT_EQ(receiver.cancelled, 1);
     EXPECT_EQ(browser->dismissed, 1);
     EXPECT_FALSE(receiver.manager->IsAuthenticating());
+}
+
+TEST_F(PerFrameProviderTest, SignsInWithoutPkceThroughTheLoopbackListener)
+{
+    ASSERT_FALSE(provider.plainClientId.empty()) << "start the provider with scripts/oidc/start.sh of this tree";
+    OAuthHttpListener listener;
+    const std::string registered = provider.loopbackRedirectUri;
+    listener.Initialize(registered.substr(0, registered.find('/', 7)) + ":0" + registered.substr(registered.find('/', 7)),
+                        "<html>done</html>");
+    listener.AuthCodeReceived.Add([&](const std::string& code, const std::string& state) {
+        receiver.manager->OnAuthorizationCode(code, state);
+    });
+    settings.clientId = provider.plainClientId;
+    settings.disablePKCE = true;
+    settings.scope = {"openid"};
+    settings.redirectUri = listener.RedirectUri();
+    receiver.manager->OverrideSettings(settings);
+    receiver.manager->Authenticate();
+    listener.GetAuthCodeAsync();
+    const std::string url = browser->opened.back();
+    EXPECT_EQ(url.find("code_challenge"), std::string::npos) << url;
+    const std::string redirect = SignInRedirect();
+    EXPECT_EQ(redirect.rfind(listener.RedirectUri(), 0), 0u) << "the provider took the bound port";
+    ASSERT_TRUE(Until([&] { return !receiver.tokens.empty() || !receiver.errors.empty(); }));
+    ASSERT_TRUE(receiver.errors.empty()) << receiver.errors[0];
+    EXPECT_FALSE(listener.ListeningThreadIsWorking());
+    const TokenPtr token = receiver.manager->CurrentToken();
+    EXPECT_EQ(Userinfo(token->AccessToken()), 200);
+    EXPECT_TRUE(token->RefreshToken().empty()) << "this client is granted no refresh token";
+    try {
+        receiver.manager->RefreshToken();
+        ADD_FAILURE();
+    } catch (const LoginException& e) {
+        EXPECT_STREQ(e.what(), "Refresh token is null or not granted");
+    }
+    ExpectNoSecretLogged({token->AccessToken(), Code(redirect)});
 }
 
 // A token endpoint that answers as the test says.
