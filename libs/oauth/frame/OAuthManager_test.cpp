@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 namespace HLDN::Backend::OAuth {
@@ -344,6 +345,70 @@ TEST_F(PerFrameTokenAnswerTest, CancellingTheAwaitedRefreshLetsItsLateAnswerThro
     EXPECT_EQ(receiver.cancelled, 0) << "a refresh cancels nothing";
     ASSERT_TRUE(Until([&] { return receiver.manager->CurrentToken()->AccessToken() == "late"; }));
     EXPECT_EQ(receiver.manager->CurrentToken()->RefreshToken(), "r2");
+}
+
+TEST_F(PerFrameTokenAnswerTest, TheFormsGoInTheirOrderAndTheSecretOnlyToTheTokenEndpoint)
+{
+    OAuthSettings settings = receiver.manager->Settings();
+    settings.clientSecret = "client-secret-value";
+    settings.authorizationEndpoint = server.Url("/auth");
+    receiver.manager->OverrideSettings(settings);
+    receiver.manager->Authenticate();
+    EXPECT_TRUE(log.Contains("Starting OAuth process: listener DeepLinkReceiver"));
+
+    server.SetResponse(200, R"({"access_token":"a","expires_in":60,"token_type":"Bearer"})");
+    auto authentication = std::make_shared<OAuthAuthentication>(settings, OAuthAuthentication::Headers{{"Accept", "text/plain"}, {"X-Extra", "1"}});
+    authentication->codeVerifier = "verifier";
+    receiver.manager->StartCoroutine(
+        authentication->DoTokenRequest("the code", "app:/cb", "app", settings.clientSecret, settings.tokenEndpoint));
+    receiver.manager->RefreshToken();
+    ASSERT_TRUE(Until([&] { return server.Requests().size() == 2; }));
+    auto requests = server.Requests();
+    std::sort(requests.begin(), requests.end(), [](const auto& a, const auto& b) { return a.body < b.body; });
+    EXPECT_EQ(requests[0].body, "grant_type=authorization_code&code=the%20code&redirect_uri=app%3A%2Fcb&client_id=app"
+                                "&client_secret=client-secret-value&code_verifier=verifier");
+    EXPECT_EQ(requests[0].Header("Accept"), "text/plain") << "a header of the map replaces the default";
+    EXPECT_EQ(requests[0].Header("X-Extra"), "1");
+    EXPECT_EQ(requests[1].body,
+              "grant_type=refresh_token&refresh_token=refresh&client_id=app&client_secret=client-secret-value");
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.message.find("client-secret-value"), std::string::npos) << line.message;
+    }
+}
+
+TEST_F(PerFrameTokenAnswerTest, ARevocationStopsAtItsFirstRefusalAndNeedsAnEndpointAndAToken)
+{
+    OAuthSettings settings = receiver.manager->Settings();
+    settings.revokeTokenEndpoint = server.Url("/revoke");
+    receiver.manager->OverrideSettings(settings);
+    server.SetResponse(503, "");
+    receiver.manager->RevokeToken();
+    ASSERT_TRUE(Until([&] { return !receiver.revokeErrors.empty(); }));
+    loop.Steps(3, 1.0 / 60.0);
+    EXPECT_EQ(receiver.revokeErrors.size(), 1u);
+    EXPECT_EQ(receiver.revokeErrors[0].rfind("Error revoking access_token 503 --> ", 0), 0u) << receiver.revokeErrors[0];
+    EXPECT_EQ(receiver.revoked, 0);
+    ASSERT_EQ(server.Requests().size(), 1u) << "the refresh token is then not sent";
+    EXPECT_EQ(server.Requests()[0].body, "token=old&token_type_hint=access_token&client_id=app") << "sent bare";
+
+    server.SetResponse(200, "");
+    receiver.manager->RevokeToken();
+    ASSERT_TRUE(Until([&] { return receiver.revoked == 1; }));
+    EXPECT_EQ(server.Requests().size(), 3u) << "both tokens";
+    EXPECT_EQ(server.Requests()[2].body, "token=refresh&token_type_hint=refresh_token&client_id=app");
+    EXPECT_TRUE(log.Contains("RevokeToken complete"));
+
+    receiver.manager->SetCurrentToken(nullptr);
+    receiver.manager->RevokeToken();
+    EXPECT_TRUE(log.Contains("no token to revoke"));
+    settings.revokeTokenEndpoint.clear();
+    receiver.manager->OverrideSettings(settings);
+    receiver.manager->RevokeToken();
+    EXPECT_TRUE(log.Contains("revokeToken endpoint is null"));
+    loop.Steps(2, 1.0 / 60.0);
+    EXPECT_EQ(receiver.revoked, 1);
+    EXPECT_EQ(receiver.revokeErrors.size(), 1u);
+    EXPECT_EQ(server.Requests().size(), 3u);
 }
 
 TEST(OAuthenticator, AddsExactlyTheBearerHeader)
