@@ -24,6 +24,18 @@ struct OidcProvider {
     std::string RevocationEndpoint() const { return issuer + "/token/revocation"; }
     std::string UserinfoEndpoint() const { return issuer + "/me"; }
 
+    // Points either sign-in client's settings record at this provider as its first client.
+    template <class Settings>
+    void Configure(Settings& settings) const
+    {
+        settings.authorizationEndpoint = AuthorizationEndpoint();
+        settings.tokenEndpoint = TokenEndpoint();
+        settings.revokeTokenEndpoint = RevocationEndpoint();
+        settings.clientId = clientId;
+        settings.redirectUri = redirectUri;
+        settings.scope = {"openid", "offline_access"};
+    }
+
     // Throws when the provider is not described: a test that needs it then
     // fails, telling how to start it.
     static OidcProvider FromEnvironment();

@@ -85,12 +85,7 @@ protected:
         PerFrameClientTest::SetUp();
         provider = OidcProvider::FromEnvironment();
         Platform::Net::HttpClient::SetTrustedCertificates(provider.caFile);
-        settings.authorizationEndpoint = provider.AuthorizationEndpoint();
-        settings.tokenEndpoint = provider.TokenEndpoint();
-        settings.revokeTokenEndpoint = provider.RevocationEndpoint();
-        settings.clientId = provider.clientId;
-        settings.redirectUri = provider.redirectUri;
-        settings.scope = {"openid", "offline_access"};
+        provider.Configure(settings);
         receiver.manager->OverrideSettings(settings);
     }
     std::string SignInRedirect() { return ScriptedUserAgent(provider.caFile).SignIn(browser->opened.back()); }
