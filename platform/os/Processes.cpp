@@ -46,8 +46,10 @@ struct Pipe {
 
 const char* TcpState(int code)
 {
-    static const char* const names[] = {"",          "ESTABLISHED", "SYN_SENT", "SYN_RECEIVED", "FIN_WAIT_1", "FIN_WAIT_2",
-                                        "TIME_WAIT", "CLOSED",      "CLOSE_WAIT", "LAST_ACK",   "LISTENING",  "CLOSING"};
+    // The kernel's numbering of the TCP states.
+    static const char* const names[] = {"",           "ESTABLISHED", "SYN_SENT",  "SYN_RECEIVED",
+                                        "FIN_WAIT_1", "FIN_WAIT_2",  "TIME_WAIT", "CLOSED",
+                                        "CLOSE_WAIT", "LAST_ACK",    "LISTENING", "CLOSING"};
     return code > 0 && code < static_cast<int>(std::size(names)) ? names[code] : "UNKNOWN";
 }
 

@@ -159,7 +159,8 @@ void OAuthManager::RevokeToken()
     auto authentication = std::make_shared<OAuthAuthentication>(settings, additionalHeadersParameters);
     authentication->RevokeTokenComplete.Add([this] { m_TokenRevokeComplete.Invoke(); });
     authentication->RevokeTokenError.Add([this](const std::string& error) { m_TokenRevokeError.Invoke(error); });
-    StartCoroutine(Keep(authentication, authentication->DoRevokeToken(settings.revokeTokenEndpoint, authorizationToken)));
+    StartCoroutine(
+        Keep(authentication, authentication->DoRevokeToken(settings.revokeTokenEndpoint, authorizationToken)));
 }
 
 } // namespace HLDN::Backend::OAuth

@@ -109,7 +109,10 @@ protected:
     Receiver receiver;
 };
 
-std::string Code(const std::string& redirect) { return Quillet::OAuth::DeepLinkListener::GetParameterValueFromUrl(redirect, "code"); }
+std::string Code(const std::string& redirect)
+{
+    return Quillet::OAuth::DeepLinkListener::GetParameterValueFromUrl(redirect, "code");
+}
 
 TEST_F(PerFrameProviderTest, SignsInRefreshesAndRevokesWithoutLoggingACredential)
 {
@@ -228,9 +231,10 @@ TEST_F(PerFrameProviderTest, SignsInWithoutPkceThroughTheLoopbackListener)
 {
     ASSERT_FALSE(provider.plainClientId.empty()) << "start the provider with scripts/oidc/start.sh of this tree";
     OAuthHttpListener listener;
+    // The registered address has no port: the listener lets the system choose one.
     const std::string registered = provider.loopbackRedirectUri;
-    listener.Initialize(registered.substr(0, registered.find('/', 7)) + ":0" + registered.substr(registered.find('/', 7)),
-                        "<html>done</html>");
+    const std::size_t path = registered.find('/', 7);
+    listener.Initialize(registered.substr(0, path) + ":0" + registered.substr(path), "<html>done</html>");
     listener.AuthCodeReceived.Add([&](const std::string& code, const std::string& state) {
         receiver.manager->OnAuthorizationCode(code, state);
     });
@@ -271,7 +275,8 @@ protected:
         settings.clientId = "app";
         settings.tokenEndpoint = server.Url("/token");
         receiver.manager->OverrideSettings(settings);
-        receiver.manager->SetCurrentToken(std::make_shared<AuthorizationToken>("old", 60, "refresh", "openid", "Bearer"));
+        receiver.manager->SetCurrentToken(
+            std::make_shared<AuthorizationToken>("old", 60, "refresh", "openid", "Bearer"));
     }
     Platform::Testing::HttpsTestServer server;
     Receiver receiver;
@@ -313,7 +318,8 @@ TEST_F(PerFrameTokenAnswerTest, FailedAnswersBecomeAuthorizationErrors)
         std::string error;
     };
     const Case cases[] = {
-        {200, R"({"error":"invalid_scope","error_description":"no such scope"})", "Error : invalid_scope\nno such scope"},
+        {200, R"({"error":"invalid_scope","error_description":"no such scope"})",
+         "Error : invalid_scope\nno such scope"},
         {400, R"({"error":"invalid_grant","error_description":"Invalid grant"})", "Error 400 --> Invalid grant"},
         {502, "<html>bad gateway</html>", "Error 502 --> "},
         {200, "<html>not json</html>", "OAuthAuthentication : the token response is no JSON"},
@@ -352,7 +358,8 @@ TEST_F(PerFrameTokenAnswerTest, TheFormsGoInTheirOrderAndTheSecretOnlyToTheToken
     EXPECT_TRUE(log.Contains("Starting OAuth process: listener DeepLinkReceiver"));
 
     server.SetResponse(200, R"({"access_token":"a","expires_in":60,"token_type":"Bearer"})");
-    auto authentication = std::make_shared<OAuthAuthentication>(settings, OAuthAuthentication::Headers{{"Accept", "text/plain"}, {"X-Extra", "1"}});
+    auto authentication = std::make_shared<OAuthAuthentication>(
+        settings, OAuthAuthentication::Headers{{"Accept", "text/plain"}, {"X-Extra", "1"}});
     authentication->codeVerifier = "verifier";
     receiver.manager->StartCoroutine(
         authentication->DoTokenRequest("the code", "app:/cb", "app", settings.clientSecret, settings.tokenEndpoint));
@@ -381,7 +388,8 @@ TEST_F(PerFrameTokenAnswerTest, ARevocationStopsAtItsFirstRefusalAndNeedsAnEndpo
     ASSERT_TRUE(Until([&] { return !receiver.revokeErrors.empty(); }));
     loop.Steps(3, 1.0 / 60.0);
     EXPECT_EQ(receiver.revokeErrors.size(), 1u);
-    EXPECT_EQ(receiver.revokeErrors[0].rfind("Error revoking access_token 503 --> ", 0), 0u) << receiver.revokeErrors[0];
+    EXPECT_EQ(receiver.revokeErrors[0].rfind("Error revoking access_token 503 --> ", 0), 0u)
+        << receiver.revokeErrors[0];
     EXPECT_EQ(receiver.revoked, 0);
     ASSERT_EQ(server.Requests().size(), 1u) << "the refresh token is then not sent";
     EXPECT_EQ(server.Requests()[0].body, "token=old&token_type_hint=access_token&client_id=app") << "sent bare";
