@@ -32,7 +32,17 @@ void OAuthManager::Authenticate()
     if (m_Routine) {
         return;
     }
-    m_Routine = StartCoroutine(AuthenticateRoutine());
+    auto routine = StartCoroutine(AuthenticateRoutine());
+    if (!routine || !routine->IsRunning()) {
+        return;
+    }
+    m_Routine = routine;
+    // However it ends (also by an error in a step), a new sign-in may start.
+    routine->OnEnded([this, ended = std::weak_ptr<Platform::Engine::Coroutine>(routine)] {
+        if (m_Routine == ended.lock()) {
+            m_Routine = nullptr;
+        }
+    });
 }
 
 void OAuthManager::RestartAuthentication()
@@ -100,7 +110,7 @@ Routine OAuthManager::AuthenticateRoutine()
     Platform::Core::Log("authentication 7");
     const std::string code = received->first;
     if (!authentication->VerifyAndResetState(received->second)) {
-        m_Routine = nullptr;
+        m_Routine = nullptr;  // idle before its listeners hear of it: they may sign in again at once
         m_AuthorizationError.Invoke("failed authentication status check");
         Dismiss();
         co_return;

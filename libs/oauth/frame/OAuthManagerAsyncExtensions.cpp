@@ -37,7 +37,9 @@ Task<TokenPtr> Await(std::shared_ptr<IOAuthManager> oAuth, CancellationToken can
     std::exception_ptr failure;
     TokenPtr token;
     try {
-        if (signIn) {
+        if (cancellationToken.IsCancellationRequested()) {
+            // Cancelled before it began: nothing is started.
+        } else if (signIn) {
             oAuth->Authenticate();
         } else {
             oAuth->RefreshToken();

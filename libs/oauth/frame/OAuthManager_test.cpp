@@ -225,6 +225,12 @@ TEST_F(PerFrameProviderTest, CancellingTheAwaitedSignInCancelsTheClientsSignIn)
     EXPECT_EQ(receiver.cancelled, 1);
     EXPECT_EQ(browser->dismissed, 1);
     EXPECT_FALSE(receiver.manager->IsAuthenticating());
+
+    auto late = OAuthManagerAsyncExtensions::AuthenticateAsync(receiver.manager, source.Token());
+    ASSERT_TRUE(late.IsCompleted());
+    EXPECT_TRUE(late.IsCanceled());
+    EXPECT_EQ(browser->opened.size(), 1u) << "a token cancelled already starts no sign-in";
+    EXPECT_FALSE(receiver.manager->IsAuthenticating());
 }
 
 TEST_F(PerFrameProviderTest, SignsInWithoutPkceThroughTheLoopbackListener)
