@@ -11,10 +11,4 @@ public:
     explicit LoginException(const std::string& message) : std::runtime_error(message) {}
 };
 
-// No step of the per-frame client raises it; callers may.
-class OAuthException : public std::runtime_error {
-public:
-    explicit OAuthException(const std::string& message) : std::runtime_error(message) {}
-};
-
 } // namespace HLDN::Backend::OAuth
