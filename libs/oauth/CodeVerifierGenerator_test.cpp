@@ -69,5 +69,16 @@ TEST(CryptoRandom, RangesAndArgumentErrors)
     EXPECT_LT(wide, std::numeric_limits<int>::max());
 }
 
+TEST(CryptoRandom, ASeedChangesNothing)
+{
+    CryptoRandom first(7);
+    CryptoRandom second(7);
+    std::vector<std::uint8_t> a(16);
+    std::vector<std::uint8_t> b(16);
+    first.NextBytes(&a);
+    second.NextBytes(&b);
+    EXPECT_NE(a, b) << "equal seeds draw different bytes";
+}
+
 } // namespace
 } // namespace Quillet::OAuth

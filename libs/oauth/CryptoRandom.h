@@ -10,6 +10,10 @@ namespace Quillet::OAuth {
 
 class CryptoRandom {
 public:
+    CryptoRandom() = default;
+    // The seed is ignored: every draw comes from the system's generator.
+    explicit CryptoRandom(int /*seed*/) {}
+
     // 0 to 2^31 - 1.
     int Next();
     // 0 to maxValue - 1 (0 when maxValue is 0); throws std::out_of_range when negative.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/os/AndroidBridge.h"
+#include "platform/os/DeepLinks.h"
 #include "platform/os/RuntimePlatform.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <regex>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace Quillet::OAuth {
 
@@ -103,6 +105,18 @@ void DeepLinkListener::OnAuthCodeReceived(const std::string& code, const std::st
 {
     Platform::Core::Log("OnAuthCodeReceived !");
     AuthorizationCodeReceived.Invoke(AuthorizationCodeEvent{code, state});
+}
+
+void DeepLinkListener::OnEnable()
+{
+    if (m_Activated == 0) {
+        m_Activated = Platform::Os::DeepLinks::Activated().Add([this](const std::string& url) { URLOpened(url); });
+    }
+}
+
+void DeepLinkListener::OnDisable()
+{
+    Platform::Os::DeepLinks::Activated().Remove(std::exchange(m_Activated, 0));
 }
 
 void DeepLinkListener::OnApplicationPause(bool paused)

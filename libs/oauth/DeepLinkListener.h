@@ -30,6 +30,8 @@ public:
     void URLOpened(const std::string& url);
     void OnAuthCodeReceived(const std::string& code, const std::string& state);
     void OnApplicationPause(bool paused) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // The value of the query parameter named exactly `name`, percent-decoded ("+"
     // is a blank), from the first such parameter of the query (between "?" and
@@ -41,6 +43,7 @@ public:
 
 private:
     std::set<std::string> m_DeliveredCodes;
+    Platform::Core::EventToken m_Activated = 0;
 };
 
 } // namespace Quillet::OAuth

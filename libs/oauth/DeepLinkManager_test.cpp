@@ -183,6 +183,18 @@ TEST_F(DeepLinkListenerTest, OpenedAddressesRaiseTheirCodeOnceUnlessIgnored)
     }
 }
 
+TEST_F(DeepLinkListenerTest, AddressesOpenedIntoTheRunningAppReachItWhileItIsEnabled)
+{
+    Platform::Os::DeepLinks::Activate("app://cb?code=c1&state=s1");
+    listener->SetEnabled(false);
+    Platform::Os::DeepLinks::Activate("app://cb?code=c2&state=s2");
+    listener->SetEnabled(true);
+    Platform::Os::DeepLinks::Activate("app://cb?code=c3&state=s3");
+    EXPECT_EQ(received, (std::vector<std::string>{"c1|s1", "c3|s3"}));
+    listener->gameObject()->SetActive(false);
+    EXPECT_EQ(Platform::Os::DeepLinks::Activated().Count(), 0u);
+}
+
 TEST_F(DeepLinkListenerTest, EachResumeReadsTheLaunchIntentButHandsItsCodeOnOnce)
 {
     Platform::Testing::LogCapture log;

@@ -60,12 +60,7 @@ protected:
         provider = OidcProvider::FromEnvironment();
         Platform::Net::HttpClient::SetTrustedCertificates(provider.caFile);
         Platform::Os::BrowserUtils::SetPlatformBrowser(browser);
-        settings.authorizationEndpoint = provider.AuthorizationEndpoint();
-        settings.tokenEndpoint = provider.TokenEndpoint();
-        settings.revokeTokenEndpoint = provider.RevocationEndpoint();
-        settings.clientId = provider.clientId;
-        settings.redirectUri = provider.redirectUri;
-        settings.scope = {"openid", "offline_access"};
+        provider.Configure(settings);
 
         const auto folder = Platform::Io::DataFolder::Path() / "oauth-logs";
         std::filesystem::create_directories(folder);

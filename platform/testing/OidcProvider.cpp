@@ -16,7 +16,16 @@ OidcProvider OidcProvider::FromEnvironment()
         }
         return std::string(value);
     };
-    return {read("ZOV_OIDC_ISSUER"), read("ZOV_OIDC_CLIENT_ID"), read("ZOV_OIDC_REDIRECT_URI"), read("ZOV_OIDC_CA")};
+    const auto optional = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value == nullptr ? "" : value);
+    };
+    return {read("ZOV_OIDC_ISSUER"),
+            read("ZOV_OIDC_CLIENT_ID"),
+            read("ZOV_OIDC_REDIRECT_URI"),
+            read("ZOV_OIDC_CA"),
+            optional("ZOV_OIDC_LOOPBACK_REDIRECT_URI"),
+            optional("ZOV_OIDC_PLAIN_CLIENT_ID")};
 }
 
 } // namespace Platform::Testing

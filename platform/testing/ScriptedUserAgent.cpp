@@ -43,6 +43,24 @@ std::string Origin(const std::string& url)
     return slash == std::string::npos ? url : url.substr(0, slash);
 }
 
+bool IsLoopbackHttp(const std::string& url) { return url.rfind("http://127.0.0.1:", 0) == 0; }
+
+// A browser taking a redirect to a listener on this machine.
+void Deliver(const std::string& url)
+{
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    std::string body;
+    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http");
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 20L);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
+    const CURLcode code = curl_easy_perform(curl.get());
+    if (code != CURLE_OK) {
+        throw std::runtime_error(std::string("user agent: ") + curl_easy_strerror(code));
+    }
+}
+
 bool IsWeb(const std::string& url) { return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0; }
 
 std::string Unescape(std::string text)
@@ -103,6 +121,10 @@ std::string ScriptedUserAgent::Follow(const std::string& start, bool abort)
             const bool relative = next[0] == '/';
             if (!relative && !IsWeb(next)) {
                 return next;  // the redirect into the app
+            }
+            if (IsLoopbackHttp(next)) {
+                Deliver(next);
+                return next;
             }
             url = relative ? Origin(url) + next : next;
             continue;

@@ -4,7 +4,9 @@
 #   . scripts/oidc/start.sh && zov_start_oidc
 #
 # exports ZOV_OIDC_ISSUER (https://127.0.0.1:<port>), ZOV_OIDC_CLIENT_ID,
-# ZOV_OIDC_REDIRECT_URI (the deep link the provider redirects to) and ZOV_OIDC_CA
+# ZOV_OIDC_REDIRECT_URI (the deep link the provider redirects to),
+# ZOV_OIDC_LOOPBACK_REDIRECT_URI (the same on a loopback listener, any port),
+# ZOV_OIDC_PLAIN_CLIENT_ID (a client without PKCE or refresh tokens) and ZOV_OIDC_CA
 # (the PEM file of the throwaway CA that signed its certificate), and sets an EXIT
 # trap that stops it (and the blob-storage emulator, when that was started first).
 
@@ -49,8 +51,11 @@ zov_start_oidc() {
 
   ZOV_OIDC_CLIENT_ID="zovudedu-test-$RANDOM"
   ZOV_OIDC_REDIRECT_URI="org.zovudedu.test:/oauth2redirect"
+  ZOV_OIDC_LOOPBACK_REDIRECT_URI="http://127.0.0.1/oauth2redirect/"
+  ZOV_OIDC_PLAIN_CLIENT_ID="zovudedu-plain-$RANDOM"
   (cd "$here" && exec node server.mjs "$dir/server.pem" "$dir/server-key.pem" \
-    "$ZOV_OIDC_CLIENT_ID" "$ZOV_OIDC_REDIRECT_URI") >"$dir/oidc.log" 2>&1 &
+    "$ZOV_OIDC_CLIENT_ID" "$ZOV_OIDC_REDIRECT_URI" \
+    "$ZOV_OIDC_LOOPBACK_REDIRECT_URI" "$ZOV_OIDC_PLAIN_CLIENT_ID") >"$dir/oidc.log" 2>&1 &
   ZOV_OIDC_PID=$!
 
   for _ in $(seq 1 150); do
@@ -66,6 +71,6 @@ zov_start_oidc() {
     return 1
   fi
   export ZOV_OIDC_ISSUER="${line#issuer }"
-  export ZOV_OIDC_CLIENT_ID ZOV_OIDC_REDIRECT_URI
+  export ZOV_OIDC_CLIENT_ID ZOV_OIDC_REDIRECT_URI ZOV_OIDC_LOOPBACK_REDIRECT_URI ZOV_OIDC_PLAIN_CLIENT_ID
   export ZOV_OIDC_CA="$dir/ca.pem"
 }

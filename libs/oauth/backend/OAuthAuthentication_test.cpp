@@ -65,8 +65,12 @@ TEST_F(PerFrameRequestTest, WithoutPkceTheParametersComeInTheirOrderAndExtrasRep
     OAuthAuthentication authentication({});
     authentication.SendAuthorizationRequestWithoutPKCE("app:/cb", "app", "https://id.test/auth", {"a"});
     ASSERT_EQ(browser->opened.size(), 1u);
-    EXPECT_TRUE(authentication.state.empty()) << "no state without PKCE";
+    EXPECT_EQ(authentication.state.size(), 22u) << "a state ties the redirect to the request without PKCE too";
+    EXPECT_EQ(Quillet::OAuth::DeepLinkListener::GetParameterValueFromUrl(browser->opened[0].first, "state"),
+              authentication.state);
     EXPECT_TRUE(authentication.codeVerifier.empty());
+    EXPECT_FALSE(authentication.VerifyAndResetState("forged"));
+    EXPECT_TRUE(authentication.VerifyAndResetState("forged")) << "the state is spent by its check";
 }
 
 TEST_F(PerFrameRequestTest, WithPkceExtrasFollowTheScopeAndTheStateIsLong)

@@ -1,0 +1,176 @@
+#include "libs/oauth/frame/OAuthManager.h"
+
+#include "libs/oauth/frame/LoginException.h"
+#include "platform/core/Log.h"
+#include "platform/os/BrowserUtils.h"
+
+namespace HLDN::Backend::OAuth {
+
+using Platform::Engine::Routine;
+
+namespace {
+
+// Keeps the authentication alive while its request runs.
+Routine Keep(std::shared_ptr<OAuthAuthentication> authentication, Routine request)
+{
+    co_yield std::move(request);
+    authentication.reset();
+}
+
+} // namespace
+
+void OAuthManager::OnDestroy()
+{
+    if (deepLinkListener && m_ListenerToken != 0) {
+        deepLinkListener->AuthorizationCodeReceived.Remove(m_ListenerToken);
+        m_ListenerToken = 0;
+    }
+}
+
+void OAuthManager::Authenticate()
+{
+    if (m_Routine) {
+        return;
+    }
+    auto routine = StartCoroutine(AuthenticateRoutine());
+    if (!routine || !routine->IsRunning()) {
+        return;
+    }
+    m_Routine = routine;
+    // However it ends (also by an error in a step), a new sign-in may start.
+    routine->OnEnded([this, ended = std::weak_ptr<Platform::Engine::Coroutine>(routine)] {
+        if (m_Routine == ended.lock()) {
+            m_Routine = nullptr;
+        }
+    });
+}
+
+void OAuthManager::RestartAuthentication()
+{
+    CancelAuthentication();
+    Authenticate();
+}
+
+void OAuthManager::OnAuthorizationCode(const std::string& code, const std::string& state)
+{
+    std::lock_guard<std::mutex> guard(m_CodeLock);
+    if (m_Waiting) {
+        m_Code.emplace(code, state);
+    }
+}
+
+std::optional<std::pair<std::string, std::string>> OAuthManager::TakeCode()
+{
+    std::lock_guard<std::mutex> guard(m_CodeLock);
+    auto code = std::exchange(m_Code, std::nullopt);
+    m_Waiting = !code;
+    return code;
+}
+
+void OAuthManager::Dismiss() { Platform::Os::BrowserUtils::PlatformBrowser()->Dismiss(); }
+
+Routine OAuthManager::AuthenticateRoutine()
+{
+    // The settings are described without the client secret.
+    Platform::Core::Log(std::string("Starting OAuth process: listener ") +
+                        (deepLinkListener ? deepLinkListener->name() : std::string("null")) + ", settings: " +
+                        settings.clientId + " " + settings.authorizationEndpoint + ", params: " +
+                        std::to_string(additionalHeadersParameters.size()));
+    if (!deepLinkListener) {
+        Platform::Core::Log("DeepLink null");
+    }
+    Platform::Core::Log("authentication 0");
+    auto authentication = std::make_shared<OAuthAuthentication>(settings, additionalHeadersParameters);
+    Platform::Core::Log("authentication 1");
+    {
+        std::lock_guard<std::mutex> guard(m_CodeLock);
+        m_Code.reset();
+        m_Waiting = true;
+    }
+    Platform::Core::Log("authentication 2");
+    if (deepLinkListener && m_ListenerToken == 0) {
+        m_ListenerToken = deepLinkListener->AuthorizationCodeReceived.Add(
+            [this](const Quillet::OAuth::AuthorizationCodeEvent& e) { OnAuthorizationCode(e.code, e.state); });
+    }
+    Platform::Core::Log("authentication 3");
+    if (settings.disablePKCE) {
+        authentication->SendAuthorizationRequestWithoutPKCE(settings.redirectUri, settings.clientId,
+                                                            settings.authorizationEndpoint, settings.scope,
+                                                            settings.AdditionalAuthorizationParameters());
+    } else {
+        authentication->SendAuthorizationRequest(settings.redirectUri, settings.clientId,
+                                                 settings.authorizationEndpoint, settings.scope,
+                                                 settings.AdditionalAuthorizationParameters());
+    }
+    Platform::Core::Log("authentication 4");
+    std::optional<std::pair<std::string, std::string>> received;
+    while (!(received = TakeCode())) {
+        co_yield nullptr;
+    }
+    Platform::Core::Log("authentication 7");
+    const std::string code = received->first;
+    if (!authentication->VerifyAndResetState(received->second)) {
+        m_Routine = nullptr;  // idle before its listeners hear of it: they may sign in again at once
+        m_AuthorizationError.Invoke("failed authentication status check");
+        Dismiss();
+        co_return;
+    }
+    authentication->AccountTokenReceived.Add([this](const TokenPtr& token) {
+        authorizationToken = token;
+        m_AuthorizationTokenReady.Invoke(token);
+    });
+    authentication->AccountTokenError.Add([this](const std::string& error) { m_AuthorizationError.Invoke(error); });
+    StartCoroutine(Keep(authentication, authentication->DoTokenRequest(code, settings.redirectUri, settings.clientId,
+                                                                       settings.clientSecret, settings.tokenEndpoint)));
+    m_Routine = nullptr;
+    Dismiss();
+}
+
+void OAuthManager::CancelAuthentication()
+{
+    Platform::Core::Log("Cancelling OAuth process");
+    if (!m_Routine) {
+        return;
+    }
+    StopCoroutine(std::exchange(m_Routine, nullptr));
+    {
+        std::lock_guard<std::mutex> guard(m_CodeLock);
+        m_Code.reset();
+        m_Waiting = false;
+    }
+    m_AuthenticationCancelled.Invoke();
+    Dismiss();
+}
+
+void OAuthManager::RefreshToken()
+{
+    Platform::Core::Log("Refreshing OAuth token");
+    if (!authorizationToken) {
+        throw LoginException(
+            "Refresh token can only be done if a valid access token has already been received.");
+    }
+    if (authorizationToken->RefreshToken().empty()) {
+        throw LoginException("Refresh token is null or not granted");
+    }
+    auto authentication = std::make_shared<OAuthAuthentication>(settings, additionalHeadersParameters);
+    const TokenPtr current = authorizationToken;
+    authentication->AccountTokenReceived.Add([this, current](const TokenPtr& token) {
+        current->Refresh(*token);
+        authorizationToken = current;
+        m_AuthorizationTokenReady.Invoke(current);
+    });
+    authentication->AccountTokenError.Add([this](const std::string& error) { m_AuthorizationError.Invoke(error); });
+    StartCoroutine(Keep(authentication, authentication->DoRefreshRequest(settings.clientId, settings.clientSecret,
+                                                                         settings.tokenEndpoint, current)));
+}
+
+void OAuthManager::RevokeToken()
+{
+    auto authentication = std::make_shared<OAuthAuthentication>(settings, additionalHeadersParameters);
+    authentication->RevokeTokenComplete.Add([this] { m_TokenRevokeComplete.Invoke(); });
+    authentication->RevokeTokenError.Add([this](const std::string& error) { m_TokenRevokeError.Invoke(error); });
+    StartCoroutine(
+        Keep(authentication, authentication->DoRevokeToken(settings.revokeTokenEndpoint, authorizationToken)));
+}
+
+} // namespace HLDN::Backend::OAuth

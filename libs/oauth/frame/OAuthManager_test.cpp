@@ -1,0 +1,460 @@
+// The per-frame client against the real OpenID Connect provider that scripts/test
+// starts on loopback (the redirect handed back as a deep link opened into the
+// running app), and against a loopback HTTPS server for answers the provider
+// never gives.
+#include "libs/oauth/DeepLinkListener.h"
+#include "libs/oauth/frame/LoginException.h"
+#include "libs/oauth/frame/OAuthHttpListener.h"
+#include "libs/oauth/frame/OAuthManager.h"
+#include "libs/oauth/frame/OAuthManagerAsyncExtensions.h"
+#include "libs/oauth/frame/OAuthManagerStub.h"
+#include "libs/oauth/frame/OAuthenticator.h"
+#include "platform/async/CancellationToken.h"
+#include "platform/engine/GameObject.h"
+#include "platform/net/HttpClient.h"
+#include "platform/os/BrowserUtils.h"
+#include "platform/os/DeepLinks.h"
+#include "platform/testing/HttpsTestServer.h"
+#include "platform/testing/OidcProvider.h"
+#include "platform/testing/ScriptedUserAgent.h"
+#include "platform/testing/StepUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+namespace HLDN::Backend::OAuth {
+namespace {
+
+using Platform::Testing::OidcProvider;
+using Platform::Testing::ScriptedUserAgent;
+
+class RecordingBrowser : public Platform::Os::IBrowser {
+public:
+    void OpenURL(const std::string& url, bool, bool) override { opened.push_back(url); }
+    void Dismiss() override { ++dismissed; }
+    void ClearBrowsingData() override {}
+    std::vector<std::string> opened;
+    int dismissed = 0;
+};
+
+// One object as the installer makes it: the listener and the manager side by side.
+struct Receiver {
+    Receiver()
+    {
+        auto object = Platform::Engine::GameObject::Create("DeepLinkReceiver");
+        listener = object->AddComponent<Quillet::OAuth::DeepLinkListener>();
+        manager = object->AddComponent<OAuthManager>();
+        manager->deepLinkListener = listener;
+        manager->TokenRevokeComplete().Add([this] { ++revoked; });
+        manager->TokenRevokeError().Add([this](const std::string& e) { revokeErrors.push_back(e); });
+        manager->AuthorizationError().Add([this](const std::string& e) { errors.push_back(e); });
+        manager->AuthenticationCancelled().Add([this] { ++cancelled; });
+        manager->AuthorizationTokenReady().Add([this](const TokenPtr& t) { tokens.push_back(t); });
+    }
+    std::shared_ptr<Quillet::OAuth::DeepLinkListener> listener;
+    std::shared_ptr<OAuthManager> manager;
+    std::vector<std::string> errors;
+    std::vector<std::string> revokeErrors;
+    std::vector<TokenPtr> tokens;
+    int revoked = 0;
+    int cancelled = 0;
+};
+
+class PerFrameClientTest : public ::testing::Test {
+protected:
+    void SetUp() override { Platform::Os::BrowserUtils::SetPlatformBrowser(browser); }
+    void TearDown() override
+    {
+        Platform::Net::HttpClient::SetTrustedCertificates("");
+        Platform::Os::BrowserUtils::ResetForTesting();
+        Platform::Os::DeepLinks::ResetForTesting();
+    }
+    bool Until(const std::function<bool()>& condition) { return Platform::Testing::StepUntil(loop, condition); }
+
+    Platform::Testing::TestLoop loop;
+    Platform::Testing::LogCapture log;
+    std::shared_ptr<RecordingBrowser> browser = std::make_shared<RecordingBrowser>();
+};
+
+class PerFrameProviderTest : public PerFrameClientTest {
+protected:
+    void SetUp() override
+    {
+        PerFrameClientTest::SetUp();
+        provider = OidcProvider::FromEnvironment();
+        Platform::Net::HttpClient::SetTrustedCertificates(provider.caFile);
+        provider.Configure(settings);
+        receiver.manager->OverrideSettings(settings);
+    }
+    std::string SignInRedirect() { return ScriptedUserAgent(provider.caFile).SignIn(browser->opened.back()); }
+    long Userinfo(const std::string& accessToken) const
+    {
+        return ScriptedUserAgent(provider.caFile).GetWithBearer(provider.UserinfoEndpoint(), accessToken);
+    }
+    void ExpectNoSecretLogged(const std::vector<std::string>& secrets) const
+    {
+        for (const auto& line : log.lines()) {
+            for (const auto& secret : secrets) {
+                ASSERT_FALSE(secret.empty());
+                EXPECT_EQ(line.message.find(secret), std::string::npos) << "a credential in the log";
+            }
+            EXPECT_FALSE(std::regex_search(line.message, std::regex("[A-Za-z0-9_~.-]{40,}"))) << line.message;
+        }
+    }
+
+    OidcProvider provider;
+    OAuthSettings settings;
+    Receiver receiver;
+};
+
+std::string Code(const std::string& redirect)
+{
+    return Quillet::OAuth::DeepLinkListener::GetParameterValueFromUrl(redirect, "code");
+}
+
+TEST_F(PerFrameProviderTest, SignsInRefreshesAndRevokesWithoutLoggingACredential)
+{
+    OAuthManager& manager = *receiver.manager;
+    manager.AdditionalHeadersParameters()["X-Tracking"] = "test";
+    manager.Authenticate();
+    manager.Authenticate();
+    ASSERT_EQ(browser->opened.size(), 1u) << "one browser, one routine";
+    loop.Steps(2, 1.0 / 60.0);
+    EXPECT_TRUE(manager.IsAuthenticating()) << "it waits for the redirect";
+    const std::string redirect = SignInRedirect();
+    Platform::Os::DeepLinks::Activate(redirect);
+    ASSERT_TRUE(Until([&] { return !receiver.tokens.empty() || !receiver.errors.empty(); }));
+    ASSERT_TRUE(receiver.errors.empty()) << receiver.errors[0];
+    EXPECT_FALSE(manager.IsAuthenticating());
+    EXPECT_EQ(browser->dismissed, 1);
+    const TokenPtr token = manager.CurrentToken();
+    ASSERT_EQ(receiver.tokens[0], token);
+    EXPECT_FALSE(token->RefreshToken().empty());
+    EXPECT_FALSE(token->Expired()) << "the provider sends no issue time: stamped at receipt";
+    EXPECT_EQ(Userinfo(token->AccessToken()), 200);
+    const std::string firstAccess = token->AccessToken();
+    const std::string firstRefresh = token->RefreshToken();
+
+    auto refresh = OAuthManagerAsyncExtensions::RefreshTokenAsync(receiver.manager, {});
+    ASSERT_TRUE(Until([&] { return refresh.IsCompleted(); }));
+    EXPECT_EQ(refresh.GetResult(), token) << "the same record, updated in place";
+    EXPECT_EQ(manager.CurrentToken(), token);
+    EXPECT_NE(token->AccessToken(), firstAccess);
+    EXPECT_NE(token->RefreshToken(), firstRefresh);
+
+    manager.RevokeToken();
+    ASSERT_TRUE(Until([&] { return receiver.revoked == 1 || !receiver.revokeErrors.empty(); }));
+    ASSERT_TRUE(receiver.revokeErrors.empty()) << receiver.revokeErrors[0];
+    EXPECT_EQ(manager.CurrentToken(), token) << "revoking leaves the token in place";
+    EXPECT_EQ(Userinfo(token->AccessToken()), 401) << "the access token is revoked";
+    manager.RefreshToken();
+    ASSERT_TRUE(Until([&] { return !receiver.errors.empty(); }));
+    EXPECT_EQ(receiver.errors[0].rfind("Error 400 --> ", 0), 0u) << "the refresh token is revoked too";
+
+    ExpectNoSecretLogged({firstAccess, firstRefresh, token->AccessToken(), token->RefreshToken(), token->IdToken(),
+                          Code(redirect)});
+    EXPECT_TRUE(log.Contains("params: 1"));
+}
+
+TEST_F(PerFrameProviderTest, AStateMismatchFailsAndANewSignInStartsAfresh)
+{
+    OAuthManager& manager = *receiver.manager;
+    manager.CancelAuthentication();
+    EXPECT_TRUE(log.Contains("Cancelling OAuth process"));
+    EXPECT_EQ(receiver.cancelled, 0) << "idle: only logged";
+    EXPECT_EQ(browser->dismissed, 0);
+
+    manager.Authenticate();
+    const std::string redirect = std::regex_replace(SignInRedirect(), std::regex("state=[^&#]*"), "state=forged");
+    Platform::Os::DeepLinks::Activate(redirect);
+    ASSERT_TRUE(Until([&] { return !receiver.errors.empty(); }));
+    EXPECT_EQ(receiver.errors, std::vector<std::string>{"failed authentication status check"});
+    EXPECT_EQ(browser->dismissed, 1);
+    EXPECT_FALSE(manager.IsAuthenticating());
+    loop.Steps(3, 1.0 / 60.0);
+    EXPECT_EQ(manager.CurrentToken(), nullptr) << "no token request was made";
+
+    manager.Authenticate();
+    EXPECT_EQ(browser->opened.size(), 2u);
+    Platform::Os::DeepLinks::Activate(SignInRedirect());
+    ASSERT_TRUE(Until([&] { return manager.CurrentToken() != nullptr; }));
+}
+
+TEST_F(PerFrameProviderTest, ARefusedCodeFailsTheAwaitedSignInWithTheProvidersWords)
+{
+    auto task = OAuthManagerAsyncExtensions::AuthenticateAsync(receiver.manager, {});
+    const std::string redirect = std::regex_replace(SignInRedirect(), std::regex("code=[^&#]*"), "code=forged");
+    Platform::Os::DeepLinks::Activate(redirect);
+    ASSERT_TRUE(Until([&] { return task.IsCompleted(); }));
+    try {
+        task.GetResult();
+        ADD_FAILURE() << "a forged code signs in";
+    } catch (const LoginException& e) {
+        EXPECT_STREQ(e.what(), "Error 400 --> grant request is invalid");
+    }
+    EXPECT_EQ(receiver.manager->AuthorizationTokenReady().Count(), 1u) << "the wrapper let go of the events";
+    EXPECT_EQ(receiver.manager->AuthorizationError().Count(), 1u);
+}
+
+TEST_F(PerFrameProviderTest, AWrongVerifierIsRefused)
+{
+    auto authentication = std::make_shared<OAuthAuthentication>(settings);
+    authentication->SendAuthorizationRequest(settings.redirectUri, settings.clientId, settings.authorizationEndpoint,
+                                             settings.scope);
+    const std::string code = Code(SignInRedirect());
+    authentication->codeVerifier = authentication->GenerateCodeVerifier();
+    std::vector<std::string> errors;
+    authentication->AccountTokenError.Add([&](const std::string& e) { errors.push_back(e); });
+    receiver.manager->StartCoroutine(authentication->DoTokenRequest(code, settings.redirectUri, settings.clientId, "",
+                                                                    settings.tokenEndpoint));
+    ASSERT_TRUE(Until([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors[0], "Error 400 --> grant request is invalid");
+}
+
+TEST_F(PerFrameProviderTest, CancellingTheAwaitedSignInCancelsTheClientsSignIn)
+{
+    Platform::Async::CancellationTokenSource source;
+    auto task = OAuthManagerAsyncExtensions::AuthenticateAsync(receiver.manager, source.Token());
+    loop.Steps(3, 1.0 / 60.0);
+    EXPECT_FALSE(task.IsCompleted());
+    source.Cancel();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_EQ(receiver.cancelled, 1);
+    EXPECT_EQ(browser->dismissed, 1);
+    EXPECT_FALSE(receiver.manager->IsAuthenticating());
+
+    auto late = OAuthManagerAsyncExtensions::AuthenticateAsync(receiver.manager, source.Token());
+    ASSERT_TRUE(late.IsCompleted());
+    EXPECT_TRUE(late.IsCanceled());
+    EXPECT_EQ(browser->opened.size(), 1u) << "a token cancelled already starts no sign-in";
+    EXPECT_FALSE(receiver.manager->IsAuthenticating());
+}
+
+TEST_F(PerFrameProviderTest, SignsInWithoutPkceThroughTheLoopbackListener)
+{
+    ASSERT_FALSE(provider.plainClientId.empty()) << "start the provider with scripts/oidc/start.sh of this tree";
+    OAuthHttpListener listener;
+    // The registered address has no port: the listener lets the system choose one.
+    const std::string registered = provider.loopbackRedirectUri;
+    const std::size_t path = registered.find('/', 7);
+    listener.Initialize(registered.substr(0, path) + ":0" + registered.substr(path), "<html>done</html>");
+    listener.AuthCodeReceived.Add([&](const std::string& code, const std::string& state) {
+        receiver.manager->OnAuthorizationCode(code, state);
+    });
+    settings.clientId = provider.plainClientId;
+    settings.disablePKCE = true;
+    settings.scope = {"openid"};
+    settings.redirectUri = listener.RedirectUri();
+    receiver.manager->OverrideSettings(settings);
+    receiver.manager->Authenticate();
+    listener.GetAuthCodeAsync();
+    const std::string url = browser->opened.back();
+    EXPECT_EQ(url.find("code_challenge"), std::string::npos) << url;
+    const std::string redirect = SignInRedirect();
+    EXPECT_EQ(redirect.rfind(listener.RedirectUri(), 0), 0u) << "the provider took the bound port";
+    ASSERT_TRUE(Until([&] { return !receiver.tokens.empty() || !receiver.errors.empty(); }));
+    ASSERT_TRUE(receiver.errors.empty()) << receiver.errors[0];
+    EXPECT_FALSE(listener.ListeningThreadIsWorking());
+    const TokenPtr token = receiver.manager->CurrentToken();
+    EXPECT_EQ(Userinfo(token->AccessToken()), 200);
+    EXPECT_TRUE(token->RefreshToken().empty()) << "this client is granted no refresh token";
+    try {
+        receiver.manager->RefreshToken();
+        ADD_FAILURE();
+    } catch (const LoginException& e) {
+        EXPECT_STREQ(e.what(), "Refresh token is null or not granted");
+    }
+    ExpectNoSecretLogged({token->AccessToken(), Code(redirect)});
+}
+
+// A token endpoint that answers as the test says.
+class PerFrameTokenAnswerTest : public PerFrameClientTest {
+protected:
+    void SetUp() override
+    {
+        PerFrameClientTest::SetUp();
+        Platform::Net::HttpClient::SetTrustedCertificates(server.CaFile().string());
+        OAuthSettings settings;
+        settings.clientId = "app";
+        settings.tokenEndpoint = server.Url("/token");
+        receiver.manager->OverrideSettings(settings);
+        receiver.manager->SetCurrentToken(
+            std::make_shared<AuthorizationToken>("old", 60, "refresh", "openid", "Bearer"));
+    }
+    Platform::Testing::HttpsTestServer server;
+    Receiver receiver;
+};
+
+TEST_F(PerFrameTokenAnswerTest, ARefreshAnswerWithoutIssueTimeOrRefreshTokenIsStampedAndEndsRefreshing)
+{
+    server.SetResponse(200, R"({"access_token":"new","expires_in":3600,"token_type":"Bearer"})");
+    receiver.manager->RefreshToken();
+    ASSERT_TRUE(Until([&] { return !receiver.tokens.empty() || !receiver.errors.empty(); }));
+    ASSERT_TRUE(receiver.errors.empty()) << receiver.errors[0];
+    const TokenPtr token = receiver.manager->CurrentToken();
+    EXPECT_EQ(token->AccessToken(), "new");
+    EXPECT_FALSE(token->IssuedAtIsNull());
+    EXPECT_FALSE(token->Expired());
+    EXPECT_TRUE(token->RefreshToken().empty());
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].body, "grant_type=refresh_token&refresh_token=refresh&client_id=app")
+        << "a refresh sends no verifier";
+    EXPECT_EQ(requests[0].Header("Accept"), "application/json");
+    try {
+        receiver.manager->RefreshToken();
+        ADD_FAILURE();
+    } catch (const LoginException& e) {
+        EXPECT_STREQ(e.what(), "Refresh token is null or not granted");
+    }
+    receiver.manager->SetCurrentToken(nullptr);
+    auto none = OAuthManagerAsyncExtensions::RefreshTokenAsync(receiver.manager, {});
+    ASSERT_TRUE(none.IsCompleted()) << "a LoginException fails the task at once";
+    EXPECT_THROW(none.GetResult(), LoginException);
+}
+
+TEST_F(PerFrameTokenAnswerTest, FailedAnswersBecomeAuthorizationErrors)
+{
+    struct Case {
+        int status;
+        std::string body;
+        std::string error;
+    };
+    const Case cases[] = {
+        {200, R"({"error":"invalid_scope","error_description":"no such scope"})",
+         "Error : invalid_scope\nno such scope"},
+        {400, R"({"error":"invalid_grant","error_description":"Invalid grant"})", "Error 400 --> Invalid grant"},
+        {502, "<html>bad gateway</html>", "Error 502 --> "},
+        {200, "<html>not json</html>", "OAuthAuthentication : the token response is no JSON"},
+    };
+    for (const auto& c : cases) {
+        receiver.errors.clear();
+        server.SetResponse(c.status, c.body);
+        receiver.manager->RefreshToken();
+        ASSERT_TRUE(Until([&] { return !receiver.errors.empty(); })) << c.body;
+        EXPECT_EQ(receiver.errors, std::vector<std::string>{c.error}) << c.body;
+        EXPECT_TRUE(receiver.tokens.empty());
+    }
+}
+
+TEST_F(PerFrameTokenAnswerTest, CancellingTheAwaitedRefreshLetsItsLateAnswerThrough)
+{
+    server.SetResponse(200, R"({"access_token":"late","expires_in":3600,"refresh_token":"r2","token_type":"Bearer"})");
+    server.SetResponseDelay(200);
+    Platform::Async::CancellationTokenSource source;
+    auto task = OAuthManagerAsyncExtensions::RefreshTokenAsync(receiver.manager, source.Token());
+    source.Cancel();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_EQ(receiver.cancelled, 0) << "a refresh cancels nothing";
+    ASSERT_TRUE(Until([&] { return receiver.manager->CurrentToken()->AccessToken() == "late"; }));
+    EXPECT_EQ(receiver.manager->CurrentToken()->RefreshToken(), "r2");
+}
+
+TEST_F(PerFrameTokenAnswerTest, TheFormsGoInTheirOrderAndTheSecretOnlyToTheTokenEndpoint)
+{
+    OAuthSettings settings = receiver.manager->Settings();
+    settings.clientSecret = "client-secret-value";
+    settings.authorizationEndpoint = server.Url("/auth");
+    receiver.manager->OverrideSettings(settings);
+    receiver.manager->Authenticate();
+    EXPECT_TRUE(log.Contains("Starting OAuth process: listener DeepLinkReceiver"));
+
+    server.SetResponse(200, R"({"access_token":"a","expires_in":60,"token_type":"Bearer"})");
+    auto authentication = std::make_shared<OAuthAuthentication>(
+        settings, OAuthAuthentication::Headers{{"Accept", "text/plain"}, {"X-Extra", "1"}});
+    authentication->codeVerifier = "verifier";
+    receiver.manager->StartCoroutine(
+        authentication->DoTokenRequest("the code", "app:/cb", "app", settings.clientSecret, settings.tokenEndpoint));
+    receiver.manager->RefreshToken();
+    ASSERT_TRUE(Until([&] { return server.Requests().size() == 2; }));
+    auto requests = server.Requests();
+    std::sort(requests.begin(), requests.end(), [](const auto& a, const auto& b) { return a.body < b.body; });
+    EXPECT_EQ(requests[0].body, "grant_type=authorization_code&code=the%20code&redirect_uri=app%3A%2Fcb&client_id=app"
+                                "&client_secret=client-secret-value&code_verifier=verifier");
+    EXPECT_EQ(requests[0].Header("Accept"), "text/plain") << "a header of the map replaces the default";
+    EXPECT_EQ(requests[0].Header("X-Extra"), "1");
+    EXPECT_EQ(requests[1].body,
+              "grant_type=refresh_token&refresh_token=refresh&client_id=app&client_secret=client-secret-value");
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.message.find("client-secret-value"), std::string::npos) << line.message;
+    }
+}
+
+TEST_F(PerFrameTokenAnswerTest, ARevocationStopsAtItsFirstRefusalAndNeedsAnEndpointAndAToken)
+{
+    OAuthSettings settings = receiver.manager->Settings();
+    settings.revokeTokenEndpoint = server.Url("/revoke");
+    receiver.manager->OverrideSettings(settings);
+    server.SetResponse(503, "");
+    receiver.manager->RevokeToken();
+    ASSERT_TRUE(Until([&] { return !receiver.revokeErrors.empty(); }));
+    loop.Steps(3, 1.0 / 60.0);
+    EXPECT_EQ(receiver.revokeErrors.size(), 1u);
+    EXPECT_EQ(receiver.revokeErrors[0].rfind("Error revoking access_token 503 --> ", 0), 0u)
+        << receiver.revokeErrors[0];
+    EXPECT_EQ(receiver.revoked, 0);
+    ASSERT_EQ(server.Requests().size(), 1u) << "the refresh token is then not sent";
+    EXPECT_EQ(server.Requests()[0].body, "token=old&token_type_hint=access_token&client_id=app") << "sent bare";
+
+    server.SetResponse(200, "");
+    receiver.manager->RevokeToken();
+    ASSERT_TRUE(Until([&] { return receiver.revoked == 1; }));
+    EXPECT_EQ(server.Requests().size(), 3u) << "both tokens";
+    EXPECT_EQ(server.Requests()[2].body, "token=refresh&token_type_hint=refresh_token&client_id=app");
+    EXPECT_TRUE(log.Contains("RevokeToken complete"));
+
+    receiver.manager->SetCurrentToken(nullptr);
+    receiver.manager->RevokeToken();
+    EXPECT_TRUE(log.Contains("no token to revoke"));
+    settings.revokeTokenEndpoint.clear();
+    receiver.manager->OverrideSettings(settings);
+    receiver.manager->RevokeToken();
+    EXPECT_TRUE(log.Contains("revokeToken endpoint is null"));
+    loop.Steps(2, 1.0 / 60.0);
+    EXPECT_EQ(receiver.revoked, 1);
+    EXPECT_EQ(receiver.revokeErrors.size(), 1u);
+    EXPECT_EQ(server.Requests().size(), 3u);
+}
+
+TEST(OAuthenticator, AddsExactlyTheBearerHeader)
+{
+    auto stub = std::make_shared<OAuthManagerStub>();
+    OAuthenticator authenticator(stub);
+    EXPECT_FALSE(authenticator.CanAuthenticate());
+    EXPECT_FALSE(OAuthenticator(nullptr).CanAuthenticate());
+    stub->SetCurrentToken(std::make_shared<AuthorizationToken>("at", 60, "rt", "", "Bearer"));
+    EXPECT_TRUE(authenticator.CanAuthenticate());
+    std::map<std::string, std::string> headers;
+    authenticator.AuthenticateRequestHeaders(headers);
+    EXPECT_EQ(headers, (std::map<std::string, std::string>{{"Authorization", "Bearer at"}}));
+    EXPECT_THROW(authenticator.AuthenticateRequestHeaders(headers), std::invalid_argument);
+}
+
+TEST(OAuthManagerStub, HandsOutItsTokenOrTheEmulatedError)
+{
+    Platform::Testing::TestLoop loop;
+    auto token = std::make_shared<AuthorizationToken>("at", 60, "rt", "", "Bearer");
+    auto stub = std::make_shared<OAuthManagerStub>(token);
+    auto signIn = OAuthManagerAsyncExtensions::AuthenticateAsync(stub, {});
+    ASSERT_TRUE(signIn.IsCompleted());
+    EXPECT_EQ(signIn.GetResult(), token);
+    stub->simulateError = true;
+    try {
+        stub->RefreshToken();
+        ADD_FAILURE();
+    } catch (const LoginException& e) {
+        EXPECT_STREQ(e.what(), "Emulated error");
+    }
+    EXPECT_THROW(stub->RevokeToken(), std::logic_error);
+    int cancelled = 0;
+    stub->AuthenticationCancelled().Add([&] { ++cancelled; });
+    stub->CancelAuthentication();
+    EXPECT_EQ(cancelled, 1);
+}
+
+} // namespace
+} // namespace HLDN::Backend::OAuth
