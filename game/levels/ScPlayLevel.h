@@ -17,7 +17,7 @@ class AudioClip;
 }
 
 namespace Platform::Engine {
-class Scene;
+struct Scene;
 }
 
 namespace Platform::Render {
