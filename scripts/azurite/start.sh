@@ -9,17 +9,7 @@
 # made for this run only; nothing is sent beyond loopback (telemetry off).
 
 zov_stop_azurite() {
-  local pid="${ZOV_AZURITE_PID:-}"
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    kill -TERM "$pid" 2>/dev/null || true
-    # It has been seen to outlive TERM: KILL after a short wait.
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.2
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
+  zov_end_process "${ZOV_AZURITE_PID:-}"
   ZOV_AZURITE_PID=
   [ -n "${ZOV_AZURITE_DIR:-}" ] && rm -rf "$ZOV_AZURITE_DIR"
   ZOV_AZURITE_DIR=
@@ -28,6 +18,7 @@ zov_stop_azurite() {
 zov_start_azurite() {
   local here bin dir port line
   here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+  . "$here/../peer-process.sh"
   bin="$here/node_modules/.bin/azurite-blob"
   if [ ! -x "$bin" ]; then
     echo "azurite-blob is missing: run scripts/install-deps" >&2
@@ -36,7 +27,7 @@ zov_start_azurite() {
   dir="$(mktemp -d "${TMPDIR:-/tmp}/zov-azurite.XXXXXX")"
   chmod 700 "$dir"
   ZOV_AZURITE_DIR="$dir"
-  trap zov_stop_azurite EXIT
+  trap zov_stop_peers EXIT
 
   # A throwaway CA and a server certificate for 127.0.0.1 that it signs.
   . "$here/../test-ca.sh"

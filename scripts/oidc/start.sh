@@ -8,34 +8,19 @@
 # ZOV_OIDC_LOOPBACK_REDIRECT_URI (the same on a loopback listener, any port),
 # ZOV_OIDC_PLAIN_CLIENT_ID (a client without PKCE or refresh tokens) and ZOV_OIDC_CA
 # (the PEM file of the throwaway CA that signed its certificate), and sets an EXIT
-# trap that stops it (and the blob-storage emulator, when that was started first).
+# trap that stops it (and the blob-storage emulator, when this shell started that too).
 
 zov_stop_oidc() {
-  local pid="${ZOV_OIDC_PID:-}"
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    kill -TERM "$pid" 2>/dev/null || true
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.2
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
+  zov_end_process "${ZOV_OIDC_PID:-}"
   ZOV_OIDC_PID=
   [ -n "${ZOV_OIDC_DIR:-}" ] && rm -rf "$ZOV_OIDC_DIR"
   ZOV_OIDC_DIR=
 }
 
-zov_stop_peers() {
-  zov_stop_oidc
-  if declare -F zov_stop_azurite >/dev/null; then
-    zov_stop_azurite
-  fi
-}
-
 zov_start_oidc() {
   local here dir line
   here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+  . "$here/../peer-process.sh"
   if [ ! -d "$here/node_modules/oidc-provider" ]; then
     echo "oidc-provider is missing: run scripts/install-deps" >&2
     return 1
