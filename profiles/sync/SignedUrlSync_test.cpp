@@ -7,6 +7,7 @@
 #include "profiles/sync/CloudStorageSynchronizer.h"
 #include "profiles/sync/Commit.h"
 #include "profiles/sync/ICloudStorageServiceWithRefreshableToken.h"
+#include "profiles/sync/testing/DeviceSynchronizer.h"
 
 #include "platform/core/DateTime.h"
 #include "platform/testing/TestLoop.h"
@@ -28,6 +29,8 @@ using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Core::DateTime;
 using State = SynchronizationState;
+using Testing::DeviceSynchronizer;
+using Testing::LocalCommit;
 
 constexpr const char* kPath = "p1/app/state";
 
@@ -95,30 +98,6 @@ public:
     }
 };
 
-class DeviceSynchronizer : public CloudStorageSynchronizer {
-public:
-    using CloudStorageSynchronizer::CloudStorageSynchronizer;
-    std::shared_ptr<ICommit> local;
-
-protected:
-    void OnOutdatedClientSynchronizationException() override {}
-    std::string RemoteResourcePath() const override { return kPath; }
-    Task<void> SetLocal(std::shared_ptr<ICommit> commit, CancellationToken) override
-    {
-        local = std::move(commit);
-        co_return;
-    }
-    std::shared_ptr<ICommit> GetLocal() override { return local; }
-    bool LocalExists() override { return local != nullptr; }
-};
-
-std::shared_ptr<Commit> Local(const std::string& content, double hoursFromNow)
-{
-    const CS::MetadataMap metadata{
-        {"last-modified", DateTime::UtcNow().AddSeconds(hoursFromNow * 3600).ToGeneralString()}};
-    return std::make_shared<Commit>(EncodingUtility::GetBytes(content), metadata);
-}
-
 // One device: its own provider object (its own client id), blob client and synchroniser.
 struct Device {
     std::shared_ptr<RenewableProvider> provider;
@@ -129,8 +108,7 @@ struct Device {
     explicit Device(const std::string& base)
         : provider(std::make_shared<RenewableProvider>(base, 20)),
           client(std::make_shared<RenewingClient>(provider, blob)),
-          sync(std::make_shared<DeviceSynchronizer>(client, CloudStorageSynchronizer::Triggers{},
-                                                    CloudStorageSynchronizer::Settings{}))
+          sync(std::make_shared<DeviceSynchronizer>(kPath, client))
     {
     }
 };
@@ -162,14 +140,14 @@ struct SignedUrlSync : CS::Testing::EmulatorFixture {
 
 TEST_F(SignedUrlSync, APushWithAStaleIdentifierIsRefusedThenPushesOverTheNewVersion)
 {
-    a.sync->local = Local("first", -1);
+    a.sync->local = LocalCommit("first", -1);
     EXPECT_EQ(Sync(a), State::Synchronized);
     EXPECT_EQ(Sync(b), State::Synchronized);
     ASSERT_NE(b.sync->local, nullptr);
     EXPECT_EQ(EncodingUtility::GetString(*b.sync->local->Data()), "first");
     const std::string before = MH::GetIdentifier(*Remote());
 
-    b.sync->local = Local("mine", 1);
+    b.sync->local = LocalCommit("mine", 1);
     b.blob->beforeUpload = [this] { return OtherDeviceWrites(); };
     EXPECT_EQ(Sync(b, State::Synchronized), State::Synchronized);
 
@@ -203,7 +181,7 @@ TEST_F(SignedUrlSync, TwoDevicesCreatingOneResourceEndWithTheNewerCopyStored)
             const auto stored = Run(client->GetMetadata(kPath, nullptr, {}));
             Run(client->Delete(kPath, MH::GetIdentifier(*stored), nullptr, {}));
         }
-        fresh.sync->local = Local("mine", c.mineHours);
+        fresh.sync->local = LocalCommit("mine", c.mineHours);
         // The other device creates between this one's peek (nothing there) and its create.
         fresh.blob->beforeUpload = [this] { return OtherDeviceCreates(); };
         EXPECT_EQ(Sync(fresh), State::Synchronized);
@@ -216,7 +194,7 @@ TEST_F(SignedUrlSync, AnUnknownTokenIsRenewedOnceAndTheSameRequestGoesOn)
 {
     provider.RequireToken("fresh");
     a.provider->token = "stale";
-    a.sync->local = Local("mine", 0);
+    a.sync->local = LocalCommit("mine", 0);
     EXPECT_EQ(Sync(a), State::Synchronized);
     EXPECT_EQ(a.client->renewals, 1);
     EXPECT_EQ(EncodingUtility::GetString(Run(a.client->Read(kPath, nullptr, {}))->File), "mine");

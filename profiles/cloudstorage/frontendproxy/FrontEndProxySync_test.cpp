@@ -12,6 +12,7 @@
 #include "profiles/sync/CloudStorageSynchronizer.h"
 #include "profiles/sync/Commit.h"
 #include "profiles/sync/ICloudStorageServiceWithRefreshableToken.h"
+#include "profiles/sync/testing/DeviceSynchronizer.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,8 @@ using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 using Platform::Core::DateTime;
 using State = SynchronizationState;
+using Testing::DeviceSynchronizer;
+using Testing::LocalCommit;
 
 constexpr const char* kPath = "p1/app/state";
 
@@ -55,38 +58,13 @@ public:
     }
 };
 
-class DeviceSynchronizer : public CloudStorageSynchronizer {
-public:
-    using CloudStorageSynchronizer::CloudStorageSynchronizer;
-    std::shared_ptr<ICommit> local;
-
-protected:
-    void OnOutdatedClientSynchronizationException() override {}
-    std::string RemoteResourcePath() const override { return kPath; }
-    Task<void> SetLocal(std::shared_ptr<ICommit> commit, CancellationToken) override
-    {
-        local = std::move(commit);
-        co_return;
-    }
-    std::shared_ptr<ICommit> GetLocal() override { return local; }
-    bool LocalExists() override { return local != nullptr; }
-};
-
-std::shared_ptr<Commit> Local(const std::string& content, double hoursFromNow)
-{
-    const CS::MetadataMap metadata{{"last-modified", DateTime::UtcNow().AddSeconds(hoursFromNow * 3600).ToGeneralString()},
-                                   {"app_version", "1.0"}};
-    return std::make_shared<Commit>(EncodingUtility::GetBytes(content), metadata);
-}
-
 struct Device {
     std::shared_ptr<DeviceClient> client;
     std::shared_ptr<DeviceSynchronizer> sync;
 
     explicit Device(const std::string& base)
         : client(std::make_shared<DeviceClient>(base, 20)),
-          sync(std::make_shared<DeviceSynchronizer>(client, CloudStorageSynchronizer::Triggers{},
-                                                    CloudStorageSynchronizer::Settings{}))
+          sync(std::make_shared<DeviceSynchronizer>(kPath, client))
     {
     }
 };
@@ -122,7 +100,7 @@ struct ProxySync : ::testing::Test {
 
 TEST_F(ProxySync, ACommitTravelsBetweenDevicesAndAStaleMd5IsRefusedThenPushedOver)
 {
-    a.sync->local = Local("first", -1);
+    a.sync->local = LocalCommit("first", -1, {{"app_version", "1.0"}});
     EXPECT_EQ(Sync(a), State::Synchronized);
     EXPECT_EQ(Sync(b), State::Synchronized);
     ASSERT_NE(b.sync->local, nullptr);
@@ -131,7 +109,7 @@ TEST_F(ProxySync, ACommitTravelsBetweenDevicesAndAStaleMd5IsRefusedThenPushedOve
     const std::string before = MH::GetIdentifier(*Remote());
     EXPECT_EQ(before, CS::Utilities::MD5Utility::CalculateBase64EncodedMD5(EncodingUtility::GetBytes("first")));
 
-    b.sync->local = Local("mine", 1);
+    b.sync->local = LocalCommit("mine", 1, {{"app_version", "1.0"}});
     b.client->beforeUpdate = [this] { return OtherDeviceWrites(); };
     EXPECT_EQ(Sync(b, State::Synchronized), State::Synchronized);
 
