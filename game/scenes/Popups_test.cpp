@@ -5,11 +5,13 @@
 #include "game/scenes/HelpPopup.h"
 #include "game/scenes/Popup.h"
 #include "game/scenes/Toile.h"
+#include "game/scenes/UserDialog.h"
 #include "game/testing/GameState.h"
 
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/InputInjector.h"
 #include "platform/os/AndroidBridge.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +61,33 @@ TEST_F(PopupTest, ReopeningTheHelpStartsWithTheSupportGateClosed)
     help->m_AgeGate->Open([] {});
     help->Open();
     EXPECT_FALSE(help->m_AgeGate->IsOpened()) << "also when opened again without closing";
+}
+
+TEST_F(PopupTest, AUserDialogIgnoresKeysForItsFirstFifthOfASecondAndFadesInOverHalfOne)
+{
+    UserDialog dialog(nullptr);
+    Platform::Core::Time::SetForTesting(10.0, 10.0);
+    dialog.Start("Quit");
+    auto press = [&](Platform::Input::KeyCode key, double at) {
+        Platform::Core::Time::SetForTesting(at, at);
+        Platform::Input::InputInjector in;
+        in.PressKey(key);
+        dialog.Update();
+        in.EndFrame();
+        in.ReleaseKey(key);
+        in.EndFrame();
+    };
+    press(Platform::Input::KeyCode::Escape, 10.15);
+    EXPECT_FALSE(dialog.answered) << "too soon";
+    press(Platform::Input::KeyCode::Return, 10.25);
+    EXPECT_TRUE(dialog.answered && dialog.answeredYes && !dialog.answeredNo);
+    dialog.ClearAnswers();
+    press(Platform::Input::KeyCode::Escape, 10.3);
+    EXPECT_TRUE(dialog.answered && dialog.answeredNo && !dialog.answeredYes);
+
+    EXPECT_FLOAT_EQ(UserDialog::Alpha(0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(UserDialog::Alpha(0.25f), 0.5f);
+    EXPECT_FLOAT_EQ(UserDialog::Alpha(0.6f), 1.0f);
 }
 
 // [SECTION] Immersive mode
