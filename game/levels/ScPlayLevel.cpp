@@ -205,9 +205,9 @@ void ScPlayLevel::BuildScene(Platform::Engine::Scene& /*scene*/)
     GameObject::Create("Buttons")->AddComponent<ButtonManager>();
     auto controller = root->AddComponent<ScPlayLevel>();
     controller->backPopup = GameObject::Create("BackPopup")->AddComponent<Scenes::Popup>();
-    controller->backPopup->question = "Leave the level?";
+    controller->backPopup->m_YourText = "Leave the level?";
     controller->restartPopup = GameObject::Create("RestartPopup")->AddComponent<Scenes::Popup>();
-    controller->restartPopup->question = "Start the level again?";
+    controller->restartPopup->m_YourText = "Start the level again?";
     // After the controller, whose start makes the board it registers with.
     GameObject::Create("HelpPopup")->AddComponent<Scenes::HelpPopup>();
     // The book button stands at the right, below the replay button.
@@ -325,12 +325,15 @@ void ScPlayLevel::InternalStart()
 
     CreateScBackButton("ScMenuLevel");
     const auto menu = Platform::Render::Texture::Load("Images/Buttons/BtnMenu");
-    backButton->texture = menu;
-    backButton->clickTexture = menu;
-    backButton->greyedTexture = menu;
-    const Vector2 menuSize = menu ? SizeOf(menu) : backButton->Size();
-    backButton->SetSize(menuSize);
-    backButton->SetPixelInset({menuSize.x / 2.0f, menuSize.y / 2.0f + 22.0f});
+    // A "Back" still registered keeps its own look and handler.
+    if (backButton) {
+        backButton->texture = menu;
+        backButton->clickTexture = menu;
+        backButton->greyedTexture = menu;
+        const Vector2 menuSize = menu ? SizeOf(menu) : backButton->Size();
+        backButton->SetSize(menuSize);
+        backButton->SetPixelInset({menuSize.x / 2.0f, menuSize.y / 2.0f + 22.0f});
+    }
     CreateReplayLevelButton();
 
     m_GodRaysFx1 = Platform::Engine::World::Find("FxGodRay");
@@ -352,8 +355,10 @@ void ScPlayLevel::InternalStart()
     levelNumber = std::to_string(getNumberOfLevel());
     chapterNumber = std::to_string(getNumberOfChapter());
 
-    backButton->ClearInput();
-    backButton->InputUp.Add([this] { OpenPopupIfNoneOpen(backPopup); });
+    if (backButton) {
+        backButton->ClearInput();
+        backButton->InputUp.Add([this] { OpenPopupIfNoneOpen(backPopup); });
+    }
     if (backPopup) {
         backPopup->m_EvtOpen.Add([this] { OnOpenPopup(); });
         backPopup->m_EvtClose.Add([this] { OnClosePopup(); });
@@ -735,7 +740,7 @@ void ScPlayLevel::DrawLevelName()
 
 bool ScPlayLevel::HandleOnScBackButton()
 {
-    if (m_IsLeavingScene) {
+    if (IsLeavingScene()) {
         return true;
     }
     if (!IsUserTriggersBack()) {
@@ -1193,7 +1198,7 @@ void ScPlayLevel::LeaveTo(const std::string& scene)
 
 void ScPlayLevel::OnButtonPlayNextClicked(WantedDifficulty /*wanted*/)
 {
-    if (m_IsLeavingScene) {
+    if (IsLeavingScene()) {
         return;
     }
     PlayClickButtonSound();
@@ -1263,7 +1268,7 @@ void ScPlayLevel::PlayNextLevel()
 
 void ScPlayLevel::OnButtonReplayClicked()
 {
-    if (m_IsLeavingScene) {
+    if (IsLeavingScene()) {
         return;
     }
     Audio::AudioManager::PlayClip2D("Sounds/Menu/Restart", 1.0f);
@@ -1275,14 +1280,14 @@ void ScPlayLevel::OnButtonReplayClicked()
 
 void ScPlayLevel::OnButtonBackClicked(bool playSound)
 {
-    if (m_IsLeavingScene) {
+    if (IsLeavingScene()) {
         return;
     }
     // Leaving ends a blocked demonstration, so that the board's input is on again.
     if (auto* tutorial = BlockingTutorial(tutorialManager.get())) {
         tutorial->ForceInGameMode();
     }
-    if (!Platform::Engine::SceneManager::IsRegistered(backTarget)) {
+    if (!Platform::Engine::SceneManager::IsRegistered(m_SceneToLoadBack)) {
         if (auto* progress = ProgressionStatusManager()) {
             progress->currentLevel = nullptr;
         }

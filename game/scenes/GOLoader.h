@@ -1,26 +1,68 @@
 #pragma once
-// The loading-screen controller on the scene object "LoadAnim": the camera of its
-// loading animation, which the button manager renders above every button, and the
-// flag of a loader-driven scene change.
+// The loading shield on the persistent scene object "LoadAnim": it grows over the
+// old scene ("LoadAnimFI"), replaces that scene by "ScLoading", which loads the
+// target in the background, and shrinks away ("LoadFO") while the target is
+// activated. The button manager renders the shield's camera above every button.
 
 #include "platform/engine/Component.h"
 
 #include <memory>
+#include <string>
 
 namespace Platform::Render {
 class Camera;
+class Renderer;
+}
+
+namespace Platform::Engine {
+class GameObject;
 }
 
 namespace Mirabon::Zovudedu::Scenes {
 
 class GOLoader : public Platform::Engine::Component {
 public:
-    std::shared_ptr<Platform::Render::Camera> m_Cam;
+    static constexpr const char* ObjectName = "LoadAnim";
+    static constexpr const char* FadeInClip = "LoadAnimFI";
+    static constexpr const char* FadeOutClip = "LoadFO";
+    // The shield's two clips: it grows from nothing to full size, and back.
+    static constexpr float ClipLength = 0.5f;
 
-    // From the start of a loader fade-in until its fade-out has finished.
+    std::shared_ptr<Platform::Render::Camera> m_Cam;
+    std::weak_ptr<Platform::Engine::GameObject> m_Bouclier;
+    std::shared_ptr<Platform::Render::Renderer> m_BouclierRenderer;
+
+    bool m_IsFadingIn = false;
+    bool m_IsFadingOut = false;
+    bool m_FadeFinish = false;
+    std::string m_LevelToLoad;
+    float m_ScStartV = 0.0f;
+
+    // From the start of a shield fade-in until its fade-out has finished.
     static inline bool m_IsLoading = false;
 
     static void ResetStatics() { m_IsLoading = false; }
+
+    // False (the request is dropped) while a shielded change is under way.
+    bool LoadLevel(const std::string& levelName);
+    void StartFadeIn();
+    void StartFadeOut();
+
+    // The clip playing now, or empty.
+    const std::string& PlayingClip() const { return m_Clip; }
+    bool IsPlaying() const { return !m_Clip.empty(); }
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    void Play(const char* clip);
+    // The shield's size along the running clip.
+    void StepClip();
+    float ShieldScaleY() const;
+    void SetTint(float alpha);
+    std::string m_Clip;
+    float m_ClipStart = 0.0f;
 };
 
 } // namespace Mirabon::Zovudedu::Scenes

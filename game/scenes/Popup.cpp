@@ -1,5 +1,9 @@
 #include "game/scenes/Popup.h"
 
+#include "game/foundation/text/TextManager.h"
+#include "game/proofs/ComboInputManager.h"
+#include "game/proofs/ComboManager.h"
+
 #include "platform/gui/GUI.h"
 #include "platform/screen/Screen.h"
 
@@ -21,6 +25,20 @@ void Popup::Close()
     }
     m_IsOpen = false;
     m_EvtClose.Invoke();
+}
+
+void Popup::ClickNegativ()
+{
+    m_EvtOnClickNegativ.Invoke();
+    if (auto* proofs = Core::Proofs::ComboManager::instance; proofs != nullptr && proofs->inputManager) {
+        proofs->inputManager->skipNextFrame = true;
+    }
+}
+
+void Popup::SetText(const std::string& /*_txt*/, bool _localised)
+{
+    m_Localised = _localised;
+    question = _localised ? Localization::TextManager::Get(m_YourText) : m_YourText;
 }
 
 void Popup::OnGUI()

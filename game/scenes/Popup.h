@@ -13,13 +13,24 @@ class Popup : public Platform::Engine::Component {
 public:
     void Open();
     void Close();
-    // The answers, as a press of the popup's own buttons gives them.
+    bool GetIsopen() const { return m_IsOpen; }
+    // The answers, as a press of the popup's own buttons gives them; answering
+    // does not close the popup.
     void ClickPositiv() { m_EvtOnClickPositiv.Invoke(); }
-    void ClickNegativ() { m_EvtOnClickNegativ.Invoke(); }
+    // The tap that answers no must not also reach the board: the proof input
+    // skips its next frame.
+    void ClickNegativ();
+    // Shows m_YourText, translated when localised; the first argument is not used.
+    void SetText(const std::string& _txt, bool _localised);
+
+    void Start() override { SetText(m_YourText, m_Localised); }
 
     void OnGUI() override;
 
+    std::string m_YourText;
+    bool m_Localised = false;
     bool m_IsOpen = false;
+    // The text shown: m_YourText, or its translation.
     std::string question;
     Platform::Core::Event<> m_EvtOpen;
     Platform::Core::Event<> m_EvtClose;

@@ -1,27 +1,33 @@
 #include "game/scenes/ScBase.h"
 
+#include "game/composition/AppStatus.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/drawing/FontManager.h"
 #include "game/foundation/logging/LogManager.h"
+#include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/LevelController.h"
+#include "game/levels/ProgressionStatusManager.h"
 #include "game/levels/Redoriz.h"
+#include "game/scenes/AppStatusManager.h"
+#include "game/scenes/FadeLevelManager.h"
+#include "game/scenes/GOLoader.h"
+#include "game/scenes/ProfileContext.h"
 
-#include "libs/transitions/ITransitionerManager.h"
-#include "platform/async/AsyncOperationTask.h"
 #include "platform/core/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/gui/GUI.h"
 #include "platform/input/Input.h"
 #include "platform/render/Texture.h"
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 #include <string_view>
 
 namespace Mirabon::Zovudedu::Scenes {
@@ -42,6 +48,26 @@ bool IsGameScene(std::string_view name)
     return std::find(GameScenes.begin(), GameScenes.end(), name) != GameScenes.end();
 }
 
+std::string BuiltScene(const std::string& scene)
+{
+    if (Platform::Engine::SceneManager::IsRegistered(scene)) {
+        return scene;
+    }
+    const std::string message = "Scene '" + scene + "' is not built: opening '" + PlayScene + "'";
+    if (IsGameScene(scene)) {
+        Platform::Core::Log(message);
+    } else {
+        Platform::Core::LogError(message);
+    }
+    return PlayScene;
+}
+
+Platform::Core::Rect RectAt(Platform::Core::Vector2 position, const std::shared_ptr<Platform::Render::Texture>& texture)
+{
+    return {position.x, position.y, texture ? static_cast<float>(texture->width()) : 0.0f,
+            texture ? static_cast<float>(texture->height()) : 0.0f};
+}
+
 } // namespace
 
 ScBase::ScBase(std::string_view className)
@@ -56,9 +82,197 @@ ScBase::~ScBase()
     if (backButton) {
         backButton->ClearInput();
     }
+    // A plain pointer: it must not outlive the controller it names.
     if (m_ScBaseInst == this) {
         m_ScBaseInst = nullptr;
     }
+}
+
+void ScBase::FindLoader()
+{
+    if (auto loader = m_Loader.lock(); loader && !loader->IsDestroyed()) {
+        return;
+    }
+    if (auto shield = Platform::Engine::World::Find(GOLoader::ObjectName)) {
+        m_Loader = shield->GetComponent<GOLoader>();
+    }
+}
+
+void ScBase::Awake()
+{
+    if (appStatusManager == nullptr) {
+        if (auto status = Platform::Di::ProjectContext::Container()->TryResolve<AppStatusManager>()) {
+            appStatusManager = status.get();
+        }
+    }
+    FindLoader();
+    InternalAwake();
+    if (!m_TexCoin) {
+        m_TexCoin = Platform::Render::Texture::Load("Skin/Tobrin/piece");
+        m_TexCoinsBg = Platform::Render::Texture::Load("Images/Buttons/CoinsBg");
+        m_RectCoinBgTex = RectAt(coinsPosition, m_TexCoinsBg);
+        m_RectCoinTex = RectAt(coinsPosition + Platform::Core::Vector2{10.0f, 17.0f}, m_TexCoin);
+        m_RectCoinLabel = {coinsPosition.x + 45.0f, coinsPosition.y + 20.0f, 110.0f, 30.0f};
+    }
+}
+
+void ScBase::InternalAwake()
+{
+    m_ScBaseInst = this;
+    m_IsLeavingScene = false;
+    m_StartLeavingScene = false;
+    m_LoadRequested = false;
+    m_TexOptionButtonUp = Platform::Render::Texture::Load("Std/Tex/Button2/Options");
+    m_TexOptionButtonDown = m_TexOptionButtonUp;
+}
+
+void ScBase::Start()
+{
+    FindLoader();
+    InternalStart();
+}
+
+void ScBase::Update()
+{
+    if (m_StartLeavingScene) {
+        auto fades = FadeLevelManager::Instance();
+        if (!fades || fades->IsReadyForFade()) {
+            m_IsLeavingScene = true;
+        }
+    }
+    if (HandleOnScBackButton() || m_IsLeavingScene || m_IsFrozen) {
+        return;
+    }
+    InternalUpdate();
+}
+
+void ScBase::OnGUI()
+{
+    if (m_IsLeavingScene || m_IsFrozen) {
+        return;
+    }
+    InternalOnGUI();
+}
+
+bool ScBase::HandleOnScBackButton()
+{
+    if (IsLeavingScene()) {
+        return true;
+    }
+    if (!IsUserTriggersBack()) {
+        return false;
+    }
+    OnButtonBackClicked(true);
+    return true;
+}
+
+void ScBase::OnButtonBackClicked(bool _PlaySound)
+{
+    if (IsLeavingScene()) {
+        return;
+    }
+    const bool toReturn = !m_SceneToLoadBackOnReturn.empty() && BackButtonReturnsWhereItBelongs();
+    LoadLevel(toReturn ? m_SceneToLoadBackOnReturn : m_SceneToLoadBack, true);
+    if (_PlaySound) {
+        PlayBackButtonSound();
+    }
+}
+
+void ScBase::OnOptionBtnClicked()
+{
+    PlayClickButtonSound();
+    LoadLevel("ScOption", true);
+}
+
+void ScBase::CreateScBackButton(const std::string& _SceneToLoad)
+{
+    m_TexBackButtonUp = Platform::Render::Texture::Load("Images/Buttons/Retour");
+    m_TexBackButtonDown = m_TexBackButtonUp;
+    Platform::Core::Vector2 size = m_TexBackButtonUp ? Platform::Core::Vector2{static_cast<float>(m_TexBackButtonUp->width()),
+                                                                               static_cast<float>(m_TexBackButtonUp->height())}
+                                                     : Platform::Core::Vector2{100.0f, 100.0f};
+    if (appStatusManager != nullptr && appStatusManager->Status &&
+        appStatusManager->Status->screen == static_cast<int>(AppStatusManager::Screen::Small)) {
+        size = {static_cast<float>(static_cast<int>(size.x * 1.5f)), static_cast<float>(static_cast<int>(size.y * 1.5f))};
+    }
+    m_SceneToLoadBack = _SceneToLoad;
+    auto buttons = Display::Buttons::ButtonManager::Instance();
+    if (backButton || (buttons && buttons->ButtonExists("Back"))) {
+        return;
+    }
+    backButton = std::make_shared<Display::Buttons::Button>("Back", Platform::Core::Vector2{0.0f, 0.0f}, size,
+                                                            m_TexBackButtonUp, nullptr, m_TexBackButtonDown);
+    backButton->SetPixelInset({size.x / 2.0f, size.y / 2.0f});
+    backButton->InputUp.Add([this] { CallOnButtonBackPopupButtonClicked(); });
+    if (buttons) {
+        buttons->AddButton(backButton);
+    }
+}
+
+void ScBase::LoadLevel(const std::string& _LevelName, bool _DoFading)
+{
+    if (m_StartLeavingScene) {
+        return;
+    }
+    if (m_IsLeavingScene || m_LoadRequested) {
+        // The first change stands: a second one would load twice.
+        Platform::Core::LogWarning("Trying to load _LevelName " + _LevelName + " while leaving scene");
+        return;
+    }
+    const std::string target = BuiltScene(_LevelName);
+    if (auto loader = m_Loader.lock(); loader && !loader->IsDestroyed()) {
+        m_LoadRequested = loader->LoadLevel(target);
+        return;
+    }
+    m_LoadRequested = true;
+    if (auto fades = _DoFading ? FadeLevelManager::Instance() : nullptr) {
+        try {
+            fades->StartFadeLevel([this](const std::string& name) { DoLoadLevel(name); }, target);
+            return;
+        } catch (const FadeLevelError& e) {
+            // A fade that could never end would leave the screen black: the
+            // change happens without it.
+            Platform::Core::LogError(e.what());
+        }
+    }
+    DoLoadLevel(target);
+}
+
+void ScBase::DoLoadLevel(const std::string& _LevelName)
+{
+    logger.Debug("Loading scene: {0}", _LevelName);
+    Platform::Engine::SceneManager::LoadScene(_LevelName);
+}
+
+void ScBase::DrawCoinsCounter()
+{
+    auto* progress = ProgressionManager();
+    if (progress == nullptr || !progress->Status() || progress->Status()->Coins() == 0) {
+        return;
+    }
+    using Utilities::GUIUtility;
+    Platform::Gui::GUI::DrawTexture(GUIUtility::AdaptToScreenR(m_RectCoinBgTex, false), m_TexCoinsBg);
+    Platform::Gui::GUI::DrawTexture(GUIUtility::AdaptToScreenR(m_RectCoinTex, false), m_TexCoin);
+    if (fontManager == nullptr) {
+        return;
+    }
+    fontManager->SetStyle("Slappy");
+    fontManager->GUILabel(GUIUtility::AdaptToScreenR(m_RectCoinLabel, false),
+                          "x " + std::to_string(progress->Status()->Coins()), Platform::Core::Color::black(), 2,
+                          Platform::Gui::TextAnchor::MiddleLeft, false, true);
+    fontManager->SetDefaultStyle();
+}
+
+Core::Progression::ProgressionStatusManager* ScBase::ProgressionManager() const
+{
+    auto* profile = ProfileContext::Current();
+    return profile != nullptr ? profile->progressionStatusManager.get() : nullptr;
+}
+
+std::shared_ptr<Core::Levels::Redoriz> ScBase::redoriz() const
+{
+    auto* profile = ProfileContext::Current();
+    return profile != nullptr ? profile->redoriz : nullptr;
 }
 
 void ScBase::CheckGodRaysFx()
@@ -71,86 +285,10 @@ void ScBase::CheckGodRaysFx()
     }
 }
 
-void ScBase::Update()
-{
-    if (m_IsLeavingScene || HandleOnScBackButton()) {
-        return;
-    }
-    InternalUpdate();
-}
-
-bool ScBase::HandleOnScBackButton()
-{
-    if (m_IsLeavingScene) {
-        return true;
-    }
-    if (!IsUserTriggersBack()) {
-        return false;
-    }
-    OnButtonBackClicked(true);
-    return true;
-}
-
-void ScBase::CreateScBackButton(const std::string& target)
-{
-    backTarget = target;
-    auto picture = Platform::Render::Texture::Load("Images/Buttons/Retour");
-    const Platform::Core::Vector2 size = picture ? Platform::Core::Vector2{static_cast<float>(picture->width()),
-                                                                            static_cast<float>(picture->height())}
-                                                 : Platform::Core::Vector2{100.0f, 100.0f};
-    if (backButton) {
-        backButton->ClearInput();
-    }
-    backButton = std::make_shared<Display::Buttons::Button>("Back", Platform::Core::Vector2{0.0f, 0.0f}, size, picture,
-                                                            nullptr, picture, picture);
-    backButton->InputUp.Add([this] { OnButtonBackClicked(true); });
-    if (auto buttons = Display::Buttons::ButtonManager::Instance()) {
-        buttons->AddButton(backButton);
-    }
-}
-
-void ScBase::OnButtonBackClicked(bool playSound)
-{
-    LoadLevel(backTarget, true);
-    if (playSound) {
-        Audio::AudioManager::PlayClip2D("Sounds/Menu/Click_BACK");
-    }
-}
-
-void ScBase::LoadLevel(const std::string& scene, bool fade)
-{
-    if (m_IsLeavingScene) {
-        return;
-    }
-    std::string target = scene;
-    if (!Platform::Engine::SceneManager::IsRegistered(target)) {
-        const std::string message = "Scene '" + target + "' is not built: opening '" + PlayScene + "'";
-        if (IsGameScene(target)) {
-            Platform::Core::Log(message);
-        } else {
-            Platform::Core::LogError(message);
-        }
-        target = PlayScene;
-    }
-    m_IsLeavingScene = true;
-    auto transitions =
-        fade ? Platform::Di::ProjectContext::Container()->TryResolve<Mirabon::Transitions::ITransitionerManager>() : nullptr;
-    if (!transitions) {
-        Platform::Engine::SceneManager::LoadScene(target);
-        return;
-    }
-    transitions
-        ->Transition([target](Platform::Async::CancellationToken token) -> Platform::Async::Task<> {
-            auto load = Platform::Engine::SceneManager::LoadSceneAsync(target);
-            if (!load) {
-                throw std::runtime_error("The scene '" + target + "' is not registered");
-            }
-            co_await Platform::Async::ToTask(std::move(load), nullptr, std::move(token));
-        })
-        .Forget();
-}
-
 void ScBase::PlayClickButtonSound() { Audio::AudioManager::PlayClip2D("Sounds/Menu/Click"); }
+void ScBase::PlayBackButtonSound() { Audio::AudioManager::PlayClip2D("Sounds/Menu/Click_BACK"); }
+void ScBase::PlayLoadLevelSound() { Audio::AudioManager::PlayClip2D("Sounds/Menu/Click_IN"); }
+void ScBase::PlayLockedSound() { Audio::AudioManager::PlayClip2D("Sounds/Menu/Lock"); }
 
 bool ScBase::IsUserTriggersBack()
 {

@@ -43,7 +43,9 @@
 #include "game/scenes/BT_Level.h"
 #include "game/levels/BT_Redoriz.h"
 #include "game/scenes/FadeLevelManager.h"
+#include "game/scenes/AndroidLowProfile.h"
 #include "game/scenes/GOLoader.h"
+#include "game/scenes/ScBase.h"
 
 #include "platform/core/Time.h"
 #include "platform/engine/SceneManager.h"
@@ -97,6 +99,8 @@ inline void ResetGameState()
     Input::TouchPenManager::ResetStatics();
     Editor::BugFix::ResetStatics();
     Scenes::GOLoader::ResetStatics();
+    Scenes::ScBase::ResetStatics();
+    Scenes::AndroidLowProfile::ResetStatics();
     Scenes::FadeLevelManager::ResetInstance();
     Editor::DebugConsoleManager::ResetInstance();
     if (Core::Levels::LevelManager* levels = Core::Levels::LevelManager::Instance()) {

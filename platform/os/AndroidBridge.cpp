@@ -3,6 +3,11 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace Platform::Os {
 
@@ -11,7 +16,11 @@ namespace {
 struct State {
     std::string packageName = "com.mirabon.zovudedu";
     std::vector<std::string> others;
-    int live = 0;
+    // Objects are also made and released on the UI thread.
+    std::atomic<int> live = 0;
+    std::atomic<int> sdkInt = 30;
+    std::mutex viewUtilMutex;
+    std::vector<ViewUtilCall> viewUtilCalls;
     std::vector<StartedActivity> started;
     std::optional<std::string> pending;
     std::optional<std::string> failNextStart;
@@ -50,9 +59,88 @@ State& S()
     return s;
 }
 
+// The Android UI thread: one worker that runs posted runnables in order.
+class UiThread {
+public:
+    ~UiThread()
+    {
+        {
+            std::lock_guard lock(m_Mutex);
+            m_Stop = true;
+        }
+        m_Wake.notify_all();
+        if (m_Thread.joinable()) {
+            m_Thread.join();
+        }
+    }
+
+    void Post(std::function<void()> runnable)
+    {
+        std::lock_guard lock(m_Mutex);
+        if (!m_Thread.joinable()) {
+            m_Thread = std::thread([this] { Run(); });
+        }
+        m_Queue.push_back(std::move(runnable));
+        ++m_Posted;
+        m_Wake.notify_all();
+    }
+
+    void Drain()
+    {
+        std::unique_lock lock(m_Mutex);
+        m_Done.wait(lock, [this] { return m_Ran == m_Posted; });
+    }
+
+    bool IsCurrent() const { return std::this_thread::get_id() == m_Id.load(); }
+
+private:
+    void Run()
+    {
+        m_Id = std::this_thread::get_id();
+        std::unique_lock lock(m_Mutex);
+        for (;;) {
+            m_Wake.wait(lock, [this] { return m_Stop || !m_Queue.empty(); });
+            if (m_Queue.empty()) {
+                return;
+            }
+            auto next = std::move(m_Queue.front());
+            m_Queue.pop_front();
+            lock.unlock();
+            try {
+                next();
+            } catch (const std::exception& e) {
+                // An exception on the UI thread does not reach the game.
+                Core::LogError(std::string("Android UI thread: ") + e.what());
+            }
+            lock.lock();
+            ++m_Ran;
+            m_Done.notify_all();
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::condition_variable m_Done;
+    std::deque<std::function<void()>> m_Queue;
+    unsigned long long m_Posted = 0;
+    unsigned long long m_Ran = 0;
+    bool m_Stop = false;
+    std::atomic<std::thread::id> m_Id;
+    std::thread m_Thread;
+};
+
+UiThread& Ui()
+{
+    static UiThread ui;
+    return ui;
+}
+
 class StandInObject final : public AndroidJavaObject {
 public:
-    enum class Kind { PlayerClass, Activity, PackageManager, PackageInfo, UriClass, Uri, Intent, PluginClass, Plugin };
+    enum class Kind {
+        PlayerClass, Activity, PackageManager, PackageInfo, UriClass, Uri, Intent, PluginClass, Plugin,
+        BuildVersion, Window, DecorView, ViewUtilClass
+    };
 
     StandInObject(Kind kind, std::string className, std::string text = {}, std::string action = {})
         : m_Kind(kind), m_ClassName(std::move(className)), m_Text(std::move(text)), m_Action(std::move(action))
@@ -88,6 +176,12 @@ public:
             return std::make_shared<StandInObject>(Kind::Intent, "android.content.Intent", S().launchIntentData,
                                                    "android.intent.action.VIEW");
         }
+        if (m_Kind == Kind::Activity && method == "getWindow" && args.empty()) {
+            return std::make_shared<StandInObject>(Kind::Window, "android.view.Window");
+        }
+        if (m_Kind == Kind::Window && method == "getDecorView" && args.empty()) {
+            return std::make_shared<StandInObject>(Kind::DecorView, "android.view.View");
+        }
         if (m_Kind == Kind::PluginClass && method == "getInstance" && args.empty()) {
             return std::make_shared<StandInObject>(Kind::Plugin, m_ClassName);
         }
@@ -117,6 +211,13 @@ public:
                 return;
             }
             S().started.push_back({intent->m_Action, intent->m_Text});
+            return;
+        }
+        if (m_Kind == Kind::ViewUtilClass && (method == "register" || method == "setImmersiveModeSticky") &&
+            args.size() == 1) {
+            const auto text = ArgsText(args);
+            std::lock_guard lock(S().viewUtilMutex);
+            S().viewUtilCalls.push_back({method, text.front(), Ui().IsCurrent()});
             return;
         }
         if (m_Kind == Kind::Plugin) {
@@ -152,6 +253,23 @@ public:
         return AndroidJavaObject::CallString(method, args);
     }
 
+    int GetStaticInt(const std::string& field) override
+    {
+        if (m_Kind == Kind::BuildVersion && field == "SDK_INT") {
+            return S().sdkInt;
+        }
+        return AndroidJavaObject::GetStaticInt(field);
+    }
+
+    void RunOnUiThread(std::function<void()> runnable) override
+    {
+        if (m_Kind != Kind::Activity) {
+            AndroidJavaObject::RunOnUiThread(std::move(runnable));
+            return;
+        }
+        Ui().Post(std::move(runnable));
+    }
+
     void SetStatic(const std::string& field, const AndroidValue& value) override
     {
         if (m_Kind == Kind::PluginClass && field == "mainActivity") {
@@ -176,6 +294,16 @@ void AndroidJavaObject::SetStatic(const std::string& field, const AndroidValue& 
     throw AndroidJavaException("java.lang.NoSuchFieldError: no static field " + field + " in " + ClassName());
 }
 
+int AndroidJavaObject::GetStaticInt(const std::string& field)
+{
+    throw AndroidJavaException("java.lang.NoSuchFieldError: no static field " + field + " in " + ClassName());
+}
+
+void AndroidJavaObject::RunOnUiThread(std::function<void()> /*runnable*/)
+{
+    throw AndroidJavaException("java.lang.NoSuchMethodError: no method runOnUiThread in " + ClassName());
+}
+
 std::optional<std::string> AndroidJavaObject::CallString(const std::string& method,
                                                          const std::vector<AndroidValue>& args)
 {
@@ -196,6 +324,12 @@ std::shared_ptr<AndroidJavaObject> AndroidBridge::FindClass(const std::string& c
     }
     if (className == "android.net.Uri") {
         return std::make_shared<StandInObject>(StandInObject::Kind::UriClass, className);
+    }
+    if (className == "android.os.Build$VERSION") {
+        return std::make_shared<StandInObject>(StandInObject::Kind::BuildVersion, className);
+    }
+    if (className == "com.haldenway.util.ViewUtil") {
+        return std::make_shared<StandInObject>(StandInObject::Kind::ViewUtilClass, className);
     }
     if (IsPluginClass(className)) {
         return std::make_shared<StandInObject>(StandInObject::Kind::PluginClass, className);
@@ -259,6 +393,28 @@ void AndroidBridge::ResetPluginCallsForTesting()
 {
     S().pluginCalls.clear();
     S().failNextPluginCall.reset();
+}
+
+} // namespace Platform::Os
+
+namespace Platform::Os {
+
+void AndroidBridge::SetSdkIntForTesting(int level) { S().sdkInt = level; }
+
+std::vector<ViewUtilCall> AndroidBridge::ViewUtilCallsForTesting()
+{
+    std::lock_guard lock(S().viewUtilMutex);
+    return S().viewUtilCalls;
+}
+
+void AndroidBridge::DrainUiThreadForTesting() { Ui().Drain(); }
+
+void AndroidBridge::ResetViewUtilForTesting()
+{
+    Ui().Drain();
+    std::lock_guard lock(S().viewUtilMutex);
+    S().viewUtilCalls.clear();
+    S().sdkInt = 30;
 }
 
 } // namespace Platform::Os

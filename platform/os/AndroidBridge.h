@@ -8,6 +8,7 @@
 // activity, which are recorded instead of opening anything; and the maker's
 // browser plug-in classes, whose calls are recorded.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -39,6 +40,11 @@ public:
     // A method without an answer. A failure on the Android side may be left
     // pending (see AndroidBridge::ExceptionOccurred) rather than thrown.
     virtual void Call(const std::string& method, const std::vector<AndroidValue>& args = {}) = 0;
+    // A static int field of a class; objects without it throw.
+    virtual int GetStaticInt(const std::string& field);
+    // Posts a runnable to the Android UI thread (an activity's "runOnUiThread");
+    // objects other than an activity throw.
+    virtual void RunOnUiThread(std::function<void()> runnable);
     // Sets a static field of a class; objects without such a field throw.
     virtual void SetStatic(const std::string& field, const AndroidValue& value);
     // A method that answers a text: none for a null answer. Objects without it throw.
@@ -60,6 +66,14 @@ struct PluginCall {
     std::string method;
     std::vector<std::string> args;
     bool operator==(const PluginCall&) const = default;
+};
+
+// A call on the immersive-mode view utility class, with the thread it ran on.
+struct ViewUtilCall {
+    std::string method;
+    std::string argClass;
+    bool onUiThread = false;
+    bool operator==(const ViewUtilCall&) const = default;
 };
 
 class AndroidBridge {
@@ -101,6 +115,15 @@ public:
     // The next plug-in method call throws this exception instead.
     static void FailNextPluginCallForTesting(std::string exception);
     static void ResetPluginCallsForTesting();
+
+    // "SDK_INT" of "android.os.Build$VERSION"; 30 unless a test sets another.
+    static void SetSdkIntForTesting(int level);
+    // Calls of "com.haldenway.util.ViewUtil" since the last reset, oldest first.
+    static std::vector<ViewUtilCall> ViewUtilCallsForTesting();
+    // Waits until every runnable posted to the UI thread so far has run.
+    static void DrainUiThreadForTesting();
+    // Forgets the view-utility calls and the test's SDK level.
+    static void ResetViewUtilForTesting();
 };
 
 } // namespace Platform::Os

@@ -1,0 +1,348 @@
+#include "game/foundation/audio/AudioPlayer.h"
+#include "game/foundation/buttons/Button.h"
+#include "game/foundation/buttons/ButtonManager.h"
+#include "game/foundation/drawing/FontManager.h"
+#include "game/levels/PlayerStatus.h"
+#include "game/levels/ProgressionStatusManager.h"
+#include "game/scenes/FadeLevelManager.h"
+#include "game/scenes/FadeLevelWithCurrentScreenSimple.h"
+#include "game/scenes/GOLoader.h"
+#include "game/scenes/ProfileContext.h"
+#include "game/scenes/ScBase.h"
+#include "game/scenes/ScLoading.h"
+#include "game/testing/GameState.h"
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/input/InputInjector.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Texture.h"
+#include "platform/screen/Screen.h"
+#include "platform/testing/HeadlessWindow.h"
+#include "platform/testing/TestLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace Mirabon::Zovudedu::Scenes {
+namespace {
+
+const bool g_Window = Platform::Testing::HeadlessWindow::Register();
+
+using Display::Buttons::ButtonManager;
+using Platform::Engine::GameObject;
+using Platform::Engine::SceneManager;
+
+class TestController : public ScBase {
+public:
+    TestController() : ScBase("TestController") {}
+    bool returnsWhereItBelongs = false;
+    int updates = 0;
+    // Run once, in the controller's next frame step.
+    std::function<void()> onNextUpdate;
+    bool BackButtonReturnsWhereItBelongs() override { return returnsWhereItBelongs; }
+
+protected:
+    void InternalUpdate() override
+    {
+        ++updates;
+        if (auto step = std::exchange(onNextUpdate, nullptr)) {
+            step();
+        }
+    }
+};
+
+// Fills the screen with one colour in each GUI pass.
+class Painter : public Platform::Engine::Component {
+public:
+    Platform::Core::Color colour;
+    void OnGUI() override { Platform::Render::Graphics::Clear(colour); }
+};
+
+const std::vector<std::string> SceneNames{"ScWorldMap", "ScMenuLevel", "ScOption", "ScTower", "Intro"};
+
+class SceneChangeTest : public Testing::GameStateTest {
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        loop = std::make_unique<Platform::Testing::TestLoop>();
+        // The size of the test binary's window, whose pixels are read back.
+        Platform::Screen::Screen::SetSize(320, 240);
+        for (const auto& name : SceneNames) {
+            SceneManager::Register(name, [this, name](Platform::Engine::Scene&) {
+                GameObject::Create("Buttons")->AddComponent<ButtonManager>();
+                auto root = GameObject::Create(name);
+                root->AddComponent<TestController>();
+                if (paint.count(name) != 0) {
+                    root->AddComponent<Painter>()->colour = paint[name];
+                }
+            });
+        }
+        SceneManager::Register(ScLoading::SceneName, [](Platform::Engine::Scene&) { ScLoading::BuildScene(); });
+    }
+    void TearDown() override
+    {
+        loop.reset();
+        Platform::Audio::AudioSystem::Shutdown();
+        GameStateTest::TearDown();
+    }
+
+    static std::string Active()
+    {
+        auto* scene = SceneManager::GetActiveScene();
+        return scene != nullptr ? scene->name : "";
+    }
+    static TestController& Controller() { return *dynamic_cast<TestController*>(ScBase::m_ScBaseInst); }
+    static std::shared_ptr<GOLoader> MakeShield()
+    {
+        return GameObject::Create(GOLoader::ObjectName)->AddComponent<GOLoader>();
+    }
+    static std::shared_ptr<FadeLevelWithCurrentScreenSimple> MakeFade()
+    {
+        auto object = GameObject::Create("FadeLevel");
+        object->AddComponent<FadeLevelManager>();
+        return object->AddComponent<FadeLevelWithCurrentScreenSimple>();
+    }
+    static int SoundsPlaying() { return static_cast<int>(Platform::Engine::World::FindObjectsOfType<Audio::AudioPlayer>(true).size()); }
+
+    void PressBack()
+    {
+        Platform::Input::InputInjector in;
+        in.PressKey(Platform::Input::KeyCode::Escape);
+        loop->Step(0.01);
+        in.EndFrame();
+        in.ReleaseKey(Platform::Input::KeyCode::Escape);
+        in.EndFrame();
+    }
+    void Frames(int n, double seconds = 0.02) { loop->Steps(n, seconds); }
+
+    std::unique_ptr<Platform::Testing::TestLoop> loop;
+    std::map<std::string, Platform::Core::Color> paint;
+};
+
+// [SECTION] Back key and back button
+
+TEST_F(SceneChangeTest, TheBackKeyWhileTheShieldRunsIsSwallowedWithoutASecondChangeOrSound)
+{
+    ASSERT_TRUE(Platform::Audio::AudioSystem::Init());
+    MakeShield();
+    SceneManager::LoadScene("ScWorldMap");
+    Controller().CreateScBackButton("ScMenuLevel");
+    Frames(1);
+    const int before = SoundsPlaying();
+    PressBack();
+    ASSERT_TRUE(GOLoader::m_IsLoading) << "the shield took the change";
+    EXPECT_EQ(SoundsPlaying(), before + 1) << "the back sound";
+    EXPECT_EQ(ScLoading::ToLoad, "ScMenuLevel");
+    auto& leaving = Controller();
+    const int updates = leaving.updates;
+    PressBack();
+    EXPECT_EQ(SoundsPlaying(), before + 1) << "no second sound";
+    EXPECT_EQ(leaving.updates, updates) << "a leaving scene does not step";
+
+    // Shield in, the loading scene, the target at 0.9, shield out.
+    for (int i = 0; i < 100 && Active() != "ScMenuLevel"; ++i) {
+        Frames(1);
+    }
+    EXPECT_EQ(Active(), "ScMenuLevel");
+    EXPECT_TRUE(GOLoader::m_IsLoading) << "the shield still shrinks away";
+    Frames(40);
+    EXPECT_FALSE(GOLoader::m_IsLoading);
+    EXPECT_EQ(Active(), "ScMenuLevel") << "no second change";
+}
+
+TEST_F(SceneChangeTest, TheOptionsGoBackToTheRecordedReturnSceneElseToTheirOwn)
+{
+    struct Case {
+        std::string recorded;
+        bool belongs;
+        std::string expected;
+    };
+    for (const auto& c : std::vector<Case>{{"ScTower", true, "ScTower"},
+                                           {"", true, "ScMenuLevel"},
+                                           {"ScTower", false, "ScMenuLevel"}}) {
+        SCOPED_TRACE(c.recorded + (c.belongs ? " belongs" : " own"));
+        SceneManager::LoadScene("ScOption");
+        ScBase::m_SceneToLoadBackOnReturn = c.recorded;
+        Controller().returnsWhereItBelongs = c.belongs;
+        Controller().CreateScBackButton("ScMenuLevel");
+        PressBack();
+        Frames(1);
+        EXPECT_EQ(Active(), c.expected);
+    }
+}
+
+TEST_F(SceneChangeTest, ASecondBackButtonOnlyChangesTheTarget)
+{
+    SceneManager::LoadScene("ScWorldMap");
+    auto& controller = Controller();
+    controller.CreateScBackButton("ScMenuLevel");
+    auto first = controller.backButton;
+    ASSERT_NE(first, nullptr);
+    Frames(1);
+    controller.CreateScBackButton("ScTower");
+    EXPECT_EQ(controller.backButton, first) << "the same button";
+    EXPECT_EQ(controller.m_SceneToLoadBack, "ScTower");
+    first->SimulateClickedUp();
+    Frames(2);
+    EXPECT_EQ(Active(), "ScTower") << "the one handler loads the new target";
+}
+
+// [SECTION] Loading shield
+
+TEST_F(SceneChangeTest, WithTheShieldTheFadeFlagIsIgnoredAndASecondChangeInTheFrameIsDropped)
+{
+    MakeShield();
+    auto fade = MakeFade();
+    SceneManager::LoadScene("ScWorldMap");
+    Frames(1);
+    Controller().LoadLevel("ScTower", true);
+    Controller().LoadLevel("ScMenuLevel", true);
+    EXPECT_EQ(ScLoading::ToLoad, "ScTower") << "the second change is dropped";
+    EXPECT_EQ(fade->m_State, FadeLevelAnim::FadingState::Done) << "no capture fade";
+    auto shield = std::dynamic_pointer_cast<GOLoader>(ScBase::m_Loader.lock());
+    ASSERT_NE(shield, nullptr);
+    EXPECT_EQ(shield->PlayingClip(), GOLoader::FadeInClip);
+    EXPECT_FALSE(shield->LoadLevel("ScOption")) << "the shield drops it too";
+    for (int i = 0; i < 100 && Active() != "ScTower"; ++i) {
+        Frames(1);
+    }
+    EXPECT_EQ(Active(), "ScTower");
+}
+
+// [SECTION] Screen-capture fade
+
+TEST_F(SceneChangeTest, TheCaptureFadeCoversTheLoadWithTheLastFramesPixelsAndFadesIn)
+{
+    const Platform::Core::Color red{1.0f, 0.0f, 0.0f, 1.0f};
+    paint["ScWorldMap"] = red;
+    auto fade = MakeFade();
+    SceneManager::LoadScene("ScWorldMap");
+    Controller().CreateScBackButton("ScTower");
+    Frames(2);
+    Controller().LoadLevel("ScMenuLevel", true);
+    EXPECT_FALSE(fade->IsReadyForFade()) << "waiting for the end of the frame";
+    Frames(1);
+    ASSERT_TRUE(fade->m_CapturedTexture);
+    const auto photo = fade->m_CapturedTexture;
+    EXPECT_EQ(photo->width(), Platform::Screen::Screen::width());
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{photo->width() / 2, photo->height() / 2}}) {
+        const auto p = photo->GetPixel32(x, y);
+        EXPECT_NEAR(p.r, 255, 1);
+        EXPECT_NEAR(p.g, 0, 1);
+        EXPECT_EQ(p.a, 255) << "an opaque photograph";
+    }
+    // Fixed step: FadeWait; frame: the load, the buttons cleared; the new scene: FadeIn.
+    Frames(2);
+    EXPECT_EQ(Active(), "ScMenuLevel");
+    EXPECT_EQ(fade->m_State, FadeLevelAnim::FadingState::FadeIn);
+    Frames(5);
+    EXPECT_LT(fade->m_FadeInColor.a, 1.0f);
+    EXPECT_GT(fade->m_FadeInColor.a, 0.0f);
+    Frames(10);
+    EXPECT_TRUE(FadeLevelManager::Instance()->IsFadeLevelCompleted()) << "0.2 s of fixed steps";
+}
+
+TEST_F(SceneChangeTest, AFadeStartedDuringFadeInRestartsFromANewCaptureAndTheFirstTargetStays)
+{
+    auto fade = MakeFade();
+    SceneManager::LoadScene("ScWorldMap");
+    Frames(1);
+    Controller().LoadLevel("ScMenuLevel", true);
+    Frames(3);
+    ASSERT_EQ(fade->m_State, FadeLevelAnim::FadingState::FadeIn);
+    const auto first = fade->m_CapturedTexture;
+    Controller().LoadLevel("ScTower", true);
+    Frames(1);
+    EXPECT_NE(fade->m_CapturedTexture, first) << "a new photograph";
+    EXPECT_EQ(Active(), "ScMenuLevel") << "the first target stays until the second loads";
+    Frames(2);
+    EXPECT_EQ(Active(), "ScTower");
+    Frames(15);
+    EXPECT_TRUE(fade->IsFadeLevelCompleted());
+}
+
+TEST_F(SceneChangeTest, AFadeManagerWithOnlyTheBaseAnimationIsRefusedAndTheChangeStillHappens)
+{
+    auto object = GameObject::Create("FadeLevel");
+    auto manager = object->AddComponent<FadeLevelManager>();
+    object->AddComponent<FadeLevelAnim>();
+    EXPECT_THROW(manager->StartFadeLevel([](const std::string&) {}, "ScTower"), FadeLevelError);
+
+    SceneManager::LoadScene("ScWorldMap");
+    Frames(1);
+    Platform::Testing::LogCapture log;
+    Controller().LoadLevel("ScTower", true);
+    Frames(1);
+    EXPECT_TRUE(log.Contains("FadeLevelManager needs a fade animation"));
+    EXPECT_EQ(Active(), "ScTower");
+}
+
+TEST_F(SceneChangeTest, AChangeAskedWhileLeavingIsLoggedAndDropped)
+{
+    SceneManager::LoadScene("ScWorldMap");
+    Frames(1);
+    Platform::Testing::LogCapture log;
+    auto& controller = Controller();
+    controller.onNextUpdate = [&controller] {
+        controller.LoadLevel("ScTower", false);
+        controller.LoadLevel("ScMenuLevel", false);
+    };
+    Frames(1);
+    EXPECT_TRUE(log.Contains("Trying to load _LevelName ScMenuLevel while leaving scene"));
+    EXPECT_EQ(Active(), "ScTower");
+}
+
+// [SECTION] Coin counter
+
+TEST_F(SceneChangeTest, TheCoinCounterShowsOnlyCoinsThatAreThere)
+{
+    Utilities::FontManager fonts;
+    fonts.Initialize();
+    ProfileContext context(ProfileContext::MakeDefaultStore(), nullptr);
+    auto progress = context.progressionStatusManager;
+    ASSERT_TRUE(progress && progress->Status());
+    progress->Status()->SetCoins(0);
+    SceneManager::LoadScene("ScWorldMap");
+    auto& controller = Controller();
+    controller.fontManager = &fonts;
+    ASSERT_TRUE(controller.m_TexCoinsBg);
+    const auto bg = Utilities::GUIUtility::AdaptToScreenR(controller.m_RectCoinBgTex, false);
+    const auto label = Utilities::GUIUtility::AdaptToScreenR(controller.m_RectCoinLabel, false);
+    auto draw = [&] {
+        Platform::Render::Graphics::Clear({1.0f, 1.0f, 1.0f, 1.0f});
+        controller.DrawCoinsCounter();
+        auto shot = Platform::Render::Texture::Create(Platform::Screen::Screen::width(), Platform::Screen::Screen::height());
+        shot->ReadPixels(Platform::Core::Rect(0.0f, 0.0f, static_cast<float>(shot->width()), static_cast<float>(shot->height())), 0, 0);
+        return shot;
+    };
+    // Screen y runs down; read-back rows run up.
+    auto changed = [](const std::shared_ptr<Platform::Render::Texture>& shot, Platform::Core::Rect r) {
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+                const auto p = shot->GetPixel32(x, shot->height() - 1 - y);
+                n += (p.r < 200 || p.g < 200 || p.b < 200) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    EXPECT_EQ(changed(draw(), bg), 0) << "0 coins: no counter";
+    progress->Status()->SetCoins(7);
+    const auto shot = draw();
+    EXPECT_GT(changed(shot, bg), 0) << "the counter's background";
+    EXPECT_GT(changed(shot, label), 0) << "the text \"x 7\"";
+    fonts.Dispose();
+}
+
+} // namespace
+} // namespace Mirabon::Zovudedu::Scenes
