@@ -1,9 +1,11 @@
 // The user-backend clients against a loopback HTTPS server: the routes and bodies
 // they send, and how they fail.
 #include "libs/persistence/serializers/JsonSerializor.h"
+#include "libs/userbackend/ActivityReport.h"
 #include "libs/userbackend/BackendException.h"
 #include "libs/userbackend/UserBackendServices.h"
 #include "libs/userbackend/stubs/BackendStubs.h"
+#include "platform/io/serialization/ObjectJson.h"
 #include "platform/io/serialization/SerialText.h"
 #include "platform/io/serialization/SerializationError.h"
 #include "platform/net/HttpClient.h"
@@ -202,6 +204,29 @@ TEST(UserInfoTest, TeacherNameAndTextForm)
     teacher.SetUserName("Ines Roy");
     EXPECT_EQ(teacher.ToString(),
               "HLDN.Backend.UserBackend.UserTeacherInfo <id: t1> <id: Ines Roy> <name: Ines Roy> <email: i@r>");
+}
+
+TEST(ActivityReportTest, WritesItsStoredFormsAndReadsThemBack)
+{
+    ActivityReport::RegisterTypes();
+    ActivityReport report;
+    report.profileId = "p1";
+    report.stars = 3;
+    report.errorsPerStep = {0, 2};
+    report.reportedAt = Platform::Core::DateTime(2025, 3, 7, 14, 5, 9, Platform::Core::DateTimeKind::Utc);
+    report.achievements = std::map<std::string, bool>{{"fast", true}, {"clean", false}};
+    using Platform::Io::ObjectJson;
+    const std::string text = ObjectJson::ToJson(report);
+    EXPECT_NE(text.find("\"serializableReportedAt\":\"2025-03-07T14:05:09.0000000Z\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("\"reportedAt\""), std::string::npos);
+    const auto back = ObjectJson::FromJson<ActivityReport>(text);
+    EXPECT_EQ(*back, report);
+
+    Platform::Testing::LogCapture log;
+    const auto undated = ObjectJson::FromJson<ActivityReport>(R"({"serializableReportedAt":"yesterday"})");
+    EXPECT_TRUE(log.Contains("Impossible to parse date, string: yesterday"));
+    EXPECT_GT(undated->reportedAt, report.reportedAt) << "now";
+    EXPECT_TRUE(undated->achievements && undated->achievements->empty());
 }
 
 } // namespace

@@ -96,6 +96,14 @@ std::shared_ptr<BackendStudentStub> BackendServiceStub::FindStudent(const std::s
     return nullptr;
 }
 
+Platform::Async::Task<bool> ActivityReportServiceStub::PublishActivityReport(
+    std::shared_ptr<ActivityReport> activityReport, Platform::Async::CancellationToken cancellationToken)
+{
+    (void)activityReport;
+    co_await Emulate(std::move(cancellationToken));
+    co_return !Backend()->InternalServerError();
+}
+
 } // namespace HLDN::Backend::UserBackend::Testing
 
 namespace UserBackend::Users {

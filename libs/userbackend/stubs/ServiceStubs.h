@@ -8,6 +8,7 @@
 // and never used, so that the sign-in flow can set it as it does on the network
 // clients.
 
+#include "libs/userbackend/ActivityReport.h"
 #include "libs/userbackend/BackendException.h"
 #include "libs/userbackend/IUserBackendServices.h"
 #include "libs/userbackend/stubs/BackendStubs.h"
@@ -113,6 +114,15 @@ namespace HLDN::Backend::UserBackend::Testing {
 class UserTeacherServiceStub : public ::UserBackend::Users::UserServiceStubBase<UserTeacherInfo> {
 public:
     using UserServiceStubBase::UserServiceStubBase;
+};
+
+class ActivityReportServiceStub : public BackendServiceStub, public AuthenticableStub {
+public:
+    using BackendServiceStub::BackendServiceStub;
+
+    // False while the back end's internal server error is set; the report is neither read nor kept.
+    Platform::Async::Task<bool> PublishActivityReport(std::shared_ptr<ActivityReport> activityReport,
+                                                      Platform::Async::CancellationToken cancellationToken);
 };
 
 } // namespace HLDN::Backend::UserBackend::Testing

@@ -197,5 +197,14 @@ TEST_F(ServiceStubsTest, TeacherReadsAndChangesOwnClassesOnly)
     EXPECT_EQ(Run(groups.GetGroupsInfo({})).size(), 1u);
 }
 
+TEST_F(ServiceStubsTest, PublishingFailsOnlyWhileTheBackEndErrs)
+{
+    ActivityReportServiceStub reports{backend, authenticator, network};
+    auto report = std::make_shared<ActivityReport>();
+    EXPECT_TRUE(Run(reports.PublishActivityReport(report, {})));
+    backend->SetInternalServerError(true);
+    EXPECT_FALSE(Run(reports.PublishActivityReport(report, {})));
+}
+
 } // namespace
 } // namespace HLDN::Backend::UserBackend::Testing
