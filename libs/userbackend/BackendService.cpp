@@ -4,6 +4,7 @@
 #include "libs/userbackend/BackendException.h"
 #include "platform/io/serialization/SerialText.h"
 #include "platform/net/HttpClient.h"
+#include "platform/os/Browser.h"
 
 namespace HLDN::Backend {
 
@@ -23,23 +24,15 @@ std::map<std::string, std::string> BackendService::AuthorizationHeaders()
 
 std::string BackendService::EscapeSegment(const std::string& segment)
 {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    const bool dotsOnly = !segment.empty() && segment.find_first_not_of('.') == std::string::npos;
-    std::string out;
-    out.reserve(segment.size());
-    for (const char ch : segment) {
-        const auto c = static_cast<unsigned char>(ch);
-        const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                                c == '-' || c == '_' || c == '~' || (c == '.' && !dotsOnly);
-        if (unreserved) {
-            out.push_back(ch);
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 0x0F]);
+    // "." and ".." would be taken as steps in the path.
+    if (!segment.empty() && segment.find_first_not_of('.') == std::string::npos) {
+        std::string dots;
+        for (std::size_t i = 0; i < segment.size(); ++i) {
+            dots += "%2E";
         }
+        return dots;
     }
-    return out;
+    return Platform::Os::Browser::EscapeDataString(segment);
 }
 
 std::string BackendService::BuildEndpoint(const std::vector<std::string>& parts) const

@@ -17,20 +17,6 @@ using Io::SerialValue;
 
 Answer Status(int status) { return {status, "{\"message\":\"" + std::to_string(status) + "\"}", "application/json"}; }
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // The path of the target split at "/" first and each segment decoded after, so
 // that an encoded "/" stays inside its segment.
 std::vector<std::string> Segments(const std::string& target)
@@ -40,15 +26,8 @@ std::vector<std::string> Segments(const std::string& target)
     std::size_t start = 1;
     while (start <= path.size()) {
         const std::size_t slash = std::min(path.find('/', start), path.size());
-        std::string raw = path.substr(start, slash - start), decoded;
-        for (std::size_t i = 0; i < raw.size(); ++i) {
-            if (raw[i] == '%' && i + 2 < raw.size() && HexValue(raw[i + 1]) >= 0 && HexValue(raw[i + 2]) >= 0) {
-                decoded.push_back(static_cast<char>(HexValue(raw[i + 1]) * 16 + HexValue(raw[i + 2])));
-                i += 2;
-            } else {
-                decoded.push_back(raw[i]);
-            }
-        }
+        // Not as a query: a "+" stays a "+".
+        std::string decoded = httplib::detail::decode_url(path.substr(start, slash - start), false);
         segments.push_back(std::move(decoded));
         start = slash + 1;
     }
