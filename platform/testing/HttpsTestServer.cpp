@@ -132,6 +132,7 @@ struct HttpsTestServer::Impl {
         Received received;
         received.method = request.method;
         received.path = request.path;
+        received.target = request.target;
         // A handler without a reader (GET, DELETE) finds any body read already.
         received.body = request.body;
         for (const auto& [name, value] : request.headers) {

@@ -44,6 +44,8 @@ public:
     struct Received {
         std::string method;
         std::string path;
+        // The request target as sent: the path still percent-encoded, and the query.
+        std::string target;
         std::vector<std::pair<std::string, std::string>> headers;
         std::string body;
         std::vector<Part> parts;
