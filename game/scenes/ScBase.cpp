@@ -166,14 +166,14 @@ bool ScBase::HandleOnScBackButton()
     return true;
 }
 
-void ScBase::OnButtonBackClicked(bool _PlaySound)
+void ScBase::OnButtonBackClicked(bool playSound)
 {
     if (IsLeavingScene()) {
         return;
     }
     const bool toReturn = !m_SceneToLoadBackOnReturn.empty() && BackButtonReturnsWhereItBelongs();
     LoadLevel(toReturn ? m_SceneToLoadBackOnReturn : m_SceneToLoadBack, true);
-    if (_PlaySound) {
+    if (playSound) {
         PlayBackButtonSound();
     }
 }
@@ -184,7 +184,7 @@ void ScBase::OnOptionBtnClicked()
     LoadLevel("ScOption", true);
 }
 
-void ScBase::CreateScBackButton(const std::string& _SceneToLoad)
+void ScBase::CreateScBackButton(const std::string& sceneToLoad)
 {
     m_TexBackButtonUp = Platform::Render::Texture::Load("Images/Buttons/Retour");
     m_TexBackButtonDown = m_TexBackButtonUp;
@@ -195,7 +195,7 @@ void ScBase::CreateScBackButton(const std::string& _SceneToLoad)
         appStatusManager->Status->screen == static_cast<int>(AppStatusManager::Screen::Small)) {
         size = {static_cast<float>(static_cast<int>(size.x * 1.5f)), static_cast<float>(static_cast<int>(size.y * 1.5f))};
     }
-    m_SceneToLoadBack = _SceneToLoad;
+    m_SceneToLoadBack = sceneToLoad;
     auto buttons = Display::Buttons::ButtonManager::Instance();
     if (backButton || (buttons && buttons->ButtonExists("Back"))) {
         return;
@@ -209,23 +209,23 @@ void ScBase::CreateScBackButton(const std::string& _SceneToLoad)
     }
 }
 
-void ScBase::LoadLevel(const std::string& _LevelName, bool _DoFading)
+void ScBase::LoadLevel(const std::string& levelName, bool doFading)
 {
     if (m_StartLeavingScene) {
         return;
     }
     if (m_IsLeavingScene || m_LoadRequested) {
         // The first change stands: a second one would load twice.
-        Platform::Core::LogWarning("Trying to load _LevelName " + _LevelName + " while leaving scene");
+        Platform::Core::LogWarning("Trying to load _LevelName " + levelName + " while leaving scene");
         return;
     }
-    const std::string target = BuiltScene(_LevelName);
+    const std::string target = BuiltScene(levelName);
     if (auto loader = m_Loader.lock(); loader && !loader->IsDestroyed()) {
         m_LoadRequested = loader->LoadLevel(target);
         return;
     }
     m_LoadRequested = true;
-    if (auto fades = _DoFading ? FadeLevelManager::Instance() : nullptr) {
+    if (auto fades = doFading ? FadeLevelManager::Instance() : nullptr) {
         try {
             fades->StartFadeLevel([this](const std::string& name) { DoLoadLevel(name); }, target);
             return;
@@ -238,10 +238,10 @@ void ScBase::LoadLevel(const std::string& _LevelName, bool _DoFading)
     DoLoadLevel(target);
 }
 
-void ScBase::DoLoadLevel(const std::string& _LevelName)
+void ScBase::DoLoadLevel(const std::string& levelName)
 {
-    logger.Debug("Loading scene: {0}", _LevelName);
-    Platform::Engine::SceneManager::LoadScene(_LevelName);
+    logger.Debug("Loading scene: {0}", levelName);
+    Platform::Engine::SceneManager::LoadScene(levelName);
 }
 
 void ScBase::DrawCoinsCounter()

@@ -68,12 +68,12 @@ public:
 
     // The button "Back" at the top left; a second call (or a "Back" still
     // registered) changes only the target.
-    void CreateScBackButton(const std::string& _SceneToLoad);
+    void CreateScBackButton(const std::string& sceneToLoad);
     void CallOnButtonBackPopupButtonClicked() { OnButtonBackClicked(true); }
     // A game scene this build leaves out opens the play scene in its place with a
     // log line; an unknown name does too, logged as an error. Dropped, with a
     // warning, once the scene is leaving.
-    void LoadLevel(const std::string& _LevelName, bool _DoFading);
+    void LoadLevel(const std::string& levelName, bool doFading);
     // The scene is leaving: set by a controller, by the shield, or once a change
     // was started.
     bool IsLeavingScene() const { return m_IsLeavingScene || m_StartLeavingScene || m_LoadRequested; }
@@ -101,7 +101,7 @@ public:
 
     // Called by the board once per attempt when its level is won.
     virtual void OnLevelComplete() {}
-    virtual void OnButtonBackClicked(bool _PlaySound);
+    virtual void OnButtonBackClicked(bool playSound);
     virtual void OnOptionBtnClicked();
     virtual bool BackButtonReturnsWhereItBelongs() { return false; }
     virtual void DrawCoinsCounter();
@@ -142,7 +142,7 @@ protected:
     virtual void InternalOnGUI() {}
 
     // The synchronous single-scene load that the fade and the direct path use.
-    void DoLoadLevel(const std::string& _LevelName);
+    void DoLoadLevel(const std::string& levelName);
 
     Logging::Logger logger;
 
