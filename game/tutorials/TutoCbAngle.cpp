@@ -9,6 +9,7 @@
 #include "game/tutorials/TutoClickHandAnim.h"
 #include "game/tutorials/TutoFadePointingAnim.h"
 #include "game/tutorials/TutoMoveHandAnim.h"
+#include "game/tutorials/TutoSteps.h"
 
 #include "platform/core/Time.h"
 
@@ -157,12 +158,8 @@ bool TutoCbAngle::Update_LL()
         }
         break;
     case State::InGame:
-        if (now > m_StartTime + m_DelayBeforeNextAction) {
-            m_StartTime = now;
-            m_CanDoAction = ComputeCanDoAction();
-            if (m_CanDoAction) {
-                StartFadeIn();
-            }
+        if (TutoSteps::ReplayDue(*this)) {
+            StartFadeIn();
         }
         break;
     }

@@ -113,12 +113,8 @@ bool TutoPinch::Update_LL()
         }
         break;
     case State::InGame:
-        if (now > m_StartTime + m_DelayBeforeNextAction) {
-            m_StartTime = now;
-            m_CanDoAction = ComputeCanDoAction();
-            if (m_CanDoAction) {
-                StartFadeIn();
-            }
+        if (ReplayDue(*this)) {
+            StartFadeIn();
         }
         break;
     }
