@@ -146,9 +146,7 @@ TEST_F(LengthProofs, FourLengthsAroundARectangleGiveTheCornersLastTapFirst)
 
 TEST_F(LengthProofs, OnARectangleTheRhombusProofStopsAndTheSquareOneAppliesOnce)
 {
-    if (!HasQuadKinds()) {
-        GTEST_SKIP() << "the quadrilateral kinds are not part of this build";
-    }
+    ASSERT_TRUE(HasQuadKinds()) << "the quadrilateral kinds must be registered";
     const Vector2 p{300, 300}, q{400, 300}, r{400, 400}, s{300, 400};
     const auto sides = TapRoundTheSidesOf("ElementShapeQuadRect", {p, q, r, s});
     ASSERT_EQ(Morphs().size(), 1u) << "only the square proof";
@@ -167,9 +165,7 @@ TEST_F(LengthProofs, OnARectangleTheRhombusProofStopsAndTheSquareOneAppliesOnce)
 
 TEST_F(LengthProofs, AFifthLengthWhileTheSquareMorphRunsNeitherReportsNorStrikesAgain)
 {
-    if (!HasQuadKinds()) {
-        GTEST_SKIP() << "the quadrilateral kinds are not part of this build";
-    }
+    ASSERT_TRUE(HasQuadKinds()) << "the quadrilateral kinds must be registered";
     using Levels::HelpManager;
     level->helpManager->mode = HelpManager::HelpManagerMode::HpRecord;
     const auto& rules = level->helpManager->recorder->rules;
@@ -189,9 +185,7 @@ TEST_F(LengthProofs, AFifthLengthWhileTheSquareMorphRunsNeitherReportsNorStrikes
 
 TEST_F(LengthProofs, OnARhombusNeitherFourLengthProofApplies)
 {
-    if (!HasQuadKinds()) {
-        GTEST_SKIP() << "the quadrilateral kinds are not part of this build";
-    }
+    ASSERT_TRUE(HasQuadKinds()) << "the quadrilateral kinds must be registered";
     TapRoundTheSidesOf("ElementShapeQuadDiamond", {{300, 300}, {400, 350}, {300, 400}, {200, 350}});
     EXPECT_TRUE(Morphs().empty());
 }

@@ -90,6 +90,7 @@ void TaskLoop::Reset()
     loop.m_Update.waits.clear();
     loop.m_EndOfFrame.waits.clear();
     loop.m_Frame = 0;
+    ++loop.m_Resets;
 }
 
 void TaskLoop::Add(LoopTiming timing, std::shared_ptr<detail::LoopWait> wait)
@@ -113,9 +114,15 @@ void TaskLoop::AddTimer(double seconds, std::function<void()> callback)
 
 void TaskLoop::Pass(List& list)
 {
-    // Waits added while this pass runs are polled from the next pass on.
-    const auto current = list.waits;
-    for (const auto& wait : current) {
+    // Waits added while this pass runs are polled from the next pass on. They are
+    // only ever appended, so the first `count` entries are the ones due now; each is
+    // held by value while it runs, since a resumed task may grow the list. A reset
+    // from inside the pass ends it.
+    auto& waits = list.waits;
+    const std::size_t count = waits.size();
+    const std::uint64_t resets = m_Resets;
+    for (std::size_t i = 0; i < count && resets == m_Resets; ++i) {
+        const auto wait = waits[i];
         if (wait->done) {
             continue;
         }
@@ -131,7 +138,6 @@ void TaskLoop::Pass(List& list)
             wait->End(std::move(error));
         }
     }
-    auto& waits = list.waits;
     waits.erase(std::remove_if(waits.begin(), waits.end(), [](const auto& w) { return w->done; }), waits.end());
 }
 

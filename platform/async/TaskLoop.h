@@ -73,6 +73,7 @@ private:
     List m_Update;
     List m_EndOfFrame;
     std::uint64_t m_Frame = 0;
+    std::uint64_t m_Resets = 0;
 };
 
 namespace detail {

@@ -190,3 +190,25 @@ TEST(TaskLoop, ARoutineAwaitedAsATaskEndsInTheStepThatEndsIt)
     loop.Step(0.1);
     EXPECT_TRUE(failed.IsFaulted());
 }
+
+TEST(TaskLoop, WaitsStartedByResumedTasksWaitForTheNextPass)
+{
+    // Each resumed task appends a wait to the list being passed, which reallocates it
+    // more than once; none of the new waits may end in the pass that added them.
+    TestLoop loop;
+    std::vector<std::string> trace;
+    auto twoFrames = [](std::vector<std::string>& trace) -> Task<> {
+        co_await NextFrame();
+        co_await NextFrame();
+        trace.push_back(std::to_string(Time::frameCount()));
+    };
+    std::vector<Task<>> tasks;
+    for (int i = 0; i < 40; ++i) {
+        tasks.push_back(twoFrames(trace));
+    }
+    loop.Step(0.1);
+    EXPECT_TRUE(trace.empty());
+    loop.Step(0.1);
+    EXPECT_EQ(trace, std::vector<std::string>(40, "1"));
+    EXPECT_EQ(TaskLoop::Instance().PendingCount(), 0u);
+}

@@ -378,9 +378,11 @@ TEST_F(ButtonMenuTest, PagingButtonsOutlivingTheirMenuDoNothing)
 {
     auto menu = MakeMenu("M", {100, 100}, {MakeLeaf("a")});
     auto up = menu->m_BtUp;
+    const std::weak_ptr<ButtonMenu> weak = menu;
     menu.reset();
-    up->SimulateClickedUp();  // must not reach the destroyed menu
-    SUCCEED();
+    ASSERT_TRUE(weak.expired()) << "the paging button must not keep its menu alive";
+    up->SimulateClickedUp();  // reaching the destroyed menu would be a use after free
+    EXPECT_TRUE(weak.expired());
 }
 
 TEST_F(ButtonMenuTest, AdoptingARegisteredButtonMidPassCostsNoOtherButtonItsStep)
