@@ -133,7 +133,7 @@ TEST_F(OwnerOnlyFileStoreTest, FileIsOwnerOnlyEvenAfterSomeoneWidenedIt)
 TEST_F(OwnerOnlyFileStoreTest, DamagedFileFailsWithoutShowingItsContent)
 {
     OwnerOnlyFileStore store(Folder());
-    for (const std::string damaged : {"{\"k\": \"secret-value\"", "[\"secret-value\"]", "{\"k\": 7, \"secret-value\": 1}"}) {
+    for (const char* damaged : {"{\"k\": \"secret-value\"", "[\"secret-value\"]", "{\"k\": 7, \"secret-value\": 1}"}) {
         std::ofstream(store.Path()) << damaged;
         try {
             store.Get("k");
