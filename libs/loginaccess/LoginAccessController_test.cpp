@@ -231,6 +231,7 @@ protected:
     std::shared_ptr<UserTeacherService> teachers;
     std::shared_ptr<LoginAccessController> controller;
     std::vector<UserPtr> notified;
+    Platform::Testing::LogCapture log;
     int revoked = 0;
     std::vector<std::string> revokeErrors;
 };
@@ -299,6 +300,10 @@ TEST_P(ProviderTest, SignsInOnceRestoresInANewProcessAndSignsOutForGood)
               "Refresh token can only be done if a valid access token has already been received.");
     EXPECT_EQ(controller->CurrentUser(), nullptr);
     EXPECT_EQ(RestoreInNewProcess().at("user"), "none ");
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.message.find(access), std::string::npos) << "the access token in the log";
+        EXPECT_EQ(line.message.find(*text), std::string::npos) << "the login state in the log";
+    }
 }
 
 TEST_P(ProviderTest, AFailedUserLookupKeepsUserAndStoredState)
@@ -472,6 +477,9 @@ TEST_F(OfflineTest, LoadSessionRestoresWhatIsStoredAndRefusesWhatItCannotRead)
              std::string("{\"token\":null,\"userInfo\":{\"id\":\"secret-3\"}}"),
              std::string("{\"token\":null,\"userInfo\":{\"$type\":\"HLDN.Backend.UserBackend.UserStudentInfo\"}}"),
              std::string("{\"token\":\"secret-4\",\"userInfo\":" + student + "}"),
+             std::string("{\"token\":{\"access_token\":[\"secret-5\"]},\"userInfo\":" + student + "}"),
+             std::string("{\"token\":null,\"userInfo\":{\"$type\":\"") + LoginAccessState::TeacherType +
+                 "\",\"email\":{\"secret-6\":1}}}",
          }) {
         storage->SetString(LoginAccessController::SaveKey, damaged);
         try {
