@@ -353,6 +353,30 @@ TEST_P(ProviderTest, CancellingASignInClearsTheFlagWhenItsStepEnds)
     EXPECT_EQ(again.GetResult()->Id(), "kid");
 }
 
+TEST_P(ProviderTest, AnExpiredSessionIsRefreshedOnTheProviderAndStoredAgain)
+{
+    backend.AddTeacher({"kid", "Ines", "Roy", "ines@example.org"});
+    auto login = controller->Login({});
+    CompleteSignIn();
+    ASSERT_TRUE(Finish(login));
+    const std::string firstAccess = manager->CurrentToken()->AccessToken();
+
+    // An hour and more later: the access token has expired.
+    manager->CurrentToken()->SetIssuedAt(Platform::Core::DateTime::UtcNow().ToLocalTime().AddSeconds(
+        -2.0 * manager->CurrentToken()->ExpiresIn()));
+    ASSERT_TRUE(controller->SessionExpired());
+    notified.clear();
+    auto check = LoginAccessControllerExtensions::CheckOrRefreshSession(controller, {});
+    ASSERT_TRUE(Finish(check));
+    ASSERT_EQ(check.GetResult()->Id(), "kid");
+    EXPECT_FALSE(controller->SessionExpired());
+    const std::string access = manager->CurrentToken()->AccessToken();
+    EXPECT_NE(access, firstAccess);
+    ASSERT_EQ(notified.size(), 1u);
+    EXPECT_FALSE(controller->LoggingIn()) << "a refresh is no sign-in";
+    EXPECT_EQ(RestoreInNewProcess().at("token"), Digest(access)) << "the refreshed token is what is kept";
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, ProviderTest, ::testing::Values(StoreKind::SecretService, StoreKind::OwnerOnlyFile),
                          [](const ::testing::TestParamInfo<StoreKind>& info) {
                              return info.param == StoreKind::SecretService ? "SecretService" : "OwnerOnlyFile";
