@@ -19,7 +19,7 @@ zov_stop_keyring() {
 }
 
 zov_start_keyring() {
-  local here dir address owned password
+  local here dir address owned password reply
   here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
   . "$here/../peer-process.sh"
   if ! command -v gnome-keyring-daemon >/dev/null 2>&1 || ! command -v dbus-daemon >/dev/null 2>&1; then
@@ -56,9 +56,10 @@ zov_start_keyring() {
 
   owned=
   for _ in $(seq 1 100); do
-    if DBUS_SESSION_BUS_ADDRESS="$address" dbus-send --session --print-reply --dest=org.freedesktop.DBus \
-        /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null |
-        grep -q 'boolean true'; then
+    # Read whole before matching: under pipefail an early-exiting grep would fail the check.
+    reply="$(DBUS_SESSION_BUS_ADDRESS="$address" dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+      /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null || true)"
+    if [[ "$reply" == *"boolean true"* ]]; then
       owned=1
       break
     fi
