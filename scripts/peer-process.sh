@@ -25,4 +25,7 @@ zov_stop_peers() {
   if declare -F zov_stop_azurite >/dev/null; then
     zov_stop_azurite
   fi
+  if declare -F zov_stop_keyring >/dev/null; then
+    zov_stop_keyring
+  fi
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The in-memory back end of the offline mode: students, teachers and classes as
 // configured, an emulated network (delay and error switches) and an emulated
-// authenticator. Nothing here is stored; it lives as long as the process.
+// authenticator. Nothing the twins change is stored; it lives as long as the
+// process. The configured values (users, classes, switches) are settings
+// records, read from the offline mode's settings assets.
 
 #include "libs/net/authentication/IAuthenticator.h"
 #include "libs/userbackend/UserInfo.h"
+#include "platform/io/serialization/Serializable.h"
 
 #include <memory>
 #include <optional>
@@ -21,7 +24,7 @@ public:
     virtual bool NetworkError() const = 0;
 };
 
-class NetworkStub : public INetworkStub {
+class NetworkStub : public INetworkStub, public Platform::Io::Serializable {
 public:
     double delay = 0.5;
     bool internalError = false;
@@ -31,6 +34,7 @@ public:
     bool InternalError() const override { return internalError; }
     bool NetworkError() const override { return networkError; }
     void SetNetworkError(bool value) { networkError = value; }
+    void VisitFields(Platform::Io::FieldVisitor& fields) override;
 };
 
 class INetworkServiceStub {
@@ -45,7 +49,7 @@ public:
     virtual std::optional<std::string> AuthToken() const = 0;
 };
 
-class AuthenticatorStub : public IAuthenticatorStub {
+class AuthenticatorStub : public IAuthenticatorStub, public Platform::Io::Serializable {
 public:
     explicit AuthenticatorStub(bool canAuthenticate_ = true) : canAuthenticate(canAuthenticate_) {}
 
@@ -56,6 +60,8 @@ public:
     bool CanAuthenticate() const override { return canAuthenticate; }
     // "Authorization" = "Bearer " + the token when there is a non-empty one.
     void AuthenticateRequestHeaders(std::map<std::string, std::string>& headers) override;
+    // Only the flag is a setting; the token never is.
+    void VisitFields(Platform::Io::FieldVisitor& fields) override;
 
 private:
     std::optional<std::string> m_AuthToken;
@@ -69,7 +75,7 @@ public:
 };
 
 template <class T>
-class BackendUserStub : public IBackendUserStub {
+class BackendUserStub : public IBackendUserStub, public Platform::Io::Serializable {
 public:
     BackendUserStub() : user(std::make_shared<T>()) {}
     explicit BackendUserStub(std::shared_ptr<T> user_) : user(std::move(user_)) {}
@@ -80,17 +86,28 @@ public:
     std::shared_ptr<UserInfoBase> UserInfo() const override { return user; }
     // Not part of the settings: always unset.
     std::optional<std::string> AuthorizationToken() const override { return std::nullopt; }
+    void VisitFields(Platform::Io::FieldVisitor& fields) override { fields.Field("user", user); }
 };
 
 using BackendStudentStub = BackendUserStub<UserStudentInfo>;
 using BackendTeacherStub = BackendUserStub<UserTeacherInfo>;
 
-struct BackendGroupStub {
+struct BackendGroupStub : public Platform::Io::Serializable {
+    BackendGroupStub() = default;
+    BackendGroupStub(std::string id_, std::string name_, std::string code_, std::vector<std::string> teachers_,
+                     std::vector<std::string> students_)
+        : id(std::move(id_)), name(std::move(name_)), code(std::move(code_)), teachers(std::move(teachers_)),
+          students(std::move(students_))
+    {
+    }
+
     std::string id;
     std::string name;
     std::string code;
     std::vector<std::string> teachers;
     std::vector<std::string> students;
+
+    void VisitFields(Platform::Io::FieldVisitor& fields) override;
 };
 
 class IBackendStub {
@@ -104,7 +121,7 @@ public:
     virtual std::shared_ptr<GroupInfo> GetGroupFromStub(const BackendGroupStub& stub) = 0;
 };
 
-class BackendStub : public IBackendStub {
+class BackendStub : public IBackendStub, public Platform::Io::Serializable {
 public:
     std::vector<std::shared_ptr<BackendStudentStub>> students;
     std::vector<std::shared_ptr<BackendTeacherStub>> teachers;
@@ -123,6 +140,10 @@ public:
     // A new record with the class's id, name and code and, as its profiles, the
     // students the class holds, in the order of the student list.
     std::shared_ptr<GroupInfo> GetGroupFromStub(const BackendGroupStub& stub) override;
+    void VisitFields(Platform::Io::FieldVisitor& fields) override;
 };
+
+// Registers the settings records above (and the user records they hold) for reading.
+void RegisterStubTypes();
 
 } // namespace HLDN::Backend::UserBackend::Testing
