@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/screen/Screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +16,6 @@ namespace {
 
 using Platform::Core::Vector2;
 using Platform::Core::Vector3;
-
-bool IsZero(Vector3 v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
 } // namespace
 
@@ -92,7 +91,9 @@ Vector3 ChapterSelect::WorldPoint(Vector2 screen) const
     if (!camera) {
         return {};
     }
-    const Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, -camera->transform().position().z});
+    // Pointer rows run downwards, the camera's upwards.
+    const float up = static_cast<float>(Platform::Screen::Screen::height()) - screen.y;
+    const Vector3 world = camera->ScreenToWorldPoint({screen.x, up, -camera->transform().position().z});
     return {world.x, world.y, 0.0f};
 }
 
@@ -110,8 +111,9 @@ void ChapterSelect::MUp(Vector2 screen)
     const float distance = std::hypot(up.x - down.x, up.y - down.y);
     const bool swipe = Platform::Core::Time::time() - Timestamp_ClickDown < kSwipeSeconds && distance > kSwipeDistance;
     if (swipe) {
-        // A finger moving down the screen pulls the floor above into view.
-        Target += screen.y < ClickDownPos.y ? 1 : -1;
+        // A finger moving down the screen (pointer rows grow downwards) pulls the
+        // floor above into view.
+        Target += screen.y > ClickDownPos.y ? 1 : -1;
         ScrollSpeed = 10.0f;
         ClampTarget();
         if (m_OnFloorChanged) {
@@ -121,6 +123,7 @@ void ChapterSelect::MUp(Vector2 screen)
         Target = NearestTarget();
     }
     hold = false;
+    m_Dragging = false;
     LastMousePosition = {};
 }
 
@@ -133,7 +136,10 @@ void ChapterSelect::MDrag(Vector2 screen)
     Vector3 cam = camera->transform().position();
     const Vector3 world = WorldPoint(screen);
     CurrentMousePosition = {world.x - cam.x, world.y - cam.y, 0.0f};
-    if (IsZero(LastMousePosition)) {
+    // A flag, not a zero position, marks the first frame: a drag that starts at
+    // the camera's own point would otherwise lose its first move.
+    if (!m_Dragging) {
+        m_Dragging = true;
         LastMousePosition = CurrentMousePosition;
     }
     const Vector3 d{CurrentMousePosition.x - LastMousePosition.x, CurrentMousePosition.y - LastMousePosition.y, 0.0f};

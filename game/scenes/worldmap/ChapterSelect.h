@@ -55,6 +55,7 @@ public:
     std::function<void(int)> m_OnFloorChanged;
 
 private:
+    bool m_Dragging = false;
     Platform::Core::Vector3 WorldPoint(Platform::Core::Vector2 screen) const;
     static Platform::Core::Vector2 PointerPosition();
 };

@@ -283,6 +283,7 @@ void ScWorldMap::BuildFloors()
         path->GetComponent<Render::MeshRenderer>()->SetEnabled(false);
         auto guardian = Picture("B" + id, nullptr, {38.0f, y - 22.0f, 0.0f}, {7.0f, 10.5f},
                                 PictureMaterial("Images/WorldMap/Guardians/B" + id, true), 3);
+        m_Guardians.push_back(guardian);
         auto pivot = GameObject::Create("Cross_Pivot", &guardian->transform());
         pivot->transform().SetPosition({38.0f, y - 16.0f, 0.0f});
         auto laser = Picture("UltraLaser", &pivot->transform(), {38.0f, y - 8.0f, 0.0f}, {0.1f, 1.2f},
@@ -295,6 +296,7 @@ void ScWorldMap::BuildFloors()
             auto fans = Picture("Aficionado" + std::to_string(c), nullptr, {-36.0f, y - 24.0f, 0.0f}, {14.0f, 7.0f},
                                 PictureMaterial("Images/WorldMap/Spectators/Aficionado" + std::to_string(c), false), 3);
             fans->SetActive(false);
+            m_Aficionados.push_back(fans);
         }
     }
     // The tower top above the last floor: the storm and its boss, the flower once
@@ -310,6 +312,7 @@ void ScWorldMap::BuildFloors()
     auto lastFans = Picture("Aficionado" + std::to_string(n), nullptr, {-24.0f, top + 6.0f, 0.0f}, {14.0f, 7.0f},
                             PictureMaterial("Images/WorldMap/Spectators/Aficionado" + std::to_string(n), false), 3);
     lastFans->SetActive(false);
+    m_Aficionados.push_back(lastFans);
 
     auto camera = Render::Camera::main();
     Platform::Engine::Transform* camTransform = camera ? &camera->transform() : nullptr;
@@ -509,7 +512,7 @@ void ScWorldMap::SetupMap()
             ForceChapterToBlack(c);
         }
         if (targets >= c) {
-            if (auto guardian = World::Find("B" + std::to_string(c))) {
+            if (auto guardian = Guardian(c)) {
                 auto laser = Child(Child(guardian, "Cross_Pivot"), "UltraLaser");
                 const bool unlocking = GoToChapter != -1 && JustFinishChapter &&
                                        (GoToChapter + 1 == c || (GoToChapter == n - 1 && c == n - 1));
@@ -766,7 +769,7 @@ void ScWorldMap::ForceChapterToBlack(int c)
             renderer->sharedMaterial()->SetColor("_TintColor", kDarkTint);
         }
     }
-    if (auto guardian = World::Find("B" + id)) {
+    if (auto guardian = Guardian(c + 1)) {
         guardian->SetActive(false);
     }
 }
@@ -785,7 +788,7 @@ void ScWorldMap::ComputeAficionados()
     const int n = ChapterCount();
     auto player = Player();
     const bool finished = player && player->IsGameFinished();
-    const auto group = [](int k) { return World::Find("Aficionado" + std::to_string(k)); };
+    const auto group = [this](int k) { return Aficionado(k); };
     // Floor spectators are groups 1 to n - 1; group n watches from the tower top.
     if (finished) {
         for (int k = 1; k < n; ++k) {
@@ -809,6 +812,16 @@ void ScWorldMap::ComputeAficionados()
     if (auto g = group(n)) {
         g->SetActive(tester);
     }
+}
+
+std::shared_ptr<GameObject> ScWorldMap::Guardian(int n) const
+{
+    return n >= 1 && n <= static_cast<int>(m_Guardians.size()) ? m_Guardians[static_cast<std::size_t>(n - 1)] : nullptr;
+}
+
+std::shared_ptr<GameObject> ScWorldMap::Aficionado(int k) const
+{
+    return k >= 1 && k <= static_cast<int>(m_Aficionados.size()) ? m_Aficionados[static_cast<std::size_t>(k - 1)] : nullptr;
 }
 
 void ScWorldMap::ActivateChapter(int c)
@@ -890,7 +903,7 @@ void ScWorldMap::QueueFade(const std::shared_ptr<Actions::ActionBase>& fade)
     const bool queued = std::find(running.begin(), running.end(), m_ActLevels) != running.end();
     if (!queued) {
         // A finished queue would replay its old fades when started again.
-        m_ActLevels->RemoveAllAction();
+        m_ActLevels = std::make_shared<Actions::ActionSerie>();
     }
     m_ActLevels->AddAction(fade);
     if (!queued) {
@@ -1004,7 +1017,9 @@ Vector2 ScWorldMap::PointerWorld(Vector2 screen) const
     if (!camera) {
         return {};
     }
-    const Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, -camera->transform().position().z});
+    // Pointer rows run downwards, the camera's upwards.
+    const float up = static_cast<float>(Platform::Screen::Screen::height()) - screen.y;
+    const Vector3 world = camera->ScreenToWorldPoint({screen.x, up, -camera->transform().position().z});
     return {world.x, world.y};
 }
 

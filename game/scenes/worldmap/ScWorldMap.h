@@ -120,6 +120,8 @@ public:
     const std::vector<std::shared_ptr<BT_Level>>& AllIcons() const { return LAllMapLevel; }
     const std::vector<bool>& ShowAficionados() const { return m_ShowAficionados; }
     ChapterSelect* chapterSelect() const { return m_ChapterSelect.get(); }
+    // The spectator group "Aficionado" + k, k from 1 to the number of chapters; none outside.
+    std::shared_ptr<Platform::Engine::GameObject> Aficionado(int k) const;
 
     Core::Levels::LevelManager* levelManager = nullptr;
     Core::Levels::ChapterBank* chapterBank = nullptr;
@@ -172,6 +174,11 @@ private:
     std::shared_ptr<Actions::ActionSerie> m_ActLevels;
     std::vector<bool> m_ShowAficionados;
     std::vector<std::shared_ptr<Platform::Engine::GameObject>> Lgo;
+    // Kept: a group switched off is no longer found by name.
+    std::vector<std::shared_ptr<Platform::Engine::GameObject>> m_Aficionados;
+    // The guardian "B" + n of floor n - 1, kept for the same reason.
+    std::vector<std::shared_ptr<Platform::Engine::GameObject>> m_Guardians;
+    std::shared_ptr<Platform::Engine::GameObject> Guardian(int n) const;
     bool m_Unlocking = false;
     std::weak_ptr<BT_Level> m_PressedIcon;
     bool m_BackPressed = false;
