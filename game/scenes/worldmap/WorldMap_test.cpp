@@ -64,6 +64,9 @@ protected:
         Platform::Engine::SceneManager::Register("ScPlayLevel", [](Platform::Engine::Scene&) {
             Platform::Engine::GameObject::Create("PlayStandIn");
         });
+        Platform::Engine::SceneManager::Register("Intro", [](Platform::Engine::Scene&) {
+            Platform::Engine::GameObject::Create("IntroStandIn");
+        });
         Platform::Engine::SceneManager::LoadScene(ScWorldMap::SceneName);
         Frames(2, kFrame);
     }
@@ -329,6 +332,9 @@ TEST_F(WorldMapTest, AfterAChapterIsJustCompletedBackIsHiddenAndInputBlockedUnti
     EXPECT_TRUE(Map().IsInputBlocked());
     Move({512, 400}, {512, 200}, 4);
     EXPECT_EQ(Select().Target, 1) << "nor does the glide take a flick";
+    script->Key(Platform::Input::KeyCode::Escape);
+    Frames(10, kFrame);
+    EXPECT_FALSE(Platform::Engine::World::Find("IntroStandIn")) << "nor the back key";
 
     Frames(300, kFrame);
     EXPECT_FALSE(Map().IsUnlocking());
@@ -337,6 +343,9 @@ TEST_F(WorldMapTest, AfterAChapterIsJustCompletedBackIsHiddenAndInputBlockedUnti
     EXPECT_NEAR(CameraY(), FloorY(1), 0.5f);
     EXPECT_FALSE(ScWorldMap::JustFinishChapter);
     EXPECT_EQ(ScWorldMap::GoToChapter, -1);
+    script->Key(Platform::Input::KeyCode::Escape);
+    Frames(10, kFrame);
+    EXPECT_TRUE(Platform::Engine::World::Find("IntroStandIn")) << "the back key leaves for the title";
 }
 
 TEST_F(WorldMapTest, IconsFadeToHalfWhileScrollingAndThoseOutsideTheLastChapterPlayedStartFaded)
