@@ -1,5 +1,6 @@
 #include "game/scenes/worldmap/BT_Level.h"
 
+#include "game/foundation/audio/AudioAmbientManager.h"
 #include "game/foundation/utilities/InterpolationUtility.h"
 #include "game/levels/Chapter.h"
 #include "game/levels/ChapterStatus.h"
@@ -156,6 +157,9 @@ void BT_Level::Click()
         progress->Status()->SetLastChapterPlayed(m_CurrentChapterNumber);
     }
     progress->Save();
+    if (auto ambience = Audio::AudioAmbientManager::Instance()) {
+        ambience->SetIsInsideLevel(true);
+    }
     ScBase::PlayLoadLevelSound();
     if (auto* map = ScWorldMap::Instance()) {
         map->LoadLevel("ScPlayLevel", true);

@@ -1,6 +1,7 @@
 #include "game/scenes/worldmap/ScWorldMap.h"
 
 #include "game/foundation/actions/ActionDelegate.h"
+#include "game/foundation/audio/AudioAmbientManager.h"
 #include "game/foundation/actions/ActionInterpolate.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionSerie.h"
@@ -378,6 +379,9 @@ void ScWorldMap::InternalStart()
         m_ChapterSelect->Target = GoToChapter;
         m_ChapterSelect->SnapCamera();
     }
+    if (auto ambience = Audio::AudioAmbientManager::Instance()) {
+        ambience->OnStartTower(m_ChapterSelect->Target);
+    }
     auto player = Player();
     if (player && player->IsGameFinished() && !JustFinishChapter) {
         m_Boss->SetActive(false);
@@ -387,6 +391,11 @@ void ScWorldMap::InternalStart()
     m_ChapterSelect->m_ActStartScrolling = [this] { StartScrolling(); };
     m_ChapterSelect->m_ActEndScrolling = [this] { EndScrolling(); };
     m_ChapterSelect->m_InputBlocked = [this] { return IsInputBlocked(); };
+    m_ChapterSelect->m_OnFloorChanged = [](int floor) {
+        if (auto ambience = Audio::AudioAmbientManager::Instance()) {
+            ambience->OnFloorChanged(floor);
+        }
+    };
     InitLevelsFade();
 }
 
@@ -964,6 +973,9 @@ void ScWorldMap::Update()
         m_ChapterSelect->ScrollSpeed = 25.0f;
         m_ChapterSelect->Target = GoToChapter + 1;
         m_ChapterSelect->ClampTarget();
+        if (m_ChapterSelect->m_OnFloorChanged) {
+            m_ChapterSelect->m_OnFloorChanged(m_ChapterSelect->Target);
+        }
         SetCollider(m_FakeScreen, true);
         m_Unlocking = true;
     }
