@@ -346,6 +346,7 @@ void ScWorldMap::InternalStart()
         Platform::Core::LogError("ScWorldMap: no level manager or chapter bank: the map stays empty");
         return;
     }
+    ComputeLevelsDoneInOtherDifficulty();
     // The map always shows the game's first book.
     levelManager->LoadBook(0);
     if (levelManager->currentBook) {
@@ -364,7 +365,6 @@ void ScWorldMap::InternalStart()
         m_FakeScreen->transform().SetLocalScale({aspect * size * 0.2f, 1.0f, size * 0.2f});
         SetCollider(m_FakeScreen, true);
     }
-    ComputeLevelsDoneInOtherDifficulty();
     LoadLevelPositions();
 
     EnableWorldMap = true;
@@ -403,17 +403,21 @@ void ScWorldMap::ComputeLevelsDoneInOtherDifficulty()
 {
     std::vector<std::string> ids;
     auto player = Player();
-    const auto& books = levelManager->bookBank() ? levelManager->bookBank()->Books()
-                                                 : std::vector<std::shared_ptr<Core::Levels::Book>>{};
+    const std::size_t shipped = levelManager->bookBank() ? levelManager->bookBank()->Books().size() : 0;
     // The other difficulties' books (the third, and the second unless the player
     // plays the easy one); a book the game does not ship adds nothing.
     const auto addFrom = [&](std::size_t index) {
-        if (!player || index >= books.size() || !books[index]) {
+        if (!player || index >= shipped) {
             return;
         }
-        const auto& names = books[index]->chapterNames;
+        levelManager->LoadBook(static_cast<int>(index));
+        if (!levelManager->currentBook) {
+            return;
+        }
+        const auto names = levelManager->currentBook->chapterNames;
         for (std::size_t i = 0; i < names.size(); ++i) {
             auto chapter = chapterBank->GetChapter(names[i]);
+            // Read only: a book never played gets no progress records from the map.
             auto status = chapter ? player->GetOrCreateChapter(*chapter, false) : nullptr;
             if (!status) {
                 continue;

@@ -234,6 +234,36 @@ TEST_F(WorldMapTest, AWonLevelFinishesThePathBeforeItButTheVeryFirstIconKeepsIts
     EXPECT_EQ(first[7]->m_State, LvState::Closed);
 }
 
+TEST_F(WorldMapTest, ALevelWhoseRootWasWonInAnotherDifficultysBookShowsFinished)
+{
+    // A second book, of the harder levels, beside the shipped one.
+    const auto folder = dataFolder / "resources";
+    std::filesystem::create_directories(folder / "LD/Book");
+    std::filesystem::create_directories(folder / "LD/Chapter");
+    std::ofstream(folder / "LD/Book/Book2.txt") << R"({"m_BookName":"Book2","m_LChapPtoNames":["Chapter1Hard"]})";
+    std::ofstream(folder / "LD/Chapter/Chapter1Hard.txt")
+        << R"({"Name":"Chapter1Hard","Background":"","Foreground":"","Music":"",)"
+        << R"("m_LLvlID":["Ch1SegmentHard","Ch1RoofHard"],"m_LLevelTutoInfo":[]})";
+    auto roots = Platform::Engine::Resources::Roots();
+    const auto kept = roots;
+    roots.push_back(folder.string());
+    Platform::Engine::Resources::SetRoots(roots);
+    OpenMap([](PlayerStatus& player) {
+        auto hard = std::make_shared<Core::Progression::ChapterStatus>("Chapter1Hard");
+        hard->levels.push_back(std::make_shared<Core::Progression::LevelStatus>("Ch1SegmentHard"));
+        hard->levels.push_back(std::make_shared<Core::Progression::LevelStatus>("Ch1RoofHard"));
+        hard->levels[1]->isWon = true;
+        player.chapters.push_back(hard);
+    });
+    Platform::Engine::Resources::SetRoots(kept);
+    const auto first = Icons(0);
+    ASSERT_EQ(first.size(), 17u);
+    EXPECT_EQ(first[1]->m_State, LvState::Finished) << "its root was won in the harder book";
+    EXPECT_FALSE(first[1]->m_LvlStat->isWon) << "not in this one";
+    EXPECT_EQ(first[2]->m_State, LvState::Open);
+    EXPECT_EQ(Core::Levels::LevelManager::Instance()->currentBook->name, "Book1") << "the map shows the first book";
+}
+
 TEST_F(WorldMapTest, APressMovesOneFloorOnlyWhenItIsAQuickFlickOfMoreThanSevenUnits)
 {
     OpenMap();
