@@ -489,5 +489,36 @@ TEST_F(WorldMapTest, ALevelWithoutAMarkerStandsBesideItsNeighbours)
     }
 }
 
+TEST_F(WorldMapTest, TheOnlyLevelOfAChapterWithoutAMarkerStandsAtTheFloorsCentre)
+{
+    // A book of one chapter of one level, and no marker for it.
+    const auto folder = dataFolder / "resources";
+    std::filesystem::create_directories(folder / "LD/Book");
+    std::filesystem::create_directories(folder / "LD/Chapter");
+    std::filesystem::create_directories(folder / "WorldMapTest");
+    std::ofstream(folder / "LD/Book/Book1.txt") << R"({"m_BookName":"Book1","m_LChapPtoNames":["ChapterSolo"]})";
+    std::ofstream(folder / "LD/Chapter/ChapterSolo.txt")
+        << R"({"Name":"ChapterSolo","Background":"","Foreground":"","Music":"",)"
+        << R"("m_LLvlID":["Ch1Segment"],"m_LLevelTutoInfo":[]})";
+    std::ofstream(folder / "WorldMapTest/Positions.json") << R"({"Chapter_0": []})";
+    auto roots = Platform::Engine::Resources::Roots();
+    const auto kept = roots;
+    roots.insert(roots.begin(), folder.string());
+    Platform::Engine::Resources::SetRoots(roots);
+    ScWorldMap::LevelPositionsPath = "WorldMapTest/Positions";
+    Platform::Testing::LogCapture log;
+    OpenMap();
+    Platform::Engine::Resources::SetRoots(kept);
+
+    ASSERT_EQ(Map().ChapterCount(), 1);
+    const auto icons = Icons(0);
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_FLOAT_EQ(icons[0]->transform().position().x, 0.0f);
+    EXPECT_FLOAT_EQ(icons[0]->transform().position().y, FloorY(0));
+    EXPECT_TRUE(log.Contains("Merci de placer le niveau Ch1Segment(chap : 1)"));
+    EXPECT_TRUE(log.Contains("has no marker: placed at the floor's centre"));
+    EXPECT_NE(Platform::Engine::World::Find("Chapter_0")->transform().Find("000#Ch1Segment"), nullptr);
+}
+
 } // namespace
 } // namespace Mirabon::Zovudedu::Scenes
