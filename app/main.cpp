@@ -17,6 +17,7 @@
 #include "game/levels/ScPlayLevel.h"
 #include "game/levels/RedorizTemplates.h"
 #include "game/scenes/ProfileContext.h"
+#include "game/scenes/worldmap/ScWorldMap.h"
 
 #include "libs/diagnostics/logs/ApplicationLogger.h"
 #include "libs/diagnostics/logs/FileLogger.h"
@@ -87,7 +88,7 @@ bool ParseOptions(int argc, char** argv, Options& out)
         } else if (arg == "--input" && i + 1 < argc) {
             out.input = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: zovudedu [--headless] [--editor] [--frames N] [--screenshot PATH] [--input FILE] [--scene ScPlayLevel|Board|Intro|CloudDemo]\n");
+            std::fprintf(stderr, "usage: zovudedu [--headless] [--editor] [--frames N] [--screenshot PATH] [--input FILE] [--scene ScPlayLevel|ScWorldMap|Board|Intro|CloudDemo]\n");
             return false;
         }
     }
@@ -236,6 +237,8 @@ int main(int argc, char** argv)
                                                      Demo::AddLocalePicker(*localisation);
                                                  });
         Platform::Engine::SceneManager::Register("Intro", Demo::BuildIntroScene);
+        Platform::Engine::SceneManager::Register(Mirabon::Zovudedu::Scenes::ScWorldMap::SceneName,
+                                                 Mirabon::Zovudedu::Scenes::ScWorldMap::BuildScene);
         Platform::Engine::SceneManager::Register(Demo::CloudDemoSceneName, Demo::BuildCloudDemoScene);
         Platform::Engine::SceneManager::Register("Board", [localisation](Platform::Engine::Scene& scene) {
             Demo::BuildBoardScene(scene);

@@ -52,6 +52,7 @@
 #include "game/scenes/IAppContextServiceLayer.h"
 #include "game/scenes/Popup.h"
 #include "game/scenes/ProfileContext.h"
+#include "game/scenes/worldmap/ScWorldMap.h"
 #include "game/tutorials/TutorialManager.h"
 
 #include "libs/persistence/storage/IDataStorageManager.h"
@@ -323,7 +324,7 @@ void ScPlayLevel::InternalStart()
     Input::MouseController::m_SpecialMoveMouseInput = 2;
     Input::MouseController::m_SpecialMoveNbrTouch = 2;
 
-    CreateScBackButton("ScMenuLevel");
+    CreateScBackButton(Scenes::ScWorldMap::EnableWorldMap ? Scenes::ScWorldMap::SceneName : "ScMenuLevel");
     const auto menu = Platform::Render::Texture::Load("Images/Buttons/BtnMenu");
     // A "Back" still registered keeps its own look and handler.
     if (backButton) {
@@ -1292,6 +1293,7 @@ void ScPlayLevel::OnButtonBackClicked(bool playSound)
             progress->currentLevel = nullptr;
         }
     }
+    Scenes::ScWorldMap::GoToChapter = Scenes::ScWorldMap::CurrentChapterNumber;
     ScBase::OnButtonBackClicked(playSound);
     if (isLevelComplete) {
         SaveProgress();

@@ -33,6 +33,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "game/levels/ScPlayLevel.h"
+#include "game/scenes/worldmap/ScWorldMap.h"
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboInputManager.h"
 #include "game/proofs/ComboDefinitionBank.h"
@@ -870,7 +871,7 @@ TEST_F(PlayScene, LeavingToAGameSceneLeftOutOfTheBuildIsNoErrorButAnUnknownScene
     {
         LogCapture log;
         PressBack();
-        const auto* line = lineOf(log, "Scene 'ScMenuLevel' is not built: opening 'ScPlayLevel'");
+        const auto* line = lineOf(log, "Scene 'ScWorldMap' is not built: opening 'ScPlayLevel'");
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->type, static_cast<int>(Platform::Core::LogType::Log));
         EXPECT_EQ(errors(log), 0);
@@ -955,6 +956,24 @@ TEST_F(PlayScene, TheBackKeyClosesAnOpenPopupFirstAndOtherwiseLeaves)
     PressBack();
     EXPECT_FALSE(scene.backPopup->m_IsOpen);
     EXPECT_FALSE(scene.m_IsLeavingScene);
+    LogCapture log;
+    PressBack();
+    EXPECT_TRUE(log.Contains("Scene 'ScWorldMap' is not built: opening 'ScPlayLevel'")) << "the map is on";
+}
+
+TEST_F(PlayScene, BackLeavesForTheLevelMenuWhenTheWorldMapIsOffAndForTheMapsFloorWhenOn)
+{
+    Mirabon::Zovudedu::Scenes::ScWorldMap::CurrentChapterNumber = 0;
+    {
+        LogCapture log;
+        PressBack();
+        EXPECT_TRUE(log.Contains("Scene 'ScWorldMap' is not built: opening 'ScPlayLevel'"));
+        EXPECT_EQ(Mirabon::Zovudedu::Scenes::ScWorldMap::GoToChapter, 0) << "the map opens on the floor the level belongs to";
+    }
+    // The level menu switches the map off; a new run starts with the map on.
+    Stop();
+    Mirabon::Zovudedu::Scenes::ScWorldMap::EnableWorldMap = false;
+    Start();
     LogCapture log;
     PressBack();
     EXPECT_TRUE(log.Contains("Scene 'ScMenuLevel' is not built: opening 'ScPlayLevel'"));

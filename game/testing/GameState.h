@@ -46,6 +46,7 @@
 #include "game/scenes/AndroidLowProfile.h"
 #include "game/scenes/GOLoader.h"
 #include "game/scenes/ScBase.h"
+#include "game/scenes/worldmap/ScWorldMap.h"
 
 #include "platform/core/Time.h"
 #include "platform/engine/SceneManager.h"
@@ -120,6 +121,7 @@ inline void ResetGameState()
     Utilities::BatchModeUtility::ResetForTesting();
     Core::Tutorials::TutorialBank::ResetStatics();
     Scenes::BT_Level::ResetStatics();
+    Scenes::ScWorldMap::ResetStatics();
     Core::Levels::BT_Redoriz::ResetStatics();
 }
 

@@ -1,0 +1,163 @@
+// The game binary opened on the world map and driven by one input script: a flick
+// up a floor and back, a tap on the first open icon, the level won, back to the
+// map. The same script runs again and again on fresh data folders, each run cut
+// after one more step, so that every step leaves its screenshot; the pictures'
+// pixels are probed where the icons and floors stand.
+
+#include "platform/render/Texture.h"
+#include "platform/testing/PixelColour.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Platform::Core::Color32;
+
+struct GameRun {
+    int status = -1;
+    std::string output;
+};
+
+GameRun StartGame(const fs::path& folder, const std::string& arguments)
+{
+    const std::string command = "ZOVUDEDU_DATA_DIR='" + folder.string() + "' '" ZOV_GAME_BINARY "' --headless " +
+                                arguments + " 2>&1";
+    GameRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 4096> buffer{};
+    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+        run.output.append(buffer.data(), n);
+    }
+    run.status = ::pclose(pipe);
+    return run;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// In reference-screen units (the window's, 1024 x 768). The map opens on the first
+// floor; a finger moving down the screen brings the floor above.
+std::string Script()
+{
+    std::ostringstream s;
+    const auto flick = [&s](int frame, float y0, float y1) {
+        s << frame << " down 512 " << y0 << '\n';
+        for (int k = 1; k <= 3; ++k) {
+            s << frame + k << " move 512 " << y0 + (y1 - y0) * static_cast<float>(k) / 4.0f << '\n';
+        }
+        s << frame + 4 << " up 512 " << y1 << '\n';
+    };
+    flick(20, 200, 400);
+    flick(90, 400, 200);
+    // The first icon of the first floor.
+    s << "165 down 156 603\n167 up 156 603\n";
+    // The first level's segment, once its goal has faded in.
+    s << "215 down 412 384\n";
+    for (int k = 1; k <= 15; ++k) {
+        s << 215 + k << " move " << 412.0f + 200.0f * static_cast<float>(k) / 15.0f << " 384\n";
+    }
+    s << "231 up 612 384\n";
+    s << "300 key Escape\n";
+    return s.str();
+}
+
+// Icon fills (the ring between the number's disc and the white rim) and stages.
+constexpr Color32 kOpen{245, 181, 46, 255};
+constexpr Color32 kFinished{63, 174, 79, 255};
+constexpr Color32 kClosed{138, 138, 148, 255};
+constexpr Color32 kCloud{238, 242, 248, 255};
+constexpr Color32 kFirstStage{107, 79, 54, 255};
+// The second floor's stage under the dark tint: a tenth of its colour.
+constexpr Color32 kDarkStage{8, 6, 11, 255};
+constexpr int kTolerance = 12;
+
+// Left of each icon's centre, clear of its number: icons 1, 2 and 3 of the first floor.
+struct Probe {
+    int x;
+    int y;
+};
+constexpr Probe kIcon1{126, 603};
+constexpr Probe kIcon2{268, 581};
+constexpr Probe kIcon3{410, 603};
+constexpr Probe kStage{512, 720};
+constexpr Probe kCloudMiddle{512, 400};
+
+class WorldMapRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* base = std::getenv("ZOVUDEDU_DATA_DIR");
+        ASSERT_NE(base, nullptr);
+        root = fs::path(base) / "WorldMapRun";
+        fs::remove_all(root);
+        fs::create_directories(root);
+        std::ofstream(root / "script.txt") << Script();
+    }
+
+    // The script played up to that frame, on a data folder of its own; the last
+    // frame's picture.
+    std::shared_ptr<Platform::Render::Texture> StepShot(int frames, GameRun& run)
+    {
+        const fs::path folder = root / ("frames-" + std::to_string(frames));
+        fs::create_directories(folder / "data");
+        const fs::path shot = root / ("map-" + std::to_string(frames) + ".png");
+        run = StartGame(folder, "--scene ScWorldMap --frames " + std::to_string(frames) + " --input '" +
+                                    (root / "script.txt").string() + "' --screenshot '" + shot.string() + "'");
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
+        return Platform::Render::Texture::LoadFile(shot.string());
+    }
+
+    static Color32 At(const Platform::Render::Texture& picture, Probe p)
+    {
+        return picture.GetPixel32(p.x, picture.height() - 1 - p.y);
+    }
+
+    fs::path root;
+};
+
+TEST_F(WorldMapRun, AFlickUpAndBackATapAWinAndBackShowTheIconFinishedAndTheNextOpen)
+{
+    GameRun run;
+    // Up one floor: the second chapter is not reached, its stage dark behind a cloud.
+    const auto up = StepShot(85, run);
+    ASSERT_TRUE(up);
+    EXPECT_TRUE(Platform::Testing::ColourNear(At(*up, kStage), kDarkStage, kTolerance));
+    EXPECT_TRUE(Platform::Testing::ColourNear(At(*up, kCloudMiddle), kCloud, kTolerance));
+
+    // Back on the first floor: its first icon open, the next closed.
+    const auto back = StepShot(160, run);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(Platform::Testing::ColourNear(At(*back, kStage), kFirstStage, kTolerance));
+    EXPECT_TRUE(Platform::Testing::ColourNear(At(*back, kIcon1), kOpen, kTolerance));
+    EXPECT_TRUE(Platform::Testing::ColourNear(At(*back, kIcon2), kClosed, kTolerance));
+
+    // The tap opened the level, and the segment won it.
+    const auto played = StepShot(290, run);
+    ASSERT_TRUE(played);
+    EXPECT_TRUE(Contains(run.output, "Level Complete : Ch1Segment, Total completed levels : 1")) << run.output;
+    EXPECT_FALSE(Platform::Testing::ColourNear(At(*played, kIcon1), kOpen, kTolerance)) << "the map is gone";
+
+    // Back: the map again, on the floor it left, the icon finished and the next open.
+    const auto returned = StepShot(400, run);
+    ASSERT_TRUE(returned);
+    EXPECT_TRUE(Contains(run.output, "Level Complete : Ch1Segment")) << run.output;
+    EXPECT_TRUE(Platform::Testing::ColourNear(At(*returned, kStage), kFirstStage, kTolerance));
+    EXPECT_TRUE(Platform::Testing::ColourNear(At(*returned, kIcon1), kFinished, kTolerance));
+    EXPECT_TRUE(Platform::Testing::ColourNear(At(*returned, kIcon2), kOpen, kTolerance));
+    EXPECT_TRUE(Platform::Testing::ColourNear(At(*returned, kIcon3), kClosed, kTolerance));
+}
+
+} // namespace

@@ -1,0 +1,1091 @@
+#include "game/scenes/worldmap/ScWorldMap.h"
+
+#include "game/foundation/actions/ActionDelegate.h"
+#include "game/foundation/audio/AudioAmbientManager.h"
+#include "game/foundation/actions/ActionInterpolate.h"
+#include "game/foundation/actions/ActionManager.h"
+#include "game/foundation/actions/ActionSerie.h"
+#include "game/foundation/json/Json.h"
+#include "game/foundation/json/JsonValue.h"
+#include "game/levels/Book.h"
+#include "game/levels/BookBank.h"
+#include "game/levels/Chapter.h"
+#include "game/levels/ChapterBank.h"
+#include "game/levels/ChapterStatus.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/LevelStatus.h"
+#include "game/levels/PlayerStatus.h"
+#include "game/levels/ProgressionStatusManager.h"
+#include "game/levels/Redoriz.h"
+#include "game/scenes/AppStatusManager.h"
+#include "game/scenes/GOLoader.h"
+#include "game/scenes/ProfileContext.h"
+#include "game/scenes/worldmap/ChapterSelect.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/engine/BoxCollider2D.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Shader.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/Texture.h"
+#include "platform/screen/Screen.h"
+
+#include "profiles/profiles/IProfile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace Mirabon::Zovudedu::Scenes {
+
+namespace {
+
+using Platform::Core::Color;
+using Platform::Core::Vector2;
+using Platform::Core::Vector3;
+using Platform::Engine::GameObject;
+using Platform::Engine::World;
+using GameObjectPtr = std::shared_ptr<GameObject>;
+namespace Render = Platform::Render;
+
+constexpr float kFloorWidth = 93.6f;
+constexpr float kIconSize = 9.0f;
+constexpr const char* kTintedShader = "WorldMap/Tinted";
+const Color kNeutralTint{0.5f, 0.5f, 0.5f, 0.5f};
+const Color kDarkTint{0.05f, 0.05f, 0.05f, 0.5f};
+
+float FloorCentre(int c) { return static_cast<float>(c) * ScWorldMap::kFloorHeight + ScWorldMap::kFloorHeight / 2.0f; }
+
+void RegisterTintedShader()
+{
+    if (Render::Shader::Find(kTintedShader)) {
+        return;
+    }
+    // Twice the tint (0.5 grey is neutral) times the picture, alpha-blended: a
+    // dark tint darkens a floor, the tint's alpha fades an icon.
+    Render::ShaderDefinition def;
+    def.name = kTintedShader;
+    def.fragmentSource = "uniform vec4 _TintColor;\nuniform sampler2D _MainTex;\n"
+                         "void main() { o_Color = 2.0 * v_Color * _TintColor * texture(_MainTex, v_UV); }\n";
+    def.blend = Render::BlendMode::Alpha;
+    def.renderQueue = 3000;
+    def.colors["_TintColor"] = kNeutralTint;
+    def.textures["_MainTex"] = "white";
+    Render::Shader::Register(std::move(def));
+}
+
+// A picture quad of that size, drawn in that order among the map's pictures.
+GameObjectPtr Picture(const std::string& name, Platform::Engine::Transform* parent, Vector3 at, Vector2 size,
+                      std::shared_ptr<Render::Material> material, int order)
+{
+    auto object = GameObject::Create(name, parent);
+    object->transform().SetPosition(at);
+    object->transform().SetLocalScale({size.x, size.y, 1.0f});
+    object->AddComponent<Render::MeshFilter>()->SetMesh(Render::Mesh::Quad());
+    auto renderer = object->AddComponent<Render::MeshRenderer>();
+    renderer->SetMaterial(std::move(material));
+    renderer->SetSortingOrder(order);
+    return object;
+}
+
+std::shared_ptr<Render::Material> PictureMaterial(const std::string& texture, bool tinted)
+{
+    auto material = std::make_shared<Render::Material>(tinted ? kTintedShader : "Unlit/Transparent");
+    material->SetMainTexture(Render::Texture::Load(texture));
+    if (tinted) {
+        material->SetColor("_TintColor", kNeutralTint);
+    }
+    return material;
+}
+
+GameObjectPtr Child(const GameObjectPtr& parent, const std::string& name)
+{
+    if (!parent) {
+        return nullptr;
+    }
+    auto* found = parent->transform().Find(name);
+    return found != nullptr ? found->gameObject()->shared() : nullptr;
+}
+
+double Number(const Json::JsonValue& value)
+{
+    if (const auto* d = value.TryGet<double>()) {
+        return *d;
+    }
+    if (const auto* f = value.TryGet<float>()) {
+        return *f;
+    }
+    if (const auto* i = value.TryGet<std::int32_t>()) {
+        return *i;
+    }
+    if (const auto* l = value.TryGet<std::int64_t>()) {
+        return static_cast<double>(*l);
+    }
+    return 0.0;
+}
+
+// The order number before "#" in a marker's name; -1 when it has none.
+int OrderNumber(const std::string& name)
+{
+    const auto hash = name.find('#');
+    int n = -1;
+    if (hash == std::string::npos || hash == 0) {
+        return -1;
+    }
+    auto [p, ec] = std::from_chars(name.data(), name.data() + hash, n);
+    return ec == std::errc() && p == name.data() + hash ? n : -1;
+}
+
+std::string MarkerLevelId(const std::string& name)
+{
+    const auto hash = name.find('#');
+    return hash == std::string::npos ? std::string() : name.substr(hash + 1);
+}
+
+std::string Upper(std::string_view text)
+{
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    return out;
+}
+
+Core::Progression::ProgressionStatusManager* Progress()
+{
+    auto* profile = ProfileContext::Current();
+    return profile != nullptr ? profile->progressionStatusManager.get() : nullptr;
+}
+
+std::shared_ptr<Core::Progression::PlayerStatus> Player()
+{
+    auto* progress = Progress();
+    return progress != nullptr ? progress->Status() : nullptr;
+}
+
+void SetCollider(const GameObjectPtr& object, bool enabled)
+{
+    if (auto collider = object ? object->GetComponent<Platform::Engine::BoxCollider2D>() : nullptr) {
+        collider->SetEnabled(enabled);
+    }
+}
+
+bool ColliderOn(const GameObjectPtr& object)
+{
+    auto collider = object ? object->GetComponent<Platform::Engine::BoxCollider2D>() : nullptr;
+    return collider && collider->enabled();
+}
+
+bool Contains(const Platform::Core::Rect& r, Vector2 p)
+{
+    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+}
+
+} // namespace
+
+// [SECTION] Class-wide state and pure decisions
+
+void ScWorldMap::ResetStatics()
+{
+    GoToChapter = -1;
+    JustFinishChapter = false;
+    CurrentChapterNumber = -1;
+    EnableWorldMap = true;
+    counter = 1;
+    MActManager.reset();
+    m_ChapMinHack = -1;
+    PreviousButtonState = LvState::Finished;
+    LevelPositionsPath = "Images/WorldMap/LevelPosition";
+}
+
+bool ScWorldMap::IsTesterNickname(std::string_view nickname)
+{
+    // A shipped build would open the whole game to anyone who types the name.
+    if (AppStatusManager::m_ProdVersion || nickname.empty()) {
+        return false;
+    }
+    const std::string upper = Upper(nickname);
+    return std::find(TesterNicknames.begin(), TesterNicknames.end(), upper) != TesterNicknames.end();
+}
+
+ScWorldMap::LvState ScWorldMap::IconState(const IconFacts& facts)
+{
+    if (facts.doneInOtherDifficulty || facts.won || facts.tester || facts.chapMinHack >= facts.chapterNumber) {
+        return LvState::Finished;
+    }
+    if (facts.previous == LvState::Finished) {
+        return LvState::Open;
+    }
+    if (facts.locked) {
+        return LvState::Closed;
+    }
+    return facts.previousLevelWon || facts.won ? LvState::Open : LvState::Closed;
+}
+
+// [SECTION] Construction and the scene
+
+ScWorldMap::ScWorldMap() : ScBase("ScWorldMap") { s_Instance = this; }
+
+ScWorldMap::~ScWorldMap()
+{
+    if (s_Instance == this) {
+        s_Instance = nullptr;
+    }
+}
+
+void ScWorldMap::BuildScene(Platform::Engine::Scene& /*scene*/)
+{
+    RegisterTintedShader();
+    auto cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0.0f, FloorCentre(0), -10.0f});
+    auto camera = cam->AddComponent<Render::Camera>();
+    camera->SetOrthographicSize(kFloorHeight / 2.0f);
+    camera->SetBackgroundColor({0.16f, 0.2f, 0.3f, 1.0f});
+    GameObject::Create(SceneName)->AddComponent<ScWorldMap>();
+}
+
+void ScWorldMap::BuildFloors()
+{
+    const int n = ChapterCount();
+    auto tower = GameObject::Create("Tower");
+    m_ChapterSelect = tower->AddComponent<ChapterSelect>();
+    for (int c = 0; c < n; ++c) {
+        auto target = GameObject::Create("Target_" + std::to_string(c), &tower->transform());
+        target->transform().SetPosition({0.0f, FloorCentre(c), -10.0f});
+        m_ChapterSelect->LTarget.push_back(target);
+    }
+    GameObject::Create("Levels");
+    GameObject::Create("Data");
+    auto back = GameObject::Create("BackGround");
+    auto fore = GameObject::Create("ForeGround");
+    auto clouds = GameObject::Create("Clouds");
+    // Clouds stand at twice their floor's height above the first floor, in a
+    // layer squeezed by half: they land on their floor.
+    clouds->transform().SetPosition({0.0f, FloorCentre(0), 0.0f});
+    clouds->transform().SetLocalScale({1.0f, 0.5f, 1.0f});
+    for (int c = 0; c < n; ++c) {
+        const std::string id = std::to_string(c + 1);
+        const float y = FloorCentre(c);
+        Picture("C" + id, &back->transform(), {0.0f, y, 0.0f}, {kFloorWidth, kFloorHeight},
+                PictureMaterial("Images/WorldMap/Floors/Stage" + id, true), 1);
+        auto path = Picture("C" + id, &fore->transform(), {0.0f, y, 0.0f}, {kFloorWidth, kFloorHeight},
+                            PictureMaterial("Images/WorldMap/Floors/Path" + id, false), 2);
+        path->GetComponent<Render::MeshRenderer>()->SetEnabled(false);
+        auto guardian = Picture("B" + id, nullptr, {38.0f, y - 22.0f, 0.0f}, {7.0f, 10.5f},
+                                PictureMaterial("Images/WorldMap/Guardians/B" + id, true), 3);
+        m_Guardians.push_back(guardian);
+        auto pivot = GameObject::Create("Cross_Pivot", &guardian->transform());
+        pivot->transform().SetPosition({38.0f, y - 16.0f, 0.0f});
+        auto laser = Picture("UltraLaser", &pivot->transform(), {38.0f, y - 8.0f, 0.0f}, {0.1f, 1.2f},
+                             PictureMaterial("Images/WorldMap/Maelstrom", true), 4);
+        laser->SetActive(false);
+        auto spread = GameObject::Create("Spread_" + id);
+        spread->transform().SetPosition({kFloorWidth / 2.0f, y, 0.0f});
+        if (c >= 1) {
+            // Spectators of the floors below the first closed one.
+            auto fans = Picture("Aficionado" + std::to_string(c), nullptr, {-36.0f, y - 24.0f, 0.0f}, {14.0f, 7.0f},
+                                PictureMaterial("Images/WorldMap/Spectators/Aficionado" + std::to_string(c), false), 3);
+            fans->SetActive(false);
+            m_Aficionados.push_back(fans);
+        }
+    }
+    // The tower top above the last floor: the storm and its boss, the flower once
+    // the game is finished, and the last spectators.
+    const float top = static_cast<float>(n) * kFloorHeight;
+    m_Maelstrom = Picture("Maelstrom", nullptr, {0.0f, top + 22.0f, 0.0f}, {40.0f, 40.0f},
+                          PictureMaterial("Images/WorldMap/Maelstrom", false), 1);
+    m_Boss = Picture("Boss", nullptr, {0.0f, top + 24.0f, 0.0f}, {18.0f, 18.0f},
+                     PictureMaterial("Images/WorldMap/Boss", false), 2);
+    TopTowerWithFlower = Picture("TopTowerWithFlower", nullptr, {0.0f, top + 20.0f, 0.0f}, {36.0f, 36.0f},
+                                 PictureMaterial("Images/WorldMap/TopTowerWithFlower", false), 2);
+    TopTowerWithFlower->SetActive(false);
+    auto lastFans = Picture("Aficionado" + std::to_string(n), nullptr, {-24.0f, top + 6.0f, 0.0f}, {14.0f, 7.0f},
+                            PictureMaterial("Images/WorldMap/Spectators/Aficionado" + std::to_string(n), false), 3);
+    lastFans->SetActive(false);
+    m_Aficionados.push_back(lastFans);
+
+    auto camera = Render::Camera::main();
+    Platform::Engine::Transform* camTransform = camera ? &camera->transform() : nullptr;
+    const Vector3 camAt = camera ? camera->transform().position() : Vector3{0.0f, FloorCentre(0), -10.0f};
+    m_FakeScreen = GameObject::Create("FakeScreen", camTransform);
+    m_FakeScreen->transform().SetPosition({camAt.x, camAt.y, 0.0f});
+    m_FakeScreen->AddComponent<Platform::Engine::BoxCollider2D>()->SetEnabled(false);
+    m_Back = Picture("BT_Back", camTransform, {camAt.x - 41.0f, camAt.y + 29.0f, 0.0f}, {8.0f, 8.0f},
+                     PictureMaterial("Images/Buttons/Retour", false), 20);
+    m_Back->AddComponent<Platform::Engine::BoxCollider2D>();
+}
+
+// [SECTION] Start
+
+void ScWorldMap::InternalStart()
+{
+    RegisterTintedShader();
+    s_Instance = this;
+    m_ActLevels = std::make_shared<Actions::ActionSerie>();
+    MActManager = std::make_shared<Actions::ActionManager>();
+    if (levelManager == nullptr) {
+        levelManager = Core::Levels::LevelManager::Instance();
+    }
+    if (chapterBank == nullptr) {
+        chapterBank = Core::Levels::ChapterBank::Instance();
+    }
+    m_SceneToLoadBackOnReturn = SceneName;
+    m_TexTuto = Render::Texture::Load("Images/Badges/Badge");
+    if (levelManager == nullptr || chapterBank == nullptr) {
+        Platform::Core::LogError("ScWorldMap: no level manager or chapter bank: the map stays empty");
+        return;
+    }
+    ComputeLevelsDoneInOtherDifficulty();
+    // The map always shows the game's first book.
+    levelManager->LoadBook(0);
+    if (levelManager->currentBook) {
+        for (const auto& name : levelManager->currentBook->chapterNames) {
+            if (auto chapter = chapterBank->GetChapter(name)) {
+                m_Chapters.push_back(chapter);
+            }
+        }
+    }
+    BuildFloors();
+    if (JustFinishChapter) {
+        auto camera = Render::Camera::main();
+        const float size = camera ? camera->orthographicSize() : kFloorHeight / 2.0f;
+        const float aspect = static_cast<float>(Platform::Screen::Screen::width()) /
+                             static_cast<float>(std::max(1, Platform::Screen::Screen::height()));
+        m_FakeScreen->transform().SetLocalScale({aspect * size * 0.2f, 1.0f, size * 0.2f});
+        SetCollider(m_FakeScreen, true);
+    }
+    LoadLevelPositions();
+
+    EnableWorldMap = true;
+    SetupMap();
+    ComputeAficionados();
+    if (auto book = redoriz()) {
+        book->Init();
+    }
+    m_SceneStartTime = Platform::Core::Time::time();
+
+    if (GoToChapter != -1) {
+        m_ChapterSelect->Target = GoToChapter;
+        m_ChapterSelect->SnapCamera();
+    }
+    if (auto ambience = Audio::AudioAmbientManager::Instance()) {
+        ambience->OnStartTower(m_ChapterSelect->Target);
+    }
+    auto player = Player();
+    if (player && player->IsGameFinished() && !JustFinishChapter) {
+        m_Boss->SetActive(false);
+        m_Maelstrom->SetActive(false);
+        TopTowerWithFlower->SetActive(true);
+    }
+    m_ChapterSelect->m_ActStartScrolling = [this] { StartScrolling(); };
+    m_ChapterSelect->m_ActEndScrolling = [this] { EndScrolling(); };
+    m_ChapterSelect->m_InputBlocked = [this] { return IsInputBlocked(); };
+    m_ChapterSelect->m_OnFloorChanged = [](int floor) {
+        if (auto ambience = Audio::AudioAmbientManager::Instance()) {
+            ambience->OnFloorChanged(floor);
+        }
+    };
+    InitLevelsFade();
+}
+
+void ScWorldMap::ComputeLevelsDoneInOtherDifficulty()
+{
+    std::vector<std::string> ids;
+    auto player = Player();
+    const std::size_t shipped = levelManager->bookBank() ? levelManager->bookBank()->Books().size() : 0;
+    // The other difficulties' books (the third, and the second unless the player
+    // plays the easy one); a book the game does not ship adds nothing.
+    const auto addFrom = [&](std::size_t index) {
+        if (!player || index >= shipped) {
+            return;
+        }
+        levelManager->LoadBook(static_cast<int>(index));
+        if (!levelManager->currentBook) {
+            return;
+        }
+        const auto names = levelManager->currentBook->chapterNames;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            auto chapter = chapterBank->GetChapter(names[i]);
+            // Read only: a book never played gets no progress records from the map.
+            auto status = chapter ? player->GetOrCreateChapter(*chapter, false) : nullptr;
+            if (!status) {
+                continue;
+            }
+            for (const auto& level : status->levels) {
+                const bool take = level && (level->isWon || static_cast<int>(i) < m_ChapMinHack);
+                if (take && std::find(ids.begin(), ids.end(), level->id) == ids.end()) {
+                    ids.push_back(level->id);
+                }
+            }
+        }
+    };
+    addFrom(2);
+    addFrom(player && player->Difficulty() == Core::Progression::Difficulty::Easy ? 2 : 1);
+    for (auto& id : ids) {
+        id = Core::Levels::LevelManager::GetLevelRoot(id);
+    }
+    levelManager->levelsCompletedInAnotherDifficultyLevel = std::move(ids);
+}
+
+void ScWorldMap::LoadLevelPositions()
+{
+    auto data = World::Find("Data");
+    auto positions = GameObject::Create("LevelPosition", data ? &data->transform() : nullptr);
+    const auto text = Platform::Engine::Resources::LoadText(LevelPositionsPath);
+    if (!text) {
+        Platform::Core::LogError("ScWorldMap: no level positions: every icon is placed by its neighbours");
+        return;
+    }
+    const Json::JsonValue root = Json::Json::Deserialize(text->text);
+    const auto* chapters = root.AsObject();
+    if (chapters == nullptr) {
+        Platform::Core::LogError("ScWorldMap: the level positions are not a JSON object");
+        return;
+    }
+    for (const auto& [name, markers] : *chapters) {
+        auto chapter = GameObject::Create(name, &positions->transform());
+        const auto* list = markers.AsArray();
+        if (list == nullptr) {
+            continue;
+        }
+        for (const auto& marker : *list) {
+            const auto* fields = marker.AsArray();
+            if (fields == nullptr || fields->size() < 3 || (*fields)[0].AsText() == nullptr) {
+                continue;
+            }
+            auto point = GameObject::Create(*(*fields)[0].AsText(), &chapter->transform());
+            point->transform().SetPosition(
+                {static_cast<float>(Number((*fields)[1])), static_cast<float>(Number((*fields)[2])), 0.0f});
+        }
+    }
+}
+
+bool ScWorldMap::IsTester() const
+{
+    auto* profile = ProfileContext::Current();
+    return profile != nullptr && profile->Profile() && IsTesterNickname(profile->Profile()->Nickname());
+}
+
+// [SECTION] Building the floors
+
+std::shared_ptr<Core::Progression::ChapterStatus>
+ScWorldMap::GetChapterStatus(int index, const std::vector<std::shared_ptr<Core::Levels::Chapter>>& chapters)
+{
+    auto player = Player();
+    if (!player || index < 0 || index >= static_cast<int>(chapters.size())) {
+        return nullptr;
+    }
+    auto status = player->GetOrCreateChapterStatus(*chapters[static_cast<std::size_t>(index)]);
+    if (m_ChapterSelect && index < static_cast<int>(m_ChapterSelect->LTarget.size())) {
+        const std::string name = "ChapterPlane_" + std::to_string(index);
+        if (!World::Find(name)) {
+            auto material = Render::Material::Find("Images/WorldMap/Materials/chap_" + std::to_string(index + 1));
+            Picture(name, nullptr, {0.0f, static_cast<float>(index) * kFloorHeight + kFloorHeight / 2.0f, 0.0f},
+                    {kFloorWidth, kFloorHeight}, material, 0);
+        }
+    }
+    return status;
+}
+
+void ScWorldMap::SetupMap()
+{
+    const int n = ChapterCount();
+    const int targets = static_cast<int>(m_ChapterSelect->LTarget.size());
+    auto player = Player();
+    m_ShowAficionados.assign(static_cast<std::size_t>(n), false);
+    // Every state is rebuilt from the progress of the profile that plays now:
+    // none of an earlier profile's may reach the badge book.
+    ForgetLevelStates();
+    int q = 0;
+    for (int c = 0; c < n; ++c) {
+        counter = 1;
+        auto status = GetChapterStatus(c, m_Chapters);
+        m_ShowCloud = true;
+        m_Spread = false;
+        if (!status || !World::Find("Chapter_" + std::to_string(c))) {
+            continue;
+        }
+        ComputeAllLevelOfChapter(status, c);
+        m_ShowAficionados[static_cast<std::size_t>(c)] = m_ShowCloud;
+        bool open = !m_ShowCloud;
+        if (open) {
+            q = std::min(player ? player->LastChapterPlayed() : 0, n - 1);
+        } else {
+            ForceChapterToBlack(c);
+        }
+        if (targets >= c) {
+            if (auto guardian = Guardian(c)) {
+                auto laser = Child(Child(guardian, "Cross_Pivot"), "UltraLaser");
+                const bool unlocking = GoToChapter != -1 && JustFinishChapter &&
+                                       (GoToChapter + 1 == c || (GoToChapter == n - 1 && c == n - 1));
+                if (laser) {
+                    laser->SetActive(unlocking);
+                }
+                if (unlocking) {
+                    m_ShowCloud = true;
+                    m_Spread = true;
+                    ForceChapterToBlack(c);
+                    open = false;
+                }
+            }
+        }
+        if (c == n - 1) {
+            m_ShowCloud = false;
+        }
+        InitCloud(c, m_ShowCloud);
+        if (open) {
+            ShowForeground(c);
+        } else {
+            for (const auto& object : Lgo) {
+                World::DestroyImmediate(object.get());
+            }
+        }
+    }
+    // A finished icon finishes every icon before it on the path; the very first
+    // keeps its state.
+    bool finishedAfter = false;
+    for (std::size_t i = LAllMapLevel.size(); i-- > 1;) {
+        const auto& icon = LAllMapLevel[i];
+        if (!icon || !icon->gameObject() || icon->gameObject()->IsDestroyed()) {
+            continue;
+        }
+        if (icon->m_State == LvState::Finished) {
+            finishedAfter = true;
+        }
+        if (finishedAfter) {
+            icon->UpdateState(LvState::Finished, false, icon->m_minimized);
+        }
+    }
+    m_ChapterSelect->Target = q;
+    m_ChapterSelect->SnapCamera();
+}
+
+void ScWorldMap::ComputeAllLevelOfChapter(const std::shared_ptr<Core::Progression::ChapterStatus>& status, int c)
+{
+    const int kept = counter;
+    const int targets = static_cast<int>(m_ChapterSelect->LTarget.size());
+    if (auto markers = World::Find("Chapter_" + std::to_string(c))) {
+        std::vector<GameObject*> stale;
+        for (auto* child : markers->transform().children()) {
+            const std::string& name = child->gameObject()->name();
+            if (name.find('#') == std::string::npos) {
+                continue;
+            }
+            const std::string id = MarkerLevelId(name);
+            const bool listed = std::any_of(status->levels.begin(), status->levels.end(),
+                                            [&](const auto& level) { return level && level->id == id; });
+            if (!listed || c >= targets) {
+                stale.push_back(child->gameObject());
+            }
+        }
+        for (auto* object : stale) {
+            World::DestroyImmediate(object);
+        }
+    }
+    Lgo.clear();
+    const auto& chapter = m_Chapters[static_cast<std::size_t>(c)];
+    for (std::size_t i = 0; i < status->levels.size() && c < targets; ++i) {
+        const auto& level = status->levels[i];
+        if (!level) {
+            continue;
+        }
+        bool found = false;
+        Vector2 at = FindLevelPosition(c, level->id, found);
+        if (!found) {
+            at = ComputeLevelPosition(*status, c, static_cast<int>(i));
+        }
+        auto icon = CreateLevelIcon(at, level, chapter, status, m_Lastlevelisfinish, c);
+        PreviousButtonState = icon->m_State;
+        LAllMapLevel.push_back(icon);
+        Lgo.push_back(icon->gameObject()->shared());
+        if (icon->m_State != LvState::Closed) {
+            m_ShowCloud = false;
+        }
+        m_Lastlevelisfinish = level->isWon;
+    }
+    if (m_ShowCloud) {
+        for (const auto& object : Lgo) {
+            World::DestroyImmediate(object.get());
+        }
+    }
+    counter = kept;
+}
+
+Vector2 ScWorldMap::FindLevelPosition(int c, const std::string& levelId, bool& found) const
+{
+    found = false;
+    auto markers = World::Find("Chapter_" + std::to_string(c));
+    if (!markers) {
+        return {};
+    }
+    for (auto* child : markers->transform().children()) {
+        if (!child->gameObject()->IsDestroyed() && MarkerLevelId(child->gameObject()->name()) == levelId) {
+            found = true;
+            const auto p = child->position();
+            return {p.x, p.y};
+        }
+    }
+    return {};
+}
+
+Vector2 ScWorldMap::ComputeLevelPosition(const Core::Progression::ChapterStatus& status, int c, int i)
+{
+    const auto& levels = status.levels;
+    const int count = static_cast<int>(levels.size());
+    const std::string& id = levels[static_cast<std::size_t>(i)]->id;
+    Platform::Core::Log("Merci de placer le niveau " + id + "(chap : " + std::to_string(c + 1) + ")");
+    auto markers = World::Find("Chapter_" + std::to_string(c));
+    if (!markers) {
+        return {};
+    }
+    const auto marker = [&](int index, Vector2& at, int& order) {
+        if (index < 0 || index >= count || !levels[static_cast<std::size_t>(index)]) {
+            return false;
+        }
+        for (auto* child : markers->transform().children()) {
+            const std::string& name = child->gameObject()->name();
+            if (!child->gameObject()->IsDestroyed() && MarkerLevelId(name) == levels[static_cast<std::size_t>(index)]->id) {
+                at = {child->position().x, child->position().y};
+                order = OrderNumber(name);
+                return true;
+            }
+        }
+        return false;
+    };
+    Vector2 at;
+    int order = 0;
+    if (count == 1) {
+        // No neighbour to stand beside: the middle of the floor.
+        Platform::Core::LogWarning("ScWorldMap: the only level " + id + " of chapter " + std::to_string(c + 1) +
+                                   " has no marker: placed at the floor's centre");
+        at = {0.0f, FloorCentre(c)};
+    } else if (i == 0) {
+        if (!marker(1, at, order)) {
+            return {};
+        }
+        at.x -= 10.0f;
+        order -= 1;
+    } else if (i == count - 1) {
+        if (!marker(i - 1, at, order)) {
+            return {};
+        }
+        at.x -= 10.0f;
+        order += 1;
+    } else {
+        Vector2 before;
+        Vector2 after;
+        int orderBefore = 0;
+        int orderAfter = 0;
+        if (!marker(i - 1, before, orderBefore) || !marker(i + 1, after, orderAfter)) {
+            return {};
+        }
+        at = {(before.x + after.x) / 2.0f, (before.y + after.y) / 2.0f};
+        order = (orderBefore + orderAfter) / 2;
+    }
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", std::max(order, 0));
+    auto created = GameObject::Create(std::string(digits) + "#" + id, &markers->transform());
+    created->transform().SetPosition({at.x, at.y, 0.0f});
+    return at;
+}
+
+std::shared_ptr<BT_Level> ScWorldMap::CreateLevelIcon(Vector2 at, const std::shared_ptr<Core::Progression::LevelStatus>& level,
+                                                      const std::shared_ptr<Core::Levels::Chapter>& chapter,
+                                                      const std::shared_ptr<Core::Progression::ChapterStatus>& chapterStatus,
+                                                      bool lockAll, int chapterNumber)
+{
+    auto levels = World::Find("Levels");
+    auto object = Picture("BT_Level", levels ? &levels->transform() : nullptr, {at.x, at.y, 0.0f},
+                          {kIconSize, kIconSize}, nullptr, 5);
+    object->AddComponent<Platform::Engine::BoxCollider2D>();
+    auto icon = object->AddComponent<BT_Level>();
+    icon->m_Renderer = object->GetComponent<Render::MeshRenderer>();
+    icon->m_ChapStatus = chapterStatus;
+    icon->m_ChapStat = chapter;
+    icon->m_LvlStat = level;
+    icon->m_CurrentChapterNumber = chapterNumber;
+
+    auto tuto = Picture("PictoTuto", &object->transform(), {at.x + 3.2f, at.y + 3.2f, 0.0f}, {3.0f, 3.0f},
+                        std::make_shared<Render::Material>(kTintedShader), 6);
+    auto tutoRenderer = tuto->GetComponent<Render::MeshRenderer>();
+    if (chapter && chapter->HasLevelTutorial(level->id)) {
+        tutoRenderer->sharedMaterial()->SetMainTexture(m_TexTuto);
+        tutoRenderer->sharedMaterial()->SetColor("_TintColor", kNeutralTint);
+    } else {
+        tutoRenderer->SetEnabled(false);
+    }
+    icon->m_PicTuto = tutoRenderer;
+    auto label = GameObject::Create("Label", &object->transform());
+    label->transform().SetPosition({at.x, at.y, 0.0f});
+    label->transform().SetLocalScale({1.0f / kIconSize, 1.0f / kIconSize, 1.0f});
+    auto text = label->AddComponent<Render::TextMesh>();
+    text->SetAnchor(Render::TextAnchor::MiddleCenter);
+    text->SetFontSize(32);
+    text->SetCharacterSize(1.1f);
+    text->SetColor(Color::white());
+    text->SetSortingOrder(7);
+    icon->m_PicName = text;
+
+    icon->Counter = std::to_string(counter);
+    IconFacts facts;
+    facts.doneInOtherDifficulty = levelManager->LevelIsDoneWithOtherDifficulty(level->id);
+    facts.won = level->isWon;
+    facts.tester = IsTester();
+    facts.chapMinHack = m_ChapMinHack;
+    facts.chapterNumber = chapterNumber;
+    facts.previous = PreviousButtonState;
+    facts.locked = level->locked;
+    facts.previousLevelWon = lockAll;
+    icon->UpdateState(IconState(facts), false, false);
+
+    auto popping = object->AddComponent<BT_Level_Popping>();
+    if (JustFinishChapter && GoToChapter == -1) {
+        popping->Pop(true, counter);
+    } else {
+        popping->Pop(false, 0);
+    }
+    ++counter;
+    return icon;
+}
+
+void ScWorldMap::InitCloud(int c, bool showCloud)
+{
+    if (!showCloud || c >= static_cast<int>(m_ChapterSelect->LTarget.size())) {
+        return;
+    }
+    auto clouds = World::Find("Clouds");
+    const Vector3 t = m_ChapterSelect->LTarget[static_cast<std::size_t>(c)]->transform().position();
+    const float y0 = m_ChapterSelect->LTarget.front()->transform().position().y;
+    auto cloud = GameObject::Create("CloudChap_" + std::to_string(c), clouds ? &clouds->transform() : nullptr);
+    cloud->transform().SetLocalPosition({t.x, 2.0f * (t.y - y0), t.z + 1.0f});
+    auto piece = Picture("Cloud", &cloud->transform(), {}, {82.0f, 120.0f}, PictureMaterial("Images/WorldMap/Cloud", false), 10);
+    piece->transform().SetLocalPosition({0.0f, 4.0f, 0.0f});
+    piece->transform().SetLocalScale({82.0f, 112.0f, 1.0f});
+}
+
+void ScWorldMap::ForceChapterToBlack(int c)
+{
+    const std::string id = std::to_string(c + 1);
+    if (auto stage = Child(World::Find("BackGround"), "C" + id)) {
+        if (auto renderer = stage->GetComponent<Render::MeshRenderer>(); renderer && renderer->sharedMaterial()) {
+            renderer->sharedMaterial()->SetColor("_TintColor", kDarkTint);
+        }
+    }
+    if (auto guardian = Guardian(c + 1)) {
+        guardian->SetActive(false);
+    }
+}
+
+void ScWorldMap::ShowForeground(int c)
+{
+    if (auto path = Child(World::Find("ForeGround"), "C" + std::to_string(c + 1))) {
+        if (auto renderer = path->GetComponent<Render::MeshRenderer>()) {
+            renderer->SetEnabled(true);
+        }
+    }
+}
+
+void ScWorldMap::ComputeAficionados()
+{
+    const int n = ChapterCount();
+    auto player = Player();
+    const bool finished = player && player->IsGameFinished();
+    const auto group = [this](int k) { return Aficionado(k); };
+    // Floor spectators are groups 1 to n - 1; group n watches from the tower top.
+    if (finished) {
+        for (int k = 1; k < n; ++k) {
+            if (auto g = group(k)) {
+                g->SetActive(true);
+            }
+        }
+        if (auto g = group(n); g && !JustFinishChapter) {
+            g->SetActive(true);
+        }
+        return;
+    }
+    const auto firstClosed = std::find(m_ShowAficionados.begin(), m_ShowAficionados.end(), true);
+    const int f = firstClosed == m_ShowAficionados.end() ? -1 : static_cast<int>(firstClosed - m_ShowAficionados.begin());
+    const bool tester = !JustFinishChapter && IsTester();
+    for (int k = 1; k < n; ++k) {
+        if (auto g = group(k)) {
+            g->SetActive((f != -1 && k < f) || tester);
+        }
+    }
+    if (auto g = group(n)) {
+        g->SetActive(tester);
+    }
+}
+
+std::shared_ptr<GameObject> ScWorldMap::Guardian(int n) const
+{
+    return n >= 1 && n <= static_cast<int>(m_Guardians.size()) ? m_Guardians[static_cast<std::size_t>(n - 1)] : nullptr;
+}
+
+std::shared_ptr<GameObject> ScWorldMap::Aficionado(int k) const
+{
+    return k >= 1 && k <= static_cast<int>(m_Aficionados.size()) ? m_Aficionados[static_cast<std::size_t>(k - 1)] : nullptr;
+}
+
+void ScWorldMap::ActivateChapter(int c)
+{
+    if (c < 0 || c >= ChapterCount()) {
+        return;
+    }
+    m_Lastlevelisfinish = true;
+    auto status = GetChapterStatus(c, m_Chapters);
+    if (!status) {
+        return;
+    }
+    JustFinishChapter = true;
+    ComputeAllLevelOfChapter(status, c);
+    JustFinishChapter = false;
+    ShowForeground(c);
+}
+
+// [SECTION] Icon fades
+
+std::vector<std::shared_ptr<BT_Level>> ScWorldMap::GetLevels(int chapter) const
+{
+    std::vector<std::shared_ptr<BT_Level>> out;
+    for (const auto& icon : LAllMapLevel) {
+        if (icon && icon->gameObject() && !icon->gameObject()->IsDestroyed() && icon->m_State != LvState::Closed &&
+            icon->m_CurrentChapterNumber == chapter) {
+            out.push_back(icon);
+        }
+    }
+    return out;
+}
+
+std::vector<std::shared_ptr<BT_Level>> ScWorldMap::GetLevelsWithout(const std::vector<int>& chapters) const
+{
+    std::vector<std::shared_ptr<BT_Level>> out;
+    for (const auto& icon : LAllMapLevel) {
+        if (icon && std::find(chapters.begin(), chapters.end(), icon->m_CurrentChapterNumber) == chapters.end()) {
+            out.push_back(icon);
+        }
+    }
+    return out;
+}
+
+std::shared_ptr<Actions::ActionBase> ScWorldMap::ComputeLevelsFadeAction(const std::vector<std::shared_ptr<BT_Level>>& icons,
+                                                                         bool clickable, float start, float end, float time)
+{
+    const auto alive = [](const std::shared_ptr<BT_Level>& icon) {
+        return icon && icon->gameObject() && !icon->gameObject()->IsDestroyed();
+    };
+    auto serie = std::make_shared<Actions::ActionSerie>(2);
+    auto gate = std::make_shared<Actions::ActionDelegate>();
+    gate->StartActionEvent.Add([icons, clickable, alive] {
+        for (const auto& icon : icons) {
+            if (alive(icon)) {
+                icon->m_Clickable = clickable;
+            }
+        }
+    });
+    auto fade = std::make_shared<Actions::ActionInterpolate>(Actions::ActionInterpolate::Equations::Linear, start, end, time);
+    Actions::ActionInterpolate* raw = fade.get();
+    fade->updateValueCallback.Add([icons, alive, raw] {
+        for (const auto& icon : icons) {
+            if (alive(icon)) {
+                icon->SetAlpha(raw->GetValue());
+            }
+        }
+    });
+    serie->AddAction(gate);
+    serie->AddAction(fade);
+    return serie;
+}
+
+void ScWorldMap::QueueFade(const std::shared_ptr<Actions::ActionBase>& fade)
+{
+    if (!MActManager) {
+        return;
+    }
+    const auto& running = MActManager->actions();
+    const bool queued = std::find(running.begin(), running.end(), m_ActLevels) != running.end();
+    if (!queued) {
+        // A finished queue would replay its old fades when started again.
+        m_ActLevels = std::make_shared<Actions::ActionSerie>();
+    }
+    m_ActLevels->AddAction(fade);
+    if (!queued) {
+        MActManager->Add(m_ActLevels);
+    }
+}
+
+void ScWorldMap::StartScrolling()
+{
+    QueueFade(ComputeLevelsFadeAction(GetLevels(m_ChapterSelect->Target), false, 1.0f, 0.5f, 0.25f));
+}
+
+void ScWorldMap::EndScrolling()
+{
+    QueueFade(ComputeLevelsFadeAction(GetLevels(m_ChapterSelect->Target), true, 0.5f, 1.0f, 0.25f));
+}
+
+void ScWorldMap::InitLevelsFade()
+{
+    auto player = Player();
+    const int last = player ? player->LastChapterPlayed() : 0;
+    std::vector<std::shared_ptr<BT_Level>> others;
+    for (const auto& icon : LAllMapLevel) {
+        if (icon && icon->m_CurrentChapterNumber != last) {
+            others.push_back(icon);
+        }
+    }
+    MActManager->Add(ComputeLevelsFadeAction(others, false, 1.0f, 0.5f, 0.25f));
+}
+
+// [SECTION] Frame step and input
+
+bool ScWorldMap::IsInputBlocked() const { return ColliderOn(m_FakeScreen) || m_Unlocking; }
+
+bool ScWorldMap::IsBackShown() const { return !m_Unlocking && !JustFinishChapter; }
+
+void ScWorldMap::Update()
+{
+    if (MActManager) {
+        MActManager->Update();
+    }
+    if (!m_ChapterSelect) {
+        return;
+    }
+    StepUnlockGlide();
+    StepBackButton();
+    if (!IsLeavingScene()) {
+        StepPointer();
+    }
+    if (GoToChapter == -1 || (JustFinishChapter && Platform::Core::Time::time() - m_SceneStartTime < kUnlockDelay)) {
+        return;
+    }
+    m_ChapterSelect->Target = GoToChapter;
+    m_ChapterSelect->SnapCamera();
+    m_ChapterSelect->ScrollSpeed = 100.0f;
+    if (JustFinishChapter) {
+        // Until the party that unlocks the floor exists, the glide stands for it.
+        m_ChapterSelect->ScrollSpeed = 25.0f;
+        m_ChapterSelect->Target = GoToChapter + 1;
+        m_ChapterSelect->ClampTarget();
+        if (m_ChapterSelect->m_OnFloorChanged) {
+            m_ChapterSelect->m_OnFloorChanged(m_ChapterSelect->Target);
+        }
+        SetCollider(m_FakeScreen, true);
+        m_Unlocking = true;
+    }
+    CurrentChapterNumber = -1;
+    GoToChapter = -1;
+    JustFinishChapter = false;
+}
+
+void ScWorldMap::StepUnlockGlide()
+{
+    if (!m_Unlocking) {
+        return;
+    }
+    auto camera = Render::Camera::main();
+    const auto& targets = m_ChapterSelect->LTarget;
+    if (!camera || targets.empty()) {
+        m_Unlocking = false;
+        return;
+    }
+    const float to = targets[static_cast<std::size_t>(m_ChapterSelect->Target)]->transform().position().y;
+    if (std::fabs(camera->transform().position().y - to) <= 0.5f) {
+        m_Unlocking = false;
+        SetCollider(m_FakeScreen, false);
+    }
+}
+
+void ScWorldMap::StepBackButton()
+{
+    const bool shown = IsBackShown();
+    if (auto renderer = m_Back->GetComponent<Render::MeshRenderer>()) {
+        renderer->SetEnabled(shown);
+    }
+    SetCollider(m_Back, shown);
+    if (shown && IsUserTriggersBack()) {
+        OnBack();
+    }
+}
+
+void ScWorldMap::OnBack()
+{
+    if (m_Unlocking || JustFinishChapter || GOLoader::m_IsLoading) {
+        return;
+    }
+    m_SceneToLoadBack = "Intro";
+    OnButtonBackClicked(true);
+}
+
+Vector2 ScWorldMap::PointerWorld(Vector2 screen) const
+{
+    auto camera = Render::Camera::main();
+    if (!camera) {
+        return {};
+    }
+    // Pointer rows run downwards, the camera's upwards.
+    const float up = static_cast<float>(Platform::Screen::Screen::height()) - screen.y;
+    const Vector3 world = camera->ScreenToWorldPoint({screen.x, up, -camera->transform().position().z});
+    return {world.x, world.y};
+}
+
+std::shared_ptr<BT_Level> ScWorldMap::IconUnder(Vector2 world) const
+{
+    auto levels = World::Find("Levels");
+    if (!levels) {
+        return nullptr;
+    }
+    for (auto* child : levels->transform().children()) {
+        auto object = child->gameObject();
+        auto collider = object->GetComponent<Platform::Engine::BoxCollider2D>();
+        if (!object->IsDestroyed() && object->activeInHierarchy() && collider && Contains(collider->bounds(), world)) {
+            return object->GetComponent<BT_Level>();
+        }
+    }
+    return nullptr;
+}
+
+void ScWorldMap::StepPointer()
+{
+    using Platform::Input::Input;
+    const Vector2 screen = Input::mousePosition();
+    const Vector2 world = PointerWorld(screen);
+    if (Input::GetMouseButtonDown(0)) {
+        m_PressScreen = screen;
+        m_BackPressed = ColliderOn(m_Back) && Contains(m_Back->GetComponent<Platform::Engine::BoxCollider2D>()->bounds(), world);
+        m_PressedIcon.reset();
+        if (!m_BackPressed && !IsInputBlocked()) {
+            if (auto icon = IconUnder(world)) {
+                icon->OnPointerDown(screen);
+                m_PressedIcon = icon;
+            }
+        }
+    }
+    if (!Input::GetMouseButtonUp(0)) {
+        return;
+    }
+    if (m_BackPressed) {
+        m_BackPressed = false;
+        if (ColliderOn(m_Back) && Contains(m_Back->GetComponent<Platform::Engine::BoxCollider2D>()->bounds(), world)) {
+            OnBack();
+        }
+        return;
+    }
+    auto pressed = m_PressedIcon.lock();
+    m_PressedIcon.reset();
+    if (pressed && !IsInputBlocked() && IconUnder(world) == pressed) {
+        pressed->OnPointerUp(screen, world);
+    }
+}
+
+} // namespace Mirabon::Zovudedu::Scenes

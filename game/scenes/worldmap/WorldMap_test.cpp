@@ -1,0 +1,524 @@
+// The world map built from the shipped first book over a profile's progress, in a
+// frame loop on a virtual clock with scripted pointer input (window pixels, rows
+// downwards; one world unit is 768 / 70.2 pixels).
+
+#include "game/scenes/worldmap/ScWorldMap.h"
+
+#include "game/levels/Chapter.h"
+#include "game/levels/ChapterBank.h"
+#include "game/levels/ChapterStatus.h"
+#include "game/levels/Level.h"
+#include "game/levels/LevelStatus.h"
+#include "game/levels/PlayerStatus.h"
+#include "game/scenes/AppStatusManager.h"
+#include "game/scenes/worldmap/ChapterSelect.h"
+#include "game/testing/PlayScene.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Mirabon::Zovudedu::Scenes {
+namespace {
+
+using Platform::Core::Vector2;
+using LvState = BT_Level::LvState;
+using Core::Progression::PlayerStatus;
+using Platform::Input::InputInjector;
+
+constexpr float kPixelsPerUnit = 768.0f / ScWorldMap::kFloorHeight;
+constexpr double kFrame = 0.02;
+
+class WorldMapTest : public Testing::PlaySceneTest {
+protected:
+    void SetUp() override
+    {
+        Testing::PlaySceneTest::SetUp();
+        SetUpGame("WorldMapTest");
+    }
+
+    // A run whose progress `prepare` changes before the map opens.
+    void OpenMap(const std::function<void(PlayerStatus&)>& prepare = {})
+    {
+        loop = std::make_unique<Platform::Testing::TestLoop>();
+        input = std::make_unique<Platform::Input::InputSystem>(nullptr);
+        script = std::make_unique<Platform::Input::InputScript>();
+        loop->loop().AddClient(input.get());
+        loop->loop().AddClient(script.get());
+        Platform::Screen::Screen::SetSize(1024, 768);
+        session = std::make_unique<Testing::PlaySession>();
+        if (prepare) {
+            prepare(*Progress().Status());
+        }
+        Platform::Engine::SceneManager::Register(ScWorldMap::SceneName, ScWorldMap::BuildScene);
+        // The play scene's stand-in: the test sees only that it opened.
+        Platform::Engine::SceneManager::Register("ScPlayLevel", [](Platform::Engine::Scene&) {
+            Platform::Engine::GameObject::Create("PlayStandIn");
+        });
+        Platform::Engine::SceneManager::Register("Intro", [](Platform::Engine::Scene&) {
+            Platform::Engine::GameObject::Create("IntroStandIn");
+        });
+        Platform::Engine::SceneManager::LoadScene(ScWorldMap::SceneName);
+        Frames(2, kFrame);
+    }
+
+    ScWorldMap& Map()
+    {
+        auto* map = ScWorldMap::Instance();
+        EXPECT_NE(map, nullptr);
+        return *map;
+    }
+    ChapterSelect& Select() { return *Map().chapterSelect(); }
+    float CameraY() { return Platform::Render::Camera::main()->transform().position().y; }
+    static float FloorY(int c) { return static_cast<float>(c) * ScWorldMap::kFloorHeight + ScWorldMap::kFloorHeight / 2; }
+
+    // The icons of chapter c that stand on the map.
+    std::vector<std::shared_ptr<BT_Level>> Icons(int c)
+    {
+        std::vector<std::shared_ptr<BT_Level>> out;
+        for (const auto& icon : Map().AllIcons()) {
+            if (icon->m_CurrentChapterNumber == c && icon->gameObject() && !icon->gameObject()->IsDestroyed()) {
+                out.push_back(icon);
+            }
+        }
+        return out;
+    }
+
+    std::shared_ptr<Core::Progression::ChapterStatus> Chapter(PlayerStatus& player, const std::string& name)
+    {
+        return player.GetOrCreateChapterStatus(*Core::Levels::ChapterBank::Instance()->GetChapter(name));
+    }
+    static void WinAll(Core::Progression::ChapterStatus& chapter)
+    {
+        for (auto& level : chapter.levels) {
+            level->isWon = true;
+            level->locked = false;
+        }
+    }
+
+    // A straight pointer move from a to b over `moves` frames, released or held.
+    void Move(Vector2 a, Vector2 b, int moves, bool release = true)
+    {
+        script->Then([a](InputInjector& in) { in.PressMouseButton(0, a); });
+        for (int k = 1; k <= moves; ++k) {
+            const float t = static_cast<float>(k) / static_cast<float>(moves);
+            const Vector2 p{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+            script->Then([p](InputInjector& in) { in.MoveMouse(p); });
+        }
+        if (release) {
+            script->Then([b](InputInjector& in) { in.ReleaseMouseButton(0, b); });
+        }
+        while (!script->Done()) {
+            Frames(1, kFrame);
+        }
+    }
+};
+
+TEST(WorldMapIconState, TheStateFollowsTheFirstRuleThatHolds)
+{
+    using Facts = ScWorldMap::IconFacts;
+    struct Case {
+        const char* what;
+        Facts facts;
+        LvState state;
+    };
+    const Case cases[] = {
+        {"won", {.won = true, .previous = LvState::Closed, .locked = true}, LvState::Finished},
+        {"root won in another difficulty", {.doneInOtherDifficulty = true, .previous = LvState::Closed, .locked = true},
+         LvState::Finished},
+        {"tester", {.tester = true, .previous = LvState::Closed, .locked = true}, LvState::Finished},
+        {"chapter opened by the console", {.chapMinHack = 2, .chapterNumber = 2, .previous = LvState::Closed},
+         LvState::Finished},
+        {"console opened only lower chapters", {.chapMinHack = 1, .chapterNumber = 2, .previous = LvState::Closed},
+         LvState::Closed},
+        {"locked, after a finished icon", {.previous = LvState::Finished, .locked = true}, LvState::Open},
+        {"locked, after an open icon", {.previous = LvState::Open, .locked = true, .previousLevelWon = true},
+         LvState::Closed},
+        {"unlocked, previous level won", {.previous = LvState::Open, .previousLevelWon = true}, LvState::Open},
+        {"unlocked, previous level not won", {.previous = LvState::Open}, LvState::Closed},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScWorldMap::IconState(c.facts), c.state) << c.what;
+    }
+}
+
+TEST(WorldMapTesters, TesterNicknamesOpenTheMapInAnyCaseInDevelopmentBuildsOnly)
+{
+    const bool prod = AppStatusManager::m_ProdVersion;
+    struct Case {
+        const char* nickname;
+        bool shipped;
+        bool tester;
+    };
+    const Case cases[] = {
+        {"GEOTESTER", false, true}, {"geoTester", false, true}, {"zovtester", false, true},
+        {"geo tester", false, false}, {"", false, false}, {"Lea", false, false},
+        {"GEOTESTER", true, false},  {"geotester", true, false},
+    };
+    for (const auto& c : cases) {
+        AppStatusManager::m_ProdVersion = c.shipped;
+        EXPECT_EQ(ScWorldMap::IsTesterNickname(c.nickname), c.tester) << c.nickname << (c.shipped ? " shipped" : "");
+    }
+    AppStatusManager::m_ProdVersion = prod;
+}
+
+TEST_F(WorldMapTest, ClosedChaptersShowACloudADarkStageAndNoIconsButTheLastHasNoCloud)
+{
+    OpenMap();
+    const int n = Map().ChapterCount();
+    ASSERT_EQ(n, 5) << "the first book";
+    const auto first = Icons(0);
+    ASSERT_EQ(first.size(), 17u);
+    EXPECT_EQ(first[0]->m_State, LvState::Open);
+    for (std::size_t i = 1; i < first.size(); ++i) {
+        EXPECT_EQ(first[i]->m_State, LvState::Closed) << i;
+    }
+    EXPECT_EQ(first[0]->Counter, "1");
+    EXPECT_EQ(first[16]->Counter, "17");
+    EXPECT_FALSE(Platform::Engine::World::Find("CloudChap_0"));
+    for (int c = 1; c < n; ++c) {
+        EXPECT_TRUE(Icons(c).empty()) << c;
+        EXPECT_EQ(Map().ShowAficionados()[static_cast<std::size_t>(c)], true) << c;
+        auto stage = Platform::Engine::World::Find("BackGround")->transform().Find("C" + std::to_string(c + 1));
+        ASSERT_NE(stage, nullptr);
+        EXPECT_EQ(stage->gameObject()->GetComponent<Platform::Render::MeshRenderer>()->sharedMaterial()->GetColor("_TintColor"),
+                  Platform::Core::Color(0.05f, 0.05f, 0.05f, 0.5f))
+            << c;
+        EXPECT_EQ(static_cast<bool>(Platform::Engine::World::Find("CloudChap_" + std::to_string(c))), c != n - 1) << c;
+    }
+    EXPECT_EQ(Select().Target, 0);
+    EXPECT_FLOAT_EQ(CameraY(), FloorY(0));
+}
+
+TEST_F(WorldMapTest, AFinishedLastIconOpensTheNextChaptersLockedFirstLevel)
+{
+    OpenMap([this](PlayerStatus& player) {
+        WinAll(*Chapter(player, "Chapter1"));
+        for (auto& level : Chapter(player, "Chapter2")->levels) {
+            level->locked = true;
+        }
+    });
+    for (const auto& icon : Icons(0)) {
+        EXPECT_EQ(icon->m_State, LvState::Finished);
+    }
+    const auto second = Icons(1);
+    ASSERT_FALSE(second.empty()) << "the floor is open";
+    EXPECT_EQ(second[0]->m_State, LvState::Open) << "locked, but the chapter before is finished";
+    EXPECT_EQ(second[1]->m_State, LvState::Closed);
+    EXPECT_FALSE(Platform::Engine::World::Find("CloudChap_1"));
+    EXPECT_TRUE(Platform::Engine::World::Find("CloudChap_2"));
+    EXPECT_EQ(BT_Level::m_DLevelState.at("Ch2Equilateral"), LvState::Open);
+    EXPECT_TRUE(Map().Aficionado(1)->activeSelf()) << "the first closed floor is the third";
+    EXPECT_FALSE(Map().Aficionado(2)->activeSelf());
+}
+
+TEST_F(WorldMapTest, AWonLevelFinishesThePathBeforeItButTheVeryFirstIconKeepsItsState)
+{
+    OpenMap([this](PlayerStatus& player) { Chapter(player, "Chapter1")->levels[5]->isWon = true; });
+    const auto first = Icons(0);
+    ASSERT_EQ(first.size(), 17u);
+    EXPECT_EQ(first[0]->m_State, LvState::Open);
+    for (std::size_t i = 1; i <= 5; ++i) {
+        EXPECT_EQ(first[i]->m_State, LvState::Finished) << i;
+    }
+    EXPECT_EQ(first[6]->m_State, LvState::Open) << "after a finished icon";
+    EXPECT_EQ(first[7]->m_State, LvState::Closed);
+}
+
+TEST_F(WorldMapTest, ALevelWhoseRootWasWonInAnotherDifficultysBookShowsFinished)
+{
+    // A second book, of the harder levels, beside the shipped one.
+    const auto folder = dataFolder / "resources";
+    std::filesystem::create_directories(folder / "LD/Book");
+    std::filesystem::create_directories(folder / "LD/Chapter");
+    std::ofstream(folder / "LD/Book/Book2.txt") << R"({"m_BookName":"Book2","m_LChapPtoNames":["Chapter1Hard"]})";
+    std::ofstream(folder / "LD/Chapter/Chapter1Hard.txt")
+        << R"({"Name":"Chapter1Hard","Background":"","Foreground":"","Music":"",)"
+        << R"("m_LLvlID":["Ch1SegmentHard","Ch1RoofHard"],"m_LLevelTutoInfo":[]})";
+    auto roots = Platform::Engine::Resources::Roots();
+    const auto kept = roots;
+    roots.push_back(folder.string());
+    Platform::Engine::Resources::SetRoots(roots);
+    OpenMap([](PlayerStatus& player) {
+        auto hard = std::make_shared<Core::Progression::ChapterStatus>("Chapter1Hard");
+        hard->levels.push_back(std::make_shared<Core::Progression::LevelStatus>("Ch1SegmentHard"));
+        hard->levels.push_back(std::make_shared<Core::Progression::LevelStatus>("Ch1RoofHard"));
+        hard->levels[1]->isWon = true;
+        player.chapters.push_back(hard);
+    });
+    Platform::Engine::Resources::SetRoots(kept);
+    const auto first = Icons(0);
+    ASSERT_EQ(first.size(), 17u);
+    EXPECT_EQ(first[1]->m_State, LvState::Finished) << "its root was won in the harder book";
+    EXPECT_FALSE(first[1]->m_LvlStat->isWon) << "not in this one";
+    EXPECT_EQ(first[2]->m_State, LvState::Open);
+    EXPECT_EQ(Core::Levels::LevelManager::Instance()->currentBook->name, "Book1") << "the map shows the first book";
+}
+
+TEST_F(WorldMapTest, APressMovesOneFloorOnlyWhenItIsAQuickFlickOfMoreThanSevenUnits)
+{
+    OpenMap();
+    struct Case {
+        const char* what;
+        float pixels;  // downwards on the screen
+        int frames;
+        int target;
+    };
+    const float unit = kPixelsPerUnit;
+    const Case cases[] = {
+        {"quick flick down the screen", 12 * unit, 4, 1},
+        {"second quick flick: one floor more", 12 * unit, 4, 2},
+        {"quick flick up the screen", -12 * unit, 4, 1},
+        {"slow drag of the same length: the nearest floor", 12 * unit, 30, 1},
+        {"quick but only six units", 6 * unit, 3, 1},
+    };
+    for (const auto& c : cases) {
+        Move({512, 384 - c.pixels / 2}, {512, 384 + c.pixels / 2}, c.frames);
+        EXPECT_EQ(Select().Target, c.target) << c.what;
+        Frames(120, kFrame);
+    }
+}
+
+TEST_F(WorldMapTest, ADragFollowsTheFingerAtFourTenthsAboveTheTopFloorAndNeverBelowTheLowest)
+{
+    OpenMap();
+    const float unit = kPixelsPerUnit;
+    struct Case {
+        const char* what;
+        int floor;
+        float fingerUnits;  // up the screen
+        float cameraMove;   // up
+    };
+    const Case cases[] = {
+        {"below the lowest floor", 0, 5.0f, 0.0f},
+        {"between floors", 2, -5.0f, 5.0f},
+        {"above the highest floor", 4, -5.0f, 2.0f},
+    };
+    for (const auto& c : cases) {
+        Select().Target = c.floor;
+        Select().SnapCamera();
+        const float before = CameraY();
+        Move({512, 384}, {512, 384 - c.fingerUnits * unit}, 20, false);
+        EXPECT_NEAR(CameraY() - before, c.cameraMove, 0.05f) << c.what;
+        script->Then([](InputInjector& in) { in.ReleaseMouseButton(0); });
+        Frames(150, kFrame);
+    }
+}
+
+TEST_F(WorldMapTest, ATapThatMovesMoreThanTwentyPixelsStartsNothingAndAShorterOneStartsTheLevel)
+{
+    OpenMap();
+    Frames(20, kFrame);
+    const auto icon = Icons(0)[0];
+    const auto at = icon->transform().position();
+    // The icon's point on the screen, rows downwards.
+    const Vector2 screen{512 + at.x * kPixelsPerUnit, 768 - (at.y - (CameraY() - 35.1f)) * kPixelsPerUnit};
+    Move(screen, {screen.x + 21, screen.y}, 3);
+    Frames(10, kFrame);
+    EXPECT_FALSE(Platform::Engine::World::Find("PlayStandIn"));
+    EXPECT_EQ(ScWorldMap::CurrentChapterNumber, -1);
+
+    // A closed icon starts nothing either.
+    const auto closed = Icons(0)[1]->transform().position();
+    const Vector2 closedScreen{512 + closed.x * kPixelsPerUnit, 768 - (closed.y - (CameraY() - 35.1f)) * kPixelsPerUnit};
+    Move(closedScreen, closedScreen, 1);
+    Frames(10, kFrame);
+    EXPECT_FALSE(Platform::Engine::World::Find("PlayStandIn"));
+
+    Move(screen, {screen.x + 19, screen.y}, 3);
+    Frames(30, kFrame);
+    EXPECT_TRUE(Platform::Engine::World::Find("PlayStandIn"));
+    EXPECT_EQ(ScWorldMap::CurrentChapterNumber, 0);
+    ASSERT_TRUE(BT_Level::ToLoad);
+    EXPECT_EQ(BT_Level::ToLoad->name, "Ch1Segment");
+    EXPECT_EQ(Progress().currentLevel->id, "Ch1Segment");
+}
+
+TEST_F(WorldMapTest, AfterAChapterIsJustCompletedBackIsHiddenAndInputBlockedUntilTheGlideEnds)
+{
+    ScWorldMap::GoToChapter = 0;
+    ScWorldMap::JustFinishChapter = true;
+    OpenMap([this](PlayerStatus& player) { WinAll(*Chapter(player, "Chapter1")); });
+    EXPECT_FALSE(Map().IsBackShown());
+    EXPECT_TRUE(Map().IsInputBlocked());
+    EXPECT_TRUE(Icons(1).empty()) << "the floor being unlocked shows no icon yet";
+
+    // The cover swallows a flick while the map waits.
+    Move({512, 200}, {512, 400}, 4);
+    EXPECT_EQ(Select().Target, 0);
+    Frames(100, kFrame);
+    EXPECT_EQ(Select().Target, 1) << "after 2 s the map glides up";
+    EXPECT_TRUE(Map().IsUnlocking());
+    EXPECT_FALSE(Map().IsBackShown());
+    EXPECT_TRUE(Map().IsInputBlocked());
+    Move({512, 400}, {512, 200}, 4);
+    EXPECT_EQ(Select().Target, 1) << "nor does the glide take a flick";
+    script->Key(Platform::Input::KeyCode::Escape);
+    Frames(10, kFrame);
+    EXPECT_FALSE(Platform::Engine::World::Find("IntroStandIn")) << "nor the back key";
+
+    Frames(300, kFrame);
+    EXPECT_FALSE(Map().IsUnlocking());
+    EXPECT_TRUE(Map().IsBackShown());
+    EXPECT_FALSE(Map().IsInputBlocked());
+    EXPECT_NEAR(CameraY(), FloorY(1), 0.5f);
+    EXPECT_FALSE(ScWorldMap::JustFinishChapter);
+    EXPECT_EQ(ScWorldMap::GoToChapter, -1);
+    script->Key(Platform::Input::KeyCode::Escape);
+    Frames(10, kFrame);
+    EXPECT_TRUE(Platform::Engine::World::Find("IntroStandIn")) << "the back key leaves for the title";
+}
+
+TEST_F(WorldMapTest, IconsFadeToHalfWhileScrollingAndThoseOutsideTheLastChapterPlayedStartFaded)
+{
+    OpenMap([this](PlayerStatus& player) {
+        WinAll(*Chapter(player, "Chapter1"));
+        player.SetLastChapterPlayed(0);
+    });
+    Frames(20, kFrame);
+    for (const auto& icon : Icons(0)) {
+        EXPECT_FLOAT_EQ(icon->Alpha(), 1.0f);
+        EXPECT_TRUE(icon->m_Clickable);
+    }
+    const auto second = Icons(1);
+    ASSERT_FALSE(second.empty());
+    for (const auto& icon : second) {
+        EXPECT_FLOAT_EQ(icon->Alpha(), 0.5f);
+        EXPECT_FALSE(icon->m_Clickable);
+    }
+
+    // Up to the second floor: its icons fade while the camera glides, then come back.
+    Move({512, 200}, {512, 400}, 4);
+    Frames(16, kFrame);
+    ASSERT_TRUE(Select().m_IsScrolling);
+    for (const auto& icon : second) {
+        EXPECT_NEAR(icon->Alpha(), 0.5f, 0.01f);
+        EXPECT_FALSE(icon->m_Clickable);
+    }
+    Frames(150, kFrame);
+    EXPECT_FALSE(Select().m_IsScrolling);
+    // The floor's playable icons come back; its closed ones stay dim.
+    EXPECT_EQ(second[0]->m_State, LvState::Open);
+    EXPECT_FLOAT_EQ(second[0]->Alpha(), 1.0f);
+    EXPECT_TRUE(second[0]->m_Clickable);
+    EXPECT_EQ(second[1]->m_State, LvState::Closed);
+    EXPECT_FLOAT_EQ(second[1]->Alpha(), 0.5f);
+    // The floor left: its icons faded as the glide started.
+    for (const auto& icon : Icons(0)) {
+        EXPECT_FLOAT_EQ(icon->Alpha(), 0.5f);
+        EXPECT_FALSE(icon->m_Clickable);
+    }
+}
+
+TEST_F(WorldMapTest, TheShownStatesAreThoseOfTheProfileThatPlaysNow)
+{
+    BT_Level::m_DLevelState["EarlierProfilesLevel"] = LvState::Finished;
+    BT_Level::m_DLevelState["Ch1Roof"] = LvState::Finished;
+    OpenMap();
+    EXPECT_FALSE(BT_Level::m_DLevelState.contains("EarlierProfilesLevel"));
+    EXPECT_EQ(BT_Level::m_DLevelState.at("Ch1Segment"), LvState::Open);
+    EXPECT_EQ(BT_Level::m_DLevelState.at("Ch1Roof"), LvState::Closed);
+}
+
+TEST_F(WorldMapTest, ALevelWithoutAMarkerStandsBesideItsNeighbours)
+{
+    // The shipped markers with three of the first chapter's left out.
+    const auto shipped = Platform::Engine::Resources::LoadText(ScWorldMap::LevelPositionsPath);
+    ASSERT_TRUE(shipped);
+    std::string text = shipped->text;
+    const auto drop = [&text](const std::string& name) {
+        const auto at = text.find("\"" + name + "\"");
+        ASSERT_NE(at, std::string::npos) << name;
+        const auto open = text.rfind('[', at);
+        const auto close = text.find(']', at);
+        const auto next = text.find_first_not_of(" \n", close + 1);
+        if (text[next] == ',') {
+            text.erase(open, next - open + 1);
+        } else {
+            // The last of its list: the comma before it goes.
+            const auto comma = text.rfind(',', open);
+            text.erase(comma, close - comma + 1);
+        }
+    };
+    drop("000#Ch1Segment");
+    drop("002#Ch1Triangle");
+    drop("016#Ch1Lines");
+    const auto folder = dataFolder / "resources";
+    std::filesystem::create_directories(folder / "WorldMapTest");
+    std::ofstream(folder / "WorldMapTest" / "Positions.json") << text;
+    auto roots = Platform::Engine::Resources::Roots();
+    const auto kept = roots;
+    roots.insert(roots.begin(), folder.string());
+    Platform::Engine::Resources::SetRoots(roots);
+    ScWorldMap::LevelPositionsPath = "WorldMapTest/Positions";
+    OpenMap();
+    Platform::Engine::Resources::SetRoots(kept);
+
+    const auto icons = Icons(0);
+    ASSERT_EQ(icons.size(), 17u);
+    const auto pos = [&icons](std::size_t i) { return icons[i]->transform().position(); };
+    struct Case {
+        const char* what;
+        std::size_t icon;
+        float x;
+        float y;
+    };
+    const Case cases[] = {
+        {"first: 10 left of the second", 0, pos(1).x - 10.0f, pos(1).y},
+        {"between two: their midpoint", 2, (pos(1).x + pos(3).x) / 2, (pos(1).y + pos(3).y) / 2},
+        {"last: 10 left of the one before", 16, pos(15).x - 10.0f, pos(15).y},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(pos(c.icon).x, c.x, 1e-3f) << c.what;
+        EXPECT_NEAR(pos(c.icon).y, c.y, 1e-3f) << c.what;
+    }
+    auto markers = Platform::Engine::World::Find("Chapter_0");
+    ASSERT_TRUE(markers);
+    // Markers made with the order numbers next to their neighbours'.
+    for (const char* made : {"000#Ch1Segment", "002#Ch1Triangle", "016#Ch1Lines"}) {
+        EXPECT_NE(markers->transform().Find(made), nullptr) << made;
+    }
+}
+
+TEST_F(WorldMapTest, TheOnlyLevelOfAChapterWithoutAMarkerStandsAtTheFloorsCentre)
+{
+    // A book of one chapter of one level, and no marker for it.
+    const auto folder = dataFolder / "resources";
+    std::filesystem::create_directories(folder / "LD/Book");
+    std::filesystem::create_directories(folder / "LD/Chapter");
+    std::filesystem::create_directories(folder / "WorldMapTest");
+    std::ofstream(folder / "LD/Book/Book1.txt") << R"({"m_BookName":"Book1","m_LChapPtoNames":["ChapterSolo"]})";
+    std::ofstream(folder / "LD/Chapter/ChapterSolo.txt")
+        << R"({"Name":"ChapterSolo","Background":"","Foreground":"","Music":"",)"
+        << R"("m_LLvlID":["Ch1Segment"],"m_LLevelTutoInfo":[]})";
+    std::ofstream(folder / "WorldMapTest/Positions.json") << R"({"Chapter_0": []})";
+    auto roots = Platform::Engine::Resources::Roots();
+    const auto kept = roots;
+    roots.insert(roots.begin(), folder.string());
+    Platform::Engine::Resources::SetRoots(roots);
+    ScWorldMap::LevelPositionsPath = "WorldMapTest/Positions";
+    Platform::Testing::LogCapture log;
+    OpenMap();
+    Platform::Engine::Resources::SetRoots(kept);
+
+    ASSERT_EQ(Map().ChapterCount(), 1);
+    const auto icons = Icons(0);
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_FLOAT_EQ(icons[0]->transform().position().x, 0.0f);
+    EXPECT_FLOAT_EQ(icons[0]->transform().position().y, FloorY(0));
+    EXPECT_TRUE(log.Contains("Merci de placer le niveau Ch1Segment(chap : 1)"));
+    EXPECT_TRUE(log.Contains("has no marker: placed at the floor's centre"));
+    EXPECT_NE(Platform::Engine::World::Find("Chapter_0")->transform().Find("000#Ch1Segment"), nullptr);
+}
+
+} // namespace
+} // namespace Mirabon::Zovudedu::Scenes
