@@ -5,13 +5,13 @@
 // and the content out while the list is empty, and back when rows come.
 
 #include "accounts/views/ProfileListItemView.h"
+#include "accounts/views/ProfileViewArgumentError.h"
 #include "accounts/views/ViewTemplate.h"
 #include "libs/views/View.h"
 #include "platform/core/Event.h"
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,12 +22,6 @@ class ScrollRect;
 }
 
 namespace Mirabon::AccountServices::Profiles {
-
-// A failing list or selector call: the message names what was wrong.
-class ProfileViewArgumentError : public std::invalid_argument {
-public:
-    using std::invalid_argument::invalid_argument;
-};
 
 class ProfileListView : public hldn::ViewSystem::View {
 public:

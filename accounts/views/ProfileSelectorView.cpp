@@ -1,6 +1,5 @@
 #include "accounts/views/ProfileSelectorView.h"
 
-#include "accounts/views/ProfileListView.h"
 #include "accounts/views/SoundPosition.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Format.h"

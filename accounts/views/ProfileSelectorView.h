@@ -6,6 +6,7 @@
 
 #include "accounts/views/ProfileAvatarView.h"
 #include "accounts/views/ProfileNameView.h"
+#include "accounts/views/ProfileViewArgumentError.h"
 #include "accounts/views/ProfileViewData.h"
 #include "libs/views/View.h"
 #include "platform/core/Event.h"
