@@ -7,8 +7,14 @@ namespace Mirabon::AccountServices::Profiles {
 
 std::shared_ptr<ProfileAvatarBundle> ProfileAvatarBundle::Load(const std::string& folder)
 {
-    return ScriptableObject::Create<ProfileAvatarBundle>(
-        "ProfileAvatarBundle", [&](ProfileAvatarBundle& b) { b.avatarSprites = Platform::Render::Texture::LoadAll(folder); });
+    return ScriptableObject::Create<ProfileAvatarBundle>("ProfileAvatarBundle", [&](ProfileAvatarBundle& b) {
+        b.avatarSprites = Platform::Render::Texture::LoadAll(folder);
+        // A picture's key is its file name, not its whole resource path.
+        for (const auto& picture : b.avatarSprites) {
+            const std::string& path = picture->name();
+            picture->SetName(path.substr(path.find_last_of('/') + 1));
+        }
+    });
 }
 
 ProfileAvatarBundle::Picture ProfileAvatarBundle::GetAvatarAt(int index) const

@@ -20,7 +20,7 @@ public:
 
     std::vector<Picture> avatarSprites;
 
-    // The pictures under the resource folder, in name order.
+    // The pictures under the resource folder, in name order, each named after its file.
     static std::shared_ptr<ProfileAvatarBundle> Load(const std::string& folder);
 
     const std::vector<Picture>& Avatars() const { return avatarSprites; }
