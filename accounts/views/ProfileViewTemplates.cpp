@@ -3,11 +3,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Mirabon::AccountServices::Profiles::Templates {
 
@@ -68,8 +68,10 @@ ViewTemplate<ProfileListItemView> ListItem(std::vector<std::string> actions, boo
         item->profileAvatar = Panel("Avatar", go->transform(), 4, 4, 56, 56)->AddComponent<Image>();
         item->profileAvatar->SetRaycastTarget(false);
         item->profileName = Text(*go, 68, 4, 200, 28, 20, {0.15f, 0.1f, 0.05f, 1.0f});
-        auto groups = Panel("Classes", go->transform(), 68, 34, 200, 26);
-        groups->AddComponent<VerticalLayoutGroup>()->SetChildControlWidth(false);
+        auto groups = Panel("Classes", go->transform(), 68, 36, 216, 20);
+        auto grid = groups->AddComponent<GridLayoutGroup>();
+        grid->SetCellSize({68, kClassRowHeight});
+        grid->SetSpacing({4, 0});
         item->groupContainer = groups->GetComponent<RectTransform>();
         item->groupViewPrefab = ClassRow();
         auto actionBox = Panel("Actions", go->transform(), 290, 8, 104, 48);
@@ -83,6 +85,9 @@ ViewTemplate<ProfileListItemView> ListItem(std::vector<std::string> actions, boo
             action->SetAction(name);
             action->button = button->AddComponent<Button>();
             action->icon = button->GetComponent<Image>();
+            auto caption = Text(*button, 0, 0, 48, 48, 13, Color::white());
+            caption->SetText(name);
+            caption->SetAlignment(Platform::Render::TextAnchor::MiddleCenter);
             button->SetActive(true);
             x -= 52;
         }
