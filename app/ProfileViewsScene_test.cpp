@@ -82,7 +82,8 @@ TEST(ProfileViewsInTheGame, ANameTypedAndAnAvatarPickedAreConfirmedIntoTheListAn
                              "18 down 952 236\n19 up 952 236\n"               // next avatar
                              "22 down 952 236\n23 up 952 236\n"               // and the next: the third
                              "34 down 644 528\n35 up 644 528\n"               // OK
-                             "50 down 80 556\n51 up 80 556\n";                // the carousel's previous
+                             "50 down 80 556\n51 up 80 556\n"                 // the carousel's previous
+                             "54 down 764 628\n55 up 764 628\n";              // the launcher hides the editor
 
     struct Stage {
         int frames;
@@ -127,4 +128,6 @@ TEST(ProfileViewsInTheGame, ANameTypedAndAnAvatarPickedAreConfirmedIntoTheListAn
 
     EXPECT_TRUE(ColourNear(stepped.At(256, 492 + 6), kAvatar06, kTolerance))
         << "previous from the appended last profile shows Chloe";
+    EXPECT_TRUE(ColourNear(stepped.At(764, 166), Color32{242, 245, 250, 255}, 3))
+        << "the launcher hid the editor: the background shows";
 }
