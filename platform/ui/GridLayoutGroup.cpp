@@ -1,5 +1,6 @@
 #include "platform/ui/GridLayoutGroup.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>

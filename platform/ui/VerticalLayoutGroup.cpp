@@ -1,5 +1,6 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Platform::Ui {
