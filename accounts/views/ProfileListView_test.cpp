@@ -160,3 +160,40 @@ TEST_F(ListTest, OrderingByNameMovesTheRowsAndAnActionClickReachesTheList)
     Click(*list->GetProfileItem("1")->GetAction("delete")->gameObject());
     EXPECT_EQ(actions.size(), 1u) << "a row that refuses input takes no clicks";
 }
+
+TEST_F(ViewsTest, AListClearsItsPlaceholdersWhenAskedAndFillsItselfAtStart)
+{
+    struct Case {
+        bool clean, populate;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {true, true, {"1", "2"}},
+        {false, true, {"placeholder", "1", "2"}},
+        {true, false, {}},
+    };
+    for (const Case& c : cases) {
+        auto go = T::Panel("List", root->transform(), 0, 0, 640, 480);
+        go->SetActive(false);
+        auto list = go->AddComponent<ProfileListView>();
+        auto viewport = T::Panel("Viewport", go->transform(), 0, 0, 640, 480);
+        auto body = T::Panel("Content", viewport->transform(), 0, 0, 640, 0);
+        list->scrollRect = viewport->AddComponent<Platform::Ui::ScrollRect>();
+        list->scrollRect->SetViewport(viewport->GetComponent<Platform::Ui::RectTransform>());
+        list->scrollRect->SetContent(body->GetComponent<Platform::Ui::RectTransform>());
+        list->settings.profileListItemPrefab = T::ListItem({}, false);
+        list->settings.profileListItemPrefab.Instantiate(body->transform())->gameObject()->SetName("placeholder");
+        list->cleanOnAwake = c.clean;
+        list->populateOnStart = c.populate;
+        list->profilesOnStart = {Record("1", "Ann"), Record("2", "Bob")};
+        go->SetActive(true);
+        Frame();
+        std::vector<std::string> rows;
+        for (const auto& item : list->ProfileItems()) {
+            rows.push_back(item->gameObject()->name());
+        }
+        EXPECT_EQ(rows, c.rows) << c.clean << c.populate;
+        Platform::Engine::World::Destroy(go.get());
+        Frame();
+    }
+}
