@@ -37,8 +37,35 @@ Core::Rect Intersect(Core::Rect a, Core::Rect b)
     return Core::Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
+// The scales of the objects on the way down, as one mapping of screen points:
+// each object's scale acts about its own rect's pivot on it and below it.
+struct Scaling {
+    Core::Vector2 offset;
+    Core::Vector2 factor{1.0f, 1.0f};
+    Core::Rect Map(Core::Rect r) const
+    {
+        return {offset.x + factor.x * r.x, offset.y + factor.y * r.y, factor.x * r.width, factor.y * r.height};
+    }
+};
+
+Scaling ScaledBy(const Scaling& outer, const Engine::GameObject& object)
+{
+    const Core::Vector3 s = object.transform().localScale();
+    const auto rect = object.GetComponent<RectTransform>();
+    if ((s.x == 1.0f && s.y == 1.0f) || !rect) {
+        return outer;
+    }
+    const Core::Rect r = rect->ScreenRect();
+    const Core::Vector2 pivot(r.x + rect->pivot().x * r.width, r.y + (1.0f - rect->pivot().y) * r.height);
+    Scaling inner;
+    inner.factor = {outer.factor.x * s.x, outer.factor.y * s.y};
+    inner.offset = {outer.offset.x + (outer.factor.x - inner.factor.x) * pivot.x,
+                    outer.offset.y + (outer.factor.y - inner.factor.y) * pivot.y};
+    return inner;
+}
+
 void Collect(const Engine::GameObject& object, const Canvas& root, float alpha, std::optional<Core::Rect> clip,
-             std::vector<Canvas::DrawItem>& out)
+             Scaling scaling, std::vector<Canvas::DrawItem>& out)
 {
     if (!object.activeSelf()) {
         return;
@@ -51,21 +78,25 @@ void Collect(const Engine::GameObject& object, const Canvas& root, float alpha, 
             alpha *= group->alpha();
         }
     }
+    if (&object != root.gameObject()) {
+        scaling = ScaledBy(scaling, object);
+    }
     for (const auto& graphic : object.GetComponents<Graphic>()) {
         if (!graphic->enabled()) {
             continue;
         }
         if (const RectTransform* rect = graphic->rectTransform()) {
-            out.push_back({graphic.get(), rect->ScreenRect(), alpha, clip});
+            out.push_back({graphic.get(), scaling.Map(rect->ScreenRect()), alpha, clip});
         }
     }
     if (auto mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
         if (auto rect = object.GetComponent<RectTransform>()) {
-            clip = clip ? Intersect(*clip, rect->ScreenRect()) : rect->ScreenRect();
+            const Core::Rect shown = scaling.Map(rect->ScreenRect());
+            clip = clip ? Intersect(*clip, shown) : shown;
         }
     }
     for (const Engine::Transform* child : object.transform().children()) {
-        Collect(*child->gameObject(), root, alpha, clip, out);
+        Collect(*child->gameObject(), root, alpha, clip, scaling, out);
     }
 }
 
@@ -146,7 +177,7 @@ std::vector<Canvas::DrawItem> Canvas::DrawList() const
 {
     std::vector<DrawItem> out;
     if (isActiveAndEnabled() && isRootCanvas()) {
-        Collect(*gameObject(), *this, 1.0f, std::nullopt, out);
+        Collect(*gameObject(), *this, 1.0f, std::nullopt, Scaling{}, out);
     }
     return out;
 }

@@ -11,6 +11,7 @@
 // over the same control clicks it. Objects that take pointer clicks or drags
 // (PointerEvents.h) hear of them the same way; a rect mask clips what is drawn
 // below its object to its rectangle, and the pointer reaches only what shows.
+// An object's scale (x and y) scales its part of the tree about its pivot.
 
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"

@@ -66,3 +66,23 @@ TEST_F(UiPass, DragEventsGoToTheNearestObjectAboveThatTakesThemAndButtonsStillCl
     EXPECT_EQ(recorder->log, "begin end ") << "the button takes the click, the area above it the drag";
     EXPECT_EQ(clicks, 1) << "released over the button it was pressed on";
 }
+
+TEST_F(UiPass, AnObjectsScaleScalesItsPartOfTheTreeAboutItsPivotForDrawingAndThePointer)
+{
+    // A 20 x 20 box at (10, 10) with its pivot in the middle, a child filling its left half.
+    auto box = Box("Box", *root, 10, 10, 20, 20, Color::red());
+    box->rectTransform()->SetPivot({0.5f, 0.5f});
+    box->rectTransform()->SetAnchoredPosition({20, -20});
+    auto child = Box("Half", *box->gameObject(), 0, 0, 10, 20, Color::blue());
+    auto button = box->gameObject()->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick().Add([&] { ++clicks; });
+    box->transform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    Frame();
+    using Platform::Core::Color32;
+    EXPECT_EQ(At(1, 1), (Color32{0, 0, 255, 255})) << "the child's corner moved out with the scale";
+    EXPECT_EQ(At(38, 38), (Color32{255, 0, 0, 255})) << "the box spans 0 .. 40";
+    EXPECT_EQ(At(41, 20), (Color32{0, 0, 0, 255}));
+    Click({36, 36});
+    EXPECT_EQ(clicks, 1) << "the pointer reaches the scaled box";
+}
