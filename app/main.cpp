@@ -7,6 +7,7 @@
 #include "GameAnalytics.h"
 #include "GameLocalisation.h"
 #include "GlimpWallTransition.h"
+#include "ProfileViewsScene.h"
 #include "StoredRecordTypes.h"
 
 #include "game/composition/AppContextScriptableInstaller.h"
@@ -88,7 +89,7 @@ bool ParseOptions(int argc, char** argv, Options& out)
         } else if (arg == "--input" && i + 1 < argc) {
             out.input = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: zovudedu [--headless] [--editor] [--frames N] [--screenshot PATH] [--input FILE] [--scene ScPlayLevel|ScWorldMap|Board|Intro|CloudDemo]\n");
+            std::fprintf(stderr, "usage: zovudedu [--headless] [--editor] [--frames N] [--screenshot PATH] [--input FILE] [--scene NAME]\n");
             return false;
         }
     }
@@ -240,6 +241,7 @@ int main(int argc, char** argv)
         Platform::Engine::SceneManager::Register(Mirabon::Zovudedu::Scenes::ScWorldMap::SceneName,
                                                  Mirabon::Zovudedu::Scenes::ScWorldMap::BuildScene);
         Platform::Engine::SceneManager::Register(Demo::CloudDemoSceneName, Demo::BuildCloudDemoScene);
+        Platform::Engine::SceneManager::Register(Demo::ProfileViewsSceneName, Demo::BuildProfileViewsScene);
         Platform::Engine::SceneManager::Register("Board", [localisation](Platform::Engine::Scene& scene) {
             Demo::BuildBoardScene(scene);
             Demo::AddLocalePicker(*localisation, "Board.Title");

@@ -73,6 +73,42 @@ KeyCode ParseKey(std::string_view word, int lineNumber)
     Fail(lineNumber, "unknown key '" + std::string(word) + "'");
 }
 
+// The quoted text of a text line: from the first quote to its closing quote,
+// with nothing but a comment after it.
+std::string ParseQuotedText(std::string_view raw, int lineNumber)
+{
+    const std::size_t open = raw.find('"');
+    if (open == std::string_view::npos) {
+        Fail(lineNumber, "'text' takes a text in double quotes");
+    }
+    std::string text;
+    std::size_t i = open + 1;
+    for (;; ++i) {
+        if (i >= raw.size()) {
+            Fail(lineNumber, "the text has no closing quote");
+        }
+        const char c = raw[i];
+        if (c == '"') {
+            break;
+        }
+        if (c == '\\') {
+            if (i + 1 >= raw.size() || (raw[i + 1] != '"' && raw[i + 1] != '\\')) {
+                Fail(lineNumber, "only \\\" and \\\\ are escapes in a text");
+            }
+            ++i;
+        }
+        text.push_back(raw[i]);
+    }
+    std::string_view rest = raw.substr(i + 1);
+    if (const std::size_t hash = rest.find('#'); hash != std::string_view::npos) {
+        rest = rest.substr(0, hash);
+    }
+    if (!Words(rest).empty()) {
+        Fail(lineNumber, "nothing may follow the text but a comment");
+    }
+    return text;
+}
+
 } // namespace
 
 std::vector<ScriptedEvent> ParseInputScript(std::string_view text)
@@ -84,8 +120,12 @@ std::vector<ScriptedEvent> ParseInputScript(std::string_view text)
     while (start < text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         std::string_view line = text.substr(start, end - start);
+        const std::string_view raw = line;
         start = end + 1;
         ++lineNumber;
+        // A text's quotes may hold '#': the comment is looked for before the first quote.
+        const std::size_t quote = line.find('"');
+        line = line.substr(0, quote);
         if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) {
             line = line.substr(0, hash);
         }
@@ -117,8 +157,14 @@ std::vector<ScriptedEvent> ParseInputScript(std::string_view text)
             }
             event.kind = ScriptedEvent::Kind::Key;
             event.key = ParseKey(words[2], lineNumber);
+        } else if (kind == "text") {
+            if (words.size() != 2 || quote == std::string_view::npos) {
+                Fail(lineNumber, "'text' takes a text in double quotes");
+            }
+            event.kind = ScriptedEvent::Kind::Text;
+            event.text = ParseQuotedText(raw, lineNumber);
         } else {
-            Fail(lineNumber, "unknown event '" + std::string(kind) + "' (down, move, up or key)");
+            Fail(lineNumber, "unknown event '" + std::string(kind) + "' (down, move, up, key or text)");
         }
         events.push_back(event);
     }
@@ -180,6 +226,9 @@ void QueueInputScript(InputScript& script, const std::vector<ScriptedEvent>& eve
                     break;
                 case ScriptedEvent::Kind::Up:
                     in.ReleaseMouseButton(0, at);
+                    break;
+                case ScriptedEvent::Kind::Text:
+                    in.TypeText(event.text);
                     break;
                 case ScriptedEvent::Kind::Key:
                     if (keyRelease) {

@@ -7,6 +7,8 @@
 //   FRAME move X Y     the mouse moves to (X, Y)
 //   FRAME up X Y       the primary mouse button comes up at (X, Y)
 //   FRAME key NAME     the key goes down in FRAME and up in the frame after
+//   FRAME text "TEXT"  the text is typed in FRAME (UTF-8; \" is a quote, \\ a
+//                      backslash; spaces and # inside the quotes are text)
 //
 // FRAME counts the frames of the run from 1 and never decreases from one line to
 // the next; events of one frame play in their line order. X and Y are in whatever
@@ -28,11 +30,12 @@ namespace Platform::Input {
 class InputScript;
 
 struct ScriptedEvent {
-    enum class Kind { Down, Move, Up, Key };
+    enum class Kind { Down, Move, Up, Key, Text };
     int frame = 1;
     Kind kind = Kind::Move;
     Core::Vector2 position;
     KeyCode key = KeyCode::None;
+    std::string text;
 };
 
 // A malformed script; what() names the line and what is wrong with it.

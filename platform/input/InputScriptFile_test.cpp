@@ -44,6 +44,42 @@ TEST(InputScriptFile, ReadsEveryKindWithCommentsAndBlankLines)
     EXPECT_TRUE(ParseInputScript("").empty());
 }
 
+TEST(InputScriptFile, ATextLineKeepsEverythingInsideItsQuotes)
+{
+    struct Case {
+        const char* line;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"4 text \"  Ann   Lee \"", "  Ann   Lee "},
+        {"4 text \"#1 \\\"best\\\"\" # a comment", "#1 \"best\""},
+        {"4 text \"back\\\\slash\"\r", "back\\slash"},
+        {"4\ttext \"\"", ""},
+        {"4 text \"Zo\xC3\xA9\"", "Zo\xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        const auto events = ParseInputScript(c.line);
+        ASSERT_EQ(events.size(), 1u) << c.line;
+        EXPECT_EQ(events[0].kind, ScriptedEvent::Kind::Text) << c.line;
+        EXPECT_EQ(events[0].text, c.text) << c.line;
+    }
+    const Case refused[] = {
+        {"4 text Ann", "line 1: 'text' takes a text in double quotes"},
+        {"4 text", "line 1: 'text' takes a text in double quotes"},
+        {"4 text \"Ann", "line 1: the text has no closing quote"},
+        {"4 text \"A\\n\"", "line 1: only"},
+        {"4 text \"Ann\" Lee", "line 1: nothing may follow the text but a comment"},
+    };
+    for (const Case& c : refused) {
+        try {
+            ParseInputScript(c.line);
+            ADD_FAILURE() << "accepted: " << c.line;
+        } catch (const InputScriptFileError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.text, 0), 0u) << c.line << " -> " << e.what();
+        }
+    }
+}
+
 TEST(InputScriptFile, RefusesMalformedLinesNamingTheLine)
 {
     struct Case {
@@ -66,7 +102,7 @@ TEST(InputScriptFile, RefusesMalformedLinesNamingTheLine)
         {"1 key Esc", "line 1: unknown key 'Esc'"},
         {"1 key None", "line 1: unknown key 'None'"},
         {"1 key A B", "line 1: 'key' takes one key name"},
-        {"\n\n1 tap 3 4", "line 3: unknown event 'tap' (down, move, up or key)"},
+        {"\n\n1 tap 3 4", "line 3: unknown event 'tap' (down, move, up, key or text)"},
         {"7", "line 1: expected FRAME KIND"},
     };
     for (const auto& c : cases) {

@@ -119,6 +119,17 @@ TEST_F(ScriptedFrames, AReadScriptPlaysEachEventInItsFrameThroughTheMapping)
     EXPECT_FALSE(f[6].keyUp || f[6].held);
 }
 
+TEST_F(ScriptedFrames, AScriptedTextIsTypedInItsFrameOnly)
+{
+    QueueInputScript(script, ParseInputScript("2 text \"  Ann   Lee \"\n"), nullptr);
+    RunUntilDone();
+    const auto& f = recorder.frames;
+    ASSERT_GE(f.size(), 3u);
+    EXPECT_EQ(f[0].text, "");
+    EXPECT_EQ(f[1].text, "  Ann   Lee ");
+    EXPECT_EQ(f[2].text, "") << "typed text lasts one frame";
+}
+
 TEST_F(ScriptedFrames, ClickIsPressThenRelease)
 {
     script.Click({7.0f, 8.0f});

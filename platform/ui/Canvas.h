@@ -8,13 +8,17 @@
 // The pointer (left button or first finger) reaches the controls through the
 // canvases: a press picks the frontmost raycast-target graphic under it over all
 // root canvases, and the nearest control on that object or above it; releasing
-// over the same control clicks it.
+// over the same control clicks it. Objects that take pointer clicks or drags
+// (PointerEvents.h) hear of them the same way; a rect mask clips what is drawn
+// below its object to its rectangle, and the pointer reaches only what shows.
+// An object's scale (x and y) scales its part of the tree about its pivot.
 
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 #include "platform/engine/Component.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Platform::Ui {
@@ -28,6 +32,7 @@ public:
         Graphic* graphic;
         Core::Rect screenRect;
         float alpha;
+        std::optional<Core::Rect> clip;  // screen rect the graphic is cut to, if any
     };
 
     // No active, enabled canvas sits above this one.
@@ -42,7 +47,10 @@ public:
     static Graphic* Raycast(Core::Vector2 screenPoint);
     // The control a press at the point would reach, if any.
     static std::shared_ptr<Selectable> ControlAt(Core::Vector2 screenPoint);
-    // Forgets a pressed control (tests).
+    // The nearest object on the way up from the graphic under the point whose
+    // component takes pointer clicks (a usable control or a click handler).
+    static Engine::Component* ClickTargetAt(Core::Vector2 screenPoint);
+    // Forgets a pressed control and a running drag (tests).
     static void Reset();
 
 private:

@@ -22,6 +22,9 @@ public:
 
     // Draws in the GUI pass into the screen rect, at the alpha of the canvas groups above.
     virtual void Draw(Core::Rect screenRect, float alpha) const = 0;
+    // Draws the part inside the clip rect. By default a graphic wholly inside is
+    // drawn and any other is left out; pictures override it to draw their part.
+    virtual void DrawClipped(Core::Rect screenRect, Core::Rect clip, float alpha) const;
 
 private:
     Core::Color m_Color = Core::Color::white();

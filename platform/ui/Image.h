@@ -18,6 +18,8 @@ public:
     void SetSprite(std::shared_ptr<Render::Texture> t) { m_Sprite = std::move(t); }
 
     void Draw(Core::Rect screenRect, float alpha) const override;
+    // The part of the picture inside the clip rect, with its texture coordinates cut to match.
+    void DrawClipped(Core::Rect screenRect, Core::Rect clip, float alpha) const override;
 
 private:
     std::shared_ptr<Render::Texture> m_Sprite;

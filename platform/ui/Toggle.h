@@ -1,7 +1,8 @@
 #pragma once
 // An on/off control: a click flips it; every change of the on state raises the
 // value-changed event with the new state. The optional graphic (a check mark) is
-// enabled while the toggle is on.
+// enabled while the toggle is on. A toggle of a toggle group going on switches
+// the group's other toggles off.
 
 #include "platform/core/Event.h"
 #include "platform/ui/Selectable.h"
@@ -11,6 +12,7 @@
 namespace Platform::Ui {
 
 class Graphic;
+class ToggleGroup;
 
 class Toggle : public Selectable {
 public:
@@ -23,13 +25,19 @@ public:
     const std::shared_ptr<Graphic>& graphic() const { return m_Graphic; }
     void SetGraphic(std::shared_ptr<Graphic> g);
 
+    ToggleGroup* group() const { return m_Group.lock().get(); }
+    // Leaves the old group and joins the new one (none: no group).
+    void SetGroup(const std::shared_ptr<ToggleGroup>& group);
+
     void OnPointerClick() override;
+    void OnDestroy() override;
 
 private:
     void ShowGraphic() const;
 
     bool m_IsOn = true;
     std::shared_ptr<Graphic> m_Graphic;
+    std::weak_ptr<ToggleGroup> m_Group;
     Core::Event<bool> m_OnValueChanged;
 };
 

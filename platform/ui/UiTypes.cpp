@@ -10,11 +10,19 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Platform::Ui {
 
@@ -38,6 +46,14 @@ bool RegisterAll()
     TypeRegistry::RegisterAbstract<Selectable, Component>("Platform.Ui.Selectable");
     TypeRegistry::Register<Button, Selectable>("Platform.Ui.Button");
     TypeRegistry::Register<Toggle, Selectable>("Platform.Ui.Toggle");
+    TypeRegistry::Register<InputField, Selectable>("Platform.Ui.InputField");
+    TypeRegistry::Register<ToggleGroup, Component>("Platform.Ui.ToggleGroup");
+    TypeRegistry::Register<RectMask, Component>("Platform.Ui.RectMask");
+    TypeRegistry::Register<ScrollRect, Component>("Platform.Ui.ScrollRect");
+    TypeRegistry::Register<Scrollbar, Component>("Platform.Ui.Scrollbar");
+    TypeRegistry::RegisterAbstract<LayoutGroup, Component>("Platform.Ui.LayoutGroup");
+    TypeRegistry::Register<VerticalLayoutGroup, LayoutGroup>("Platform.Ui.VerticalLayoutGroup");
+    TypeRegistry::Register<GridLayoutGroup, LayoutGroup>("Platform.Ui.GridLayoutGroup");
 
     TypeRegistry::RegisterProperty<Label>("text", &Label::text, &Label::SetText);
     TypeRegistry::RegisterProperty<Label>("font", &Label::font, &Label::SetFont);
@@ -45,6 +61,7 @@ bool RegisterAll()
     TypeRegistry::RegisterProperty<Image>("sprite", &Image::sprite, &Image::SetSprite);
     TypeRegistry::RegisterProperty<Selectable>("interactable", &Selectable::interactable, &Selectable::SetInteractable);
     TypeRegistry::RegisterProperty<Toggle>("isOn", &Toggle::isOn, &Toggle::SetIsOn);
+    TypeRegistry::RegisterProperty<InputField>("text", &InputField::text, &InputField::SetText);
     return true;
 }
 
