@@ -17,6 +17,8 @@
 #include "game/levels/ScPlayLevel.h"
 #include "game/levels/RedorizTemplates.h"
 #include "game/scenes/ProfileContext.h"
+#include "game/scenes/menus/ScMenuChapter.h"
+#include "game/scenes/menus/ScMenuLevel.h"
 
 #include "libs/diagnostics/logs/ApplicationLogger.h"
 #include "libs/diagnostics/logs/FileLogger.h"
@@ -87,7 +89,7 @@ bool ParseOptions(int argc, char** argv, Options& out)
         } else if (arg == "--input" && i + 1 < argc) {
             out.input = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: zovudedu [--headless] [--editor] [--frames N] [--screenshot PATH] [--input FILE] [--scene ScPlayLevel|Board|Intro|CloudDemo]\n");
+            std::fprintf(stderr, "usage: zovudedu [--headless] [--editor] [--frames N] [--screenshot PATH] [--input FILE] [--scene ScPlayLevel|ScMenuChapter|ScMenuLevel|Board|Intro|CloudDemo]\n");
             return false;
         }
     }
@@ -236,6 +238,9 @@ int main(int argc, char** argv)
                                                      Demo::AddLocalePicker(*localisation);
                                                  });
         Platform::Engine::SceneManager::Register("Intro", Demo::BuildIntroScene);
+        namespace Scenes = Mirabon::Zovudedu::Scenes;
+        Platform::Engine::SceneManager::Register(Scenes::ScMenuChapter::SceneName, Scenes::ScMenuChapter::BuildScene);
+        Platform::Engine::SceneManager::Register(Scenes::ScMenuLevel::SceneName, Scenes::ScMenuLevel::BuildScene);
         Platform::Engine::SceneManager::Register(Demo::CloudDemoSceneName, Demo::BuildCloudDemoScene);
         Platform::Engine::SceneManager::Register("Board", [localisation](Platform::Engine::Scene& scene) {
             Demo::BuildBoardScene(scene);
