@@ -4,6 +4,7 @@
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/input/MouseController.h"
 #include "game/foundation/legacygui/GUITextureReplacement.h"
+#include "game/foundation/legacygui/GUITextureUpdater.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -19,8 +20,9 @@ std::shared_ptr<Platform::Engine::GameObject> BuildMenuScene(const std::string& 
     auto cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform().SetPosition({0, 0, -10});
-    cam->AddComponent<Platform::Render::Camera>()->SetOrthographicSize(static_cast<float>(Platform::Screen::Screen::height()) /
-                                                                       2.0f);
+    auto camera = cam->AddComponent<Platform::Render::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(static_cast<float>(Platform::Screen::Screen::height()) / 2.0f);
     auto fond = GameObject::Create("Fond");
     fond->SetActive(false);
     fond->transform().SetPosition({0.5f, 0.5f, 0.0f});
@@ -47,6 +49,10 @@ void StretchBackdropOverScreen()
     const float w = static_cast<float>(Platform::Screen::Screen::width());
     const float h = static_cast<float>(Platform::Screen::Screen::height());
     sprite->pixelInset = {-w / 2.0f, -h / 2.0f, w, h};
+    // The quad follows its inset only when it is placed again.
+    if (sprite->updater) {
+        sprite->updater->UpdatePos();
+    }
 }
 
 } // namespace Mirabon::Zovudedu::Scenes
