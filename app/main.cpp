@@ -17,6 +17,7 @@
 #include "game/levels/ScPlayLevel.h"
 #include "game/levels/RedorizTemplates.h"
 #include "game/scenes/ProfileContext.h"
+#include "game/scenes/ScIntro.h"
 #include "game/scenes/menus/ScMenuChapter.h"
 #include "game/scenes/menus/ScMenuLevel.h"
 
@@ -89,7 +90,7 @@ bool ParseOptions(int argc, char** argv, Options& out)
         } else if (arg == "--input" && i + 1 < argc) {
             out.input = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: zovudedu [--headless] [--editor] [--frames N] [--screenshot PATH] [--input FILE] [--scene ScPlayLevel|ScMenuChapter|ScMenuLevel|Board|Intro|CloudDemo]\n");
+            std::fprintf(stderr, "usage: zovudedu [--headless] [--editor] [--frames N] [--screenshot PATH] [--input FILE] [--scene ScPlayLevel|Intro|ScMenuChapter|ScMenuLevel|Board|Demo|CloudDemo]\n");
             return false;
         }
     }
@@ -237,8 +238,9 @@ int main(int argc, char** argv)
                                                      Levels::ScPlayLevel::BuildScene(scene);
                                                      Demo::AddLocalePicker(*localisation);
                                                  });
-        Platform::Engine::SceneManager::Register("Intro", Demo::BuildIntroScene);
+        Platform::Engine::SceneManager::Register("Demo", Demo::BuildIntroScene);
         namespace Scenes = Mirabon::Zovudedu::Scenes;
+        Platform::Engine::SceneManager::Register(Scenes::ScIntro::SceneName, Scenes::ScIntro::BuildScene);
         Platform::Engine::SceneManager::Register(Scenes::ScMenuChapter::SceneName, Scenes::ScMenuChapter::BuildScene);
         Platform::Engine::SceneManager::Register(Scenes::ScMenuLevel::SceneName, Scenes::ScMenuLevel::BuildScene);
         Platform::Engine::SceneManager::Register(Demo::CloudDemoSceneName, Demo::BuildCloudDemoScene);
