@@ -199,4 +199,57 @@ TEST(MenusWalk, FromTheChapterListToALevelAndBackWithAPurchaseThatSurvivesAResta
     EXPECT_TRUE(std::regex_search(ReadFile(walked / "data" / "profile_auto.json"), std::regex(R"("coins":2,"difficulty")")));
 }
 
+// The title's pictures: its backdrop's sky, the play button.
+constexpr Platform::Core::Color32 kTitleSky{246, 226, 179, 255};
+constexpr Platform::Core::Color32 kPlayGreen{92, 184, 92, 255};
+
+TEST(MenusWalk, TheTitleLeadsToTheChapterListAndItsGateOpensOnlyWhenHeld)
+{
+    // Play, then back from the chapter list to the title; the about button, a
+    // short press on the gate (it closes), the about button again and a press held
+    // for three seconds (the gate passes to the parents' corner).
+    const fs::path folder = FreshFolder("TitleWalk");
+    std::ostringstream text;
+    text << "40 down 512 470\n41 up 512 470\n"
+         << "140 down 44 44\n141 up 44 44\n"
+         << "240 down 964 708\n241 up 964 708\n"
+         << "260 down 512 384\n270 up 512 384\n"
+         << "300 down 964 708\n301 up 964 708\n"
+         << "320 down 512 384\n";
+    const fs::path script = folder / "title-walk.txt";
+    std::ofstream(script) << text.str();
+    struct Shot {
+        const char* scene;
+        int frames;
+        std::vector<Probe> probes;
+    };
+    const std::vector<Shot> shots{
+        {"title", 35, {{"sky", 800, 300, kTitleSky}, {"play button", 440, 470, kPlayGreen}}},
+        {"chapters", 135, {{"sky", 800, 300, kSky}, {"grass", 512, 700, kGrass}}},
+        {"title-again", 235, {{"sky", 800, 300, kTitleSky}}},
+        {"short-press", 295, {{"sky", 800, 300, kTitleSky}, {"no gate over the middle", 512, 384, kTitleSky}}},
+    };
+    std::vector<GameRun> runs;
+    for (const auto& shot : shots) {
+        fs::create_directories(folder / shot.scene / "data");
+        runs.push_back(Launch(folder / shot.scene, "--scene Intro --frames " + std::to_string(shot.frames) + " --input '" +
+                                                       script.string() + "' --screenshot '" +
+                                                       (folder / (std::string(shot.scene) + ".png")).string() + "'"));
+    }
+    // The whole walk, the held press to its end.
+    fs::create_directories(folder / "held" / "data");
+    runs.push_back(Launch(folder / "held", "--scene Intro --frames 700 --input '" + script.string() + "'"));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        Finish(runs[i]);
+        SCOPED_TRACE(i < shots.size() ? shots[i].scene : "held");
+        ASSERT_TRUE(ExitedCleanly(runs[i])) << runs[i].output;
+        if (i < shots.size()) {
+            ExpectColours(folder / (std::string(shots[i].scene) + ".png"), shots[i].probes);
+            EXPECT_EQ(runs[i].output.find("ScParentsCorner"), std::string::npos) << "no gate passed yet";
+        }
+    }
+    // This build has no parents' corner yet: the change to it is logged.
+    EXPECT_NE(runs.back().output.find("Scene 'ScParentsCorner' is not built"), std::string::npos) << runs.back().output;
+}
+
 } // namespace
