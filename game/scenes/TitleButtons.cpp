@@ -37,7 +37,9 @@ void TitleButton::Update()
 
 void TitleButton::OnGUI()
 {
-    if (!m_Visible) {
+    // The quit question is drawn before the buttons: they give way to it.
+    const auto* title = ScIntro::instance;
+    if (!m_Visible || (title != nullptr && title->state == ScIntro::State::Question)) {
         return;
     }
     const auto rect = Utilities::GUIUtility::AdaptToScreenR(m_Rect, false);
