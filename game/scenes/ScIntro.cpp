@@ -18,7 +18,6 @@
 #include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/os/Browser.h"
 #include "platform/os/RuntimePlatform.h"
 #include "platform/render/Texture.h"
@@ -238,11 +237,9 @@ void ScIntro::OnClickLoadChapterMenu_ForceBook1()
         if (levels->bookBank() && levels->bookBank()->Books().size() > 1) {
             levels->LoadBook(1);
         }
-        if (Platform::Engine::SceneManager::IsRegistered("ScWorldMap")) {
-            OnClickLoadChapterMenu();
-        } else {
-            OnClickLoadChapterMenuOldMenu();
-        }
+        // This build has no world map: Play leads to the chapter list, as with
+        // the map switched off.
+        OnClickLoadChapterMenuOldMenu();
     } catch (const std::exception& e) {
         Platform::Core::LogError(std::string("Failure to do something: play: ") + e.what());
     }
