@@ -19,6 +19,9 @@
 #include "game/levels/RedorizTemplates.h"
 #include "game/scenes/ProfileContext.h"
 #include "game/scenes/worldmap/ScWorldMap.h"
+#include "game/scenes/ScIntro.h"
+#include "game/scenes/menus/ScMenuChapter.h"
+#include "game/scenes/menus/ScMenuLevel.h"
 
 #include "libs/diagnostics/logs/ApplicationLogger.h"
 #include "libs/diagnostics/logs/FileLogger.h"
@@ -237,9 +240,12 @@ int main(int argc, char** argv)
                                                      Levels::ScPlayLevel::BuildScene(scene);
                                                      Demo::AddLocalePicker(*localisation);
                                                  });
-        Platform::Engine::SceneManager::Register("Intro", Demo::BuildIntroScene);
-        Platform::Engine::SceneManager::Register(Mirabon::Zovudedu::Scenes::ScWorldMap::SceneName,
-                                                 Mirabon::Zovudedu::Scenes::ScWorldMap::BuildScene);
+        Platform::Engine::SceneManager::Register("Demo", Demo::BuildIntroScene);
+        namespace Scenes = Mirabon::Zovudedu::Scenes;
+        Platform::Engine::SceneManager::Register(Scenes::ScWorldMap::SceneName, Scenes::ScWorldMap::BuildScene);
+        Platform::Engine::SceneManager::Register(Scenes::ScIntro::SceneName, Scenes::ScIntro::BuildScene);
+        Platform::Engine::SceneManager::Register(Scenes::ScMenuChapter::SceneName, Scenes::ScMenuChapter::BuildScene);
+        Platform::Engine::SceneManager::Register(Scenes::ScMenuLevel::SceneName, Scenes::ScMenuLevel::BuildScene);
         Platform::Engine::SceneManager::Register(Demo::CloudDemoSceneName, Demo::BuildCloudDemoScene);
         Platform::Engine::SceneManager::Register(Demo::ProfileViewsSceneName, Demo::BuildProfileViewsScene);
         Platform::Engine::SceneManager::Register("Board", [localisation](Platform::Engine::Scene& scene) {

@@ -13,7 +13,7 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/json/FileUtility.h"
 #include "game/levels/LevelBank.h"
-#include "game/scenes/ScMenuLevel.h"
+#include "game/scenes/menus/ScMenuLevel.h"
 
 #include "platform/core/Log.h"
 #include "platform/io/DataFolder.h"

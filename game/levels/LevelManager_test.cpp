@@ -3,7 +3,7 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/foundation/json/Json.h"
 #include "game/levels/LevelBanksTestSupport.h"
-#include "game/scenes/ScMenuLevel.h"
+#include "game/scenes/menus/ScMenuLevel.h"
 
 #include "platform/io/DataFolder.h"
 
@@ -161,11 +161,11 @@ TEST_F(LevelManagerStart, LevelBankLoadAppendsAFolder)
 TEST_F(LevelManagerStart, ANewCurrentChapterResetsTheLevelMenusScroll)
 {
     LevelManager& m = Start();
-    ScMenuLevel::m_SlidePos = 120.0f;
+    ScMenuLevel::isFirstLaunch = false;
     m.SetCurrentChapter(m.currentChapter);
-    EXPECT_EQ(ScMenuLevel::m_SlidePos, 120.0f) << "the same chapter";
+    EXPECT_FALSE(ScMenuLevel::isFirstLaunch) << "the same chapter";
     m.SetCurrentChapter(chapters->chapters[1]);
-    EXPECT_EQ(ScMenuLevel::m_SlidePos, 0.0f);
+    EXPECT_TRUE(ScMenuLevel::isFirstLaunch);
     EXPECT_EQ(m.currentChapter->name, "A2");
     m.SetCurrentChapter(nullptr);
     EXPECT_EQ(m.currentChapter, nullptr);
