@@ -6,6 +6,7 @@
 #include "game/scenes/ScIntro.h"
 #include "game/scenes/TitleButtons.h"
 #include "game/scenes/menus/ScMenuChapter.h"
+#include "game/scenes/worldmap/ScWorldMap.h"
 #include "game/testing/PlayScene.h"
 
 #include "platform/core/Application.h"
@@ -134,7 +135,7 @@ TEST_F(TitleTest, TheGatePassesOnlyWhenHeldPastItsHoldTimeAndOnceWithTheFingerSt
     }
 }
 
-TEST_F(TitleTest, PlayOpensTheChapterListAndTheAboutButtonTheGateUnlessTheTitleIsSilenced)
+TEST_F(TitleTest, WithTheMapOffPlayOpensTheChapterListAndTheAboutButtonTheGateUnlessSilenced)
 {
     auto& silenced = OpenTitle();
     ScIntro::DisableGUI = true;
@@ -155,9 +156,22 @@ TEST_F(TitleTest, PlayOpensTheChapterListAndTheAboutButtonTheGateUnlessTheTitleI
     EXPECT_FALSE(title.m_AgeGatePopUp->IsOpened());
     EXPECT_NE(Find<ScIntro>(), nullptr);
     Frames(2, kFrame);
+    ScWorldMap::EnableWorldMap = false;
     Tap(kPlay);
     EXPECT_EQ(Find<ScIntro>(), nullptr);
     EXPECT_NE(Find<ScMenuChapter>(), nullptr);
+}
+
+TEST_F(TitleTest, WithTheMapOnAsAtStartPlayOpensTheMap)
+{
+    bool mapBuilt = false;
+    OpenTitle();
+    Platform::Engine::SceneManager::Register(ScWorldMap::SceneName, [&](Platform::Engine::Scene&) { mapBuilt = true; });
+    ASSERT_TRUE(ScWorldMap::EnableWorldMap);
+    Tap(kPlay);
+    Frames(20, kFrame);
+    EXPECT_TRUE(mapBuilt);
+    EXPECT_EQ(Find<ScMenuChapter>(), nullptr);
 }
 
 TEST_F(TitleTest, AHostThatGuardsItsParentAreaIsOpenedInsteadOfTheGate)

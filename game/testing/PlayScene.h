@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -103,11 +104,17 @@ struct PlaySession {
 
 class PlaySceneTest : public GameStateTest {
 protected:
-    // A fresh data folder of that name under the temporary folder, the analytics facade
-    // on the debug log and the dummy sound card (so that the scene's sounds load).
+    // A fresh data folder of that name and the running test's under the temporary
+    // folder (ctest runs a fixture's tests side by side), the analytics facade on the
+    // debug log and the dummy sound card (so that the scene's sounds load).
     void SetUpGame(const std::string& folderName)
     {
-        dataFolder = std::filesystem::temp_directory_path() / folderName;
+        std::string name = folderName;
+        if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info()) {
+            name += std::string("_") + info->name();
+        }
+        std::replace(name.begin(), name.end(), '/', '_');
+        dataFolder = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(dataFolder);
         Platform::Io::DataFolder::SetPath(dataFolder);
         Mirabon::Analytics::AnalyticsHelper::ResetForTesting();
