@@ -17,10 +17,13 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputInjector.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/screen/Screen.h"
 #include "platform/testing/HeadlessWindow.h"
+#include "platform/testing/PixelColour.h"
 #include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +220,56 @@ TEST_F(SceneChangeTest, WithTheShieldTheFadeFlagIsIgnoredAndASecondChangeInTheFr
         Frames(1);
     }
     EXPECT_EQ(Active(), "ScTower");
+}
+
+TEST_F(SceneChangeTest, TheGamesShieldCoversTheScreenDuringTheLoadingSceneAndNoSceneCameraSeesIt)
+{
+    auto loader = GOLoader::Create();
+    ASSERT_TRUE(loader->m_Cam && loader->m_BouclierRenderer);
+    SceneManager::LoadScene("ScWorldMap");
+    Frames(1);
+    const int w = Platform::Screen::Screen::width();
+    const int h = Platform::Screen::Screen::height();
+    // One camera's picture over red; read-back rows run up.
+    auto picture = [w, h](Platform::Render::Camera& camera) {
+        Platform::Render::Graphics::Clear({1.0f, 0.0f, 0.0f, 1.0f});
+        camera.Render();
+        auto shot = Platform::Render::Texture::Create(w, h);
+        shot->ReadPixels(Platform::Core::Rect(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)), 0, 0);
+        return shot;
+    };
+    const Platform::Core::Color32 red{255, 0, 0, 255};
+    // The flat middle of the shield's picture; only rounding moves it.
+    const Platform::Core::Color32 fill{244, 162, 89, 255};
+    EXPECT_TRUE(Platform::Testing::ColourNear(picture(*loader->m_Cam)->GetPixel32(w / 2, h / 2), red, 0))
+        << "hidden until a change starts";
+
+    Controller().LoadLevel("ScTower", true);
+    for (int i = 0; i < 100 && Active() != ScLoading::SceneName; ++i) {
+        Frames(1);
+    }
+    ASSERT_EQ(Active(), ScLoading::SceneName);
+    EXPECT_NE(ButtonManager::Instance(), nullptr) << "the loading scene's button manager draws the shield";
+    const auto covered = picture(*loader->m_Cam);
+    EXPECT_TRUE(Platform::Testing::ColourNear(covered->GetPixel32(w / 2, h / 2), fill, 3));
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}}) {
+        EXPECT_FALSE(Platform::Testing::ColourNear(covered->GetPixel32(x, y), red, 60)) << "corner " << x << ", " << y;
+    }
+
+    // A scene camera as the scenes place theirs, while the shield is shown.
+    auto sceneCamera = GameObject::Create("Main Camera");
+    sceneCamera->transform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto camera = sceneCamera->AddComponent<Platform::Render::Camera>();
+    camera->SetOrthographicSize(static_cast<float>(h) / 2.0f);
+    camera->SetClearFlags(Platform::Render::CameraClearFlags::Nothing);
+    ASSERT_TRUE(loader->m_BouclierRenderer->enabled());
+    EXPECT_TRUE(Platform::Testing::ColourNear(picture(*camera)->GetPixel32(w / 2, h / 2), red, 0))
+        << "the shield stands behind every scene camera";
+    for (int i = 0; i < 100 && GOLoader::m_IsLoading; ++i) {
+        Frames(1);
+    }
+    EXPECT_EQ(Active(), "ScTower");
+    EXPECT_FALSE(loader->m_BouclierRenderer->enabled()) << "hidden again once it has shrunk away";
 }
 
 // [SECTION] Screen-capture fade
