@@ -1,6 +1,8 @@
 #include "game/scenes/ScBase.h"
 
 #include "game/composition/AppStatus.h"
+#include "game/editor/DebugConsoleManager.h"
+#include "game/editor/DebugManager.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/buttons/Button.h"
@@ -124,12 +126,16 @@ void ScBase::InternalAwake()
     m_LoadRequested = false;
     m_TexOptionButtonUp = Platform::Render::Texture::Load("Std/Tex/Button2/Options");
     m_TexOptionButtonDown = m_TexOptionButtonUp;
+    Editor::DebugManager::Clear();
 }
 
 void ScBase::Start()
 {
     FindLoader();
     InternalStart();
+    if (auto console = Editor::DebugConsoleManager::Instance()) {
+        console->AddButtons();
+    }
 }
 
 void ScBase::Update()
@@ -151,6 +157,7 @@ void ScBase::OnGUI()
     if (m_IsLeavingScene || m_IsFrozen) {
         return;
     }
+    Editor::DebugManager::OnGUI();
     InternalOnGUI();
 }
 

@@ -1,3 +1,5 @@
+#include "game/editor/DebugConsoleManager.h"
+#include "game/editor/DebugManager.h"
 #include "game/foundation/audio/AudioPlayer.h"
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonManager.h"
@@ -51,6 +53,8 @@ public:
     int updates = 0;
     // Run once, in the controller's next frame step.
     std::function<void()> onNextUpdate;
+    // The screen's own drawing in each GUI pass.
+    std::function<void()> onGUI;
     bool BackButtonReturnsWhereItBelongs() override { return returnsWhereItBelongs; }
 
 protected:
@@ -59,6 +63,12 @@ protected:
         ++updates;
         if (auto step = std::exchange(onNextUpdate, nullptr)) {
             step();
+        }
+    }
+    void InternalOnGUI() override
+    {
+        if (onGUI) {
+            onGUI();
         }
     }
 };
@@ -353,6 +363,90 @@ TEST_F(SceneChangeTest, AChangeAskedWhileLeavingIsLoggedAndDropped)
     Frames(1);
     EXPECT_TRUE(log.Contains("Trying to load _LevelName ScMenuLevel while leaving scene"));
     EXPECT_EQ(Active(), "ScTower");
+}
+
+// [SECTION] Debug overlay and console
+
+TEST_F(SceneChangeTest, TheDebugOverlayIsDrawnFirstInTheGUIPassAndNotWhileLeavingOrFrozen)
+{
+    Utilities::FontManager fonts;
+    fonts.Initialize();
+    SceneManager::LoadScene("ScWorldMap");
+    auto& controller = Controller();
+    Editor::DebugManager::m_ShowDebug = Editor::DebugManager::ShowDebugStatus::All;
+    // White label pixels in the overlay's "Last Mouse events:" header, drawn over black.
+    auto headerPixels = [&controller] {
+        Platform::Render::Graphics::Clear({0.0f, 0.0f, 0.0f, 1.0f});
+        controller.OnGUI();
+        const int w = Platform::Screen::Screen::width();
+        const int h = Platform::Screen::Screen::height();
+        auto shot = Platform::Render::Texture::Create(w, h);
+        shot->ReadPixels(Platform::Core::Rect(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)), 0, 0);
+        int n = 0;
+        for (int y = 8; y < 28; ++y) {
+            for (int x = 80; x < 240; ++x) {
+                const auto p = shot->GetPixel32(x, h - 1 - y);
+                n += (p.r > 128 && p.g > 128 && p.b > 128) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a screen that draws nothing", [] {}, true},
+        {"a screen that covers it: the overlay came first",
+         [&controller] { controller.onGUI = [] { Platform::Render::Graphics::Clear({1.0f, 0.0f, 0.0f, 1.0f}); }; }, false},
+        {"a frozen screen", [&controller] { controller.onGUI = nullptr; controller.m_IsFrozen = true; }, false},
+        {"a leaving screen", [&controller] { controller.m_IsFrozen = false; controller.m_IsLeavingScene = true; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.setUp();
+        if (c.shown) {
+            EXPECT_GT(headerPixels(), 0);
+        } else {
+            EXPECT_EQ(headerPixels(), 0);
+        }
+    }
+    controller.m_IsLeavingScene = false;
+    Editor::DebugManager::m_ShowDebug = Editor::DebugManager::ShowDebugStatus::Nothing;
+    EXPECT_EQ(headerPixels(), 0) << "mode Nothing draws nothing";
+    fonts.Dispose();
+}
+
+TEST_F(SceneChangeTest, EveryControllerStartAddsTheConsolesControlsOnItsOwnLayerOnce)
+{
+    auto console = GameObject::Create("Console")->AddComponent<Editor::DebugConsoleManager>();
+    Platform::Engine::World::DontDestroyOnLoad(console->gameObject());
+    Editor::DebugManager::m_LastCardPos = {3.0f, 4.0f};
+    for (const char* scene : {"ScWorldMap", "ScTower"}) {
+        SCOPED_TRACE(scene);
+        SceneManager::LoadScene(scene);
+        EXPECT_EQ(Editor::DebugManager::m_LastCardPos, (Platform::Core::Vector2{0.0f, 0.0f})) << "cleared at wake-up";
+        Frames(2);
+        auto buttons = ButtonManager::Instance();
+        ASSERT_NE(buttons, nullptr);
+        for (const char* name : {"console", "consoleValid", "consoleCancel"}) {
+            auto button = buttons->GetButton(name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_EQ(button->Layer(), Editor::DebugConsoleManager::ConsoleLayer);
+        }
+        EXPECT_FALSE(buttons->IsLayerEnabled(Editor::DebugConsoleManager::ConsoleLayer)) << "off until the console opens";
+        Controller().CreateScBackButton("ScMenuLevel");
+        Frames(1);
+        const size_t count = buttons->buttons.size();
+        console->AddButtons();
+        Frames(1);
+        EXPECT_EQ(buttons->buttons.size(), count) << "not twice";
+        buttons->ClearAllBt(true, false);
+        Frames(1);
+        EXPECT_NE(buttons->GetButton("consoleValid"), nullptr) << "its layer outlives the clearing";
+        EXPECT_EQ(buttons->GetButton("Back"), nullptr);
+    }
 }
 
 // [SECTION] Coin counter
