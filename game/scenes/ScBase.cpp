@@ -8,6 +8,7 @@
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/drawing/FontManager.h"
+#include "game/foundation/legacygui/GUITextureReplacement.h"
 #include "game/foundation/logging/LogManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/LevelController.h"
@@ -290,6 +291,17 @@ void ScBase::CheckGodRaysFx()
             fx->SetActive(show);
         }
     }
+}
+
+std::shared_ptr<Platform::Engine::GameObject> ScBase::FindAndAdaptToScreenR(const std::string& goName)
+{
+    auto object = Platform::Engine::World::Find(goName);
+    if (object) {
+        if (auto texture = object->GetComponent<LegacyGUIElements::GUITextureReplacement>()) {
+            texture->pixelInset = Utilities::GUIUtility::AdaptToScreenR(texture->pixelInset, false);
+        }
+    }
+    return object;
 }
 
 void ScBase::PlayClickButtonSound() { Audio::AudioManager::PlayClip2D("Sounds/Menu/Click"); }
