@@ -32,12 +32,10 @@
 #include "game/levels/LevelController.h"
 #include "game/proofs/effects/ActionMacaronAltInterne.h"
 #include "game/proofs/ComboManager.h"
-#include "libs/transitions/ITransitionerManager.h"
-#include "platform/async/AsyncOperationTask.h"
-#include "platform/di/DiContainer.h"
-#include "platform/di/ProjectContext.h"
+#include "game/scenes/GOLoader.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/screen/Screen.h"
@@ -45,7 +43,6 @@
 #include <cmath>
 #include <memory>
 #include <set>
-#include <stdexcept>
 
 namespace Demo {
 
@@ -235,24 +232,16 @@ struct Board : Platform::Engine::Component {
     }
 
     // The next level and a replay both load the board again (the sample has one
-    // level), behind the project's screen transition.
+    // level), behind the loading shield when the game has one.
     static void ChangeLevel()
     {
-        auto transitions =
-            Platform::Di::ProjectContext::Container()->TryResolve<Mirabon::Transitions::ITransitionerManager>();
-        if (!transitions) {
-            Platform::Engine::SceneManager::LoadScene("Board");
-            return;
+        if (auto object = Platform::Engine::World::Find(Mirabon::Zovudedu::Scenes::GOLoader::ObjectName)) {
+            if (auto shield = object->GetComponent<Mirabon::Zovudedu::Scenes::GOLoader>()) {
+                shield->LoadLevel("Board");
+                return;
+            }
         }
-        transitions
-            ->Transition([](Platform::Async::CancellationToken token) -> Platform::Async::Task<> {
-                auto load = Platform::Engine::SceneManager::LoadSceneAsync("Board");
-                if (!load) {
-                    throw std::runtime_error("The board scene is not registered");
-                }
-                co_await Platform::Async::ToTask(std::move(load), nullptr, std::move(token));
-            })
-            .Forget();
+        Platform::Engine::SceneManager::LoadScene("Board");
     }
 
     // The radii at 0, -40 and -80 degrees (inside the triangle, off the goal

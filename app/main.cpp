@@ -6,7 +6,6 @@
 #include "DemoScene.h"
 #include "GameAnalytics.h"
 #include "GameLocalisation.h"
-#include "GlimpWallTransition.h"
 #include "ProfileViewsScene.h"
 #include "StoredRecordTypes.h"
 
@@ -17,17 +16,17 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/ScPlayLevel.h"
 #include "game/levels/RedorizTemplates.h"
+#include "game/scenes/GOLoader.h"
 #include "game/scenes/ProfileContext.h"
-#include "game/scenes/worldmap/ScWorldMap.h"
 #include "game/scenes/ScIntro.h"
+#include "game/scenes/ScLoading.h"
 #include "game/scenes/menus/ScMenuChapter.h"
 #include "game/scenes/menus/ScMenuLevel.h"
+#include "game/scenes/worldmap/ScWorldMap.h"
 
 #include "libs/diagnostics/logs/ApplicationLogger.h"
 #include "libs/diagnostics/logs/FileLogger.h"
 #include "libs/persistence/IFullDataStorage.h"
-#include "libs/transitions/SceneTransitioner.h"
-#include "libs/transitions/TransitionerManager.h"
 
 #include "platform/async/TaskLoop.h"
 #include "platform/core/Application.h"
@@ -224,15 +223,6 @@ int main(int argc, char** argv)
         // scene and the board carry the language picker.
         const auto localisation = Demo::InstallLocalisation();
 
-        // Changes of level cover the screen with the creature wall, made for each
-        // transition and released with the assets nothing uses after it.
-        Demo::RegisterGlimpWallTransition();
-        using namespace Mirabon::Transitions;
-        auto transitions = std::make_shared<TransitionerManager>([] {
-            return std::make_shared<SceneTransitioner>(SceneTransitioner::Settings{"Transitions/GlimpWall", nullptr, true});
-        });
-        Platform::Di::ProjectContext::Container()->Bind<ITransitionerManager>().FromInstance(transitions);
-
         // The start scene: the play scene of the first level not yet won; the drawing
         // demos stay reachable by name.
         Platform::Engine::SceneManager::Register(Levels::ScPlayLevel::SceneName,
@@ -252,6 +242,13 @@ int main(int argc, char** argv)
             Demo::BuildBoardScene(scene);
             Demo::AddLocalePicker(*localisation, "Board.Title");
         });
+        // Scene changes go through the loading shield: the persistent object
+        // "LoadAnim", made before the first scene so that its controller finds it,
+        // and the small scene that loads the target behind it.
+        namespace Scenes = Mirabon::Zovudedu::Scenes;
+        Platform::Engine::SceneManager::Register(Scenes::ScLoading::SceneName,
+                                                 [](Platform::Engine::Scene&) { Scenes::ScLoading::BuildScene(); });
+        Scenes::GOLoader::Create();
         // The level map chooses the level before it opens the play scene; without a
         // map the start opens the first level not yet won.
         if (options.scene == Levels::ScPlayLevel::SceneName && profile.context->progressionStatusManager) {

@@ -1302,6 +1302,10 @@ TEST_F(PlayScene, TheHintButtonOpensThePopupThatOtherPopupsTheBackKeyAndTheWinCl
     const auto at = popup->gameObject()->transform().position();
     EXPECT_NEAR(at.x, 0.0f, 1.0f) << "under the hint button, at the top centre";
     EXPECT_GT(at.y, 300.0f);
+    // The button's centre through the main camera (one world unit a pixel).
+    const Platform::Core::Rect button = hints.m_BtHpOpCl->GetScreenRect();
+    EXPECT_NEAR(at.y, Platform::Screen::Screen::height() / 2.0f - (button.y + button.height / 2.0f), 0.5f);
+    EXPECT_FLOAT_EQ(at.z, -5.0f) << "in front of the board";
     EXPECT_FALSE(ButtonManager::Instance()->ButtonExists("HelpPopupNextRule"));
     EXPECT_EQ(scene.chosenLevelId, "Ch1Segment");
     EXPECT_EQ(hints.player->GetLRuleUsedToResolveLevel(), std::vector<std::string>{"Segment"})

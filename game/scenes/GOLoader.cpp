@@ -8,18 +8,87 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Texture.h"
 
 #include <algorithm>
 
 namespace Mirabon::Zovudedu::Scenes {
+
+namespace {
+
+// Half the visible height, in units of the unit quad the shield is drawn on: a
+// disc of diameter 1 then covers screens up to 2.2 times wider than high.
+constexpr float ShieldCameraSize = 0.2f;
+
+void RegisterShieldShader()
+{
+    if (Platform::Render::Shader::Find(GOLoader::ShieldShader)) {
+        return;
+    }
+    Platform::Render::ShaderDefinition shield;
+    shield.name = GOLoader::ShieldShader;
+    shield.fragmentSource = "uniform vec4 _TintColor;\nuniform sampler2D _MainTex;\n"
+                            "void main() { o_Color = 2.0 * v_Color * _TintColor * texture(_MainTex, v_UV); }\n";
+    shield.blend = Platform::Render::BlendMode::Alpha;
+    shield.renderQueue = 3000;
+    shield.colors["_TintColor"] = Platform::Core::Color(0.5f, 0.5f, 0.5f, 0.5f);
+    shield.textures["_MainTex"] = "white";
+    Platform::Render::Shader::Register(std::move(shield));
+}
+
+} // namespace
+
+std::shared_ptr<GOLoader> GOLoader::Create()
+{
+    using Platform::Engine::GameObject;
+    RegisterShieldShader();
+    auto root = GameObject::Create(ObjectName);
+    // Far behind every scene camera, which look along +z from near the origin.
+    root->transform().SetPosition({0.0f, 0.0f, -5000.0f});
+
+    auto camObject = GameObject::Create("LoadCam", &root->transform());
+    camObject->transform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+    auto cam = camObject->AddComponent<Platform::Render::Camera>();
+    cam->SetOrthographicSize(ShieldCameraSize);
+    cam->SetFarClipPlane(20.0f);
+    cam->SetClearFlags(Platform::Render::CameraClearFlags::Depth);
+    cam->SetCullingMask(1 << ShieldLayer);
+    // Rendered on demand in the GUI pass, never by the pipeline.
+    cam->SetEnabled(false);
+
+    auto shield = GameObject::Create("Bouclier", &root->transform());
+    shield->SetLayer(ShieldLayer);
+    shield->AddComponent<Platform::Render::MeshFilter>()->SetSharedMesh(Platform::Render::Mesh::Quad());
+    auto material = std::make_shared<Platform::Render::Material>(ShieldShader);
+    material->SetMainTexture(Platform::Render::Texture::Load(ShieldTexture));
+    auto renderer = shield->AddComponent<Platform::Render::MeshRenderer>();
+    renderer->SetSharedMaterial(material);
+
+    auto loader = root->AddComponent<GOLoader>();
+    loader->m_Cam = cam;
+    loader->m_Bouclier = shield;
+    loader->m_BouclierRenderer = renderer;
+    loader->HideShield();
+    return loader;
+}
 
 void GOLoader::Awake()
 {
     if (gameObject() != nullptr) {
         Platform::Engine::World::DontDestroyOnLoad(gameObject());
     }
+    HideShield();
+}
+
+void GOLoader::HideShield()
+{
     if (m_BouclierRenderer) {
         m_BouclierRenderer->SetEnabled(false);
     }

@@ -27,6 +27,12 @@ public:
     static constexpr const char* FadeOutClip = "LoadFO";
     // The shield's two clips: it grows from nothing to full size, and back.
     static constexpr float ClipLength = 0.5f;
+    static constexpr const char* ShieldTexture = "Images/LoadAnim/Bouclier";
+    // Twice the tint times the picture, alpha-blended: the neutral tint
+    // (0.5, 0.5, 0.5, 0.5) shows the picture as it is.
+    static constexpr const char* ShieldShader = "Particles/Alpha Blended";
+    // Only the shield's camera draws this layer.
+    static constexpr int ShieldLayer = 29;
 
     std::shared_ptr<Platform::Render::Camera> m_Cam;
     std::weak_ptr<Platform::Engine::GameObject> m_Bouclier;
@@ -43,6 +49,12 @@ public:
 
     static void ResetStatics() { m_IsLoading = false; }
 
+    // The process's shield: the persistent object "LoadAnim" with its camera,
+    // which the button manager renders above every button, and the shield, a
+    // disc that covers the whole screen at full size. It stands far behind the
+    // scenes' cameras, so that only its own camera sees it.
+    static std::shared_ptr<GOLoader> Create();
+
     // False (the request is dropped) while a shielded change is under way.
     bool LoadLevel(const std::string& levelName);
     void StartFadeIn();
@@ -56,6 +68,8 @@ public:
     void Update() override;
 
 private:
+    // Hidden and shrunk to nothing until a change starts.
+    void HideShield();
     void Play(const char* clip);
     // The shield's size along the running clip.
     void StepClip();

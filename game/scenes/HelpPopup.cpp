@@ -9,6 +9,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
 #include "platform/os/Browser.h"
 
 #include "platform/gui/GUI.h"
@@ -52,12 +54,20 @@ void HelpPopup::Start()
         return;
     }
     hints->helpPopup = std::static_pointer_cast<HelpPopup>(shared_from_this());
-    // The pop-in grows from the hint button.
+    // The pop-in grows from the hint button: its centre, measured from the
+    // bottom of the reference screen, seen through the main camera, in front
+    // of the board.
     if (hints->m_BtHpOpCl && gameObject() != nullptr) {
-        const Rect button = hints->m_BtHpOpCl->GetScreenRect();
-        const auto at = Utilities::GUIUtility::V2ScreenToV3Cam({button.x + button.width / 2.0f, button.y + button.height / 2.0f});
-        auto& transform = gameObject()->transform();
-        transform.SetPosition({at.x, at.y, transform.position().z});
+        const auto cameraObject = Platform::Engine::World::Find("Main Camera");
+        const auto camera = cameraObject ? cameraObject->GetComponent<Platform::Render::Camera>() : nullptr;
+        if (camera) {
+            const Rect button = hints->m_BtHpOpCl->GetRect();
+            const Platform::Core::Vector2 centre{button.x + button.width / 2.0f,
+                                                 Utilities::GUIUtility::RefScreen.y - (button.y + button.height / 2.0f)};
+            const auto pixels = Utilities::GUIUtility::AdaptToScreen(centre, false);
+            const auto at = camera->ScreenToWorldPoint({pixels.x, pixels.y, 0.0f});
+            gameObject()->transform().SetPosition({at.x, at.y, -5.0f});
+        }
     }
 }
 

@@ -121,6 +121,9 @@ TEST_F(ImmersiveTest, RegistersOncePerProcessAndSetsTheStickyFlagsOnTheUiThread)
     for (int i = 0; i < 3; ++i) {
         profile->OnApplicationPause(true);
         profile->OnApplicationPause(false);
+        // The UI thread reads the pause flag when the step runs there: the next
+        // pause must not overtake this resume's step.
+        Calls();
     }
     profile->OnApplicationFocus(true);
     const auto calls = Calls();

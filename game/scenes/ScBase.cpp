@@ -1,11 +1,14 @@
 #include "game/scenes/ScBase.h"
 
 #include "game/composition/AppStatus.h"
+#include "game/editor/DebugConsoleManager.h"
+#include "game/editor/DebugManager.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/drawing/FontManager.h"
+#include "game/foundation/legacygui/GUITextureReplacement.h"
 #include "game/foundation/logging/LogManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/LevelController.h"
@@ -124,12 +127,16 @@ void ScBase::InternalAwake()
     m_LoadRequested = false;
     m_TexOptionButtonUp = Platform::Render::Texture::Load("Std/Tex/Button2/Options");
     m_TexOptionButtonDown = m_TexOptionButtonUp;
+    Editor::DebugManager::Clear();
 }
 
 void ScBase::Start()
 {
     FindLoader();
     InternalStart();
+    if (auto console = Editor::DebugConsoleManager::Instance()) {
+        console->AddButtons();
+    }
 }
 
 void ScBase::Update()
@@ -151,6 +158,7 @@ void ScBase::OnGUI()
     if (m_IsLeavingScene || m_IsFrozen) {
         return;
     }
+    Editor::DebugManager::OnGUI();
     InternalOnGUI();
 }
 
@@ -283,6 +291,17 @@ void ScBase::CheckGodRaysFx()
             fx->SetActive(show);
         }
     }
+}
+
+std::shared_ptr<Platform::Engine::GameObject> ScBase::FindAndAdaptToScreenR(const std::string& goName)
+{
+    auto object = Platform::Engine::World::Find(goName);
+    if (object) {
+        if (auto texture = object->GetComponent<LegacyGUIElements::GUITextureReplacement>()) {
+            texture->pixelInset = Utilities::GUIUtility::AdaptToScreenR(texture->pixelInset, false);
+        }
+    }
+    return object;
 }
 
 void ScBase::PlayClickButtonSound() { Audio::AudioManager::PlayClip2D("Sounds/Menu/Click"); }

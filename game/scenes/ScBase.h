@@ -78,6 +78,10 @@ public:
     // was started.
     bool IsLeavingScene() const { return m_IsLeavingScene || m_StartLeavingScene || m_LoadRequested; }
 
+    // The scene object of that name, or none; a legacy GUI texture on it has its
+    // pixel inset turned from reference-screen units into screen pixels.
+    static std::shared_ptr<Platform::Engine::GameObject> FindAndAdaptToScreenR(const std::string& goName);
+
     static void PlayClickButtonSound();
     static void PlayBackButtonSound();
     static void PlayLoadLevelSound();

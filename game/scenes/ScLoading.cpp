@@ -1,5 +1,6 @@
 #include "game/scenes/ScLoading.h"
 
+#include "game/foundation/buttons/ButtonManager.h"
 #include "game/scenes/GOLoader.h"
 
 #include "platform/core/Log.h"
@@ -38,6 +39,12 @@ void ScLoading::Update()
     m_Loaded = true;
 }
 
-void ScLoading::BuildScene() { Platform::Engine::GameObject::Create(SceneName)->AddComponent<ScLoading>(); }
+void ScLoading::BuildScene()
+{
+    // The button manager has no buttons here: it draws the shield above the screen,
+    // as in every other scene.
+    Platform::Engine::GameObject::Create("Buttons")->AddComponent<Display::Buttons::ButtonManager>();
+    Platform::Engine::GameObject::Create(SceneName)->AddComponent<ScLoading>();
+}
 
 } // namespace Mirabon::Zovudedu::Scenes

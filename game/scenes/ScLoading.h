@@ -29,7 +29,8 @@ public:
     void Start() override;
     void Update() override;
 
-    // The scene's content: a camera-less object with this controller.
+    // The scene's content: a camera-less object with this controller, and the
+    // button manager that draws the shield.
     static void BuildScene();
 };
 

@@ -1,3 +1,5 @@
+#include "game/editor/DebugConsoleManager.h"
+#include "game/editor/DebugManager.h"
 #include "game/foundation/audio/AudioPlayer.h"
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonManager.h"
@@ -17,10 +19,13 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputInjector.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/screen/Screen.h"
 #include "platform/testing/HeadlessWindow.h"
+#include "platform/testing/PixelColour.h"
 #include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +53,8 @@ public:
     int updates = 0;
     // Run once, in the controller's next frame step.
     std::function<void()> onNextUpdate;
+    // The screen's own drawing in each GUI pass.
+    std::function<void()> onGUI;
     bool BackButtonReturnsWhereItBelongs() override { return returnsWhereItBelongs; }
 
 protected:
@@ -56,6 +63,12 @@ protected:
         ++updates;
         if (auto step = std::exchange(onNextUpdate, nullptr)) {
             step();
+        }
+    }
+    void InternalOnGUI() override
+    {
+        if (onGUI) {
+            onGUI();
         }
     }
 };
@@ -219,6 +232,56 @@ TEST_F(SceneChangeTest, WithTheShieldTheFadeFlagIsIgnoredAndASecondChangeInTheFr
     EXPECT_EQ(Active(), "ScTower");
 }
 
+TEST_F(SceneChangeTest, TheGamesShieldCoversTheScreenDuringTheLoadingSceneAndNoSceneCameraSeesIt)
+{
+    auto loader = GOLoader::Create();
+    ASSERT_TRUE(loader->m_Cam && loader->m_BouclierRenderer);
+    SceneManager::LoadScene("ScWorldMap");
+    Frames(1);
+    const int w = Platform::Screen::Screen::width();
+    const int h = Platform::Screen::Screen::height();
+    // One camera's picture over red; read-back rows run up.
+    auto picture = [w, h](Platform::Render::Camera& camera) {
+        Platform::Render::Graphics::Clear({1.0f, 0.0f, 0.0f, 1.0f});
+        camera.Render();
+        auto shot = Platform::Render::Texture::Create(w, h);
+        shot->ReadPixels(Platform::Core::Rect(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)), 0, 0);
+        return shot;
+    };
+    const Platform::Core::Color32 red{255, 0, 0, 255};
+    // The flat middle of the shield's picture; only rounding moves it.
+    const Platform::Core::Color32 fill{244, 162, 89, 255};
+    EXPECT_TRUE(Platform::Testing::ColourNear(picture(*loader->m_Cam)->GetPixel32(w / 2, h / 2), red, 0))
+        << "hidden until a change starts";
+
+    Controller().LoadLevel("ScTower", true);
+    for (int i = 0; i < 100 && Active() != ScLoading::SceneName; ++i) {
+        Frames(1);
+    }
+    ASSERT_EQ(Active(), ScLoading::SceneName);
+    EXPECT_NE(ButtonManager::Instance(), nullptr) << "the loading scene's button manager draws the shield";
+    const auto covered = picture(*loader->m_Cam);
+    EXPECT_TRUE(Platform::Testing::ColourNear(covered->GetPixel32(w / 2, h / 2), fill, 3));
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}}) {
+        EXPECT_FALSE(Platform::Testing::ColourNear(covered->GetPixel32(x, y), red, 60)) << "corner " << x << ", " << y;
+    }
+
+    // A scene camera as the scenes place theirs, while the shield is shown.
+    auto sceneCamera = GameObject::Create("Main Camera");
+    sceneCamera->transform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto camera = sceneCamera->AddComponent<Platform::Render::Camera>();
+    camera->SetOrthographicSize(static_cast<float>(h) / 2.0f);
+    camera->SetClearFlags(Platform::Render::CameraClearFlags::Nothing);
+    ASSERT_TRUE(loader->m_BouclierRenderer->enabled());
+    EXPECT_TRUE(Platform::Testing::ColourNear(picture(*camera)->GetPixel32(w / 2, h / 2), red, 0))
+        << "the shield stands behind every scene camera";
+    for (int i = 0; i < 100 && GOLoader::m_IsLoading; ++i) {
+        Frames(1);
+    }
+    EXPECT_EQ(Active(), "ScTower");
+    EXPECT_FALSE(loader->m_BouclierRenderer->enabled()) << "hidden again once it has shrunk away";
+}
+
 // [SECTION] Screen-capture fade
 
 TEST_F(SceneChangeTest, TheCaptureFadeCoversTheLoadWithTheLastFramesPixelsAndFadesIn)
@@ -300,6 +363,90 @@ TEST_F(SceneChangeTest, AChangeAskedWhileLeavingIsLoggedAndDropped)
     Frames(1);
     EXPECT_TRUE(log.Contains("Trying to load _LevelName ScMenuLevel while leaving scene"));
     EXPECT_EQ(Active(), "ScTower");
+}
+
+// [SECTION] Debug overlay and console
+
+TEST_F(SceneChangeTest, TheDebugOverlayIsDrawnFirstInTheGUIPassAndNotWhileLeavingOrFrozen)
+{
+    Utilities::FontManager fonts;
+    fonts.Initialize();
+    SceneManager::LoadScene("ScWorldMap");
+    auto& controller = Controller();
+    Editor::DebugManager::m_ShowDebug = Editor::DebugManager::ShowDebugStatus::All;
+    // White label pixels in the overlay's "Last Mouse events:" header, drawn over black.
+    auto headerPixels = [&controller] {
+        Platform::Render::Graphics::Clear({0.0f, 0.0f, 0.0f, 1.0f});
+        controller.OnGUI();
+        const int w = Platform::Screen::Screen::width();
+        const int h = Platform::Screen::Screen::height();
+        auto shot = Platform::Render::Texture::Create(w, h);
+        shot->ReadPixels(Platform::Core::Rect(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)), 0, 0);
+        int n = 0;
+        for (int y = 8; y < 28; ++y) {
+            for (int x = 80; x < 240; ++x) {
+                const auto p = shot->GetPixel32(x, h - 1 - y);
+                n += (p.r > 128 && p.g > 128 && p.b > 128) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a screen that draws nothing", [] {}, true},
+        {"a screen that covers it: the overlay came first",
+         [&controller] { controller.onGUI = [] { Platform::Render::Graphics::Clear({1.0f, 0.0f, 0.0f, 1.0f}); }; }, false},
+        {"a frozen screen", [&controller] { controller.onGUI = nullptr; controller.m_IsFrozen = true; }, false},
+        {"a leaving screen", [&controller] { controller.m_IsFrozen = false; controller.m_IsLeavingScene = true; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.setUp();
+        if (c.shown) {
+            EXPECT_GT(headerPixels(), 0);
+        } else {
+            EXPECT_EQ(headerPixels(), 0);
+        }
+    }
+    controller.m_IsLeavingScene = false;
+    Editor::DebugManager::m_ShowDebug = Editor::DebugManager::ShowDebugStatus::Nothing;
+    EXPECT_EQ(headerPixels(), 0) << "mode Nothing draws nothing";
+    fonts.Dispose();
+}
+
+TEST_F(SceneChangeTest, EveryControllerStartAddsTheConsolesControlsOnItsOwnLayerOnce)
+{
+    auto console = GameObject::Create("Console")->AddComponent<Editor::DebugConsoleManager>();
+    Platform::Engine::World::DontDestroyOnLoad(console->gameObject());
+    Editor::DebugManager::m_LastCardPos = {3.0f, 4.0f};
+    for (const char* scene : {"ScWorldMap", "ScTower"}) {
+        SCOPED_TRACE(scene);
+        SceneManager::LoadScene(scene);
+        EXPECT_EQ(Editor::DebugManager::m_LastCardPos, (Platform::Core::Vector2{0.0f, 0.0f})) << "cleared at wake-up";
+        Frames(2);
+        auto buttons = ButtonManager::Instance();
+        ASSERT_NE(buttons, nullptr);
+        for (const char* name : {"console", "consoleValid", "consoleCancel"}) {
+            auto button = buttons->GetButton(name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_EQ(button->Layer(), Editor::DebugConsoleManager::ConsoleLayer);
+        }
+        EXPECT_FALSE(buttons->IsLayerEnabled(Editor::DebugConsoleManager::ConsoleLayer)) << "off until the console opens";
+        Controller().CreateScBackButton("ScMenuLevel");
+        Frames(1);
+        const size_t count = buttons->buttons.size();
+        console->AddButtons();
+        Frames(1);
+        EXPECT_EQ(buttons->buttons.size(), count) << "not twice";
+        buttons->ClearAllBt(true, false);
+        Frames(1);
+        EXPECT_NE(buttons->GetButton("consoleValid"), nullptr) << "its layer outlives the clearing";
+        EXPECT_EQ(buttons->GetButton("Back"), nullptr);
+    }
 }
 
 // [SECTION] Coin counter

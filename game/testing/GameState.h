@@ -8,6 +8,7 @@
 #include "game/construction/display/ShapeManager.h"
 #include "game/editor/BugFix.h"
 #include "game/editor/DebugConsoleManager.h"
+#include "game/editor/DebugManager.h"
 #include "game/elements/ElementBase.h"
 #include "game/elements/characters/ElementCharacterManager.h"
 #include "game/elements/kinds/ElementMacaron.h"
@@ -104,6 +105,7 @@ inline void ResetGameState()
     Scenes::AndroidLowProfile::ResetStatics();
     Scenes::FadeLevelManager::ResetInstance();
     Editor::DebugConsoleManager::ResetInstance();
+    Editor::DebugManager::ResetStatics();
     if (Core::Levels::LevelManager* levels = Core::Levels::LevelManager::Instance()) {
         levels->currentChapter = nullptr;
     }
