@@ -59,6 +59,9 @@ constexpr int Tolerance = 3;
 
 // The middle of the 1024 x 768 window and four points 20 pixels from it: the
 // shield grows from the middle, and from its first grown frame on it covers them.
+// The ring of the world map's open level icon.
+constexpr Platform::Core::Color32 MapIconOpen{245, 181, 46, 255};
+
 constexpr std::array<std::array<int, 2>, 5> Probes{{{512, 384}, {492, 384}, {532, 384}, {512, 364}, {512, 404}}};
 
 TEST(SceneChangeShield, TheBackKeyLeavesThePlaySceneBehindTheLoadingShield)
@@ -103,10 +106,10 @@ TEST(SceneChangeShield, TheBackKeyLeavesThePlaySceneBehindTheLoadingShield)
             }
         }
         if (c.frames > backFrame + 2) {
-            // Back from the play scene opens the level menu, which this build
-            // does not have: the play scene reopens in its place.
-            EXPECT_NE(run.output.find("Scene 'ScMenuLevel' is not built: opening 'ScPlayLevel'"), std::string::npos)
-                << run.output;
+            // Back from the play scene opens the world map, on at start: its first
+            // level's open icon (the ring left of its number).
+            const Platform::Core::Color32 icon = shot->GetPixel32(126, shot->height() - 1 - 603);
+            EXPECT_TRUE(Platform::Testing::ColourNear(icon, MapIconOpen, 12)) << "the map's first icon";
         }
     }
 }
