@@ -1,6 +1,7 @@
 #include "game/composition/AppContextScriptableInstaller.h"
 #include "game/composition/DefaultServiceLayer.h"
 #include "game/composition/ProfileStartCommand.h"
+#include "game/composition/QuilletFamilyProfileCommands.h"
 #include "game/composition/ProfileStateManagerInstaller.h"
 #include "game/composition/SchoolHost.h"
 #include "game/composition/StorageUtility.h"
@@ -21,6 +22,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/TestFolder.h"
 #include "platform/testing/TestLoop.h"
+#include "profiles/profiles/Profile.h"
 #include "profiles/profiles/session/ProfileSessionManager.h"
 #include "profiles/sync/Commit.h"
 
@@ -213,6 +215,22 @@ TEST_F(SchoolHostTest, TheStateManagersOfTheSchoolHostPublishOnlyThePlayingProfi
         << "no restore while the profile plays";
     subscription->Dispose();
     state->Dispose();
+}
+
+TEST_F(SchoolHostTest, TheFamilyShellsQuitEndsTheContextWithItsSaveThenLoadsItsScene)
+{
+    auto play = StartProfileContext(app, std::make_shared<QP::Profile>("lea", "Lea"));
+    ASSERT_EQ(ProfileContext::Instance(), play.context.get());
+    play.context->progressionStatusManager->Status()->SetCoins(4);
+    play.context->progressionStatusManager->Save();
+    auto quit = Platform::Engine::ScriptableObject::Create<Services::QuilletFamily::ProfileQuitCommand>(
+        "", [](Services::QuilletFamily::ProfileQuitCommand& c) { c.sceneName = "MainMenu"; });
+    Await(quit->Execute({}, nullptr));
+    EXPECT_EQ(ProfileContext::Instance(), nullptr);
+    EXPECT_NE(Platform::Io::Files::ReadText(Storage::StorageUtility::GetProfileSavePath("lea")).value_or("").find("\"coins\":4"),
+              std::string::npos);
+    EXPECT_EQ(loaded, std::vector<std::string>{"MainMenu"});
+    play.End();
 }
 
 } // namespace
