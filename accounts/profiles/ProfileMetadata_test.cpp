@@ -85,6 +85,8 @@ TEST(ProfileExtensionsTest, AReadAppendsOneEntryThatLaterReadsAndWritesReuse)
     EXPECT_EQ(Ext::GetCulture(profile).Name(), "fr-FR");
     Ext::SetCultureName(profile, "");
     EXPECT_THROW(Ext::GetCulture(profile), Platform::Os::CultureNotFoundException) << "no culture to make";
+    Ext::SetCultureName(profile, "xx-NOPE-42");
+    EXPECT_THROW(Ext::GetCulture(profile), Platform::Os::CultureNotFoundException) << "an unknown name";
 }
 
 TEST(ProfileExtensionsTest, AProfileInTheLocalClassIsOfflineAndOneWithoutClassesOnline)

@@ -144,6 +144,23 @@ TEST_F(SchoolHostTest, TheLocalProfilePlaysThroughItsSessionAndItsQuitWritesTheS
     EXPECT_NE(ProfileFile().find("\"coins\":7"), std::string::npos) << ProfileFile();
 }
 
+TEST_F(SchoolHostTest, TheGamesQuitSendsATeacherToTheMainMenuAndAParentToTheLoginScene)
+{
+    using AccountServices::Login::Controllers::UserType;
+    const std::pair<UserType, const char*> cases[] = {{UserType::Teacher, "MainMenu"}, {UserType::Parent, "ScLoginAccess"}};
+    for (const auto& [type, scene] : cases) {
+        SCOPED_TRACE(scene);
+        loaded.clear();
+        Await(SchoolHost::StartPlay(*app));
+        ASSERT_NE(ProfileContext::Instance(), nullptr);
+        School::ProfileQuitCommand quit;
+        quit.userTypeManager = std::make_shared<AccountServices::Login::Controllers::FixedUserTypeManager>(type);
+        Await(quit.Execute({}, nullptr));
+        EXPECT_EQ(ProfileContext::Instance(), nullptr);
+        EXPECT_EQ(loaded, (std::vector<std::string>{"Play", scene}));
+    }
+}
+
 TEST_F(SchoolHostTest, AResetWritesTheNextGenerationBeforeTheContextEndsAndTheReloadedPlayReadsIt)
 {
     // Only the reset's own write can put the reset progress in the file.
