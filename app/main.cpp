@@ -21,6 +21,7 @@
 
 #include "libs/diagnostics/logs/ApplicationLogger.h"
 #include "libs/diagnostics/logs/FileLogger.h"
+#include "libs/localisation/locales/LocaleManager.h"
 #include "libs/persistence/IFullDataStorage.h"
 #include "libs/transitions/SceneTransitioner.h"
 #include "libs/transitions/TransitionerManager.h"
@@ -255,7 +256,10 @@ int main(int argc, char** argv)
             Levels::ScPlayLevel::OpenFirstLevelNotWon(*profile.context->progressionStatusManager);
         }
         if (school) {
-            Composition::SchoolHost::StartPlay(*app).Forget();
+            Composition::SchoolHost::StartPlay(*app, [localisation] {
+                const auto& ui = localisation->Resolve<HLDN::Zezireduzoziz::LocaleManager>()->CurrentLocaleUI();
+                return ui ? ui->CultureName() : std::string();
+            }).Forget();
         } else {
             Platform::Engine::SceneManager::LoadScene(options.scene);
         }

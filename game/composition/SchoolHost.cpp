@@ -6,6 +6,7 @@
 
 #include "accounts/composition/AccountServicesScriptableInstaller.h"
 #include "accounts/profiles/ProfileExtensions.h"
+#include "accounts/profiles/ProfileSessionCommandManager.h"
 #include "accounts/profiles/ProfileSessionInstaller.h"
 
 #include "game/foundation/text/TextManager.h"
@@ -113,8 +114,12 @@ void SchoolHost::Install(const std::shared_ptr<Platform::Di::DiContainer>& app, 
     RegisterMissingScene(AccountServices::Profiles::MainMenuScene);
 }
 
-QP::Session::PlaySessionTask SchoolHost::StartPlay(Platform::Di::DiContainer& app)
+QP::Session::PlaySessionTask SchoolHost::StartPlay(Platform::Di::DiContainer& app, std::function<std::string()> currentLocaleUI)
 {
+    using Settings = AccountServices::Profiles::ProfileSessionCommandManager::Session::Settings;
+    if (const auto start = std::dynamic_pointer_cast<School::ProfileStartCommand>(app.Resolve<Settings>()->start)) {
+        start->currentLocaleUI = std::move(currentLocaleUI);
+    }
     const auto sessions = app.Resolve<QP::Session::IProfileSessionManager>();
     const auto profiles = app.Resolve<QP::IProfileManager>();
     auto profile = profiles->Current();

@@ -11,6 +11,7 @@
 #include "platform/async/Task.h"
 #include "profiles/profiles/session/ProfileSession.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,8 +37,10 @@ public:
     // scene the start command opens.
     static void Install(const std::shared_ptr<Platform::Di::DiContainer>& app, const std::string& firstScene);
     // Starts the profile's play behind the transition; the task ends once the
-    // first scene has loaded.
-    static Quillet::Profiles::Session::PlaySessionTask StartPlay(Platform::Di::DiContainer& app);
+    // first scene has loaded. `currentLocaleUI` gives the culture name of the
+    // interface locale, whose language the game then plays in.
+    static Quillet::Profiles::Session::PlaySessionTask StartPlay(Platform::Di::DiContainer& app,
+                                                                 std::function<std::string()> currentLocaleUI = {});
     // Quits the playing profile, if any; none when nobody plays.
     static Quillet::Profiles::Session::PlaySessionTask QuitPlay(Platform::Di::DiContainer& app);
     // Ends a play that is still registered, before the app container goes.

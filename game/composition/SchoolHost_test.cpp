@@ -123,7 +123,9 @@ protected:
 TEST_F(SchoolHostTest, TheLocalProfilePlaysThroughItsSessionAndItsQuitWritesTheSaveAndLeavesForTheLoginScene)
 {
     EXPECT_EQ(composition->serviceLayer, Scenes::ServiceLayer::Mirabon);
-    const auto played = Await(SchoolHost::StartPlay(*app));
+    const auto played = Await(SchoolHost::StartPlay(*app, [] { return std::string("fr-FR"); }));
+    EXPECT_EQ(Scenes::AppStatusManager::GetCurrentLanguage(), Scenes::AppStatusManager::Language::French)
+        << "the interface locale's language";
     ASSERT_NE(played, nullptr);
     ASSERT_NE(ProfileContext::Instance(), nullptr);
     const auto& profile = ProfileContext::Instance()->Profile();
