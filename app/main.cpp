@@ -12,6 +12,7 @@
 #include "game/composition/AppContextScriptableInstaller.h"
 #include "game/composition/DefaultServiceLayer.h"
 #include "game/composition/ProfileContextInstaller.h"
+#include "game/composition/SchoolHost.h"
 #include "game/composition/StorageUtility.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/ScPlayLevel.h"
@@ -26,6 +27,7 @@
 
 #include "libs/diagnostics/logs/ApplicationLogger.h"
 #include "libs/diagnostics/logs/FileLogger.h"
+#include "libs/localisation/locales/LocaleManager.h"
 #include "libs/persistence/IFullDataStorage.h"
 
 #include "platform/async/TaskLoop.h"
@@ -171,6 +173,12 @@ int main(int argc, char** argv)
         auto composition = Platform::Engine::ScriptableObject::Create<Composition::AppContextScriptableInstaller>(
             "AppContextScriptableInstaller",
             [&](Composition::AppContextScriptableInstaller& installer) { installer.activeSceneName = options.scene; });
+        // The school services' profile layer is bound before the composition root chooses it.
+        const bool school = Composition::SchoolHost::RequestedLayer() == Mirabon::Zovudedu::Scenes::ServiceLayer::Mirabon;
+        if (school) {
+            Composition::SchoolHost::Install(app, options.scene);
+            composition->serviceLayer = Mirabon::Zovudedu::Scenes::ServiceLayer::Mirabon;
+        }
         app->Install(*composition);
         app->Initialize();
         auto appStore = app->Resolve<HLDN::Persistence::IFullDataStorage>();
@@ -179,7 +187,7 @@ int main(int argc, char** argv)
         // it plays is pushed.
         const auto selected = Composition::AppContextLayerHelper::API()->SelectedProfile();
         std::optional<Demo::CloudSync> cloud;
-        if (const auto cloudSettings = Demo::CloudSyncSettings::FromEnvironment()) {
+        if (const auto cloudSettings = school ? std::nullopt : Demo::CloudSyncSettings::FromEnvironment()) {
             cloud.emplace(*cloudSettings, selected->Id(),
                           app->Resolve<Mirabon::AccountServices::Storage::IDataStorageManager>(),
                           app->Resolve<HLDN::Persistence::ISerializor<std::string>>(),
@@ -193,7 +201,8 @@ int main(int argc, char** argv)
         Demo::GameAnalytics analytics(appStore);
         analytics.Initialize("Zovudedu");
         // The selected profile plays from the start: its context registers its store.
-        auto profile = Composition::StartProfileContext(app, selected);
+        // Under the school services their session's start command starts it, below.
+        auto profile = school ? Composition::ProfilePlay{} : Composition::StartProfileContext(app, selected);
         if (cloud) {
             cloud->StartPlay();
         }
@@ -251,10 +260,17 @@ int main(int argc, char** argv)
         Scenes::GOLoader::Create();
         // The level map chooses the level before it opens the play scene; without a
         // map the start opens the first level not yet won.
-        if (options.scene == Levels::ScPlayLevel::SceneName && profile.context->progressionStatusManager) {
+        if (options.scene == Levels::ScPlayLevel::SceneName && profile.context && profile.context->progressionStatusManager) {
             Levels::ScPlayLevel::OpenFirstLevelNotWon(*profile.context->progressionStatusManager);
         }
-        Platform::Engine::SceneManager::LoadScene(options.scene);
+        if (school) {
+            Composition::SchoolHost::StartPlay(*app, [localisation] {
+                const auto& ui = localisation->Resolve<HLDN::Zezireduzoziz::LocaleManager>()->CurrentLocaleUI();
+                return ui ? ui->CultureName() : std::string();
+            }).Forget();
+        } else {
+            Platform::Engine::SceneManager::LoadScene(options.scene);
+        }
 
         // Start-up is over: the held-back messages go to the file from the first frame on.
         applicationLogger->Initialize();
@@ -279,6 +295,15 @@ int main(int argc, char** argv)
             loop.AddClient(&shot);
         }
         loop.Run(options.frames);
+        if (school) {
+            // The profile quits as the services quit it: its save written, the login scene next.
+            auto quit = Composition::SchoolHost::QuitPlay(*app);
+            for (int frame = 0; frame < 600 && !quit.IsCompleted(); ++frame) {
+                loop.RunFrame();
+            }
+            quit.Forget();
+            Composition::SchoolHost::End();
+        }
         // Quitting keeps every save: the sync stops before the last writes.
         if (cloud) {
             cloud->Close();

@@ -60,9 +60,17 @@ void ProfilePlay::End()
 ProfilePlay StartProfileContext(const std::shared_ptr<Platform::Di::DiContainer>& app,
                                 std::shared_ptr<Quillet::Profiles::IProfile> profile)
 {
+    return StartProfileContext(app, [&profile](Platform::Di::DiContainer& container) {
+        container.Bind<Quillet::Profiles::IProfile>().FromInstance(std::move(profile));
+    });
+}
+
+ProfilePlay StartProfileContext(const std::shared_ptr<Platform::Di::DiContainer>& app,
+                                const std::function<void(Platform::Di::DiContainer&)>& bindProfile)
+{
     ProfilePlay play;
     play.container = std::make_shared<Platform::Di::DiContainer>(std::vector<std::shared_ptr<Platform::Di::DiContainer>>{app});
-    play.container->Bind<Quillet::Profiles::IProfile>().FromInstance(std::move(profile));
+    bindProfile(*play.container);
     play.container->Install<ProfileContextInstaller>();
     play.container->Initialize();
     if (Scenes::ProfileContext::Instance() != nullptr) {

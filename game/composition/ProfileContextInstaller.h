@@ -5,6 +5,7 @@
 
 #include "platform/di/Installer.h"
 
+#include <functional>
 #include <memory>
 
 namespace Platform::Di {
@@ -39,5 +40,8 @@ struct ProfilePlay {
 
 ProfilePlay StartProfileContext(const std::shared_ptr<Platform::Di::DiContainer>& app,
                                 std::shared_ptr<Quillet::Profiles::IProfile> profile);
+// The same, with the profile (IProfile) bound by `bindProfile` into the new container.
+ProfilePlay StartProfileContext(const std::shared_ptr<Platform::Di::DiContainer>& app,
+                                const std::function<void(Platform::Di::DiContainer&)>& bindProfile);
 
 } // namespace Mirabon::Zovudedu::App
