@@ -6,6 +6,7 @@
 #include "DemoScene.h"
 #include "GameAnalytics.h"
 #include "GameLocalisation.h"
+#include "GlimpWallTransition.h"
 #include "ProfileViewsScene.h"
 #include "StoredRecordTypes.h"
 
@@ -29,6 +30,8 @@
 #include "libs/diagnostics/logs/FileLogger.h"
 #include "libs/localisation/locales/LocaleManager.h"
 #include "libs/persistence/IFullDataStorage.h"
+#include "libs/transitions/SceneTransitioner.h"
+#include "libs/transitions/TransitionerManager.h"
 
 #include "platform/async/TaskLoop.h"
 #include "platform/core/Application.h"
@@ -231,6 +234,16 @@ int main(int argc, char** argv)
         // The localisation library with the English and French UI locales; the start
         // scene and the board carry the language picker.
         const auto localisation = Demo::InstallLocalisation();
+
+        // The host layers' profile sessions start and quit behind the creature wall,
+        // made for each transition and released with the assets nothing uses after it.
+        Demo::RegisterGlimpWallTransition();
+        auto transitions = std::make_shared<Mirabon::Transitions::TransitionerManager>([] {
+            return std::make_shared<Mirabon::Transitions::SceneTransitioner>(
+                Mirabon::Transitions::SceneTransitioner::Settings{"Transitions/GlimpWall", nullptr, true});
+        });
+        Platform::Di::ProjectContext::Container()->Bind<Mirabon::Transitions::ITransitionerManager>().FromInstance(
+            transitions);
 
         // The start scene: the play scene of the first level not yet won; the drawing
         // demos stay reachable by name.
