@@ -119,14 +119,23 @@ void ElementCollisionColorManager::ComputeCollisionTexture()
     if (!m_ComputeMapCollision || !m_RendTex) {
         return;
     }
-    // The picking camera clears to black itself; copying the black texture over
-    // the picture is only needed when the mesh pass does not render.
-    m_MeshPassRendered = false;
-    DrawMeshOnCollisionMap(m_RendTex, {Kind::Length, Kind::Angle});
-    if (!m_MeshPassRendered) {
-        Platform::Render::Graphics::Blit(m_TexToBlit ? m_TexToBlit : Texture::Black(), m_RendTex);
+    // Shape faces first, then the length ribbons and angle marks over them, then
+    // the direction markers: a face's tap area is a square about its incircle that
+    // can reach over its own sides, and a tap on a length there must take the
+    // length. The picking camera paints over the faces without clearing.
+    Platform::Render::Graphics::Blit(m_TexToBlit ? m_TexToBlit : Texture::Black(), m_RendTex);
+    DrawGUIEltOnCollisionMap(m_RendTex, {Kind::Shape});
+    const auto& cam = Display::ShapeManager::m_CollisionCam;
+    const bool camera = cam && !cam->IsDestroyed() && cam->gameObject() && !cam->gameObject()->IsDestroyed();
+    const auto clear = camera ? cam->clearFlags() : Platform::Render::CameraClearFlags::SolidColor;
+    if (camera) {
+        cam->SetClearFlags(Platform::Render::CameraClearFlags::Nothing);
     }
-    DrawGUIEltOnCollisionMap(m_RendTex, {Kind::Shape, Kind::Macaron});
+    DrawMeshOnCollisionMap(m_RendTex, {Kind::Length, Kind::Angle});
+    if (camera) {
+        cam->SetClearFlags(clear);
+    }
+    DrawGUIEltOnCollisionMap(m_RendTex, {Kind::Macaron});
 
     // The GUI pass may be drawing into a target of its own: give it back.
     const std::shared_ptr<RenderTexture> previous = RenderTexture::active();
@@ -230,7 +239,6 @@ void ElementCollisionColorManager::DrawMeshOnCollisionMap(const std::shared_ptr<
     const auto& cam = Display::ShapeManager::m_CollisionCam;
     if (cam && !cam->IsDestroyed() && cam->gameObject() && !cam->gameObject()->IsDestroyed()) {
         shapes.DrawCollisionCam(target);
-        m_MeshPassRendered = true;
     }
     for (const Saved& s : saved) {
         if (s.renderer) {
