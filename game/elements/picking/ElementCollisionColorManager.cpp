@@ -119,20 +119,21 @@ void ElementCollisionColorManager::ComputeCollisionTexture()
     if (!m_ComputeMapCollision || !m_RendTex) {
         return;
     }
-    // Shape faces first, then the length ribbons and angle marks over them, then
-    // the direction markers: a face's tap area is a square about its incircle that
-    // can reach over its own sides, and a tap on a length there must take the
-    // length. The picking camera paints over the faces without clearing.
+    // Length ribbons and angle marks, the shape faces over them, the ribbons again
+    // over the faces, then the direction markers: a face's tap area is a square
+    // about its incircle that can reach over its own sides, and a tap on a length
+    // there must take the length, while an angle mark reaching into a face keeps
+    // under it. The picking camera clears to black itself on its first pass and
+    // paints over the faces without clearing on its second.
     Platform::Render::Graphics::Blit(m_TexToBlit ? m_TexToBlit : Texture::Black(), m_RendTex);
+    DrawMeshOnCollisionMap(m_RendTex, {Kind::Length, Kind::Angle});
     DrawGUIEltOnCollisionMap(m_RendTex, {Kind::Shape});
     const auto& cam = Display::ShapeManager::m_CollisionCam;
     const bool camera = cam && !cam->IsDestroyed() && cam->gameObject() && !cam->gameObject()->IsDestroyed();
-    const auto clear = camera ? cam->clearFlags() : Platform::Render::CameraClearFlags::SolidColor;
     if (camera) {
+        const auto clear = cam->clearFlags();
         cam->SetClearFlags(Platform::Render::CameraClearFlags::Nothing);
-    }
-    DrawMeshOnCollisionMap(m_RendTex, {Kind::Length, Kind::Angle});
-    if (camera) {
+        DrawMeshOnCollisionMap(m_RendTex, {Kind::Length});
         cam->SetClearFlags(clear);
     }
     DrawGUIEltOnCollisionMap(m_RendTex, {Kind::Macaron});

@@ -4,6 +4,7 @@
 
 #include "game/construction/display/ShapeManager.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/angles/ElementAngleRight.h"
 #include "game/elements/characters/ElementCharacterManager.h"
 #include "game/elements/ElementLengthManager.h"
@@ -346,6 +347,13 @@ TEST_F(PickingBoard, ATapOnASideLengthInsideTheFaceAreaTakesTheLengthAndTheMiddl
     auto toRight = ElementBase::Make<ElementLength>(apex, right, State::Starter, false);
     ASSERT_TRUE(graph->AddElt(toLeft, 0, {}, false, false));
     ASSERT_TRUE(graph->AddElt(toRight, 0, {}, false, false));
+    // A flat triangle below: its wide apex angle's mark reaches into its face.
+    const Vector2 flatLeft{312, 740}, flatRight{712, 740}, flatApex{512, 624.53f};
+    auto flat = ElementBase::Make<ElementShapeTriBase>(flatLeft, flatRight, flatApex, State::Constructed);
+    ASSERT_TRUE(graph->AddElt(flat, 0, {}, false, false));
+    auto apexAngle = ElementBase::Make<ElementAngleBase>(flatApex, (flatLeft - flatApex).normalized(),
+                                                         (flatRight - flatApex).normalized(), State::Constructed);
+    ASSERT_TRUE(graph->AddElt(apexAngle, 0, {}, false, false));
     Frames();
     picking->m_GoComputeMap = true;
     picking->Draw();
@@ -359,11 +367,13 @@ TEST_F(PickingBoard, ATapOnASideLengthInsideTheFaceAreaTakesTheLengthAndTheMiddl
         {"left side's middle", (apex + left) * 0.5f, toLeft},
         {"right side's middle", (apex + right) * 0.5f, toRight},
         {"face's middle", face.center(), triangle},
-        {"outside", {512, 600}, nullptr},
+        {"flat face's middle, under its apex angle's mark", flat->m_RctCollision.center(), flat},
+        {"the apex angle's mark above the flat face", flatApex + Vector2{0, 10}, apexAngle},
+        {"outside", {512, 560}, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
-        if (c.picked != nullptr && c.picked != triangle) {
+        if (c.picked == toLeft || c.picked == toRight) {
             ASSERT_TRUE(face.Contains(c.at)) << "inside the face's tap area";
         }
         const auto picked = Pick(Device(c.at));
