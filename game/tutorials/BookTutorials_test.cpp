@@ -12,15 +12,18 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeBase.h"
 #include "game/elements/shapes/ElementShapeQuadBase.h"
+#include "game/elements/shapes/ElementShapeQuadParallelogram.h"
 #include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/levels/LevelController.h"
 #include "game/levels/Redoriz.h"
 #include "game/tutorials/TutoCbAngleOpposite.h"
 #include "game/tutorials/TutoCbCircleToSnake.h"
 #include "game/tutorials/TutoCbSnake.h"
+#include "game/tutorials/TutoCbSnakeToEquil.h"
 #include "game/tutorials/TutoCreateParallelogram.h"
 #include "game/tutorials/TutoCreateTrapeze.h"
 #include "game/tutorials/TutoCreateTriangleIso.h"
+#include "game/tutorials/TutoDbleClickOnParallelogram.h"
 #include "game/tutorials/TutoDrawQuad.h"
 #include "game/tutorials/TutoDrawTriangle.h"
 #include "game/tutorials/TutoMaximizePt.h"
@@ -156,6 +159,20 @@ TEST_F(BookTutorials, TheTracedTriangleLevelTeachesTheStrokeThroughItsPoints)
     ExpectWin();
 }
 
+TEST_F(BookTutorials, TheTracedEquilateralLevelTeachesTappingItsThreeLengths)
+{
+    auto& tuto = OpenAndWaitForTurn<TutoCbSnakeToEquil>("Ch3TriEquilTrace");
+    ASSERT_TRUE(tuto.m_Len1 && tuto.m_Len2 && tuto.m_Len3);
+    EXPECT_TRUE(Graph().GetElementFromType<Elements::ElementShapeTriBase>().empty()) << "no triangle yet";
+    Drag({tuto.m_Len1->m_P1, tuto.m_Len1->m_P2, tuto.m_Len2->m_P2, tuto.m_Len1->m_P1});
+    ASSERT_TRUE(StepUntil([&] { return Triangle() != nullptr; }, 3.0f)) << "the stroke made the triangle";
+    ExpectBravo(tuto, {});
+    for (const auto& l : {tuto.m_Len1, tuto.m_Len2, tuto.m_Len3}) {
+        Tap(l->GetMidPos());
+    }
+    ExpectWin();
+}
+
 TEST_F(BookTutorials, TheTracedQuadrilateralLevelTeachesTheStrokeInTracingOrder)
 {
     auto& tuto = OpenAndWaitForTurn<TutoDrawQuad>("Ch4TrapezeTrace");
@@ -217,6 +234,38 @@ TEST_F(BookTutorials, TheParallelogramLevelTeachesItsTwoPairsOfMarkers)
         Tap(m->m_Pnt);
     }
     ExpectBravo(tuto, {"Redoriz.Parallelogramme_Name"});
+    ExpectWin();
+}
+
+TEST_F(BookTutorials, TheTrapeziumBesideAParallelogramTeachesItsDoubleTap)
+{
+    auto& tuto = OpenAndWaitForTurn<TutoDbleClickOnParallelogram>("Ch4TrapezeAlong");
+    ASSERT_TRUE(tuto.m_Parallelogram);
+    const auto markers = [&] { return Graph().GetElementFromType<Elements::ElementMacaron>(); };
+    EXPECT_TRUE(markers().empty()) << "the demonstration's markers are gone";
+    const auto quads = Graph().GetElementFromType<Elements::ElementShapeQuadBase>();
+    std::shared_ptr<Elements::ElementShapeQuadBase> other;
+    for (const auto& q : quads) {
+        if (q != tuto.m_Parallelogram) {
+            other = q;
+        }
+    }
+    ASSERT_TRUE(other);
+    // The double tap: the face twice, well within the double tap's time.
+    const Vector2 face = tuto.m_Parallelogram->GetRctFace().center();
+    script->Click(ScreenOf(face)).Wait(10).Click(ScreenOf(face));
+    PlayScript();
+    Frames(20, 0.02);
+    ASSERT_EQ(markers().size(), 4u) << "both pairs of sides marked";
+    ExpectBravo(tuto, {"Redoriz.Reciprocal_Parallelogramme_Name"});
+    // The trapezium: its face, then the pair on AD and BC, the steep sides, on
+    // whose lines its parallel sides lie.
+    Tap(other->GetRctFace().center());
+    for (const auto& m : markers()) {
+        if (std::abs(m->m_Direction.x) < std::abs(m->m_Direction.y)) {
+            Tap(m->m_Pnt);
+        }
+    }
     ExpectWin();
 }
 

@@ -119,14 +119,24 @@ void ElementCollisionColorManager::ComputeCollisionTexture()
     if (!m_ComputeMapCollision || !m_RendTex) {
         return;
     }
-    // The picking camera clears to black itself; copying the black texture over
-    // the picture is only needed when the mesh pass does not render.
-    m_MeshPassRendered = false;
+    // Length ribbons and angle marks, the shape faces over them, the ribbons again
+    // over the faces, then the direction markers: a face's tap area is a square
+    // about its incircle that can reach over its own sides, and a tap on a length
+    // there must take the length, while an angle mark reaching into a face keeps
+    // under it. The picking camera clears to black itself on its first pass and
+    // paints over the faces without clearing on its second.
+    Platform::Render::Graphics::Blit(m_TexToBlit ? m_TexToBlit : Texture::Black(), m_RendTex);
     DrawMeshOnCollisionMap(m_RendTex, {Kind::Length, Kind::Angle});
-    if (!m_MeshPassRendered) {
-        Platform::Render::Graphics::Blit(m_TexToBlit ? m_TexToBlit : Texture::Black(), m_RendTex);
+    DrawGUIEltOnCollisionMap(m_RendTex, {Kind::Shape});
+    const auto& cam = Display::ShapeManager::m_CollisionCam;
+    const bool camera = cam && !cam->IsDestroyed() && cam->gameObject() && !cam->gameObject()->IsDestroyed();
+    if (camera) {
+        const auto clear = cam->clearFlags();
+        cam->SetClearFlags(Platform::Render::CameraClearFlags::Nothing);
+        DrawMeshOnCollisionMap(m_RendTex, {Kind::Length});
+        cam->SetClearFlags(clear);
     }
-    DrawGUIEltOnCollisionMap(m_RendTex, {Kind::Shape, Kind::Macaron});
+    DrawGUIEltOnCollisionMap(m_RendTex, {Kind::Macaron});
 
     // The GUI pass may be drawing into a target of its own: give it back.
     const std::shared_ptr<RenderTexture> previous = RenderTexture::active();
@@ -230,7 +240,6 @@ void ElementCollisionColorManager::DrawMeshOnCollisionMap(const std::shared_ptr<
     const auto& cam = Display::ShapeManager::m_CollisionCam;
     if (cam && !cam->IsDestroyed() && cam->gameObject() && !cam->gameObject()->IsDestroyed()) {
         shapes.DrawCollisionCam(target);
-        m_MeshPassRendered = true;
     }
     for (const Saved& s : saved) {
         if (s.renderer) {

@@ -129,7 +129,6 @@ private:
     std::set<Color, ColorLess> m_Misses;
     const ElementPtr* m_MissList = nullptr;
     std::size_t m_MissListSize = 0;
-    bool m_MeshPassRendered = false;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Elements

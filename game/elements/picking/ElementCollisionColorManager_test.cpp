@@ -4,6 +4,7 @@
 
 #include "game/construction/display/ShapeManager.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/angles/ElementAngleRight.h"
 #include "game/elements/characters/ElementCharacterManager.h"
 #include "game/elements/ElementLengthManager.h"
@@ -12,6 +13,7 @@
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
+#include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/Level.h"
@@ -331,6 +333,52 @@ TEST_F(PickingBoard, ALengthAndAnAngleMarkerAreFoundByTheirColourAndNothingOnBla
     ShapeManager::Instance().DrawCollisionCam(screen);
     const auto looks = screen->GetPixel32(static_cast<int>(500 * kW / 1024.0f), kH - 1 - static_cast<int>(650 * kH / 768.0f));
     EXPECT_NE(looks.ToColor(), length->GetColorID());
+}
+
+TEST_F(PickingBoard, ATapOnASideLengthInsideTheFaceAreaTakesTheLengthAndTheMiddleTheFace)
+{
+    // A tall triangle: the square about its incircle where its face is tapped
+    // reaches over the middles of its two long sides, which carry lengths.
+    Scene();
+    const Vector2 left{412, 484}, right{612, 484}, apex{512, 254};
+    auto triangle = ElementBase::Make<ElementShapeTriBase>(left, right, apex, State::Constructed);
+    ASSERT_TRUE(graph->AddElt(triangle, 0, {}, false, false));
+    auto toLeft = ElementBase::Make<ElementLength>(apex, left, State::Starter, false);
+    auto toRight = ElementBase::Make<ElementLength>(apex, right, State::Starter, false);
+    ASSERT_TRUE(graph->AddElt(toLeft, 0, {}, false, false));
+    ASSERT_TRUE(graph->AddElt(toRight, 0, {}, false, false));
+    // A flat triangle below: its wide apex angle's mark reaches into its face.
+    const Vector2 flatLeft{312, 740}, flatRight{712, 740}, flatApex{512, 624.53f};
+    auto flat = ElementBase::Make<ElementShapeTriBase>(flatLeft, flatRight, flatApex, State::Constructed);
+    ASSERT_TRUE(graph->AddElt(flat, 0, {}, false, false));
+    auto apexAngle = ElementBase::Make<ElementAngleBase>(flatApex, (flatLeft - flatApex).normalized(),
+                                                         (flatRight - flatApex).normalized(), State::Constructed);
+    ASSERT_TRUE(graph->AddElt(apexAngle, 0, {}, false, false));
+    Frames();
+    picking->m_GoComputeMap = true;
+    picking->Draw();
+
+    const Platform::Core::Rect face = triangle->m_RctCollision;
+    const struct {
+        const char* where;
+        Vector2 at;
+        std::shared_ptr<ElementBase> picked;
+    } cases[] = {
+        {"left side's middle", (apex + left) * 0.5f, toLeft},
+        {"right side's middle", (apex + right) * 0.5f, toRight},
+        {"face's middle", face.center(), triangle},
+        {"flat face's middle, under its apex angle's mark", flat->m_RctCollision.center(), flat},
+        {"the apex angle's mark above the flat face", flatApex + Vector2{0, 10}, apexAngle},
+        {"outside", {512, 560}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        if (c.picked == toLeft || c.picked == toRight) {
+            ASSERT_TRUE(face.Contains(c.at)) << "inside the face's tap area";
+        }
+        const auto picked = Pick(Device(c.at));
+        EXPECT_EQ(picked ? picked->m_ID : "nothing", c.picked ? c.picked->m_ID : "nothing");
+    }
 }
 
 TEST_F(PickingBoard, TheBoardsPickingKnowsEveryInsertedElementAndRemembersMisses)
