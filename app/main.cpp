@@ -17,6 +17,7 @@
 #include "game/levels/ScPlayLevel.h"
 #include "game/levels/RedorizTemplates.h"
 #include "game/scenes/ProfileContext.h"
+#include "game/scenes/video/ScVideoEnd.h"
 
 #include "libs/diagnostics/logs/ApplicationLogger.h"
 #include "libs/diagnostics/logs/FileLogger.h"
@@ -236,6 +237,8 @@ int main(int argc, char** argv)
                                                      Demo::AddLocalePicker(*localisation);
                                                  });
         Platform::Engine::SceneManager::Register("Intro", Demo::BuildIntroScene);
+        Platform::Engine::SceneManager::Register(Mirabon::Zovudedu::Scenes::ScVideoEnd::SceneName,
+                                                 Mirabon::Zovudedu::Scenes::ScVideoEnd::BuildScene);
         Platform::Engine::SceneManager::Register(Demo::CloudDemoSceneName, Demo::BuildCloudDemoScene);
         Platform::Engine::SceneManager::Register("Board", [localisation](Platform::Engine::Scene& scene) {
             Demo::BuildBoardScene(scene);
