@@ -46,6 +46,7 @@
 #include "game/scenes/AndroidLowProfile.h"
 #include "game/scenes/GOLoader.h"
 #include "game/scenes/ScBase.h"
+#include "game/scenes/worldmap/decorations/WorldMapLinks.h"
 
 #include "platform/core/Time.h"
 #include "platform/engine/SceneManager.h"
@@ -100,6 +101,7 @@ inline void ResetGameState()
     Editor::BugFix::ResetStatics();
     Scenes::GOLoader::ResetStatics();
     Scenes::ScBase::ResetStatics();
+    Scenes::WorldMapLinks::ResetStatics();
     Scenes::AndroidLowProfile::ResetStatics();
     Scenes::FadeLevelManager::ResetInstance();
     Editor::DebugConsoleManager::ResetInstance();
