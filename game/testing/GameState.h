@@ -46,6 +46,7 @@
 #include "game/scenes/AndroidLowProfile.h"
 #include "game/scenes/GOLoader.h"
 #include "game/scenes/ScBase.h"
+#include "game/scenes/worldmap/cinematic/Cinematic_Intro.h"
 #include "game/scenes/worldmap/decorations/WorldMapLinks.h"
 
 #include "platform/core/Time.h"
@@ -102,6 +103,7 @@ inline void ResetGameState()
     Scenes::GOLoader::ResetStatics();
     Scenes::ScBase::ResetStatics();
     Scenes::WorldMapLinks::ResetStatics();
+    Scenes::Cinematic_Intro::ResetStatics();
     Scenes::AndroidLowProfile::ResetStatics();
     Scenes::FadeLevelManager::ResetInstance();
     Editor::DebugConsoleManager::ResetInstance();

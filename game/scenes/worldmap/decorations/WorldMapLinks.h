@@ -18,6 +18,9 @@ struct WorldMapLinks {
     static inline std::function<std::optional<Platform::Core::Vector3>()> FirstChapterTarget;
     // The map was reached right after a chapter was finished.
     static inline std::function<bool()> JustFinishChapter;
+    // A party mini-game is running, and the way to end it.
+    static inline std::function<bool()> PartyGameRunning;
+    static inline std::function<void()> EndPartyGame;
 
     // Whether the playing profile has finished the game (false without one).
     static bool IsGameFinished();
@@ -27,6 +30,8 @@ struct WorldMapLinks {
         TargetFloorsBelowTop = nullptr;
         FirstChapterTarget = nullptr;
         JustFinishChapter = nullptr;
+        PartyGameRunning = nullptr;
+        EndPartyGame = nullptr;
     }
 };
 
