@@ -37,6 +37,14 @@ std::shared_ptr<Platform::Render::Mesh> VideoMesh()
 
 ScVideoEnd::ScVideoEnd() : ScBase("ScVideoEnd") {}
 
+ScVideoEnd::~ScVideoEnd()
+{
+    // The player may outlive the controller while the scene is torn down.
+    if (auto player = m_Player.lock()) {
+        player->errorReceived.Remove(m_ErrorToken);
+    }
+}
+
 void ScVideoEnd::BuildScene(Platform::Engine::Scene&)
 {
     using Platform::Engine::GameObject;
@@ -77,7 +85,8 @@ void ScVideoEnd::InternalStart()
     }
     VideoPlane->SetActive(true);
     if (auto player = VideoPlane->GetComponent<Platform::Video::VideoPlayer>()) {
-        player->errorReceived.Add([this](const std::string&) { m_Failed = true; });
+        m_Player = player;
+        m_ErrorToken = player->errorReceived.Add([this](const std::string&) { m_Failed = true; });
         m_Failed = !player->Play();
     } else {
         Platform::Core::LogError("ScVideoEnd: the video plane has no player");

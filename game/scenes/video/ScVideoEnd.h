@@ -5,6 +5,7 @@
 // once, so the player never waits in front of a black screen.
 
 #include "game/scenes/ScBase.h"
+#include "platform/core/Event.h"
 #include "platform/engine/Routine.h"
 
 #include <memory>
@@ -13,6 +14,10 @@
 namespace Platform::Engine {
 class GameObject;
 class Scene;
+}
+
+namespace Platform::Video {
+class VideoPlayer;
 }
 
 namespace Mirabon::Zovudedu::Scenes {
@@ -25,6 +30,7 @@ public:
     static constexpr float Length = 20.5f;
 
     ScVideoEnd();
+    ~ScVideoEnd() override;
 
     // The camera, the hidden video plane (made for 16:10, fitted to the screen)
     // and the controller.
@@ -45,6 +51,8 @@ protected:
 private:
     Platform::Engine::Routine WaitThenLeave();
     bool m_Failed = false;
+    std::weak_ptr<Platform::Video::VideoPlayer> m_Player;
+    Platform::Core::EventToken m_ErrorToken = 0;
 };
 
 } // namespace Mirabon::Zovudedu::Scenes
