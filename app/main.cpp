@@ -24,6 +24,7 @@
 #include "game/scenes/ScLoading.h"
 #include "game/scenes/menus/ScMenuChapter.h"
 #include "game/scenes/menus/ScMenuLevel.h"
+#include "game/scenes/video/ScVideoEnd.h"
 #include "game/scenes/worldmap/ScWorldMap.h"
 
 #include "libs/diagnostics/logs/ApplicationLogger.h"

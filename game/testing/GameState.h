@@ -48,6 +48,8 @@
 #include "game/scenes/GOLoader.h"
 #include "game/scenes/ScBase.h"
 #include "game/scenes/worldmap/ScWorldMap.h"
+#include "game/scenes/worldmap/cinematic/Cinematic_Intro.h"
+#include "game/scenes/worldmap/decorations/WorldMapLinks.h"
 
 #include "platform/core/Time.h"
 #include "platform/engine/SceneManager.h"
@@ -102,6 +104,8 @@ inline void ResetGameState()
     Editor::BugFix::ResetStatics();
     Scenes::GOLoader::ResetStatics();
     Scenes::ScBase::ResetStatics();
+    Scenes::WorldMapLinks::ResetStatics();
+    Scenes::Cinematic_Intro::ResetStatics();
     Scenes::AndroidLowProfile::ResetStatics();
     Scenes::FadeLevelManager::ResetInstance();
     Editor::DebugConsoleManager::ResetInstance();

@@ -106,6 +106,7 @@ const std::vector<std::string>& Resources::Extensions(AssetKind kind)
         {AssetKind::Texture, {".png", ".svg"}},
         {AssetKind::Sound, {".wav", ".ogg"}},
         {AssetKind::Font, {".ttf", ".otf"}},
+        {AssetKind::Video, {".mp4"}},
         {AssetKind::Any, {".json", ".txt", ".png", ".svg", ".wav", ".ogg", ".ttf", ".otf"}},
     };
     return table.at(kind);

@@ -20,7 +20,7 @@ struct TextAsset {
 
 class AsyncOperation;
 
-enum class AssetKind { Text, Texture, Sound, Font, Any };
+enum class AssetKind { Text, Texture, Sound, Font, Video, Any };
 
 class Resources {
 public:
@@ -30,7 +30,7 @@ public:
     static const std::vector<std::string>& Roots();
 
     // The extensions tried for a kind, in order (text: .json, .txt; texture: .png,
-    // .svg; sound: .wav, .ogg; font: .ttf, .otf).
+    // .svg; sound: .wav, .ogg; font: .ttf, .otf; video: .mp4).
     static const std::vector<std::string>& Extensions(AssetKind kind);
 
     // The file that serves a resource path, or none. Does not log.

@@ -7,6 +7,7 @@
 //    "textures": {"_MainTex": "Std/Tex/Simple/White64"}, "renderQueue": 3000}
 
 #include "platform/core/Color.h"
+#include "platform/core/Vector2.h"
 
 #include <map>
 #include <memory>
@@ -52,6 +53,16 @@ public:
     std::shared_ptr<Texture> GetTexture(const std::string& param) const;
     std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
+    // A texture's offset in UV units, (0, 0) unless set. Kept with the material;
+    // the shaders do not read it yet.
+    void SetTextureOffset(const std::string& param, Core::Vector2 offset) { m_TextureOffsets[param] = offset; }
+    Core::Vector2 GetTextureOffset(const std::string& param) const
+    {
+        const auto found = m_TextureOffsets.find(param);
+        return found != m_TextureOffsets.end() ? found->second : Core::Vector2{};
+    }
+    Core::Vector2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
+    void SetMainTextureOffset(Core::Vector2 offset) { SetTextureOffset("_MainTex", offset); }
 
     // The shader's queue unless set (2000 opaque, 3000 transparent; lower first).
     int renderQueue() const;
@@ -70,6 +81,7 @@ private:
     std::map<std::string, Core::Color> m_Colors;
     std::map<std::string, float> m_Floats;
     std::map<std::string, std::shared_ptr<Texture>> m_Textures;
+    std::map<std::string, Core::Vector2> m_TextureOffsets;
     int m_RenderQueue = -1;  // -1: the shader's
 };
 

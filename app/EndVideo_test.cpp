@@ -1,0 +1,80 @@
+// The game binary started on the end video: it plays it and goes on to the world
+// map when it is over, at once on the back key. (Until the map is part of the
+// build, the play scene stands in for it.)
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct GameRun {
+    int status = -1;
+    std::string output;
+};
+
+GameRun StartGame(const std::filesystem::path& dataFolder, const std::string& arguments)
+{
+    const std::string command = "ZOVUDEDU_DATA_DIR='" + dataFolder.string() + "' '" ZOV_GAME_BINARY "' --headless " +
+                                arguments + " 2>&1";
+    GameRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 4096> buffer{};
+    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+        run.output.append(buffer.data(), n);
+    }
+    run.status = ::pclose(pipe);
+    return run;
+}
+
+std::filesystem::path FreshFolder()
+{
+    const char* base = std::getenv("ZOVUDEDU_DATA_DIR");
+    EXPECT_NE(base, nullptr);
+    const auto folder = std::filesystem::path(base != nullptr ? base : ".") /
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "data");
+    return folder;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(EndVideo, PlaysOnTheScreenAndLandsOnTheMapWhenItIsOver)
+{
+    const auto folder = FreshFolder();
+    // A picture in the middle of the video, then the frames up to its end.
+    const auto shot = folder / "video.png";
+    const GameRun early = StartGame(folder, "--scene ScVideoEnd --frames 60 --screenshot '" + shot.string() + "'");
+    ASSERT_TRUE(WIFEXITED(early.status) && WEXITSTATUS(early.status) == 0) << early.output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_FALSE(Contains(early.output, "going to ScWorldMap")) << early.output;
+    EXPECT_FALSE(Contains(early.output, "cannot be played")) << early.output;
+
+    const GameRun full = StartGame(folder, "--scene ScVideoEnd --frames 1300");
+    ASSERT_TRUE(WIFEXITED(full.status) && WEXITSTATUS(full.status) == 0) << full.output;
+    EXPECT_TRUE(Contains(full.output, "The end video is over: going to ScWorldMap")) << full.output;
+    EXPECT_FALSE(Contains(full.output, "cannot be played")) << full.output;
+}
+
+TEST(EndVideo, TheBackKeySkipsToTheMap)
+{
+    const auto folder = FreshFolder();
+    const auto script = folder / "back.txt";
+    std::ofstream(script) << "30 key Escape\n";
+    const GameRun run = StartGame(folder, "--scene ScVideoEnd --frames 60 --input '" + script.string() + "'");
+    ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
+    EXPECT_TRUE(Contains(run.output, "The end video is skipped: going to ScWorldMap")) << run.output;
+    EXPECT_FALSE(Contains(run.output, "The end video is over")) << run.output;
+}
+
+} // namespace

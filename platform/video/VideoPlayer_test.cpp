@@ -1,0 +1,164 @@
+// The shipped end video decoded for real, and a player stepped on the virtual clock.
+
+#include "platform/video/VideoClip.h"
+#include "platform/video/VideoPlayer.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/testing/HeadlessWindow.h"
+#include "platform/testing/PixelColour.h"
+#include "platform/testing/TestLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace Platform::Video {
+namespace {
+
+const bool g_Window = Testing::HeadlessWindow::Register();
+
+// The clip's picture rate and length, as scripts/generate-end-video writes them.
+constexpr int Rate = 12;
+constexpr int Pictures = 246;
+
+std::string EndVideo()
+{
+    const auto file = Engine::Resources::FindFile("Video/EndVideo", Engine::AssetKind::Video);
+    EXPECT_TRUE(file.has_value());
+    return file.value_or("");
+}
+
+// The colours the script paints: the ground along the bottom, the sky at the top
+// left going from night to morning. Encoding blurs them a little.
+constexpr Core::Color32 Ground{46, 92, 60, 255};
+constexpr Core::Color32 NightSky{12, 20, 48, 255};
+constexpr Core::Color32 MorningSky{92, 160, 220, 255};
+constexpr int Tolerance = 12;
+
+Core::Color32 At(const std::vector<Core::Color32>& pixels, int x, int yFromBottom) { return pixels[yFromBottom * 320 + x]; }
+
+TEST(VideoClip, DecodesEveryPictureInOrderWithTheScriptsColours)
+{
+    VideoClip clip(EndVideo());
+    ASSERT_EQ(clip.width(), 320);
+    ASSERT_EQ(clip.height(), 180);
+    EXPECT_NEAR(clip.duration(), 20.5, 0.01);
+
+    std::vector<Core::Color32> pixels;
+    std::vector<Core::Color32> first;
+    double seconds = -1.0;
+    double last = -1.0;
+    int count = 0;
+    while (clip.DecodeNext(pixels, seconds)) {
+        ASSERT_EQ(pixels.size(), 320u * 180u);
+        EXPECT_NEAR(seconds, static_cast<double>(count) / Rate, 1e-6);
+        EXPECT_GT(seconds, last);
+        last = seconds;
+        if (count == 0) {
+            first = pixels;
+        }
+        ++count;
+    }
+    EXPECT_EQ(count, Pictures);
+    EXPECT_FALSE(clip.DecodeNext(pixels, seconds));
+    // Bottom row first: the ground is at row 0, the sky at the last row.
+    EXPECT_TRUE(Testing::ColourNear(At(first, 4, 2), Ground, Tolerance));
+    EXPECT_TRUE(Testing::ColourNear(At(first, 4, 177), NightSky, Tolerance));
+    EXPECT_TRUE(Testing::ColourNear(At(pixels, 4, 177), MorningSky, Tolerance));
+}
+
+// Each case: a file that cannot be played, and whether opening already fails.
+TEST(VideoClip, UnplayableFilesFailWithAVideoError)
+{
+    const auto folder = std::filesystem::temp_directory_path() / "zov-video-test";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "text.mp4") << "not a video at all\n";
+    {
+        std::ifstream in(EndVideo(), std::ios::binary);
+        std::vector<char> head(4096);
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        std::ofstream(folder / "cut.mp4", std::ios::binary).write(head.data(), in.gcount());
+    }
+    for (const auto* name : {"missing.mp4", "text.mp4", "cut.mp4"}) {
+        SCOPED_TRACE(name);
+        bool failed = false;
+        try {
+            VideoClip clip((folder / name).string());
+            std::vector<Core::Color32> pixels;
+            double seconds = 0.0;
+            while (clip.DecodeNext(pixels, seconds)) {
+            }
+        } catch (const VideoError& e) {
+            failed = true;
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(failed);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+class VideoPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto plane = Engine::GameObject::Create("VideoPlane");
+        plane->AddComponent<Render::MeshRenderer>()->SetMaterial(std::make_shared<Render::Material>("Unlit/Transparent"));
+        player = plane->AddComponent<VideoPlayer>();
+        player->errorReceived.Add([this](const std::string& message) { errors.push_back(message); });
+    }
+    Testing::TestLoop loop;
+    std::shared_ptr<VideoPlayer> player;
+    std::vector<std::string> errors;
+};
+
+TEST_F(VideoPlayerTest, ShowsThePictureDueAtTheGameTimeOnTheRenderersTexture)
+{
+    player->clip = "Video/EndVideo";
+    ASSERT_TRUE(player->Play());
+    const auto renderer = player->gameObject()->GetComponent<Render::MeshRenderer>();
+    ASSERT_EQ(renderer->material()->mainTexture(), player->texture());
+    EXPECT_EQ(player->framesShown(), 1);
+
+    // A long frame uploads only the newest picture due.
+    loop.Step(0.02);
+    const int shown = player->framesShown();
+    loop.Step(0.3);
+    EXPECT_EQ(player->framesShown(), shown + 1);
+    const int due = static_cast<int>(player->time() * Rate + 1e-6);
+    EXPECT_GE(due, 3);
+    VideoClip clip(EndVideo());
+    std::vector<Core::Color32> expected;
+    double seconds = 0.0;
+    for (int i = 0; i <= due; ++i) {
+        ASSERT_TRUE(clip.DecodeNext(expected, seconds));
+    }
+    EXPECT_EQ(player->texture()->GetPixels32(), expected);
+
+    // Past the end the player stops and the last picture stays.
+    loop.Steps(90, 0.25);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_TRUE(Testing::ColourNear(player->texture()->GetPixel32(4, 177), MorningSky, Tolerance));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(VideoPlayerTest, AClipThatIsNotThereIsAnErrorAndNoPlayback)
+{
+    Testing::LogCapture log;
+    player->clip = "Video/NoSuchClip";
+    EXPECT_FALSE(player->Play());
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(errors, (std::vector<std::string>{"Video not found: Video/NoSuchClip"}));
+    EXPECT_TRUE(log.Contains("Video not found: Video/NoSuchClip"));
+    loop.Step(0.5);
+    EXPECT_EQ(player->framesShown(), 0);
+}
+
+} // namespace
+} // namespace Platform::Video
