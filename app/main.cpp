@@ -259,6 +259,7 @@ int main(int argc, char** argv)
         Platform::Engine::SceneManager::Register(Scenes::ScIntro::SceneName, Scenes::ScIntro::BuildScene);
         Platform::Engine::SceneManager::Register(Scenes::ScMenuChapter::SceneName, Scenes::ScMenuChapter::BuildScene);
         Platform::Engine::SceneManager::Register(Scenes::ScMenuLevel::SceneName, Scenes::ScMenuLevel::BuildScene);
+        Platform::Engine::SceneManager::Register(Scenes::ScVideoEnd::SceneName, Scenes::ScVideoEnd::BuildScene);
         Platform::Engine::SceneManager::Register(Demo::CloudDemoSceneName, Demo::BuildCloudDemoScene);
         Platform::Engine::SceneManager::Register(Demo::ProfileViewsSceneName, Demo::BuildProfileViewsScene);
         Platform::Engine::SceneManager::Register("Board", [localisation](Platform::Engine::Scene& scene) {
