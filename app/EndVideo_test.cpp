@@ -1,6 +1,8 @@
 // The game binary started on the end video: it plays it and goes on to the world
-// map when it is over, at once on the back key. (Until the map is part of the
-// build, the play scene stands in for it.)
+// map when it is over, at once on the back key.
+
+#include "platform/render/Texture.h"
+#include "platform/testing/PixelColour.h"
 
 #include <gtest/gtest.h>
 
@@ -70,11 +72,20 @@ TEST(EndVideo, TheBackKeySkipsToTheMap)
 {
     const auto folder = FreshFolder();
     const auto script = folder / "back.txt";
-    std::ofstream(script) << "30 key Escape\n";
-    const GameRun run = StartGame(folder, "--scene ScVideoEnd --frames 60 --input '" + script.string() + "'");
+    // The map meets a fresh player with its intro cut-scene: its skip button, then
+    // the map itself.
+    std::ofstream(script) << "30 key Escape\n150 down 921 714\n152 up 921 714\n";
+    const auto shot = folder / "map.png";
+    const GameRun run = StartGame(folder, "--scene ScVideoEnd --frames 240 --input '" + script.string() +
+                                              "' --screenshot '" + shot.string() + "'");
     ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
     EXPECT_TRUE(Contains(run.output, "The end video is skipped: going to ScWorldMap")) << run.output;
     EXPECT_FALSE(Contains(run.output, "The end video is over")) << run.output;
+    const auto picture = Platform::Render::Texture::LoadFile(shot.string());
+    ASSERT_NE(picture, nullptr) << shot;
+    // The ring of the map's first, open, level icon.
+    const Platform::Core::Color32 icon = picture->GetPixel32(126, picture->height() - 1 - 603);
+    EXPECT_TRUE(Platform::Testing::ColourNear(icon, {245, 181, 46, 255}, 12)) << "the map's first icon";
 }
 
 } // namespace

@@ -207,17 +207,19 @@ constexpr Platform::Core::Color32 kMapIconOpen{245, 181, 46, 255};
 
 TEST(MenusWalk, TheTitleLeadsToTheMapAndItsGateOpensOnlyWhenHeld)
 {
-    // Play (the map is on at start), then back from the map to the title; the about button, a
+    // Play (the map is on at start; a fresh player meets its intro cut-scene and
+    // skips it), then back from the map to the title; the about button, a
     // short press on the gate (it closes), the about button again and a press held
     // for three seconds (the gate passes to the parents' corner).
     const fs::path folder = FreshFolder("TitleWalk");
     std::ostringstream text;
     text << "40 down 512 470\n41 up 512 470\n"
-         << "140 down 44 44\n141 up 44 44\n"
-         << "240 down 964 708\n241 up 964 708\n"
-         << "260 down 512 384\n270 up 512 384\n"
+         << "100 down 921 714\n101 up 921 714\n"
+         << "200 down 44 44\n201 up 44 44\n"
          << "300 down 964 708\n301 up 964 708\n"
-         << "320 down 512 384\n";
+         << "320 down 512 384\n330 up 512 384\n"
+         << "360 down 964 708\n361 up 964 708\n"
+         << "380 down 512 384\n";
     const fs::path script = folder / "title-walk.txt";
     std::ofstream(script) << text.str();
     struct Shot {
@@ -227,9 +229,9 @@ TEST(MenusWalk, TheTitleLeadsToTheMapAndItsGateOpensOnlyWhenHeld)
     };
     const std::vector<Shot> shots{
         {"title", 35, {{"sky", 800, 300, kTitleSky}, {"play button", 440, 470, kPlayGreen}}},
-        {"map", 135, {{"first level's open icon", 126, 603, kMapIconOpen}}},
-        {"title-again", 235, {{"sky", 800, 300, kTitleSky}}},
-        {"short-press", 295, {{"sky", 800, 300, kTitleSky}, {"no gate over the middle", 512, 384, kTitleSky}}},
+        {"map", 195, {{"first level's open icon", 126, 603, kMapIconOpen}}},
+        {"title-again", 295, {{"sky", 800, 300, kTitleSky}}},
+        {"short-press", 355, {{"sky", 800, 300, kTitleSky}, {"no gate over the middle", 512, 384, kTitleSky}}},
     };
     std::vector<GameRun> runs;
     for (const auto& shot : shots) {
@@ -240,7 +242,7 @@ TEST(MenusWalk, TheTitleLeadsToTheMapAndItsGateOpensOnlyWhenHeld)
     }
     // The whole walk, the held press to its end.
     fs::create_directories(folder / "held" / "data");
-    runs.push_back(Launch(folder / "held", "--scene Intro --frames 700 --input '" + script.string() + "'"));
+    runs.push_back(Launch(folder / "held", "--scene Intro --frames 760 --input '" + script.string() + "'"));
     for (size_t i = 0; i < runs.size(); ++i) {
         Finish(runs[i]);
         SCOPED_TRACE(i < shots.size() ? shots[i].scene : "held");

@@ -69,7 +69,13 @@ TEST(SceneChangeShield, TheBackKeyLeavesThePlaySceneBehindTheLoadingShield)
     const std::filesystem::path folder = FreshFolder();
     constexpr int backFrame = 40;
     const auto script = folder / "back.txt";
-    std::ofstream(script) << backFrame << " key Escape\n";
+    // Back lands on the map, which a player who never won the first level meets on
+    // its intro cut-scene: a tap on the cut-scene's skip button, once the change is
+    // over, opens it.
+    constexpr int skipFrame = backFrame + 150;
+    std::ofstream(script) << backFrame << " key Escape\n"
+                          << skipFrame << " down 921 714\n"
+                          << skipFrame + 2 << " up 921 714\n";
 
     // A frame's game time is between 1/30 s (the paced rate) and 1/3 s (the
     // bound on one frame). Two frames after the key the shield has grown for at
@@ -83,7 +89,7 @@ TEST(SceneChangeShield, TheBackKeyLeavesThePlaySceneBehindTheLoadingShield)
     const Case cases[] = {
         {"before the key", backFrame - 1, false},
         {"two frames after the key", backFrame + 2, true},
-        {"once the change is over", backFrame + 150, false},
+        {"once the change is over and the cut-scene skipped", skipFrame + 70, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);

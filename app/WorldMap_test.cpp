@@ -1,8 +1,9 @@
-// The game binary opened on the world map and driven by one input script: a flick
-// up a floor and back, a tap on the first open icon, the level won, back to the
-// map. The same script runs again and again on fresh data folders, each run cut
-// after one more step, so that every step leaves its screenshot; the pictures'
-// pixels are probed where the icons and floors stand.
+// The game binary opened on the world map and driven by input scripts: the intro
+// cut-scene skipped, a flick up a floor and back, a tap on the first open icon,
+// the level won, back to the map; and the cut-scene watched, skipped, and seen
+// again at the next map start. Each script runs again and again on fresh data
+// folders, each run cut after one more step, so that every step leaves its
+// screenshot; the pictures' pixels are probed where the icons and floors stand.
 
 #include "platform/render/Texture.h"
 #include "platform/testing/PixelColour.h"
@@ -50,10 +51,16 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 
 // In reference-screen units (the window's, 1024 x 768). The map opens on the first
 // floor; a finger moving down the screen brings the floor above.
+// Frames the cut-scene's skip and the map's reload take before the walk starts.
+constexpr int kSkipped = 60;
+
 std::string Script()
 {
     std::ostringstream s;
+    // A fresh player opens the map on the cut-scene: its skip button first.
+    s << "4 down 921 714\n6 up 921 714\n";
     const auto flick = [&s](int frame, float y0, float y1) {
+        frame += kSkipped;
         s << frame << " down 512 " << y0 << '\n';
         for (int k = 1; k <= 3; ++k) {
             s << frame + k << " move 512 " << y0 + (y1 - y0) * static_cast<float>(k) / 4.0f << '\n';
@@ -62,16 +69,30 @@ std::string Script()
     };
     flick(20, 200, 400);
     flick(90, 400, 200);
+    const auto at = [&s](int frame) -> std::ostringstream& {
+        s << frame + kSkipped;
+        return s;
+    };
     // The first icon of the first floor.
-    s << "165 down 156 603\n167 up 156 603\n";
+    at(165) << " down 156 603\n";
+    at(167) << " up 156 603\n";
     // The first level's segment, once its goal has faded in.
-    s << "215 down 412 384\n";
+    at(215) << " down 412 384\n";
     for (int k = 1; k <= 15; ++k) {
-        s << 215 + k << " move " << 412.0f + 200.0f * static_cast<float>(k) / 15.0f << " 384\n";
+        at(215 + k) << " move " << 412.0f + 200.0f * static_cast<float>(k) / 15.0f << " 384\n";
     }
-    s << "231 up 612 384\n";
-    s << "300 key Escape\n";
+    at(231) << " up 612 384\n";
+    at(300) << " key Escape\n";
     return s.str();
+}
+
+// The cut-scene watched to its last shot, skipped, a level opened and left
+// unwon: the map starts on the cut-scene again.
+std::string CutSceneScript()
+{
+    return "610 down 921 714\n612 up 921 714\n"
+           "700 down 156 603\n702 up 156 603\n"
+           "800 key Escape\n";
 }
 
 // Icon fills (the ring between the number's disc and the white rim) and stages.
@@ -83,6 +104,11 @@ constexpr Color32 kFirstStage{107, 79, 54, 255};
 // The second floor's stage under the dark tint: a tenth of its colour.
 constexpr Color32 kDarkStage{8, 6, 11, 255};
 constexpr int kTolerance = 12;
+// The boss's eyes, the closing window's frame and middle, the skip button's arrow.
+constexpr Color32 kBossEye{255, 64, 64, 255};
+constexpr Color32 kWindowFrame{242, 230, 200, 255};
+constexpr Color32 kWindowMiddle{122, 90, 58, 255};
+constexpr Color32 kSkipArrow{244, 241, 255, 255};
 
 // Left of each icon's centre, clear of its number: icons 1, 2 and 3 of the first floor.
 struct Probe {
@@ -94,6 +120,12 @@ constexpr Probe kIcon2{268, 581};
 constexpr Probe kIcon3{410, 603};
 constexpr Probe kStage{512, 720};
 constexpr Probe kCloudMiddle{512, 400};
+// The boss's left eye in the title shot; the window's frame and middle in the
+// last shot; the skip button at the bottom right.
+constexpr Probe kTitleEye{448, 410};
+constexpr Probe kWindowEdge{365, 384};
+constexpr Probe kWindowCentre{512, 384};
+constexpr Probe kSkip{912, 714};
 
 class WorldMapRun : public ::testing::Test {
 protected:
@@ -101,21 +133,24 @@ protected:
     {
         const char* base = std::getenv("ZOVUDEDU_DATA_DIR");
         ASSERT_NE(base, nullptr);
-        root = fs::path(base) / "WorldMapRun";
+        // Each test its own folder: ctest runs them side by side.
+        root = fs::path(base) / "WorldMapRun" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(root);
         fs::create_directories(root);
         std::ofstream(root / "script.txt") << Script();
+        std::ofstream(root / "cutscene.txt") << CutSceneScript();
     }
 
     // The script played up to that frame, on a data folder of its own; the last
     // frame's picture.
-    std::shared_ptr<Platform::Render::Texture> StepShot(int frames, GameRun& run)
+    std::shared_ptr<Platform::Render::Texture> StepShot(int frames, GameRun& run, const std::string& script = "script")
     {
-        const fs::path folder = root / ("frames-" + std::to_string(frames));
+        const std::string name = script + "-" + std::to_string(frames);
+        const fs::path folder = root / ("frames-" + name);
         fs::create_directories(folder / "data");
-        const fs::path shot = root / ("map-" + std::to_string(frames) + ".png");
+        const fs::path shot = root / ("map-" + name + ".png");
         run = StartGame(folder, "--scene ScWorldMap --frames " + std::to_string(frames) + " --input '" +
-                                    (root / "script.txt").string() + "' --screenshot '" + shot.string() + "'");
+                                    (root / (script + ".txt")).string() + "' --screenshot '" + shot.string() + "'");
         EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
         return Platform::Render::Texture::LoadFile(shot.string());
     }
@@ -132,32 +167,67 @@ TEST_F(WorldMapRun, AFlickUpAndBackATapAWinAndBackShowTheIconFinishedAndTheNextO
 {
     GameRun run;
     // Up one floor: the second chapter is not reached, its stage dark behind a cloud.
-    const auto up = StepShot(85, run);
+    const auto up = StepShot(kSkipped + 85, run);
     ASSERT_TRUE(up);
     EXPECT_TRUE(Platform::Testing::ColourNear(At(*up, kStage), kDarkStage, kTolerance));
     EXPECT_TRUE(Platform::Testing::ColourNear(At(*up, kCloudMiddle), kCloud, kTolerance));
 
     // Back on the first floor: its first icon open, the next closed.
-    const auto back = StepShot(160, run);
+    const auto back = StepShot(kSkipped + 160, run);
     ASSERT_TRUE(back);
     EXPECT_TRUE(Platform::Testing::ColourNear(At(*back, kStage), kFirstStage, kTolerance));
     EXPECT_TRUE(Platform::Testing::ColourNear(At(*back, kIcon1), kOpen, kTolerance));
     EXPECT_TRUE(Platform::Testing::ColourNear(At(*back, kIcon2), kClosed, kTolerance));
 
     // The tap opened the level, and the segment won it.
-    const auto played = StepShot(290, run);
+    const auto played = StepShot(kSkipped + 290, run);
     ASSERT_TRUE(played);
     EXPECT_TRUE(Contains(run.output, "Level Complete : Ch1Segment, Total completed levels : 1")) << run.output;
     EXPECT_FALSE(Platform::Testing::ColourNear(At(*played, kIcon1), kOpen, kTolerance)) << "the map is gone";
 
     // Back: the map again, on the floor it left, the icon finished and the next open.
-    const auto returned = StepShot(400, run);
+    const auto returned = StepShot(kSkipped + 400, run);
     ASSERT_TRUE(returned);
     EXPECT_TRUE(Contains(run.output, "Level Complete : Ch1Segment")) << run.output;
     EXPECT_TRUE(Platform::Testing::ColourNear(At(*returned, kStage), kFirstStage, kTolerance));
     EXPECT_TRUE(Platform::Testing::ColourNear(At(*returned, kIcon1), kFinished, kTolerance));
     EXPECT_TRUE(Platform::Testing::ColourNear(At(*returned, kIcon2), kOpen, kTolerance));
     EXPECT_TRUE(Platform::Testing::ColourNear(At(*returned, kIcon3), kClosed, kTolerance));
+}
+
+TEST_F(WorldMapRun, AFreshPlayerSeesTheCutSceneSkipOpensTheMapAndTheNextStartPlaysItAgain)
+{
+    using Platform::Testing::ColourNear;
+    GameRun run;
+    // The title shot, which holds the boss in the middle for its first second: the
+    // game's clock is real, but a frame adds at most a third of a second.
+    const auto title = StepShot(3, run, "cutscene");
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(ColourNear(At(*title, kTitleEye), kBossEye, kTolerance));
+    EXPECT_TRUE(ColourNear(At(*title, kSkip), kSkipArrow, kTolerance));
+    EXPECT_FALSE(ColourNear(At(*title, kIcon1), kOpen, kTolerance)) << "the map is not built";
+
+    // The last shot, eight seconds in at the latest: its window is up and the
+    // cut-scene waits for the skip.
+    const auto last = StepShot(600, run, "cutscene");
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(ColourNear(At(*last, kWindowEdge), kWindowFrame, kTolerance));
+    EXPECT_TRUE(ColourNear(At(*last, kWindowCentre), kWindowMiddle, kTolerance));
+    EXPECT_TRUE(ColourNear(At(*last, kSkip), kSkipArrow, kTolerance));
+
+    // Skipped: the map, its first icon open, and no skip button.
+    const auto map = StepShot(680, run, "cutscene");
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(ColourNear(At(*map, kIcon1), kOpen, kTolerance));
+    EXPECT_TRUE(ColourNear(At(*map, kStage), kFirstStage, kTolerance));
+    EXPECT_TRUE(ColourNear(At(*map, kSkip), kFirstStage, kTolerance)) << "the skip button shows without a cut-scene";
+
+    // The first level opened and left unwon: back on the map, the cut-scene again.
+    const auto again = StepShot(900, run, "cutscene");
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(Contains(run.output, "Level Complete")) << run.output;
+    EXPECT_TRUE(ColourNear(At(*again, kSkip), kSkipArrow, kTolerance));
+    EXPECT_FALSE(ColourNear(At(*again, kIcon1), kOpen, kTolerance)) << "the map is built under the cut-scene";
 }
 
 } // namespace

@@ -21,6 +21,12 @@
 #include "game/scenes/GOLoader.h"
 #include "game/scenes/ProfileContext.h"
 #include "game/scenes/worldmap/ChapterSelect.h"
+#include "game/scenes/worldmap/cinematic/BT_LaunchVideoIntro.h"
+#include "game/scenes/worldmap/cinematic/BT_SkipCinematic.h"
+#include "game/scenes/worldmap/cinematic/Cinematic_Intro.h"
+#include "game/scenes/worldmap/cinematic/Shoots.h"
+#include "game/scenes/worldmap/decorations/WorldMapLinks.h"
+#include "game/foundation/display/GUIAnchor.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -65,6 +71,15 @@ constexpr float kIconSize = 9.0f;
 constexpr const char* kTintedShader = "WorldMap/Tinted";
 const Color kNeutralTint{0.5f, 0.5f, 0.5f, 0.5f};
 const Color kDarkTint{0.05f, 0.05f, 0.05f, 0.5f};
+const Color kCinematicSky{0.08f, 0.07f, 0.16f, 1.0f};
+// The cut-scene's shots, in the order they play.
+constexpr float kTitleSeconds = 1.5f;
+constexpr float kCloudSeconds = 1.0f;
+constexpr float kTravellingSeconds = 1.5f;
+constexpr float kBossSeconds = 1.0f;
+constexpr float kEyeSeconds = 1.0f;
+// The skip button's width, in cut-scene camera sizes.
+constexpr float kSkipWidth = 0.25f;
 
 float FloorCentre(int c) { return static_cast<float>(c) * ScWorldMap::kFloorHeight + ScWorldMap::kFloorHeight / 2.0f; }
 
@@ -326,6 +341,128 @@ void ScWorldMap::BuildFloors()
     m_Back->AddComponent<Platform::Engine::BoxCollider2D>();
 }
 
+// [SECTION] The intro cut-scene
+
+void ScWorldMap::BuildCinematic()
+{
+    const int n = ChapterCount();
+    const float top = static_cast<float>(n) * kFloorHeight;
+    auto holder = GameObject::Create("Cinematic_Intro");
+    m_Cinematic = holder->AddComponent<Cinematic_Intro>();
+    Cinematic_Intro::Instance = m_Cinematic.get();
+
+    // The second camera draws over the map's while the cut-scene plays.
+    auto cam = GameObject::Create("CinematicCamera");
+    cam->transform().SetPosition({0.0f, top, -10.0f});
+    m_CinematicCamera = cam->AddComponent<Render::Camera>();
+    m_CinematicCamera->SetDepth(1.0f);
+    m_CinematicCamera->SetOrthographicSize(15.0f);
+    m_CinematicCamera->SetBackgroundColor(kCinematicSky);
+    m_CinematicCamera->SetEnabled(false);
+    m_Cinematic->m_Camera = m_CinematicCamera;
+
+    auto blank = std::make_shared<Render::Material>(kTintedShader);
+    blank->SetMainTexture(Render::Texture::White());
+    blank->SetColor("_TintColor", {0.5f, 0.5f, 0.5f, 0.0f});
+    Picture("Fade", &cam->transform(), {0.0f, top, -9.0f}, {400.0f, 300.0f}, blank, 30);
+
+    // Each shot moves the camera from its "Pos1" to its "Pos2".
+    const auto shot = [](const std::shared_ptr<Cinematic_Shoot>& kind, Vector3 from, Vector3 to, float seconds,
+                         float size) {
+        kind->m_Duration = seconds;
+        kind->OrthoSize = size;
+        auto* at = &kind->transform();
+        GameObject::Create("Pos1", at)->transform().SetPosition(from);
+        GameObject::Create("Pos2", at)->transform().SetPosition(to);
+        return kind;
+    };
+    const float storm = top + 22.0f;
+    auto title = shot(GameObject::Create("Shoot_Title", &holder->transform())->AddComponent<Shoot_Title>(),
+                      {0.0f, top + 25.0f, -10.0f}, {0.0f, top + 24.5f, -10.0f}, kTitleSeconds, 14.0f);
+    auto cloud = shot(GameObject::Create("Shoot_Cloud", &holder->transform())->AddComponent<Shoot_Cloud>(),
+                      {-20.0f, storm, -10.0f}, {20.0f, storm, -10.0f}, kCloudSeconds, 20.0f);
+    auto down = shot(GameObject::Create("Shoot_TravellingDown", &holder->transform())->AddComponent<Shoot_TravellingDown>(),
+                     {0.0f, top, -10.0f}, {0.0f, FloorCentre(0), -10.0f}, kTravellingSeconds, kFloorHeight / 2.0f);
+    auto bossShot = GameObject::Create("Shoot_Boss", &holder->transform())->AddComponent<Shoot_Boss>();
+    shot(bossShot, {0.0f, top + 20.0f, -10.0f}, {0.0f, top + 24.0f, -10.0f}, kBossSeconds, 14.0f);
+    bossShot->Fog = Picture("Fog", nullptr, {0.0f, top + 24.0f, 0.0f}, {30.0f, 20.0f},
+                            PictureMaterial("Images/WorldMap/Cloud", true), 5);
+    bossShot->Fog->GetComponent<Render::MeshRenderer>()->material()->SetColor("_TintColor", {0.5f, 0.5f, 0.5f, 0.0f});
+    auto eye = GameObject::Create("Shoot_Eye", &holder->transform())->AddComponent<Shoot_Eye>();
+    shot(eye, {0.0f, top + 24.0f, -10.0f}, {0.0f, top + 25.0f, -10.0f}, kEyeSeconds, 6.0f);
+    eye->Window = Picture("Window", &cam->transform(), {0.0f, top, -8.0f}, {12.0f, 8.0f},
+                          PictureMaterial("Images/WorldMap/Cinematic/Window", false), 31);
+    eye->Window->SetActive(false);
+    m_Cinematic->m_CamSettings = title;
+    m_LaterShots = {cloud, down, bossShot, eye};
+
+    // The skip button, anchored to the cut-scene camera's view.
+    m_Skip = Picture("BT_SkipCinematic", nullptr, {0.0f, top, 0.0f}, {4.0f, 2.0f},
+                     PictureMaterial("Images/WorldMap/Cinematic/Skip", false), 32);
+    m_Skip->AddComponent<Platform::Engine::BoxCollider2D>();
+    auto anchor = m_Skip->AddComponent<Display::GUIAnchor>();
+    anchor->m_Cam = m_CinematicCamera;
+    anchor->m_ViewportPosition = {0.9f, 0.07f, 1.0f};
+    m_Skip->AddComponent<BT_SkipCinematic>();
+
+    // The button that asks for the cut-scene again, beside the back button.
+    auto camera = Render::Camera::main();
+    Platform::Engine::Transform* camTransform = camera ? &camera->transform() : nullptr;
+    const Vector3 camAt = camera ? camera->transform().position() : Vector3{0.0f, FloorCentre(0), -10.0f};
+    m_Launch = Picture("BT_LaunchVideoIntro", camTransform, {camAt.x + 41.0f, camAt.y + 29.0f, 0.0f}, {8.0f, 8.0f},
+                       PictureMaterial("Images/WorldMap/Cinematic/Launch", false), 20);
+    m_Launch->AddComponent<Platform::Engine::BoxCollider2D>();
+    m_Launch->AddComponent<BT_LaunchVideoIntro>();
+}
+
+bool ScWorldMap::FirstLevelDone() const
+{
+    auto player = Player();
+    if (!player || m_Chapters.empty()) {
+        return false;
+    }
+    auto status = player->GetOrCreateChapter(*m_Chapters.front(), false);
+    if (!status || status->levels.empty() || !status->levels.front()) {
+        return false;
+    }
+    const auto& first = *status->levels.front();
+    const auto& others = levelManager->levelsCompletedInAnotherDifficultyLevel;
+    const std::string root = Core::Levels::LevelManager::GetLevelRoot(first.id);
+    return first.isWon || std::find(others.begin(), others.end(), root) != others.end();
+}
+
+void ScWorldMap::LinkDecorations()
+{
+    WorldMapLinks::TargetFloorsBelowTop = []() -> std::optional<int> {
+        auto* map = Instance();
+        if (map == nullptr || !map->m_ChapterSelect || map->m_ChapterSelect->LTarget.empty()) {
+            return std::nullopt;
+        }
+        return static_cast<int>(map->m_ChapterSelect->LTarget.size()) - 1 - map->m_ChapterSelect->Target;
+    };
+    WorldMapLinks::FirstChapterTarget = []() -> std::optional<Vector3> {
+        auto* map = Instance();
+        if (map == nullptr || !map->m_ChapterSelect || map->m_ChapterSelect->LTarget.empty()) {
+            return std::nullopt;
+        }
+        return map->m_ChapterSelect->LTarget.front()->transform().position();
+    };
+    WorldMapLinks::JustFinishChapter = [] { return JustFinishChapter; };
+    // No party mini-game runs on this map yet.
+    WorldMapLinks::PartyGameRunning = [] { return false; };
+    WorldMapLinks::EndPartyGame = nullptr;
+}
+
+bool ScWorldMap::TapsButton(const GameObjectPtr& button, const std::shared_ptr<Render::Camera>& camera, Vector2 screen)
+{
+    if (!button || !camera || !ColliderOn(button)) {
+        return false;
+    }
+    const float up = static_cast<float>(Platform::Screen::Screen::height()) - screen.y;
+    const Vector3 world = camera->ScreenToWorldPoint({screen.x, up, -camera->transform().position().z});
+    return Contains(button->GetComponent<Platform::Engine::BoxCollider2D>()->bounds(), {world.x, world.y});
+}
+
 // [SECTION] Start
 
 void ScWorldMap::InternalStart()
@@ -366,6 +503,21 @@ void ScWorldMap::InternalStart()
         SetCollider(m_FakeScreen, true);
     }
     LoadLevelPositions();
+    LinkDecorations();
+    m_ChapterSelect->m_InputBlocked = [this] { return IsInputBlocked(); };
+    BuildCinematic();
+    if (Cinematic_Intro::ShouldPlay(IsTester(), m_ChapMinHack != -1, FirstLevelDone())) {
+        // The map is not built while the cut-scene plays: its skip reloads the map.
+        m_CinematicCamera->SetEnabled(true);
+        m_Cinematic->Init();
+        for (const auto& shot : m_LaterShots) {
+            shot->cinematic = m_Cinematic.get();
+            shot->Init();
+            m_Cinematic->m_CamSettings->m_ActionSerie->AddAction(shot->m_ActionSerie);
+        }
+        return;
+    }
+    m_Cinematic->gameObject()->SetActive(false);
 
     EnableWorldMap = true;
     SetupMap();
@@ -390,7 +542,6 @@ void ScWorldMap::InternalStart()
     }
     m_ChapterSelect->m_ActStartScrolling = [this] { StartScrolling(); };
     m_ChapterSelect->m_ActEndScrolling = [this] { EndScrolling(); };
-    m_ChapterSelect->m_InputBlocked = [this] { return IsInputBlocked(); };
     m_ChapterSelect->m_OnFloorChanged = [](int floor) {
         if (auto ambience = Audio::AudioAmbientManager::Instance()) {
             ambience->OnFloorChanged(floor);
@@ -949,9 +1100,15 @@ void ScWorldMap::InitLevelsFade()
 
 // [SECTION] Frame step and input
 
-bool ScWorldMap::IsInputBlocked() const { return ColliderOn(m_FakeScreen) || m_Unlocking; }
+bool ScWorldMap::IsInputBlocked() const
+{
+    return ColliderOn(m_FakeScreen) || m_Unlocking || BT_SkipCinematic::CinematicPlaying();
+}
 
-bool ScWorldMap::IsBackShown() const { return !m_Unlocking && !JustFinishChapter; }
+bool ScWorldMap::IsBackShown() const
+{
+    return !m_Unlocking && !JustFinishChapter && !BT_SkipCinematic::CinematicPlaying();
+}
 
 void ScWorldMap::Update()
 {
@@ -965,6 +1122,13 @@ void ScWorldMap::Update()
     StepBackButton();
     if (!IsLeavingScene()) {
         StepPointer();
+    }
+    // The floor to go to waits for the map that the skip reloads.
+    if (BT_SkipCinematic::CinematicPlaying()) {
+        // The shots zoom; the skip button keeps its size on the screen.
+        const float size = m_CinematicCamera->orthographicSize();
+        m_Skip->transform().SetLocalScale({size * kSkipWidth, size * kSkipWidth / 2.0f, 1.0f});
+        return;
     }
     if (GoToChapter == -1 || (JustFinishChapter && Platform::Core::Time::time() - m_SceneStartTime < kUnlockDelay)) {
         return;
@@ -1072,6 +1236,15 @@ void ScWorldMap::StepPointer()
         }
     }
     if (!Input::GetMouseButtonUp(0)) {
+        return;
+    }
+    if (TapsButton(m_Skip, m_CinematicCamera, screen)) {
+        m_Skip->GetComponent<BT_SkipCinematic>()->Press();
+        return;
+    }
+    if (m_Launch && m_Launch->activeInHierarchy() && TapsButton(m_Launch, Render::Camera::main(), screen) &&
+        !IsInputBlocked() && !IsLeavingScene()) {
+        m_Launch->GetComponent<BT_LaunchVideoIntro>()->Press();
         return;
     }
     if (m_BackPressed) {

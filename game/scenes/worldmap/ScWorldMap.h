@@ -24,6 +24,7 @@ struct Scene;
 }
 
 namespace Platform::Render {
+class Camera;
 class Texture;
 }
 
@@ -47,6 +48,8 @@ class LevelStatus;
 namespace Mirabon::Zovudedu::Scenes {
 
 class ChapterSelect;
+class Cinematic_Intro;
+class Cinematic_Shoot;
 
 class ScWorldMap : public ScBase {
 public:
@@ -137,6 +140,13 @@ protected:
 
 private:
     void BuildFloors();
+    // The cut-scene player, its camera, its shots and its two buttons.
+    void BuildCinematic();
+    // The first level of the first chapter is won or done in another difficulty.
+    bool FirstLevelDone() const;
+    void LinkDecorations();
+    static bool TapsButton(const std::shared_ptr<Platform::Engine::GameObject>& button,
+                           const std::shared_ptr<Platform::Render::Camera>& camera, Platform::Core::Vector2 screen);
     void ComputeLevelsDoneInOtherDifficulty();
     void LoadLevelPositions();
     bool IsTester() const;
@@ -180,6 +190,12 @@ private:
     std::vector<std::shared_ptr<Platform::Engine::GameObject>> m_Guardians;
     std::shared_ptr<Platform::Engine::GameObject> Guardian(int n) const;
     bool m_Unlocking = false;
+    std::shared_ptr<Cinematic_Intro> m_Cinematic;
+    std::shared_ptr<Platform::Render::Camera> m_CinematicCamera;
+    // Played after the first shot, in this order.
+    std::vector<std::shared_ptr<Cinematic_Shoot>> m_LaterShots;
+    std::shared_ptr<Platform::Engine::GameObject> m_Skip;
+    std::shared_ptr<Platform::Engine::GameObject> m_Launch;
     std::weak_ptr<BT_Level> m_PressedIcon;
     bool m_BackPressed = false;
     Platform::Core::Vector2 m_PressScreen;

@@ -3,6 +3,7 @@
 // downwards; one world unit is 768 / 70.2 pixels).
 
 #include "game/scenes/worldmap/ScWorldMap.h"
+#include "game/scenes/worldmap/cinematic/BT_SkipCinematic.h"
 
 #include "game/levels/Chapter.h"
 #include "game/levels/ChapterBank.h"
@@ -69,6 +70,12 @@ protected:
         });
         Platform::Engine::SceneManager::LoadScene(ScWorldMap::SceneName);
         Frames(2, kFrame);
+        // A player who never won the first level meets the intro cut-scene: skipped
+        // as a player would, the map reloads and builds.
+        if (auto skip = Platform::Engine::World::Find("BT_SkipCinematic"); skip && BT_SkipCinematic::CinematicPlaying()) {
+            skip->GetComponent<BT_SkipCinematic>()->Press();
+            Frames(2, kFrame);
+        }
     }
 
     ScWorldMap& Map()
