@@ -27,7 +27,10 @@ void ChapterBank::LoadChapter(const std::string& pathFile, bool isInternal)
 {
     Chapter decoder;
     try {
-        chapters.push_back(Utilities::FileUtility::LoadJson(decoder, pathFile, isInternal));
+        auto chapter = Utilities::FileUtility::LoadJson(decoder, pathFile, isInternal);
+        if (chapter && !GetChapter(chapter->name)) {
+            chapters.push_back(std::move(chapter));
+        }
     } catch (const std::exception& e) {
         Platform::Core::LogError("Chapter " + pathFile + " could not be loaded: " + e.what());
     }

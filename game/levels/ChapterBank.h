@@ -1,6 +1,7 @@
 #pragma once
-// The chapters loaded so far, in load order. The list only grows: loading a book
-// appends its chapters, so a chapter may be present several times.
+// The chapters loaded so far, in load order, each name once: loading a book
+// appends the chapters the bank does not hold yet, so a screen that loads the
+// same book at each visit does not grow the list.
 
 #include "game/levels/Chapter.h"
 
@@ -26,8 +27,10 @@ public:
     // Appends every chapter of the folder; a file that does not decode is logged
     // and skipped.
     void LoadChapters(const std::string& directoryPath, bool isInternal);
-    // Appends the chapter of one file. A missing or broken file appends nothing
-    // and is logged with its path, so one bad chapter never stops the game.
+    // Appends the chapter of one file unless the bank holds a chapter of that name
+    // already (which stays, so pointers to it stay valid). A missing or broken
+    // file appends nothing and is logged with its path, so one bad chapter never
+    // stops the game.
     void LoadChapter(const std::string& pathFile, bool isInternal);
 
     // The first chapter of that name, or none.

@@ -56,6 +56,23 @@ TEST_F(LevelManagerStart, LoadBookOneMakesTheSecondChapterLoadedSinceStartCurren
     EXPECT_EQ(chapters->GetChapter("Nowhere"), nullptr);
 }
 
+TEST_F(LevelManagerStart, LoadingABookAgainAddsNoChapterTwiceAndKeepsTheLoadedOnes)
+{
+    // The world map loads its book at every visit, and the other difficulties' books
+    // in between.
+    LevelManager& m = Start();
+    const auto firstA1 = chapters->GetChapter("A1");
+    for (const int book : {0, 1, 0, 1, 0}) {
+        m.LoadBook(book);
+    }
+    EXPECT_EQ(ChapterNames(), (std::vector<std::string>{"A1", "A2", "B1"}));
+    EXPECT_EQ(chapters->GetChapter("A1"), firstA1) << "the chapter held since start stays";
+    EXPECT_EQ(m.currentBook->name, "BookA");
+    EXPECT_EQ(m.currentChapter, firstA1);
+    m.LoadBook(1);
+    EXPECT_EQ(m.currentChapter->name, "A2");
+}
+
 TEST_F(LevelManagerStart, NoBooksOrTooFewChaptersLeaveTheSelectionEmpty)
 {
     UseDesignRoot("no-such-folder");

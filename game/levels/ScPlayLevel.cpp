@@ -1206,6 +1206,9 @@ void ScPlayLevel::OnButtonPlayNextClicked(WantedDifficulty /*wanted*/)
     auto* progress = ProgressionStatusManager();
     auto next = progress != nullptr ? progress->GetNextCurrentLevel() : nullptr;
     if (!next) {
+        // The chapter is over: the map opens on its floor and moves on to the next one.
+        Scenes::ScWorldMap::JustFinishChapter = true;
+        Scenes::ScWorldMap::GoToChapter = Scenes::ScWorldMap::CurrentChapterNumber;
         LeaveTo("ScWorldMap");
         return;
     }

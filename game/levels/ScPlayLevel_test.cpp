@@ -979,6 +979,29 @@ TEST_F(PlayScene, BackLeavesForTheLevelMenuWhenTheWorldMapIsOffAndForTheMapsFloo
     EXPECT_TRUE(log.Contains("Scene 'ScMenuLevel' is not built: opening 'ScPlayLevel'"));
 }
 
+TEST_F(PlayScene, NextAfterAChaptersLastLevelSendsTheMapToItsFloorAsJustFinishedAndOtherNextsDoNot)
+{
+    using Mirabon::Zovudedu::Scenes::ScWorldMap;
+    ScWorldMap::CurrentChapterNumber = 2;
+    Win(0);
+    Frames(35);
+    TapButton("PlayNext");
+    ASSERT_EQ(Scene().chosenLevelId, "Ch1Circle");
+    EXPECT_FALSE(ScWorldMap::JustFinishChapter) << "a level of the same chapter follows";
+    EXPECT_EQ(ScWorldMap::GoToChapter, -1);
+    EXPECT_EQ(ScWorldMap::CurrentChapterNumber, 2) << "still the chapter the map started";
+
+    OpenProofLevel();
+    Win(0);
+    Frames(1);
+    LogCapture log;
+    TapButton("PlayNext");
+    EXPECT_TRUE(log.Contains("Scene 'ScWorldMap' is not built: opening 'ScPlayLevel'"));
+    EXPECT_TRUE(ScWorldMap::JustFinishChapter) << "the map's next start moves on to the following floor";
+    EXPECT_EQ(ScWorldMap::GoToChapter, 2) << "from the floor of the chapter just finished";
+    ScWorldMap::ResetStatics();
+}
+
 // A host layer that asks for ratings and answers when the test says so.
 class RatingHost : public Mirabon::Zovudedu::Scenes::IAppContextServiceLayer {
 public:
