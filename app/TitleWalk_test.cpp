@@ -133,11 +133,11 @@ constexpr Color32 kIconOpen{245, 181, 46, 255};
 constexpr Color32 kIconFinished{63, 174, 79, 255};
 constexpr Color32 kFirstStage{107, 79, 54, 255};
 // The play scene: the tool button's face and frame, the coin counter's box, the
-// sky behind a won level and the win screen's first card.
+// win screen's first card (opaque first: the sky and the next button behind and beside it
+// are still fading when the shot is taken).
 constexpr Color32 kToolFace{232, 194, 138, 255};
 constexpr Color32 kToolFrame{122, 74, 34, 255};
 constexpr Color32 kCoinBox{246, 231, 193, 255};
-constexpr Color32 kPlaySky{143, 211, 244, 255};
 constexpr Color32 kWinCard{253, 243, 216, 255};
 constexpr int kTolerance = 16;
 
@@ -177,7 +177,7 @@ TEST(TitleWalk, FromTheTitleThroughTheMapToAWonLevelAndBackToTheTitle)
         {"level",
          209,
          {{"tool button", 954, 190, kToolFace}, {"tool frame", 920, 160, kToolFrame}, {"coins", 120, 100, kCoinBox}}},
-        {"won", 320, {{"sky", 800, 300, kPlaySky}, {"win card", 270, 540, kWinCard}}},
+        {"won", 320, {{"win card", 270, 540, kWinCard}}},
         {"map-again", 440, {kStage, {"second icon now won", 268, 581, kIconFinished}}},
         {"title-again", 560, {kSky, kPlay}},
     };
