@@ -280,13 +280,13 @@ void ScIntro::OnClickLoadAboutMenu()
     OpenAgeGatePopUp("ScParentsCorner");
 }
 
-void ScIntro::OpenAgeGatePopUp(const std::string& _ScToLoad)
+void ScIntro::OpenAgeGatePopUp(const std::string& sceneToLoad)
 {
     if (!m_AgeGatePopUp) {
         Platform::Core::LogError("ScIntro: no age gate in the scene");
         return;
     }
-    m_AgeGatePopUp->Open([this, _ScToLoad] { LoadLevel(_ScToLoad, true); });
+    m_AgeGatePopUp->Open([this, sceneToLoad] { LoadLevel(sceneToLoad, true); });
 }
 
 void ScIntro::Kill()

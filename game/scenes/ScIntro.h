@@ -48,7 +48,7 @@ public:
     void OnClickLoadChapterMenu_ForceBook1();
     void OnClickLoadAboutMenu();
     void OnApplicationQuitConfirm();
-    void OpenAgeGatePopUp(const std::string& _ScToLoad);
+    void OpenAgeGatePopUp(const std::string& sceneToLoad);
     void OnClickLoadChapterMenu();
     void OnClickLoadChapterMenuOldMenu();
     void OnOptionBtnClicked() override;
