@@ -2,6 +2,8 @@
 // player's taps from the chapter list to a level and back, a purchase with coins
 // on the way, a screenshot of every scene, and a restart on the same data folder.
 
+#include "app/GameBinaryRun.h"
+
 #include "platform/core/Color.h"
 #include "platform/render/Texture.h"
 
@@ -22,35 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    FILE* pipe = nullptr;
-    int status = -1;
-    std::string output;
-};
-
-GameRun Launch(const fs::path& folder, const std::string& arguments)
-{
-    const std::string command = "ZOVUDEDU_DATA_DIR='" + folder.string() + "' '" ZOV_GAME_BINARY "' --headless " +
-                                arguments + " 2>&1";
-    GameRun run;
-    run.pipe = ::popen(command.c_str(), "r");
-    return run;
-}
-
-void Finish(GameRun& run)
-{
-    if (run.pipe == nullptr) {
-        return;
-    }
-    std::array<char, 4096> buffer{};
-    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), run.pipe)) {
-        run.output.append(buffer.data(), n);
-    }
-    run.status = ::pclose(run.pipe);
-    run.pipe = nullptr;
-}
-
-bool ExitedCleanly(const GameRun& run) { return WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0; }
+using AppTesting::ExitedCleanly;
+using AppTesting::Finish;
+using AppTesting::FreshFolder;
+using AppTesting::GameRun;
+using AppTesting::Launch;
 
 std::string ReadFile(const fs::path& file)
 {
@@ -58,15 +36,6 @@ std::string ReadFile(const fs::path& file)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-fs::path FreshFolder(const std::string& name)
-{
-    const char* base = std::getenv("ZOVUDEDU_DATA_DIR");
-    const fs::path folder = fs::path(base != nullptr ? base : fs::temp_directory_path().string()) / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder / "data");
-    return folder;
 }
 
 // A profile with 5 coins whose first chapter holds only two records: the first

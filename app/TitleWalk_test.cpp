@@ -4,6 +4,8 @@
 // that scene shows, and each last frame's picture is probed where the scene's
 // pictures stand.
 
+#include "app/GameBinaryRun.h"
+
 #include "platform/core/Color.h"
 #include "platform/render/Texture.h"
 #include "platform/testing/PixelColour.h"
@@ -26,44 +28,12 @@ namespace {
 namespace fs = std::filesystem;
 using Platform::Core::Color32;
 
-struct GameRun {
-    FILE* pipe = nullptr;
-    int status = -1;
-    std::string output;
-};
-
-GameRun Launch(const fs::path& folder, const std::string& arguments)
-{
-    const std::string command = "ZOVUDEDU_DATA_DIR='" + folder.string() + "' '" ZOV_GAME_BINARY "' --headless " +
-                                arguments + " 2>&1";
-    GameRun run;
-    run.pipe = ::popen(command.c_str(), "r");
-    return run;
-}
-
-void Finish(GameRun& run)
-{
-    if (run.pipe == nullptr) {
-        return;
-    }
-    std::array<char, 4096> buffer{};
-    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), run.pipe)) {
-        run.output.append(buffer.data(), n);
-    }
-    run.status = ::pclose(run.pipe);
-    run.pipe = nullptr;
-}
+using AppTesting::Finish;
+using AppTesting::FreshFolder;
+using AppTesting::GameRun;
+using AppTesting::Launch;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-fs::path FreshFolder(const std::string& name)
-{
-    const char* base = std::getenv("ZOVUDEDU_DATA_DIR");
-    const fs::path folder = fs::path(base != nullptr ? base : fs::temp_directory_path().string()) / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder / "data");
-    return folder;
-}
 
 // A profile whose first level is won (so the map opens without its intro
 // cut-scene) and whose second is open.
