@@ -1,6 +1,8 @@
 // The game binary started on the end video: it plays it and goes on to the world
 // map when it is over, at once on the back key.
 
+#include "app/GameBinaryRun.h"
+
 #include "platform/render/Texture.h"
 #include "platform/testing/PixelColour.h"
 
@@ -16,37 +18,14 @@
 
 namespace {
 
-struct GameRun {
-    int status = -1;
-    std::string output;
-};
+using AppTesting::GameRun;
+using AppTesting::RunGame;
 
-GameRun StartGame(const std::filesystem::path& dataFolder, const std::string& arguments)
-{
-    const std::string command = "ZOVUDEDU_DATA_DIR='" + dataFolder.string() + "' '" ZOV_GAME_BINARY "' --headless " +
-                                arguments + " 2>&1";
-    GameRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 4096> buffer{};
-    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-        run.output.append(buffer.data(), n);
-    }
-    run.status = ::pclose(pipe);
-    return run;
-}
-
+// A fresh folder named after the running test.
 std::filesystem::path FreshFolder()
 {
-    const char* base = std::getenv("ZOVUDEDU_DATA_DIR");
-    EXPECT_NE(base, nullptr);
-    const auto folder = std::filesystem::path(base != nullptr ? base : ".") /
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder / "data");
-    return folder;
+    EXPECT_NE(std::getenv("ZOVUDEDU_DATA_DIR"), nullptr);
+    return AppTesting::FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -56,13 +35,13 @@ TEST(EndVideo, PlaysOnTheScreenAndLandsOnTheMapWhenItIsOver)
     const auto folder = FreshFolder();
     // A picture in the middle of the video, then the frames up to its end.
     const auto shot = folder / "video.png";
-    const GameRun early = StartGame(folder, "--scene ScVideoEnd --frames 60 --screenshot '" + shot.string() + "'");
+    const GameRun early = RunGame(folder, "--scene ScVideoEnd --frames 60 --screenshot '" + shot.string() + "'");
     ASSERT_TRUE(WIFEXITED(early.status) && WEXITSTATUS(early.status) == 0) << early.output;
     EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_FALSE(Contains(early.output, "going to ScWorldMap")) << early.output;
     EXPECT_FALSE(Contains(early.output, "cannot be played")) << early.output;
 
-    const GameRun full = StartGame(folder, "--scene ScVideoEnd --frames 1300");
+    const GameRun full = RunGame(folder, "--scene ScVideoEnd --frames 1300");
     ASSERT_TRUE(WIFEXITED(full.status) && WEXITSTATUS(full.status) == 0) << full.output;
     EXPECT_TRUE(Contains(full.output, "The end video is over: going to ScWorldMap")) << full.output;
     EXPECT_FALSE(Contains(full.output, "cannot be played")) << full.output;
@@ -76,7 +55,7 @@ TEST(EndVideo, TheBackKeySkipsToTheMap)
     // the map itself.
     std::ofstream(script) << "30 key Escape\n150 down 921 714\n152 up 921 714\n";
     const auto shot = folder / "map.png";
-    const GameRun run = StartGame(folder, "--scene ScVideoEnd --frames 240 --input '" + script.string() +
+    const GameRun run = RunGame(folder, "--scene ScVideoEnd --frames 240 --input '" + script.string() +
                                               "' --screenshot '" + shot.string() + "'");
     ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
     EXPECT_TRUE(Contains(run.output, "The end video is skipped: going to ScWorldMap")) << run.output;

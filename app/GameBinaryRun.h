@@ -40,6 +40,14 @@ inline void Finish(GameRun& run)
     run.pipe = nullptr;
 }
 
+// Starts the game and waits for its end.
+inline GameRun RunGame(const std::filesystem::path& folder, const std::string& arguments)
+{
+    GameRun run = Launch(folder, arguments);
+    Finish(run);
+    return run;
+}
+
 inline bool ExitedCleanly(const GameRun& run) { return WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0; }
 
 // An empty folder of that name, with its "data" folder, under the tests' data home.

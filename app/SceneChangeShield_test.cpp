@@ -3,6 +3,8 @@
 // behind it, and the shield shrinks away over that scene. Screenshots before,
 // during and after the change are probed for the shield's colour.
 
+#include "app/GameBinaryRun.h"
+
 #include "platform/core/Color.h"
 #include "platform/render/Texture.h"
 #include "platform/testing/PixelColour.h"
@@ -19,37 +21,14 @@
 
 namespace {
 
-struct GameRun {
-    int status = -1;
-    std::string output;
-};
+using AppTesting::GameRun;
+using AppTesting::RunGame;
 
-GameRun StartGame(const std::filesystem::path& dataFolder, const std::string& arguments)
-{
-    const std::string command = "ZOVUDEDU_DATA_DIR='" + dataFolder.string() + "' '" ZOV_GAME_BINARY "' --headless " +
-                                arguments + " 2>&1";
-    GameRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 4096> buffer{};
-    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-        run.output.append(buffer.data(), n);
-    }
-    run.status = ::pclose(pipe);
-    return run;
-}
-
+// A fresh folder named after the running test.
 std::filesystem::path FreshFolder()
 {
-    const char* base = std::getenv("ZOVUDEDU_DATA_DIR");
-    EXPECT_NE(base, nullptr);
-    const std::filesystem::path folder = std::filesystem::path(base != nullptr ? base : ".") /
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder / "data");
-    return folder;
+    EXPECT_NE(std::getenv("ZOVUDEDU_DATA_DIR"), nullptr);
+    return AppTesting::FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
 // The flat middle of the shield's picture (scripts/generate-loading-pictures).
@@ -94,7 +73,7 @@ TEST(SceneChangeShield, TheBackKeyLeavesThePlaySceneBehindTheLoadingShield)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
         const auto picture = folder / (std::to_string(c.frames) + ".png");
-        const GameRun run = StartGame(folder, "--frames " + std::to_string(c.frames) + " --input '" + script.string() +
+        const GameRun run = RunGame(folder, "--frames " + std::to_string(c.frames) + " --input '" + script.string() +
                                               "' --screenshot '" + picture.string() + "'");
         ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
         EXPECT_EQ(run.output.find("ScLoading: the scene"), std::string::npos) << run.output;
