@@ -886,8 +886,14 @@ bool DigitsFromExact(double magnitude, int significant, char* digits, int& count
     std::uint64_t kept = 0;
     if (length <= significant) {
         kept = static_cast<std::uint64_t>(n);
-    } else {
+    } else if (const int drop = length - significant; drop <= k && drop < 64) {
+        // n / 10^drop is m * 5^(k - drop) / 2^drop: a shift, not a division.
         // Halves round away from zero.
+        const unsigned __int128 scaled =
+            static_cast<unsigned __int128>(m) * kPowersOfFiveWide[static_cast<std::size_t>(k - drop)];
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (drop - 1);
+        kept = static_cast<std::uint64_t>(scaled >> drop) + ((scaled & ((half << 1) - 1)) >= half ? 1 : 0);
+    } else {
         const unsigned __int128 unit = kPowersOfTenWide[static_cast<std::size_t>(length - significant)];
         const unsigned __int128 rest = n % unit;
         kept = static_cast<std::uint64_t>(n / unit) + (rest >= unit - rest ? 1 : 0);
