@@ -44,8 +44,11 @@ struct Stroke {
     Vector2 b;
 };
 
-// Segments only, or one line and one circle in every five strokes.
-std::vector<Stroke> MakeStrokes(int count, bool mixed)
+enum class Mix { Segments, FewCurves, Thirds };
+
+// Segments only, one line and one circle in every five strokes, or a third of
+// each kind.
+std::vector<Stroke> MakeStrokes(int count, Mix mix)
 {
     std::mt19937 random(20261227);
     std::uniform_real_distribution<float> pos(0.0f, 1000.0f);
@@ -57,10 +60,12 @@ std::vector<Stroke> MakeStrokes(int count, bool mixed)
         const float t = angle(random);
         const float l = length(random);
         Kind kind = Kind::Segment;
-        if (mixed && i % 5 == 1) {
+        if (mix == Mix::FewCurves && i % 5 == 1) {
             kind = Kind::Line;
-        } else if (mixed && i % 5 == 3) {
+        } else if (mix == Mix::FewCurves && i % 5 == 3) {
             kind = Kind::Circle;
+        } else if (mix == Mix::Thirds && i % 3 != 0) {
+            kind = i % 3 == 1 ? Kind::Line : Kind::Circle;
         }
         const float scale = kind == Kind::Circle ? 0.4f : 1.0f;
         strokes.push_back({kind, a, a + Vector2{std::cos(t), std::sin(t)} * (l * scale)});
@@ -130,10 +135,10 @@ double PairwiseSeconds(const std::vector<Stroke>& strokes, int runs = 5)
     return best;
 }
 
-void BuildBoard(benchmark::State& state, bool mixed)
+void BuildBoard(benchmark::State& state, Mix mix)
 {
     const int count = static_cast<int>(state.range(0));
-    const std::vector<Stroke> strokes = MakeStrokes(count, mixed);
+    const std::vector<Stroke> strokes = MakeStrokes(count, mix);
     const double pairwise = PairwiseSeconds(strokes);
     Mirabon::Zovudedu::Skins::SkinManager::ResetInstance();
     double points = 0;
@@ -197,15 +202,22 @@ void BuildBoard(benchmark::State& state, bool mixed)
 
 void BM_AddSegmentStrokes(benchmark::State& state)
 {
-    BuildBoard(state, false);
+    BuildBoard(state, Mix::Segments);
 }
 BENCHMARK(BM_AddSegmentStrokes)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_AddMixedStrokes(benchmark::State& state)
 {
-    BuildBoard(state, true);
+    BuildBoard(state, Mix::FewCurves);
 }
 BENCHMARK(BM_AddMixedStrokes)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Lines cross everywhere, circles twice: the most crossings per stroke.
+void BM_AddThirdsStrokes(benchmark::State& state)
+{
+    BuildBoard(state, Mix::Thirds);
+}
+BENCHMARK(BM_AddThirdsStrokes)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

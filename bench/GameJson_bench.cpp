@@ -1,6 +1,7 @@
 // Reading and writing level-sized element lists with the game's JSON and with
-// nlohmann::json side by side; prints MB/s of each and the ratio. The goal is at
-// least twice nlohmann's read speed.
+// nlohmann::json side by side; prints MB/s of each, the ratio of the speeds and
+// that of the times (the game's time over nlohmann's). Writing is timed both
+// indented with tabs and compact.
 
 #include "game/foundation/json/Json.h"
 
@@ -99,6 +100,24 @@ void WriteGame(benchmark::State& state, const Sample* s)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(s->text.size()));
 }
 
+void WriteCompactGame(benchmark::State& state, const Sample* s)
+{
+    for (auto _ : state) {
+        auto text = Json::Serialize(s->tree, false);
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(s->text.size()));
+}
+
+void WriteCompactNlohmann(benchmark::State& state, const Sample* s)
+{
+    for (auto _ : state) {
+        std::string text = s->njson.dump();
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(s->text.size()));
+}
+
 void WriteNlohmann(benchmark::State& state, const Sample* s)
 {
     for (auto _ : state) {
@@ -131,16 +150,17 @@ public:
     }
     void PrintRatios() const
     {
-        std::printf("\n%-8s %-6s %10s %12s %12s %8s\n", "op", "size", "bytes", "game MB/s", "nlohmann", "ratio");
-        for (const char* op : {"read", "write"}) {
+        std::printf("\n%-8s %-6s %10s %12s %12s %8s %8s\n", "op", "size", "bytes", "game MB/s", "nlohmann", "speed",
+                    "time");
+        for (const char* op : {"read", "write", "compact"}) {
             for (const Sample& s : Samples()) {
                 const auto g = m_MBps.find(std::string(op) + "/game/" + s.label);
                 const auto n = m_MBps.find(std::string(op) + "/nlohmann/" + s.label);
                 if (g == m_MBps.end() || n == m_MBps.end()) {
                     continue;
                 }
-                std::printf("%-8s %-6s %10zu %12.1f %12.1f %7.2fx\n", op, s.label.c_str(), s.text.size(), g->second,
-                            n->second, g->second / n->second);
+                std::printf("%-8s %-6s %10zu %12.1f %12.1f %7.2fx %7.2fx\n", op, s.label.c_str(), s.text.size(),
+                            g->second, n->second, g->second / n->second, n->second / g->second);
             }
         }
     }
@@ -159,6 +179,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("read/nlohmann/" + s.label).c_str(), ReadNlohmann, &s);
         benchmark::RegisterBenchmark(("write/game/" + s.label).c_str(), WriteGame, &s);
         benchmark::RegisterBenchmark(("write/nlohmann/" + s.label).c_str(), WriteNlohmann, &s);
+        benchmark::RegisterBenchmark(("compact/game/" + s.label).c_str(), WriteCompactGame, &s);
+        benchmark::RegisterBenchmark(("compact/nlohmann/" + s.label).c_str(), WriteCompactNlohmann, &s);
     }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

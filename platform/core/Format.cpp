@@ -844,6 +844,114 @@ bool IsExactTie(double value, int significant)
            exact.find_first_not_of('0', static_cast<std::size_t>(significant) + 1) == std::string::npos;
 }
 
+// The digits of a value of a few mantissa bits (a float widened, most often)
+// rounded to `significant` (at most 15) digits, exactly: the value is
+// m * 5^k / 10^k, whose digits are those of the whole number m * 5^k. False
+// when that number would not fit 128 bits or the value is whole.
+constexpr auto kPowersOfFiveWide = Powers<5, 56>();
+constexpr auto kPowersOfTenWide = Powers<10, 39>();
+constexpr auto kFiveLimits = [] {
+    std::array<unsigned __int128, 56> limits{};
+    for (std::size_t k = 0; k < limits.size(); ++k) {
+        limits[k] = ~static_cast<unsigned __int128>(0) / kPowersOfFiveWide[k];
+    }
+    return limits;
+}();
+
+bool DigitsFromExact(double magnitude, int significant, char* digits, int& count, int& exponent)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    if (biased == 0 || biased == 0x7ff) {
+        return false;
+    }
+    std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    int e = biased - 1075;
+    const int zeros = std::countr_zero(m);
+    m >>= zeros;
+    e += zeros;
+    const int k = -e;
+    if (k <= 0 || k >= static_cast<int>(kFiveLimits.size()) || m > kFiveLimits[static_cast<std::size_t>(k)]) {
+        return false;
+    }
+    const unsigned __int128 n = static_cast<unsigned __int128>(m) * kPowersOfFiveWide[static_cast<std::size_t>(k)];
+    // The digit count from the bit count, at most one short (log10 of 2 is just
+    // above 1233 / 4096).
+    const auto high = static_cast<std::uint64_t>(n >> 64);
+    const int width = high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(n));
+    int length = std::max(1, ((width - 1) * 1233 >> 12) + 1);
+    while (length < static_cast<int>(kPowersOfTenWide.size()) && n >= kPowersOfTenWide[static_cast<std::size_t>(length)]) {
+        ++length;
+    }
+    std::uint64_t kept = 0;
+    if (length <= significant) {
+        kept = static_cast<std::uint64_t>(n);
+    } else if (const int drop = length - significant; drop <= k && drop < 64) {
+        // n / 10^drop is m * 5^(k - drop) / 2^drop: a shift, not a division.
+        // Halves round away from zero.
+        const unsigned __int128 scaled =
+            static_cast<unsigned __int128>(m) * kPowersOfFiveWide[static_cast<std::size_t>(k - drop)];
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (drop - 1);
+        kept = static_cast<std::uint64_t>(scaled >> drop) + ((scaled & ((half << 1) - 1)) >= half ? 1 : 0);
+    } else {
+        const unsigned __int128 unit = kPowersOfTenWide[static_cast<std::size_t>(length - significant)];
+        const unsigned __int128 rest = n % unit;
+        kept = static_cast<std::uint64_t>(n / unit) + (rest >= unit - rest ? 1 : 0);
+    }
+    const auto r = std::to_chars(digits, digits + 24, kept);
+    count = static_cast<int>(r.ptr - digits);
+    exponent = length - 1 - k;
+    if (count > std::min(length, significant)) {
+        // Rounded up to the next power of ten.
+        count = std::min(length, significant);
+        ++exponent;
+    }
+    return true;
+}
+
+// The digits of a normal value rounded to `significant` (at most 15) digits,
+// from its shortest text: false when that text lies too near a halfway point
+// to tell. The shortest text is within half a unit in the last place of the
+// value, below 0.12 units of the 15th digit, so rounding it rounds the value
+// the same way unless its dropped digits lie within that of a half.
+bool DigitsFromShortest(double magnitude, int significant, char* digits, int& count, int& exponent)
+{
+    char text[40];
+    const auto r = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+    const char* e = std::find(text, r.ptr, 'e');
+    int n = 0;
+    for (const char* c = text; c < e; ++c) {
+        if (*c != '.') {
+            digits[n++] = *c;
+        }
+    }
+    exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, exponent);
+    if (n <= significant) {
+        count = n;
+        return true;
+    }
+    const int dropped = (digits[significant] - '0') * 10 + (significant + 1 < n ? digits[significant + 1] - '0' : 0);
+    if (dropped > 37 && dropped < 62) {
+        return false;
+    }
+    count = significant;
+    if (dropped >= 62) {
+        int i = count - 1;
+        while (i >= 0 && digits[i] == '9') {
+            digits[i] = '0';
+            --i;
+        }
+        if (i < 0) {
+            digits[0] = '1';
+            ++exponent;
+        } else {
+            ++digits[i];
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void AppendGeneral(std::string& out, double value, int significantDigits, char exponentLetter)
@@ -876,8 +984,14 @@ void AppendGeneral(std::string& out, double value, int significantDigits, char e
     int exponent = 0;
     int count = 0;
     // One rounding from the exact value. to_chars settles exact ties to even; the rest of
-    // the formatter rounds them away from zero, and so does this writer.
-    if (IsExactTie(value, significantDigits)) {
+    // the formatter rounds them away from zero, and so does this writer. Most
+    // values are read from their shortest text, which is much quicker to make.
+    const bool quick = significantDigits <= 15 && std::fabs(value) >= std::numeric_limits<double>::min() &&
+                       (DigitsFromExact(std::fabs(value), significantDigits, digitBuffer, count, exponent) ||
+                        DigitsFromShortest(std::fabs(value), significantDigits, digitBuffer, count, exponent));
+    if (quick) {
+        // The digits are rounded already.
+    } else if (IsExactTie(value, significantDigits)) {
         ScientificDigits(value, significantDigits, digitBuffer, exponent);
         count = significantDigits;
         int i = count - 1;
@@ -899,6 +1013,31 @@ void AppendGeneral(std::string& out, double value, int significantDigits, char e
     }
     const std::string_view digits(digitBuffer, static_cast<std::size_t>(count));
 
+    if (significantDigits <= 17 && exponent > -5 && exponent < significantDigits) {
+        // The usual plain form, put together here and appended once.
+        char text[48];
+        char* p = text;
+        if (negative) {
+            *p++ = '-';
+        }
+        if (exponent >= 0) {
+            const int intDigits = exponent + 1;
+            for (int i = 0; i < intDigits; ++i) {
+                *p++ = i < count ? digits[static_cast<std::size_t>(i)] : '0';
+            }
+            if (count > intDigits) {
+                *p++ = '.';
+                p = std::copy(digits.begin() + intDigits, digits.end(), p);
+            }
+        } else {
+            *p++ = '0';
+            *p++ = '.';
+            p = std::fill_n(p, -exponent - 1, '0');
+            p = std::copy(digits.begin(), digits.end(), p);
+        }
+        out.append(text, static_cast<std::size_t>(p - text));
+        return;
+    }
     if (negative) {
         out += '-';
     }

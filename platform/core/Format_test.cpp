@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -145,6 +150,76 @@ TEST(Format, GeneralFormWithDigitsRoundsOnceFromTheExactValue)
         {"{0:G15}", 1234567890123465.0, "1.23456789012347E+15"},
         {"{0:G1}", 9.5, "1E+01"},
     });
+}
+
+// The general form against the C library's exact scientific text rounded here,
+// over many magnitudes, for doubles and for floats widened to double.
+TEST(Format, GeneralFormMatchesCorrectlyRoundedDigits)
+{
+    // The exact expansion (every value here has fewer than 250 digits), rounded
+    // half away from zero.
+    const auto reference = [](double value, int digits) {
+        char text[300];
+        std::snprintf(text, sizeof text, "%.250E", value);
+        const std::string s(text);
+        std::string out = s[0] == '-' ? "-" : "";
+        const std::size_t e = s.find('E');
+        std::string exact;
+        for (std::size_t i = out.size(); i < e; ++i) {
+            if (s[i] != '.') {
+                exact += s[i];
+            }
+        }
+        int exponent = std::stoi(s.substr(e + 1));
+        std::string mantissa = exact.substr(0, static_cast<std::size_t>(digits));
+        if (exact[static_cast<std::size_t>(digits)] >= '5') {
+            int i = digits - 1;
+            while (i >= 0 && mantissa[static_cast<std::size_t>(i)] == '9') {
+                mantissa[static_cast<std::size_t>(i--)] = '0';
+            }
+            if (i < 0) {
+                mantissa = "1";
+                ++exponent;
+            } else {
+                ++mantissa[static_cast<std::size_t>(i)];
+            }
+        }
+        while (mantissa.size() > 1 && mantissa.back() == '0') {
+            mantissa.pop_back();
+        }
+        if (exponent <= -5 || exponent >= digits) {
+            out += mantissa.substr(0, 1);
+            if (mantissa.size() > 1) {
+                out += "." + mantissa.substr(1);
+            }
+            const int a = std::abs(exponent);
+            return out + (exponent < 0 ? "E-" : "E+") + (a < 10 ? "0" : "") + std::to_string(a);
+        }
+        if (exponent < 0) {
+            return out + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+        }
+        const auto whole = static_cast<std::size_t>(exponent + 1);
+        mantissa.resize(std::max(mantissa.size(), whole), '0');
+        out += mantissa.substr(0, whole);
+        return mantissa.size() > whole ? out + "." + mantissa.substr(whole) : out;
+    };
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> unit(1.0, 10.0);
+    // Within the range of floats.
+    std::uniform_int_distribution<int> power(-36, 36);
+    int checked = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double d = (i % 2 == 0 ? 1.0 : -1.0) * unit(random) * std::pow(10.0, power(random));
+        for (const double value : {d, static_cast<double>(static_cast<float>(d))}) {
+            for (const int digits : {1, 2, 7, 15}) {
+                std::string out;
+                AppendGeneral(out, value, digits);
+                ASSERT_EQ(out, reference(value, digits)) << "value " << value << " digits " << digits;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 160000);
 }
 
 TEST(Format, CustomPatterns)

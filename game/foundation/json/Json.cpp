@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <system_error>
@@ -49,6 +50,61 @@ int HexValue(char c)
     return -1;
 }
 
+// Eight bytes at a time: a high bit in each byte of the word that is below
+// `n`, or equal to `c` (exact for the first such byte; a word with none gives 0).
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+std::uint64_t BytesBelow(std::uint64_t word, unsigned n) { return (word - kOnes * n) & ~word & kHighs; }
+std::uint64_t BytesEqual(std::uint64_t word, unsigned c) { return BytesBelow(word ^ (kOnes * c), 1); }
+std::uint64_t LoadWord(const char* p)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// The length of the text's leading run of bytes that a string holds as they
+// are in JSON: printable ASCII but the quote and the backslash.
+std::size_t PlainRun(const char* text, std::size_t n)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const std::uint64_t word = LoadWord(text + i);
+        if ((BytesBelow(word, 0x20) | BytesEqual(word, '"') | BytesEqual(word, '\\') | BytesEqual(word, 0x7F) |
+             (word & kHighs)) != 0) {
+            break;
+        }
+    }
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') {
+            break;
+        }
+        ++i;
+    }
+    return i;
+}
+
+// The length of the leading run of a string's text up to its closing quote or
+// an escape, and whether the run holds bytes beyond ASCII.
+std::size_t RawRun(const char* text, std::size_t n, bool& wide)
+{
+    std::size_t i = 0;
+    std::uint64_t highs = 0;
+    for (; i + 8 <= n; i += 8) {
+        const std::uint64_t word = LoadWord(text + i);
+        if ((BytesEqual(word, '"') | BytesEqual(word, '\\')) != 0) {
+            break;
+        }
+        highs |= word;
+    }
+    while (i < n && text[i] != '"' && text[i] != '\\') {
+        highs |= static_cast<unsigned char>(text[i]);
+        ++i;
+    }
+    wide = (highs & kHighs) != 0;
+    return i;
+}
 
 using Platform::Core::AppendUtf8;
 using Platform::Core::DecodeUtf8;
@@ -253,11 +309,13 @@ private:
         ++m_Index;
         const std::size_t n = m_Text.size();
         for (;;) {
-            std::size_t run = m_Index;
-            while (run < n && m_Text[run] != '"' && m_Text[run] != '\\') {
-                ++run;
+            bool wide = false;
+            const std::size_t run = m_Index + RawRun(m_Text.data() + m_Index, n - m_Index, wide);
+            if (wide) {
+                AppendValidUtf8(out, m_Text.substr(m_Index, run - m_Index));
+            } else {
+                out.append(m_Text.data() + m_Index, run - m_Index);
             }
-            AppendValidUtf8(out, m_Text.substr(m_Index, run - m_Index));
             m_Index = run;
             if (m_Index >= n) {
                 return Fail(m_Index);  // unterminated
@@ -611,14 +669,7 @@ private:
         std::size_t i = 0;
         const std::size_t n = text.size();
         while (i < n) {
-            std::size_t run = i;
-            while (run < n) {
-                const auto c = static_cast<unsigned char>(text[run]);
-                if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') {
-                    break;
-                }
-                ++run;
-            }
+            const std::size_t run = i + PlainRun(text.data() + i, n - i);
             m_Out.append(text.data() + i, run - i);
             i = run;
             if (i >= n) {
@@ -674,8 +725,15 @@ private:
         if (!m_Pretty) {
             return;
         }
+        // One append for the usual depths.
+        static constexpr char kBreak[] = "\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+        const auto tabs = static_cast<std::size_t>(std::max(m_TabCount, 0));
+        if (tabs + 1 < sizeof kBreak) {
+            m_Out.append(kBreak, tabs + 1);
+            return;
+        }
         m_Out += '\n';
-        m_Out.append(static_cast<std::size_t>(std::max(m_TabCount, 0)), '\t');
+        m_Out.append(tabs, '\t');
     }
     void PrettyIndentBlockStart()
     {
