@@ -2,7 +2,7 @@
 
 #include "platform/async/TaskLoop.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/core/Stopwatch.h"
 #include "profiles/profiles/synchronization/state/IProfileStateManager.h"
 #include "profiles/sync/SafeErrorText.h"
 
@@ -89,7 +89,8 @@ Task<> ProfileSyncStorageOnResume::CheckConflicts()
 {
     const auto keep = shared_from_this();
     auto* synchronizer = Synchronizer();
-    const double started = Platform::Core::Time::realtimeSinceStartup();
+    Platform::Core::Stopwatch stopwatch;
+    stopwatch.Start();
     const void* requester = this;
     std::exception_ptr unhandled;
     try {
@@ -99,9 +100,13 @@ Task<> ProfileSyncStorageOnResume::CheckConflicts()
             session = GetOrCreate();
             const auto source = StageSource();
             cancellationTokenSource = source;
-            spinnerView->SetVisible(true, requester);
+            if (spinnerView) {
+                spinnerView->SetVisible(true, requester);
+            }
             Task<> first = Platform::Async::WaitUntil(
-                [this, requester] { return !spinnerView->Sources().empty() && spinnerView->Sources().front() == requester; },
+                [this, requester] {
+                    return !spinnerView || (!spinnerView->Sources().empty() && spinnerView->Sources().front() == requester);
+                },
                 source->Token());
             co_await first;
             if (source->IsCancellationRequested()) {
@@ -142,7 +147,9 @@ Task<> ProfileSyncStorageOnResume::CheckConflicts()
                 if (state == SynchronizationState::Synchronized) {
                     Platform::Core::Log("===> ProfileSyncStorageOnResume for " + synchronizer->ToString() +
                                         ": restoring a newer version, reload session");
-                    spinnerView->SetVisible(false, requester);
+                    if (spinnerView) {
+                        spinnerView->SetVisible(false, requester);
+                    }
                     QS::PlaySessionTask reloaded = session->Reload();
                     co_await reloaded;
                 }
@@ -163,14 +170,15 @@ Task<> ProfileSyncStorageOnResume::CheckConflicts()
         unhandled = std::current_exception();
     }
 
-    if (spinnerView->Visible()) {
-        const double remaining = SpinnerMinimum - (Platform::Core::Time::realtimeSinceStartup() - started);
+    if (spinnerView && spinnerView->Visible()) {
+        const double remaining = SpinnerMinimum - stopwatch.ElapsedSeconds();
         if (remaining > 0) {
             Task<> wait = Platform::Async::Delay(remaining);
             co_await wait;
         }
         spinnerView->SetVisible(false, requester);
     }
+    stopwatch.Stop();
     if (unhandled) {
         std::rethrow_exception(unhandled);
     }
