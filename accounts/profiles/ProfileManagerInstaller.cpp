@@ -162,7 +162,7 @@ void ProfileOnlineManagerInstaller::InstallBindings()
     members.push_back(std::make_shared<FuncFactoryOf<ProfilePtr, Member>>(
         [c, manager, onResume](const ProfilePtr& profile) -> Member {
             return std::make_shared<Sync::ProfileUserBackendSynchronizer>(
-                profile, manager, c->Resolve<HLDN::LoginAccess::ILoginAccessController>(),
+                profile, manager, c->TryResolve<HLDN::LoginAccess::ILoginAccessController>(),
                 c->Resolve<Login::Controllers::IUserTypeManager>(), c->Resolve<::UserBackend::Student::IStudentService>(),
                 c->Resolve<HLDN::Backend::UserBackend::IGroupService>(), onResume());
         }));

@@ -43,7 +43,12 @@ ProfileSyncStorageOnResume::ProfileSyncStorageOnResume(
 {
 }
 
-void ProfileSyncStorageOnResume::Initialize() { applicationEventManager->Add(shared_from_this()); }
+void ProfileSyncStorageOnResume::Initialize()
+{
+    if (const auto events = applicationEventManager.lock()) {
+        events->Add(shared_from_this());
+    }
+}
 
 void ProfileSyncStorageOnResume::Dispose()
 {
@@ -51,7 +56,9 @@ void ProfileSyncStorageOnResume::Dispose()
         cancellationTokenSource->Cancel();
     }
     cancellationTokenSource.reset();
-    applicationEventManager->Remove(shared_from_this());
+    if (const auto events = applicationEventManager.lock()) {
+        events->Remove(shared_from_this());
+    }
 }
 
 void ProfileSyncStorageOnResume::OnApplicationResume(ApplicationEvents::TimeSpan inactivity)

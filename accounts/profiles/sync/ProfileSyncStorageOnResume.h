@@ -47,7 +47,8 @@ public:
     Platform::Async::Task<> CheckConflicts();
 
 private:
-    const std::shared_ptr<ApplicationEvents::IApplicationEventManager> applicationEventManager;
+    // Weak: the manager holds this trigger while it is registered.
+    const std::weak_ptr<ApplicationEvents::IApplicationEventManager> applicationEventManager;
     const std::shared_ptr<Views::Spinners::SpinnerView> spinnerView;
     const std::shared_ptr<Settings> settings;
     const std::shared_ptr<Quillet::Profiles::Session::IProfileSessionManager> profileSession;

@@ -15,9 +15,19 @@ SynchronizeOnResumeTrigger::SynchronizeOnResumeTrigger(
 {
 }
 
-void SynchronizeOnResumeTrigger::Initialize() { applicationEventManager->Add(shared_from_this()); }
+void SynchronizeOnResumeTrigger::Initialize()
+{
+    if (const auto events = applicationEventManager.lock()) {
+        events->Add(shared_from_this());
+    }
+}
 
-void SynchronizeOnResumeTrigger::Dispose() { applicationEventManager->Remove(shared_from_this()); }
+void SynchronizeOnResumeTrigger::Dispose()
+{
+    if (const auto events = applicationEventManager.lock()) {
+        events->Remove(shared_from_this());
+    }
+}
 
 void SynchronizeOnResumeTrigger::OnApplicationResume(ApplicationEvents::TimeSpan inactivity)
 {

@@ -27,7 +27,8 @@ public:
     void OnApplicationResume(ApplicationEvents::TimeSpan inactivity) override;
 
 private:
-    const std::shared_ptr<ApplicationEvents::IApplicationEventManager> applicationEventManager;
+    // Weak: the manager holds this trigger while it is registered.
+    const std::weak_ptr<ApplicationEvents::IApplicationEventManager> applicationEventManager;
     const std::shared_ptr<Settings> settings;
 };
 
