@@ -145,6 +145,30 @@ TEST_F(Triggers_, TheLongAbsenceTriggerStartsNothingWhileItsSynchroniserRuns)
     synchronizer->Dispose();
 }
 
+TEST_F(Triggers_, AfterALongAbsenceTheSynchronisationsOfManyProfilesTakeTurns)
+{
+    std::vector<std::shared_ptr<TimedSynchronizer>> all;
+    for (int i = 0; i < 10; ++i) {
+        auto trigger = std::make_shared<SynchronizeOnResumeTrigger>(events);
+        all.push_back(std::make_shared<TimedSynchronizer>(std::make_shared<QP::Profile>("p" + std::to_string(i), "P"),
+                                                          Quillet::Synchronization::SynchronizerBase::Triggers{trigger}, 0.5));
+        all.back()->Initialize();
+    }
+    Away(121.0);
+    Away(200.0);
+    int most = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        loop.Step(0.05);
+        most = std::max(most, SynchronizeOnResumeTrigger::Running());
+    }
+    EXPECT_EQ(most, SynchronizeOnResumeTrigger::MaxRunning);
+    for (const auto& synchronizer : all) {
+        EXPECT_EQ(synchronizer->runs, 1) << "one run each, however often the application came back";
+        synchronizer->Dispose();
+    }
+    EXPECT_EQ(SynchronizeOnResumeTrigger::Running(), 0);
+}
+
 TEST_F(Triggers_, TheResumeCheckStartsOnlyAfterMoreThanItsThresholdWhileTheProfilePlays)
 {
     struct Case {
