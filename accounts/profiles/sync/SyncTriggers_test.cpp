@@ -267,6 +267,19 @@ protected:
         here->state = Progress("{\"won\":1}", -2);
     }
 
+
+    // This device plays, the other has won; the application comes back after
+    // 6 s and the check runs to its end.
+    std::pair<std::shared_ptr<CountingSession>, std::shared_ptr<ProfileStateCloudSynchronizer>> ResumeAfterTheOtherDevicesWin()
+    {
+        CloudHoldsANewerWin();
+        Play();
+        auto synchronizer = Device(here, {OnResume()});
+        Away(6.0);
+        EXPECT_TRUE(Platform::Testing::StepUntil(loop, [&] { return !spinner->Visible(); }));
+        return {std::dynamic_pointer_cast<CountingSession>(QS::GetOrCreate(*sessions, profile)), synchronizer};
+    }
+
     Platform::Testing::StorageBackend cloud;
     std::shared_ptr<ExternalAuthorizationProviderStub> tokens = std::make_shared<ExternalAuthorizationProviderStub>();
     struct FixedPaths final : IProfileCloudResourcePathProvider {
@@ -280,13 +293,8 @@ protected:
 
 TEST_F(ResumeCheck, ANewerCloudStateWhilePlayingPausesPullsAndReloadsThenPlayGoesOn)
 {
-    CloudHoldsANewerWin();
-    Play();
-    auto trigger = OnResume();
-    auto synchronizer = Device(here, {trigger});
-    Away(6.0);
-    ASSERT_TRUE(Platform::Testing::StepUntil(loop, [&] { return !spinner->Visible(); }));
-    const auto session = std::dynamic_pointer_cast<CountingSession>(QS::GetOrCreate(*sessions, profile));
+    const auto [session, synchronizer] = ResumeAfterTheOtherDevicesWin();
+    ASSERT_NE(session, nullptr);
     EXPECT_EQ(session->reloads, 1);
     EXPECT_EQ(Text(here->state), "{\"won\":2}");
     EXPECT_TRUE(logs.Contains("===> ProfileSyncStorageOnResume for ProfileStateCloudSynchronizer[p1]: restoring a newer "
@@ -301,14 +309,9 @@ TEST_F(ResumeCheck, ANewerCloudStateWhilePlayingPausesPullsAndReloadsThenPlayGoe
 
 TEST_F(ResumeCheck, WhenTheSecondRunIsNotSynchronizedNothingReloadsAndPlayResumes)
 {
-    CloudHoldsANewerWin();
     here->refuseAlways = true;
-    Play();
-    auto trigger = OnResume();
-    auto synchronizer = Device(here, {trigger});
-    Away(6.0);
-    ASSERT_TRUE(Platform::Testing::StepUntil(loop, [&] { return !spinner->Visible(); }));
-    const auto session = std::dynamic_pointer_cast<CountingSession>(QS::GetOrCreate(*sessions, profile));
+    const auto [session, synchronizer] = ResumeAfterTheOtherDevicesWin();
+    ASSERT_NE(session, nullptr);
     EXPECT_EQ(session->reloads, 0);
     EXPECT_EQ(Text(here->state), "{\"won\":1}");
     EXPECT_TRUE(QS::IsPlaying(*session)) << "the paused play goes on";
