@@ -10,6 +10,7 @@
 #include "accounts/profiles/sync/SchoolSyncPeers.h"
 #include "accounts/profiles/sync/SyncTypes.h"
 
+#include "libs/loginaccess/ILoginAccessController.h"
 #include "libs/userbackend/BackendException.h"
 #include "profiles/profiles/Profile.h"
 #include "profiles/profiles/ProfileManager.h"
@@ -24,6 +25,7 @@ namespace QP = Quillet::Profiles;
 using Login::Controllers::FixedUserTypeManager;
 using Login::Controllers::UserType;
 using State = Quillet::Synchronization::SynchronizationState;
+using Platform::Async::Task;
 using Triggers = Quillet::Synchronization::SynchronizerBase::Triggers;
 namespace UB = HLDN::Backend::UserBackend;
 
@@ -39,8 +41,8 @@ protected:
             std::make_shared<Quillet::Synchronization::FuncFactoryOf<std::shared_ptr<QP::IProfile>, std::shared_ptr<QP::Synchronization::ProfileSynchronizer>>>(
                 [this](const std::shared_ptr<QP::IProfile>& profile) -> std::shared_ptr<QP::Synchronization::ProfileSynchronizer> {
                     return std::make_shared<ProfileUserBackendSynchronizer>(
-                        profile, profiles, nullptr, std::make_shared<FixedUserTypeManager>(UserType::Teacher), students,
-                        groups, Triggers{});
+                        profile, profiles, login, std::make_shared<FixedUserTypeManager>(userType), students, groups,
+                        Triggers{});
                 }));
         sync = std::make_shared<QP::Synchronization::SyncProfileManager>(
             profiles, std::make_shared<ProfileUserService>(students), synchronizers);
@@ -60,6 +62,8 @@ protected:
     }
 
     std::shared_ptr<QP::ProfileManager> profiles = std::make_shared<QP::ProfileManager>(20);
+    UserType userType = UserType::Teacher;
+    std::shared_ptr<HLDN::LoginAccess::ILoginAccessController> login;
     std::shared_ptr<ProfileSynchronizerManager> synchronizers;
     std::shared_ptr<QP::Synchronization::SyncProfileManager> sync;
     int updates = 0;
@@ -130,6 +134,62 @@ TEST_F(UserBackendMember, ABackendRefusalFaultsWithItAndTheNextRunStartsAgainFro
     EXPECT_EQ(Run(synchronizer->Synchronize(State::Faulted, {})), State::Faulted);
     EXPECT_EQ(CountOf(UserRequests(mark), "GET /api/v2/profiles/ghost"), 1u) << "one more attempt, no loop";
     EXPECT_EQ(synchronizer->Fault()->State(), State::None);
+}
+
+// The login controller as the pull reads it: who is signed in.
+class SignedIn final : public HLDN::LoginAccess::ILoginAccessController {
+public:
+    explicit SignedIn(HLDN::LoginAccess::UserPtr user) : user(std::move(user)) {}
+    HLDN::LoginAccess::LoginAccessUserCallback& OnCurrentUserChanged() override { return changed; }
+    HLDN::LoginAccess::UserPtr CurrentUser() const override { return user; }
+    bool LoggedIn() const override { return user != nullptr; }
+    bool LoggingIn() const override { return false; }
+    bool SessionExpired() const override { return false; }
+    Task<HLDN::LoginAccess::UserPtr> RefreshSession(Platform::Async::CancellationToken) override { co_return user; }
+    Task<HLDN::LoginAccess::UserPtr> Login(Platform::Async::CancellationToken) override { co_return user; }
+    Task<HLDN::LoginAccess::UserPtr> Logout(Platform::Async::CancellationToken, bool) override { co_return user; }
+    void LoadSession() override {}
+
+private:
+    HLDN::LoginAccess::UserPtr user;
+    HLDN::LoginAccess::LoginAccessUserCallback changed;
+};
+
+class StudentMember : public UserBackendMember {
+protected:
+    bool SignedInAsStudent() const override { return true; }
+    void SetUp() override
+    {
+        userType = UserType::Student;
+        UserBackendMember::SetUp();
+    }
+};
+
+TEST_F(StudentMember, AStudentsProfileTakesEveryClassOfTheStudentAndTheSignedInRecordsName)
+{
+    login = std::make_shared<SignedIn>(std::make_shared<UB::UserStudentInfo>("kid", "kim"));
+    const auto profile = Held("kid", "someone");
+    const std::size_t mark = UserRequestCount();
+    EXPECT_EQ(Synchronize(profile), State::Synchronized);
+    std::vector<std::string> classes;
+    for (const auto& group : ProfileExtensions::GetGroups(*profile)) {
+        classes.push_back(group.id);
+    }
+    EXPECT_EQ(classes, (std::vector<std::string>{"g1", "g3"}));
+    EXPECT_EQ(profile->Nickname(), "kim");
+    EXPECT_EQ(CountOf(UserRequests(mark), "GET /api/v2/profiles/kid"), 0u) << "a student's record is the signed-in one";
+}
+
+TEST_F(StudentMember, ASignedInUserWhoIsNoStudentRecordFailsThePullUnwrapped)
+{
+    login = std::make_shared<SignedIn>(std::make_shared<UB::UserTeacherInfo>());
+    const auto profile = Held("kid", "someone");
+    auto synchronizer =
+        Quillet::Synchronization::SynchronizerManagerExtensions::GetOrCreate<std::shared_ptr<QP::IProfile>>(*synchronizers, profile);
+    const auto run = synchronizer->Synchronize(State::None, {});
+    ASSERT_TRUE(Platform::Testing::StepUntil(loop, [&] { return run.IsCompleted(); }));
+    EXPECT_TRUE(run.IsFaulted()) << "no backend failure: it reaches the caller";
+    EXPECT_EQ(profile->Nickname(), "someone");
 }
 
 TEST(ProfileUserService, OnlyUpdatesAreItsWork)

@@ -4,6 +4,7 @@
 // scripts/test starts, and the cloud store's backend-proxy stand-in, which
 // keeps each bearer token's resources apart. The teacher teaches the class g1
 // (students s2 "bea" and s3 "cyd"); s1 "ana" is in another teacher's class.
+// A fixture can sign the same login in as a student of two classes instead.
 
 #include "libs/oauth/DeepLinkListener.h"
 #include "libs/oauth/backend/OAuthSettings.h"
@@ -51,9 +52,16 @@ protected:
         users.AddStudent({"s1", "ana"});
         users.AddStudent({"s2", "bea"});
         users.AddStudent({"s3", "cyd"});
-        users.AddTeacher({"kid", "Ines", "Roy", "ines@example.org"});
         users.AddTeacher({"t2", "Olga", "Vidal", "olga@example.org"});
-        users.AddGroup({"g1", "CM1", "K7", {"kid"}, {"s2", "s3"}});
+        if (SignedInAsStudent()) {
+            // The same login as a pupil of two of the other teacher's classes.
+            users.AddStudent({"kid", "kim"});
+            users.AddGroup({"g1", "CM1", "K7", {"t2"}, {"s2", "kid"}});
+            users.AddGroup({"g3", "CE2", "Z5", {"t2"}, {"kid"}});
+        } else {
+            users.AddTeacher({"kid", "Ines", "Roy", "ines@example.org"});
+            users.AddGroup({"g1", "CM1", "K7", {"kid"}, {"s2", "s3"}});
+        }
         users.AddGroup({"g2", "CM2", "Q3", {"t2"}, {"s1"}});
 
         auto object = Platform::Engine::GameObject::Create("DeepLinkReceiver");
@@ -80,6 +88,9 @@ protected:
         Platform::Os::BrowserUtils::ResetForTesting();
         Platform::Os::DeepLinks::ResetForTesting();
     }
+
+    // The login signs in as the student "kid" "kim" instead of the teacher.
+    virtual bool SignedInAsStudent() const { return false; }
 
     template <class T>
     T Run(const Platform::Async::Task<T>& task)
