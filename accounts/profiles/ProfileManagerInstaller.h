@@ -3,12 +3,20 @@
 // manager (capacity 20 unless set) and, with storage on, its storer over the
 // services' shared store. The offline variant puts the synchronised manager on
 // top, over the profile service stub and stub synchronisers, so offline
-// profiles never reach the cloud or the user backend.
+// profiles never reach the cloud or the user backend. The online variant keeps
+// each online profile in step with the cloud store, under the profile's own
+// token, and with the user backend.
+
+#include "accounts/profiles/sync/ExternalAuthorizationProviderStub.h"
+#include "accounts/profiles/sync/ProfileSyncStorageOnResume.h"
+#include "accounts/profiles/sync/SynchronizeOnResumeTrigger.h"
 
 #include "libs/persistence/IFullDataStorage.h"
 #include "platform/di/Installer.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Mirabon::AccountServices::Profiles {
 
@@ -34,6 +42,38 @@ public:
 
     // The local manager and storer, then ISyncProfileManager offline.
     void InstallBindings() override;
+};
+
+// How the online variant reaches the cloud store.
+enum class BackendVersion : int { FrontEndProxy = 0, Sas = 1 };
+
+class ProfileOnlineManagerInstaller final : public ProfileManagerInstaller {
+public:
+    struct OnlineSettings {
+        // The in-memory store and the token twin in place of the peers.
+        bool stubMode = false;
+        BackendVersion backendVersion = BackendVersion::FrontEndProxy;
+        std::string cloudStorageEndpoint;
+        // Shorter resume thresholds (5 s) for developers.
+        bool debugMode = false;
+        Sync::SynchronizeOnResumeTrigger::Settings synchronizeOnResume;
+        Sync::ProfileSyncStorageOnResume::Settings storageOnResume;
+        // The token twin's entries in the stub mode.
+        std::vector<Sync::ExternalAuthorizationProviderStub::Entry> stubTokens;
+    };
+
+    ProfileOnlineManagerInstaller(Settings settings, std::shared_ptr<HLDN::Persistence::IFullDataStorage> storage,
+                                  OnlineSettings online);
+
+    // The local manager and storer, then ISyncProfileManager over the user
+    // backend with the per-profile synchronisers and their triggers. The user
+    // backend's student, class and token services, the login controller, the
+    // user type, the application events, the spinner and the session manager
+    // come from the container when a synchroniser is first made.
+    void InstallBindings() override;
+
+private:
+    const OnlineSettings online;
 };
 
 } // namespace Mirabon::AccountServices::Profiles

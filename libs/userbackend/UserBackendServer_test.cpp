@@ -9,6 +9,7 @@
 #include "libs/userbackend/BackendException.h"
 #include "libs/userbackend/UserBackendServices.h"
 #include "libs/userbackend/stubs/BackendStubs.h"
+#include "libs/userbackend/testing/SignInTestHelpers.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/HttpClient.h"
 #include "platform/os/BrowserUtils.h"
@@ -29,21 +30,8 @@ namespace {
 using Mirabon::Net::Http::HttpStatusCode;
 using Platform::Testing::UserBackendServer;
 
-class RecordingBrowser : public Platform::Os::IBrowser {
-public:
-    void OpenURL(const std::string& url, bool, bool) override { opened.push_back(url); }
-    void Dismiss() override {}
-    void ClearBrowsingData() override {}
-    std::vector<std::string> opened;
-};
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Testing::ReadFile;
+using Testing::RecordingBrowser;
 
 class UserBackendServerTest : public ::testing::Test {
 protected:

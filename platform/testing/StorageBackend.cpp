@@ -6,6 +6,7 @@
 #include "platform/io/serialization/SerialText.h"
 #include "platform/io/serialization/SerializationError.h"
 
+#include <cctype>
 #include <map>
 #include <mutex>
 
@@ -83,8 +84,18 @@ struct StorageBackend::Impl {
     HttpsTestServer::Answer Handle(const HttpsTestServer::Received& request)
     {
         const std::string authorization = request.Header("authorization");
+        // The scheme's case does not matter (RFC 7235): the family client sends
+        // "bearer", the school services "Bearer".
         const std::string scheme = "bearer ";
-        if (authorization.size() <= scheme.size() || authorization.compare(0, scheme.size(), scheme) != 0) {
+        const auto sameScheme = [&] {
+            for (std::size_t i = 0; i < scheme.size(); ++i) {
+                if (std::tolower(static_cast<unsigned char>(authorization[i])) != scheme[i]) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        if (authorization.size() <= scheme.size() || !sameScheme()) {
             return Message(401, "no bearer token");
         }
         if (request.path.rfind(kPrefix, 0) != 0) {

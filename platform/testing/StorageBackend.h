@@ -2,7 +2,8 @@
 // A loopback stand-in of the storage backend's "v1/storage" interface (HTTPS,
 // cpp-httplib), as faithful as the client's own description of it and no more:
 // the real backend is outside this system. It keeps bytes and metadata per bearer
-// token ("authorization: bearer <token>"; none is refused with 401):
+// token ("authorization: bearer <token>", the scheme in any case; none is
+// refused with 401):
 //  - POST <path> {"File", "Metadata", "Md5HashOfFileToReplace", "Identifier"}
 //    stores the resource and answers {"pathToResource", "metadata"}; replacing an
 //    existing one needs "Md5HashOfFileToReplace" to match its MD5, else 412;

@@ -1,7 +1,7 @@
 #pragma once
 // Factories: IFactory<> is the marker every factory is, IFactory<V> makes a V
-// from nothing, IFactory<P, V> a V from one P. FuncFactory calls its function
-// on every Create.
+// from nothing, IFactory<P, V> a V from one P. FuncFactory and FuncFactoryOf
+// call their function on every Create.
 
 #include <functional>
 #include <utility>
@@ -37,6 +37,17 @@ public:
 
 private:
     std::function<T()> func;
+};
+
+// The same for factories of one parameter.
+template <class TParam1, class TValue>
+class FuncFactoryOf final : public IFactory<TParam1, TValue> {
+public:
+    explicit FuncFactoryOf(std::function<TValue(const TParam1&)> func_) : func(std::move(func_)) {}
+    TValue Create(const TParam1& param) override { return func(param); }
+
+private:
+    std::function<TValue(const TParam1&)> func;
 };
 
 } // namespace Quillet::Synchronization

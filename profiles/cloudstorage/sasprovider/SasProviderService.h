@@ -13,7 +13,7 @@
 
 namespace Quillet::CloudStorage::SasProvider {
 
-class SasProviderService : public Service, public ISasProviderService {
+class SasProviderService : public Service, public virtual ISasProviderService {
 public:
     SasProviderService(std::string uri, int timeout);
 

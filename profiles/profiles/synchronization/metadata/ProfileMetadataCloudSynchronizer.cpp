@@ -48,8 +48,16 @@ ProfileMetadataCloudSynchronizer::Commit::Commit(std::shared_ptr<Quillet::Synchr
 ProfileMetadataCloudSynchronizer::ProfileMetadataCloudSynchronizer(
     ProfilePtr profile, std::shared_ptr<Quillet::Synchronization::ICloudStorageServiceWithRefreshableToken> cloud,
     Triggers triggers, Settings settings)
+    : ProfileMetadataCloudSynchronizer(profile, std::move(cloud), std::move(triggers), std::move(settings),
+                                       ProfileCloudStorageExtensions::GetCloudResourcePath(*profile, "metadata"))
+{
+}
+
+ProfileMetadataCloudSynchronizer::ProfileMetadataCloudSynchronizer(
+    ProfilePtr profile, std::shared_ptr<Quillet::Synchronization::ICloudStorageServiceWithRefreshableToken> cloud,
+    Triggers triggers, Settings settings, std::string remoteResourcePath)
     : CloudStorageSynchronizerOf<ProfilePtr>(profile, std::move(cloud), std::move(triggers), std::move(settings)),
-      m_RemoteResourcePath(ProfileCloudStorageExtensions::GetCloudResourcePath(*profile, "metadata"))
+      m_RemoteResourcePath(std::move(remoteResourcePath))
 {
     // The profile outlives the subscription: Dispose, or at the latest the
     // destructor, removes it.

@@ -25,8 +25,7 @@ namespace Quillet::Profiles::Synchronization::Metadata {
 
 using ProfilePtr = std::shared_ptr<IProfile>;
 
-class ProfileMetadataCloudSynchronizer final
-    : public Quillet::Synchronization::CloudStorageSynchronizerOf<ProfilePtr> {
+class ProfileMetadataCloudSynchronizer : public Quillet::Synchronization::CloudStorageSynchronizerOf<ProfilePtr> {
 public:
     // A commit of the profile's cloud entries at a date, or a pulled one.
     class Commit final : public Quillet::Synchronization::ICommit {
@@ -49,6 +48,10 @@ public:
     ProfileMetadataCloudSynchronizer(
         ProfilePtr profile, std::shared_ptr<Quillet::Synchronization::ICloudStorageServiceWithRefreshableToken> cloud,
         Triggers triggers, Settings settings);
+    // A host layer that keeps the resource elsewhere names its path.
+    ProfileMetadataCloudSynchronizer(
+        ProfilePtr profile, std::shared_ptr<Quillet::Synchronization::ICloudStorageServiceWithRefreshableToken> cloud,
+        Triggers triggers, Settings settings, std::string remoteResourcePath);
     ~ProfileMetadataCloudSynchronizer() override;
 
     // The type name, "[", the profile id, "]".

@@ -33,9 +33,18 @@ ProfileStateCloudSynchronizer::ProfileStateCloudSynchronizer(
     ProfilePtr profile, std::shared_ptr<IProfileStateManager> stateManager,
     std::shared_ptr<Quillet::Synchronization::ICloudStorageServiceWithRefreshableToken> cloud, Triggers triggers,
     Settings settings)
+    : ProfileStateCloudSynchronizer(profile, std::move(stateManager), std::move(cloud), std::move(triggers),
+                                    std::move(settings), ProfileCloudStorageExtensions::GetCloudResourcePath(*profile, "state"))
+{
+}
+
+ProfileStateCloudSynchronizer::ProfileStateCloudSynchronizer(
+    ProfilePtr profile, std::shared_ptr<IProfileStateManager> stateManager,
+    std::shared_ptr<Quillet::Synchronization::ICloudStorageServiceWithRefreshableToken> cloud, Triggers triggers,
+    Settings settings, std::string remoteResourcePath)
     : CloudStorageSynchronizerOf<ProfilePtr>(profile, std::move(cloud), std::move(triggers), std::move(settings)),
       m_StateManager(std::move(stateManager)),
-      m_RemoteResourcePath(ProfileCloudStorageExtensions::GetCloudResourcePath(*profile, "state"))
+      m_RemoteResourcePath(std::move(remoteResourcePath))
 {
 }
 

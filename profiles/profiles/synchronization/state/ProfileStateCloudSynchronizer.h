@@ -16,12 +16,15 @@ namespace Quillet::Profiles::Synchronization::State {
 
 using ProfilePtr = std::shared_ptr<IProfile>;
 
-class ProfileStateCloudSynchronizer final
-    : public Quillet::Synchronization::CloudStorageSynchronizerOf<ProfilePtr> {
+class ProfileStateCloudSynchronizer : public Quillet::Synchronization::CloudStorageSynchronizerOf<ProfilePtr> {
 public:
     ProfileStateCloudSynchronizer(ProfilePtr profile, std::shared_ptr<IProfileStateManager> stateManager,
                                   std::shared_ptr<Quillet::Synchronization::ICloudStorageServiceWithRefreshableToken> cloud,
                                   Triggers triggers, Settings settings);
+    // A host layer that keeps the resource elsewhere names its path.
+    ProfileStateCloudSynchronizer(ProfilePtr profile, std::shared_ptr<IProfileStateManager> stateManager,
+                                  std::shared_ptr<Quillet::Synchronization::ICloudStorageServiceWithRefreshableToken> cloud,
+                                  Triggers triggers, Settings settings, std::string remoteResourcePath);
 
     // For triggers that follow the manager's stream.
     const std::shared_ptr<IProfileStateManager>& StateManager() const { return m_StateManager; }

@@ -1,0 +1,107 @@
+// The online profile collection as the composition binds it, against the
+// loopback user backend and cloud store: an online profile gets the three
+// real members, a local one the stub that sends nothing.
+
+#include "accounts/profiles/sync/ProfileSynchronizerManager.h"
+
+#include "accounts/profiles/IUserTypeManager.h"
+#include "accounts/profiles/ProfileExtensions.h"
+#include "accounts/profiles/ProfileManagerInstaller.h"
+#include "accounts/profiles/sync/ProfileStateCloudSynchronizer.h"
+#include "accounts/profiles/sync/SchoolSyncPeers.h"
+#include "accounts/profiles/sync/SyncTestDoubles.h"
+
+#include "libs/appservices/applicationevents/ApplicationEventManager.h"
+#include "platform/di/DiContainer.h"
+#include "profiles/profiles/Profile.h"
+#include "profiles/profiles/ProfileException.h"
+#include "profiles/profiles/ProfileManager.h"
+#include "profiles/profiles/synchronization/ISyncProfileManagerExtensions.h"
+
+namespace Mirabon::AccountServices::Profiles::Sync {
+namespace {
+
+namespace QP = Quillet::Profiles;
+namespace QS = Quillet::Profiles::Session;
+namespace UB = HLDN::Backend::UserBackend;
+using State = Quillet::Synchronization::SynchronizationState;
+
+class OnlineCollection : public Testing::SchoolSyncPeers {
+protected:
+    void SetUp() override
+    {
+        SchoolSyncPeers::SetUp();
+        container.Bind<::UserBackend::Student::IStudentService>().FromInstance(students);
+        container.Bind<UB::IGroupService>().FromInstance(groups);
+        container.Bind<UB::IExternalAuthorizationProviderService>().FromInstance(tokens);
+        container.Bind<HLDN::Backend::Authenticator::IAuthenticator>().FromInstance(authenticator);
+        container.Bind<Login::Controllers::IUserTypeManager>().FromInstance(
+            std::make_shared<Login::Controllers::FixedUserTypeManager>(Login::Controllers::UserType::Teacher));
+        container.Bind<ApplicationEvents::IApplicationEventManager>().FromInstance(events);
+        container.Bind<SessionStateManagerFactory>().FromInstance(
+            std::make_shared<Quillet::Synchronization::FuncFactoryOf<std::shared_ptr<QS::IProfileSession>, StateManagerPtr>>(
+                [this](const std::shared_ptr<QS::IProfileSession>& session) -> StateManagerPtr {
+                    return std::make_shared<Testing::DeviceState>(sessions, session->Profile());
+                }));
+        ProfileOnlineManagerInstaller::OnlineSettings online;
+        online.cloudStorageEndpoint = cloud.BaseUrl();
+        container.Install<ProfileOnlineManagerInstaller>(ProfileManagerInstaller::Settings{false, 20}, nullptr, online);
+        profiles = container.Resolve<QP::ProfileManager>();
+        sessions = std::make_shared<Testing::Sessions>(profiles);
+        container.Bind<QS::IProfileSessionManager>().FromInstance(sessions);
+        sync = container.Resolve<QP::Synchronization::ISyncProfileManager>();
+        synchronizers = container.Resolve<ProfileSynchronizerManager>();
+    }
+
+    Platform::Di::DiContainer container;
+    std::shared_ptr<ApplicationEvents::ApplicationEventManager> events =
+        std::make_shared<ApplicationEvents::ApplicationEventManager>(std::vector<std::shared_ptr<ApplicationEvents::IApplicationEventHandler>>{});
+    std::shared_ptr<QP::ProfileManager> profiles;
+    std::shared_ptr<Testing::Sessions> sessions;
+    std::shared_ptr<QP::Synchronization::ISyncProfileManager> sync;
+    std::shared_ptr<ProfileSynchronizerManager> synchronizers;
+};
+
+TEST_F(OnlineCollection, ALocalProfileGetsTheStubAndAProfileWithoutClassTheThreeRealMembers)
+{
+    const auto local = std::make_shared<QP::Profile>("here", "Here");
+    ProfileExtensions::AddLocalGroup(*local);
+    const std::size_t userMark = UserRequestCount();
+    Run(QP::Synchronization::ISyncProfileManagerExtensions::SynchronizedAdd(*sync, local));
+    auto stub = synchronizers->Get(local);
+    EXPECT_EQ(stub->State(), State::Synchronized);
+    EXPECT_EQ(std::dynamic_pointer_cast<ProfileSynchronizer>(stub), nullptr);
+    EXPECT_EQ(UserRequestCount(), userMark) << "the stub sends nothing";
+    EXPECT_TRUE(cloud.Requests().empty());
+
+    const auto online = std::make_shared<QP::Profile>("s2", "someone");
+    Run(QP::Synchronization::ISyncProfileManagerExtensions::SynchronizedAdd(*sync, online));
+    const auto real = std::dynamic_pointer_cast<ProfileSynchronizer>(synchronizers->Get(online));
+    ASSERT_NE(real, nullptr);
+    std::vector<std::string> members;
+    for (const auto& member : real->Synchronizers()) {
+        members.push_back(member->ToString());
+    }
+    EXPECT_EQ(members, (std::vector<std::string>{"ProfileStateCloudSynchronizer[s2]", "ProfileMetadataCloudSynchronizer[s2]",
+                                                 "ProfileUserBackendSynchronizer"}));
+    EXPECT_EQ(real->State(), State::Synchronized) << (real->Fault() ? real->Fault()->what() : "");
+    EXPECT_EQ(online->Nickname(), "bea") << "the user backend's record was pulled";
+    EXPECT_EQ(cloud.Count(Platform::Testing::UserBackendServer::ProfileToken("s2")), 1u)
+        << "the metadata went up under the profile's own token";
+
+    EXPECT_THROW(
+        {
+            try {
+                synchronizers->Create(online);
+            } catch (const QP::ProfileException& e) {
+                EXPECT_STREQ(e.what(), "Profile(s2, bea) synchronizer already created");
+                throw;
+            }
+        },
+        QP::ProfileException);
+    synchronizers->Remove(online);
+    synchronizers->Remove(local);
+}
+
+} // namespace
+} // namespace Mirabon::AccountServices::Profiles::Sync
