@@ -311,9 +311,11 @@ TEST_F(ProfileSettingsPatcherTest, OnlyWhatIsMissingIsSetAndOnlyAChangedProfileI
         EXPECT_EQ(profiles->synchronized, c.updates);
         EXPECT_EQ(profiles->updated, c.updates);
         EXPECT_EQ(internalUpdates, c.updates) << "the profile's own listeners";
+        // The line names the profile by its id: a child's nickname stays out of the log.
         int lines = 0;
         for (const auto& line : m_Logs) {
-            lines += line.second == "===> Setting default values for profile Profile(p1, Ann)" ? 1 : 0;
+            lines += line.second == "===> Setting default values for profile p1" ? 1 : 0;
+            EXPECT_EQ(line.second.find("Ann"), std::string::npos) << line.second;
         }
         EXPECT_EQ(lines, c.updates);
         patcher.Dispose();
