@@ -4,6 +4,7 @@
 #include "accounts/profiles/ProfileSettingsPatcher.h"
 
 #include "profiles/profiles/Profile.h"
+#include "profiles/profiles/ProfileExtensions.h"
 #include "profiles/profiles/ProfileManager.h"
 #include "profiles/profiles/synchronization/ISyncProfileManager.h"
 
@@ -221,6 +222,47 @@ TEST_F(ProfileStoreTest, TheCollectionOutlivesTheRunUnderItsKeyWithItsEntriesAnd
     container->Dispose();
 }
 
+// An entry type of a newer build (here the group list under another name) is
+// kept through a start that changes and saves the profile, and is still in the
+// file for the start after it.
+TEST_F(ProfileStoreTest, AnEntryTypeOfANewerBuildOutlivesAStartThatSavesTheProfile)
+{
+    auto store = Store();
+    auto first = Start(store);
+    auto ann = std::make_shared<QP::Profile>("p1", "Ann");
+    Ext::SetAvatar(*ann, "Owl");
+    Ext::SetGroups(*ann, {Group("g7", "CM1")});
+    QP::AddAndSelect(*first, ann);
+    store->Save();
+    container->Dispose();
+
+    std::string text = Platform::Io::Files::ReadText(File()).value_or("");
+    const std::string known = R"("class":"ProfileGroupMetadata")";
+    ASSERT_NE(text.find(known), std::string::npos) << text;
+    text.replace(text.find(known), known.size(), R"("class":"LaterGroups")");
+    Platform::Io::Files::WriteText(File(), text);
+
+    auto secondStore = Store();
+    auto second = Start(secondStore);
+    const auto restored = second->Current();
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->Metadata().size(), 2u) << "the unknown entry is kept";
+    EXPECT_EQ(QP::Get<ProfileGroupMetadata>(*restored), nullptr) << "and not read as this build's groups";
+    Ext::SetAvatar(*restored, "Fox");
+    second->Update(restored);
+    secondStore->Save();
+    container->Dispose();
+
+    const std::string saved = Platform::Io::Files::ReadText(File()).value_or("");
+    EXPECT_NE(saved.find(R"("class":"LaterGroups")"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("g7"), std::string::npos) << "with its data";
+    auto third = Start(Store());
+    ASSERT_NE(third->Current(), nullptr);
+    EXPECT_EQ(Ext::GetAvatar(*third->Current()), "Fox");
+    EXPECT_EQ(third->Current()->Metadata().size(), 2u);
+    container->Dispose();
+}
+
 // A synchronised manager that counts its synchronisations and updates.
 class CountingSyncManager final : public QP::Synchronization::ISyncProfileManager {
 public:
@@ -311,9 +353,11 @@ TEST_F(ProfileSettingsPatcherTest, OnlyWhatIsMissingIsSetAndOnlyAChangedProfileI
         EXPECT_EQ(profiles->synchronized, c.updates);
         EXPECT_EQ(profiles->updated, c.updates);
         EXPECT_EQ(internalUpdates, c.updates) << "the profile's own listeners";
+        // The line names the profile by its id: a child's nickname stays out of the log.
         int lines = 0;
         for (const auto& line : m_Logs) {
-            lines += line.second == "===> Setting default values for profile Profile(p1, Ann)" ? 1 : 0;
+            lines += line.second == "===> Setting default values for profile p1" ? 1 : 0;
+            EXPECT_EQ(line.second.find("Ann"), std::string::npos) << line.second;
         }
         EXPECT_EQ(lines, c.updates);
         patcher.Dispose();

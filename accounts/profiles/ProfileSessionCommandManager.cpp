@@ -12,14 +12,15 @@ using Session = ProfileSessionCommandManager::Session;
 
 namespace {
 
+// Names the profile by its id: the text form carries the child's nickname.
 void LogFailure(const Quillet::Profiles::IProfile& profile, const char* what, const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        Platform::Core::LogError(Platform::Core::Format("===> Profile {0} {1} failed: {2}", profile.ToString(), what, e.what()));
+        Platform::Core::LogError(Platform::Core::Format("===> Profile {0} {1} failed: {2}", profile.Id(), what, e.what()));
     } catch (...) {
-        Platform::Core::LogError(Platform::Core::Format("===> Profile {0} {1} failed", profile.ToString(), what));
+        Platform::Core::LogError(Platform::Core::Format("===> Profile {0} {1} failed", profile.Id(), what));
     }
 }
 

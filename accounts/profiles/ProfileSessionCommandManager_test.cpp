@@ -161,7 +161,10 @@ TEST_F(ProfileSessionTest, AFailingStartIsUndoneLoggedAndPassedOn)
     EXPECT_THROW(started.GetResult(), std::runtime_error);
     EXPECT_EQ(AnnSession()->PlaySession(), nullptr) << "no play session left counting as playing";
     EXPECT_EQ(QP::Session::GetCurrent(*manager), nullptr);
-    EXPECT_TRUE(logs.Contains("===> Profile Profile(p1, Ann) start failed: the scene could not be loaded"));
+    EXPECT_TRUE(logs.Contains("===> Profile p1 start failed: the scene could not be loaded"));
+    for (const auto& line : logs.lines()) {
+        EXPECT_EQ(line.message.find("Ann"), std::string::npos) << "no nickname in the log: " << line.message;
+    }
 }
 
 TEST_F(ProfileSessionTest, TearDownRunsItsCommandWithoutTransitionAlsoForASessionThatNeverStarted)

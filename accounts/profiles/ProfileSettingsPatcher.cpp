@@ -40,7 +40,8 @@ Platform::Async::Task<> ProfileSettingsPatcher::Patch(std::shared_ptr<Quillet::P
     if (!changed) {
         co_return;
     }
-    Platform::Core::Log(Platform::Core::Format("===> Setting default values for profile {0}", profile->ToString()));
+    // The id, not the text form: a child's nickname stays out of the log.
+    Platform::Core::Log(Platform::Core::Format("===> Setting default values for profile {0}", profile->Id()));
     auto update = Quillet::Profiles::Synchronization::ISyncProfileManagerExtensions::SynchronizedUpdate(*profiles, profile,
                                                                                                      linked.Token());
     co_await update;

@@ -16,7 +16,8 @@ Platform::Async::Task<> GeometryResetProgressionCommand::Execute(Platform::Async
                                                                  std::shared_ptr<Platform::Async::IProgress<float>>)
 {
     const auto& profile = profileSession->Profile();
-    Platform::Core::Log(Platform::Core::Format("===> Reset progression for profile {0}", profile->ToString()));
+    // The id, not the text form: a child's nickname stays out of the log.
+    Platform::Core::Log(Platform::Core::Format("===> Reset progression for profile {0}", profile->Id()));
     auto* context = Scenes::ProfileContext::Instance();
     if (context == nullptr || !context->progressionStatusManager) {
         throw HLDN::Persistence::InvalidOperationException("no profile plays: there is no progression to reset");

@@ -178,7 +178,9 @@ TEST_F(SchoolHostTest, AResetWritesTheNextGenerationBeforeTheContextEndsAndTheRe
     ASSERT_NE(ProfileFile().find("\"coins\":9"), std::string::npos);
 
     const auto reset = app->Resolve<AccountServices::Profiles::IResetProgressionCommand>();
+    Platform::Testing::LogCapture log;
     Await(reset->Execute({}, nullptr));
+    EXPECT_TRUE(log.Contains("===> Reset progression for profile auto")) << "the id, never the nickname";
     const std::string written = ProfileFile();
     EXPECT_NE(written.find("\"version\":1"), std::string::npos) << "one generation up: " << written;
     EXPECT_EQ(written.find("\"coins\":9"), std::string::npos) << written;

@@ -11,6 +11,9 @@
 
 #include "platform/core/Log.h"
 
+#include <cmath>
+#include <string_view>
+
 namespace Mirabon::Zovudedu::Core::Levels {
 
 namespace {
@@ -44,6 +47,15 @@ void WarnOfTargetsNeverCompleted(const Level& level)
     }
 }
 
+// A zoom read as no finite positive number (a 71-digit value is infinity in
+// single precision) would draw the board at infinity or not at all: like the
+// other lenient values, it follows its default.
+float ZoomField(const Json::JsonRequest& request, std::string_view name)
+{
+    const float zoom = request.DecodeOptionalFloat(name, 1.0f);
+    return std::isfinite(zoom) && zoom > 0.0f ? zoom : 1.0f;
+}
+
 } // namespace
 
 std::shared_ptr<Level> Level::Deserialize(const Json::JsonObject* data)
@@ -72,11 +84,11 @@ std::shared_ptr<Level> Level::Deserialize(const Json::JsonObject* data)
         "m_LGoalDesc", &Proofs::ComboGoalManager::ComboDescriptorFactory::Instance());
     level->inputMode = request.DecodeOptionalEnum<InputMode>("m_StartInputMode", InputMode::Rule);
     level->useSwitchModeButton = request.DecodeOptionalBool("m_UseSwitchModeButton", false);
-    level->zoomStart = request.DecodeOptionalFloat("m_ZoomStart", 1.0f);
+    level->zoomStart = ZoomField(request, "m_ZoomStart");
     const Platform::Core::Vector2 screenCentre = Zovudedu::Display::ScreenManager::ScreenReal().center();
     level->zoomPos = request.DecodeOptionalVector2("m_ZoomPos", screenCentre);
-    level->zoomAngle = request.DecodeOptionalFloat("m_ZoomAngle", 1.0f);
-    level->zoomMacaron = request.DecodeOptionalFloat("m_ZoomMacaron", 1.0f);
+    level->zoomAngle = ZoomField(request, "m_ZoomAngle");
+    level->zoomMacaron = ZoomField(request, "m_ZoomMacaron");
     WarnOfTargetsNeverCompleted(*level);
     return level;
 }

@@ -247,6 +247,20 @@ TEST_F(LevelRecords, KeysOfTheWrongKindFailNamingTheKey)
 TEST_F(LevelRecords, LenientValuesFollowTheirDefaults)
 {
     EXPECT_EQ(Read<Level>(R"({"m_ZoomStart":2})")->zoomStart, 2.0f);
+    // A zoom that is no finite positive single-precision number would leave the
+    // board drawn at infinity or nothing: it follows the default of 1.
+    const std::string huge = "1" + std::string(70, '0');
+    const std::pair<std::string, float> zooms[] = {
+        {"0.5", 0.5f}, {huge, 1.0f}, {"-" + huge, 1.0f}, {"1e39", 1.0f}, {"0", 1.0f}, {"-2", 1.0f}, {"\"3\"", 3.0f},
+    };
+    for (const auto& [text, expected] : zooms) {
+        SCOPED_TRACE(text);
+        const auto level = Read<Level>(R"({"m_ZoomStart":)" + text + R"(,"m_ZoomAngle":)" + text +
+                                       R"(,"m_ZoomMacaron":)" + text + "}");
+        EXPECT_EQ(level->zoomStart, expected);
+        EXPECT_EQ(level->zoomAngle, expected);
+        EXPECT_EQ(level->zoomMacaron, expected);
+    }
     EXPECT_EQ(Read<Level>(R"({"m_StartInputMode":"Combo"})")->inputMode, LevelController::InputMode::Combo);
     EXPECT_EQ(Read<Level>(R"({"m_StartInputMode":"combo"})")->inputMode, LevelController::InputMode::Rule);
     EXPECT_EQ(Read<Level>(R"({"m_StartInputMode":"Proof"})")->inputMode, LevelController::InputMode::Rule);

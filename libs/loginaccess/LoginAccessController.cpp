@@ -116,10 +116,12 @@ Task<UserPtr> LoginAccessController::SignIn(CancellationToken cancellationToken)
     m_LoggingIn = true;
     std::exception_ptr failure;
     UserPtr user;
+    const int signOuts = m_SignOuts;
     try {
         co_await OAuthManagerAsyncExtensions::AuthenticateAsync(oAuthManager, cancellationToken);
         SetAuthenticator();
         user = co_await userService->GetUserInfo(cancellationToken);
+        ThrowIfSignedOutSince(signOuts);
         SetUser(user);
     } catch (const OperationCanceledException&) {
         failure = std::current_exception();
@@ -144,10 +146,12 @@ Task<UserPtr> LoginAccessController::Refresh(CancellationToken cancellationToken
     const auto self = shared_from_this();
     std::exception_ptr failure;
     UserPtr user;
+    const int signOuts = m_SignOuts;
     try {
         co_await OAuthManagerAsyncExtensions::RefreshTokenAsync(oAuthManager, cancellationToken);
         SetAuthenticator();
         user = co_await userService->GetUserInfo(cancellationToken);
+        ThrowIfSignedOutSince(signOuts);
         SetUser(user);
     } catch (const OperationCanceledException&) {
         failure = std::current_exception();
@@ -161,6 +165,14 @@ Task<UserPtr> LoginAccessController::Refresh(CancellationToken cancellationToken
     co_return user;
 }
 
+void LoginAccessController::ThrowIfSignedOutSince(int signOuts) const
+{
+    // The answer of a lookup that a sign-out overtook must not bring the user back.
+    if (m_SignOuts != signOuts) {
+        throw LoginAccessException("Signed out before the user record arrived");
+    }
+}
+
 Task<UserPtr> LoginAccessController::Logout(CancellationToken cancellationToken, bool forceLogout)
 {
     (void)cancellationToken;
@@ -169,6 +181,7 @@ Task<UserPtr> LoginAccessController::Logout(CancellationToken cancellationToken,
         throw LoginAccessException("No user to sign out");
     }
     const UserPtr former = currentUser;
+    ++m_SignOuts;
 
     // Only the authenticator installed here goes; one the composition set stays.
     const auto installed = std::exchange(oAuthenticator, nullptr);

@@ -6,7 +6,8 @@
 // refreshes the session and signs the user out again.
 //
 // Signing out clears the OAuth client's token and asks the provider to revoke it,
-// so that a later refresh cannot bring the signed-out user back.
+// so that a later refresh cannot bring the signed-out user back; a sign-in or a
+// refresh whose user lookup was still running then fails instead of storing it.
 
 #include "libs/loginaccess/ILoginAccessController.h"
 #include "libs/oauth/frame/IOAuthManager.h"
@@ -69,6 +70,8 @@ private:
     std::optional<std::string> StoredState();
     Platform::Async::Task<UserPtr> SignIn(Platform::Async::CancellationToken cancellationToken);
     Platform::Async::Task<UserPtr> Refresh(Platform::Async::CancellationToken cancellationToken);
+    // Fails when a sign-out came after the count was taken.
+    void ThrowIfSignedOutSince(int signOuts) const;
 
     LoginAccessUserCallback m_OnCurrentUserChanged;
     std::shared_ptr<HLDN::Backend::OAuth::IOAuthManager> oAuthManager;
@@ -80,6 +83,8 @@ private:
     std::shared_ptr<HLDN::Backend::OAuth::OAuthenticator> oAuthenticator;
     bool userServiceNeedsAuthenticatorDisposal = false;
     bool m_LoggingIn = false;
+    // Sign-outs so far: a sign-in or refresh that one overtook stores no user.
+    int m_SignOuts = 0;
 };
 
 class LoginAccessControllerExtensions {

@@ -219,6 +219,15 @@ protected:
         return out;
     }
 
+    // The user-record requests the back end has answered so far.
+    int UserLookups() const
+    {
+        const auto exchanges = backend.Exchanges();
+        return static_cast<int>(std::count_if(exchanges.begin(), exchanges.end(), [](const auto& e) {
+            return e.request.method == "GET" && e.request.path == "/api/v2/users/me";
+        }));
+    }
+
     fs::path folder;
     fs::path bundle;
     std::shared_ptr<Platform::Io::ISecureStore> store;
@@ -254,6 +263,7 @@ TEST_P(ProviderTest, SignsInOnceRestoresInANewProcessAndSignsOutForGood)
     const UserPtr user = first.GetResult();
     ASSERT_TRUE(std::dynamic_pointer_cast<UserTeacherInfo>(user));
     EXPECT_EQ(user->Id(), "kid");
+    EXPECT_EQ(UserLookups(), 1) << "one lookup per sign-in";
     EXPECT_FALSE(controller->LoggingIn());
     EXPECT_FALSE(controller->SessionExpired());
     ASSERT_EQ(notified.size(), 1u);
@@ -369,12 +379,48 @@ TEST_P(ProviderTest, AnExpiredSessionIsRefreshedOnTheProviderAndStoredAgain)
     auto check = LoginAccessControllerExtensions::CheckOrRefreshSession(controller, {});
     ASSERT_TRUE(Finish(check));
     ASSERT_EQ(check.GetResult()->Id(), "kid");
+    EXPECT_EQ(UserLookups(), 2) << "one lookup per sign-in and one per refresh";
     EXPECT_FALSE(controller->SessionExpired());
     const std::string access = manager->CurrentToken()->AccessToken();
     EXPECT_NE(access, firstAccess);
     ASSERT_EQ(notified.size(), 1u);
     EXPECT_FALSE(controller->LoggingIn()) << "a refresh is no sign-in";
     EXPECT_EQ(RestoreInNewProcess().at("token"), Digest(access)) << "the refreshed token is what is kept";
+}
+
+// A sign-out while the refreshed session's user record is on its way: the
+// answer must not make the signed-out user current again nor store the state.
+TEST_P(ProviderTest, ASignOutDuringTheRefreshsUserLookupStaysASignOut)
+{
+    backend.AddTeacher({"kid", "Ines", "Roy", "ines@example.org"});
+    auto login = controller->Login({});
+    CompleteSignIn();
+    ASSERT_TRUE(Finish(login));
+    const std::string firstAccess = manager->CurrentToken()->AccessToken();
+    // A provider without revocation: the back end still accepts the token, so the
+    // lookup succeeds after the sign-out.
+    auto settings = manager->Settings();
+    settings.revokeTokenEndpoint.clear();
+    manager->OverrideSettings(settings);
+
+    auto refresh = controller->RefreshSession({});
+    ASSERT_TRUE(Platform::Testing::StepUntil(loop, [&] {
+        return refresh.IsCompleted() || manager->CurrentToken()->AccessToken() != firstAccess;
+    }));
+    ASSERT_FALSE(refresh.IsCompleted()) << "the user lookup runs";
+    const int lookups = UserLookups();
+    auto logout = controller->Logout({}, false);
+    ASSERT_TRUE(Finish(logout));
+    notified.clear();
+    ASSERT_TRUE(Finish(refresh));
+    EXPECT_EQ(UserLookups(), lookups + 1) << "the lookup was answered";
+    const auto [message, inner] = FailureOf<LoginAccessException>(refresh);
+    EXPECT_EQ(message, "Something went wrong when refreshing");
+    EXPECT_EQ(MessageOf(inner), "Signed out before the user record arrived");
+    EXPECT_EQ(controller->CurrentUser(), nullptr);
+    EXPECT_TRUE(notified.empty());
+    EXPECT_EQ(store->Get(LoginAccessController::SaveKey), std::nullopt);
+    EXPECT_EQ(manager->CurrentToken(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, ProviderTest, ::testing::Values(StoreKind::SecretService, StoreKind::OwnerOnlyFile),

@@ -80,7 +80,8 @@ void DeepLinkListener::URLOpened(const std::string& url)
         return;
     }
     Platform::Core::Log("DeepLinkListener.URLOpened: an authorization code arrived");
-    Platform::Core::Log("DeepLinkListener.URLOpened state: " + state);
+    // Whether a state came, never its value: it is what ties the redirect to its request.
+    Platform::Core::Log(std::string("DeepLinkListener.URLOpened state: ") + (state.empty() ? "none" : "given"));
     if (std::find(urlsToIgnore.begin(), urlsToIgnore.end(), url) != urlsToIgnore.end()) {
         Platform::Core::Log("DeepLinkListener.URLOpened ignoring url: " + RedactUrl(url));
         return;
@@ -153,7 +154,8 @@ void DeepLinkListener::OnApplicationPause(bool paused)
 
 std::string DeepLinkListener::RedactUrl(const std::string& url)
 {
-    static const std::regex credential("([?&#](code|access_token|refresh_token|id_token|device_secret)=)[^&#]*");
+    static const std::regex credential(
+        "([?&#](code|state|access_token|refresh_token|id_token|device_secret)=)[^&#]*");
     return std::regex_replace(url, credential, "$1***");
 }
 

@@ -172,12 +172,13 @@ TEST_F(DeepLinkListenerTest, OpenedAddressesRaiseTheirCodeOnceUnlessIgnored)
     listener->URLOpened("app://cb?code=c1&state=s1");
     listener->URLOpened("app://cb?code=c1&state=s1");       // the same code again
     EXPECT_EQ(received, (std::vector<std::string>{"c1|s1"}));
-    EXPECT_TRUE(log.Contains("DeepLinkListener.URLOpened ignoring url: app://cb?code=***&state=s"));
+    EXPECT_TRUE(log.Contains("DeepLinkListener.URLOpened ignoring url: app://cb?code=***&state=***"));
     EXPECT_TRUE(log.Contains("DeepLinkListener.URLOpened ignoring uri.Scheme: diag"));
-    EXPECT_TRUE(log.Contains("DeepLinkListener.URLOpened state: s1"));
+    EXPECT_TRUE(log.Contains("DeepLinkListener.URLOpened state: given"));
     EXPECT_TRUE(log.Contains("OnAuthCodeReceived !"));
     for (const auto& line : log.lines()) {
-        for (const char* code : {"skip1", "skip2", "skip3", "c1|", "code=c1"}) {
+        // The state ties the redirect to its request: as secret as the code.
+        for (const char* code : {"skip1", "skip2", "skip3", "c1|", "code=c1", "s1", "state=s"}) {
             EXPECT_EQ(line.message.find(code), std::string::npos) << line.message;
         }
     }
@@ -211,17 +212,17 @@ TEST_F(DeepLinkListenerTest, EachResumeReadsTheLaunchIntentButHandsItsCodeOnOnce
     listener->OnApplicationPause(false);
     listener->OnApplicationPause(false);
     EXPECT_EQ(received, (std::vector<std::string>{"launch-code|s"}));
-    EXPECT_TRUE(log.Contains("DeepLinkListener: the launch intent holds app://cb?code=***&state=s"));
+    EXPECT_TRUE(log.Contains("DeepLinkListener: the launch intent holds app://cb?code=***&state=***"));
     for (const auto& line : log.lines()) {
         EXPECT_EQ(line.message.find("launch-code"), std::string::npos) << line.message;
     }
     EXPECT_EQ(Platform::Os::AndroidBridge::LiveReferenceCount(), 0);
 }
 
-TEST(DeepLinkListenerRedaction, MasksCodesAndTokensOnly)
+TEST(DeepLinkListenerRedaction, MasksCodesStatesAndTokensOnly)
 {
     EXPECT_EQ(DeepLinkListener::RedactUrl("app://cb?code=abc&state=s&error_code=7#access_token=t&x=1"),
-              "app://cb?code=***&state=s&error_code=7#access_token=***&x=1");
+              "app://cb?code=***&state=***&error_code=7#access_token=***&x=1");
     EXPECT_EQ(DeepLinkListener::RedactUrl("app://cb"), "app://cb");
 }
 

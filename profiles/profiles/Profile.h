@@ -1,8 +1,8 @@
 #pragma once
 // The serialisable profile record. Its stored form is "id", "nickname" and
 // "data", each metadata entry written by reference with its concrete type; an
-// entry whose type this build does not know is read as none and dropped after
-// the read.
+// entry whose type this build does not know (written by a newer build) is kept
+// as it was read and written back so (UnknownProfileMetadata).
 
 #include "profiles/profiles/IProfile.h"
 
@@ -40,7 +40,7 @@ public:
     void InternalUpdate() override;
 
     void VisitFields(Platform::Io::FieldVisitor& fields) override;
-    // Drops the entries that came back as none.
+    // Drops the entries that came back as none (a kept unknown entry is not none).
     void OnAfterDeserialize() override;
 
 private:

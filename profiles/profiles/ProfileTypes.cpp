@@ -1,6 +1,7 @@
 #include "profiles/profiles/ProfileTypes.h"
 
 #include "profiles/profiles/Profile.h"
+#include "profiles/profiles/UnknownProfileMetadata.h"
 #include "profiles/profiles/storage/ProfileManagerState.h"
 #include "profiles/profiles/synchronization/metadata/LocalMetadataChange.h"
 #include "profiles/profiles/synchronization/metadata/ProfileMetadataCloudSynchronizer.h"
@@ -10,6 +11,7 @@
 #include "profiles/sync/SynchronizerBase.h"
 
 #include "platform/core/TypeRegistry.h"
+#include "platform/io/serialization/ObjectJson.h"
 
 namespace Quillet::Profiles {
 
@@ -22,11 +24,20 @@ bool RegisterAll()
     Serializable::RootType();
     // One line per class, each after its base. The metadata marker is an abstract
     // class so that a reference's "derived from" test accepts every entry type.
-    TypeRegistry::RegisterAbstract<IProfileMetadata, Serializable>("Quillet.Profiles.IProfileMetadata");
+    const auto& entry =
+        TypeRegistry::RegisterAbstract<IProfileMetadata, Serializable>("Quillet.Profiles.IProfileMetadata");
     TypeRegistry::Register<Profile, Serializable>("Quillet.Profiles.Profile");
     namespace Metadata = Profiles::Synchronization::Metadata;
-    TypeRegistry::RegisterAbstract<Metadata::IProfileCloudMetadata, IProfileMetadata>(
+    const auto& cloudEntry = TypeRegistry::RegisterAbstract<Metadata::IProfileCloudMetadata, IProfileMetadata>(
         "Quillet.Profiles.Synchronization.Metadata.IProfileCloudMetadata");
+    // Entries written by a newer build survive a load and a save by this one.
+    using Platform::Io::ObjectJson;
+    ObjectJson::KeepUnknownTypes(entry, []() -> std::shared_ptr<Serializable> {
+        return std::make_shared<UnknownProfileMetadata>();
+    });
+    ObjectJson::KeepUnknownTypes(cloudEntry, []() -> std::shared_ptr<Serializable> {
+        return std::make_shared<UnknownProfileCloudMetadata>();
+    });
     TypeRegistry::Register<Metadata::LocalMetadataChange, IProfileMetadata>(
         "Quillet.Profiles.Synchronization.Metadata.LocalMetadataChange");
     TypeRegistry::Register<Storage::ProfileManagerState, Serializable>("Quillet.Profiles.Storage.ProfileManagerState");

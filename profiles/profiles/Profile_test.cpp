@@ -91,8 +91,9 @@ TEST_F(ProfileTest, MetadataIsLookedUpByTypeAndChangesRaiseOnlyWhenAnnounced)
 }
 
 // The stored form keeps each entry's type, in the engine's form and in the JSON
-// library's; the engine's form drops an entry whose type this build does not know.
-TEST_F(ProfileTest, TheStoredFormRestoresEntriesByTypeAndDropsUnknownOnes)
+// library's; the engine's form keeps an entry whose type this build does not know
+// as it was, so that a save here does not lose what a newer build wrote.
+TEST_F(ProfileTest, TheStoredFormRestoresEntriesByTypeAndKeepsUnknownOnesAsTheyWere)
 {
     Profile profile("p1", "Ann");
     GetOrCreate<Avatar>(profile)->emote = "smile";
@@ -116,11 +117,15 @@ TEST_F(ProfileTest, TheStoredFormRestoresEntriesByTypeAndDropsUnknownOnes)
     std::string text = engine.Serialize(profile);
     const std::string known = R"("class":"Birthday")";
     ASSERT_NE(text.find(known), std::string::npos) << text;
-    text.replace(text.find(known), known.size(), R"("class":"Gone")");
-    auto dropped = engine.Deserialize<Profile>(text);
-    ASSERT_EQ(dropped->Metadata().size(), 1u);
-    EXPECT_EQ(Get<Avatar>(*dropped)->emote, "smile");
-    EXPECT_EQ(dropped->Nickname(), "Ann");
+    text.replace(text.find(known), known.size(), R"("class":"Later")");
+    auto newer = engine.Deserialize<Profile>(text);
+    ASSERT_EQ(newer->Metadata().size(), 2u);
+    EXPECT_EQ(Get<Avatar>(*newer)->emote, "smile");
+    EXPECT_EQ(Get<Birthday>(*newer), nullptr);
+    EXPECT_EQ(newer->Nickname(), "Ann");
+    EXPECT_EQ(engine.Serialize(*newer), text) << "written back as it was read";
+    EXPECT_TRUE(newer->Metadata()[1]->Equals(*engine.Deserialize<Profile>(text)->Metadata()[1]))
+        << "two reads of one kept entry are equal";
 }
 
 } // namespace

@@ -195,7 +195,20 @@ TextManager::Language TextManager::GetLanguageFromCultureInfo(std::string_view c
 {
     const auto& map = cultureToLanguageMap();
     const auto it = map.find(std::string(cultureName));
-    return it != map.end() ? it->second : Language::English;
+    if (it != map.end()) {
+        return it->second;
+    }
+    // A neutral culture ("fr") speaks the language of its specific culture in the
+    // table ("fr-FR"); without this it fell back to English.
+    if (!cultureName.empty() && cultureName.find_first_of("-_") == std::string_view::npos) {
+        const std::string prefix = std::string(cultureName) + "-";
+        for (const auto& [name, language] : map) {
+            if (name.starts_with(prefix)) {
+                return language;
+            }
+        }
+    }
+    return Language::English;
 }
 
 bool TextManager::IsSupportedLocale(std::string_view locale, Language& language)

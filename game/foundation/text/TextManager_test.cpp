@@ -143,7 +143,12 @@ TEST(TextManagerTables, ExtensionsLatinFlagsAndCultures)
     const Case cultures[] = {{"fr-FR", Language::French},  {"nb-NO", Language::Norwegian},
                              {"nn-NO", Language::Norwegian}, {"fi-FI", Language::Finnish},
                              {"en-US", Language::English}, {"de-DE", Language::English},
-                             {"fr-CA", Language::English}, {"", Language::English}};
+                             {"fr-CA", Language::English}, {"", Language::English},
+                             // A neutral culture is the language of its specific culture in the table.
+                             {"fr", Language::French},     {"nb", Language::Norwegian},
+                             {"nn", Language::Norwegian},  {"fi", Language::Finnish},
+                             {"en", Language::English},    {"de", Language::English},
+                             {"f", Language::English},     {"fr-", Language::English}};
     for (const Case& c : cultures) {
         EXPECT_EQ(TextManager::GetLanguageFromCultureInfo(c.culture), c.language) << c.culture;
     }

@@ -155,8 +155,14 @@ void OAuthManager::RefreshToken()
     auto authentication = std::make_shared<OAuthAuthentication>(settings, additionalHeadersParameters);
     const TokenPtr current = authorizationToken;
     authentication->AccountTokenReceived.Add([this, current](const TokenPtr& token) {
+        // A sign-out or a new sign-in while the request ran has changed the token:
+        // the answer must not bring the old one back (nor refresh it behind the caller).
+        if (authorizationToken != current) {
+            Platform::Core::Log("The refreshed token is dropped: the token changed while it was refreshed");
+            m_AuthorizationError.Invoke("The token changed while it was refreshed");
+            return;
+        }
         current->Refresh(*token);
-        authorizationToken = current;
         m_AuthorizationTokenReady.Invoke(current);
     });
     authentication->AccountTokenError.Add([this](const std::string& error) { m_AuthorizationError.Invoke(error); });

@@ -354,6 +354,33 @@ TEST_F(PerFrameTokenAnswerTest, CancellingTheAwaitedRefreshLetsItsLateAnswerThro
     EXPECT_EQ(receiver.manager->CurrentToken()->RefreshToken(), "r2");
 }
 
+// A sign-out clears the token while a refresh runs, or a new sign-in replaces it:
+// the late answer brings neither the old token back nor its fresh credentials.
+TEST_F(PerFrameTokenAnswerTest, ARefreshAnsweredAfterTheTokenWasClearedOrReplacedLeavesItSo)
+{
+    server.SetResponse(200, R"({"access_token":"late","expires_in":3600,"refresh_token":"r2","token_type":"Bearer"})");
+    server.SetResponseDelay(200);
+    const TokenPtr old = receiver.manager->CurrentToken();
+    const TokenPtr replacement = std::make_shared<AuthorizationToken>("other", 60, "r9", "openid", "Bearer");
+    for (const TokenPtr& after : {TokenPtr(), replacement}) {
+        SCOPED_TRACE(after ? "replaced" : "cleared");
+        receiver.manager->SetCurrentToken(old);
+        receiver.errors.clear();
+        auto task = OAuthManagerAsyncExtensions::RefreshTokenAsync(receiver.manager, {});
+        receiver.manager->SetCurrentToken(after);
+        ASSERT_TRUE(Until([&] { return task.IsCompleted(); }));
+        EXPECT_TRUE(task.IsFaulted()) << "the awaited refresh fails rather than reporting a token";
+        EXPECT_EQ(receiver.errors.size(), 1u);
+        EXPECT_TRUE(receiver.tokens.empty());
+        EXPECT_EQ(receiver.manager->CurrentToken(), after);
+        EXPECT_EQ(old->AccessToken(), "old") << "the dropped token is not refreshed either";
+        EXPECT_EQ(old->RefreshToken(), "refresh");
+    }
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.message.find("r2"), std::string::npos) << line.message;
+    }
+}
+
 TEST_F(PerFrameTokenAnswerTest, TheFormsGoInTheirOrderAndTheSecretOnlyToTheTokenEndpoint)
 {
     OAuthSettings settings = receiver.manager->Settings();

@@ -4,7 +4,9 @@
 
 #include "platform/io/serialization/SerialText.h"
 #include "platform/io/serialization/SerializationError.h"
+#include "platform/io/serialization/UnknownTypeRecord.h"
 
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +24,47 @@ bool EngineSees(FieldFlags flags)
     }
     return !HasFlag(flags, FieldFlags::Private) || HasFlag(flags, FieldFlags::SerializeField) ||
            HasFlag(flags, FieldFlags::SerializeReference);
+}
+
+struct Keepers {
+    std::mutex lock;
+    std::unordered_map<const Core::TypeInfo*, ObjectJson::UnknownTypeKeeper> byDeclared;
+};
+
+Keepers& TheKeepers()
+{
+    static Keepers keepers;
+    return keepers;
+}
+
+ObjectJson::UnknownTypeKeeper KeeperOf(const Core::TypeInfo& declared)
+{
+    Keepers& keepers = TheKeepers();
+    std::lock_guard<std::mutex> guard(keepers.lock);
+    const auto it = keepers.byDeclared.find(&declared);
+    return it == keepers.byDeclared.end() ? nullptr : it->second;
+}
+
+bool HoldsReference(const SerialValue& value)
+{
+    if (value.IsObject()) {
+        const SerialValue* rid = value.Find("rid");
+        if (rid != nullptr && rid->kind() == SerialValue::Kind::Integer) {
+            return true;
+        }
+        for (const auto& [name, member] : value.AsObject()) {
+            if (HoldsReference(member)) {
+                return true;
+            }
+        }
+    } else if (value.IsArray()) {
+        for (const SerialValue& item : value.AsArray()) {
+            if (HoldsReference(item)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 SerialValue Rid(std::int64_t id)
@@ -76,6 +119,16 @@ public:
         }
         if (const auto it = m_Ids.find(object.get()); it != m_Ids.end()) {
             return Rid(it->second);
+        }
+        if (const auto* unknown = dynamic_cast<const UnknownTypeRecord*>(object.get())) {
+            const std::int64_t id = FirstReference + static_cast<std::int64_t>(m_Ids.size());
+            m_Ids.emplace(object.get(), id);
+            SerialValue entry = SerialValue::MakeObject();
+            entry.Add("rid", SerialValue::Integer(id));
+            entry.Add("type", unknown->type);
+            entry.Add("data", unknown->data);
+            m_Refs.push_back(std::move(entry));
+            return Rid(id);
         }
         const Core::TypeInfo* type = Core::TypeRegistry::OfObject(*object);
         if (type == nullptr) {
@@ -206,6 +259,19 @@ public:
             ns->AsString().empty() ? className->AsString() : ns->AsString() + "." + className->AsString();
         const Core::TypeInfo* info = Core::TypeRegistry::FindByFullName(fullName);
         if (info == nullptr && m_UnknownTypeAsNone) {
+            const SerialValue* data = entry->second->Find("data");
+            if (const ObjectJson::UnknownTypeKeeper make = KeeperOf(declared);
+                make != nullptr && (data == nullptr || !HoldsReference(*data))) {
+                std::shared_ptr<Serializable> kept = make();
+                if (auto* record = dynamic_cast<UnknownTypeRecord*>(kept.get())) {
+                    Core::LogWarning("Unknown type " + fullName + " of reference " + std::to_string(id) +
+                                     " is kept as it was read");
+                    record->type = *type;
+                    record->data = data != nullptr ? *data : SerialValue::MakeObject();
+                    m_Objects.emplace(id, kept);
+                    return kept;
+                }
+            }
             Core::LogWarning("Unknown type " + fullName + " of reference " + std::to_string(id) + " is read as none");
             return nullptr;
         }
@@ -274,6 +340,13 @@ private:
 };
 
 } // namespace
+
+void ObjectJson::KeepUnknownTypes(const Core::TypeInfo& declared, UnknownTypeKeeper make)
+{
+    Keepers& keepers = TheKeepers();
+    std::lock_guard<std::mutex> guard(keepers.lock);
+    keepers.byDeclared[&declared] = make;
+}
 
 SerialValue ObjectJson::ToValue(Serializable& object)
 {

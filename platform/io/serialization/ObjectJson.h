@@ -14,7 +14,8 @@
 // must not lose data silently, throws SerializationError naming the first field
 // that holds a value of the wrong kind. A text that is not JSON, not an object at
 // the top, or names an unknown type or reference, throws SerializationError; a
-// field marked UnknownTypeAsNone reads an unknown type as none.
+// field marked UnknownTypeAsNone reads an unknown type as none, or keeps it as it
+// was read where its declared type has a keeper (KeepUnknownTypes).
 
 #include "platform/io/serialization/Serializable.h"
 
@@ -35,6 +36,15 @@ public:
     // Fills an existing record from the text.
     static void FromJsonOverwrite(std::string_view text, Serializable& into, Reading reading = Reading::Lenient);
     static void FromValueOverwrite(const SerialValue& value, Serializable& into, Reading reading = Reading::Lenient);
+
+    // Where a field marked UnknownTypeAsNone declares `declared`, a referenced
+    // record of an unknown type is read as a new object of `make` (a Serializable
+    // of the declared type that is also an UnknownTypeRecord) holding the record
+    // as it was, and written back as it was; without a keeper it reads as none.
+    // A record whose data holds references of its own still reads as none: they
+    // could not be written back.
+    using UnknownTypeKeeper = std::shared_ptr<Serializable> (*)();
+    static void KeepUnknownTypes(const Core::TypeInfo& declared, UnknownTypeKeeper make);
 
     template <class T>
         requires std::derived_from<T, Serializable>

@@ -2,6 +2,7 @@
 #include "platform/io/serialization/ObjectJson.h"
 #include "platform/io/serialization/SerialText.h"
 #include "platform/io/serialization/SerializationError.h"
+#include "platform/io/serialization/UnknownTypeRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,61 @@ TEST_F(SerializationTest, BrokenReferencesAndFormsAreErrors)
     EXPECT_THROW(SerialText::ToBson(SerialValue::MakeArray()), SerializationError);
     const std::vector<std::uint8_t> truncated{0x10, 0, 0, 0, 0x08};
     EXPECT_THROW(SerialText::FromBson(truncated), SerializationError);
+}
+
+// Entries of a list whose declared type has a keeper: a type this build does not
+// know is kept as read and written back so; without a keeper it reads as none.
+class Entry : public Serializable {};
+class KnownEntry : public Entry {
+public:
+    int n = 0;
+    void VisitFields(FieldVisitor& f) override { f.Field("n", n); }
+};
+class KeptEntry : public Entry, public UnknownTypeRecord {};
+class Holder : public Serializable {
+public:
+    std::vector<std::shared_ptr<Entry>> entries;
+    std::vector<std::shared_ptr<Serializable>> others;
+    void VisitFields(FieldVisitor& f) override
+    {
+        f.Field("entries", entries, FieldFlags::SerializeReference | FieldFlags::UnknownTypeAsNone);
+        f.Field("others", others, FieldFlags::SerializeReference | FieldFlags::UnknownTypeAsNone);
+    }
+};
+
+TEST_F(SerializationTest, UnknownTypesAreKeptAsReadWhereTheDeclaredTypeHasAKeeper)
+{
+    const auto& entry = Core::TypeRegistry::RegisterAbstract<Entry, Serializable>("Platform.Io.Testing.Entry");
+    Core::TypeRegistry::Register<KnownEntry, Entry>("Platform.Io.Testing.KnownEntry");
+    Core::TypeRegistry::Register<Holder, Serializable>("Platform.Io.Testing.Holder");
+    ObjectJson::KeepUnknownTypes(entry, []() -> std::shared_ptr<Serializable> { return std::make_shared<KeptEntry>(); });
+
+    const std::string newer = R"({"entries":[{"rid":1000},{"rid":1001},{"rid":1002}],"others":[{"rid":1003}],)"
+                              R"("references":{"version":2,"RefIds":[)"
+                              R"({"rid":1000,"type":{"class":"Later","ns":"X.Y","asm":"Newer"},"data":{"a":[1,{"b":"c"}],"d":0.5}},)"
+                              R"({"rid":1001,"type":{"class":"KnownEntry","ns":"Platform.Io.Testing","asm":"Zovudedu"},"data":{"n":3}},)"
+                              R"({"rid":1002,"type":{"class":"Linked","ns":"X.Y","asm":"Newer"},"data":{"next":{"rid":1000}}},)"
+                              R"({"rid":1003,"type":{"class":"Later","ns":"X.Y","asm":"Newer"},"data":{}}]}})";
+    Holder read;
+    ObjectJson::FromJsonOverwrite(newer, read);
+    ASSERT_EQ(read.entries.size(), 3u);
+    const auto* kept = dynamic_cast<const KeptEntry*>(read.entries[0].get());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->TypeName(), "X.Y.Later");
+    EXPECT_EQ(std::dynamic_pointer_cast<KnownEntry>(read.entries[1])->n, 3);
+    EXPECT_EQ(read.entries[2], nullptr) << "a record holding references of its own cannot be written back";
+    ASSERT_EQ(read.others.size(), 1u);
+    EXPECT_EQ(read.others[0], nullptr) << "no keeper for the declared type";
+
+    read.entries.erase(read.entries.begin() + 2);
+    read.others.clear();
+    const std::string written = ObjectJson::ToJson(read);
+    EXPECT_EQ(written, R"({"entries":[{"rid":1000},{"rid":1001}],"others":[],"references":{"version":2,"RefIds":[)"
+                       R"({"rid":1000,"type":{"class":"Later","ns":"X.Y","asm":"Newer"},"data":{"a":[1,{"b":"c"}],"d":0.5}},)"
+                       R"({"rid":1001,"type":{"class":"KnownEntry","ns":"Platform.Io.Testing","asm":"Zovudedu"},"data":{"n":3}}]}})");
+    Holder again;
+    ObjectJson::FromJsonOverwrite(written, again);
+    EXPECT_EQ(ObjectJson::ToJson(again), written) << "stable over a second round";
 }
 
 TEST_F(SerializationTest, NestingPastTheLimitIsRefusedBeforeItIsBuiltAndErrorsHoldNoContent)

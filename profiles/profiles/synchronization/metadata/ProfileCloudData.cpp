@@ -1,9 +1,11 @@
 #include "profiles/profiles/synchronization/metadata/ProfileCloudData.h"
 
 #include "platform/io/serialization/ObjectJson.h"
+#include "platform/io/serialization/UnknownTypeRecord.h"
 #include "profiles/cloudstorage/CloudStorageUtility.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Quillet::Profiles::Synchronization::Metadata {
 
@@ -35,10 +37,23 @@ std::shared_ptr<ProfileCloudData> ProfileCloudData::FromBytes(const std::vector<
 
 void ProfileCloudData::ApplyTo(IProfile& profile) const
 {
+    // A kept entry of an unknown type that came back from the profile's own file
+    // is no longer known as a cloud entry: the record's entry of that type replaces it.
+    std::vector<std::string> keptTypes;
+    for (const auto& entry : data) {
+        if (const auto* kept = dynamic_cast<const Platform::Io::UnknownTypeRecord*>(entry.get())) {
+            keptTypes.push_back(kept->TypeName());
+        }
+    }
     auto& entries = profile.Metadata();
     entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [](const std::shared_ptr<IProfileMetadata>& entry) {
-                                     return !entry || std::dynamic_pointer_cast<IProfileCloudMetadata>(entry);
+                                 [&](const std::shared_ptr<IProfileMetadata>& entry) {
+                                     if (!entry || std::dynamic_pointer_cast<IProfileCloudMetadata>(entry)) {
+                                         return true;
+                                     }
+                                     const auto* kept = dynamic_cast<const Platform::Io::UnknownTypeRecord*>(entry.get());
+                                     return kept != nullptr && std::find(keptTypes.begin(), keptTypes.end(),
+                                                                         kept->TypeName()) != keptTypes.end();
                                  }),
                   entries.end());
     for (const auto& entry : data) {

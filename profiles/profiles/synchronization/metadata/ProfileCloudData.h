@@ -21,10 +21,11 @@ public:
     std::vector<std::uint8_t> ToBytes();
     // Throws SerializationError for text that is no record, so that a bad pull
     // leaves the profile as it was. An entry of a type this build does not know
-    // is read as none.
+    // is kept as it was read and written back so.
     static std::shared_ptr<ProfileCloudData> FromBytes(const std::vector<std::uint8_t>& bytes);
-    // Drops the profile's cloud entries and its empty ones, then appends this
-    // record's entries; other entries keep their places.
+    // Drops the profile's cloud entries, its empty ones and its kept unknown
+    // entries of a type this record brings, then appends this record's entries;
+    // other entries keep their places.
     void ApplyTo(IProfile& profile) const;
 
     void VisitFields(Platform::Io::FieldVisitor& fields) override;

@@ -7,6 +7,7 @@
 #include "profiles/profiles/ProfileExtensions.h"
 #include "profiles/profiles/ProfileManager.h"
 #include "profiles/profiles/ProfileTypes.h"
+#include "profiles/profiles/UnknownProfileMetadata.h"
 #include "profiles/profiles/storage/ProfileManagerStorer.h"
 #include "profiles/profiles/synchronization/metadata/LocalMetadataChange.h"
 #include "profiles/sync/stubs/CloudStorageServiceStubWithRefresh.h"
@@ -19,6 +20,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/io/TestFolder.h"
+#include "platform/io/serialization/SerialText.h"
 #include "platform/os/AndroidBridge.h"
 #include "platform/testing/TestLoop.h"
 
@@ -217,6 +219,25 @@ TEST_F(ProfileMetadataCloudSynchronizerTest, APullReplacesOnlyTheCloudEntriesAnd
     EXPECT_EQ(sync->GetLocal()->CompareTo(QS::Commit(*remote->Metadata())), 0);
     EXPECT_EQ(Run(*sync, SyncState::Synchronized), SyncState::Synchronized);
     EXPECT_EQ(MH::GetIdentifier(*Remote()), MH::GetIdentifier(*remote));
+}
+
+// A newer build's entry type reaches this one through the cloud record: it is
+// kept as it came, replaces the copy the profile's own file had kept (no longer
+// known there as a cloud entry) and goes back to the cloud unchanged.
+TEST_F(ProfileMetadataCloudSynchronizerTest, AnEntryOfANewerBuildGoesBackToTheCloudAsItCame)
+{
+    const std::string newer =
+        R"({"data":[{"rid":1000},{"rid":1001}],"references":{"version":2,"RefIds":[)"
+        R"({"rid":1000,"type":{"class":"CloudAvatar","ns":"Quillet.Profiles.Testing","asm":"Zovudedu"},"data":{"emote":"owl"}},)"
+        R"({"rid":1001,"type":{"class":"Later","ns":"X","asm":"Newer"},"data":{"v":[1,2]}}]}})";
+    PutRemote(newer);
+    auto kept = std::make_shared<UnknownProfileMetadata>();
+    kept->type = Platform::Io::SerialText::FromJson(R"({"class":"Later","ns":"X","asm":"Newer"})");
+    kept->data = Platform::Io::SerialText::FromJson(R"({"v":[0]})");
+    profile->Metadata() = {std::make_shared<LocalBirthday>(2018), kept, std::make_shared<CloudAvatar>("fox")};
+    EXPECT_EQ(Run(*sync, SyncState::None), SyncState::Synchronized);
+    EXPECT_EQ(Describe(profile->Metadata()), (std::vector<std::string>{"birthday 2018", "avatar owl", "other"}));
+    EXPECT_EQ(EncodingUtility::GetString(ProfileCloudData(*profile).ToBytes()), newer);
 }
 
 TEST_F(ProfileMetadataCloudSynchronizerTest, PulledTextThatIsNoRecordFaultsAndLeavesTheProfileUntouched)
