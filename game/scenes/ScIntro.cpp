@@ -13,6 +13,8 @@
 #include "game/scenes/UserDialog.h"
 #include "game/scenes/worldmap/ScWorldMap.h"
 #include "game/scenes/menus/MenuScene.h"
+#include "game/scenes/options/ProfileButtons.h"
+#include "game/scenes/parents/AboutButton.h"
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -73,18 +75,8 @@ void ScIntro::BuildScene(Platform::Engine::Scene& /*scene*/)
     auto controller = BuildMenuScene("ScIntro", "Images/Title/Fond")->AddComponent<ScIntro>();
     AddTitleButton<BT_Play>("BT_Play", {402.0f, 420.0f, 220.0f, 100.0f}, "Images/Title/BtPlay");
     AddTitleButton<BT_Quit>("BT_Quit", {924.0f, 20.0f, 80.0f, 80.0f}, "Images/Title/BtQuit");
-    auto options = AddTitleButton<TitleButton>("BT_Options", {20.0f, 668.0f, 80.0f, 80.0f}, "Images/Title/BtOptions");
-    options->m_OnRelease = [] {
-        if (instance != nullptr) {
-            instance->OnOptionBtnClicked();
-        }
-    };
-    auto about = AddTitleButton<TitleButton>("BT_About", {924.0f, 668.0f, 80.0f, 80.0f}, "Images/Title/BtAbout");
-    about->m_OnRelease = [] {
-        if (instance != nullptr) {
-            instance->OnClickLoadAboutMenu();
-        }
-    };
+    AddTitleButton<OptionsButton>("BT_Options", {20.0f, 668.0f, 80.0f, 80.0f}, "Images/Title/BtOptions");
+    AddTitleButton<AboutButton>("BT_About", {924.0f, 668.0f, 80.0f, 80.0f}, "Images/Title/BtAbout");
     // After the buttons: while it is open, their presses wait.
     controller->m_AgeGatePopUp = Platform::Engine::GameObject::Create("AgeGate")->AddComponent<AgeGatePopUp>();
 }
