@@ -178,6 +178,27 @@ TEST(OptionsWalk, FrenchAndAQuieterMusicReachTheTitleAndOutliveARestart)
     EXPECT_NE(after.find(R"("soundEffectVol":0.5,)"), std::string::npos) << after;
 }
 
+TEST(OptionsWalk, TheTitlesDifficultyAndHandChoicesAreKeptInTheProfileAcrossARestart)
+{
+    const fs::path root = FreshFolder("ProfileButtonsWalk");
+    fs::create_directories(root / "data");
+    // The hard choice beside the difficulty button, then the hand button.
+    const fs::path script = Script().Tap(20, 565, 620).Tap(40, 684, 620).Write(root / "choices.txt");
+    GameRun choose = RunTo(root, script, 70);
+    Finish(choose);
+    ASSERT_TRUE(ExitedCleanly(choose)) << choose.output;
+    const std::string profile = ReadFile(root / "data" / "profile_auto.json");
+    EXPECT_NE(profile.find(R"("difficulty":2,)"), std::string::npos) << profile;
+    EXPECT_NE(profile.find(R"("isRightHanded":false)"), std::string::npos) << profile;
+
+    GameRun again = RunTo(root, Script().Write(root / "idle.txt"), 40);
+    Finish(again);
+    ASSERT_TRUE(ExitedCleanly(again)) << again.output;
+    const auto shot = Shot(root);
+    ASSERT_NE(shot, nullptr);
+    ExpectColour(*shot, "the difficulty button shows the hard face", 340, 645, Color32{217, 83, 79, 255});
+}
+
 // Build settings with addresses, in a resource root in front of the game's own.
 fs::path AddressedAssets(const fs::path& root)
 {

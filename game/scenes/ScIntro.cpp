@@ -77,6 +77,32 @@ void ScIntro::BuildScene(Platform::Engine::Scene& /*scene*/)
     AddTitleButton<BT_Quit>("BT_Quit", {924.0f, 20.0f, 80.0f, 80.0f}, "Images/Title/BtQuit");
     AddTitleButton<OptionsButton>("BT_Options", {20.0f, 668.0f, 80.0f, 80.0f}, "Images/Title/BtOptions");
     AddTitleButton<AboutButton>("BT_About", {924.0f, 668.0f, 80.0f, 80.0f}, "Images/Title/BtAbout");
+    // The profile's difficulty with its three choices beside it, and its hand.
+    auto profileButtons = Platform::Engine::GameObject::Create("ProfileButtons");
+    const auto place = [&](std::shared_ptr<TitleButton> button) {
+        button->transform().SetParent(&profileButtons->transform(), false);
+        return button;
+    };
+    auto difficulty = place(AddTitleButton<DifficultyButton>(DifficultyButton::ObjectName, {300.0f, 580.0f, 80.0f, 80.0f},
+                                                             "Images/Profile/DifficultyNormal"));
+    auto* modes = static_cast<DifficultyButton*>(difficulty.get());
+    modes->m_MeshEasy = Platform::Render::Texture::Load("Images/Profile/DifficultyEasy");
+    modes->m_MeshNormal = Platform::Render::Texture::Load("Images/Profile/DifficultyNormal");
+    modes->m_MeshHard = Platform::Render::Texture::Load("Images/Profile/DifficultyHard");
+    const std::pair<DifficultyButton::Difficulty, const char*> choices[] = {
+        {DifficultyButton::Difficulty::Easy, "Images/Profile/DifficultyEasy"},
+        {DifficultyButton::Difficulty::Normal, "Images/Profile/DifficultyNormal"},
+        {DifficultyButton::Difficulty::Hard, "Images/Profile/DifficultyHard"}};
+    float x = 395.0f;
+    for (const auto& [mode, picture] : choices) {
+        auto item = place(AddTitleButton<DifficultyButtonItem>("BtDifficultyItem", {x, 590.0f, 60.0f, 60.0f}, picture));
+        static_cast<DifficultyButtonItem*>(item.get())->m_Diff = mode;
+        x += 70.0f;
+    }
+    auto hand = AddTitleButton<DominantHandButton>("BtDominantHand", {644.0f, 580.0f, 80.0f, 80.0f},
+                                                   "Images/Profile/RightHand");
+    hand->RightHand = hand->m_Texture;
+    hand->LeftHand = Platform::Render::Texture::Load("Images/Profile/LeftHand");
     // After the buttons: while it is open, their presses wait.
     controller->m_AgeGatePopUp = Platform::Engine::GameObject::Create("AgeGate")->AddComponent<AgeGatePopUp>();
 }

@@ -1,6 +1,8 @@
 #include "game/scenes/options/ProfileButtons.h"
 
 #include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/drawing/FontManager.h"
+#include "game/foundation/utilities/GUIUtility.h"
 #include "game/foundation/text/TextManager.h"
 #include "game/levels/PlayerStatus.h"
 #include "game/levels/ProgressionStatusManager.h"
@@ -15,6 +17,8 @@
 #include "platform/di/ProjectContext.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/gui/GUI.h"
+#include "platform/render/Texture.h"
 
 namespace Mirabon::Zovudedu::Scenes {
 
@@ -39,6 +43,27 @@ bool CutSceneIsPlaying() { return Cinematic_Intro::Instance != nullptr && Cinema
 } // namespace
 
 bool ProfileButtonsMayShow() { return !CutSceneIsPlaying() && !ScWorldMap::JustFinishChapter; }
+
+void ProfileSettingButton::OnGUI()
+{
+    const auto* title = ScIntro::instance;
+    if (!m_Visible || (title != nullptr && title->state == ScIntro::State::Question)) {
+        return;
+    }
+    using Utilities::GUIUtility;
+    if (m_Texture) {
+        Platform::Gui::GUI::DrawTexture(GUIUtility::AdaptToScreenR(m_Rect, false), m_Texture);
+    }
+    auto* fonts = Utilities::FontManager::Instance();
+    if (fonts == nullptr || m_Text.empty()) {
+        return;
+    }
+    const Platform::Core::Rect label{m_Rect.x - 40.0f, m_Rect.y + m_Rect.height, m_Rect.width + 80.0f, 30.0f};
+    fonts->SetStyle("Slappy");
+    fonts->GUILabel(GUIUtility::AdaptToScreenR(label, false), m_Text, Platform::Core::Color::black(), 1,
+                    Platform::Gui::TextAnchor::MiddleCenter, false, true);
+    fonts->SetDefaultStyle();
+}
 
 void OptionsButton::Start()
 {

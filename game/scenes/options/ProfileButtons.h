@@ -22,6 +22,12 @@ class IAppContextServiceLayer;
 // Nothing of the map or its cut-scene covers the profile buttons now.
 bool ProfileButtonsMayShow();
 
+// A profile button: its picture, and its label in a line under it.
+class ProfileSettingButton : public TitleButton {
+public:
+    void OnGUI() override;
+};
+
 class OptionsButton : public TitleButton {
 public:
     void Start() override;
@@ -35,7 +41,7 @@ private:
     bool m_HiddenByHost = false;
 };
 
-class DifficultyButton : public TitleButton {
+class DifficultyButton : public ProfileSettingButton {
 public:
     static constexpr const char* ObjectName = "BtChangeDifficulty";
     using Difficulty = Core::Progression::Difficulty;
@@ -68,7 +74,7 @@ protected:
     void Step() override;
 };
 
-class DominantHandButton : public TitleButton {
+class DominantHandButton : public ProfileSettingButton {
 public:
     void Start() override;
     // Inverts the hand, the ting, saved.
