@@ -95,7 +95,17 @@ std::string ParentsLinks::MessageShareScheme() const
             return {};
         }
     }
-    return messageShare.substr(0, colon);
+    std::string scheme = messageShare.substr(0, colon);
+    for (auto& c : scheme) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    // Schemes that run or read something locally are never let through, whatever the build says.
+    for (const char* unsafe : {"file", "javascript", "data", "vbscript"}) {
+        if (scheme == unsafe) {
+            return {};
+        }
+    }
+    return scheme;
 }
 
 } // namespace Mirabon::Zovudedu::Scenes

@@ -35,7 +35,8 @@ struct ParentsLinks {
     std::string MailToSupport() const;
     // The short-message share: the endpoint with the text and the language.
     std::string MessageShare() const;
-    // The scheme of the short-message endpoint, when it is a well-formed one.
+    // The scheme of the short-message endpoint (lower case), when it is a well-formed
+    // one and not one that runs or reads something locally.
     std::string MessageShareScheme() const;
 
     static constexpr const char* ShareName = "I recently discovered Mirabon Tessella,";

@@ -86,7 +86,7 @@ TEST(ParentsLinks, TheFriendMailAndTheMessageShareCarryTheProductPage)
     EXPECT_EQ(share.rfind("sms:?text=%23Mirabon%20Tessella%3A%20", 0), 0u) << share;
     EXPECT_EQ(share.substr(share.size() - 8), "&lang=en") << "a plain ampersand, not an HTML entity";
     EXPECT_EQ(links.MessageShareScheme(), "sms");
-    for (const char* odd : {"", "no-scheme", ":x", "1sms:x", "s ms:x"}) {
+    for (const char* odd : {"", "no-scheme", ":x", "1sms:x", "s ms:x", "file:///etc/passwd", "JavaScript:alert(1)"}) {
         links.messageShare = odd;
         EXPECT_EQ(links.MessageShareScheme(), "") << odd;
     }
