@@ -211,7 +211,8 @@ TEST(MenusWalk, TheTitleLeadsToTheMapAndItsGateOpensOnlyWhenHeld)
     }
     // The whole walk, the held press to its end.
     fs::create_directories(folder / "held" / "data");
-    runs.push_back(Launch(folder / "held", "--scene Intro --frames 760 --input '" + script.string() + "'"));
+    runs.push_back(Launch(folder / "held", "--scene Intro --frames 760 --input '" + script.string() + "' --screenshot '" +
+                                               (folder / "held.png").string() + "'"));
     for (size_t i = 0; i < runs.size(); ++i) {
         Finish(runs[i]);
         SCOPED_TRACE(i < shots.size() ? shots[i].scene : "held");
@@ -221,8 +222,10 @@ TEST(MenusWalk, TheTitleLeadsToTheMapAndItsGateOpensOnlyWhenHeld)
             EXPECT_EQ(runs[i].output.find("ScParentsCorner"), std::string::npos) << "no gate passed yet";
         }
     }
-    // This build has no parents' corner yet: the change to it is logged.
-    EXPECT_NE(runs.back().output.find("Scene 'ScParentsCorner' is not built"), std::string::npos) << runs.back().output;
+    // The held gate passed: the parents' corner shows its frame and its window.
+    ExpectColours(folder / "held.png", {{"corner's frame", 60, 600, {122, 82, 48, 255}},
+                                        {"corner's window", 790, 700, {244, 234, 213, 255}}});
+    EXPECT_EQ(runs.back().output.find("is not built"), std::string::npos) << runs.back().output;
 }
 
 } // namespace

@@ -24,6 +24,9 @@
 #include "game/scenes/ScLoading.h"
 #include "game/scenes/menus/ScMenuChapter.h"
 #include "game/scenes/menus/ScMenuLevel.h"
+#include "game/scenes/options/OptionsMenu.h"
+#include "game/scenes/parents/AboutMenu.h"
+#include "game/scenes/parents/ScParentSCorner.h"
 #include "game/scenes/video/ScVideoEnd.h"
 #include "game/scenes/worldmap/ScWorldMap.h"
 
@@ -50,11 +53,13 @@
 #include "platform/input/InputSystem.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/DataFolderLock.h"
+#include "platform/os/Browser.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/screen/Window.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -129,6 +134,10 @@ int main(int argc, char** argv)
     std::vector<std::string> args(argv, argv + argc);
     Platform::Core::Application::SetCommandLine(args);
     Platform::Core::Application::SetEditor(options.editor);
+    // Headless runs of the tests open no browser: the addresses go to a file.
+    if (const char* record = std::getenv("ZOVUDEDU_BROWSER_RECORD"); record != nullptr && *record != '\0') {
+        Platform::Os::Browser::RecordInsteadOfOpening(record);
+    }
     // A malformed script is refused before anything starts, like a malformed option.
     std::vector<Platform::Input::ScriptedEvent> scripted;
     if (!options.input.empty()) {
@@ -260,6 +269,11 @@ int main(int argc, char** argv)
         Platform::Engine::SceneManager::Register(Scenes::ScMenuChapter::SceneName, Scenes::ScMenuChapter::BuildScene);
         Platform::Engine::SceneManager::Register(Scenes::ScMenuLevel::SceneName, Scenes::ScMenuLevel::BuildScene);
         Platform::Engine::SceneManager::Register(Scenes::ScVideoEnd::SceneName, Scenes::ScVideoEnd::BuildScene);
+        Platform::Engine::SceneManager::Register(Scenes::OptionsMenu::SceneName, Scenes::OptionsMenu::BuildScene);
+        Platform::Engine::SceneManager::Register(Scenes::ScParentSCorner::SceneName,
+                                                 [](Platform::Engine::Scene& scene) { Scenes::ScParentSCorner::BuildScene(scene); });
+        Platform::Engine::SceneManager::Register(Scenes::AboutMenu::SceneName,
+                                                 [](Platform::Engine::Scene& scene) { Scenes::AboutMenu::BuildScene(scene); });
         Platform::Engine::SceneManager::Register(Demo::CloudDemoSceneName, Demo::BuildCloudDemoScene);
         Platform::Engine::SceneManager::Register(Demo::ProfileViewsSceneName, Demo::BuildProfileViewsScene);
         Platform::Engine::SceneManager::Register("Board", [localisation](Platform::Engine::Scene& scene) {

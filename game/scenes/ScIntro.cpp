@@ -13,6 +13,8 @@
 #include "game/scenes/UserDialog.h"
 #include "game/scenes/worldmap/ScWorldMap.h"
 #include "game/scenes/menus/MenuScene.h"
+#include "game/scenes/options/ProfileButtons.h"
+#include "game/scenes/parents/AboutButton.h"
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -73,18 +75,34 @@ void ScIntro::BuildScene(Platform::Engine::Scene& /*scene*/)
     auto controller = BuildMenuScene("ScIntro", "Images/Title/Fond")->AddComponent<ScIntro>();
     AddTitleButton<BT_Play>("BT_Play", {402.0f, 420.0f, 220.0f, 100.0f}, "Images/Title/BtPlay");
     AddTitleButton<BT_Quit>("BT_Quit", {924.0f, 20.0f, 80.0f, 80.0f}, "Images/Title/BtQuit");
-    auto options = AddTitleButton<TitleButton>("BT_Options", {20.0f, 668.0f, 80.0f, 80.0f}, "Images/Title/BtOptions");
-    options->m_OnRelease = [] {
-        if (instance != nullptr) {
-            instance->OnOptionBtnClicked();
-        }
+    AddTitleButton<OptionsButton>("BT_Options", {20.0f, 668.0f, 80.0f, 80.0f}, "Images/Title/BtOptions");
+    AddTitleButton<AboutButton>("BT_About", {924.0f, 668.0f, 80.0f, 80.0f}, "Images/Title/BtAbout");
+    // The profile's difficulty with its three choices beside it, and its hand.
+    auto profileButtons = Platform::Engine::GameObject::Create("ProfileButtons");
+    const auto place = [&](std::shared_ptr<TitleButton> button) {
+        button->transform().SetParent(&profileButtons->transform(), false);
+        return button;
     };
-    auto about = AddTitleButton<TitleButton>("BT_About", {924.0f, 668.0f, 80.0f, 80.0f}, "Images/Title/BtAbout");
-    about->m_OnRelease = [] {
-        if (instance != nullptr) {
-            instance->OnClickLoadAboutMenu();
-        }
-    };
+    auto difficulty = place(AddTitleButton<DifficultyButton>(DifficultyButton::ObjectName, {300.0f, 580.0f, 80.0f, 80.0f},
+                                                             "Images/Profile/DifficultyNormal"));
+    auto* modes = static_cast<DifficultyButton*>(difficulty.get());
+    modes->m_MeshEasy = Platform::Render::Texture::Load("Images/Profile/DifficultyEasy");
+    modes->m_MeshNormal = Platform::Render::Texture::Load("Images/Profile/DifficultyNormal");
+    modes->m_MeshHard = Platform::Render::Texture::Load("Images/Profile/DifficultyHard");
+    const std::pair<DifficultyButton::Difficulty, const char*> choices[] = {
+        {DifficultyButton::Difficulty::Easy, "Images/Profile/DifficultyEasy"},
+        {DifficultyButton::Difficulty::Normal, "Images/Profile/DifficultyNormal"},
+        {DifficultyButton::Difficulty::Hard, "Images/Profile/DifficultyHard"}};
+    float x = 395.0f;
+    for (const auto& [mode, picture] : choices) {
+        auto item = place(AddTitleButton<DifficultyButtonItem>("BtDifficultyItem", {x, 590.0f, 60.0f, 60.0f}, picture));
+        static_cast<DifficultyButtonItem*>(item.get())->m_Diff = mode;
+        x += 70.0f;
+    }
+    auto hand = AddTitleButton<DominantHandButton>("BtDominantHand", {644.0f, 580.0f, 80.0f, 80.0f},
+                                                   "Images/Profile/RightHand");
+    hand->RightHand = hand->m_Texture;
+    hand->LeftHand = Platform::Render::Texture::Load("Images/Profile/LeftHand");
     // After the buttons: while it is open, their presses wait.
     controller->m_AgeGatePopUp = Platform::Engine::GameObject::Create("AgeGate")->AddComponent<AgeGatePopUp>();
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 
 namespace Platform::Os {
 
@@ -17,9 +18,15 @@ Browser::Opener& TestOpener()
     return opener;
 }
 
+std::string& RecordFile()
+{
+    static std::string file;
+    return file;
+}
+
 std::vector<std::string> DefaultSchemes()
 {
-    return {"http", "https", "mailto", "market", "amzn", "itms-apps", "macappstore", "ms-windows-store"};
+    return {"http", "https", "mailto", "sms", "market", "amzn", "itms-apps", "macappstore", "ms-windows-store"};
 }
 
 std::vector<std::string>& Schemes()
@@ -87,6 +94,11 @@ bool Browser::OpenUrl(const std::string& url)
     if (TestOpener()) {
         return TestOpener()(url);
     }
+    if (!RecordFile().empty()) {
+        std::ofstream out(RecordFile(), std::ios::app | std::ios::binary);
+        out << url << '\n';
+        return static_cast<bool>(out);
+    }
     if (SDL_OpenURL(url.c_str()) != 0) {
         Core::LogWarning(std::string("Could not open the address: ") + SDL_GetError());
         return false;
@@ -94,11 +106,14 @@ bool Browser::OpenUrl(const std::string& url)
     return true;
 }
 
+void Browser::RecordInsteadOfOpening(const std::string& file) { RecordFile() = file; }
+
 void Browser::SetOpenerForTesting(Opener opener) { TestOpener() = std::move(opener); }
 
 void Browser::ResetForTesting()
 {
     TestOpener() = nullptr;
+    RecordFile().clear();
     Schemes() = DefaultSchemes();
 }
 

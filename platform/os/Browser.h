@@ -1,6 +1,6 @@
 #pragma once
 // Opening an address in the system browser. Only known schemes are handed on
-// (http, https, mailto and the app stores'); anything else, a local file say,
+// (http, https, mailto, sms and the app stores'); anything else, a local file say,
 // could start an arbitrary handler.
 
 #include <functional>
@@ -23,6 +23,10 @@ public:
 
     // Whether the address may be opened at all.
     static bool IsOpenable(const std::string& url);
+
+    // The browser stand-in of headless runs: every address that would be opened is
+    // appended, one a line, to the file instead; an empty path opens them again.
+    static void RecordInsteadOfOpening(const std::string& file);
 
     // Tests replace the system call so that no browser ever opens; an empty
     // function restores it.

@@ -313,6 +313,18 @@ void AudioManager::AddSoundEffectVol(float val)
     OnVolumeChanged(AudioVolumeType::Sound, s_SoundEffectVol);
 }
 
+void AudioManager::SetMusicVol(float val)
+{
+    s_MusicVol = ClampMaster(val);
+    OnVolumeChanged(AudioVolumeType::Music, s_MusicVol);
+}
+
+void AudioManager::SetSoundEffectVol(float val)
+{
+    s_SoundEffectVol = ClampMaster(val);
+    OnVolumeChanged(AudioVolumeType::Sound, s_SoundEffectVol);
+}
+
 void AudioManager::OnVolumeChanged(AudioVolumeType type, float volume)
 {
     if (s_Instance && !s_Instance->VolumeChanged.Empty()) {

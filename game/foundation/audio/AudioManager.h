@@ -66,6 +66,10 @@ public:
     // Master volumes stay within 0..1 and are never between 0 and 0.05.
     static void AddMusicVol(float val);
     static void AddSoundEffectVol(float val);
+    // The same limits, to a value given whole: a menu that steps in tenths lands
+    // on them exactly instead of gathering rounding from repeated additions.
+    static void SetMusicVol(float val);
+    static void SetSoundEffectVol(float val);
     static void OnVolumeChanged(AudioVolumeType type, float volume);
     static std::shared_ptr<Platform::Audio::AudioSource> MusicSource();
 

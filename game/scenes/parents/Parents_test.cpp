@@ -1,0 +1,287 @@
+// The parents' corner and the about screen as the game builds them, with drags and
+// holds played as input on a virtual clock, and the addresses their buttons make.
+
+#include "game/scenes/parents/AboutMenu.h"
+#include "game/scenes/parents/Credits.h"
+#include "game/scenes/parents/ParentsButtons.h"
+#include "game/scenes/parents/ParentsLinks.h"
+#include "game/scenes/parents/ScParentSCorner.h"
+#include "game/scenes/parents/Windows.h"
+#include "game/testing/GameState.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputSystem.h"
+#include "platform/os/Browser.h"
+#include "platform/testing/TestLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace Mirabon::Zovudedu::Scenes {
+namespace {
+
+using Platform::Core::Vector2;
+using Platform::Engine::SceneManager;
+using Platform::Engine::World;
+
+std::string Decoded(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+TEST(ParentsLinks, MailValuesArriveWholeWithEverySpaceAsPercentTwenty)
+{
+    EXPECT_EQ(ParentsLinks::EscapeText("Try Mirabon Tessella!"), "Try%20Mirabon%20Tessella%21");
+    struct Case {
+        const char* what;
+        std::string subject;
+        std::string body;
+    };
+    const std::vector<Case> cases{
+        {"query signs", "Q&A #1? a=b+c", "x&subject=forged#frag?y"},
+        {"non-ASCII", "Géométrie été", "Ça marche — très bien ✓"},
+        {"line ends", "a", "line one\r\nline two\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string address = ParentsLinks::MailTo("friend@example.org", c.subject, c.body);
+        ASSERT_EQ(address.rfind("mailto:friend@example.org?subject=", 0), 0u) << address;
+        const auto bodyAt = address.find("&body=");
+        ASSERT_NE(bodyAt, std::string::npos);
+        EXPECT_EQ(address.find('&', bodyAt + 1), std::string::npos) << "no second parameter: " << address;
+        EXPECT_EQ(address.find(' '), std::string::npos);
+        EXPECT_EQ(Decoded(address.substr(34, bodyAt - 34)), c.subject);
+        EXPECT_EQ(Decoded(address.substr(bodyAt + 6)), c.body);
+    }
+    // A support mail has no body; a recipient cannot smuggle in a parameter.
+    EXPECT_EQ(ParentsLinks::MailTo("help@example.org", "Mirabon Tessella: ", ""),
+              "mailto:help@example.org?subject=Mirabon%20Tessella%3A%20");
+    EXPECT_EQ(ParentsLinks::MailTo("a@b.org?cc=x", "s", "").rfind("mailto:a@b.org%3Fcc=x?subject=", 0), 0u);
+}
+
+TEST(ParentsLinks, TheFriendMailAndTheMessageShareCarryTheProductPage)
+{
+    ParentsLinks links;
+    links.productPage = "https://example.org/p?x=1&y=2";
+    links.messageShare = "sms:";
+    const std::string mail = links.MailToFriend();
+    const std::string body = Decoded(mail.substr(mail.find("&body=") + 6));
+    EXPECT_EQ(body.substr(0, 7), "Hello\r\n");
+    EXPECT_NE(body.find("\r\nMirabon Tessella: https://example.org/p?x=1&y=2\r\nCheck it out!"), std::string::npos);
+    const std::string share = links.MessageShare();
+    EXPECT_EQ(share.rfind("sms:?text=%23Mirabon%20Tessella%3A%20", 0), 0u) << share;
+    EXPECT_EQ(share.substr(share.size() - 8), "&lang=en") << "a plain ampersand, not an HTML entity";
+    EXPECT_EQ(links.MessageShareScheme(), "sms");
+    for (const char* odd : {"", "no-scheme", ":x", "1sms:x", "s ms:x", "file:///etc/passwd", "JavaScript:alert(1)"}) {
+        links.messageShare = odd;
+        EXPECT_EQ(links.MessageShareScheme(), "") << odd;
+    }
+}
+
+TEST(Credits, RowsFollowTheSpacingsAndTheThanksHaveNoGapAfterTheirHeading)
+{
+    const auto credits = Credits::Parse("# Programming\nAda\nBo\n\n# Special Thanks\nCy\nDi\n");
+    ASSERT_EQ(credits.categories.size(), 2u);
+    const auto layout = credits.Lay(384.0f, "1.2 (3)", 60.0f);
+    std::vector<float> ys;
+    for (const auto& row : layout.rows) {
+        ys.push_back(row.y);
+    }
+    // version, created by, logo, category +100, first +60, next +40, category +100, thanks +40, +40.
+    const std::vector<float> expected{384, 414, 514, 664, 724, 764, 864, 904, 944};
+    EXPECT_EQ(ys, expected);
+    EXPECT_EQ(layout.rows[0].text, "version: 1.2 (3)");
+    EXPECT_EQ(layout.posMax, 994.0f);
+    // The game's own credits: the eight categories with their head counts.
+    const auto shipped = Credits::Load();
+    std::vector<size_t> counts;
+    for (const auto& c : shipped.categories) {
+        counts.push_back(c.people.size());
+    }
+    EXPECT_EQ(counts, (std::vector<size_t>{3, 1, 4, 4, 1, 7, 2, 4}));
+}
+
+TEST(PressFeedback, TheSizeBouncesToOnePointThreeAndBackInSixTenths)
+{
+    EXPECT_FLOAT_EQ(Bt_Effect::FactorAt(0.0f), 1.0f);
+    EXPECT_NEAR(Bt_Effect::FactorAt(0.2999f), 1.3f, 1e-3f);
+    EXPECT_NEAR(Bt_Effect::FactorAt(0.5999f), 1.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(Bt_Effect::FactorAt(0.6f), 1.0f);
+    EXPECT_FLOAT_EQ(Bt_Effect::FactorAt(-1.0f), 1.0f);
+}
+
+class ParentsSceneTest : public Testing::GameStateTest {
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        loop = std::make_unique<Platform::Testing::TestLoop>();
+        input = std::make_unique<Platform::Input::InputSystem>(nullptr);
+        script = std::make_unique<Platform::Input::InputScript>();
+        loop->loop().AddClient(input.get());
+        loop->loop().AddClient(script.get());
+        Platform::Screen::Screen::SetSize(1024, 768);
+        Platform::Os::Browser::SetOpenerForTesting([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        loop->loop().RemoveClient(script.get());
+        loop->loop().RemoveClient(input.get());
+        loop.reset();
+        GameStateTest::TearDown();
+    }
+    void Frames(int n) { loop->Steps(n, kFrame); }
+    void Open(const ParentsLinks& links)
+    {
+        SceneManager::Register(ScParentSCorner::SceneName, [links](Platform::Engine::Scene&) {
+            ScParentSCorner::BuildScene(links);
+        });
+        SceneManager::Register(AboutMenu::SceneName, [links](Platform::Engine::Scene&) { AboutMenu::BuildScene(links); });
+        SceneManager::Register("Intro", [](Platform::Engine::Scene&) {});
+    }
+    void Tap(Vector2 at)
+    {
+        script->Then([at](Platform::Input::InputInjector& in) { in.PressMouseButton(0, at); });
+        script->Then([at](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, at); });
+        Frames(3);
+    }
+    // A drag from one point to another over the frames, the button then released
+    // (or still held).
+    void Drag(Vector2 from, Vector2 to, int moves, bool release = true)
+    {
+        script->Then([from](Platform::Input::InputInjector& in) { in.PressMouseButton(0, from); });
+        for (int k = 1; k <= moves; ++k) {
+            const Vector2 at{from.x + (to.x - from.x) * k / moves, from.y + (to.y - from.y) * k / moves};
+            script->Then([at](Platform::Input::InputInjector& in) { in.MoveMouse(at); });
+        }
+        if (release) {
+            script->Then([to](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, to); });
+        }
+        Frames(moves + 2);
+    }
+    static float Scroll() { return World::Find("TextRoot")->transform().position().y; }
+    static std::shared_ptr<Windows> Window() { return World::Find(Windows::ObjectName)->GetComponent<Windows>(); }
+
+    static constexpr double kFrame = 1.0 / 60.0;
+    static constexpr Vector2 kInWindow{470.0f, 600.0f};
+    std::unique_ptr<Platform::Testing::TestLoop> loop;
+    std::unique_ptr<Platform::Input::InputSystem> input;
+    std::unique_ptr<Platform::Input::InputScript> script;
+    std::vector<std::string> opened;
+};
+
+TEST_F(ParentsSceneTest, TheGuideAndPrivacyDoNotScrollAndTheCreditsScrollFromZeroToOneEighty)
+{
+    Open({});
+    SceneManager::LoadScene(ScParentSCorner::SceneName);
+    Frames(2);
+    struct Case {
+        const char* tab;
+        Vector2 at;
+        float most;
+    };
+    for (const Case c : {Case{"guide", {280, 75}, 0.0f}, Case{"privacy", {492, 75}, 0.0f},
+                         Case{"credits", {704, 75}, 180.0f}}) {
+        SCOPED_TRACE(c.tab);
+        Tap(c.at);
+        EXPECT_EQ(Scroll(), 0.0f) << "a tab starts at the top";
+        Drag(kInWindow, {470.0f, 200.0f}, 10);
+        Frames(90);
+        EXPECT_FLOAT_EQ(Scroll(), c.most) << "a long drag up stops at the end";
+        Drag({470.0f, 200.0f}, {470.0f, 700.0f}, 10);
+        Frames(90);
+        EXPECT_FLOAT_EQ(Scroll(), 0.0f) << "and down at the top";
+    }
+}
+
+TEST_F(ParentsSceneTest, AReleasedDragGlidesOnAndStopsWithinAboutASecond)
+{
+    Open({});
+    SceneManager::LoadScene(ScParentSCorner::SceneName);
+    Frames(2);
+    Tap({704, 75});
+    Drag(kInWindow, {470.0f, 590.0f}, 5);
+    const float released = Scroll();
+    EXPECT_GT(released, 0.0f);
+    Frames(6);
+    const float gliding = Scroll();
+    EXPECT_GT(gliding, released) << "it glides on after the release";
+    Frames(60);
+    const float settled = Scroll();
+    EXPECT_LT(settled, 180.0f);
+    Frames(30);
+    EXPECT_FLOAT_EQ(Scroll(), settled) << "at rest a second after the release";
+    EXPECT_LT(Window()->m_DeltaDrag.sqrMagnitude(), 1e-10f);
+}
+
+TEST_F(ParentsSceneTest, ButtonsWithoutAnAddressAreHiddenAndTheOthersOpenTheirs)
+{
+    ParentsLinks links;
+    links.supportMail = "help@example.org";
+    links.newsletter = "https://example.org/news";
+    Open(links);
+    SceneManager::LoadScene(ScParentSCorner::SceneName);
+    Frames(2);
+    const auto visible = [](const char* name) {
+        return World::Find(name)->GetComponent<PcButton>()->m_Visible;
+    };
+    EXPECT_TRUE(visible("Bt_PcMailSupport"));
+    EXPECT_TRUE(visible("Bt_PcNewsletter"));
+    for (const char* hidden : {"Bt_PcMail", "Bt_PcTweeter", "Bt_PCFB", "Bt_PBHyperLien", "Bt_PBHyperLienPrivacy"}) {
+        EXPECT_FALSE(visible(hidden)) << hidden;
+    }
+    Tap({915, 175});  // the hidden friend mail
+    Tap({915, 290});
+    Tap({915, 405});
+    EXPECT_EQ(opened, (std::vector<std::string>{"mailto:help@example.org?subject=Mirabon%20Tessella%3A%20",
+                                                "https://example.org/news"}));
+    // Back, by its button or the back key, returns to the title.
+    script->Key(Platform::Input::KeyCode::Escape);
+    Frames(3);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name, "Intro");
+}
+
+TEST_F(ParentsSceneTest, AFingerHeldOnTheAboutScreenStopsTheCreditsAndLiftingItResumesAtFifty)
+{
+    Open({});
+    SceneManager::LoadScene(AboutMenu::SceneName);
+    Frames(2);
+    auto about = World::FindObjectOfType<AboutMenu>();
+    ASSERT_NE(about, nullptr);
+    const float start = about->m_CreditsScrollY;
+    Frames(60);
+    EXPECT_NEAR(about->m_CreditsScrollY, start - 50.0f, 1.0f) << "50 units in a second";
+    EXPECT_GT(about->m_CreditsPosMax, 0.0f) << "measured once drawn";
+    script->Then([](Platform::Input::InputInjector& in) { in.PressMouseButton(0, Vector2{900.0f, 100.0f}); });
+    Frames(1);
+    const float held = about->m_CreditsScrollY;
+    Frames(60);
+    EXPECT_FLOAT_EQ(about->m_CreditsScrollY, held) << "still under the finger";
+    script->Then([](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, Vector2{900.0f, 100.0f}); });
+    Frames(31);
+    EXPECT_NEAR(about->m_CreditsScrollY, held - 25.0f, 1.5f);
+    // Past the end the credits come round again from half the screen's height.
+    about->m_CreditsScrollY = -about->m_CreditsPosMax + 0.1f;
+    Frames(1);
+    EXPECT_FLOAT_EQ(about->m_CreditsScrollY, 384.0f);
+}
+
+} // namespace
+} // namespace Mirabon::Zovudedu::Scenes

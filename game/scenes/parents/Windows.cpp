@@ -1,0 +1,143 @@
+#include "game/scenes/parents/Windows.h"
+
+#include "game/foundation/drawing/FontManager.h"
+#include "game/foundation/input/MouseFinger.h"
+#include "game/foundation/text/TextManager.h"
+#include "game/foundation/utilities/GUIUtility.h"
+
+#include "platform/core/Time.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/GUI.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/screen/Screen.h"
+
+#include <algorithm>
+
+namespace Mirabon::Zovudedu::Scenes {
+
+namespace {
+
+using Platform::Core::Vector3;
+
+bool IsZero(Vector3 v) { return v.sqrMagnitude() < 1e-10f; }
+
+bool Shown(const std::weak_ptr<Platform::Engine::GameObject>& object)
+{
+    const auto o = object.lock();
+    return o && !o->IsDestroyed() && o->activeSelf();
+}
+
+} // namespace
+
+Vector3 Windows::PointerWorldPoint()
+{
+    const auto mouse = Platform::Input::Input::mousePosition();
+    // The pointer is in device pixels from the top; the camera's screen from the bottom.
+    const Vector3 screen{mouse.x, static_cast<float>(Platform::Screen::Screen::height()) - mouse.y, 10.0f};
+    if (const auto camera = Platform::Render::Camera::main()) {
+        return camera->ScreenToWorldPoint(screen);
+    }
+    return {screen.x, screen.y, 0.0f};
+}
+
+void Windows::OnPress()
+{
+    m_DragDown = true;
+    m_DragStartPos = PointerWorldPoint();
+    m_DeltaDrag = {};
+    m_LastPos = {};
+    m_Pos = {};
+    if (const auto root = m_TextRoot.lock()) {
+        m_TextRootNewPos = root->transform().position();
+    }
+}
+
+void Windows::ResetDrag()
+{
+    m_DragStartPos = {};
+    m_DeltaDrag = {};
+}
+
+float Windows::MaxScroll() const
+{
+    if (Shown(Credit)) {
+        return CreditsScroll;
+    }
+    return 0.0f;
+}
+
+void Windows::Update()
+{
+    const auto root = m_TextRoot.lock();
+    if (!root) {
+        return;
+    }
+    if (Input::MouseFinger::TestButtonDown(Utilities::GUIUtility::AdaptToScreenR(m_Rect, false))) {
+        OnPress();
+    }
+    const float now = Platform::Core::Time::time();
+    if (m_DragDown) {
+        m_Pos = PointerWorldPoint();
+        if (IsZero(m_LastPos)) {
+            m_LastPos = m_Pos;
+        }
+        const Vector3 step = m_Pos - m_LastPos;
+        m_DeltaDrag = IsZero(m_DeltaDrag) ? step : (m_DeltaDrag + step) * 0.5f;
+        m_LastPos = m_Pos;
+        TimeLastTouch = now;
+    } else {
+        // The glide: the longer since the last touch, the faster the speed dies.
+        m_DeltaDrag = Vector3::Lerp(m_DeltaDrag, {}, std::clamp(now - TimeLastTouch, 0.0f, 1.0f));
+    }
+    if (!IsZero(m_DeltaDrag)) {
+        float y = std::max(m_TextRootNewPos.y + 2.0f * m_DeltaDrag.y, 0.0f);
+        if (Shown(Credit)) {
+            y = std::min(y, CreditsScroll);
+        }
+        if (Shown(Guide) || Shown(PrivacyPolicy)) {
+            y = std::min(y, 0.0f);
+        }
+        m_TextRootNewPos.y = y;
+        root->transform().SetPosition(m_TextRootNewPos);
+    }
+    if (Platform::Input::Input::GetMouseButtonUp(0)) {
+        m_DragDown = false;
+    }
+}
+
+void TabText::OnGUI()
+{
+    const auto window = m_Window.lock();
+    auto* fonts = Utilities::FontManager::Instance();
+    if (!window || fonts == nullptr) {
+        return;
+    }
+    const auto* parent = transform().parent();
+    const float scroll = parent != nullptr ? parent->position().y : 0.0f;
+    const auto area = Utilities::GUIUtility::AdaptToScreenR(window->m_Rect, false);
+    const float lineHeight = Utilities::GUIUtility::AdaptToScreenR({0.0f, 0.0f, 0.0f, m_LineHeight}, false).height;
+    std::vector<std::string> lines = m_Lines;
+    if (!m_Key.empty()) {
+        lines.clear();
+        const std::string text = Localization::TextManager::Get(m_Key);
+        size_t start = 0;
+        while (start <= text.size()) {
+            const size_t end = std::min(text.find('\n', start), text.size());
+            lines.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    fonts->SetStyle("Slappy");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const float y = area.y + 10.0f + lineHeight * static_cast<float>(i) - scroll;
+        if (y < area.y || y + lineHeight > area.yMax()) {
+            continue;
+        }
+        fonts->GUILabel({area.x + 20.0f, y, area.width - 40.0f, lineHeight}, lines[i], Platform::Core::Color::black(), 1,
+                        Platform::Gui::TextAnchor::MiddleLeft, false, true);
+    }
+    fonts->SetDefaultStyle();
+}
+
+} // namespace Mirabon::Zovudedu::Scenes

@@ -1,0 +1,67 @@
+#pragma once
+// The parents' corner's window over the three tab texts: a drag scrolls the text
+// root vertically, and a released drag glides to a stop within about a second. The
+// guide and the privacy policy do not scroll; the credits scroll from 0 to 180.
+// Positions are the pointer's world points under the main camera (one world unit
+// is one screen pixel in this scene).
+
+#include "platform/core/Rect.h"
+#include "platform/core/Vector3.h"
+#include "platform/engine/Component.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform::Engine {
+class GameObject;
+}
+
+namespace Mirabon::Zovudedu::Scenes {
+
+class Windows : public Platform::Engine::Component {
+public:
+    static constexpr const char* ObjectName = "Wind";
+    static constexpr float CreditsScroll = 180.0f;
+
+    void Update() override;
+
+    // The pointer went down on the window.
+    void OnPress();
+    // A tab was chosen: no drag start, no speed.
+    void ResetDrag();
+    // How far the shown text may scroll up.
+    float MaxScroll() const;
+    static Platform::Core::Vector3 PointerWorldPoint();
+
+    // In reference-screen units.
+    Platform::Core::Rect m_Rect{120.0f, 130.0f, 700.0f, 590.0f};
+    std::weak_ptr<Platform::Engine::GameObject> m_TextRoot;
+    std::weak_ptr<Platform::Engine::GameObject> Guide;
+    std::weak_ptr<Platform::Engine::GameObject> PrivacyPolicy;
+    std::weak_ptr<Platform::Engine::GameObject> Credit;
+
+    bool m_DragDown = false;
+    Platform::Core::Vector3 m_TextRootNewPos;
+    Platform::Core::Vector3 m_DragStartPos;
+    Platform::Core::Vector3 m_LastPos;
+    Platform::Core::Vector3 m_Pos;
+    Platform::Core::Vector3 m_DeltaDrag;
+    float TimeLastTouch = 0.0f;
+};
+
+// One tab's text in the window: its lines, drawn from the window's top moved up by
+// the text root's height; lines outside the window are left out.
+class TabText : public Platform::Engine::Component {
+public:
+    void OnGUI() override;
+
+    // A translation key, or the lines themselves when the key is empty.
+    std::string m_Key;
+    std::vector<std::string> m_Lines;
+    std::weak_ptr<Windows> m_Window;
+    // Reference units between lines.
+    float m_LineHeight = 34.0f;
+};
+
+} // namespace Mirabon::Zovudedu::Scenes
