@@ -25,6 +25,7 @@
 #include "game/scenes/menus/ScMenuChapter.h"
 #include "game/scenes/menus/ScMenuLevel.h"
 #include "game/scenes/tower/ScChapterEnd.h"
+#include "game/scenes/tower/ScLevelPorte.h"
 #include "game/scenes/tower/ScTower.h"
 #include "game/scenes/video/ScVideoEnd.h"
 #include "game/scenes/worldmap/ScWorldMap.h"
@@ -264,6 +265,9 @@ int main(int argc, char** argv)
         Platform::Engine::SceneManager::Register(Scenes::ScVideoEnd::SceneName, Scenes::ScVideoEnd::BuildScene);
         Platform::Engine::SceneManager::Register(Scenes::ScTower::SceneName, Scenes::ScTower::BuildScene);
         Platform::Engine::SceneManager::Register(Scenes::ScChapterEnd::SceneName, Scenes::ScChapterEnd::BuildScene);
+        Platform::Engine::SceneManager::Register(Scenes::ScLevelPorte::SceneName, [](Platform::Engine::Scene& scene) {
+            Scenes::ScLevelPorte::BuildScene(scene, false);
+        });
         Platform::Engine::SceneManager::Register(Demo::CloudDemoSceneName, Demo::BuildCloudDemoScene);
         Platform::Engine::SceneManager::Register(Demo::ProfileViewsSceneName, Demo::BuildProfileViewsScene);
         Platform::Engine::SceneManager::Register("Board", [localisation](Platform::Engine::Scene& scene) {

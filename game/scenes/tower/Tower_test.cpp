@@ -5,6 +5,7 @@
 #include "game/scenes/tower/AmuletVictory.h"
 #include "game/scenes/tower/DoorBoard.h"
 #include "game/scenes/tower/ScChapterEnd.h"
+#include "game/scenes/tower/ScLevelPorte.h"
 #include "game/scenes/tower/ScTower.h"
 #include "game/scenes/tower/TowerScroll.h"
 
@@ -12,6 +13,8 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/Book.h"
 #include "game/levels/Chapter.h"
+#include "game/levels/Level.h"
+#include "game/levels/LevelController.h"
 #include "game/scenes/menus/ScMenuChapter.h"
 #include "game/scenes/menus/ScMenuLevel.h"
 #include "game/scenes/worldmap/ScWorldMap.h"
@@ -374,6 +377,47 @@ TEST_F(TowerTest, TheLastWinOfAChapterWithTheMapOffPlaysTheAmuletIntoTheTower)
     ASSERT_NE(tower, nullptr);
     EXPECT_EQ(tower->CurrentMode(), Mode::Door);
     EXPECT_EQ((*ScTower::m_BtVState)[1], StateV::Unlock);
+}
+
+TEST_F(TowerTest, TheDoorScenesVortexRidesToTheDoorAtAThousandUnitsASecondThenZoomsIn)
+{
+    MakeBook(3);
+    session->levels->levels.push_back(DoorBoard::GetEmptyPto("FirstOfTheBank"));
+    Platform::Engine::SceneManager::Register(ScLevelPorte::SceneName, [](Platform::Engine::Scene& scene) {
+        ScLevelPorte::BuildScene(scene, false);
+    });
+    Platform::Engine::SceneManager::LoadScene(ScLevelPorte::SceneName);
+    Frames(25);
+    auto scene = Platform::Engine::World::FindObjectOfType<ScLevelPorte>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_FALSE(scene->Intro());
+    // The entry animation ends 300 below the lowest chapter: 230 x (3 + 2) + 300.
+    EXPECT_NEAR(GUIUtility::zoomPosition.y, 1450.0f, 0.5f);
+    EXPECT_EQ(scene->Stages().front().chapter->name, "T2") << "the last chapter is topmost";
+    for (const auto& door : scene->Doors()) {
+        EXPECT_EQ(door->m_Opacite, 0.0f) << "hidden outside the door";
+    }
+    scene->OpenDoor(0);
+    EXPECT_EQ(scene->Board()->Controller().level->name, "Empty") << "no answer outside the door";
+
+    scene->ZoomIn();
+    EXPECT_TRUE(scene->Zooming());
+    Frames(4);
+    // 0.4 s of the 0.763 s ride from y 1450 to the vortex at 687.
+    EXPECT_NEAR(GUIUtility::zoomPosition.y, 1050.0f, 101.0f);
+    EXPECT_EQ(GUIUtility::zoomFactor, 1.5f) << "the zoom waits for the ride";
+    Frames(20);
+    EXPECT_EQ(scene->CurrentMode(), ScLevelPorte::Mode::Door);
+    EXPECT_EQ(GUIUtility::zoomPosition, (Vector2{513.0f, 384.0f}));
+    EXPECT_GT(scene->Doors()[0]->m_Opacite, 0.0f);
+    scene->OpenDoor(0);
+    EXPECT_EQ(scene->Board()->Controller().level->name, "FirstOfTheBank");
+
+    scene->ZoomOut();
+    Frames(15);
+    EXPECT_EQ(scene->CurrentMode(), ScLevelPorte::Mode::Chapter);
+    Frames(1);
+    EXPECT_EQ(scene->Doors()[0]->m_Opacite, 0.0f);
 }
 
 } // namespace
