@@ -238,6 +238,21 @@ TEST_F(TowerTest, PlayAfterOneReturnToTheStartScreenAnimatesToTheStartHeight)
     EXPECT_EQ(GUIUtility::zoomPosition, (Vector2{512.0f, -100.0f}));
 }
 
+TEST_F(TowerTest, TheBackKeyLeadsToTheStartScreenAndFromThereToTheTitle)
+{
+    MakeBook(2);
+    auto& tower = OpenTower();
+    Release("Play");
+    Frames(15);
+    ASSERT_EQ(tower.CurrentMode(), Mode::Chapter);
+    tower.OnButtonBackClicked(false);
+    Frames(15);
+    EXPECT_EQ(tower.CurrentMode(), Mode::Start);
+    EXPECT_FALSE(tower.IsLeavingScene());
+    tower.OnButtonBackClicked(false);
+    EXPECT_TRUE(tower.IsLeavingScene()) << "the start screen goes back to the title";
+}
+
 TEST_F(TowerTest, DoorButtonsAnswerOnlyBehindTheDoorAndAWonShapeTurnsItsDoorGold)
 {
     MakeBook(2);
