@@ -27,6 +27,9 @@
 #include "game/scenes/options/OptionsMenu.h"
 #include "game/scenes/parents/AboutMenu.h"
 #include "game/scenes/parents/ScParentSCorner.h"
+#include "game/scenes/tower/ScChapterEnd.h"
+#include "game/scenes/tower/ScLevelPorte.h"
+#include "game/scenes/tower/ScTower.h"
 #include "game/scenes/video/ScVideoEnd.h"
 #include "game/scenes/worldmap/ScWorldMap.h"
 
@@ -274,6 +277,11 @@ int main(int argc, char** argv)
                                                  [](Platform::Engine::Scene& scene) { Scenes::ScParentSCorner::BuildScene(scene); });
         Platform::Engine::SceneManager::Register(Scenes::AboutMenu::SceneName,
                                                  [](Platform::Engine::Scene& scene) { Scenes::AboutMenu::BuildScene(scene); });
+        Platform::Engine::SceneManager::Register(Scenes::ScTower::SceneName, Scenes::ScTower::BuildScene);
+        Platform::Engine::SceneManager::Register(Scenes::ScChapterEnd::SceneName, Scenes::ScChapterEnd::BuildScene);
+        Platform::Engine::SceneManager::Register(Scenes::ScLevelPorte::SceneName, [](Platform::Engine::Scene& scene) {
+            Scenes::ScLevelPorte::BuildScene(scene, false);
+        });
         Platform::Engine::SceneManager::Register(Demo::CloudDemoSceneName, Demo::BuildCloudDemoScene);
         Platform::Engine::SceneManager::Register(Demo::ProfileViewsSceneName, Demo::BuildProfileViewsScene);
         Platform::Engine::SceneManager::Register("Board", [localisation](Platform::Engine::Scene& scene) {

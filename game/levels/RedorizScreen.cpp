@@ -128,6 +128,9 @@ void Redoriz::InitLevel()
             mesh->SetText(TextManager::Get("Redoriz.Goal"));
         }
     }
+    // A scene without the book's camera (the tower's door) must not keep the last
+    // scene's, which went with it.
+    m_RedoRizCam = nullptr;
     if (auto camera = Platform::Engine::World::Find("CamRedoRiz")) {
         m_RedoRizCam = camera->GetComponent<Platform::Render::Camera>();
     }
@@ -272,7 +275,7 @@ void Redoriz::OnGUI()
                                   Platform::Gui::TextAnchor::MiddleCenter, false, true);
         }
     }
-    if (m_RedoRizCam && Platform::Render::HasGlContext()) {
+    if (m_RedoRizCam && !m_RedoRizCam->IsDestroyed() && Platform::Render::HasGlContext()) {
         m_RedoRizCam->Render();
     }
     if (actionManager) {

@@ -1206,7 +1206,13 @@ void ScPlayLevel::OnButtonPlayNextClicked(WantedDifficulty /*wanted*/)
     auto* progress = ProgressionStatusManager();
     auto next = progress != nullptr ? progress->GetNextCurrentLevel() : nullptr;
     if (!next) {
-        // The chapter is over: the map opens on its floor and moves on to the next one.
+        // The chapter is over. Without the map its amulet carries the player into
+        // the tower, where it opens the chapter's door.
+        if (!Scenes::ScWorldMap::EnableWorldMap && Platform::Engine::SceneManager::IsRegistered("ScChapterEnd")) {
+            LoadLevel("ScChapterEnd", true);
+            return;
+        }
+        // With it, the map opens on its floor and moves on to the next one.
         Scenes::ScWorldMap::JustFinishChapter = true;
         Scenes::ScWorldMap::GoToChapter = Scenes::ScWorldMap::CurrentChapterNumber;
         LeaveTo("ScWorldMap");

@@ -47,6 +47,7 @@
 #include "game/scenes/AndroidLowProfile.h"
 #include "game/scenes/GOLoader.h"
 #include "game/scenes/ScBase.h"
+#include "game/scenes/tower/ScTower.h"
 #include "game/scenes/worldmap/ScWorldMap.h"
 #include "game/scenes/worldmap/cinematic/Cinematic_Intro.h"
 #include "game/scenes/worldmap/decorations/WorldMapLinks.h"
@@ -128,6 +129,7 @@ inline void ResetGameState()
     Core::Tutorials::TutorialBank::ResetStatics();
     Scenes::BT_Level::ResetStatics();
     Scenes::ScWorldMap::ResetStatics();
+    Scenes::ScTower::ResetStatics();
     Core::Levels::BT_Redoriz::ResetStatics();
 }
 

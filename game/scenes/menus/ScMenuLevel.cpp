@@ -15,6 +15,7 @@
 #include "game/scenes/ProfileContext.h"
 #include "game/scenes/menus/LevelButton.h"
 #include "game/scenes/menus/MenuScene.h"
+#include "game/scenes/tower/ScTower.h"
 #include "game/scenes/worldmap/ScWorldMap.h"
 
 #include "libs/persistence/storage/IDataStorageManager.h"
@@ -134,6 +135,8 @@ void ScMenuLevel::InternalStart()
 {
     // A level started from here returns here, not to the map.
     ScWorldMap::EnableWorldMap = false;
+    // The tower opens on its chapters when the player comes back to it.
+    ScTower::m_ModeToLoad = ScTower::Mode::Chapter;
     Input::MouseController::m_SpecialMoveMouseInput = 2;
     Input::MouseController::m_SpecialMoveNbrTouch = 2;
     auto buttons = Display::Buttons::ButtonManager::Instance();
