@@ -443,6 +443,18 @@ void ScWorldMap::PlaceDecorations()
         const auto shape = std::string("Images/WorldMap/Decor/Shape") + kShapes[static_cast<std::size_t>(c) % kShapes.size()];
         Picture("Shape", &hopper->transform(), hopper->transform().position(), {2.6f, 2.6f}, PictureMaterial(shape, false), 3);
     }
+    // The rain over the view: the ambience finds it when it starts and shows it
+    // only while it rains. Its streaks scroll down and to the left.
+    if (auto camera = Render::Camera::main()) {
+        const Vector3 at = camera->transform().position();
+        auto rain = Picture("Rain", &camera->transform(), {at.x, at.y, 0.0f}, {kFloorWidth * 1.5f, kFloorHeight},
+                            PictureMaterial("Images/WorldMap/Decor/Rain", true), 15);
+        if (auto streaks = rain->GetComponent<Render::MeshRenderer>()->material()->mainTexture()) {
+            streaks->SetWrapMode(Render::TextureWrapMode::Repeat);
+        }
+        rain->AddComponent<ScrollUV>();
+        rain->AddComponent<HSVEffect>()->FXType = HSVEffectTarget::Rain;
+    }
     // The storm turns slowly and glows behind, both gone with it once the game is finished.
     auto storm = m_Maelstrom->GetComponent<Render::MeshRenderer>()->material();
     if (auto texture = storm->mainTexture()) {

@@ -13,6 +13,7 @@
 #include "game/levels/PlayerStatus.h"
 #include "game/scenes/AppStatusManager.h"
 #include "game/scenes/worldmap/ChapterSelect.h"
+#include "game/foundation/audio/AudioAmbientManager.h"
 #include "game/scenes/worldmap/decorations/BossScript.h"
 #include "game/scenes/worldmap/decorations/CloudScript.h"
 #include "game/scenes/worldmap/decorations/HSVEffect.h"
@@ -28,6 +29,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/Texture.h"
+#include "platform/core/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -676,6 +679,54 @@ TEST_F(WorldMapTest, TheCloudOfAFloorBeingUnlockedFleesTheFloorsSide)
     const float before = still->position().x;
     Frames(10, kFrame);
     EXPECT_FLOAT_EQ(still->position().x, before);
+}
+
+TEST_F(WorldMapTest, TheRainShowsOnlyWhileItRainsAndItsStreaksScroll)
+{
+    OpenMap();
+    auto ambience = Audio::AudioAmbientManager::Instance();
+    ASSERT_TRUE(ambience);
+    auto* rain = Platform::Render::Camera::main()->transform().Find("Rain");
+    ASSERT_NE(rain, nullptr);
+    EXPECT_FALSE(rain->gameObject()->activeSelf()) << "in the morning";
+    // The round moved on past the morning and the midday: one state a frame.
+    auto& weather = ambience->GetAmbientMeteoTimeline();
+    weather.startTime = Platform::Core::Time::time() - 61.0f;
+    Frames(3, kFrame);
+    ASSERT_EQ(weather.state, Audio::AmbientMeteoTimeline::MeteoState::Rain);
+    EXPECT_TRUE(rain->gameObject()->activeSelf());
+    const auto material = rain->gameObject()->GetComponent<Platform::Render::MeshRenderer>()->material();
+    const auto offset = material->mainTextureOffset();
+    Frames(10, kFrame);
+    EXPECT_GT(material->mainTextureOffset().y, offset.y);
+    // Its tint settles on the rain's half grey once the first blend is over.
+    Frames(110, kFrame);
+    ExpectColour(material->GetColor("_TintColor"), HSVEffect::UseColor(128, 128, 128, 128));
+    weather.startTime = Platform::Core::Time::time() - 91.0f;
+    Frames(3, kFrame);
+    EXPECT_FALSE(rain->gameObject()->activeSelf()) << "in the evening";
+}
+
+TEST_F(WorldMapTest, AFinishedGameTurnsTheSkyFullBlueExceptRightAfterItsLastChapter)
+{
+    OpenMap([this](PlayerStatus& player) { WinAll(*Chapter(player, "Chapter1")); });
+    const auto sky = [] {
+        return Platform::Engine::World::Find("BG")->GetComponent<Platform::Render::MeshRenderer>()->material()->mainTexture();
+    };
+    const auto reload = [this] {
+        Platform::Engine::SceneManager::LoadScene(ScWorldMap::SceneName);
+        Frames(2, kFrame);
+    };
+    const auto plain = Platform::Render::Texture::Load("Images/WorldMap/Decor/Sky");
+    const auto blue = Platform::Render::Texture::Load("Images/WorldMap/Decor/SkyFullBlue");
+    EXPECT_EQ(sky(), plain) << "a game not finished";
+    Progress().Status()->SetIsGameFinished(true);
+    reload();
+    EXPECT_EQ(sky(), blue) << "a finished game";
+    ScWorldMap::GoToChapter = 4;
+    ScWorldMap::JustFinishChapter = true;
+    reload();
+    EXPECT_EQ(sky(), plain) << "right after the last chapter";
 }
 
 } // namespace
