@@ -119,7 +119,7 @@ struct MapRun {
     // The decorations' objects off and their components on kept objects stopped.
     static void TakeDecorationsOff()
     {
-        for (const char* name : {"BG", "Parallax_1", "Parallax_2", "Parallax_3", "Parallax_4", "StormGlow"}) {
+        for (const char* name : {"BG", "Parallax_1", "Parallax_2", "Parallax_3", "Parallax_4", "StormGlow", "Rain"}) {
             if (auto go = World::Find(name)) {
                 go->SetActive(false);
             }
