@@ -230,6 +230,7 @@ void ScWorldMap::ResetStatics()
     EnableWorldMap = true;
     counter = 1;
     MActManager.reset();
+    s_StatesProfile.clear();
     m_ChapMinHack = -1;
     PreviousButtonState = LvState::Finished;
     LevelPositionsPath = "Images/WorldMap/LevelPosition";
@@ -471,6 +472,15 @@ void ScWorldMap::PlaceDecorations()
 
 void ScWorldMap::PlaceScoreTexts(const std::map<std::string, LvState, std::less<>>& before)
 {
+    // The states shown before belong to the profile that saw them: another
+    // profile's wins are not news to this one.
+    auto* context = ProfileContext::Current();
+    const std::string profile = context != nullptr && context->Profile() ? context->Profile()->Id() : std::string();
+    const bool sameProfile = profile == s_StatesProfile;
+    s_StatesProfile = profile;
+    if (!sameProfile) {
+        return;
+    }
     for (const auto& icon : LAllMapLevel) {
         if (!icon || !icon->m_LvlStat || !icon->gameObject() || icon->gameObject()->IsDestroyed() ||
             icon->m_State != LvState::Finished) {

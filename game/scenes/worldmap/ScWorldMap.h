@@ -185,6 +185,8 @@ private:
     Platform::Core::Vector2 PointerWorld(Platform::Core::Vector2 screen) const;
 
     static inline ScWorldMap* s_Instance = nullptr;
+    // The profile whose icon states the map showed last.
+    static inline std::string s_StatesProfile;
 
     std::vector<std::shared_ptr<Core::Levels::Chapter>> m_Chapters;
     float m_SceneStartTime = 0.0f;
