@@ -101,7 +101,9 @@ constexpr Color32 kTitleSky{246, 226, 179, 255};
 constexpr Color32 kPlayGreen{92, 184, 92, 255};
 constexpr Color32 kIconOpen{245, 181, 46, 255};
 constexpr Color32 kIconFinished{63, 174, 79, 255};
-constexpr Color32 kFirstStage{107, 79, 54, 255};
+// The first floor's stage (107, 79, 54) under the tower's morning tint: each map
+// start is in the morning for 30 s, and the tint settles 2 s after the start.
+constexpr Color32 kFirstStage{151, 103, 76, 255};
 // The play scene: the tool button's face and frame, the coin counter's box, the
 // win screen's first card (opaque first: the sky and the next button behind and beside it
 // are still fading when the shot is taken).

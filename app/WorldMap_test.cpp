@@ -5,6 +5,8 @@
 // folders, each run cut after one more step, so that every step leaves its
 // screenshot; the pictures' pixels are probed where the icons and floors stand.
 
+#include "GameBinaryRun.h"
+
 #include "platform/render/Texture.h"
 #include "platform/testing/PixelColour.h"
 
@@ -91,8 +93,28 @@ std::string Script()
 std::string CutSceneScript()
 {
     return "610 down 921 714\n612 up 921 714\n"
-           "700 down 156 603\n702 up 156 603\n"
-           "800 key Escape\n";
+           "740 down 156 603\n742 up 156 603\n"
+           "840 key Escape\n";
+}
+
+// With the video feature on: the cut-scene skipped, the first level won and left,
+// the launch button tapped on the map, the forced cut-scene watched to its window
+// and skipped.
+std::string LaunchScript()
+{
+    std::ostringstream s;
+    s << "4 down 921 714\n6 up 921 714\n";
+    s << "80 down 156 603\n82 up 156 603\n";
+    s << "128 down 412 384\n";
+    for (int k = 1; k <= 15; ++k) {
+        s << 128 + k << " move " << 412.0f + 200.0f * static_cast<float>(k) / 15.0f << " 384\n";
+    }
+    s << "144 up 612 384\n";
+    s << "213 key Escape\n";
+    // The launch button, top right of the map.
+    s << "330 down 960 67\n332 up 960 67\n";
+    s << "1010 down 921 714\n1012 up 921 714\n";
+    return s.str();
 }
 
 // Icon fills (the ring between the number's disc and the white rim) and stages.
@@ -101,6 +123,10 @@ constexpr Color32 kFinished{63, 174, 79, 255};
 constexpr Color32 kClosed{138, 138, 148, 255};
 constexpr Color32 kCloud{238, 242, 248, 255};
 constexpr Color32 kFirstStage{107, 79, 54, 255};
+// The same stage on the map, tinted by the tower's weather: twice the morning tint
+// (180, 167, 179) times the stage. Each map start is in the morning for 30 s, and
+// its tint settles 2 s after the start; the map's shots come later than that.
+constexpr Color32 kFirstStageMorning{151, 103, 76, 255};
 // The second floor's stage under the dark tint: a tenth of its colour.
 constexpr Color32 kDarkStage{8, 6, 11, 255};
 constexpr int kTolerance = 12;
@@ -126,6 +152,8 @@ constexpr Probe kTitleEye{448, 410};
 constexpr Probe kWindowEdge{365, 384};
 constexpr Probe kWindowCentre{512, 384};
 constexpr Probe kSkip{912, 714};
+// With the video feature on, the eye shot's own framing: the window fills more.
+constexpr Probe kZoomedWindowEdge{165, 384};
 
 class WorldMapRun : public ::testing::Test {
 protected:
@@ -139,6 +167,7 @@ protected:
         fs::create_directories(root);
         std::ofstream(root / "script.txt") << Script();
         std::ofstream(root / "cutscene.txt") << CutSceneScript();
+        std::ofstream(root / "launch.txt") << LaunchScript();
     }
 
     // The script played up to that frame, on a data folder of its own; the last
@@ -175,7 +204,7 @@ TEST_F(WorldMapRun, AFlickUpAndBackATapAWinAndBackShowTheIconFinishedAndTheNextO
     // Back on the first floor: its first icon open, the next closed.
     const auto back = StepShot(kSkipped + 160, run);
     ASSERT_TRUE(back);
-    EXPECT_TRUE(Platform::Testing::ColourNear(At(*back, kStage), kFirstStage, kTolerance));
+    EXPECT_TRUE(Platform::Testing::ColourNear(At(*back, kStage), kFirstStageMorning, kTolerance));
     EXPECT_TRUE(Platform::Testing::ColourNear(At(*back, kIcon1), kOpen, kTolerance));
     EXPECT_TRUE(Platform::Testing::ColourNear(At(*back, kIcon2), kClosed, kTolerance));
 
@@ -189,7 +218,7 @@ TEST_F(WorldMapRun, AFlickUpAndBackATapAWinAndBackShowTheIconFinishedAndTheNextO
     const auto returned = StepShot(kSkipped + 400, run);
     ASSERT_TRUE(returned);
     EXPECT_TRUE(Contains(run.output, "Level Complete : Ch1Segment")) << run.output;
-    EXPECT_TRUE(Platform::Testing::ColourNear(At(*returned, kStage), kFirstStage, kTolerance));
+    EXPECT_TRUE(Platform::Testing::ColourNear(At(*returned, kStage), kFirstStageMorning, kTolerance));
     EXPECT_TRUE(Platform::Testing::ColourNear(At(*returned, kIcon1), kFinished, kTolerance));
     EXPECT_TRUE(Platform::Testing::ColourNear(At(*returned, kIcon2), kOpen, kTolerance));
     EXPECT_TRUE(Platform::Testing::ColourNear(At(*returned, kIcon3), kClosed, kTolerance));
@@ -216,18 +245,58 @@ TEST_F(WorldMapRun, AFreshPlayerSeesTheCutSceneSkipOpensTheMapAndTheNextStartPla
     EXPECT_TRUE(ColourNear(At(*last, kSkip), kSkipArrow, kTolerance));
 
     // Skipped: the map, its first icon open, and no skip button.
-    const auto map = StepShot(680, run, "cutscene");
+    const auto map = StepShot(720, run, "cutscene");
     ASSERT_TRUE(map);
     EXPECT_TRUE(ColourNear(At(*map, kIcon1), kOpen, kTolerance));
-    EXPECT_TRUE(ColourNear(At(*map, kStage), kFirstStage, kTolerance));
-    EXPECT_TRUE(ColourNear(At(*map, kSkip), kFirstStage, kTolerance)) << "the skip button shows without a cut-scene";
+    EXPECT_TRUE(ColourNear(At(*map, kStage), kFirstStageMorning, kTolerance));
+    EXPECT_TRUE(ColourNear(At(*map, kSkip), kFirstStageMorning, kTolerance)) << "the skip button shows without a cut-scene";
 
     // The first level opened and left unwon: back on the map, the cut-scene again.
-    const auto again = StepShot(900, run, "cutscene");
+    const auto again = StepShot(940, run, "cutscene");
     ASSERT_TRUE(again);
     EXPECT_FALSE(Contains(run.output, "Level Complete")) << run.output;
     EXPECT_TRUE(ColourNear(At(*again, kSkip), kSkipArrow, kTolerance));
     EXPECT_FALSE(ColourNear(At(*again, kIcon1), kOpen, kTolerance)) << "the map is built under the cut-scene";
+}
+
+TEST_F(WorldMapRun, WithTheVideoFeatureTheLaunchButtonForcesTheCutSceneOnceAfterAWin)
+{
+    using Platform::Testing::ColourNear;
+    // Side by side: the forced cut-scene's first shot, its window, and the map after its skip.
+    const std::array<int, 3> frames{420, 1000, 1100};
+    std::array<AppTesting::GameRun, 3> runs;
+    std::array<fs::path, 3> shots;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const std::string name = "launch-" + std::to_string(frames[i]);
+        const fs::path folder = root / ("frames-" + name);
+        fs::create_directories(folder / "data");
+        shots[i] = root / ("map-" + name + ".png");
+        runs[i] = AppTesting::Launch(folder, "--video-feature --scene ScWorldMap --frames " + std::to_string(frames[i]) +
+                                                 " --input '" + (root / "launch.txt").string() + "' --screenshot '" +
+                                                 shots[i].string() + "'");
+    }
+    for (auto& run : runs) {
+        AppTesting::Finish(run);
+        EXPECT_TRUE(AppTesting::ExitedCleanly(run)) << run.output;
+        EXPECT_TRUE(Contains(run.output, "Level Complete : Ch1Segment")) << run.output;
+    }
+    const auto forced = Platform::Render::Texture::LoadFile(shots[0].string());
+    ASSERT_TRUE(forced);
+    EXPECT_TRUE(ColourNear(At(*forced, kSkip), kSkipArrow, kTolerance)) << "no cut-scene after the launch button";
+    EXPECT_FALSE(ColourNear(At(*forced, kIcon1), kFinished, kTolerance)) << "the map is built under the cut-scene";
+
+    // The eye shot lasts a second: its window is up long before the movie's 32 s.
+    const auto window = Platform::Render::Texture::LoadFile(shots[1].string());
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(ColourNear(At(*window, kZoomedWindowEdge), kWindowFrame, kTolerance));
+    EXPECT_TRUE(ColourNear(At(*window, kWindowCentre), kWindowMiddle, kTolerance));
+
+    // Skipped: the map, the level won, and no cut-scene of its own.
+    const auto map = Platform::Render::Texture::LoadFile(shots[2].string());
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(ColourNear(At(*map, kIcon1), kFinished, kTolerance));
+    EXPECT_TRUE(ColourNear(At(*map, kIcon2), kOpen, kTolerance));
+    EXPECT_TRUE(ColourNear(At(*map, kSkip), kFirstStageMorning, kTolerance)) << "the cut-scene played again";
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/ScPlayLevel.h"
 #include "game/levels/RedorizTemplates.h"
+#include "game/scenes/AppStatusManager.h"
 #include "game/scenes/GOLoader.h"
 #include "game/scenes/ProfileContext.h"
 #include "game/scenes/ScIntro.h"
@@ -75,6 +76,7 @@ namespace {
 struct Options {
     bool headless = false;
     bool editor = false;
+    bool videoFeature = false;
     std::optional<int> frames;
     std::string screenshot;
     std::string input;
@@ -89,6 +91,8 @@ bool ParseOptions(int argc, char** argv, Options& out)
             out.headless = true;
         } else if (arg == "--editor") {
             out.editor = true;
+        } else if (arg == "--video-feature") {
+            out.videoFeature = true;
         } else if (arg == "--frames" && i + 1 < argc) {
             const std::string_view v = argv[++i];
             int n = 0;
@@ -105,7 +109,7 @@ bool ParseOptions(int argc, char** argv, Options& out)
         } else if (arg == "--input" && i + 1 < argc) {
             out.input = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: zovudedu [--headless] [--editor] [--frames N] [--screenshot PATH] [--input FILE] [--scene NAME]\n");
+            std::fprintf(stderr, "usage: zovudedu [--headless] [--editor] [--video-feature] [--frames N] [--screenshot PATH] [--input FILE] [--scene NAME]\n");
             return false;
         }
     }
@@ -140,6 +144,9 @@ int main(int argc, char** argv)
     // Headless runs of the tests open no browser: the addresses go to a file.
     if (const char* record = std::getenv("ZOVUDEDU_BROWSER_RECORD"); record != nullptr && *record != '\0') {
         Platform::Os::Browser::RecordInsteadOfOpening(record);
+    }
+    if (options.videoFeature) {
+        Mirabon::Zovudedu::Scenes::AppStatusManager::SetVideoFeatureEnabled(true);
     }
     // A malformed script is refused before anything starts, like a malformed option.
     std::vector<Platform::Input::ScriptedEvent> scripted;

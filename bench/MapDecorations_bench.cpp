@@ -1,27 +1,42 @@
-// One headless frame of a map-like scene with every decoration running (30
-// drifting clouds, 4 parallax layers, the weather tint on the floors and the
-// sky) beside the same scene bare, in the same run; and the end video's
-// decoding of one picture with its upload, against a 60 Hz frame. Counters:
-// the decorated frame over the bare one, and a picture's share of a 60 Hz frame.
+// One frame of the world map (the shipped book, a fresh profile, the first
+// floor) with every decoration running (30 drifting clouds in 4 parallax layers,
+// the weather tint on the floors and the sky, the boss, the hopping shapes, the
+// storm's scroll and glow) beside the same map with the decorations taken off,
+// in the same run; and the end video's decoding of one picture with its upload,
+// against a 60 Hz frame. Counters: the decorated frame over the bare one, and a
+// picture's share of a 60 Hz frame.
 
+#include "game/levels/BookBank.h"
+#include "game/levels/ChapterBank.h"
+#include "game/levels/LevelBank.h"
+#include "game/levels/LevelManager.h"
+#include "game/scenes/ProfileContext.h"
+#include "game/scenes/worldmap/ScWorldMap.h"
+#include "game/scenes/worldmap/cinematic/Cinematic_Intro.h"
+#include "game/scenes/worldmap/decorations/BossScript.h"
 #include "game/scenes/worldmap/decorations/CloudScript.h"
 #include "game/scenes/worldmap/decorations/HSVEffect.h"
+#include "game/scenes/worldmap/decorations/MiniShape.h"
 #include "game/scenes/worldmap/decorations/ParallaxItem.h"
+#include "game/scenes/worldmap/decorations/ScrollUV.h"
+#include "game/scenes/worldmap/decorations/VolcanScript.h"
 
+#include "libs/persistence/storage/DataStorageManager.h"
+#include "platform/async/TaskLoop.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/ProjectContext.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
-#include "platform/render/Camera.h"
+#include "platform/io/DataFolder.h"
 #include "platform/render/GlContext.h"
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Texture.h"
+#include "platform/screen/Screen.h"
 #include "platform/screen/Window.h"
 #include "platform/video/VideoClip.h"
 
@@ -30,75 +45,139 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Platform::Engine::GameObject;
+using namespace Mirabon::Zovudedu::Core::Levels;
+using Mirabon::AccountServices::Storage::DataStorageManager;
+using Platform::Engine::World;
 namespace Scenes = Mirabon::Zovudedu::Scenes;
+namespace fs = std::filesystem;
 
+constexpr int kW = 1024;
+constexpr int kH = 768;
 Platform::Screen::Window* g_Window = nullptr;
 double g_BareFrameSeconds = 0.0;
 
-std::shared_ptr<GameObject> Quad(const std::string& name, Platform::Core::Vector3 position, float size)
-{
-    auto go = GameObject::Create(name);
-    go->transform().SetPosition(position);
-    go->transform().SetLocalScale({size, size, 1});
-    go->AddComponent<Platform::Render::MeshFilter>()->SetMesh(Platform::Render::Mesh::Quad());
-    auto material = std::make_shared<Platform::Render::Material>("Unlit/Transparent");
-    material->SetMainTexture(Platform::Render::Texture::White());
-    go->AddComponent<Platform::Render::MeshRenderer>()->SetMaterial(material);
-    return go;
-}
+// The map's scene with its banks and a fresh profile, drawn into the window.
+struct MapRun {
+    MapRun()
+    {
+        Platform::Io::DataFolder::SetPath(fs::temp_directory_path() / "zov-bench-mapdecorations-data");
+        fs::remove_all(Platform::Io::DataFolder::Path());
+        Platform::Core::LogHub::SetConsoleEcho(false);
+        Platform::Engine::Resources::SetLogMisses(false);
+        books->Initialize();
+        chapterBank->Initialize();
+        levels->Initialize();
+        manager = std::make_unique<LevelManager>(books, chapterBank);
+        manager->Initialize();
+        store = Scenes::ProfileContext::MakeDefaultStore();
+        storage = std::make_shared<DataStorageManager>(DataStorageManager::Settings{},
+                                                       std::vector<DataStorageManager::StoragePtr>{store});
+        storage->Initialize();
+        Platform::Di::ProjectContext::Container()->Bind<Mirabon::AccountServices::Storage::IDataStorageManager>().FromInstance(storage);
+        profile = std::make_unique<Scenes::ProfileContext>(store, manager.get());
+        loop.AddClient(&Platform::Async::TaskLoop::Instance());
+        loop.AddClient(g_Window);
+        loop.AddClient(&World::Instance());
+        loop.AddClient(&Platform::Render::RenderPipeline::Instance());
+        Platform::Screen::Screen::SetSize(kW, kH);
+        Platform::Engine::SceneManager::Register(Scenes::ScWorldMap::SceneName, Scenes::ScWorldMap::BuildScene);
+        // The map itself, not the intro cut-scene a fresh profile would see.
+        Scenes::Cinematic_Intro::AutoPlay = false;
+        Platform::Engine::SceneManager::LoadScene(Scenes::ScWorldMap::SceneName);
+        for (int i = 0; i < 30; ++i) {
+            Frame();
+        }
+    }
+    ~MapRun()
+    {
+        World::Reset();
+        Platform::Engine::SceneManager::Reset();
+        Platform::Async::TaskLoop::Instance().CancelAll();
+        profile.reset();
+        storage->LateDispose();
+        Platform::Di::ProjectContext::Reset();
+        manager.reset();
+        levels->Dispose();
+        chapterBank->Dispose();
+        books->Dispose();
+        Scenes::ScWorldMap::ResetStatics();
+        Scenes::BT_Level::ResetStatics();
+        Scenes::Cinematic_Intro::AutoPlay = true;
+    }
+    void Frame()
+    {
+        clock->Advance(1.0 / 60.0);
+        loop.RunFrame();
+    }
+    // The decorations' objects off and their components on kept objects stopped.
+    static void TakeDecorationsOff()
+    {
+        for (const char* name : {"BG", "Parallax_1", "Parallax_2", "Parallax_3", "Parallax_4", "StormGlow", "Rain"}) {
+            if (auto go = World::Find(name)) {
+                go->SetActive(false);
+            }
+        }
+        for (int c = 1; c <= 12; ++c) {
+            if (auto go = World::Find("MiniShape_" + std::to_string(c))) {
+                go->SetActive(false);
+            }
+        }
+        const auto stop = [](const auto& components) {
+            for (const auto& component : components) {
+                component->SetEnabled(false);
+            }
+        };
+        stop(World::FindObjectsOfType<Scenes::HSVEffect>(true));
+        stop(World::FindObjectsOfType<Scenes::BossScript>(true));
+        stop(World::FindObjectsOfType<Scenes::ScrollUV>(true));
+        stop(World::FindObjectsOfType<Scenes::CloudScript>(true));
+    }
+    static int DriftClouds()
+    {
+        int n = 0;
+        for (const auto& cloud : World::FindObjectsOfType<Scenes::CloudScript>()) {
+            n += cloud->gameObject()->name() == "DriftCloud" ? 1 : 0;
+        }
+        return n;
+    }
 
-// The camera, a sky and six floors; with decorations, the clouds, the layers
-// and the tints on top.
-void BuildMap(bool decorated)
-{
-    auto cam = GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0, 0, -10});
-    cam->AddComponent<Platform::Render::Camera>()->SetOrthographicSize(100.0f);
-    auto sky = Quad("BG", {0, 0, 5}, 400.0f);
-    std::vector<std::shared_ptr<GameObject>> floors;
-    for (int i = 0; i < 6; ++i) {
-        floors.push_back(Quad("Floor" + std::to_string(i), {0, -90.0f + 30.0f * static_cast<float>(i), 1}, 60.0f));
-    }
-    if (!decorated) {
-        return;
-    }
-    sky->AddComponent<Scenes::HSVEffect>()->FXType = Scenes::HSVEffectTarget::BG;
-    for (auto& floor : floors) {
-        floor->AddComponent<Scenes::HSVEffect>()->FXType = Scenes::HSVEffectTarget::Tower;
-    }
-    for (int i = 0; i < 30; ++i) {
-        auto cloud = Quad("Cloud" + std::to_string(i), {-200.0f + 13.0f * static_cast<float>(i), -80.0f + 5.0f * static_cast<float>(i), 2}, 24.0f);
-        cloud->AddComponent<Scenes::CloudScript>()->Delta = {i % 2 == 0 ? 1.0f : -0.5f, 0, 0};
-    }
-    for (int i = 0; i < 4; ++i) {
-        auto layer = Quad("Layer" + std::to_string(i), {0, -60.0f + 20.0f * static_cast<float>(i), 3}, 200.0f);
-        layer->AddComponent<Scenes::ParallaxItem>()->ParallaxCoeff = 2.0f + static_cast<float>(i);
-    }
-}
+    std::shared_ptr<BookBank> books = std::make_shared<BookBank>();
+    std::shared_ptr<ChapterBank> chapterBank = std::make_shared<ChapterBank>();
+    std::shared_ptr<LevelBank> levels = std::make_shared<LevelBank>();
+    std::unique_ptr<LevelManager> manager;
+    std::shared_ptr<Mirabon::AccountServices::Storage::FileBaseStorageWithId> store;
+    std::shared_ptr<DataStorageManager> storage;
+    std::unique_ptr<Scenes::ProfileContext> profile;
+    std::shared_ptr<Platform::Core::VirtualClock> clock = std::make_shared<Platform::Core::VirtualClock>();
+    Platform::Core::FrameLoop loop{clock};
+};
 
 void RunMapFrames(benchmark::State& state, bool decorated)
 {
-    Platform::Engine::World::Reset();
-    BuildMap(decorated);
-    Platform::Core::FrameLoop loop(std::make_shared<Platform::Core::RealClock>(), {.targetFrameRate = 0});
-    loop.AddClient(g_Window);
-    loop.AddClient(&Platform::Engine::World::Instance());
-    loop.AddClient(&Platform::Render::RenderPipeline::Instance());
-    for (int i = 0; i < 30; ++i) {
-        loop.RunFrame();
+    MapRun run;
+    if (Scenes::ScWorldMap::Instance() == nullptr || Scenes::ScWorldMap::Instance()->AllIcons().empty()) {
+        state.SkipWithError("the map did not build");
+        return;
+    }
+    if (World::FindObjectsOfType<Scenes::ParallaxItem>().size() != 4 || MapRun::DriftClouds() != 30) {
+        state.SkipWithError("the map lacks its decorations");
+        return;
+    }
+    if (!decorated) {
+        MapRun::TakeDecorationsOff();
+        run.Frame();
     }
     const auto start = std::chrono::steady_clock::now();
     std::int64_t frames = 0;
     for (auto _ : state) {
-        loop.RunFrame();
+        run.Frame();
         ++frames;
     }
     const double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
@@ -108,7 +187,6 @@ void RunMapFrames(benchmark::State& state, bool decorated)
     } else if (g_BareFrameSeconds > 0.0) {
         state.counters["x_bare"] = perFrame / g_BareFrameSeconds;
     }
-    Platform::Engine::World::Reset();
 }
 
 void BM_BareMapFrame(benchmark::State& state) { RunMapFrames(state, false); }
@@ -151,7 +229,7 @@ BENCHMARK(BM_VideoPictureDecode)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 int main(int argc, char** argv)
 {
     Bench::UseHeadlessEnvironment();
-    Platform::Screen::Window window(Bench::HeadlessWindow(1024, 768));
+    Platform::Screen::Window window(Bench::HeadlessWindow(kW, kH));
     Platform::Render::KeepGlDriverLoaded();
     g_Window = &window;
     return Bench::RunBenchmarks(argc, argv);

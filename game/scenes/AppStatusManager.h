@@ -46,7 +46,10 @@ public:
 
     // The build's full version number, or empty.
     static std::string GetFullDisplayVersionNumber();
-    static bool VideoFeatureEnabled() { return false; }
+    // The build's video feature (the intro's launch button, the video in the
+    // cut-scene's last shot): off unless the build or the command line turns it on.
+    static bool VideoFeatureEnabled() { return m_VideoFeature; }
+    static void SetVideoFeatureEnabled(bool on) { m_VideoFeature = on; }
     static bool IsSchoolVersion() { return false; }
 
     std::shared_ptr<App::AppStatus> Status;
@@ -57,6 +60,12 @@ public:
     // Shapes that morphs and replayed hints produce are counted for the goals;
     // on from the start, and nothing turns it off.
     static inline bool m_ForceComputeGoalAuto = true;
+#ifdef ZOV_VIDEO_FEATURE
+    static constexpr bool kVideoFeatureBuilt = true;
+#else
+    static constexpr bool kVideoFeatureBuilt = false;
+#endif
+    static inline bool m_VideoFeature = kVideoFeatureBuilt;
 #ifdef NDEBUG
     static inline bool m_ProdVersion = true;
 #else
@@ -78,6 +87,7 @@ public:
         m_DebugText = true;
         m_ForceComputeGoalAuto = true;
         m_LoadingState = LoadingState::Unloaded;
+        m_VideoFeature = kVideoFeatureBuilt;
     }
 
 private:

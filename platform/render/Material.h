@@ -53,8 +53,8 @@ public:
     std::shared_ptr<Texture> GetTexture(const std::string& param) const;
     std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
-    // A texture's offset in UV units, (0, 0) unless set. Kept with the material;
-    // the shaders do not read it yet.
+    // A texture's offset in UV units, (0, 0) unless set: the drawing moves the
+    // texture coordinates by the main texture's offset.
     void SetTextureOffset(const std::string& param, Core::Vector2 offset) { m_TextureOffsets[param] = offset; }
     Core::Vector2 GetTextureOffset(const std::string& param) const
     {

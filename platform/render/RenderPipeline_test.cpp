@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace Platform::Render;
@@ -134,6 +135,47 @@ TEST(RenderPipeline, TexturedQuadShowsItsTextureThroughTheCamera)
     cam->Render();
     EXPECT_EQ(target->GetPixel32(2, 8), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(target->GetPixel32(13, 8), (Color32{0, 0, 255, 255}));
+}
+
+TEST(RenderPipeline, TheMainTextureOffsetScrollsTheTextureAcrossItsQuad)
+{
+    Platform::Testing::TestLoop loop;
+    auto target = RenderTexture::Create(16, 16, 0, FilterMode::Point);
+    auto camObject = GameObject::Create("Cam");
+    camObject->transform().SetPosition({0, 0, -10});
+    auto cam = camObject->AddComponent<Camera>();
+    cam->SetOrthographicSize(8);
+    cam->SetTargetTexture(target);
+    // Left texel red, right texel blue, repeated past the edges.
+    auto tex = Texture::Create(2, 1, FilterMode::Point);
+    tex->SetPixel32(0, 0, {255, 0, 0, 255});
+    tex->SetPixel32(1, 0, {0, 0, 255, 255});
+    tex->SetWrapMode(TextureWrapMode::Repeat);
+    tex->Apply();
+    auto quad = GameObject::Create("Quad");
+    quad->transform().SetLocalScale({16, 16, 1});
+    quad->AddComponent<MeshFilter>()->SetMesh(Mesh::Quad());
+    auto renderer = quad->AddComponent<MeshRenderer>();
+    // Every shader moves its coordinates: one with a tint, one without.
+    for (const char* shader : {"Unlit/Transparent", "Anims/Shader/ActionShowTextureBlend"}) {
+        auto mat = std::make_shared<Material>(shader);
+        mat->SetMainTexture(tex);
+        renderer->SetSharedMaterial(mat);
+        const Color32 red{255, 0, 0, 255};
+        const Color32 blue{0, 0, 255, 255};
+        struct Case {
+            float offset;
+            Color32 left, right;
+        };
+        // Exact colours: point filtering, no blending with the black target.
+        for (const Case k : {Case{0.0f, red, blue}, Case{0.5f, blue, red}, Case{1.0f, red, blue}, Case{-0.5f, blue, red}}) {
+            SCOPED_TRACE(std::string(shader) + " offset " + std::to_string(k.offset));
+            mat->SetMainTextureOffset({k.offset, 0.0f});
+            cam->Render();
+            EXPECT_EQ(target->GetPixel32(2, 8), k.left);
+            EXPECT_EQ(target->GetPixel32(13, 8), k.right);
+        }
+    }
 }
 
 TEST(RenderPipeline, PerspectiveCamerasMapScreenPointsBothWays)

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <limits>
 #include <set>
+#include <string>
+#include <string_view>
 
 namespace Platform::Render {
 
@@ -101,6 +103,15 @@ bool ResolvedDraw::Resolve(const Material& material, const Matrix4& mvp, const D
         case Shader::UniformKind::Float:
             values.push_back(material.GetFloat(u.name));
             break;
+        case Shader::UniformKind::TextureOffset: {
+            constexpr std::string_view suffix = "_Offset";
+            const std::string texture = u.name.size() > suffix.size() && u.name.ends_with(suffix)
+                                            ? u.name.substr(0, u.name.size() - suffix.size())
+                                            : u.name;
+            const Core::Vector2 offset = material.GetTextureOffset(texture);
+            values.insert(values.end(), {offset.x, offset.y});
+            break;
+        }
         case Shader::UniformKind::Texture: {
             std::shared_ptr<Texture> t = (u.name == "_MainTex" && options.mainTexture) ? options.mainTexture
                                                                                       : material.GetTexture(u.name);
@@ -205,6 +216,10 @@ void ResolvedDraw::Execute(const PixelBox* limit) const
         case Shader::UniformKind::Float:
             glUniform1f(u.location, values[v]);
             v += 1;
+            break;
+        case Shader::UniformKind::TextureOffset:
+            glUniform2f(u.location, values[v], values[v + 1]);
+            v += 2;
             break;
         case Shader::UniformKind::Texture:
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));

@@ -17,11 +17,12 @@ layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec2 a_UV;
 layout(location = 2) in vec4 a_Color;
 uniform mat4 u_MVP;
+uniform vec2 _MainTex_Offset;
 out vec2 v_UV;
 out vec4 v_Color;
 void main()
 {
-    v_UV = a_UV;
+    v_UV = a_UV + _MainTex_Offset;
     v_Color = a_Color;
     gl_Position = u_MVP * vec4(a_Position, 1.0);
 }
@@ -201,6 +202,7 @@ bool Shader::Use()
             UniformKind kind = UniformKind::Other;
             switch (type) {
             case GL_FLOAT_VEC4: kind = UniformKind::Color; break;
+            case GL_FLOAT_VEC2: kind = UniformKind::TextureOffset; break;
             case GL_FLOAT: kind = UniformKind::Float; break;
             case GL_SAMPLER_2D: kind = UniformKind::Texture; break;
             case GL_FLOAT_MAT4: kind = UniformKind::Matrix; break;

@@ -3,7 +3,9 @@
 // default values of their named parameters and their blending. Every shader sees
 // the vertex inputs position, texture coordinate and colour through the standard
 // vertex stage, and declares its parameters as uniforms of the same name: vec4 for
-// colours, float for floats, sampler2D for textures.
+// colours, float for floats, sampler2D for textures. The vertex stage moves the
+// texture coordinate by the material's main texture offset (the vec2
+// "_MainTex_Offset"; a vec2 "<texture>_Offset" reads that texture's offset).
 
 #include "platform/core/Color.h"
 
@@ -56,7 +58,7 @@ public:
     std::shared_ptr<Texture> DefaultTexture(const std::string& param) const;
 
     // --- for the drawing code of the platform ---
-    enum class UniformKind { Color, Float, Texture, Matrix, Other };
+    enum class UniformKind { Color, Float, Texture, TextureOffset, Matrix, Other };
     struct Uniform {
         std::string name;
         int location;

@@ -25,6 +25,15 @@
 #include "game/scenes/worldmap/cinematic/BT_SkipCinematic.h"
 #include "game/scenes/worldmap/cinematic/Cinematic_Intro.h"
 #include "game/scenes/worldmap/cinematic/Shoots.h"
+#include "game/scenes/worldmap/decorations/BossScript.h"
+#include "game/scenes/worldmap/decorations/CloudScript.h"
+#include "game/scenes/worldmap/decorations/FX_WinPoint.h"
+#include "game/scenes/worldmap/decorations/FondQuenna.h"
+#include "game/scenes/worldmap/decorations/HSVEffect.h"
+#include "game/scenes/worldmap/decorations/MiniShape.h"
+#include "game/scenes/worldmap/decorations/ParallaxItem.h"
+#include "game/scenes/worldmap/decorations/ScrollUV.h"
+#include "game/scenes/worldmap/decorations/VolcanScript.h"
 #include "game/scenes/worldmap/decorations/WorldMapLinks.h"
 #include "game/foundation/display/GUIAnchor.h"
 
@@ -48,11 +57,14 @@
 #include "profiles/profiles/IProfile.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <map>
+#include <string>
 
 namespace Mirabon::Zovudedu::Scenes {
 
@@ -218,6 +230,7 @@ void ScWorldMap::ResetStatics()
     EnableWorldMap = true;
     counter = 1;
     MActManager.reset();
+    s_StatesProfile.clear();
     m_ChapMinHack = -1;
     PreviousButtonState = LvState::Finished;
     LevelPositionsPath = "Images/WorldMap/LevelPosition";
@@ -320,8 +333,7 @@ void ScWorldMap::BuildFloors()
     const float top = static_cast<float>(n) * kFloorHeight;
     m_Maelstrom = Picture("Maelstrom", nullptr, {0.0f, top + 22.0f, 0.0f}, {40.0f, 40.0f},
                           PictureMaterial("Images/WorldMap/Maelstrom", false), 1);
-    m_Boss = Picture("Boss", nullptr, {0.0f, top + 24.0f, 0.0f}, {18.0f, 18.0f},
-                     PictureMaterial("Images/WorldMap/Boss", false), 2);
+    BuildBoss(top);
     TopTowerWithFlower = Picture("TopTowerWithFlower", nullptr, {0.0f, top + 20.0f, 0.0f}, {36.0f, 36.0f},
                                  PictureMaterial("Images/WorldMap/TopTowerWithFlower", false), 2);
     TopTowerWithFlower->SetActive(false);
@@ -339,6 +351,158 @@ void ScWorldMap::BuildFloors()
     m_Back = Picture("BT_Back", camTransform, {camAt.x - 41.0f, camAt.y + 29.0f, 0.0f}, {8.0f, 8.0f},
                      PictureMaterial("Images/Buttons/Retour", false), 20);
     m_Back->AddComponent<Platform::Engine::BoxCollider2D>();
+}
+
+// [SECTION] Decorations
+
+void ScWorldMap::BuildBoss(float top)
+{
+    const Vector3 at{0.0f, top + 24.0f, 0.0f};
+    constexpr Vector2 kBossSize{18.0f, 18.0f};
+    m_Boss = GameObject::Create("Boss");
+    m_Boss->transform().SetPosition(at);
+    const auto part = [](const std::string& name, const GameObjectPtr& parent, BossScript::Effect effect) {
+        auto node = GameObject::Create(name, &parent->transform());
+        node->transform().SetLocalPosition({});
+        node->AddComponent<BossScript>()->m = effect;
+        return node;
+    };
+    // Every picture is drawn on the boss's own canvas: at rest they sit together.
+    auto body = part("Body", m_Boss, BossScript::Effect::Body);
+    Picture("BossBody", &body->transform(), at, kBossSize, PictureMaterial("Images/WorldMap/Boss", false), 3);
+    auto eye = part("Eye", body, BossScript::Effect::Eye);
+    Picture("BossPupils", &eye->transform(), at, kBossSize, PictureMaterial("Images/WorldMap/Decor/BossPupils", false), 4);
+    auto left = part("BrasG", body, BossScript::Effect::BrasG);
+    Picture("BossArm", &left->transform(), at, kBossSize, PictureMaterial("Images/WorldMap/Decor/BossArmLeft", false), 2);
+    auto right = part("BrasD", body, BossScript::Effect::BrasD);
+    Picture("BossArm", &right->transform(), at, kBossSize, PictureMaterial("Images/WorldMap/Decor/BossArmRight", false), 2);
+}
+
+void ScWorldMap::PlaceBackdrop()
+{
+    // The tower's weather: the floors' and the sky's tint follow it.
+    if (!Audio::AudioAmbientManager::Instance()) {
+        GameObject::Create("Ambience")->AddComponent<Audio::AudioAmbientManager>();
+    }
+    const float height = static_cast<float>(ChapterCount()) * kFloorHeight;
+    const float span = 2.0f * CloudScript::HalfWidth + 20.0f;
+    auto sky = Picture("BG", nullptr, {0.0f, height / 2.0f + 30.0f, 0.0f}, {span, height + 160.0f},
+                       PictureMaterial("Images/WorldMap/Decor/Sky", true), -6);
+    sky->AddComponent<HSVEffect>()->FXType = HSVEffectTarget::BG;
+    sky->AddComponent<FondQuenna>()->FullBlue = Render::Texture::Load("Images/WorldMap/Decor/SkyFullBlue");
+
+    // Four layers, the farthest first: a layer follows the camera's climb
+    // divided by its coefficient, so the far ones keep nearly still on screen.
+    struct Layer {
+        float coeff;
+        int clouds;
+        float width;
+        float alpha;
+        float drift;
+    };
+    constexpr std::array<Layer, 4> layers{{{1.25f, 8, 9.0f, 0.45f, 0.12f},
+                                           {1.5f, 8, 12.0f, 0.6f, -0.18f},
+                                           {2.0f, 7, 16.0f, 0.75f, 0.24f},
+                                           {4.0f, 7, 22.0f, 0.9f, -0.3f}}};
+    const float low = -40.0f;
+    const float high = height + 60.0f;
+    int order = -5;
+    for (std::size_t k = 0; k < layers.size(); ++k) {
+        const Layer& layer = layers[k];
+        auto holder = GameObject::Create("Parallax_" + std::to_string(k + 1));
+        holder->AddComponent<ParallaxItem>()->ParallaxCoeff = layer.coeff;
+        auto material = std::make_shared<Render::Material>("Anims/Shader/ActionShowTextureBlend");
+        material->SetMainTexture(Render::Texture::Load("Images/WorldMap/Decor/SmallCloud"));
+        material->SetColor({1.0f, 1.0f, 1.0f, layer.alpha});
+        for (int i = 0; i < layer.clouds; ++i) {
+            // Spread evenly across the drift band, staggered in height layer by layer.
+            const float x = -CloudScript::HalfWidth + (static_cast<float>(i) + 0.5f * static_cast<float>(k % 2)) *
+                                                          (2.0f * CloudScript::HalfWidth / static_cast<float>(layer.clouds));
+            const float t = std::fmod(static_cast<float>(i) * 0.381966f + static_cast<float>(k) * 0.137f, 1.0f);
+            auto cloud = Picture("DriftCloud", &holder->transform(), {x, low + t * (high - low), 0.0f},
+                                 {layer.width, layer.width / 2.0f}, material, order);
+            cloud->AddComponent<CloudScript>()->Delta = {layer.drift, 0.0f, 0.0f};
+        }
+        ++order;
+    }
+}
+
+void ScWorldMap::PlaceDecorations()
+{
+    auto back = World::Find("BackGround");
+    const int n = ChapterCount();
+    for (int c = 0; c < n; ++c) {
+        const std::string id = std::to_string(c + 1);
+        // Closed floors turn dark instead: they switch their tint off.
+        if (auto stage = Child(back, "C" + id)) {
+            stage->AddComponent<HSVEffect>()->FXType = HSVEffectTarget::Tower;
+        }
+        static const std::array<const char*, 3> kShapes{"Triangle", "Square", "Circle"};
+        auto hopper = GameObject::Create("MiniShape_" + id);
+        hopper->transform().SetPosition({20.0f, FloorCentre(c) - 27.0f, 0.0f});
+        hopper->AddComponent<MiniShape>();
+        const auto shape = std::string("Images/WorldMap/Decor/Shape") + kShapes[static_cast<std::size_t>(c) % kShapes.size()];
+        Picture("Shape", &hopper->transform(), hopper->transform().position(), {2.6f, 2.6f}, PictureMaterial(shape, false), 3);
+    }
+    // The rain over the view: the ambience finds it when it starts and shows it
+    // only while it rains. Its streaks scroll down and to the left.
+    if (auto camera = Render::Camera::main()) {
+        const Vector3 at = camera->transform().position();
+        auto rain = Picture("Rain", &camera->transform(), {at.x, at.y, 0.0f}, {kFloorWidth * 1.5f, kFloorHeight},
+                            PictureMaterial("Images/WorldMap/Decor/Rain", true), 15);
+        if (auto streaks = rain->GetComponent<Render::MeshRenderer>()->material()->mainTexture()) {
+            streaks->SetWrapMode(Render::TextureWrapMode::Repeat);
+        }
+        rain->AddComponent<ScrollUV>();
+        rain->AddComponent<HSVEffect>()->FXType = HSVEffectTarget::Rain;
+    }
+    // The storm turns slowly and glows behind, both gone with it once the game is finished.
+    auto storm = m_Maelstrom->GetComponent<Render::MeshRenderer>()->material();
+    if (auto texture = storm->mainTexture()) {
+        texture->SetWrapMode(Render::TextureWrapMode::Repeat);
+    }
+    auto scroll = m_Maelstrom->AddComponent<ScrollUV>();
+    scroll->horizontalScrollSpeed = 0.05f;
+    scroll->verticalScrollSpeed = 0.02f;
+    auto glow = Picture("StormGlow", &m_Maelstrom->transform(), m_Maelstrom->transform().position(), {1.4f, 1.4f},
+                        PictureMaterial("Images/WorldMap/Decor/Glow", true), 0);
+    glow->GetComponent<Render::MeshRenderer>()->material()->SetColor("_TintColor", {0.6f, 0.35f, 0.7f, 1.0f});
+    glow->AddComponent<VolcanScript>();
+}
+
+void ScWorldMap::PlaceScoreTexts(const std::map<std::string, LvState, std::less<>>& before)
+{
+    // The states shown before belong to the profile that saw them: another
+    // profile's wins are not news to this one.
+    auto* context = ProfileContext::Current();
+    const std::string profile = context != nullptr && context->Profile() ? context->Profile()->Id() : std::string();
+    const bool sameProfile = profile == s_StatesProfile;
+    s_StatesProfile = profile;
+    if (!sameProfile) {
+        return;
+    }
+    for (const auto& icon : LAllMapLevel) {
+        if (!icon || !icon->m_LvlStat || !icon->gameObject() || icon->gameObject()->IsDestroyed() ||
+            icon->m_State != LvState::Finished) {
+            continue;
+        }
+        const auto shown = before.find(icon->m_LvlStat->id);
+        if (shown == before.end() || shown->second != LvState::Open) {
+            continue;
+        }
+        // Won since the map last showed it: the point rises from the icon's top.
+        const Vector3 at = icon->transform().position();
+        auto score = GameObject::Create("FX_WinPoint");
+        score->transform().SetPosition({at.x, at.y + kIconSize / 2.0f + 1.0f, at.z});
+        auto text = score->AddComponent<Render::TextMesh>();
+        text->SetText("+1");
+        text->SetAnchor(Render::TextAnchor::MiddleCenter);
+        text->SetFontSize(32);
+        text->SetCharacterSize(1.1f);
+        text->SetColor(Color::white());
+        text->SetSortingOrder(8);
+        score->AddComponent<FX_WinPoint>();
+    }
 }
 
 // [SECTION] The intro cut-scene
@@ -504,6 +668,7 @@ void ScWorldMap::InternalStart()
     }
     LoadLevelPositions();
     LinkDecorations();
+    PlaceBackdrop();
     m_ChapterSelect->m_InputBlocked = [this] { return IsInputBlocked(); };
     BuildCinematic();
     if (Cinematic_Intro::ShouldPlay(IsTester(), m_ChapMinHack != -1, FirstLevelDone())) {
@@ -520,7 +685,10 @@ void ScWorldMap::InternalStart()
     m_Cinematic->gameObject()->SetActive(false);
 
     EnableWorldMap = true;
+    PlaceDecorations();
+    const auto shownBefore = BT_Level::m_DLevelState;
     SetupMap();
+    PlaceScoreTexts(shownBefore);
     ComputeAficionados();
     if (auto book = redoriz()) {
         book->Init();
@@ -923,12 +1091,23 @@ void ScWorldMap::InitCloud(int c, bool showCloud)
     auto piece = Picture("Cloud", &cloud->transform(), {}, {82.0f, 120.0f}, PictureMaterial("Images/WorldMap/Cloud", false), 10);
     piece->transform().SetLocalPosition({0.0f, 4.0f, 0.0f});
     piece->transform().SetLocalScale({82.0f, 112.0f, 1.0f});
+    // The floor's cloud stays until its floor is unlocked, then flees the floor's side.
+    auto drift = piece->AddComponent<CloudScript>();
+    if (m_Spread) {
+        if (auto spread = World::Find("Spread_" + std::to_string(c + 1))) {
+            const Vector3 from = spread->transform().position();
+            drift->Dispersion = {from.x, from.y, piece->transform().position().z};
+        }
+    }
 }
 
 void ScWorldMap::ForceChapterToBlack(int c)
 {
     const std::string id = std::to_string(c + 1);
     if (auto stage = Child(World::Find("BackGround"), "C" + id)) {
+        if (auto weather = stage->GetComponent<HSVEffect>()) {
+            weather->SetEnabled(false);
+        }
         if (auto renderer = stage->GetComponent<Render::MeshRenderer>(); renderer && renderer->sharedMaterial()) {
             renderer->sharedMaterial()->SetColor("_TintColor", kDarkTint);
         }

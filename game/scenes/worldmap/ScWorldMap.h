@@ -13,6 +13,7 @@
 #include "platform/core/Vector3.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -140,6 +141,17 @@ protected:
 
 private:
     void BuildFloors();
+    // The boss at the tower top: its body, eye and arms, each on a node of its
+    // own that rests at (0, 0, 0) under its parent, where its idle moves it.
+    void BuildBoss(float top);
+    // Behind the tower, seen above it and beside it on wide screens: the sky and
+    // four parallax layers of drifting clouds.
+    void PlaceBackdrop();
+    // What lives on the built map: the tower ambience and its weather, the
+    // floors' tint, the hopping shapes, the storm's scrolling and glow, and the
+    // score text over a level just won (given the icon states shown before).
+    void PlaceDecorations();
+    void PlaceScoreTexts(const std::map<std::string, LvState, std::less<>>& before);
     // The cut-scene player, its camera, its shots and its two buttons.
     void BuildCinematic();
     // The first level of the first chapter is won or done in another difficulty.
@@ -173,6 +185,8 @@ private:
     Platform::Core::Vector2 PointerWorld(Platform::Core::Vector2 screen) const;
 
     static inline ScWorldMap* s_Instance = nullptr;
+    // The profile whose icon states the map showed last.
+    static inline std::string s_StatesProfile;
 
     std::vector<std::shared_ptr<Core::Levels::Chapter>> m_Chapters;
     float m_SceneStartTime = 0.0f;

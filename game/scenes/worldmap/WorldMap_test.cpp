@@ -13,6 +13,14 @@
 #include "game/levels/PlayerStatus.h"
 #include "game/scenes/AppStatusManager.h"
 #include "game/scenes/worldmap/ChapterSelect.h"
+#include "game/foundation/audio/AudioAmbientManager.h"
+#include "game/scenes/worldmap/decorations/BossScript.h"
+#include "game/scenes/worldmap/decorations/CloudScript.h"
+#include "game/scenes/worldmap/decorations/HSVEffect.h"
+#include "game/scenes/worldmap/decorations/MiniShape.h"
+#include "game/scenes/worldmap/decorations/ParallaxItem.h"
+#include "game/scenes/worldmap/decorations/ScrollUV.h"
+#include "game/scenes/worldmap/decorations/VolcanScript.h"
 #include "game/testing/PlayScene.h"
 
 #include "platform/engine/GameObject.h"
@@ -20,11 +28,16 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/Texture.h"
+#include "platform/core/Time.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -525,6 +538,195 @@ TEST_F(WorldMapTest, TheOnlyLevelOfAChapterWithoutAMarkerStandsAtTheFloorsCentre
     EXPECT_TRUE(log.Contains("Merci de placer le niveau Ch1Segment(chap : 1)"));
     EXPECT_TRUE(log.Contains("has no marker: placed at the floor's centre"));
     EXPECT_NE(Platform::Engine::World::Find("Chapter_0")->transform().Find("000#Ch1Segment"), nullptr);
+}
+
+// [SECTION] Decorations on the built map
+
+std::shared_ptr<Platform::Engine::GameObject> Stage(int c)
+{
+    auto* found = Platform::Engine::World::Find("BackGround")->transform().Find("C" + std::to_string(c + 1));
+    return found != nullptr ? found->gameObject()->shared() : nullptr;
+}
+
+Platform::Core::Color Tint(const std::shared_ptr<Platform::Engine::GameObject>& go)
+{
+    return go->GetComponent<Platform::Render::MeshRenderer>()->sharedMaterial()->GetColor("_TintColor");
+}
+
+void ExpectColour(Platform::Core::Color got, Platform::Core::Color want)
+{
+    EXPECT_NEAR(got.r, want.r, 1e-3f);
+    EXPECT_NEAR(got.g, want.g, 1e-3f);
+    EXPECT_NEAR(got.b, want.b, 1e-3f);
+    EXPECT_NEAR(got.a, want.a, 1e-3f);
+}
+
+TEST_F(WorldMapTest, OpenFloorsAndTheSkyTakeTheWeathersTintWhileClosedFloorsStayDark)
+{
+    OpenMap();
+    auto first = Stage(0);
+    auto second = Stage(1);
+    auto sky = Platform::Engine::World::Find("BG");
+    ASSERT_TRUE(first && second && sky);
+    ASSERT_TRUE(first->GetComponent<HSVEffect>() && second->GetComponent<HSVEffect>() && sky->GetComponent<HSVEffect>());
+    EXPECT_EQ(first->GetComponent<HSVEffect>()->FXType, HSVEffectTarget::Tower);
+    EXPECT_TRUE(first->GetComponent<HSVEffect>()->enabled());
+    EXPECT_FALSE(second->GetComponent<HSVEffect>()->enabled()) << "a closed floor keeps its dark tint";
+    EXPECT_EQ(sky->GetComponent<HSVEffect>()->FXType, HSVEffectTarget::BG);
+
+    // The map's ambience starts its round in the morning; the first blend lasts 2 s.
+    Frames(110, kFrame);
+    ExpectColour(Tint(first), HSVEffect::UseColor(180, 167, 179, 128));
+    ExpectColour(Tint(sky), HSVEffect::UseColor(127, 201, 167, 128));
+    ExpectColour(Tint(second), {0.05f, 0.05f, 0.05f, 0.5f});
+}
+
+TEST_F(WorldMapTest, TheBossPartsIdleUnderTheirParentsAndTheBackdropFollowsTheCamera)
+{
+    OpenMap();
+    auto boss = Platform::Engine::World::Find("Boss");
+    ASSERT_TRUE(boss);
+    auto* body = boss->transform().Find("Body");
+    ASSERT_NE(body, nullptr);
+    struct Part {
+        const char* name;
+        BossScript::Effect effect;
+    };
+    for (const Part part : {Part{"Body", BossScript::Effect::Body}, Part{"Eye", BossScript::Effect::Eye},
+                            Part{"BrasG", BossScript::Effect::BrasG}, Part{"BrasD", BossScript::Effect::BrasD}}) {
+        SCOPED_TRACE(part.name);
+        auto* at = part.effect == BossScript::Effect::Body ? body : body->Find(part.name);
+        ASSERT_NE(at, nullptr);
+        auto script = at->gameObject()->GetComponent<BossScript>();
+        ASSERT_TRUE(script);
+        EXPECT_EQ(script->m, part.effect);
+    }
+    // The parallax layers as they stand with the camera on the first floor.
+    std::vector<std::pair<std::shared_ptr<ParallaxItem>, float>> layers;
+    for (int k = 1; k <= 4; ++k) {
+        auto layer = Platform::Engine::World::Find("Parallax_" + std::to_string(k));
+        ASSERT_TRUE(layer) << k;
+        layers.emplace_back(layer->GetComponent<ParallaxItem>(), layer->transform().position().y);
+    }
+    int drifting = 0;
+    for (const auto& cloud : Platform::Engine::World::FindObjectsOfType<CloudScript>()) {
+        drifting += cloud->gameObject()->name() == "DriftCloud" && cloud->Delta.x != 0.0f ? 1 : 0;
+    }
+    EXPECT_EQ(drifting, 30);
+
+    // One second in, the body has sunk and its eye with it; the eye also looks right.
+    Frames(50, kFrame);
+    const float sunk = body->localPosition().y;
+    EXPECT_LT(sunk, -0.1f);
+    EXPECT_GT(sunk, -0.5f);
+    auto* eye = body->Find("Eye");
+    EXPECT_NEAR(eye->position().y, boss->transform().position().y + sunk, 1e-4f);
+    EXPECT_GT(eye->localPosition().x, 0.1f);
+    EXPECT_TRUE(Platform::Engine::World::Find("MiniShape_1")->GetComponent<MiniShape>());
+    EXPECT_GT(Platform::Engine::World::Find("Maelstrom")->GetComponent<Platform::Render::MeshRenderer>()->material()->mainTextureOffset().x, 0.0f);
+    EXPECT_TRUE(Platform::Engine::World::Find("StormGlow")->GetComponent<VolcanScript>());
+
+    // Up one floor: each layer climbs the camera's climb divided by its coefficient.
+    Select().Target = 1;
+    Select().SnapCamera();
+    Frames(2, kFrame);
+    ASSERT_NEAR(CameraY(), FloorY(1), 1e-3f);
+    for (const auto& [layer, before] : layers) {
+        SCOPED_TRACE(layer->ParallaxCoeff);
+        EXPECT_NEAR(layer->transform().position().y - before, ScWorldMap::kFloorHeight / layer->ParallaxCoeff, 1e-2f);
+    }
+}
+
+TEST_F(WorldMapTest, AScoreTextRisesOnceOverALevelWonSinceTheMapLastShowedIt)
+{
+    OpenMap();
+    ASSERT_EQ(Icons(0)[0]->m_State, LvState::Open);
+    EXPECT_FALSE(Platform::Engine::World::Find("FX_WinPoint"));
+    Chapter(*Progress().Status(), "Chapter1")->levels[0]->isWon = true;
+    Platform::Engine::SceneManager::LoadScene(ScWorldMap::SceneName);
+    Frames(2, kFrame);
+    auto score = Platform::Engine::World::Find("FX_WinPoint");
+    ASSERT_TRUE(score);
+    const auto icon = Icons(0)[0]->transform().position();
+    EXPECT_FLOAT_EQ(score->transform().position().x, icon.x);
+    EXPECT_GT(score->transform().position().y, icon.y + 4.5f) << "above the icon";
+    EXPECT_EQ(score->GetComponent<Platform::Render::TextMesh>()->text(), "+1");
+    Frames(110, kFrame);
+    EXPECT_FALSE(Platform::Engine::World::Find("FX_WinPoint")) << "gone after 2 s";
+
+    Platform::Engine::SceneManager::LoadScene(ScWorldMap::SceneName);
+    Frames(2, kFrame);
+    EXPECT_FALSE(Platform::Engine::World::Find("FX_WinPoint")) << "only once";
+}
+
+TEST_F(WorldMapTest, TheCloudOfAFloorBeingUnlockedFleesTheFloorsSide)
+{
+    ScWorldMap::GoToChapter = 0;
+    ScWorldMap::JustFinishChapter = true;
+    OpenMap([this](PlayerStatus& player) { WinAll(*Chapter(player, "Chapter1")); });
+    auto cloud = Platform::Engine::World::Find("CloudChap_1");
+    ASSERT_TRUE(cloud);
+    auto piece = cloud->transform().Find("Cloud")->gameObject()->GetComponent<CloudScript>();
+    ASSERT_TRUE(piece);
+    const auto spread = Platform::Engine::World::Find("Spread_2")->transform().position();
+    EXPECT_FLOAT_EQ(piece->Dispersion.x, spread.x);
+    EXPECT_FLOAT_EQ(piece->Dispersion.y, spread.y);
+    const float x = piece->transform().position().x;
+    Frames(50, kFrame);
+    EXPECT_LT(piece->transform().position().x, x - 10.0f) << "away from the floor's right side";
+    // A floor still closed keeps its cloud where it is.
+    auto still = Platform::Engine::World::Find("CloudChap_2")->transform().Find("Cloud");
+    const float before = still->position().x;
+    Frames(10, kFrame);
+    EXPECT_FLOAT_EQ(still->position().x, before);
+}
+
+TEST_F(WorldMapTest, TheRainShowsOnlyWhileItRainsAndItsStreaksScroll)
+{
+    OpenMap();
+    auto ambience = Audio::AudioAmbientManager::Instance();
+    ASSERT_TRUE(ambience);
+    auto* rain = Platform::Render::Camera::main()->transform().Find("Rain");
+    ASSERT_NE(rain, nullptr);
+    EXPECT_FALSE(rain->gameObject()->activeSelf()) << "in the morning";
+    // The round moved on past the morning and the midday: one state a frame.
+    auto& weather = ambience->GetAmbientMeteoTimeline();
+    weather.startTime = Platform::Core::Time::time() - 61.0f;
+    Frames(3, kFrame);
+    ASSERT_EQ(weather.state, Audio::AmbientMeteoTimeline::MeteoState::Rain);
+    EXPECT_TRUE(rain->gameObject()->activeSelf());
+    const auto material = rain->gameObject()->GetComponent<Platform::Render::MeshRenderer>()->material();
+    const auto offset = material->mainTextureOffset();
+    Frames(10, kFrame);
+    EXPECT_GT(material->mainTextureOffset().y, offset.y);
+    // Its tint settles on the rain's half grey once the first blend is over.
+    Frames(110, kFrame);
+    ExpectColour(material->GetColor("_TintColor"), HSVEffect::UseColor(128, 128, 128, 128));
+    weather.startTime = Platform::Core::Time::time() - 91.0f;
+    Frames(3, kFrame);
+    EXPECT_FALSE(rain->gameObject()->activeSelf()) << "in the evening";
+}
+
+TEST_F(WorldMapTest, AFinishedGameTurnsTheSkyFullBlueExceptRightAfterItsLastChapter)
+{
+    OpenMap([this](PlayerStatus& player) { WinAll(*Chapter(player, "Chapter1")); });
+    const auto sky = [] {
+        return Platform::Engine::World::Find("BG")->GetComponent<Platform::Render::MeshRenderer>()->material()->mainTexture();
+    };
+    const auto reload = [this] {
+        Platform::Engine::SceneManager::LoadScene(ScWorldMap::SceneName);
+        Frames(2, kFrame);
+    };
+    const auto plain = Platform::Render::Texture::Load("Images/WorldMap/Decor/Sky");
+    const auto blue = Platform::Render::Texture::Load("Images/WorldMap/Decor/SkyFullBlue");
+    EXPECT_EQ(sky(), plain) << "a game not finished";
+    Progress().Status()->SetIsGameFinished(true);
+    reload();
+    EXPECT_EQ(sky(), blue) << "a finished game";
+    ScWorldMap::GoToChapter = 4;
+    ScWorldMap::JustFinishChapter = true;
+    reload();
+    EXPECT_EQ(sky(), plain) << "right after the last chapter";
 }
 
 } // namespace
