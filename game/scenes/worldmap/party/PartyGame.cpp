@@ -231,6 +231,17 @@ void ColumnController::Awake()
     height(m_PillierCentre, 3.0f);
     height(m_PillierDroite, kRightDown);
     m_RockReady = false;
+    // Down, the pillars are out of sight: the stage has no foreground to hide them.
+    ShowPillars(false);
+}
+
+void ColumnController::ShowPillars(bool shown)
+{
+    for (const auto& p : {m_PillierGauche, m_PillierDroite}) {
+        if (p) {
+            p->SetActive(shown);
+        }
+    }
 }
 
 void ColumnController::Update() { mActManager->Update(); }
@@ -256,13 +267,17 @@ void ColumnController::Move(float leftFrom, float leftTo, float leftTime, float 
 void ColumnController::StartAppears()
 {
     m_RockHide = false;
+    ShowPillars(true);
     Move(kLeftDown, kLeftUp, 1.2f, kRightDown, kRightUp, 0.8f, [this] { m_RockReady = true; });
 }
 
 void ColumnController::StartDisappears()
 {
     m_RockReady = false;
-    Move(kLeftUp, kLeftDown, 1.3f, kRightUp, kRightDown, 0.9f, [this] { m_RockHide = true; });
+    Move(kLeftUp, kLeftDown, 1.3f, kRightUp, kRightDown, 0.9f, [this] {
+        m_RockHide = true;
+        ShowPillars(false);
+    });
 }
 
 // [SECTION] Hand demonstration
@@ -545,6 +560,10 @@ void PartyGame::Update()
         }
         if (m_Particle) {
             m_Particle->SetActive(true);
+        }
+        // The floor's cloud gives way to the party.
+        if (auto cloud = World::Find("CloudChap_" + std::to_string(m_ChapterToActive))) {
+            World::Destroy(cloud.get());
         }
         if (m_WorldMap && m_WorldMap->m_FakeScreen) {
             if (auto box = m_WorldMap->m_FakeScreen->GetComponent<Platform::Engine::BoxCollider2D>()) {

@@ -68,6 +68,7 @@ public:
     void Update() override;
     void StartAppears();
     void StartDisappears();
+    void ShowPillars(bool shown);
 
     std::shared_ptr<Platform::Engine::GameObject> m_PillierGauche;
     std::shared_ptr<Platform::Engine::GameObject> m_PillierCentre;

@@ -158,7 +158,7 @@ std::shared_ptr<PartyGame> PartyStage::Build(ScWorldMap& map, int chapters)
     third->transform().SetLocalPosition({kPlatformX, kRightPlatformHeight, 0.0f});
 
     auto columns = GameObject::Create("Columns", at);
-    columns->transform().SetLocalPosition({-4.0f, 22.0f, -17.0f});
+    columns->transform().SetLocalPosition({-4.0f, 27.0f, -17.0f});
     auto pillars = GameObject::Create("ColumnController", &columns->transform());
     const auto pillar = [&](const std::string& name, float x) {
         auto p = Picture(name, &pillars->transform(), {}, {12.0f, 20.0f}, "Pillar", 4);
