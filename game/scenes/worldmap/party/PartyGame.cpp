@@ -189,20 +189,22 @@ void Gauge::Decrement(float amount)
     // Each decrement counts from the value it finds when it first steps, so that
     // queued ones add up.
     auto base = std::make_shared<std::optional<float>>();
-    m_ActS->AddAction(Tween(Eq::Linear, 0.0f, amount, 0.3f, [this, base](float v) {
+    auto step = Tween(Eq::Linear, 0.0f, amount, 0.3f, [this, base](float v) {
         if (!*base) {
             *base = m_ActualPointValue;
         }
         m_ActualPointValue = **base - v;
         RefreshBar();
-    }));
+    });
     const auto& running = mActManager->actions();
-    if (running.empty() || std::find(running.begin(), running.end(), m_ActS) == running.end()) {
-        if (mActManager->GetNbAction() == 0) {
-            mActManager->Add(m_ActS);
-        } else {
-            mActManager->Add(m_ActS);
-        }
+    const bool queued = m_ActS && std::find(running.begin(), running.end(), m_ActS) != running.end();
+    if (!queued) {
+        // A finished queue would replay its old decrements when started again.
+        m_ActS = std::make_shared<ActionSerie>();
+        m_ActS->AddAction(step);
+        mActManager->Add(m_ActS);
+    } else {
+        m_ActS->AddAction(step);
     }
     for (const auto& part : {m_TopJauge, m_CorJaugeJauge, m_DownJaugeJauge}) {
         if (!part) {

@@ -234,8 +234,12 @@ TEST_F(PartyTest, AnEmptyGaugeEndsThePartyAndTheFloorOpensOnlyAfterTheClosing)
     }
     Frames(150, kFrame);
     EXPECT_NEAR(Party().gauge->m_ActualPointValue, 1.0f, 1e-4f) << "queued decrements add up";
+    // One more after the queue ran dry takes one point, not the earlier ones again.
+    Party().gauge->Decrement(0.5f);
+    Frames(30, kFrame);
+    EXPECT_NEAR(Party().gauge->m_ActualPointValue, 0.5f, 1e-4f);
     EXPECT_TRUE(Party().IsStarted());
-    Party().gauge->Decrement(1.0f);
+    Party().gauge->Decrement(0.5f);
     Frames(20, kFrame);
     EXPECT_FALSE(Party().IsStarted()) << "ended at 0";
     EXPECT_EQ(Progress().Status()->LastChapterPlayed(), 1);
