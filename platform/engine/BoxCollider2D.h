@@ -18,6 +18,9 @@ public:
     void SetOffset(Core::Vector2 o) { m_Offset = o; }
     Core::Vector2 size() const { return m_Size; }
     void SetSize(Core::Vector2 s) { m_Size = s; }
+    // A trigger reports the bodies that come into it (Physics2D) and stops none.
+    bool isTrigger() const { return m_IsTrigger; }
+    void SetIsTrigger(bool trigger);
 
     // World-space box; y grows upwards, so (x, y) is the lower-left corner.
     Core::Rect bounds() const
@@ -36,6 +39,7 @@ public:
 private:
     Core::Vector2 m_Offset;
     Core::Vector2 m_Size{1.0f, 1.0f};
+    bool m_IsTrigger = false;
 };
 
 } // namespace Platform::Engine

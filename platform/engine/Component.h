@@ -9,6 +9,7 @@
 
 namespace Platform::Engine {
 
+class BoxCollider2D;
 class GameObject;
 class Transform;
 
@@ -50,6 +51,8 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // A body's box came into a trigger: called on both objects, with the other box.
+    virtual void OnTriggerEnter2D(BoxCollider2D& /*other*/) {}
 
 private:
     friend class GameObject;

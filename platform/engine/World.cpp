@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Physics2D.h"
 #include "platform/engine/RoutineRunner.h"
 #include "platform/engine/SceneManager.h"
 
@@ -71,6 +72,7 @@ void World::Reset()
     w.m_InFrame = false;
     RoutineRunner::Reset();
     SceneManager::Reset();
+    Physics2D::Reset();
 }
 
 void World::Register(const std::shared_ptr<GameObject>& object) { m_Objects.push_back(object); }
@@ -161,6 +163,7 @@ void World::FixedStep()
             Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); });
         }
     });
+    Physics2D::Instance().Step(Core::Time::fixedDeltaTime());
 }
 
 void World::Update()

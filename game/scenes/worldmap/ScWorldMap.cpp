@@ -35,7 +35,11 @@
 #include "game/scenes/worldmap/decorations/ScrollUV.h"
 #include "game/scenes/worldmap/decorations/VolcanScript.h"
 #include "game/scenes/worldmap/decorations/WorldMapLinks.h"
+#include "game/scenes/worldmap/party/PartyGame.h"
+#include "game/scenes/worldmap/party/PartyStage.h"
 #include "game/foundation/display/GUIAnchor.h"
+
+#include "libs/persistence/IFullDataStorage.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -234,6 +238,9 @@ void ScWorldMap::ResetStatics()
     m_ChapMinHack = -1;
     PreviousButtonState = LvState::Finished;
     LevelPositionsPath = "Images/WorldMap/LevelPosition";
+    PartyGame::ResetStatics();
+    MonsterSpawner::ResetStatics();
+    BossHurt::isHurt = false;
 }
 
 bool ScWorldMap::IsTesterNickname(std::string_view nickname)
@@ -612,9 +619,12 @@ void ScWorldMap::LinkDecorations()
         return map->m_ChapterSelect->LTarget.front()->transform().position();
     };
     WorldMapLinks::JustFinishChapter = [] { return JustFinishChapter; };
-    // No party mini-game runs on this map yet.
-    WorldMapLinks::PartyGameRunning = [] { return false; };
-    WorldMapLinks::EndPartyGame = nullptr;
+    WorldMapLinks::PartyGameRunning = [] { return PartyGame::isRunning; };
+    WorldMapLinks::EndPartyGame = [] {
+        if (auto* map = Instance(); map != nullptr && map->m_Party) {
+            map->m_Party->EndGame();
+        }
+    };
 }
 
 bool ScWorldMap::TapsButton(const GameObjectPtr& button, const std::shared_ptr<Render::Camera>& camera, Vector2 screen)
@@ -657,6 +667,7 @@ void ScWorldMap::InternalStart()
             }
         }
     }
+    ResumeUnfinishedParty();
     BuildFloors();
     if (JustFinishChapter) {
         auto camera = Render::Camera::main();
@@ -716,6 +727,7 @@ void ScWorldMap::InternalStart()
         }
     };
     InitLevelsFade();
+    BuildParty();
 }
 
 void ScWorldMap::ComputeLevelsDoneInOtherDifficulty()
@@ -1281,12 +1293,12 @@ void ScWorldMap::InitLevelsFade()
 
 bool ScWorldMap::IsInputBlocked() const
 {
-    return ColliderOn(m_FakeScreen) || m_Unlocking || BT_SkipCinematic::CinematicPlaying();
+    return ColliderOn(m_FakeScreen) || m_Unlocking || PartyBlocksInput() || BT_SkipCinematic::CinematicPlaying();
 }
 
 bool ScWorldMap::IsBackShown() const
 {
-    return !m_Unlocking && !JustFinishChapter && !BT_SkipCinematic::CinematicPlaying();
+    return !m_Unlocking && !JustFinishChapter && !PartyBlocksInput() && !BT_SkipCinematic::CinematicPlaying();
 }
 
 void ScWorldMap::Update()
@@ -1324,7 +1336,7 @@ void ScWorldMap::Update()
             m_ChapterSelect->m_OnFloorChanged(m_ChapterSelect->Target);
         }
         SetCollider(m_FakeScreen, true);
-        m_Unlocking = true;
+        StartParty(GoToChapter + 1);
     }
     CurrentChapterNumber = -1;
     GoToChapter = -1;
@@ -1334,6 +1346,12 @@ void ScWorldMap::Update()
 void ScWorldMap::StepUnlockGlide()
 {
     if (!m_Unlocking) {
+        return;
+    }
+    if (m_Party) {
+        // The party lifts the cover once the glide has arrived, and the floor
+        // is unlocked when its closing is over.
+        m_Unlocking = PartyBlocksInput();
         return;
     }
     auto camera = Render::Camera::main();
@@ -1363,7 +1381,7 @@ void ScWorldMap::StepBackButton()
 
 void ScWorldMap::OnBack()
 {
-    if (m_Unlocking || JustFinishChapter || GOLoader::m_IsLoading) {
+    if (m_Unlocking || JustFinishChapter || PartyBlocksInput() || GOLoader::m_IsLoading) {
         return;
     }
     m_SceneToLoadBack = "Intro";
@@ -1438,6 +1456,118 @@ void ScWorldMap::StepPointer()
     if (pressed && !IsInputBlocked() && IconUnder(world) == pressed) {
         pressed->OnPointerUp(screen, world);
     }
+}
+
+} // namespace Mirabon::Zovudedu::Scenes
+
+namespace Mirabon::Zovudedu::Scenes {
+
+// [SECTION] The party that unlocks a floor
+
+namespace {
+
+// The highest party finished by the playing profile, kept in its own store.
+constexpr const char* kPartyDoneKey = "WorldMapPartyDone";
+
+int PartiesDone()
+{
+    auto* progress = Progress();
+    if (progress == nullptr || !progress->dataStorage()) {
+        return 0;
+    }
+    const std::string text = progress->dataStorage()->GetString(kPartyDoneKey, "0");
+    int n = 0;
+    std::from_chars(text.data(), text.data() + text.size(), n);
+    return n;
+}
+
+} // namespace
+
+void ScWorldMap::RecordPartyDone(int k)
+{
+    auto* progress = Progress();
+    if (progress != nullptr && progress->dataStorage() && k > PartiesDone()) {
+        progress->dataStorage()->SetString(kPartyDoneKey, std::to_string(k));
+    }
+}
+
+std::optional<int> ScWorldMap::ChapterAwaitingParty() const
+{
+    auto player = Player();
+    const int n = ChapterCount();
+    if (!player || n == 0 || IsTester() || m_ChapMinHack != -1) {
+        return std::nullopt;
+    }
+    const auto status = [&](int c) { return player->GetOrCreateChapter(*m_Chapters[static_cast<std::size_t>(c)], false); };
+    const auto ended = [&](int c) {
+        auto s = status(c);
+        return s && !s->levels.empty() && s->levels.back() && s->levels.back()->isWon;
+    };
+    const auto anyWon = [&](int c) {
+        auto s = status(c);
+        return s && std::any_of(s->levels.begin(), s->levels.end(), [](const auto& l) { return l && l->isWon; });
+    };
+    // Profiles of earlier versions kept no record of their parties: the last
+    // chapter played, which a finished party moves onto its floor, stands for it.
+    const int done = PartiesDone();
+    for (int c = 1; c < n; ++c) {
+        if (ended(c - 1) && !anyWon(c) && done < c && player->LastChapterPlayed() < c) {
+            return c;
+        }
+    }
+    if (ended(n - 1) && !player->IsGameFinished()) {
+        return n;
+    }
+    return std::nullopt;
+}
+
+void ScWorldMap::ResumeUnfinishedParty()
+{
+    if (JustFinishChapter) {
+        return;
+    }
+    if (const auto c = ChapterAwaitingParty()) {
+        // The floor stays closed and its party starts again, as after the chapter's end.
+        GoToChapter = *c - 1;
+        JustFinishChapter = true;
+    }
+}
+
+void ScWorldMap::BuildParty()
+{
+    if (ChapterCount() == 0 || m_Party) {
+        return;
+    }
+    m_Party = PartyStage::Build(*this, ChapterCount());
+    m_Party->m_VideoEnabled = [] { return AppStatusManager::VideoFeatureEnabled(); };
+    m_Party->m_SaveLastChapter = [this](int chapter) {
+        RecordPartyDone(m_Party ? m_Party->PartyNumber() : chapter);
+        if (auto* progress = Progress(); progress != nullptr && progress->Status()) {
+            progress->Status()->SetLastChapterPlayed(chapter);
+            progress->Save();
+        }
+    };
+    m_Party->m_MarkGameFinished = [] {
+        if (auto* progress = Progress(); progress != nullptr && progress->Status()) {
+            progress->Status()->SetIsGameFinished(true);
+            progress->Save();
+        }
+    };
+    m_Party->m_LoadScene = [this](const std::string& scene) { LoadLevel(scene, true); };
+    PartyStage::ShowShepherds(*this, ChapterCount());
+}
+
+void ScWorldMap::StartParty(int k)
+{
+    m_Unlocking = true;
+    if (m_Party) {
+        m_Party->StartGame(k);
+    }
+}
+
+bool ScWorldMap::PartyBlocksInput() const
+{
+    return m_Party && (m_Party->IsStarted() || m_Party->Closing() || PartyGame::isRunning);
 }
 
 } // namespace Mirabon::Zovudedu::Scenes

@@ -15,6 +15,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,7 @@ namespace Mirabon::Zovudedu::Scenes {
 
 class ChapterSelect;
 class Cinematic_Intro;
+class PartyGame;
 class Cinematic_Shoot;
 
 class ScWorldMap : public ScBase {
@@ -126,6 +128,16 @@ public:
     ChapterSelect* chapterSelect() const { return m_ChapterSelect.get(); }
     // The spectator group "Aficionado" + k, k from 1 to the number of chapters; none outside.
     std::shared_ptr<Platform::Engine::GameObject> Aficionado(int k) const;
+    // The guardian "B" + n of floor n, also while it is switched off.
+    std::shared_ptr<Platform::Engine::GameObject> GuardianOfFloor(int n) const { return Guardian(n); }
+    PartyGame* party() const { return m_Party.get(); }
+    // The chapter whose floor waits for its party: the one after a chapter whose
+    // end was reached and whose party was never finished (a party left by
+    // quitting); the last chapter's when the book is done but the game is not
+    // finished. None for testers and opened maps.
+    std::optional<int> ChapterAwaitingParty() const;
+    // Kept in the profile's store: the floor stays open after a later replay.
+    static void RecordPartyDone(int k);
 
     Core::Levels::LevelManager* levelManager = nullptr;
     Core::Levels::ChapterBank* chapterBank = nullptr;
@@ -178,6 +190,10 @@ private:
     void InitLevelsFade();
     void QueueFade(const std::shared_ptr<Actions::ActionBase>& fade);
     void StepUnlockGlide();
+    void BuildParty();
+    void ResumeUnfinishedParty();
+    void StartParty(int k);
+    bool PartyBlocksInput() const;
     void StepBackButton();
     void StepPointer();
     void OnBack();
@@ -204,6 +220,7 @@ private:
     std::vector<std::shared_ptr<Platform::Engine::GameObject>> m_Guardians;
     std::shared_ptr<Platform::Engine::GameObject> Guardian(int n) const;
     bool m_Unlocking = false;
+    std::shared_ptr<PartyGame> m_Party;
     std::shared_ptr<Cinematic_Intro> m_Cinematic;
     std::shared_ptr<Platform::Render::Camera> m_CinematicCamera;
     // Played after the first shot, in this order.

@@ -4,6 +4,7 @@
 
 #include "game/scenes/worldmap/ScWorldMap.h"
 #include "game/scenes/worldmap/cinematic/BT_SkipCinematic.h"
+#include "game/scenes/worldmap/party/PartyGame.h"
 
 #include "game/levels/Chapter.h"
 #include "game/levels/ChapterBank.h"
@@ -226,6 +227,8 @@ TEST_F(WorldMapTest, AFinishedLastIconOpensTheNextChaptersLockedFirstLevel)
         for (auto& level : Chapter(player, "Chapter2")->levels) {
             level->locked = true;
         }
+        // The party that opens the second floor was played.
+        player.SetLastChapterPlayed(1);
     });
     for (const auto& icon : Icons(0)) {
         EXPECT_EQ(icon->m_State, LvState::Finished);
@@ -363,7 +366,7 @@ TEST_F(WorldMapTest, ATapThatMovesMoreThanTwentyPixelsStartsNothingAndAShorterOn
     EXPECT_EQ(Progress().currentLevel->id, "Ch1Segment");
 }
 
-TEST_F(WorldMapTest, AfterAChapterIsJustCompletedBackIsHiddenAndInputBlockedUntilTheGlideEnds)
+TEST_F(WorldMapTest, AfterAChapterIsJustCompletedBackIsHiddenAndInputBlockedUntilThePartyEnds)
 {
     ScWorldMap::GoToChapter = 0;
     ScWorldMap::JustFinishChapter = true;
@@ -387,6 +390,11 @@ TEST_F(WorldMapTest, AfterAChapterIsJustCompletedBackIsHiddenAndInputBlockedUnti
     EXPECT_FALSE(Platform::Engine::World::Find("IntroStandIn")) << "nor the back key";
 
     Frames(300, kFrame);
+    EXPECT_TRUE(PartyGame::isRunning) << "the glide has arrived: the party plays";
+    EXPECT_FALSE(Map().IsBackShown());
+    EXPECT_TRUE(Map().IsInputBlocked());
+    Map().party()->EndGame();
+    Frames(800, kFrame);
     EXPECT_FALSE(Map().IsUnlocking());
     EXPECT_TRUE(Map().IsBackShown());
     EXPECT_FALSE(Map().IsInputBlocked());
@@ -402,6 +410,8 @@ TEST_F(WorldMapTest, IconsFadeToHalfWhileScrollingAndThoseOutsideTheLastChapterP
 {
     OpenMap([this](PlayerStatus& player) {
         WinAll(*Chapter(player, "Chapter1"));
+        // Back to the first chapter after the party that opened the second.
+        ScWorldMap::RecordPartyDone(1);
         player.SetLastChapterPlayed(0);
     });
     Frames(20, kFrame);

@@ -1,0 +1,189 @@
+// The game binary on a data folder one win short of the first chapter's end (a
+// first chapter of two levels, the first won): the last level won, the next
+// level asked for, the map glides up a floor and its party starts; scripted
+// drags throw characters from both platforms at the eyes' positions again and
+// again until the floor opens. Runs cut earlier show the party; a new start on
+// the same folder finds the floor open. The game's clock is real: the drags go
+// on long past the party, held long enough not to flick the map afterwards.
+
+#include "app/GameBinaryRun.h"
+
+#include "platform/render/Texture.h"
+#include "platform/testing/PixelColour.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Platform::Core::Color32;
+
+struct Point {
+    float x;
+    float y;
+};
+
+// Reference-screen units, rows downwards, with the camera on the second floor:
+// a character on each platform, and the party's three eye positions.
+constexpr Point kLeftPlatform{184, 370};
+constexpr Point kRightPlatform{840, 392};
+constexpr Point kEyes[] = {{293, 220}, {512, 220}, {731, 220}};
+constexpr int kFirstThrow = 400;
+constexpr int kThrowEvery = 50;
+constexpr int kThrows = 60;
+constexpr int kLastFrame = kFirstThrow + kThrows * kThrowEvery + 200;
+
+std::string Script()
+{
+    std::ostringstream s;
+    // The second level of the first floor, then its segment.
+    s << "60 down 156 603\n62 up 156 603\n";
+    s << "110 down 412 384\n";
+    for (int k = 1; k <= 15; ++k) {
+        s << 110 + k << " move " << 412.0f + 200.0f * static_cast<float>(k) / 15.0f << " 384\n";
+    }
+    s << "126 up 612 384\n";
+    // The next level, wherever the victory menu puts its button.
+    s << "220 down 870 653\n222 up 870 653\n260 down 512 614\n262 up 512 614\n";
+    const struct {
+        Point from;
+        Point to;
+    } aims[] = {{kLeftPlatform, kEyes[0]}, {kRightPlatform, kEyes[2]}, {kLeftPlatform, kEyes[1]}, {kRightPlatform, kEyes[1]}};
+    for (int i = 0; i < kThrows; ++i) {
+        const auto& aim = aims[i % 4];
+        const int f = kFirstThrow + i * kThrowEvery;
+        // Held still for a while (no flick once the map is back), then thrown
+        // along the line to the eye.
+        s << f << " down " << aim.from.x << ' ' << aim.from.y << '\n';
+        for (int k = 1; k <= 3; ++k) {
+            const float t = 0.2f * static_cast<float>(k);
+            s << f + 35 + k << " move " << aim.from.x + (aim.to.x - aim.from.x) * t << ' '
+              << aim.from.y + (aim.to.y - aim.from.y) * t << '\n';
+        }
+        s << f + 39 << " up " << aim.from.x + (aim.to.x - aim.from.x) * 0.6f << ' '
+          << aim.from.y + (aim.to.y - aim.from.y) * 0.6f << '\n';
+    }
+    return s.str();
+}
+
+// The second floor's first icon, left of its number, once open; and the gauge's
+// fill near its foot.
+constexpr Color32 kOpen{245, 181, 46, 255};
+constexpr Color32 kGaugeFill{63, 208, 224, 255};
+constexpr int kTolerance = 12;
+struct Probe {
+    int x;
+    int y;
+};
+constexpr Probe kSecondFloorIcon{126, 515};
+constexpr Probe kGauge{971, 555};
+
+void SeedFolder(const fs::path& folder)
+{
+    std::ofstream(folder / "data" / "profile_auto.json")
+        << R"({"dataKeys":["progression"],"dataValues":[{"rid":1000}],"references":{"version":2,"RefIds":[{"rid":1000,)"
+           R"("type":{"class":"PlayerStatus","ns":"Mirabon.Zovudedu.Core.Progression","asm":"Zovudedu"},"data":{)"
+           R"("chapters":[{"id":"Chapter1","levels":[)"
+           R"({"id":"Ch1Roof","difficulty":0,"coins":0,"locked":false,"isWon":true,"star1":true,"star2":false,"star3":false},)"
+           R"({"id":"Ch1Segment","difficulty":0,"coins":0,"locked":false,"isWon":false,"star1":false,"star2":false,"star3":false})"
+           R"(]}],"coins":0,"difficulty":1,"isRightHanded":true,"isGameFinished":false,"lastChapterPlayed":0,)"
+           R"("version":0}}]}})";
+}
+
+std::string ReadFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class WorldMapPartyRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* base = std::getenv("ZOVUDEDU_DATA_DIR");
+        ASSERT_NE(base, nullptr);
+        root = fs::path(base) / "WorldMapPartyRun";
+        fs::remove_all(root);
+        fs::create_directories(root / "resources" / "LD" / "Chapter");
+        // The shipped first chapter cut to two levels, the last one the quickest to win.
+        std::ofstream(root / "resources" / "LD" / "Chapter" / "Chapter1.txt")
+            << R"({"Name":"Chapter1","Background":"Fond1","Foreground":"Fond1Plan","Music":"Omni-m",)"
+               R"("m_LLvlID":["Ch1Roof","Ch1Segment"],"m_LLevelTutoInfo":[]})";
+        std::ofstream(root / "script.txt") << Script();
+    }
+
+    AppTesting::GameRun Run(const fs::path& folder, int frames, const fs::path& shot, bool scripted = true)
+    {
+        const char* assets = std::getenv("ZOVUDEDU_ASSETS");
+        const std::string env = "ZOVUDEDU_ASSETS='" + (root / "resources").string() + ":" + (assets ? assets : "") + "' ";
+        // Launch quotes the data folder itself; the assets go in front of the command.
+        const std::string arguments = "--scene ScWorldMap --frames " + std::to_string(frames) +
+                                      (scripted ? " --input '" + (root / "script.txt").string() + "'" : std::string()) +
+                                      " --screenshot '" + shot.string() + "'";
+        const std::string command = env + "ZOVUDEDU_DATA_DIR='" + folder.string() + "' '" ZOV_GAME_BINARY "' --headless " +
+                                    arguments + " 2>&1";
+        AppTesting::GameRun run;
+        run.pipe = ::popen(command.c_str(), "r");
+        AppTesting::Finish(run);
+        return run;
+    }
+
+    fs::path Folder(const std::string& name)
+    {
+        const fs::path folder = root / name;
+        fs::create_directories(folder / "data");
+        SeedFolder(folder);
+        return folder;
+    }
+
+    static Color32 At(const Platform::Render::Texture& picture, Probe p)
+    {
+        return picture.GetPixel32(p.x, picture.height() - 1 - p.y);
+    }
+
+    fs::path root;
+};
+
+TEST_F(WorldMapPartyRun, WinningTheChaptersLastLevelStartsThePartyAndThrowsOpenTheFloorForGood)
+{
+    using Platform::Testing::ColourNear;
+    // The party under way: its gauge stands at the right of the stage.
+    const fs::path during = Folder("during");
+    auto run = Run(during, kFirstThrow + 300, root / "party.png");
+    ASSERT_TRUE(AppTesting::ExitedCleanly(run)) << run.output;
+    EXPECT_NE(run.output.find("Level Complete : Ch1Segment"), std::string::npos) << run.output;
+    auto party = Platform::Render::Texture::LoadFile((root / "party.png").string());
+    ASSERT_TRUE(party);
+    EXPECT_TRUE(ColourNear(At(*party, kGauge), kGaugeFill, kTolerance));
+    EXPECT_NE(ReadFile(during / "data" / "profile_auto.json").find(R"("lastChapterPlayed":0)"), std::string::npos)
+        << "the floor is not open yet";
+
+    // Thrown at until the floor opens.
+    const fs::path played = Folder("played");
+    run = Run(played, kLastFrame, root / "opened.png");
+    ASSERT_TRUE(AppTesting::ExitedCleanly(run)) << run.output;
+    const std::string profile = ReadFile(played / "data" / "profile_auto.json");
+    EXPECT_NE(profile.find(R"("lastChapterPlayed":1)"), std::string::npos) << profile;
+    EXPECT_NE(profile.find("WorldMapPartyDone"), std::string::npos) << profile;
+    auto opened = Platform::Render::Texture::LoadFile((root / "opened.png").string());
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(ColourNear(At(*opened, kSecondFloorIcon), kOpen, kTolerance));
+
+    // A new start on the same folder: the floor is open, no party.
+    run = Run(played, 150, root / "restart.png", false);
+    ASSERT_TRUE(AppTesting::ExitedCleanly(run)) << run.output;
+    auto restart = Platform::Render::Texture::LoadFile((root / "restart.png").string());
+    ASSERT_TRUE(restart);
+    EXPECT_TRUE(ColourNear(At(*restart, kSecondFloorIcon), kOpen, kTolerance));
+    EXPECT_FALSE(ColourNear(At(*restart, kGauge), kGaugeFill, kTolerance)) << "no party";
+}
+
+} // namespace
