@@ -331,4 +331,18 @@ TEST(OptionsWalk, TheAboutScreenHoldsItsCreditsUnderAFingerAndShowsItsButtons)
     EXPECT_EQ(ReadFile(root / "privacy" / "opened.txt"), "https://product.example.org/privacy\n");
 }
 
+// The tower's start screen opens the about screen by its button in the top-right corner.
+TEST(OptionsWalk, TheTowersAboutButtonOpensTheAboutScreen)
+{
+    const fs::path root = FreshFolder("TowerAboutWalk");
+    const fs::path script = Script().Tap(30, 975, 59).Write(root / "about.txt");
+    fs::create_directories(root / "data");
+    GameRun run = RunTo(root, script, 150, "ScTower");
+    Finish(run);
+    ASSERT_TRUE(ExitedCleanly(run)) << run.output;
+    const auto shot = Shot(root);
+    ASSERT_NE(shot, nullptr);
+    ExpectColour(*shot, "about screen's left half", 300, 150, kAboutLeft);
+}
+
 } // namespace

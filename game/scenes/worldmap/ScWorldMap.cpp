@@ -1499,9 +1499,16 @@ std::optional<int> ScWorldMap::ChapterAwaitingParty() const
         return std::nullopt;
     }
     const auto status = [&](int c) { return player->GetOrCreateChapter(*m_Chapters[static_cast<std::size_t>(c)], false); };
+    // The book's last level decides, not the last record kept: a profile holds
+    // records only for the levels it has reached.
     const auto ended = [&](int c) {
+        const auto& ids = m_Chapters[static_cast<std::size_t>(c)]->levelIds;
         auto s = status(c);
-        return s && !s->levels.empty() && s->levels.back() && s->levels.back()->isWon;
+        if (!s || ids.empty()) {
+            return false;
+        }
+        const auto last = Core::Progression::PlayerStatus::GetOrCreateLevel(*s, ids.back(), false);
+        return last && last->isWon;
     };
     const auto anyWon = [&](int c) {
         auto s = status(c);

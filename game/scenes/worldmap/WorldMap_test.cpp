@@ -719,7 +719,10 @@ TEST_F(WorldMapTest, TheRainShowsOnlyWhileItRainsAndItsStreaksScroll)
 
 TEST_F(WorldMapTest, AFinishedGameTurnsTheSkyFullBlueExceptRightAfterItsLastChapter)
 {
-    OpenMap([this](PlayerStatus& player) { WinAll(*Chapter(player, "Chapter1")); });
+    OpenMap([this](PlayerStatus& player) {
+        WinAll(*Chapter(player, "Chapter1"));
+        ScWorldMap::RecordPartyDone(1);
+    });
     const auto sky = [] {
         return Platform::Engine::World::Find("BG")->GetComponent<Platform::Render::MeshRenderer>()->material()->mainTexture();
     };

@@ -533,5 +533,26 @@ TEST_F(PartyTest, APartyLeftByQuittingStartsAgainAtTheNextMapStartAndAFinishedOn
     EXPECT_TRUE(Map().IsBackShown());
 }
 
+// A profile keeps records only for the levels it reached: the last record won is
+// not the chapter's end while the book's chapter goes on.
+TEST_F(PartyTest, WinningTheLastLevelReachedIsNoChaptersEndWhileTheBookGoesOn)
+{
+    OpenMap([](PlayerStatus& player) {
+        const auto chapter = Core::Levels::ChapterBank::Instance()->GetChapter("Chapter1");
+        ASSERT_GT(chapter->levelIds.size(), 2u);
+        auto status = std::make_shared<Core::Progression::ChapterStatus>("Chapter1");
+        for (int i = 0; i < 2; ++i) {
+            auto level = PlayerStatus::GetOrCreateLevel(*status, chapter->levelIds[static_cast<std::size_t>(i)], true);
+            level->isWon = true;
+            level->locked = false;
+        }
+        player.chapters.clear();
+        player.chapters.push_back(status);
+    });
+    Frames(200, kFrame);
+    EXPECT_FALSE(Party().IsStarted());
+    EXPECT_TRUE(Map().IsBackShown()) << "the map takes input: no party holds it";
+}
+
 } // namespace
 } // namespace Mirabon::Zovudedu::Scenes
