@@ -57,6 +57,8 @@ constexpr Platform::Core::Color32 kDoor{106, 47, 160, 255};
 constexpr Platform::Core::Color32 kDoorCover{26, 16, 51, 255};
 constexpr Platform::Core::Color32 kGlow{143, 216, 255, 255};
 constexpr Platform::Core::Color32 kAmuletDisc{47, 111, 208, 255};
+// The middle of the door look's line ribbon, on the black behind the door.
+constexpr Platform::Core::Color32 kBranch{95, 122, 50, 255};
 
 // Amulet 0 is centred at (0.241, 0.058) of the screen: (247, 45).
 const std::vector<Probe> kAmulet0Open{{"amulet 0's glow ring", 247, 5, kGlow}, {"amulet 0's disc", 247, 70, kAmuletDisc}};
@@ -131,7 +133,14 @@ TEST(TowerWalk, PlayAFlingToTheTopTheDoorAStrokeOnItsBoardAndBack)
         // The fling stops exactly at the top: the door's disc, 20 pixels in radius,
         // about (510, 457); 17 pixels off the centre on both sides.
         {"chapters", 190, {{"door, above its centre", 510, 440, kDoor}, {"door, below its centre", 510, 474, kDoor}}},
-        {"door", 380, {{"the door board's cover", 900, 700, kDoorCover}, {"the cover's corner", 150, 700, kDoorCover}}},
+        // The stroke from (400, 300) to (620, 500) shows over the door's backdrop.
+        {"door",
+         380,
+         {{"the door board's cover", 900, 700, kDoorCover},
+          {"the cover's corner", 150, 700, kDoorCover},
+          {"the stroke, a quarter along", 455, 350, kBranch},
+          {"the stroke, half way", 510, 400, kBranch},
+          {"the stroke, three quarters along", 565, 450, kBranch}}},
         // Back on the chapters' anchor (512, 80): the door about (510, 421).
         {"back", 480, {{"door, above its centre", 510, 405, kDoor}, {"door, below its centre", 510, 437, kDoor}}},
     };
