@@ -1,6 +1,7 @@
 // The tower in the game binary: the start screen, Play, a fling to the top, a tap
 // on the door, points and a stroke on the door board, back; the chapter-end
-// amulet sequence into the tower; and restarts on the same data folder, where the
+// amulet sequence into the tower, played alone and after the win of a chapter's
+// last level from the level menu; and restarts on the same data folder, where the
 // doors come from the saved progress alone.
 
 #include "app/GameBinaryRun.h"
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -189,6 +192,41 @@ TEST(TowerWalk, TheChapterEndSequenceOpensTheDoorForTheProcessAndARestartShowsDo
     Finish(fromProgress);
     ASSERT_TRUE(ExitedCleanly(fromProgress)) << fromProgress.output;
     ExpectColours(finished / "shot.png", kAmulet0Open);
+}
+
+TEST(TowerWalk, TheLastWinOfAChapterFromTheLevelMenuOpensItsDoorInTheTowerForGood)
+{
+    // The level menu turns the map off; its second card is the chapter's last
+    // level, won by its stroke; the next level asked for ends the chapter.
+    const fs::path folder = FreshFolder("TowerLastWin");
+    const fs::path resources = AppTesting::WriteTwoLevelFirstChapter(folder);
+    AppTesting::SeedOneWinShortOfTwoLevelChapter(folder);
+    const fs::path win = folder / "win.txt";
+    std::ofstream(win) << "40 down 340 250\n41 up 340 250\n" << AppTesting::WinSegmentThenNext(100);
+    GameRun played = Launch(folder,
+                            "--scene ScMenuLevel --frames 780 --input '" + win.string() + "' --screenshot '" +
+                                (folder / "shot.png").string() + "'",
+                            resources);
+    Finish(played);
+    ASSERT_TRUE(ExitedCleanly(played)) << played.output;
+    EXPECT_NE(played.output.find("Level Complete : Ch1Segment"), std::string::npos) << played.output;
+    // The amulet flew into the tower and left it in the door, door 0 open.
+    ExpectColours(folder / "shot.png", kAmulet0Open);
+
+    // A restart on the same folder: the chapter's end was saved, door 0 is open
+    // from the progress alone.
+    std::ifstream saved(folder / "data" / "profile_auto.json");
+    const std::string profile{std::istreambuf_iterator<char>(saved), {}};
+    EXPECT_TRUE(std::regex_search(profile, std::regex(R"(\{"id":"Ch1Segment"[^}]*"isWon":true)"))) << profile;
+    const fs::path toDoor = folder / "to-door.txt";
+    std::ofstream(toDoor) << WalkScript(false);
+    GameRun again = Launch(folder,
+                           "--scene ScTower --frames 280 --input '" + toDoor.string() + "' --screenshot '" +
+                               (folder / "again.png").string() + "'",
+                           resources);
+    Finish(again);
+    ASSERT_TRUE(ExitedCleanly(again)) << again.output;
+    ExpectColours(folder / "again.png", kAmulet0Open);
 }
 
 } // namespace
