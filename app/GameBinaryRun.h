@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -17,10 +19,16 @@ struct GameRun {
     std::string output;
 };
 
-inline GameRun Launch(const std::filesystem::path& folder, const std::string& arguments)
+// With assetsFirst, that resources folder is searched before the game's own.
+inline GameRun Launch(const std::filesystem::path& folder, const std::string& arguments,
+                      const std::filesystem::path& assetsFirst = {})
 {
-    const std::string command = "ZOVUDEDU_DATA_DIR='" + folder.string() + "' '" ZOV_GAME_BINARY "' --headless " +
-                                arguments + " 2>&1";
+    std::string command;
+    if (!assetsFirst.empty()) {
+        const char* assets = std::getenv("ZOVUDEDU_ASSETS");
+        command = "ZOVUDEDU_ASSETS='" + assetsFirst.string() + ":" + (assets != nullptr ? assets : "") + "' ";
+    }
+    command += "ZOVUDEDU_DATA_DIR='" + folder.string() + "' '" ZOV_GAME_BINARY "' --headless " + arguments + " 2>&1";
     GameRun run;
     run.pipe = ::popen(command.c_str(), "r");
     return run;
@@ -59,6 +67,47 @@ inline std::filesystem::path FreshFolder(const std::string& name)
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "data");
     return folder;
+}
+
+// A resources folder, under root, that cuts the shipped first chapter to two
+// levels, "Ch1Roof" then "Ch1Segment", the quickest to win: passed as assetsFirst.
+inline std::filesystem::path WriteTwoLevelFirstChapter(const std::filesystem::path& root)
+{
+    const std::filesystem::path resources = root / "resources";
+    std::filesystem::create_directories(resources / "LD" / "Chapter");
+    std::ofstream(resources / "LD" / "Chapter" / "Chapter1.txt")
+        << R"({"Name":"Chapter1","Background":"Fond1","Foreground":"Fond1Plan","Music":"Omni-m",)"
+           R"("m_LLvlID":["Ch1Roof","Ch1Segment"],"m_LLevelTutoInfo":[]})";
+    return resources;
+}
+
+// Saved progress one win short of that chapter's end: "Ch1Roof" won, "Ch1Segment" not.
+inline void SeedOneWinShortOfTwoLevelChapter(const std::filesystem::path& folder)
+{
+    std::ofstream(folder / "data" / "profile_auto.json")
+        << R"({"dataKeys":["progression"],"dataValues":[{"rid":1000}],"references":{"version":2,"RefIds":[{"rid":1000,)"
+           R"("type":{"class":"PlayerStatus","ns":"Mirabon.Zovudedu.Core.Progression","asm":"Zovudedu"},"data":{)"
+           R"("chapters":[{"id":"Chapter1","levels":[)"
+           R"({"id":"Ch1Roof","difficulty":0,"coins":0,"locked":false,"isWon":true,"star1":true,"star2":false,"star3":false},)"
+           R"({"id":"Ch1Segment","difficulty":0,"coins":0,"locked":false,"isWon":false,"star1":false,"star2":false,"star3":false})"
+           R"(]}],"coins":0,"difficulty":1,"isRightHanded":true,"isGameFinished":false,"lastChapterPlayed":0,)"
+           R"("version":0}}]}})";
+}
+
+// Script lines that win "Ch1Segment" once its board is up at frame `from` (a
+// stroke along its segment) and then ask for the next level, wherever the
+// victory menu puts that button; the last line is at from + 152.
+inline std::string WinSegmentThenNext(int from)
+{
+    std::ostringstream s;
+    s << from << " down 412 384\n";
+    for (int k = 1; k <= 15; ++k) {
+        s << from + k << " move " << 412.0f + 200.0f * static_cast<float>(k) / 15.0f << " 384\n";
+    }
+    s << from + 16 << " up 612 384\n";
+    s << from + 110 << " down 870 653\n" << from + 112 << " up 870 653\n";
+    s << from + 150 << " down 512 614\n" << from + 152 << " up 512 614\n";
+    return s.str();
 }
 
 } // namespace AppTesting

@@ -1,6 +1,7 @@
 // The tower in the game binary: the start screen, Play, a fling to the top, a tap
 // on the door, points and a stroke on the door board, back; the chapter-end
-// amulet sequence into the tower; and restarts on the same data folder, where the
+// amulet sequence into the tower, played alone and after the win of a chapter's
+// last level from the level menu; and restarts on the same data folder, where the
 // doors come from the saved progress alone.
 
 #include "app/GameBinaryRun.h"
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,6 +60,8 @@ constexpr Platform::Core::Color32 kDoor{106, 47, 160, 255};
 constexpr Platform::Core::Color32 kDoorCover{26, 16, 51, 255};
 constexpr Platform::Core::Color32 kGlow{143, 216, 255, 255};
 constexpr Platform::Core::Color32 kAmuletDisc{47, 111, 208, 255};
+// The middle of the door look's line ribbon, on the black behind the door.
+constexpr Platform::Core::Color32 kBranch{95, 122, 50, 255};
 
 // Amulet 0 is centred at (0.241, 0.058) of the screen: (247, 45).
 const std::vector<Probe> kAmulet0Open{{"amulet 0's glow ring", 247, 5, kGlow}, {"amulet 0's disc", 247, 70, kAmuletDisc}};
@@ -131,7 +136,14 @@ TEST(TowerWalk, PlayAFlingToTheTopTheDoorAStrokeOnItsBoardAndBack)
         // The fling stops exactly at the top: the door's disc, 20 pixels in radius,
         // about (510, 457); 17 pixels off the centre on both sides.
         {"chapters", 190, {{"door, above its centre", 510, 440, kDoor}, {"door, below its centre", 510, 474, kDoor}}},
-        {"door", 380, {{"the door board's cover", 900, 700, kDoorCover}, {"the cover's corner", 150, 700, kDoorCover}}},
+        // The stroke from (400, 300) to (620, 500) shows over the door's backdrop.
+        {"door",
+         380,
+         {{"the door board's cover", 900, 700, kDoorCover},
+          {"the cover's corner", 150, 700, kDoorCover},
+          {"the stroke, a quarter along", 455, 350, kBranch},
+          {"the stroke, half way", 510, 400, kBranch},
+          {"the stroke, three quarters along", 565, 450, kBranch}}},
         // Back on the chapters' anchor (512, 80): the door about (510, 421).
         {"back", 480, {{"door, above its centre", 510, 405, kDoor}, {"door, below its centre", 510, 437, kDoor}}},
     };
@@ -180,6 +192,41 @@ TEST(TowerWalk, TheChapterEndSequenceOpensTheDoorForTheProcessAndARestartShowsDo
     Finish(fromProgress);
     ASSERT_TRUE(ExitedCleanly(fromProgress)) << fromProgress.output;
     ExpectColours(finished / "shot.png", kAmulet0Open);
+}
+
+TEST(TowerWalk, TheLastWinOfAChapterFromTheLevelMenuOpensItsDoorInTheTowerForGood)
+{
+    // The level menu turns the map off; its second card is the chapter's last
+    // level, won by its stroke; the next level asked for ends the chapter.
+    const fs::path folder = FreshFolder("TowerLastWin");
+    const fs::path resources = AppTesting::WriteTwoLevelFirstChapter(folder);
+    AppTesting::SeedOneWinShortOfTwoLevelChapter(folder);
+    const fs::path win = folder / "win.txt";
+    std::ofstream(win) << "40 down 340 250\n41 up 340 250\n" << AppTesting::WinSegmentThenNext(100);
+    GameRun played = Launch(folder,
+                            "--scene ScMenuLevel --frames 780 --input '" + win.string() + "' --screenshot '" +
+                                (folder / "shot.png").string() + "'",
+                            resources);
+    Finish(played);
+    ASSERT_TRUE(ExitedCleanly(played)) << played.output;
+    EXPECT_NE(played.output.find("Level Complete : Ch1Segment"), std::string::npos) << played.output;
+    // The amulet flew into the tower and left it in the door, door 0 open.
+    ExpectColours(folder / "shot.png", kAmulet0Open);
+
+    // A restart on the same folder: the chapter's end was saved, door 0 is open
+    // from the progress alone.
+    std::ifstream saved(folder / "data" / "profile_auto.json");
+    const std::string profile{std::istreambuf_iterator<char>(saved), {}};
+    EXPECT_TRUE(std::regex_search(profile, std::regex(R"(\{"id":"Ch1Segment"[^}]*"isWon":true)"))) << profile;
+    const fs::path toDoor = folder / "to-door.txt";
+    std::ofstream(toDoor) << WalkScript(false);
+    GameRun again = Launch(folder,
+                           "--scene ScTower --frames 280 --input '" + toDoor.string() + "' --screenshot '" +
+                               (folder / "again.png").string() + "'",
+                           resources);
+    Finish(again);
+    ASSERT_TRUE(ExitedCleanly(again)) << again.output;
+    ExpectColours(folder / "again.png", kAmulet0Open);
 }
 
 } // namespace

@@ -42,15 +42,9 @@ constexpr int kLastFrame = kFirstThrow + kThrows * kThrowEvery + 200;
 std::string Script()
 {
     std::ostringstream s;
-    // The second level of the first floor, then its segment.
+    // The second level of the first floor, won, then the next level asked for.
     s << "60 down 156 603\n62 up 156 603\n";
-    s << "110 down 412 384\n";
-    for (int k = 1; k <= 15; ++k) {
-        s << 110 + k << " move " << 412.0f + 200.0f * static_cast<float>(k) / 15.0f << " 384\n";
-    }
-    s << "126 up 612 384\n";
-    // The next level, wherever the victory menu puts its button.
-    s << "220 down 870 653\n222 up 870 653\n260 down 512 614\n262 up 512 614\n";
+    s << AppTesting::WinSegmentThenNext(110);
     const struct {
         Point from;
         Point to;
@@ -84,18 +78,6 @@ struct Probe {
 constexpr Probe kSecondFloorIcon{126, 515};
 constexpr Probe kGauge{971, 555};
 
-void SeedFolder(const fs::path& folder)
-{
-    std::ofstream(folder / "data" / "profile_auto.json")
-        << R"({"dataKeys":["progression"],"dataValues":[{"rid":1000}],"references":{"version":2,"RefIds":[{"rid":1000,)"
-           R"("type":{"class":"PlayerStatus","ns":"Mirabon.Zovudedu.Core.Progression","asm":"Zovudedu"},"data":{)"
-           R"("chapters":[{"id":"Chapter1","levels":[)"
-           R"({"id":"Ch1Roof","difficulty":0,"coins":0,"locked":false,"isWon":true,"star1":true,"star2":false,"star3":false},)"
-           R"({"id":"Ch1Segment","difficulty":0,"coins":0,"locked":false,"isWon":false,"star1":false,"star2":false,"star3":false})"
-           R"(]}],"coins":0,"difficulty":1,"isRightHanded":true,"isGameFinished":false,"lastChapterPlayed":0,)"
-           R"("version":0}}]}})";
-}
-
 std::string ReadFile(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -112,26 +94,17 @@ protected:
         ASSERT_NE(base, nullptr);
         root = fs::path(base) / "WorldMapPartyRun";
         fs::remove_all(root);
-        fs::create_directories(root / "resources" / "LD" / "Chapter");
         // The shipped first chapter cut to two levels, the last one the quickest to win.
-        std::ofstream(root / "resources" / "LD" / "Chapter" / "Chapter1.txt")
-            << R"({"Name":"Chapter1","Background":"Fond1","Foreground":"Fond1Plan","Music":"Omni-m",)"
-               R"("m_LLvlID":["Ch1Roof","Ch1Segment"],"m_LLevelTutoInfo":[]})";
+        resources = AppTesting::WriteTwoLevelFirstChapter(root);
         std::ofstream(root / "script.txt") << Script();
     }
 
     AppTesting::GameRun Run(const fs::path& folder, int frames, const fs::path& shot, bool scripted = true)
     {
-        const char* assets = std::getenv("ZOVUDEDU_ASSETS");
-        const std::string env = "ZOVUDEDU_ASSETS='" + (root / "resources").string() + ":" + (assets ? assets : "") + "' ";
-        // Launch quotes the data folder itself; the assets go in front of the command.
         const std::string arguments = "--scene ScWorldMap --frames " + std::to_string(frames) +
                                       (scripted ? " --input '" + (root / "script.txt").string() + "'" : std::string()) +
                                       " --screenshot '" + shot.string() + "'";
-        const std::string command = env + "ZOVUDEDU_DATA_DIR='" + folder.string() + "' '" ZOV_GAME_BINARY "' --headless " +
-                                    arguments + " 2>&1";
-        AppTesting::GameRun run;
-        run.pipe = ::popen(command.c_str(), "r");
+        AppTesting::GameRun run = AppTesting::Launch(folder, arguments, resources);
         AppTesting::Finish(run);
         return run;
     }
@@ -140,7 +113,7 @@ protected:
     {
         const fs::path folder = root / name;
         fs::create_directories(folder / "data");
-        SeedFolder(folder);
+        AppTesting::SeedOneWinShortOfTwoLevelChapter(folder);
         return folder;
     }
 
@@ -150,6 +123,7 @@ protected:
     }
 
     fs::path root;
+    fs::path resources;
 };
 
 TEST_F(WorldMapPartyRun, WinningTheChaptersLastLevelStartsThePartyAndThrowsOpenTheFloorForGood)

@@ -33,6 +33,7 @@ DoorBoard::DoorBoard(Utilities::FontManager* fonts, std::shared_ptr<Core::Levels
       m_TrackShapes(trackShapes)
 {
     m_Controller->Load(m_Empty);
+    Show();
 }
 
 DoorBoard::~DoorBoard() = default;
@@ -41,8 +42,18 @@ void DoorBoard::Reload(const std::shared_ptr<Level>& level)
 {
     m_Controller->Initialize();
     m_Controller->Load(level ? level : m_Empty);
+    Show();
     m_Found = false;
     m_SeenElements = 0;
+}
+
+void DoorBoard::Show()
+{
+    // The graph's front veil starts opaque for a level's intro to fade away; the
+    // door has no intro, and its strokes show at once.
+    if (auto& graph = m_Controller->elementGraphManager) {
+        graph->alphaForeground = 1.0f;
+    }
 }
 
 void DoorBoard::SetTrackedShape(const std::string& name)

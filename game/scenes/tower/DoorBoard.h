@@ -45,6 +45,7 @@ public:
     const std::shared_ptr<Core::Levels::Level>& EmptyLevel() const { return m_Empty; }
 
 private:
+    void Show();
     void Track();
 
     std::unique_ptr<Core::Levels::LevelController> m_Controller;
