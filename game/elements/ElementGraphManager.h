@@ -21,7 +21,7 @@
 // Walks that insert while they walk go over copies: GetFullElements answers one
 // list shared by every graph, valid until the next call on any graph.
 
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/AcceptSnap.h"
 #include "game/elements/ElementBase.h"
 #include "game/elements/ElementEncode.h"
 #include "game/elements/ElementGraphFunction.h"
@@ -82,7 +82,7 @@ class ElementGraphManager {
 public:
     using Vector2 = Platform::Core::Vector2;
     using State = ElementBase::State;
-    using AcceptSnap = Display::SnapManager::AcceptSnap;
+    using AcceptSnap = Display::AcceptSnap;
     using ElementPtr = std::shared_ptr<ElementBase>;
     using ElementList = ElementBase::ElementList;
     using Func = std::function<void()>;
