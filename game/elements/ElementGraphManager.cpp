@@ -1,8 +1,10 @@
 #include "game/elements/ElementGraphManager.h"
 
 #include "game/construction/display/AnimationManager.h"
+#include "game/construction/display/SnapManager.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphFunction.h"
+#include "game/elements/ElementGraphIndex.h"
 #include "game/elements/ElementKind.h"
 #include "game/elements/ElementLengthManager.h"
 #include "game/elements/ElementMacaronManager.h"
@@ -91,94 +93,6 @@ bool MaySamePlaceCircle(const ElementGraphFunction::Bounds& a, const std::option
     return near(a.x0, b->x0) && near(a.y0, b->y0) && near(a.x1, b->x1) && near(a.y1, b->y1);
 }
 
-// The cell of a position in the point index, none for positions it cannot hold.
-std::optional<std::pair<std::int64_t, std::int64_t>> CellOf(Vector2 pos)
-{
-    if (!std::isfinite(pos.x) || !std::isfinite(pos.y) || std::fabs(pos.x) > 1e9f || std::fabs(pos.y) > 1e9f) {
-        return std::nullopt;
-    }
-    // The floor as a truncation, one less below a fraction: exact here, since a
-    // float this far from 0 either is whole or converts both ways unchanged.
-    const auto floored = [](float v) {
-        const auto t = static_cast<std::int64_t>(v);
-        return static_cast<float>(t) > v ? t - 1 : t;
-    };
-    return std::pair{floored(pos.x), floored(pos.y)};
-}
-
-std::uint64_t CellKey(std::int64_t x, std::int64_t y)
-{
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
-           static_cast<std::uint64_t>(static_cast<std::uint32_t>(y));
-}
-
-// The farthest a point of a carrier can be from its support line and still be
-// the same place as a given point: the same-place distance plus the touch
-// tolerance, with room for rounding.
-constexpr float kNearCarrier = 2.0f;
-
-// The carrier index: cells of 32 units over a window well beyond the board.
-constexpr float kCarrierCell = 32.0f;
-constexpr float kCarrierWindow = -2048.0f;
-constexpr int kCarrierCells = 192;
-// Cells a side of the carrier blocks.
-constexpr int kCarrierBlock = 8;
-constexpr int kCarrierBlocks = kCarrierCells / kCarrierBlock;
-static_assert(kCarrierCells % kCarrierBlock == 0);
-// How far across the axis a carrier's cells reach beyond its support line: a
-// perpendicular distance of the nearness margin is at most that times sqrt(2)
-// across.
-constexpr float kCarrierMargin = kNearCarrier * 1.5f + 0.5f;
-
-// CarrierRows for cell numbers far from the grid, through the library floor.
-bool CarrierRowsFar(float from, float to, int& lowRow, int& highRow)
-{
-    const float low = std::max(std::floor(from), 0.0f);
-    const float high = std::min(std::floor(to), static_cast<float>(kCarrierCells - 1));
-    if (!(low <= high)) {
-        lowRow = 1;
-        highRow = 0;
-        return false;
-    }
-    lowRow = static_cast<int>(low);
-    highRow = static_cast<int>(high);
-    return true;
-}
-
-// The rows of cells a carrier's span covers between two places v0 and v1 of
-// its line across the axis, widened by the nearness margin and clamped to the
-// grid; false when the line misses the grid there. Small, so that the walks
-// over many carriers have it inline.
-inline bool CarrierRows(float v0, float v1, int& lowRow, int& highRow)
-{
-    const float from = (std::min(v0, v1) - kCarrierMargin - kCarrierWindow) / kCarrierCell;
-    const float to = (std::max(v0, v1) + kCarrierMargin - kCarrierWindow) / kCarrierCell;
-    // Near the grid the floor is the integer one, without the library call.
-    constexpr float exact = 1e6f;
-    if (from > -exact && from < exact && to > -exact && to < exact) {
-        const auto floorOf = [](float x) {
-            const int t = static_cast<int>(x);
-            return static_cast<float>(t) > x ? t - 1 : t;
-        };
-        lowRow = std::max(floorOf(from), 0);
-        highRow = std::min(floorOf(to), kCarrierCells - 1);
-        return lowRow <= highRow;
-    }
-    return CarrierRowsFar(from, to, lowRow, highRow);
-}
-
-// Whether p is within the nearness margin of the line through a along d, whose
-// squared length is length2: the distance without its square root. A line of
-// no length is near everything.
-bool WithinNearCarrier(Vector2 p, Vector2 a, Vector2 d, float length2)
-{
-    if (length2 == 0.0f) {
-        return true;
-    }
-    const float cross = (p.y - a.y) * d.x - (p.x - a.x) * d.y;
-    return cross * cross <= kNearCarrier * kNearCarrier * length2;
-}
-
 bool NearSupport(Vector2 p, const ElementCargoLine& cargo)
 {
     const auto& support = cargo.m_LineSupport;
@@ -187,7 +101,7 @@ bool NearSupport(Vector2 p, const ElementCargoLine& cargo)
     }
     const Vector2 a = support->m_P1;
     const Vector2 d = support->m_P2 - a;
-    return WithinNearCarrier(p, a, d, d.x * d.x + d.y * d.y);
+    return ElementGraphIndex::WithinNearCarrier(p, a, d, d.x * d.x + d.y * d.y);
 }
 
 // A carrier line can hold, or hold the same place as, a point or a segment (not
@@ -360,7 +274,7 @@ bool ElementGraphManager::AddElt(const ElementPtr& eb, int _pass, const ElementL
 ElementGraphManager::PointPlace ElementGraphManager::PlainPointsAt(Vector2 pos) const
 {
     PointPlace place;
-    AnyPlainPointNear(pos, [pos, &place](const ElementPoint& item) {
+    m_Index.AnyPlainPointNear(pos, [pos, &place](const ElementPoint& item) {
         if (ElementFunction::IsSamePlace(pos, item.m_Pos)) {
             (item.IsTarget() ? place.target : place.other) = true;
         }
@@ -463,7 +377,7 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
     // list: carriers hold lines, lengths and markers are of other classes.
     if (IsPlainPoint(*elt)) {
         const auto& point = static_cast<const ElementPoint&>(*elt);
-        return AnyPlainPointNear(point.m_Pos, [&point, accept](const ElementPoint& item) {
+        return m_Index.AnyPlainPointNear(point.m_Pos, [&point, accept](const ElementPoint& item) {
             return !(accept != AcceptSnap::All && item.IsTarget()) && point.IsSamePlace(&item);
         });
     }
@@ -474,7 +388,7 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
     // else of the lists is of its class.
     if (elt->IsExactly<ElementCargoLine>()) {
         std::vector<std::uint32_t> along;
-        if (CarriersAlong(static_cast<const ElementCargoLine&>(*elt), along)) {
+        if (m_Index.CarriersAlong(static_cast<const ElementCargoLine&>(*elt), along)) {
             const auto& held = NonPoints();
             return std::any_of(along.begin(), along.end(), [&](std::uint32_t i) { return matches(*held[i]); });
         }
@@ -485,24 +399,24 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
     // so does a carrier with a piece of a segment's class at its place. Any other
     // carrier can only hold a whole goal line of its class, after its slots.
     if (line) {
-        if (const auto* near = CarriersNear(static_cast<const ElementLineBase&>(*elt).m_P1)) {
+        if (const auto* near = m_Index.CarriersNear(static_cast<const ElementLineBase&>(*elt).m_P1)) {
             const auto& others = NonPoints();
             const bool segment = ElementKind::Is(*elt, EltKind::Segment);
             const auto& s = static_cast<const ElementLineBase&>(*elt);
             // Of the other elements, only a plain segment with an end at a plain
             // segment's first end can be at its place.
             std::vector<std::uint32_t> ends;
-            if (segment && SegmentsWithEndAt(s.m_P1, ends)) {
+            if (segment && m_Index.SegmentsWithEndAt(s.m_P1, ends)) {
                 for (const std::uint32_t k : ends) {
-                    if (matches(*others[m_SegmentsAt[k]])) {
+                    if (matches(*others[m_Index.SegmentsAt()[k]])) {
                         return true;
                     }
                 }
             } else {
                 // An element of another kind is of another class: it is not read.
                 const std::uint16_t kind = ElementKind::Of(*elt);
-                for (const std::uint32_t i : m_NonCarriers) {
-                    if (m_NonPointKinds[i] == kind && matches(*others[i])) {
+                for (const std::uint32_t i : m_Index.HeldNonCarriers()) {
+                    if (m_Index.HeldNonPointKinds()[i] == kind && matches(*others[i])) {
                         return true;
                     }
                 }
@@ -520,7 +434,7 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
             };
             const Vector2* place = ConcernPlace(*elt);
             const auto nearHolds = [&](std::uint32_t i) {
-                if (!NearSupportAt(i, place)) {
+                if (!m_Index.NearSupportAt(i, place)) {
                     return false;
                 }
                 const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
@@ -548,7 +462,7 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
                 }
             } else {
                 std::size_t next = 0;
-                const auto& kinds = m_NonPointKinds;
+                const auto& kinds = m_Index.HeldNonPointKinds();
                 for (std::uint32_t i = 0; i < others.size(); ++i) {
                     const bool isNear = next < near->size() && (*near)[next] == i;
                     next += isNear ? 1 : 0;
@@ -587,7 +501,7 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
     // Carrier lines hold lines only: while no carrier of another kind is held,
     // anything else but a carrier can only be at the place of one of the other
     // elements, a length or a marker.
-    if (!line && !IsCarrier(*elt) && NonCarrierPositions() != nullptr && !m_OtherCarriers) {
+    if (!line && !IsCarrier(*elt) && NonCarrierPositions() != nullptr && !m_Index.OtherCarriers()) {
         const auto& others = NonPoints();
         const auto same = [&](const auto& list) {
             return std::any_of(list.begin(), list.end(), [&](const auto& item) { return matches(*item); });
@@ -598,10 +512,12 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
         const std::uint16_t kind = ElementKind::Of(*elt);
         const auto bounds = ElementKind::Is(*elt, EltKind::Circle) ? ElementGraphFunction::BoundsOf(*elt)
                                                                    : std::nullopt;
-        for (std::size_t k = 0; k < m_NonCarriers.size(); ++k) {
-            const std::uint32_t i = m_NonCarriers[k];
-            if (m_NonPointKinds[i] == kind && (!bounds || MaySamePlaceCircle(*bounds, m_NonCarrierBounds[k])) &&
-                matches(*others[i])) {
+        const auto& nonCarriers = m_Index.HeldNonCarriers();
+        const auto& kinds = m_Index.HeldNonPointKinds();
+        const auto& held = m_Index.HeldNonCarrierBounds();
+        for (std::size_t k = 0; k < nonCarriers.size(); ++k) {
+            const std::uint32_t i = nonCarriers[k];
+            if (kinds[i] == kind && (!bounds || MaySamePlaceCircle(*bounds, held[k])) && matches(*others[i])) {
                 return true;
             }
         }
@@ -663,17 +579,17 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
     // list order.
     if (sameType && ElementKind::Is(*elt, EltKind::Segment) && !elt->IsTarget()) {
         const auto& s = static_cast<const ElementLineBase&>(*elt);
-        if (const auto* near = CarriersNear(s.m_P1)) {
+        if (const auto* near = m_Index.CarriersNear(s.m_P1)) {
             // A plain segment matches one of its own class only when an end of
             // that one lies at its first end: the ends are read first, in list
             // order, before the class and place tests.
             const bool plain = elt->IsExactly<ElementLineSegment>();
             // Those with an end near its first end, from the cells of the ends.
             std::vector<std::uint32_t> ends;
-            const bool byEnds = plain && SegmentsWithEndAt(s.m_P1, ends);
-            const std::size_t segments = byEnds ? ends.size() : m_SegmentsAt.size();
+            const bool byEnds = plain && m_Index.SegmentsWithEndAt(s.m_P1, ends);
+            const std::size_t segments = byEnds ? ends.size() : m_Index.SegmentsAt().size();
             for (std::size_t k = 0; k < segments; ++k) {
-                const std::uint32_t i = m_SegmentsAt[byEnds ? ends[k] : k];
+                const std::uint32_t i = m_Index.SegmentsAt()[byEnds ? ends[k] : k];
                 if (plain) {
                     const auto& t = static_cast<const ElementLineBase&>(*others[i]);
                     if (!ElementFunction::IsSamePlace(s.m_P1, t.m_P1) && !ElementFunction::IsSamePlace(s.m_P1, t.m_P2)) {
@@ -729,7 +645,7 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
     }
     // Kinds are read beside the list: an element of another kind is of another
     // class, and is not read when the class must be the same.
-    const auto& kinds = m_NonPointKinds;
+    const auto& kinds = m_Index.HeldNonPointKinds();
     if (skipPoints) {
         const std::uint16_t kind = ElementKind::Of(*elt);
         for (std::size_t i = 0; i < others.size(); ++i) {
@@ -856,11 +772,11 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     if (place == nullptr && line && !elt->IsTarget()) {
         place = &static_cast<const ElementLineBase&>(*elt).m_P1;
     }
-    const std::vector<std::uint32_t>* near = place != nullptr ? CarriersNear(*place) : nullptr;
+    const std::vector<std::uint32_t>* near = place != nullptr ? m_Index.CarriersNear(*place) : nullptr;
     // Kinds and support lines are read beside the list, not from each element.
-    const auto& kinds = m_NonPointKinds;
+    const auto& kinds = m_Index.HeldNonPointKinds();
     const auto offer = [&](std::size_t i) {
-        if (NearSupportAt(i, place)) {
+        if (m_Index.NearSupportAt(i, place)) {
             accepted = static_cast<ElementCargoLine&>(*others[i]).AddElt(elt) || accepted;
         }
     };
@@ -889,7 +805,7 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     // Kept between insertions to spare its allocation; free again before the
     // carrier's own insertion below.
     std::vector<std::uint32_t>& along = m_CarriersAlong;
-    const bool indexed = CarriersAlong(*carrier, along);
+    const bool indexed = m_Index.CarriersAlong(*carrier, along);
     const auto& held = NonPoints();
     const std::size_t count = indexed ? along.size() : held.size();
     for (std::size_t k = 0; k < count; ++k) {
@@ -902,15 +818,16 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     }
     // The carrier is not held yet: taking points changes nothing of the graph.
     // Only points near its support line can be taken.
-    Nearness band;
+    ElementGraphIndex::Nearness band;
     if (const auto& support = carrier->m_LineSupport) {
         const Vector2 d = support->m_P2 - support->m_P1;
-        band = {Nearness::Band, support->m_P1.x, support->m_P1.y, d.x, d.y,
-                (kNearCarrier + 1.0f) * (kNearCarrier + 1.0f) * (d.x * d.x + d.y * d.y)};
+        constexpr float reach = ElementGraphIndex::kNearCarrier + 1.0f;
+        band = {ElementGraphIndex::Nearness::Band, support->m_P1.x, support->m_P1.y, d.x, d.y,
+                reach * reach * (d.x * d.x + d.y * d.y)};
     }
     std::vector<ElementPoint*> nearSupport;
-    const bool narrowed = PlainPointsNear(band, nearSupport);
-    for (ElementPoint* p : narrowed ? nearSupport : PlainPoints()) {
+    const bool narrowed = m_Index.PlainPointsNear(band, nearSupport);
+    for (ElementPoint* p : narrowed ? nearSupport : m_Index.PlainPoints()) {
         if (NearSupport(p->m_Pos, *carrier)) {
             carrier->AddElt(p->shared_from_this());
         }
@@ -924,7 +841,7 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
 {
     // A crossing point, the usual insertion: while none of the other elements is
     // a goal, only the goal points at its place, already looked up, can match.
-    if (place != nullptr && IsPlainPoint(*elt) && PointIndexUsable() && NonCarriersGoalFree()) {
+    if (place != nullptr && IsPlainPoint(*elt) && m_Index.Usable() && NonCarriersGoalFree()) {
         return place->target;
     }
     bool matched = false;
@@ -949,10 +866,10 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
     // Plain points are left to the point index below: a goal point only counts,
     // it changes nothing.
     // Without carriers to offer, only the other elements are walked.
-    const bool skipCarriers = !offerCarriers && PointIndexUsable();
+    const bool skipCarriers = !offerCarriers && m_Index.Usable();
     // An index in step holds the list: most insertions are crossing points.
-    const auto& others = skipCarriers ? m_NonPoints : NonPoints();
-    const auto& kinds = m_NonPointKinds;
+    const auto& others = skipCarriers ? m_Index.HeldNonPoints() : NonPoints();
+    const auto& kinds = m_Index.HeldNonPointKinds();
     // When none of the other elements is a goal, none of them can match: only
     // the carriers are walked.
     const bool othersFree = NonCarriersGoalFree();
@@ -963,21 +880,22 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
     if (merged && othersFree) {
         walk.assign(near.begin(), near.end());
     } else if (merged) {
-        walk.resize(near.size() + m_NonCarriers.size());
-        std::merge(near.begin(), near.end(), m_NonCarriers.begin(), m_NonCarriers.end(), walk.begin());
+        const auto& nonCarriers = m_Index.HeldNonCarriers();
+        walk.resize(near.size() + nonCarriers.size());
+        std::merge(near.begin(), near.end(), nonCarriers.begin(), nonCarriers.end(), walk.begin());
     }
     // Exactly segments and circles hold bounds in the index; neither they nor any
     // other line kind is ever the same place as a plain point: only the others
     // are walked.
     const bool plainPoint = skipCarriers && IsPlainPoint(*elt);
-    const std::size_t count = plainPoint     ? (othersFree ? 0 : m_PointPlaceOthers.size())
+    const std::size_t count = plainPoint     ? (othersFree ? 0 : m_Index.PointPlaceOthers().size())
                               : merged       ? walk.size()
-                              : skipCarriers ? (othersFree ? 0 : m_NonCarriers.size())
+                              : skipCarriers ? (othersFree ? 0 : m_Index.HeldNonCarriers().size())
                                              : others.size();
     for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t i = plainPoint     ? m_PointPlaceOthers[k]
+        const std::size_t i = plainPoint     ? m_Index.PointPlaceOthers()[k]
                               : merged       ? walk[k]
-                              : skipCarriers ? m_NonCarriers[k]
+                              : skipCarriers ? m_Index.HeldNonCarriers()[k]
                                              : k;
         if (ElementKind::Has(kinds[i], EltKind::Cargo)) {
             if (!offerCarriers) {
@@ -1034,7 +952,7 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
         matched = place->target;
     } else if (!matched && ElementKind::Is(*elt, EltKind::PointKind)) {
         const auto& point = static_cast<const ElementPoint&>(*elt);
-        matched = AnyPlainPointNear(point.m_Pos, [&point](const ElementPoint& e) {
+        matched = m_Index.AnyPlainPointNear(point.m_Pos, [&point](const ElementPoint& e) {
             return e.IsTarget() && e.IsSamePlace(&point);
         });
     }
@@ -1061,11 +979,11 @@ bool ElementGraphManager::AddElt_LL(const ElementPtr& elt, const PointPlace* pla
     if (place != nullptr ? place->other || place->target : FindIfEltAlreadyExist(elt, AcceptSnap::All)) {
         return false;
     }
-    const bool inStep = PointIndexUsable();
+    const bool inStep = m_Index.Usable();
     elements.push_back(elt);
     if (inStep) {
-        IndexElement(elt.get());
-        MarkIndexed();
+        m_Index.IndexElement(elt.get());
+        m_Index.MarkIndexed();
     }
     GiveNextID(*elt);
     return true;
@@ -1114,10 +1032,10 @@ std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::InitAnimation(co
         return touched;
     }
     if (const auto cargo = GetCargoFromElt(elt.get())) {
-        const Nearness touches = NearnessTest(*cargo, 3.0f);
+        const ElementGraphIndex::Nearness touches = ElementGraphIndex::NearnessTest(*cargo, 3.0f);
         std::vector<ElementPoint*> near;
-        const bool narrowed = PlainPointsNear(touches, near);
-        for (ElementPoint* p : narrowed ? near : PlainPoints()) {
+        const bool narrowed = m_Index.PlainPointsNear(touches, near);
+        for (ElementPoint* p : narrowed ? near : m_Index.PlainPoints()) {
             if (touches(p->m_Pos) && cargo->DoTouch(p->m_Pos, 3.0f)) {
                 touched.push_back(std::static_pointer_cast<ElementPoint>(p->shared_from_this()));
             }
@@ -1145,16 +1063,16 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
         std::vector<ElementPoint*>& home;
         ~GiveBack() { home = std::move(list); }
     } const keepTouched{touched, m_FinalizeTouched};
-    const Nearness touches = NearnessTest(*elt, 1.0f);
+    const ElementGraphIndex::Nearness touches = ElementGraphIndex::NearnessTest(*elt, 1.0f);
     {
         // A segment's box holds many points off its line: those farther than
         // twice the radius from the line (its own cross product, squared) cannot
         // touch it.
-        Nearness line;
+        ElementGraphIndex::Nearness line;
         if (elt->IsExactly<ElementLineSegment>()) {
             const auto& s = static_cast<const ElementLineBase&>(*elt);
             const Vector2 d = s.m_P2 - s.m_P1;
-            line = {Nearness::Band, s.m_P1.x, s.m_P1.y, d.x, d.y, 4.0f * (d.x * d.x + d.y * d.y)};
+            line = {ElementGraphIndex::Nearness::Band, s.m_P1.x, s.m_P1.y, d.x, d.y, 4.0f * (d.x * d.x + d.y * d.y)};
         }
         // Intersection listed the crossing points it made, and the walk below
         // meets them again: each is listed once. Only an exact repeat is left
@@ -1169,8 +1087,8 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
             return std::find(first, last, pos) != last;
         };
         std::vector<ElementPoint*> near = std::exchange(m_FinalizeNear, {});
-        const bool narrowed = PlainPointsNear(touches, near);
-        for (ElementPoint* p : narrowed ? near : PlainPoints()) {
+        const bool narrowed = m_Index.PlainPointsNear(touches, near);
+        for (ElementPoint* p : narrowed ? near : m_Index.PlainPoints()) {
             if (touches(p->m_Pos) && line(p->m_Pos) && elt->DoTouch(p->m_Pos, 1.0f)) {
                 if (animator != nullptr) {
                     if (!listedBefore(p->m_Pos)) {
@@ -1204,7 +1122,7 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
             p->m_DrawElt = true;
         }
     } else {
-        const std::vector<ElementPoint*> points = PlainPoints();
+        const std::vector<ElementPoint*> points = m_Index.PlainPoints();
         for (auto* p : points) {
             p->m_DrawElt = true;
         }
@@ -1283,7 +1201,7 @@ void ElementGraphManager::InitShapeProperties()
         return;
     }
     const auto& others = NonPoints();
-    if (m_ShapeCount == 0) {
+    if (m_Index.ShapeCount() == 0) {
         return;
     }
     // A copy: an effect added may reach the graph.
@@ -1646,786 +1564,6 @@ void ElementGraphManager::RefreshIdMap() const
     }
 }
 
-bool ElementGraphManager::RefreshPointIndex() const
-{
-    const bool inStep = m_PointIndexBuilt && m_IndexedCount == elements.size() &&
-                        (elements.empty() ? m_IndexedLast == nullptr : m_IndexedLast == elements.back().get());
-    if (!inStep) {
-        m_PointCells.clear();
-        m_PlainPoints.clear();
-        m_PlainPointPlaces.clear();
-        m_PointHeads.clear();
-        m_OffGridPoints.clear();
-        m_GridLow = {kCarrierCells, kCarrierCells};
-        m_GridHigh = {-1, -1};
-        m_PointSpans = {};
-        m_NonCarriers.clear();
-        m_NonCarrierBounds.clear();
-        m_PointPlaceOthers.clear();
-        m_SegmentsAt.clear();
-        m_SegmentEnds.clear();
-        m_SegmentEndsComplete = true;
-        m_NonPoints.clear();
-        m_NonPointKinds.clear();
-        m_NonPointSupports.clear();
-        m_NoGoalOthers = 0;
-        m_ShapeCount = 0;
-        m_CarrierCells.clear();
-        m_CarrierBlocks.clear();
-        m_CarrierBlockCells.clear();
-        m_CarrierSpans.clear();
-        m_CarrierLines.Clear();
-        for (auto& bucket : m_CarrierDirections) {
-            bucket.clear();
-        }
-        m_CarrierAnyDirection.clear();
-        m_OtherCarriers = false;
-        m_PointIndexBuilt = true;
-        for (const auto& e : elements) {
-            IndexElement(e.get());
-        }
-        MarkIndexed();
-    }
-    return m_PointIndexBuilt;
-}
-
-void ElementGraphManager::IndexElement(ElementBase* e) const
-{
-    if (IsPlainPoint(*e)) {
-        IndexPoint(static_cast<ElementPoint*>(e));
-        return;
-    }
-    KeepNonPoint(e);
-    if (!IsCarrier(*e)) {
-        m_NonCarriers.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
-        m_NonCarrierBounds.push_back(ElementGraphFunction::BoundsOf(*e));
-        if (!m_NonCarrierBounds.back() && !IsLineKind(*e)) {
-            m_PointPlaceOthers.push_back(m_NonCarriers.back());
-        }
-    }
-    if (ElementKind::Is(*e, EltKind::Segment)) {
-        m_SegmentsAt.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
-        const auto k = static_cast<std::uint32_t>(m_SegmentsAt.size() - 1);
-        const auto& s = static_cast<const ElementLineBase&>(*e);
-        for (const Vector2 end : {s.m_P1, s.m_P2}) {
-            const auto cell = CellOf(end);
-            if (!cell) {
-                m_SegmentEndsComplete = false;
-                continue;
-            }
-            auto& held = m_SegmentEnds[CellKey(cell->first, cell->second)];
-            if (held.empty() || held.back() != k) {
-                held.push_back(k);
-            }
-        }
-    }
-    if (ElementKind::Is(*e, EltKind::Shape)) {
-        ++m_ShapeCount;
-    }
-    if (ElementKind::Is(*e, EltKind::CargoLine)) {
-        IndexCarrier(static_cast<const ElementCargoLine&>(*e), static_cast<std::uint32_t>(m_NonPoints.size() - 1));
-    } else if (IsCarrier(*e)) {
-        m_OtherCarriers = true;
-    }
-}
-
-bool ElementGraphManager::SegmentsWithEndAt(Vector2 pos, std::vector<std::uint32_t>& found) const
-{
-    found.clear();
-    // Two places are the same within a distance of at most one unit: in
-    // neighbouring unit cells.
-    const auto cell = CellOf(pos);
-    if (!cell || !m_SegmentEndsComplete || !(ElementFunction::m_EpsilonDist <= 1.0f)) {
-        return false;
-    }
-    for (std::int64_t dx = -1; dx <= 1; ++dx) {
-        for (std::int64_t dy = -1; dy <= 1; ++dy) {
-            const auto it = m_SegmentEnds.find(CellKey(cell->first + dx, cell->second + dy));
-            if (it != m_SegmentEnds.end()) {
-                found.insert(found.end(), it->second.begin(), it->second.end());
-            }
-        }
-    }
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    return true;
-}
-
-int ElementGraphManager::DirectionBucket(const ElementCargoLine& cargo)
-{
-    const auto& support = cargo.m_LineSupport;
-    if (!support) {
-        return -1;
-    }
-    const Vector2 d = support->m_P2 - support->m_P1;
-    if (!std::isfinite(d.x) || !std::isfinite(d.y) || (d.x == 0.0f && d.y == 0.0f)) {
-        return -1;
-    }
-    // The direction's angle, a half turn counting as none.
-    constexpr float pi = 3.14159265358979f;
-    float angle = std::atan2(d.y, d.x);
-    if (angle < 0.0f) {
-        angle += pi;
-    }
-    const int bucket = static_cast<int>(angle / pi * static_cast<float>(kDirectionBuckets));
-    return std::clamp(bucket, 0, kDirectionBuckets - 1);
-}
-
-bool ElementGraphManager::CarriersAlong(const ElementCargoLine& cargo, std::vector<std::uint32_t>& positions) const
-{
-    positions.clear();
-    const int bucket = DirectionBucket(cargo);
-    if (!PointIndexUsable() || m_OtherCarriers || bucket < 0) {
-        return false;
-    }
-    // Lines the same place are parallel within 0.015 radians, far less than a
-    // bucket: they lie in the bucket or one beside it.
-    for (int k = -1; k <= 1; ++k) {
-        const auto& held = m_CarrierDirections[static_cast<std::size_t>((bucket + k + kDirectionBuckets) % kDirectionBuckets)];
-        positions.insert(positions.end(), held.begin(), held.end());
-    }
-    positions.insert(positions.end(), m_CarrierAnyDirection.begin(), m_CarrierAnyDirection.end());
-    return true;
-}
-
-void ElementGraphManager::IndexCarrier(const ElementCargoLine& cargo, std::uint32_t position) const
-{
-    if (const int bucket = DirectionBucket(cargo); bucket >= 0) {
-        m_CarrierDirections[static_cast<std::size_t>(bucket)].push_back(position);
-    } else {
-        m_CarrierAnyDirection.push_back(position);
-    }
-    if (m_CarrierCells.empty()) {
-        m_CarrierCells.resize(static_cast<std::size_t>(kCarrierCells) * kCarrierCells);
-        m_CarrierBlocks.resize(static_cast<std::size_t>(kCarrierBlocks) * kCarrierBlocks);
-        m_CarrierBlockCells.resize(m_CarrierBlocks.size());
-    }
-    // The cells learn of the carrier when they are asked (CarrierCell): most of
-    // a line's cells lie far off the board and are never asked. Here, only the
-    // blocks of cells its span reaches.
-    CarrierSpan span;
-    span.position = position;
-    const auto index = static_cast<std::uint32_t>(m_CarrierSpans.size());
-    Vector2 lineAt{0.0f, 0.0f};
-    Vector2 lineAlong{0.0f, 0.0f};
-    const auto& support = cargo.m_LineSupport;
-    if (!support || !std::isfinite(support->m_P1.x) || !std::isfinite(support->m_P1.y) ||
-        !std::isfinite(support->m_P2.x) || !std::isfinite(support->m_P2.y) || support->m_P1 == support->m_P2) {
-        // No direction: at no distance from any place.
-        span.whole = true;
-    } else {
-        // Along the axis the line runs most along, each column (or row) of cells
-        // gets the span the line covers there, widened by the nearness margin.
-        const Vector2 a = support->m_P1;
-        const Vector2 d = support->m_P2 - a;
-        span.shallow = std::fabs(d.x) >= std::fabs(d.y);
-        const float along = span.shallow ? d.x : d.y;
-        span.slope = (span.shallow ? d.y : d.x) / along;
-        span.a0 = span.shallow ? a.x : a.y;
-        span.b0 = span.shallow ? a.y : a.x;
-        const float length = std::sqrt(d.x * d.x + d.y * d.y);
-        lineAt = a;
-        lineAlong = {d.x / length, d.y / length};
-    }
-    // A block's end is the next one's start: the line is computed once there.
-    float v0 = span.whole ? 0.0f : span.At(0);
-    for (int block = 0; block < kCarrierBlocks; ++block) {
-        int low = 0;
-        int high = kCarrierCells - 1;
-        if (!span.whole) {
-            const float v1 = span.At((block + 1) * kCarrierBlock);
-            const bool covered = CarrierRows(v0, v1, low, high);
-            v0 = v1;
-            if (!covered) {
-                continue;
-            }
-        }
-        for (int across = low / kCarrierBlock; across <= high / kCarrierBlock; ++across) {
-            const int column = span.shallow ? block : across;
-            const int row = span.shallow ? across : block;
-            m_CarrierBlocks[static_cast<std::size_t>(row * kCarrierBlocks + column)].push_back(index);
-        }
-    }
-    m_CarrierSpans.push_back(span);
-    m_CarrierLines.Set(index, lineAt.x, lineAt.y, lineAlong.x, lineAlong.y);
-}
-
-float ElementGraphManager::CarrierSpan::At(int column) const
-{
-    return b0 + slope * ((kCarrierWindow + static_cast<float>(column) * kCarrierCell) - a0);
-}
-
-bool ElementGraphManager::CarrierSpan::Rows(int first, int last, int& lowRow, int& highRow) const
-{
-    if (whole) {
-        lowRow = 0;
-        highRow = kCarrierCells - 1;
-        return true;
-    }
-    return CarrierRows(At(first), At(last + 1), lowRow, highRow);
-}
-
-std::uint64_t ElementGraphManager::CarrierSpan::BlockCells(int column0, int row0) const
-{
-    if (whole) {
-        return ~std::uint64_t{0};
-    }
-    const int along0 = shallow ? column0 : row0;
-    const int across0 = shallow ? row0 : column0;
-    static_assert(kCarrierBlock == 8, "a block's row is one byte of the bits");
-    // The block's rows first to last as whole bytes, and a column's bit in each
-    // row: a column's cells are their meet, without a loop over its rows.
-    constexpr std::uint64_t column = 0x0101010101010101ull;
-    const auto rowsMask = [](int first, int last) {
-        return (~std::uint64_t{0} << (8 * first)) & (~std::uint64_t{0} >> (8 * (7 - last)));
-    };
-    std::uint64_t cells = 0;
-    // A column's end is the next one's start: the line is computed once there.
-    std::array<float, kCarrierBlock + 1> at{};
-    bool modest = true;
-    for (int k = 0; k <= kCarrierBlock; ++k) {
-        at[static_cast<std::size_t>(k)] = At(along0 + k);
-        modest = modest && std::fabs(at[static_cast<std::size_t>(k)]) < 1e7f;
-    }
-    if (modest) {
-        // CarrierRows' rows where its cell numbers are small, without branches:
-        // a column's rows beyond the block leave first above last, and it adds none.
-        for (std::size_t k = 0; k < kCarrierBlock; ++k) {
-            const float from = (std::min(at[k], at[k + 1]) - kCarrierMargin - kCarrierWindow) / kCarrierCell;
-            const float to = (std::max(at[k], at[k + 1]) + kCarrierMargin - kCarrierWindow) / kCarrierCell;
-            const auto floorOf = [](float x) {
-                const int t = static_cast<int>(x);
-                return static_cast<float>(t) > x ? t - 1 : t;
-            };
-            const int first = std::max(std::max(floorOf(from), 0) - across0, 0);
-            const int last = std::min(std::min(floorOf(to), kCarrierCells - 1) - across0, kCarrierBlock - 1);
-            const int low = std::min(first, kCarrierBlock - 1);
-            const int high = std::max(last, 0);
-            const std::uint64_t mask =
-                shallow ? rowsMask(low, high) & (column << k)
-                        : std::uint64_t{(0xffu << low) & (0xffu >> (kCarrierBlock - 1 - high))} << (8 * k);
-            cells |= first <= last ? mask : 0;
-        }
-        return cells;
-    }
-    float v0 = at[0];
-    for (int k = 0; k < kCarrierBlock; ++k) {
-        const float v1 = at[static_cast<std::size_t>(k + 1)];
-        int low = 0;
-        int high = 0;
-        if (CarrierRows(v0, v1, low, high)) {
-            const int first = std::max(low - across0, 0);
-            const int last = std::min(high - across0, kCarrierBlock - 1);
-            if (first <= last) {
-                // Steep lines run along the rows: their cells of a row are one byte's bits.
-                cells |= shallow ? rowsMask(first, last) & (column << k)
-                                 : std::uint64_t{(0xffu << first) & (0xffu >> (7 - last))} << (8 * k);
-            }
-        }
-        v0 = v1;
-    }
-    return cells;
-}
-
-void ElementGraphManager::CarrierLines::Clear()
-{
-    ax.clear();
-    ay.clear();
-    ux.clear();
-    uy.clear();
-}
-
-void ElementGraphManager::CarrierLines::Set(std::size_t index, float x, float y, float dx, float dy)
-{
-    if (index >= ax.size()) {
-        const std::size_t size = (index / kCarrierGroup + 1) * kCarrierGroup;
-        ax.resize(size);
-        ay.resize(size);
-        ux.resize(size);
-        uy.resize(size);
-    }
-    ax[index] = x;
-    ay[index] = y;
-    ux[index] = dx;
-    uy[index] = dy;
-}
-
-std::uint32_t ElementGraphManager::CarrierLines::Near(std::size_t first, float x, float y, float reach) const
-{
-    // Every cell of a span has a point within the margin across the axis from
-    // the line, so no farther square to it: a line farther than the cells' half
-    // diagonal and the margin from their middle covers none of them.
-    std::uint32_t near = 0;
-    for (std::size_t j = 0; j < kCarrierGroup; ++j) {
-        const std::size_t k = first + j;
-        const float distance = (x - ax[k]) * uy[k] - (y - ay[k]) * ux[k];
-        near |= static_cast<std::uint32_t>(!(std::fabs(distance) > reach)) << j;
-    }
-    return near;
-}
-
-const std::vector<std::uint32_t>& ElementGraphManager::CarrierCell(std::size_t x, std::size_t y) const
-{
-    const std::size_t cell = y * kCarrierCells + x;
-    auto& [held, seen] = m_CarrierCells[cell];
-    constexpr auto blocks = static_cast<std::size_t>(kCarrierBlocks);
-    const std::size_t at = (y / kCarrierBlock) * blocks + x / kCarrierBlock;
-    const auto& block = m_CarrierBlocks[at];
-    if (seen == block.size()) {
-        return held;
-    }
-    // The block's cells share the spans of its carriers: each carrier's span is
-    // read there once, for all of them.
-    const std::size_t column0 = x / kCarrierBlock * kCarrierBlock;
-    const std::size_t row0 = y / kCarrierBlock * kCarrierBlock;
-    auto& covered = m_CarrierBlockCells[at];
-    while (covered.size() < block.size()) {
-        const CarrierSpan& span = m_CarrierSpans[block[covered.size()]];
-        covered.push_back({span.BlockCells(static_cast<int>(column0), static_cast<int>(row0)), span.position});
-    }
-    const auto bit = static_cast<unsigned>(kCarrierBlock * (y - row0) + (x - column0));
-    // The carriers come in list order, so the cell's positions stay ascending.
-    for (; seen < covered.size(); ++seen) {
-        if (((covered[seen].cells >> bit) & 1u) != 0) {
-            // A cell on the board gathers a few carriers: room for them at once.
-            if (held.capacity() == 0) {
-                held.reserve(16);
-            }
-            held.push_back(covered[seen].position);
-        }
-    }
-    return held;
-}
-
-const std::vector<std::uint32_t>* ElementGraphManager::CarriersNear(Vector2 pos) const
-{
-    if (!PointIndexUsable() || m_OtherCarriers || !std::isfinite(pos.x) || !std::isfinite(pos.y)) {
-        return nullptr;
-    }
-    const float x = (pos.x - kCarrierWindow) / kCarrierCell;
-    const float y = (pos.y - kCarrierWindow) / kCarrierCell;
-    // Keep clear of the window's edge, where the margin was cut.
-    if (x < 1.0f || y < 1.0f || x >= kCarrierCells - 1 || y >= kCarrierCells - 1) {
-        return nullptr;
-    }
-    static const std::vector<std::uint32_t> none;
-    if (m_CarrierCells.empty()) {
-        return &none;
-    }
-    return &CarrierCell(static_cast<std::size_t>(x), static_cast<std::size_t>(y));
-}
-
-bool ElementGraphManager::CarriersInBox(Vector2 low, Vector2 high, std::vector<std::uint32_t>& positions) const
-{
-    positions.clear();
-    if (!PointIndexUsable() || m_OtherCarriers || !std::isfinite(low.x) || !std::isfinite(low.y) ||
-        !std::isfinite(high.x) || !std::isfinite(high.y)) {
-        return false;
-    }
-    const float x0 = (low.x - kCarrierWindow) / kCarrierCell;
-    const float y0 = (low.y - kCarrierWindow) / kCarrierCell;
-    const float x1 = (high.x - kCarrierWindow) / kCarrierCell;
-    const float y1 = (high.y - kCarrierWindow) / kCarrierCell;
-    // Keep clear of the window's edge, where the margin was cut.
-    if (x0 < 1.0f || y0 < 1.0f || x1 >= kCarrierCells - 1 || y1 >= kCarrierCells - 1 || x1 < x0 || y1 < y0) {
-        return false;
-    }
-    if (m_CarrierCells.empty()) {
-        return true;
-    }
-    positions.reserve(m_CarrierSpans.size());
-    // The carriers of the box's cells, each once and in list order: those whose
-    // span meets the box's rows in one of its columns (columns in one of its
-    // rows, for the steep ones).
-    const auto columns = std::array{static_cast<std::size_t>(x0), static_cast<std::size_t>(x1)};
-    const auto rows = std::array{static_cast<std::size_t>(y0), static_cast<std::size_t>(y1)};
-    // The box's whole cells: a line passing farther from their middle than their
-    // half diagonal and the margin covers none of them.
-    const float width = static_cast<float>(columns[1] - columns[0] + 1) * kCarrierCell;
-    const float height = static_cast<float>(rows[1] - rows[0] + 1) * kCarrierCell;
-    const float cx = kCarrierWindow + static_cast<float>(columns[0]) * kCarrierCell + width * 0.5f;
-    const float cy = kCarrierWindow + static_cast<float>(rows[0]) * kCarrierCell + height * 0.5f;
-    const float reach = 0.5001f * std::sqrt(width * width + height * height) + kCarrierMargin + 1.0f;
-    const std::size_t count = m_CarrierSpans.size();
-    for (std::size_t group = 0; group < count; group += kCarrierGroup) {
-        std::uint32_t near = m_CarrierLines.Near(group, cx, cy, reach);
-        // The last group's lines beyond the carriers held are none.
-        if (count - group < kCarrierGroup) {
-            near &= (1u << (count - group)) - 1u;
-        }
-        for (; near != 0; near &= near - 1u) {
-            const CarrierSpan& span = m_CarrierSpans[group + static_cast<std::size_t>(std::countr_zero(near))];
-            const auto& along = span.shallow ? columns : rows;
-            const auto& across = span.shallow ? rows : columns;
-            int low = 0;
-            int high = 0;
-            if (span.Rows(static_cast<int>(along[0]), static_cast<int>(along[1]), low, high) &&
-                low <= static_cast<int>(across[1]) && high >= static_cast<int>(across[0])) {
-                positions.push_back(span.position);
-            }
-        }
-    }
-    return true;
-}
-
-const std::vector<ElementBase*>& ElementGraphManager::NonPoints() const
-{
-    if (!PointIndexUsable()) {
-        // Positions the cells cannot hold: the list is made from the elements each time.
-        m_NonPoints.clear();
-        m_NonPointKinds.clear();
-        m_NonPointSupports.clear();
-        m_ShapeCount = 0;
-        for (const auto& e : elements) {
-            if (!IsPlainPoint(*e)) {
-                KeepNonPoint(e.get());
-                m_ShapeCount += ElementKind::Is(*e, EltKind::Shape) ? 1 : 0;
-            }
-        }
-    }
-    return m_NonPoints;
-}
-
-void ElementGraphManager::KeepNonPoint(ElementBase* e) const
-{
-    m_NonPoints.push_back(e);
-    m_NonPointKinds.push_back(ElementKind::Of(*e));
-    SupportLine kept;
-    if (ElementKind::Has(m_NonPointKinds.back(), EltKind::CargoLine)) {
-        // The values NearSupport computes, the same way.
-        if (const auto& support = static_cast<const ElementCargoLine&>(*e).m_LineSupport) {
-            const Vector2 a = support->m_P1;
-            const Vector2 d = support->m_P2 - a;
-            kept = {a.x, a.y, d.x, d.y, d.x * d.x + d.y * d.y, support->m_P2.x, support->m_P2.y, false};
-        }
-    }
-    m_NonPointSupports.push_back(kept);
-}
-
-bool ElementGraphManager::NearSupportAt(std::size_t position, const Vector2* place) const
-{
-    if (place == nullptr) {
-        return true;
-    }
-    const SupportLine& s = m_NonPointSupports[position];
-    return s.any || WithinNearCarrier(*place, {s.ax, s.ay}, {s.dx, s.dy}, s.length2);
-}
-
-bool ElementGraphManager::NonCarriersGoalFree() const
-{
-    if (!PointIndexUsable()) {
-        return false;
-    }
-    // Elements leave a goal state without a count: the walk goes on from the
-    // first entry not yet seen, or from the start after a goal write.
-    const std::uint64_t writes = ElementBase::GoalWrites();
-    if (m_NoGoalOthersAsOf != writes) {
-        m_NoGoalOthersAsOf = writes;
-        m_NoGoalOthers = 0;
-    }
-    while (m_NoGoalOthers < m_NonCarriers.size() && !m_NonPoints[m_NonCarriers[m_NoGoalOthers]]->IsTarget()) {
-        ++m_NoGoalOthers;
-    }
-    return m_NoGoalOthers == m_NonCarriers.size();
-}
-
-void ElementGraphManager::IndexPoint(ElementPoint* point) const
-{
-    const auto cell = CellOf(point->m_Pos);
-    if (!cell) {
-        // A position the cells cannot hold: the walks go over the list instead.
-        m_PointIndexBuilt = false;
-        return;
-    }
-    const auto index = static_cast<std::uint32_t>(m_PlainPoints.size());
-    std::uint32_t next = kNoPoint;
-    const float x = (point->m_Pos.x - kCarrierWindow) / kCarrierCell;
-    const float y = (point->m_Pos.y - kCarrierWindow) / kCarrierCell;
-    if (x >= 0.0f && y >= 0.0f && x < kCarrierCells && y < kCarrierCells) {
-        if (m_PointHeads.empty()) {
-            m_PointHeads.assign(static_cast<std::size_t>(kCarrierCells) * kCarrierCells, kNoPoint);
-        }
-        std::uint32_t& head =
-            m_PointHeads[static_cast<std::size_t>(y) * kCarrierCells + static_cast<std::size_t>(x)];
-        next = head;
-        head = index;
-        static_assert(std::tuple_size_v<decltype(m_PointSpans)::value_type> == kCarrierCells);
-        const int column = static_cast<int>(x);
-        const int row = static_cast<int>(y);
-        m_GridLow = {std::min(m_GridLow[0], column), std::min(m_GridLow[1], row)};
-        m_GridHigh = {std::max(m_GridHigh[0], column), std::max(m_GridHigh[1], row)};
-        const auto widen = [](PointSpan& span, int v) {
-            span.low = static_cast<std::int16_t>(std::min<int>(span.low, v));
-            span.high = static_cast<std::int16_t>(std::max<int>(span.high, v));
-        };
-        widen(m_PointSpans[0][static_cast<std::size_t>(column)], row);
-        widen(m_PointSpans[1][static_cast<std::size_t>(row)], column);
-        // AnyPlainPointNear reads unit cells for a position off the grid or in
-        // its outermost cells; the points it asks about then lie within two
-        // units, so in the two outermost cells at most.
-        if (x < 2.0f || y < 2.0f || x >= kCarrierCells - 2 || y >= kCarrierCells - 2) {
-            m_PointCells[CellKey(cell->first, cell->second)].push_back(point);
-        }
-    } else {
-        m_OffGridPoints.push_back(index);
-        m_PointCells[CellKey(cell->first, cell->second)].push_back(point);
-    }
-    m_PlainPoints.push_back(point);
-    m_PlainPointPlaces.push_back(
-        {point->m_Pos, static_cast<std::int32_t>(cell->first), static_cast<std::int32_t>(cell->second), next});
-}
-
-bool ElementGraphManager::PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points) const
-{
-    points.clear();
-    if (test.kind == Nearness::Any || !PointIndexUsable()) {
-        return false;
-    }
-    // The positions that pass, read from the places kept, not from each point;
-    // the points off the grid (crossings of lines far out) are each tested.
-    std::vector<std::uint32_t>& found = m_PointsFound;
-    found.clear();
-    for (const std::uint32_t i : m_OffGridPoints) {
-        if (test(m_PlainPointPlaces[i].pos)) {
-            found.push_back(i);
-        }
-    }
-    const auto keep = [&]() {
-        // The list's order. Each point is found once: many are put in order
-        // through a bit per point, read word by word and left clear.
-        points.reserve(found.size());
-        constexpr std::size_t kSorted = 32;
-        if (found.size() < kSorted) {
-            std::sort(found.begin(), found.end());
-            for (const std::uint32_t i : found) {
-                points.push_back(m_PlainPoints[i]);
-            }
-            return true;
-        }
-        std::vector<std::uint64_t>& bits = m_PointsFoundBits;
-        if (bits.size() * 64 < m_PlainPoints.size()) {
-            bits.resize((m_PlainPoints.size() + 63) / 64);
-        }
-        std::size_t low = bits.size();
-        std::size_t high = 0;
-        for (const std::uint32_t i : found) {
-            bits[i >> 6] |= std::uint64_t{1} << (i & 63);
-            low = std::min<std::size_t>(low, i >> 6);
-            high = std::max<std::size_t>(high, i >> 6);
-        }
-        for (std::size_t w = low; w <= high; ++w) {
-            for (std::uint64_t word = bits[w]; word != 0; word &= word - 1) {
-                points.push_back(m_PlainPoints[w * 64 + static_cast<std::size_t>(std::countr_zero(word))]);
-            }
-            bits[w] = 0;
-        }
-        return true;
-    };
-    if (m_PointHeads.empty()) {
-        return keep();
-    }
-    const auto take = [&](int column, int row) {
-        for (std::uint32_t i = m_PointHeads[static_cast<std::size_t>(row) * kCarrierCells + column]; i != kNoPoint;) {
-            const PlainPlace& place = m_PlainPointPlaces[i];
-            if (test(place.pos)) {
-                found.push_back(i);
-            }
-            i = place.next;
-        }
-    };
-    // The floored cell, -1 below the grid and kCarrierCells above it: a
-    // truncation is the floor from 0 on.
-    const auto cellOf = [](float v) {
-        const float c = (v - kCarrierWindow) / kCarrierCell;
-        if (!(c >= 0.0f)) {
-            return -1;
-        }
-        return c >= static_cast<float>(kCarrierCells) ? kCarrierCells : static_cast<int>(c);
-    };
-    if (test.kind == Nearness::Box) {
-        const int x0 = std::max(cellOf(test.a), m_GridLow[0]);
-        const int y0 = std::max(cellOf(test.b), m_GridLow[1]);
-        const int x1 = std::min(cellOf(test.c), m_GridHigh[0]);
-        const int y1 = std::min(cellOf(test.d), m_GridHigh[1]);
-        // A box over more cells than there are points is walked point by point.
-        if (static_cast<std::size_t>(std::max(0, x1 - x0 + 1)) * static_cast<std::size_t>(std::max(0, y1 - y0 + 1)) >
-            m_PlainPoints.size()) {
-            return false;
-        }
-        for (int row = y0; row <= y1; ++row) {
-            const PointSpan& span = m_PointSpans[1][static_cast<std::size_t>(row)];
-            for (int column = std::max<int>(x0, span.low); column <= std::min<int>(x1, span.high); ++column) {
-                take(column, row);
-            }
-        }
-    } else {
-        // A band of squared half-width e / |d|^2 around the line through (a, b)
-        // along (c, d): along the axis it runs most along, each column (or row)
-        // of cells is taken over the span the band covers there.
-        const float length2 = test.c * test.c + test.d * test.d;
-        if (!(length2 > 0.0f)) {
-            return false;
-        }
-        const float half = std::sqrt(test.e / length2);
-        const bool shallow = std::fabs(test.c) >= std::fabs(test.d);
-        const float along = shallow ? test.c : test.d;
-        const float slope = (shallow ? test.d : test.c) / along;
-        const float a0 = shallow ? test.a : test.b;
-        const float b0 = shallow ? test.b : test.a;
-        // A perpendicular half-width is at most half * sqrt(2) across the axis.
-        const float margin = half * 1.5f + 0.5f;
-        if (!std::isfinite(slope) || !std::isfinite(margin)) {
-            return false;
-        }
-        // Only the columns (rows) and cells where points lie hold any.
-        const int axis = shallow ? 0 : 1;
-        const auto& spans = m_PointSpans[static_cast<std::size_t>(axis)];
-        for (int i = m_GridLow[axis]; i <= m_GridHigh[axis]; ++i) {
-            // Most far columns are empty: their span is read before the band.
-            const PointSpan& span = spans[static_cast<std::size_t>(i)];
-            if (span.high < span.low) {
-                continue;
-            }
-            const float u0 = kCarrierWindow + static_cast<float>(i) * kCarrierCell;
-            const float u1 = u0 + kCarrierCell;
-            const float v0 = b0 + slope * (u0 - a0);
-            const float v1 = b0 + slope * (u1 - a0);
-            const int j0 = std::max<int>(cellOf(std::min(v0, v1) - margin), span.low);
-            const int j1 = std::min<int>(cellOf(std::max(v0, v1) + margin), span.high);
-            for (int j = j0; j <= j1; ++j) {
-                take(shallow ? i : j, shallow ? j : i);
-            }
-        }
-    }
-    return keep();
-}
-
-const std::vector<ElementPoint*>& ElementGraphManager::PlainPoints() const
-{
-    if (PointIndexUsable()) {
-        return m_PlainPoints;
-    }
-    m_PlainPointsWalk.clear();
-    for (const auto& e : elements) {
-        if (IsPlainPoint(*e)) {
-            m_PlainPointsWalk.push_back(static_cast<ElementPoint*>(e.get()));
-        }
-    }
-    return m_PlainPointsWalk;
-}
-
-ElementGraphManager::Nearness ElementGraphManager::NearnessTest(const ElementBase& elt, float radius)
-{
-    // The slack covers the rounding of the element's own test.
-    const float reach = radius + 1.0f;
-    const auto finite = [](std::initializer_list<float> values) {
-        return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
-    };
-    Nearness test;
-    if (ElementKind::Is(elt, EltKind::Segment)) {
-        const auto& s = static_cast<const ElementLineBase&>(elt);
-        test = {Nearness::Box, std::min(s.m_P1.x, s.m_P2.x) - reach, std::min(s.m_P1.y, s.m_P2.y) - reach,
-                std::max(s.m_P1.x, s.m_P2.x) + reach, std::max(s.m_P1.y, s.m_P2.y) + reach};
-    } else if (ElementKind::Is(elt, EltKind::Circle)) {
-        const auto& c = static_cast<const ElementCircle&>(elt);
-        const float r = std::fabs(c.m_Radius) + reach;
-        test = {Nearness::Box, c.m_Center.x - r, c.m_Center.y - r, c.m_Center.x + r, c.m_Center.y + r};
-    } else if (elt.IsExactly<ElementLine>() || elt.IsExactly<ElementLineHalf>()) {
-        // Both touch only within the radius of the line through their ends.
-        const auto& l = static_cast<const ElementLineBase&>(elt);
-        const Vector2 d = l.m_P2 - l.m_P1;
-        const float length2 = d.x * d.x + d.y * d.y;
-        test = {Nearness::Band, l.m_P1.x, l.m_P1.y, d.x, d.y, reach * reach * length2};
-        if (!(length2 > 0.0f)) {
-            test.kind = Nearness::Any;
-        }
-    } else if (ElementKind::Is(elt, EltKind::CargoLine)) {
-        // Its pieces lie near the support line.
-        const auto& support = static_cast<const ElementCargoLine&>(elt).m_LineSupport;
-        if (support) {
-            const Vector2 a = support->m_P1;
-            const Vector2 d = support->m_P2 - a;
-            const float length2 = d.x * d.x + d.y * d.y;
-            // The pieces' ends may lie a same-place distance from the carrier's points.
-            const float band = reach + 1.5f;
-            test = {Nearness::Band, a.x, a.y, d.x, d.y, band * band * length2};
-            if (!(length2 > 0.0f)) {
-                test.kind = Nearness::Any;
-            }
-        }
-    }
-    if (!finite({test.a, test.b, test.c, test.d, test.e})) {
-        test.kind = Nearness::Any;
-    }
-    return test;
-}
-
-void ElementGraphManager::MarkIndexed() const
-{
-    if (!m_PointIndexBuilt) {
-        return;
-    }
-    m_IndexedCount = elements.size();
-    m_IndexedLast = elements.empty() ? nullptr : elements.back().get();
-}
-
-template <class Test>
-bool ElementGraphManager::AnyPlainPointNear(Vector2 pos, const Test& test) const
-{
-    const auto cell = CellOf(pos);
-    if (!cell || !PointIndexUsable()) {
-        return std::any_of(elements.begin(), elements.end(), [&test](const ElementPtr& e) {
-            return IsPlainPoint(*e) && test(static_cast<const ElementPoint&>(*e));
-        });
-    }
-    // A cell's width inside the carrier grid, its few 32-unit cells around the
-    // position hold the 3 x 3 unit cells, read without hashing; a point off the
-    // grid lies farther away than that.
-    const float gx = (pos.x - kCarrierWindow) / kCarrierCell;
-    const float gy = (pos.y - kCarrierWindow) / kCarrierCell;
-    if (gx >= 1.0f && gy >= 1.0f && gx < kCarrierCells - 1 && gy < kCarrierCells - 1) {
-        if (m_PointHeads.empty()) {
-            return false;
-        }
-        // Two unit cells of room each side: the grid cell of a point was found
-        // in floats. The window and the cell are whole numbers: a unit cell's
-        // grid cell is a floored integer division.
-        static_assert(kCarrierWindow == -2048.0f && kCarrierCell == 32.0f);
-        const auto coarse = [](std::int64_t unit) {
-            const std::int64_t shifted = unit + 2048;
-            const std::int64_t c = shifted >= 0 ? shifted / 32 : -((31 - shifted) / 32);
-            return static_cast<std::size_t>(std::clamp<std::int64_t>(c, 0, kCarrierCells - 1));
-        };
-        for (std::size_t row = coarse(cell->second - 2); row <= coarse(cell->second + 2); ++row) {
-            for (std::size_t column = coarse(cell->first - 2); column <= coarse(cell->first + 2); ++column) {
-                for (std::uint32_t i = m_PointHeads[row * kCarrierCells + column]; i != kNoPoint;) {
-                    const PlainPlace& place = m_PlainPointPlaces[i];
-                    if (std::abs(place.x - cell->first) <= 1 && std::abs(place.y - cell->second) <= 1 &&
-                        test(*m_PlainPoints[i])) {
-                        return true;
-                    }
-                    i = place.next;
-                }
-            }
-        }
-        return false;
-    }
-    for (std::int64_t dx = -1; dx <= 1; ++dx) {
-        for (std::int64_t dy = -1; dy <= 1; ++dy) {
-            const auto it = m_PointCells.find(CellKey(cell->first + dx, cell->second + dy));
-            if (it == m_PointCells.end()) {
-                continue;
-            }
-            for (const ElementPoint* item : it->second) {
-                if (test(*item)) {
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
-}
-
 std::shared_ptr<ElementPoint> ElementGraphManager::GetPointByID(std::string_view aId) const
 {
     for (const auto& e : elements) {
@@ -2513,10 +1651,10 @@ std::shared_ptr<ElementCargoBase> ElementGraphManager::GetCargoFromElt(const Ele
     // near its support, and no element of another kind.
     const std::vector<std::uint32_t>* near = nullptr;
     if (IsPlainPoint(*elt)) {
-        near = CarriersNear(static_cast<const ElementPoint&>(*elt).m_Pos);
+        near = m_Index.CarriersNear(static_cast<const ElementPoint&>(*elt).m_Pos);
     } else if (IsLineKind(*elt)) {
-        near = CarriersNear(static_cast<const ElementLineBase&>(*elt).m_P1);
-    } else if (!ElementKind::Is(*elt, EltKind::PointKind) && PointIndexUsable() && !m_OtherCarriers) {
+        near = m_Index.CarriersNear(static_cast<const ElementLineBase&>(*elt).m_P1);
+    } else if (!ElementKind::Is(*elt, EltKind::PointKind) && m_Index.Usable() && !m_Index.OtherCarriers()) {
         return nullptr;
     }
     if (near != nullptr) {

@@ -3,7 +3,7 @@
 // group, and the proofs and tools find the lengths on a segment or near a finger
 // here.
 
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/AcceptSnap.h"
 
 #include "platform/core/Vector2.h"
 
@@ -26,7 +26,7 @@ class ElementShapeBase;
 class ElementLengthManager {
 public:
     using Vector2 = Platform::Core::Vector2;
-    using AcceptSnap = Display::SnapManager::AcceptSnap;
+    using AcceptSnap = Display::AcceptSnap;
 
     // False when the list holds this very object; two objects at one place are
     // two entries.

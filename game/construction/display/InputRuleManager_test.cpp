@@ -1,5 +1,6 @@
 #include "game/construction/display/InputRuleManager.h"
 
+#include "game/construction/display/SnapManager.h"
 #include "game/construction/tools/BoardTestSupport.h"
 #include "game/construction/tools/HandStrokes.h"
 #include "game/elements/kinds/ElementCircle.h"

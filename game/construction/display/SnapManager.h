@@ -6,6 +6,8 @@
 // picking colour with rings around the finger when the centre misses, the
 // per-frame hover and the single selected element of the Select mode.
 
+#include "game/construction/display/AcceptSnap.h"
+
 #include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
 
@@ -33,9 +35,7 @@ public:
     using ElementList = std::vector<ElementPtr>;
     using Names = std::vector<std::string>;
 
-    // Which elements a search keeps: NoTarget skips targets; no search of the
-    // snapper treats OnlyTarget apart from All.
-    enum class AcceptSnap { All = 0, NoTarget = 1, OnlyTarget = 2 };
+    using AcceptSnap = Display::AcceptSnap;
 
     static bool Accepts(AcceptSnap mode, bool isTarget)
     {

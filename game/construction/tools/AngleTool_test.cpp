@@ -1,5 +1,6 @@
 // The angle tool: the kind an angle gets from its size, the angle between two
 // lines in either order, the opposite-angle copies and the two picks.
+#include "game/construction/display/SnapManager.h"
 #include "game/construction/tools/BoardTestSupport.h"
 #include "game/construction/tools/RlCreateAngle.h"
 #include "game/elements/ElementGraphManager.h"

@@ -3,7 +3,7 @@
 // one slot between each pair of consecutive points; a slot holds the piece drawn
 // there, or none. Never made by name.
 
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/AcceptSnap.h"
 #include "game/elements/ElementBase.h"
 #include "game/elements/ElementEncode.h"
 
@@ -20,7 +20,7 @@ class ElementPoint;
 
 class ElementCargoBase : public ElementBase {
 public:
-    using AcceptSnap = Display::SnapManager::AcceptSnap;
+    using AcceptSnap = Display::AcceptSnap;
     using NameFilter = std::vector<std::string>;
 
     // Operations every carrier knows, in their order.

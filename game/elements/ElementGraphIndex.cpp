@@ -1,0 +1,829 @@
+#include "game/elements/ElementGraphIndex.h"
+
+#include "game/elements/ElementFunction.h"
+#include "game/elements/cargo/ElementCargoLine.h"
+#include "game/elements/kinds/ElementCircle.h"
+#include "game/elements/kinds/ElementLine.h"
+#include "game/elements/kinds/ElementLineBase.h"
+#include "game/elements/kinds/ElementLineHalf.h"
+#include "game/elements/kinds/ElementPoint.h"
+
+#include <bit>
+#include <initializer_list>
+#include <tuple>
+
+namespace Mirabon::Zovudedu::Core::Elements {
+
+namespace {
+
+using Vector2 = Platform::Core::Vector2;
+
+constexpr float kCarrierCell = ElementGraphIndex::kCarrierCell;
+constexpr float kCarrierWindow = ElementGraphIndex::kCarrierWindow;
+constexpr int kCarrierCells = ElementGraphIndex::kCarrierCells;
+// Cells a side of the carrier blocks.
+constexpr int kCarrierBlock = 8;
+constexpr int kCarrierBlocks = kCarrierCells / kCarrierBlock;
+static_assert(kCarrierCells % kCarrierBlock == 0);
+// How far across the axis a carrier's cells reach beyond its support line: a
+// perpendicular distance of the nearness margin is at most that times sqrt(2)
+// across.
+constexpr float kCarrierMargin = ElementGraphIndex::kNearCarrier * 1.5f + 0.5f;
+
+// CarrierRows for cell numbers far from the grid, through the library floor.
+bool CarrierRowsFar(float from, float to, int& lowRow, int& highRow)
+{
+    const float low = std::max(std::floor(from), 0.0f);
+    const float high = std::min(std::floor(to), static_cast<float>(kCarrierCells - 1));
+    if (!(low <= high)) {
+        lowRow = 1;
+        highRow = 0;
+        return false;
+    }
+    lowRow = static_cast<int>(low);
+    highRow = static_cast<int>(high);
+    return true;
+}
+
+// The rows of cells a carrier's span covers between two places v0 and v1 of
+// its line across the axis, widened by the nearness margin and clamped to the
+// grid; false when the line misses the grid there. Small, so that the walks
+// over many carriers have it inline.
+inline bool CarrierRows(float v0, float v1, int& lowRow, int& highRow)
+{
+    const float from = (std::min(v0, v1) - kCarrierMargin - kCarrierWindow) / kCarrierCell;
+    const float to = (std::max(v0, v1) + kCarrierMargin - kCarrierWindow) / kCarrierCell;
+    // Near the grid the floor is the integer one, without the library call.
+    constexpr float exact = 1e6f;
+    if (from > -exact && from < exact && to > -exact && to < exact) {
+        const auto floorOf = [](float x) {
+            const int t = static_cast<int>(x);
+            return static_cast<float>(t) > x ? t - 1 : t;
+        };
+        lowRow = std::max(floorOf(from), 0);
+        highRow = std::min(floorOf(to), kCarrierCells - 1);
+        return lowRow <= highRow;
+    }
+    return CarrierRowsFar(from, to, lowRow, highRow);
+}
+
+bool IsLineKind(const ElementBase& e)
+{
+    return ElementKind::Is(e, EltKind::LineBase);
+}
+
+bool IsCarrier(const ElementBase& e)
+{
+    return ElementKind::Is(e, EltKind::Cargo);
+}
+
+bool IsPlainPoint(const ElementBase& e)
+{
+    return ElementKind::Is(e, EltKind::Point);
+}
+
+} // namespace
+
+std::optional<std::pair<std::int64_t, std::int64_t>> ElementGraphIndex::CellOf(Vector2 pos)
+{
+    if (!std::isfinite(pos.x) || !std::isfinite(pos.y) || std::fabs(pos.x) > 1e9f || std::fabs(pos.y) > 1e9f) {
+        return std::nullopt;
+    }
+    // The floor as a truncation, one less below a fraction: exact here, since a
+    // float this far from 0 either is whole or converts both ways unchanged.
+    const auto floored = [](float v) {
+        const auto t = static_cast<std::int64_t>(v);
+        return static_cast<float>(t) > v ? t - 1 : t;
+    };
+    return std::pair{floored(pos.x), floored(pos.y)};
+}
+
+const ElementPoint& ElementGraphIndex::AsPoint(const ElementBase& e)
+{
+    return static_cast<const ElementPoint&>(e);
+}
+
+bool ElementGraphIndex::Refresh() const
+{
+    const bool inStep = m_PointIndexBuilt && m_IndexedCount == m_Elements.size() &&
+                        (m_Elements.empty() ? m_IndexedLast == nullptr : m_IndexedLast == m_Elements.back().get());
+    if (!inStep) {
+        m_PointCells.clear();
+        m_PlainPoints.clear();
+        m_PlainPointPlaces.clear();
+        m_PointHeads.clear();
+        m_OffGridPoints.clear();
+        m_GridLow = {kCarrierCells, kCarrierCells};
+        m_GridHigh = {-1, -1};
+        m_PointSpans = {};
+        m_NonCarriers.clear();
+        m_NonCarrierBounds.clear();
+        m_PointPlaceOthers.clear();
+        m_SegmentsAt.clear();
+        m_SegmentEnds.clear();
+        m_SegmentEndsComplete = true;
+        m_NonPoints.clear();
+        m_NonPointKinds.clear();
+        m_NonPointSupports.clear();
+        m_NoGoalOthers = 0;
+        m_ShapeCount = 0;
+        m_CarrierCells.clear();
+        m_CarrierBlocks.clear();
+        m_CarrierBlockCells.clear();
+        m_CarrierSpans.clear();
+        m_CarrierLines.Clear();
+        for (auto& bucket : m_CarrierDirections) {
+            bucket.clear();
+        }
+        m_CarrierAnyDirection.clear();
+        m_OtherCarriers = false;
+        m_PointIndexBuilt = true;
+        for (const auto& e : m_Elements) {
+            IndexElement(e.get());
+        }
+        MarkIndexed();
+    }
+    return m_PointIndexBuilt;
+}
+
+void ElementGraphIndex::IndexElement(ElementBase* e) const
+{
+    if (IsPlainPoint(*e)) {
+        IndexPoint(static_cast<ElementPoint*>(e));
+        return;
+    }
+    KeepNonPoint(e);
+    if (!IsCarrier(*e)) {
+        m_NonCarriers.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
+        m_NonCarrierBounds.push_back(ElementGraphFunction::BoundsOf(*e));
+        if (!m_NonCarrierBounds.back() && !IsLineKind(*e)) {
+            m_PointPlaceOthers.push_back(m_NonCarriers.back());
+        }
+    }
+    if (ElementKind::Is(*e, EltKind::Segment)) {
+        m_SegmentsAt.push_back(static_cast<std::uint32_t>(m_NonPoints.size() - 1));
+        const auto k = static_cast<std::uint32_t>(m_SegmentsAt.size() - 1);
+        const auto& s = static_cast<const ElementLineBase&>(*e);
+        for (const Vector2 end : {s.m_P1, s.m_P2}) {
+            const auto cell = CellOf(end);
+            if (!cell) {
+                m_SegmentEndsComplete = false;
+                continue;
+            }
+            auto& held = m_SegmentEnds[CellKey(cell->first, cell->second)];
+            if (held.empty() || held.back() != k) {
+                held.push_back(k);
+            }
+        }
+    }
+    if (ElementKind::Is(*e, EltKind::Shape)) {
+        ++m_ShapeCount;
+    }
+    if (ElementKind::Is(*e, EltKind::CargoLine)) {
+        IndexCarrier(static_cast<const ElementCargoLine&>(*e), static_cast<std::uint32_t>(m_NonPoints.size() - 1));
+    } else if (IsCarrier(*e)) {
+        m_OtherCarriers = true;
+    }
+}
+
+bool ElementGraphIndex::SegmentsWithEndAt(Vector2 pos, std::vector<std::uint32_t>& found) const
+{
+    found.clear();
+    // Two places are the same within a distance of at most one unit: in
+    // neighbouring unit cells.
+    const auto cell = CellOf(pos);
+    if (!cell || !m_SegmentEndsComplete || !(ElementFunction::m_EpsilonDist <= 1.0f)) {
+        return false;
+    }
+    for (std::int64_t dx = -1; dx <= 1; ++dx) {
+        for (std::int64_t dy = -1; dy <= 1; ++dy) {
+            const auto it = m_SegmentEnds.find(CellKey(cell->first + dx, cell->second + dy));
+            if (it != m_SegmentEnds.end()) {
+                found.insert(found.end(), it->second.begin(), it->second.end());
+            }
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return true;
+}
+
+int ElementGraphIndex::DirectionBucket(const ElementCargoLine& cargo)
+{
+    const auto& support = cargo.m_LineSupport;
+    if (!support) {
+        return -1;
+    }
+    const Vector2 d = support->m_P2 - support->m_P1;
+    if (!std::isfinite(d.x) || !std::isfinite(d.y) || (d.x == 0.0f && d.y == 0.0f)) {
+        return -1;
+    }
+    // The direction's angle, a half turn counting as none.
+    constexpr float pi = 3.14159265358979f;
+    float angle = std::atan2(d.y, d.x);
+    if (angle < 0.0f) {
+        angle += pi;
+    }
+    const int bucket = static_cast<int>(angle / pi * static_cast<float>(kDirectionBuckets));
+    return std::clamp(bucket, 0, kDirectionBuckets - 1);
+}
+
+bool ElementGraphIndex::CarriersAlong(const ElementCargoLine& cargo, std::vector<std::uint32_t>& positions) const
+{
+    positions.clear();
+    const int bucket = DirectionBucket(cargo);
+    if (!Usable() || m_OtherCarriers || bucket < 0) {
+        return false;
+    }
+    // Lines the same place are parallel within 0.015 radians, far less than a
+    // bucket: they lie in the bucket or one beside it.
+    for (int k = -1; k <= 1; ++k) {
+        const auto& held = m_CarrierDirections[static_cast<std::size_t>((bucket + k + kDirectionBuckets) % kDirectionBuckets)];
+        positions.insert(positions.end(), held.begin(), held.end());
+    }
+    positions.insert(positions.end(), m_CarrierAnyDirection.begin(), m_CarrierAnyDirection.end());
+    return true;
+}
+
+void ElementGraphIndex::IndexCarrier(const ElementCargoLine& cargo, std::uint32_t position) const
+{
+    if (const int bucket = DirectionBucket(cargo); bucket >= 0) {
+        m_CarrierDirections[static_cast<std::size_t>(bucket)].push_back(position);
+    } else {
+        m_CarrierAnyDirection.push_back(position);
+    }
+    if (m_CarrierCells.empty()) {
+        m_CarrierCells.resize(static_cast<std::size_t>(kCarrierCells) * kCarrierCells);
+        m_CarrierBlocks.resize(static_cast<std::size_t>(kCarrierBlocks) * kCarrierBlocks);
+        m_CarrierBlockCells.resize(m_CarrierBlocks.size());
+    }
+    // The cells learn of the carrier when they are asked (CarrierCell): most of
+    // a line's cells lie far off the board and are never asked. Here, only the
+    // blocks of cells its span reaches.
+    CarrierSpan span;
+    span.position = position;
+    const auto index = static_cast<std::uint32_t>(m_CarrierSpans.size());
+    Vector2 lineAt{0.0f, 0.0f};
+    Vector2 lineAlong{0.0f, 0.0f};
+    const auto& support = cargo.m_LineSupport;
+    if (!support || !std::isfinite(support->m_P1.x) || !std::isfinite(support->m_P1.y) ||
+        !std::isfinite(support->m_P2.x) || !std::isfinite(support->m_P2.y) || support->m_P1 == support->m_P2) {
+        // No direction: at no distance from any place.
+        span.whole = true;
+    } else {
+        // Along the axis the line runs most along, each column (or row) of cells
+        // gets the span the line covers there, widened by the nearness margin.
+        const Vector2 a = support->m_P1;
+        const Vector2 d = support->m_P2 - a;
+        span.shallow = std::fabs(d.x) >= std::fabs(d.y);
+        const float along = span.shallow ? d.x : d.y;
+        span.slope = (span.shallow ? d.y : d.x) / along;
+        span.a0 = span.shallow ? a.x : a.y;
+        span.b0 = span.shallow ? a.y : a.x;
+        const float length = std::sqrt(d.x * d.x + d.y * d.y);
+        lineAt = a;
+        lineAlong = {d.x / length, d.y / length};
+    }
+    // A block's end is the next one's start: the line is computed once there.
+    float v0 = span.whole ? 0.0f : span.At(0);
+    for (int block = 0; block < kCarrierBlocks; ++block) {
+        int low = 0;
+        int high = kCarrierCells - 1;
+        if (!span.whole) {
+            const float v1 = span.At((block + 1) * kCarrierBlock);
+            const bool covered = CarrierRows(v0, v1, low, high);
+            v0 = v1;
+            if (!covered) {
+                continue;
+            }
+        }
+        for (int across = low / kCarrierBlock; across <= high / kCarrierBlock; ++across) {
+            const int column = span.shallow ? block : across;
+            const int row = span.shallow ? across : block;
+            m_CarrierBlocks[static_cast<std::size_t>(row * kCarrierBlocks + column)].push_back(index);
+        }
+    }
+    m_CarrierSpans.push_back(span);
+    m_CarrierLines.Set(index, lineAt.x, lineAt.y, lineAlong.x, lineAlong.y);
+}
+
+float ElementGraphIndex::CarrierSpan::At(int column) const
+{
+    return b0 + slope * ((kCarrierWindow + static_cast<float>(column) * kCarrierCell) - a0);
+}
+
+bool ElementGraphIndex::CarrierSpan::Rows(int first, int last, int& lowRow, int& highRow) const
+{
+    if (whole) {
+        lowRow = 0;
+        highRow = kCarrierCells - 1;
+        return true;
+    }
+    return CarrierRows(At(first), At(last + 1), lowRow, highRow);
+}
+
+std::uint64_t ElementGraphIndex::CarrierSpan::BlockCells(int column0, int row0) const
+{
+    if (whole) {
+        return ~std::uint64_t{0};
+    }
+    const int along0 = shallow ? column0 : row0;
+    const int across0 = shallow ? row0 : column0;
+    static_assert(kCarrierBlock == 8, "a block's row is one byte of the bits");
+    // The block's rows first to last as whole bytes, and a column's bit in each
+    // row: a column's cells are their meet, without a loop over its rows.
+    constexpr std::uint64_t column = 0x0101010101010101ull;
+    const auto rowsMask = [](int first, int last) {
+        return (~std::uint64_t{0} << (8 * first)) & (~std::uint64_t{0} >> (8 * (7 - last)));
+    };
+    std::uint64_t cells = 0;
+    // A column's end is the next one's start: the line is computed once there.
+    std::array<float, kCarrierBlock + 1> at{};
+    bool modest = true;
+    for (int k = 0; k <= kCarrierBlock; ++k) {
+        at[static_cast<std::size_t>(k)] = At(along0 + k);
+        modest = modest && std::fabs(at[static_cast<std::size_t>(k)]) < 1e7f;
+    }
+    if (modest) {
+        // CarrierRows' rows where its cell numbers are small, without branches:
+        // a column's rows beyond the block leave first above last, and it adds none.
+        for (std::size_t k = 0; k < kCarrierBlock; ++k) {
+            const float from = (std::min(at[k], at[k + 1]) - kCarrierMargin - kCarrierWindow) / kCarrierCell;
+            const float to = (std::max(at[k], at[k + 1]) + kCarrierMargin - kCarrierWindow) / kCarrierCell;
+            const auto floorOf = [](float x) {
+                const int t = static_cast<int>(x);
+                return static_cast<float>(t) > x ? t - 1 : t;
+            };
+            const int first = std::max(std::max(floorOf(from), 0) - across0, 0);
+            const int last = std::min(std::min(floorOf(to), kCarrierCells - 1) - across0, kCarrierBlock - 1);
+            const int low = std::min(first, kCarrierBlock - 1);
+            const int high = std::max(last, 0);
+            const std::uint64_t mask =
+                shallow ? rowsMask(low, high) & (column << k)
+                        : std::uint64_t{(0xffu << low) & (0xffu >> (kCarrierBlock - 1 - high))} << (8 * k);
+            cells |= first <= last ? mask : 0;
+        }
+        return cells;
+    }
+    float v0 = at[0];
+    for (int k = 0; k < kCarrierBlock; ++k) {
+        const float v1 = at[static_cast<std::size_t>(k + 1)];
+        int low = 0;
+        int high = 0;
+        if (CarrierRows(v0, v1, low, high)) {
+            const int first = std::max(low - across0, 0);
+            const int last = std::min(high - across0, kCarrierBlock - 1);
+            if (first <= last) {
+                // Steep lines run along the rows: their cells of a row are one byte's bits.
+                cells |= shallow ? rowsMask(first, last) & (column << k)
+                                 : std::uint64_t{(0xffu << first) & (0xffu >> (7 - last))} << (8 * k);
+            }
+        }
+        v0 = v1;
+    }
+    return cells;
+}
+
+void ElementGraphIndex::CarrierLines::Clear()
+{
+    ax.clear();
+    ay.clear();
+    ux.clear();
+    uy.clear();
+}
+
+void ElementGraphIndex::CarrierLines::Set(std::size_t index, float x, float y, float dx, float dy)
+{
+    if (index >= ax.size()) {
+        const std::size_t size = (index / kCarrierGroup + 1) * kCarrierGroup;
+        ax.resize(size);
+        ay.resize(size);
+        ux.resize(size);
+        uy.resize(size);
+    }
+    ax[index] = x;
+    ay[index] = y;
+    ux[index] = dx;
+    uy[index] = dy;
+}
+
+std::uint32_t ElementGraphIndex::CarrierLines::Near(std::size_t first, float x, float y, float reach) const
+{
+    // Every cell of a span has a point within the margin across the axis from
+    // the line, so no farther square to it: a line farther than the cells' half
+    // diagonal and the margin from their middle covers none of them.
+    std::uint32_t near = 0;
+    for (std::size_t j = 0; j < kCarrierGroup; ++j) {
+        const std::size_t k = first + j;
+        const float distance = (x - ax[k]) * uy[k] - (y - ay[k]) * ux[k];
+        near |= static_cast<std::uint32_t>(!(std::fabs(distance) > reach)) << j;
+    }
+    return near;
+}
+
+const std::vector<std::uint32_t>& ElementGraphIndex::CarrierCell(std::size_t x, std::size_t y) const
+{
+    const std::size_t cell = y * kCarrierCells + x;
+    auto& [held, seen] = m_CarrierCells[cell];
+    constexpr auto blocks = static_cast<std::size_t>(kCarrierBlocks);
+    const std::size_t at = (y / kCarrierBlock) * blocks + x / kCarrierBlock;
+    const auto& block = m_CarrierBlocks[at];
+    if (seen == block.size()) {
+        return held;
+    }
+    // The block's cells share the spans of its carriers: each carrier's span is
+    // read there once, for all of them.
+    const std::size_t column0 = x / kCarrierBlock * kCarrierBlock;
+    const std::size_t row0 = y / kCarrierBlock * kCarrierBlock;
+    auto& covered = m_CarrierBlockCells[at];
+    while (covered.size() < block.size()) {
+        const CarrierSpan& span = m_CarrierSpans[block[covered.size()]];
+        covered.push_back({span.BlockCells(static_cast<int>(column0), static_cast<int>(row0)), span.position});
+    }
+    const auto bit = static_cast<unsigned>(kCarrierBlock * (y - row0) + (x - column0));
+    // The carriers come in list order, so the cell's positions stay ascending.
+    for (; seen < covered.size(); ++seen) {
+        if (((covered[seen].cells >> bit) & 1u) != 0) {
+            // A cell on the board gathers a few carriers: room for them at once.
+            if (held.capacity() == 0) {
+                held.reserve(16);
+            }
+            held.push_back(covered[seen].position);
+        }
+    }
+    return held;
+}
+
+const std::vector<std::uint32_t>* ElementGraphIndex::CarriersNear(Vector2 pos) const
+{
+    if (!Usable() || m_OtherCarriers || !std::isfinite(pos.x) || !std::isfinite(pos.y)) {
+        return nullptr;
+    }
+    const float x = (pos.x - kCarrierWindow) / kCarrierCell;
+    const float y = (pos.y - kCarrierWindow) / kCarrierCell;
+    // Keep clear of the window's edge, where the margin was cut.
+    if (x < 1.0f || y < 1.0f || x >= kCarrierCells - 1 || y >= kCarrierCells - 1) {
+        return nullptr;
+    }
+    static const std::vector<std::uint32_t> none;
+    if (m_CarrierCells.empty()) {
+        return &none;
+    }
+    return &CarrierCell(static_cast<std::size_t>(x), static_cast<std::size_t>(y));
+}
+
+bool ElementGraphIndex::CarriersInBox(Vector2 low, Vector2 high, std::vector<std::uint32_t>& positions) const
+{
+    positions.clear();
+    if (!Usable() || m_OtherCarriers || !std::isfinite(low.x) || !std::isfinite(low.y) ||
+        !std::isfinite(high.x) || !std::isfinite(high.y)) {
+        return false;
+    }
+    const float x0 = (low.x - kCarrierWindow) / kCarrierCell;
+    const float y0 = (low.y - kCarrierWindow) / kCarrierCell;
+    const float x1 = (high.x - kCarrierWindow) / kCarrierCell;
+    const float y1 = (high.y - kCarrierWindow) / kCarrierCell;
+    // Keep clear of the window's edge, where the margin was cut.
+    if (x0 < 1.0f || y0 < 1.0f || x1 >= kCarrierCells - 1 || y1 >= kCarrierCells - 1 || x1 < x0 || y1 < y0) {
+        return false;
+    }
+    if (m_CarrierCells.empty()) {
+        return true;
+    }
+    positions.reserve(m_CarrierSpans.size());
+    // The carriers of the box's cells, each once and in list order: those whose
+    // span meets the box's rows in one of its columns (columns in one of its
+    // rows, for the steep ones).
+    const auto columns = std::array{static_cast<std::size_t>(x0), static_cast<std::size_t>(x1)};
+    const auto rows = std::array{static_cast<std::size_t>(y0), static_cast<std::size_t>(y1)};
+    // The box's whole cells: a line passing farther from their middle than their
+    // half diagonal and the margin covers none of them.
+    const float width = static_cast<float>(columns[1] - columns[0] + 1) * kCarrierCell;
+    const float height = static_cast<float>(rows[1] - rows[0] + 1) * kCarrierCell;
+    const float cx = kCarrierWindow + static_cast<float>(columns[0]) * kCarrierCell + width * 0.5f;
+    const float cy = kCarrierWindow + static_cast<float>(rows[0]) * kCarrierCell + height * 0.5f;
+    const float reach = 0.5001f * std::sqrt(width * width + height * height) + kCarrierMargin + 1.0f;
+    const std::size_t count = m_CarrierSpans.size();
+    for (std::size_t group = 0; group < count; group += kCarrierGroup) {
+        std::uint32_t near = m_CarrierLines.Near(group, cx, cy, reach);
+        // The last group's lines beyond the carriers held are none.
+        if (count - group < kCarrierGroup) {
+            near &= (1u << (count - group)) - 1u;
+        }
+        for (; near != 0; near &= near - 1u) {
+            const CarrierSpan& span = m_CarrierSpans[group + static_cast<std::size_t>(std::countr_zero(near))];
+            const auto& along = span.shallow ? columns : rows;
+            const auto& across = span.shallow ? rows : columns;
+            int low = 0;
+            int high = 0;
+            if (span.Rows(static_cast<int>(along[0]), static_cast<int>(along[1]), low, high) &&
+                low <= static_cast<int>(across[1]) && high >= static_cast<int>(across[0])) {
+                positions.push_back(span.position);
+            }
+        }
+    }
+    return true;
+}
+
+const std::vector<ElementBase*>& ElementGraphIndex::NonPoints() const
+{
+    if (!Usable()) {
+        // Positions the cells cannot hold: the list is made from the m_Elements each time.
+        m_NonPoints.clear();
+        m_NonPointKinds.clear();
+        m_NonPointSupports.clear();
+        m_ShapeCount = 0;
+        for (const auto& e : m_Elements) {
+            if (!IsPlainPoint(*e)) {
+                KeepNonPoint(e.get());
+                m_ShapeCount += ElementKind::Is(*e, EltKind::Shape) ? 1 : 0;
+            }
+        }
+    }
+    return m_NonPoints;
+}
+
+void ElementGraphIndex::KeepNonPoint(ElementBase* e) const
+{
+    m_NonPoints.push_back(e);
+    m_NonPointKinds.push_back(ElementKind::Of(*e));
+    SupportLine kept;
+    if (ElementKind::Has(m_NonPointKinds.back(), EltKind::CargoLine)) {
+        // The values NearSupport computes, the same way.
+        if (const auto& support = static_cast<const ElementCargoLine&>(*e).m_LineSupport) {
+            const Vector2 a = support->m_P1;
+            const Vector2 d = support->m_P2 - a;
+            kept = {a.x, a.y, d.x, d.y, d.x * d.x + d.y * d.y, support->m_P2.x, support->m_P2.y, false};
+        }
+    }
+    m_NonPointSupports.push_back(kept);
+}
+
+bool ElementGraphIndex::NearSupportAt(std::size_t position, const Vector2* place) const
+{
+    if (place == nullptr) {
+        return true;
+    }
+    const SupportLine& s = m_NonPointSupports[position];
+    return s.any || WithinNearCarrier(*place, {s.ax, s.ay}, {s.dx, s.dy}, s.length2);
+}
+
+bool ElementGraphIndex::NonCarriersGoalFree() const
+{
+    if (!Usable()) {
+        return false;
+    }
+    // Elements leave a goal state without a count: the walk goes on from the
+    // first entry not yet seen, or from the start after a goal write.
+    const std::uint64_t writes = ElementBase::GoalWrites();
+    if (m_NoGoalOthersAsOf != writes) {
+        m_NoGoalOthersAsOf = writes;
+        m_NoGoalOthers = 0;
+    }
+    while (m_NoGoalOthers < m_NonCarriers.size() && !m_NonPoints[m_NonCarriers[m_NoGoalOthers]]->IsTarget()) {
+        ++m_NoGoalOthers;
+    }
+    return m_NoGoalOthers == m_NonCarriers.size();
+}
+
+void ElementGraphIndex::IndexPoint(ElementPoint* point) const
+{
+    const auto cell = CellOf(point->m_Pos);
+    if (!cell) {
+        // A position the cells cannot hold: the walks go over the list instead.
+        m_PointIndexBuilt = false;
+        return;
+    }
+    const auto index = static_cast<std::uint32_t>(m_PlainPoints.size());
+    std::uint32_t next = kNoPoint;
+    const float x = (point->m_Pos.x - kCarrierWindow) / kCarrierCell;
+    const float y = (point->m_Pos.y - kCarrierWindow) / kCarrierCell;
+    if (x >= 0.0f && y >= 0.0f && x < kCarrierCells && y < kCarrierCells) {
+        if (m_PointHeads.empty()) {
+            m_PointHeads.assign(static_cast<std::size_t>(kCarrierCells) * kCarrierCells, kNoPoint);
+        }
+        std::uint32_t& head =
+            m_PointHeads[static_cast<std::size_t>(y) * kCarrierCells + static_cast<std::size_t>(x)];
+        next = head;
+        head = index;
+        static_assert(std::tuple_size_v<decltype(m_PointSpans)::value_type> == kCarrierCells);
+        const int column = static_cast<int>(x);
+        const int row = static_cast<int>(y);
+        m_GridLow = {std::min(m_GridLow[0], column), std::min(m_GridLow[1], row)};
+        m_GridHigh = {std::max(m_GridHigh[0], column), std::max(m_GridHigh[1], row)};
+        const auto widen = [](PointSpan& span, int v) {
+            span.low = static_cast<std::int16_t>(std::min<int>(span.low, v));
+            span.high = static_cast<std::int16_t>(std::max<int>(span.high, v));
+        };
+        widen(m_PointSpans[0][static_cast<std::size_t>(column)], row);
+        widen(m_PointSpans[1][static_cast<std::size_t>(row)], column);
+        // AnyPlainPointNear reads unit cells for a position off the grid or in
+        // its outermost cells; the points it asks about then lie within two
+        // units, so in the two outermost cells at most.
+        if (x < 2.0f || y < 2.0f || x >= kCarrierCells - 2 || y >= kCarrierCells - 2) {
+            m_PointCells[CellKey(cell->first, cell->second)].push_back(point);
+        }
+    } else {
+        m_OffGridPoints.push_back(index);
+        m_PointCells[CellKey(cell->first, cell->second)].push_back(point);
+    }
+    m_PlainPoints.push_back(point);
+    m_PlainPointPlaces.push_back(
+        {point->m_Pos, static_cast<std::int32_t>(cell->first), static_cast<std::int32_t>(cell->second), next});
+}
+
+bool ElementGraphIndex::PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points) const
+{
+    points.clear();
+    if (test.kind == Nearness::Any || !Usable()) {
+        return false;
+    }
+    // The positions that pass, read from the places kept, not from each point;
+    // the points off the grid (crossings of lines far out) are each tested.
+    std::vector<std::uint32_t>& found = m_PointsFound;
+    found.clear();
+    for (const std::uint32_t i : m_OffGridPoints) {
+        if (test(m_PlainPointPlaces[i].pos)) {
+            found.push_back(i);
+        }
+    }
+    const auto keep = [&]() {
+        // The list's order. Each point is found once: many are put in order
+        // through a bit per point, read word by word and left clear.
+        points.reserve(found.size());
+        constexpr std::size_t kSorted = 32;
+        if (found.size() < kSorted) {
+            std::sort(found.begin(), found.end());
+            for (const std::uint32_t i : found) {
+                points.push_back(m_PlainPoints[i]);
+            }
+            return true;
+        }
+        std::vector<std::uint64_t>& bits = m_PointsFoundBits;
+        if (bits.size() * 64 < m_PlainPoints.size()) {
+            bits.resize((m_PlainPoints.size() + 63) / 64);
+        }
+        std::size_t low = bits.size();
+        std::size_t high = 0;
+        for (const std::uint32_t i : found) {
+            bits[i >> 6] |= std::uint64_t{1} << (i & 63);
+            low = std::min<std::size_t>(low, i >> 6);
+            high = std::max<std::size_t>(high, i >> 6);
+        }
+        for (std::size_t w = low; w <= high; ++w) {
+            for (std::uint64_t word = bits[w]; word != 0; word &= word - 1) {
+                points.push_back(m_PlainPoints[w * 64 + static_cast<std::size_t>(std::countr_zero(word))]);
+            }
+            bits[w] = 0;
+        }
+        return true;
+    };
+    if (m_PointHeads.empty()) {
+        return keep();
+    }
+    const auto take = [&](int column, int row) {
+        for (std::uint32_t i = m_PointHeads[static_cast<std::size_t>(row) * kCarrierCells + column]; i != kNoPoint;) {
+            const PlainPlace& place = m_PlainPointPlaces[i];
+            if (test(place.pos)) {
+                found.push_back(i);
+            }
+            i = place.next;
+        }
+    };
+    // The floored cell, -1 below the grid and kCarrierCells above it: a
+    // truncation is the floor from 0 on.
+    const auto cellOf = [](float v) {
+        const float c = (v - kCarrierWindow) / kCarrierCell;
+        if (!(c >= 0.0f)) {
+            return -1;
+        }
+        return c >= static_cast<float>(kCarrierCells) ? kCarrierCells : static_cast<int>(c);
+    };
+    if (test.kind == Nearness::Box) {
+        const int x0 = std::max(cellOf(test.a), m_GridLow[0]);
+        const int y0 = std::max(cellOf(test.b), m_GridLow[1]);
+        const int x1 = std::min(cellOf(test.c), m_GridHigh[0]);
+        const int y1 = std::min(cellOf(test.d), m_GridHigh[1]);
+        // A box over more cells than there are points is walked point by point.
+        if (static_cast<std::size_t>(std::max(0, x1 - x0 + 1)) * static_cast<std::size_t>(std::max(0, y1 - y0 + 1)) >
+            m_PlainPoints.size()) {
+            return false;
+        }
+        for (int row = y0; row <= y1; ++row) {
+            const PointSpan& span = m_PointSpans[1][static_cast<std::size_t>(row)];
+            for (int column = std::max<int>(x0, span.low); column <= std::min<int>(x1, span.high); ++column) {
+                take(column, row);
+            }
+        }
+    } else {
+        // A band of squared half-width e / |d|^2 around the line through (a, b)
+        // along (c, d): along the axis it runs most along, each column (or row)
+        // of cells is taken over the span the band covers there.
+        const float length2 = test.c * test.c + test.d * test.d;
+        if (!(length2 > 0.0f)) {
+            return false;
+        }
+        const float half = std::sqrt(test.e / length2);
+        const bool shallow = std::fabs(test.c) >= std::fabs(test.d);
+        const float along = shallow ? test.c : test.d;
+        const float slope = (shallow ? test.d : test.c) / along;
+        const float a0 = shallow ? test.a : test.b;
+        const float b0 = shallow ? test.b : test.a;
+        // A perpendicular half-width is at most half * sqrt(2) across the axis.
+        const float margin = half * 1.5f + 0.5f;
+        if (!std::isfinite(slope) || !std::isfinite(margin)) {
+            return false;
+        }
+        // Only the columns (rows) and cells where points lie hold any.
+        const int axis = shallow ? 0 : 1;
+        const auto& spans = m_PointSpans[static_cast<std::size_t>(axis)];
+        for (int i = m_GridLow[axis]; i <= m_GridHigh[axis]; ++i) {
+            // Most far columns are empty: their span is read before the band.
+            const PointSpan& span = spans[static_cast<std::size_t>(i)];
+            if (span.high < span.low) {
+                continue;
+            }
+            const float u0 = kCarrierWindow + static_cast<float>(i) * kCarrierCell;
+            const float u1 = u0 + kCarrierCell;
+            const float v0 = b0 + slope * (u0 - a0);
+            const float v1 = b0 + slope * (u1 - a0);
+            const int j0 = std::max<int>(cellOf(std::min(v0, v1) - margin), span.low);
+            const int j1 = std::min<int>(cellOf(std::max(v0, v1) + margin), span.high);
+            for (int j = j0; j <= j1; ++j) {
+                take(shallow ? i : j, shallow ? j : i);
+            }
+        }
+    }
+    return keep();
+}
+
+const std::vector<ElementPoint*>& ElementGraphIndex::PlainPoints() const
+{
+    if (Usable()) {
+        return m_PlainPoints;
+    }
+    m_PlainPointsWalk.clear();
+    for (const auto& e : m_Elements) {
+        if (IsPlainPoint(*e)) {
+            m_PlainPointsWalk.push_back(static_cast<ElementPoint*>(e.get()));
+        }
+    }
+    return m_PlainPointsWalk;
+}
+
+ElementGraphIndex::Nearness ElementGraphIndex::NearnessTest(const ElementBase& elt, float radius)
+{
+    // The slack covers the rounding of the element's own test.
+    const float reach = radius + 1.0f;
+    const auto finite = [](std::initializer_list<float> values) {
+        return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+    };
+    Nearness test;
+    if (ElementKind::Is(elt, EltKind::Segment)) {
+        const auto& s = static_cast<const ElementLineBase&>(elt);
+        test = {Nearness::Box, std::min(s.m_P1.x, s.m_P2.x) - reach, std::min(s.m_P1.y, s.m_P2.y) - reach,
+                std::max(s.m_P1.x, s.m_P2.x) + reach, std::max(s.m_P1.y, s.m_P2.y) + reach};
+    } else if (ElementKind::Is(elt, EltKind::Circle)) {
+        const auto& c = static_cast<const ElementCircle&>(elt);
+        const float r = std::fabs(c.m_Radius) + reach;
+        test = {Nearness::Box, c.m_Center.x - r, c.m_Center.y - r, c.m_Center.x + r, c.m_Center.y + r};
+    } else if (elt.IsExactly<ElementLine>() || elt.IsExactly<ElementLineHalf>()) {
+        // Both touch only within the radius of the line through their ends.
+        const auto& l = static_cast<const ElementLineBase&>(elt);
+        const Vector2 d = l.m_P2 - l.m_P1;
+        const float length2 = d.x * d.x + d.y * d.y;
+        test = {Nearness::Band, l.m_P1.x, l.m_P1.y, d.x, d.y, reach * reach * length2};
+        if (!(length2 > 0.0f)) {
+            test.kind = Nearness::Any;
+        }
+    } else if (ElementKind::Is(elt, EltKind::CargoLine)) {
+        // Its pieces lie near the support line.
+        const auto& support = static_cast<const ElementCargoLine&>(elt).m_LineSupport;
+        if (support) {
+            const Vector2 a = support->m_P1;
+            const Vector2 d = support->m_P2 - a;
+            const float length2 = d.x * d.x + d.y * d.y;
+            // The pieces' ends may lie a same-place distance from the carrier's points.
+            const float band = reach + 1.5f;
+            test = {Nearness::Band, a.x, a.y, d.x, d.y, band * band * length2};
+            if (!(length2 > 0.0f)) {
+                test.kind = Nearness::Any;
+            }
+        }
+    }
+    if (!finite({test.a, test.b, test.c, test.d, test.e})) {
+        test.kind = Nearness::Any;
+    }
+    return test;
+}
+
+void ElementGraphIndex::MarkIndexed() const
+{
+    if (!m_PointIndexBuilt) {
+        return;
+    }
+    m_IndexedCount = m_Elements.size();
+    m_IndexedLast = m_Elements.empty() ? nullptr : m_Elements.back().get();
+}
+
+} // namespace Mirabon::Zovudedu::Core::Elements

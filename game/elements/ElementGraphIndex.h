@@ -1,0 +1,422 @@
+#pragma once
+// The graph's spatial index over its element list: plain points by grid cell,
+// the other elements in list order with their kinds and carriers' supports,
+// carrier lines by the cells their support crosses and by direction, segments
+// by the cells of their ends. The graph keeps it in step while it inserts
+// (IndexElement, MarkIndexed); any other change of the list (removal, a reset,
+// a caller's own change) shows in its size and last entry, and the next
+// question rebuilds it.
+
+#include "game/elements/ElementBase.h"
+#include "game/elements/ElementGraphFunction.h"
+#include "game/elements/ElementKind.h"
+
+#include "platform/core/Vector2.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Mirabon::Zovudedu::Core::Elements {
+
+class ElementCargoLine;
+class ElementPoint;
+
+class ElementGraphIndex {
+public:
+    using Vector2 = Platform::Core::Vector2;
+    using ElementList = ElementBase::ElementList;
+
+    // The farthest a point of a carrier can be from its support line and still be
+    // the same place as a given point: the same-place distance plus the touch
+    // tolerance, with room for rounding.
+    static constexpr float kNearCarrier = 2.0f;
+    // The grid: cells of 32 units over a window well beyond the board.
+    static constexpr float kCarrierCell = 32.0f;
+    static constexpr float kCarrierWindow = -2048.0f;
+    static constexpr int kCarrierCells = 192;
+
+    // The list stays the caller's and outlives the index.
+    explicit ElementGraphIndex(const ElementList& elements) : m_Elements(elements) {}
+    ElementGraphIndex(const ElementGraphIndex&) = delete;
+    ElementGraphIndex& operator=(const ElementGraphIndex&) = delete;
+
+    // Whether the index is in step with the list, rebuilt first when it is not;
+    // false when it cannot hold a position of the list.
+    bool Usable() const
+    {
+        // The usual answer, asked on every step of an insertion, without a call.
+        if (m_PointIndexBuilt && m_IndexedCount == m_Elements.size() && m_IndexedCount != 0 &&
+            m_IndexedLast == m_Elements.back().get()) {
+            return true;
+        }
+        return Refresh();
+    }
+    // Usable's answer once the index is rebuilt when out of step.
+    bool Refresh() const;
+    // The element just appended to the list, then MarkIndexed: the index stays
+    // in step without a rebuild.
+    void IndexElement(ElementBase* e) const;
+    void MarkIndexed() const;
+
+    // The cell of a position in the unit cells, none for positions they cannot hold.
+    static std::optional<std::pair<std::int64_t, std::int64_t>> CellOf(Vector2 pos);
+    // Whether p is within the nearness margin of the line through a along d, whose
+    // squared length is length2: the distance without its square root. A line of
+    // no length is near everything.
+    static bool WithinNearCarrier(Vector2 p, Vector2 a, Vector2 d, float length2)
+    {
+        if (length2 == 0.0f) {
+            return true;
+        }
+        const float cross = (p.y - a.y) * d.x - (p.x - a.x) * d.y;
+        return cross * cross <= kNearCarrier * kNearCarrier * length2;
+    }
+
+    // --- plain points -----------------------------------------------------------
+
+    // Whether a plain point of the list within a unit cell of pos passes the test.
+    template <class Test>
+    bool AnyPlainPointNear(Vector2 pos, const Test& test) const;
+    // Every plain point of the list, in list order; valid until the next change.
+    const std::vector<ElementPoint*>& PlainPoints() const;
+    // A quick test that passes every position the element may touch within a
+    // radius (DoTouch), and others: a box around a segment or a circle, a band
+    // along a carrier line; any position for other kinds.
+    struct Nearness {
+        enum Kind { Any, Box, Band } kind = Any;
+        float a = 0.0f;
+        float b = 0.0f;
+        float c = 0.0f;
+        float d = 0.0f;
+        float e = 0.0f;
+        bool operator()(Vector2 p) const
+        {
+            if (kind == Box) {
+                return !(p.x < a || p.x > c || p.y < b || p.y > d);
+            }
+            if (kind == Band) {
+                const float cross = (p.y - b) * c - (p.x - a) * d;
+                return !(cross * cross > e);
+            }
+            return true;
+        }
+    };
+    static Nearness NearnessTest(const ElementBase& elt, float radius);
+    // The plain points, in list order, of the grid cells that the test's box or
+    // band reaches and those beyond the grid's window that pass it: every one it
+    // passes is among them. False when the grid cannot tell (a test of any
+    // position, a box over more cells than there are points).
+    bool PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points) const;
+
+    // --- the other elements -----------------------------------------------------
+
+    // The elements other than plain points (carriers, circles, goals of other
+    // kinds, shapes), in list order; valid until the next change of the list.
+    const std::vector<ElementBase*>& NonPoints() const;
+    // Beside NonPoints, each element's kind bits (ElementKind::Of): walks test
+    // kinds without reading the elements. Valid with NonPoints.
+    const std::vector<std::uint16_t>& NonPointKinds() const
+    {
+        NonPoints();
+        return m_NonPointKinds;
+    }
+    // NonPoints and NonPointKinds as last made, for a walk that asked NonPoints
+    // (or Usable) already.
+    const std::vector<ElementBase*>& HeldNonPoints() const { return m_NonPoints; }
+    const std::vector<std::uint16_t>& HeldNonPointKinds() const { return m_NonPointKinds; }
+    // The ends of the support line of the carrier line at that position in
+    // NonPoints, as kept beside the list (a carrier keeps its support in the
+    // graph): walks over many carriers read no support line. False without one.
+    // Valid with NonPoints.
+    bool CarrierSupportAt(std::size_t position, Vector2& p1, Vector2& p2) const
+    {
+        const auto& s = m_NonPointSupports[position];
+        p1 = {s.ax, s.ay};
+        p2 = {s.bx, s.by};
+        return !s.any;
+    }
+    // Whether the place lies near the support of the carrier line at that
+    // position in NonPoints (any carrier for no place).
+    bool NearSupportAt(std::size_t position, const Vector2* place) const;
+    // The positions in NonPoints of the elements other than carriers, ascending;
+    // none when the index is not in step. Valid until the next change.
+    const std::vector<std::uint32_t>* NonCarrierPositions() const { return Usable() ? &m_NonCarriers : nullptr; }
+    // Beside NonCarrierPositions, each element's crossing bounds when it was
+    // indexed (an element of the graph keeps its place). Valid with them.
+    const std::vector<std::optional<ElementGraphFunction::Bounds>>* NonCarrierBounds() const
+    {
+        return Usable() ? &m_NonCarrierBounds : nullptr;
+    }
+    // NonCarrierPositions and NonCarrierBounds without the check, for a walk
+    // that asked Usable already.
+    const std::vector<std::uint32_t>& HeldNonCarriers() const { return m_NonCarriers; }
+    const std::vector<std::optional<ElementGraphFunction::Bounds>>& HeldNonCarrierBounds() const
+    {
+        return m_NonCarrierBounds;
+    }
+    // Those of the non-carriers that may be at a plain point's place, in list
+    // order: without crossing bounds, and not of a line kind.
+    const std::vector<std::uint32_t>& PointPlaceOthers() const { return m_PointPlaceOthers; }
+    // Whether none of the elements at NonCarrierPositions is a goal. A walk's
+    // answer is kept while no goal state is written; false when the index is
+    // not in step.
+    bool NonCarriersGoalFree() const;
+    // The shapes among NonPoints.
+    std::size_t ShapeCount() const { return m_ShapeCount; }
+
+    // --- segments -----------------------------------------------------------------
+
+    // The positions in NonPoints of the plain segments.
+    const std::vector<std::uint32_t>& SegmentsAt() const { return m_SegmentsAt; }
+    // The indices in SegmentsAt, ascending, of the segments that can have an end
+    // at the same place as the position; false when the cells cannot tell.
+    bool SegmentsWithEndAt(Vector2 pos, std::vector<std::uint32_t>& found) const;
+
+    // --- carrier lines ------------------------------------------------------------
+
+    // Whether carriers other than carrier lines are held: the carrier questions
+    // cannot tell then.
+    bool OtherCarriers() const { return m_OtherCarriers; }
+    // The carrier lines passing near each cell of a window around the board, as
+    // positions in NonPoints (so in list order); none for a position outside the
+    // window or while carriers of another kind are held.
+    const std::vector<std::uint32_t>* CarriersNear(Vector2 pos) const;
+    // The carrier lines whose support line may pass through the box, as positions
+    // in NonPoints, ascending; false when the index cannot tell (a box beyond its
+    // window, carriers of another kind), and then any carrier may.
+    bool CarriersInBox(Vector2 low, Vector2 high, std::vector<std::uint32_t>& positions) const;
+    // The carrier lines that may run along the carrier's support (by direction),
+    // as positions in NonPoints; false when the index cannot tell.
+    bool CarriersAlong(const ElementCargoLine& cargo, std::vector<std::uint32_t>& positions) const;
+
+private:
+    const ElementList& m_Elements;
+
+    void IndexPoint(ElementPoint* point) const;
+    void IndexCarrier(const ElementCargoLine& cargo, std::uint32_t position) const;
+    void KeepNonPoint(ElementBase* e) const;
+    // A plain point of the list as itself.
+    static const ElementPoint& AsPoint(const ElementBase& e);
+    // The key of a unit cell in the hashed cells.
+    static std::uint64_t CellKey(std::int64_t x, std::int64_t y)
+    {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
+               static_cast<std::uint64_t>(static_cast<std::uint32_t>(y));
+    }
+
+    // Positions in m_PlainPoints by the grid's cells: each cell the head of a
+    // chain through PlainPlace::next, latest point first, so that a cell holds
+    // no list of its own where one point is usual.
+    static constexpr std::uint32_t kNoPoint = ~0u;
+    mutable std::vector<std::uint32_t> m_PointHeads;
+    // PlainPointsNear's positions, kept between calls to spare an allocation.
+    mutable std::vector<std::uint32_t> m_PointsFound;
+    // A bit per plain point for putting many found in order; clear between calls.
+    mutable std::vector<std::uint64_t> m_PointsFoundBits;
+    // The plain points the grid cannot hold, as indices in m_PlainPoints.
+    mutable std::vector<std::uint32_t> m_OffGridPoints;
+    // The lowest and highest column and row of the grid holding a point.
+    mutable std::array<int, 2> m_GridLow{1 << 20, 1 << 20};
+    mutable std::array<int, 2> m_GridHigh{-1, -1};
+    // For each column of the grid the lowest and highest row holding a point,
+    // and for each row the columns (low above high when none): the walks skip
+    // the empty cells of the sparse far columns and rows.
+    struct PointSpan {
+        std::int16_t low = 0x7fff;
+        std::int16_t high = -1;
+    };
+    mutable std::array<std::array<PointSpan, 192>, 2> m_PointSpans{};
+    // Where a carrier's support line runs through the cells: in each column the
+    // lowest and highest row it covers (in each row the columns, when it runs
+    // more up than across), computed from the line when asked, so that nothing
+    // is kept for the many cells far off the board.
+    struct CarrierSpan {
+        std::uint32_t position = 0;
+        bool shallow = true;
+        // No direction: every cell.
+        bool whole = false;
+        // The line across the axis: b0 + slope * (u - a0) at u along it.
+        float a0 = 0.0f;
+        float b0 = 0.0f;
+        float slope = 0.0f;
+        // The line across the axis where the column begins.
+        float At(int column) const;
+        // The rows covered in the columns from first to last, false when none.
+        // Rounding is monotone, so the rows rise (or fall) from column to column
+        // and each column's span meets or touches the next: the rows of a run of
+        // columns are one run, from the line at the run's two ends.
+        bool Rows(int first, int last, int& lowRow, int& highRow) const;
+        // The cells it covers in the block of cells from that column and row,
+        // one bit each: bit 8 * row + column, counted from the block's corner.
+        std::uint64_t BlockCells(int column0, int row0) const;
+    };
+    // The cell's carriers, brought up to date with the carriers indexed since.
+    const std::vector<std::uint32_t>& CarrierCell(std::size_t x, std::size_t y) const;
+
+    // The carrier lines by the direction of their support, as positions in
+    // NonPoints; those of no direction apart.
+    static constexpr int kDirectionBuckets = 64;
+    static int DirectionBucket(const ElementCargoLine& cargo);
+    mutable std::array<std::vector<std::uint32_t>, kDirectionBuckets> m_CarrierDirections;
+    mutable std::vector<std::uint32_t> m_CarrierAnyDirection;
+    // A cell's carriers and how many of its block's carriers it has been checked
+    // against, side by side: a cell asked about reads one cache line before its list.
+    struct CarrierCellList {
+        std::vector<std::uint32_t> positions;
+        std::uint32_t seen = 0;
+    };
+    mutable std::vector<CarrierCellList> m_CarrierCells;
+    // By blocks of cells, the carriers whose span reaches the block, as indices
+    // in m_CarrierSpans (so ascending): a cell asked first checks only its block's.
+    mutable std::vector<std::vector<std::uint32_t>> m_CarrierBlocks;
+    // Beside m_CarrierBlocks, for as many of each block's carriers as its cells
+    // have asked about, the cells the carrier covers there and its position: a
+    // cell asked first reads one bit of each.
+    struct BlockCarrier {
+        std::uint64_t cells = 0;
+        std::uint32_t position = 0;
+    };
+    mutable std::vector<std::vector<BlockCarrier>> m_CarrierBlockCells;
+    mutable std::vector<CarrierSpan> m_CarrierSpans;
+    // Beside m_CarrierSpans, each support line as a point and unit direction, an
+    // array a coordinate, grown by whole groups of kCarrierGroup: a distance test
+    // of a group at a time, without branches, passes over the carriers far from
+    // the cells asked about before their spans are read. A line of no direction
+    // has a zero one, so it is near every place.
+    static constexpr std::size_t kCarrierGroup = 8;
+    struct CarrierLines {
+        std::vector<float> ax;
+        std::vector<float> ay;
+        std::vector<float> ux;
+        std::vector<float> uy;
+        void Clear();
+        void Set(std::size_t index, float x, float y, float dx, float dy);
+        // One bit a carrier of the group from `first`, set when its line passes
+        // within `reach` of the place; the group must be held whole.
+        std::uint32_t Near(std::size_t first, float x, float y, float reach) const;
+    };
+    mutable CarrierLines m_CarrierLines;
+    mutable bool m_OtherCarriers = false;
+    // By unit cell, the plain points off the grid or within two of its cells
+    // of the grid's edge: AnyPlainPointNear reads the grid itself elsewhere.
+    mutable std::unordered_map<std::uint64_t, std::vector<ElementPoint*>> m_PointCells;
+    mutable std::vector<ElementPoint*> m_PlainPoints;
+    // Beside m_PlainPoints: each point's position when indexed and its unit cell.
+    // A point of the graph keeps its place. `next` is the next point of the same
+    // grid cell, kNoPoint at a chain's end and for the points off the grid: a
+    // chain's walk reads one entry a point.
+    struct PlainPlace {
+        Vector2 pos;
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        std::uint32_t next = kNoPoint;
+    };
+    mutable std::vector<PlainPlace> m_PlainPointPlaces;
+    mutable std::vector<ElementPoint*> m_PlainPointsWalk;
+    mutable std::vector<ElementBase*> m_NonPoints;
+    mutable std::vector<std::uint16_t> m_NonPointKinds;
+    // Beside m_NonPoints: a carrier line's support as the nearness test reads it
+    // (first point, direction, squared length; `any` without a support line),
+    // so that offers and duplicate searches rule out far carriers without
+    // reading them or their support line. A carrier keeps its support in the graph.
+    struct SupportLine {
+        float ax = 0.0f;
+        float ay = 0.0f;
+        float dx = 0.0f;
+        float dy = 0.0f;
+        float length2 = 0.0f;
+        // The second end itself, for the crossing walk's arithmetic.
+        float bx = 0.0f;
+        float by = 0.0f;
+        bool any = true;
+    };
+    mutable std::vector<SupportLine> m_NonPointSupports;
+    // GoalWrites() when the first m_NoGoalOthers of m_NonCarriers were last seen
+    // not to be goals.
+    mutable std::uint64_t m_NoGoalOthersAsOf = ~0ull;
+    mutable std::size_t m_NoGoalOthers = 0;
+    // The positions in m_NonPoints of the elements other than carriers.
+    mutable std::vector<std::uint32_t> m_NonCarriers;
+    mutable std::vector<std::optional<ElementGraphFunction::Bounds>> m_NonCarrierBounds;
+    // Those of m_NonCarriers that may be at a plain point's place, in list order:
+    // without crossing bounds, and not of a line kind.
+    mutable std::vector<std::uint32_t> m_PointPlaceOthers;
+    // The positions in m_NonPoints of the plain segments.
+    mutable std::vector<std::uint32_t> m_SegmentsAt;
+    // Indices in m_SegmentsAt by the unit cell of each end; complete while every
+    // end has a cell.
+    mutable std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_SegmentEnds;
+    mutable bool m_SegmentEndsComplete = true;
+    mutable std::size_t m_ShapeCount = 0;
+    mutable std::size_t m_IndexedCount = 0;
+    mutable const ElementBase* m_IndexedLast = nullptr;
+    mutable bool m_PointIndexBuilt = false;
+};
+
+template <class Test>
+bool ElementGraphIndex::AnyPlainPointNear(Vector2 pos, const Test& test) const
+{
+    const auto cell = CellOf(pos);
+    if (!cell || !Usable()) {
+        return std::any_of(m_Elements.begin(), m_Elements.end(), [&test](const std::shared_ptr<ElementBase>& e) {
+            return ElementKind::Is(*e, EltKind::Point) && test(AsPoint(*e));
+        });
+    }
+    // A cell's width inside the carrier grid, its few 32-unit cells around the
+    // position hold the 3 x 3 unit cells, read without hashing; a point off the
+    // grid lies farther away than that.
+    const float gx = (pos.x - kCarrierWindow) / kCarrierCell;
+    const float gy = (pos.y - kCarrierWindow) / kCarrierCell;
+    if (gx >= 1.0f && gy >= 1.0f && gx < kCarrierCells - 1 && gy < kCarrierCells - 1) {
+        if (m_PointHeads.empty()) {
+            return false;
+        }
+        // Two unit cells of room each side: the grid cell of a point was found
+        // in floats. The window and the cell are whole numbers: a unit cell's
+        // grid cell is a floored integer division.
+        static_assert(kCarrierWindow == -2048.0f && kCarrierCell == 32.0f);
+        const auto coarse = [](std::int64_t unit) {
+            const std::int64_t shifted = unit + 2048;
+            const std::int64_t c = shifted >= 0 ? shifted / 32 : -((31 - shifted) / 32);
+            return static_cast<std::size_t>(std::clamp<std::int64_t>(c, 0, kCarrierCells - 1));
+        };
+        for (std::size_t row = coarse(cell->second - 2); row <= coarse(cell->second + 2); ++row) {
+            for (std::size_t column = coarse(cell->first - 2); column <= coarse(cell->first + 2); ++column) {
+                for (std::uint32_t i = m_PointHeads[row * kCarrierCells + column]; i != kNoPoint;) {
+                    const PlainPlace& place = m_PlainPointPlaces[i];
+                    if (std::abs(place.x - cell->first) <= 1 && std::abs(place.y - cell->second) <= 1 &&
+                        test(*m_PlainPoints[i])) {
+                        return true;
+                    }
+                    i = place.next;
+                }
+            }
+        }
+        return false;
+    }
+    for (std::int64_t dx = -1; dx <= 1; ++dx) {
+        for (std::int64_t dy = -1; dy <= 1; ++dy) {
+            const auto it = m_PointCells.find(CellKey(cell->first + dx, cell->second + dy));
+            if (it == m_PointCells.end()) {
+                continue;
+            }
+            for (const ElementPoint* item : it->second) {
+                if (test(*item)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace Mirabon::Zovudedu::Core::Elements

@@ -1,0 +1,216 @@
+#include "game/elements/ElementGraphIndex.h"
+
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/cargo/ElementCargoLine.h"
+#include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/kinds/ElementPoint.h"
+#include "game/testing/GameState.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace Mirabon::Zovudedu::Core::Elements;
+using Platform::Core::Vector2;
+using Nearness = ElementGraphIndex::Nearness;
+using State = ElementBase::State;
+
+// An index over a list of its own, kept in step the way the graph keeps it:
+// each element appended, then indexed.
+class GraphIndexTest : public Mirabon::Zovudedu::Testing::GameStateTest {
+protected:
+    ElementPoint* Add(Vector2 pos)
+    {
+        auto p = ElementBase::Make<ElementPoint>(pos, State::Starter);
+        Append(p);
+        return p.get();
+    }
+    void Append(const std::shared_ptr<ElementBase>& e)
+    {
+        const bool inStep = list.empty() || index.Usable();
+        list.push_back(e);
+        if (inStep) {
+            index.IndexElement(e.get());
+            index.MarkIndexed();
+        }
+    }
+    // Whether a plain point within the same-place distance of pos is held.
+    bool PointAt(Vector2 pos) const
+    {
+        return index.AnyPlainPointNear(pos, [pos](const ElementPoint& p) {
+            const Vector2 d = p.m_Pos - pos;
+            return d.x * d.x + d.y * d.y < 1.0f;
+        });
+    }
+    // The plain points of the list that the test passes, in list order.
+    std::vector<ElementPoint*> Passing(const Nearness& test) const
+    {
+        std::vector<ElementPoint*> all;
+        for (const auto& e : list) {
+            if (auto* p = dynamic_cast<ElementPoint*>(e.get()); p != nullptr && test(p->m_Pos)) {
+                all.push_back(p);
+            }
+        }
+        return all;
+    }
+
+    ElementBase::ElementList list;
+    ElementGraphIndex index{list};
+};
+
+TEST_F(GraphIndexTest, PointsNearAPlaceAreFoundAcrossCellEdgesAndOnlyThere)
+{
+    // Places on both sides of a unit cell's edge and of a 32-unit cell's edge,
+    // near the window's corner, and beyond the window on every side.
+    const std::vector<Vector2> places{{10.2f, 10.2f},   {-0.3f, 5.0f},     {31.9f, 64.1f},  {-2047.5f, -2047.5f},
+                                      {4090.0f, 0.0f},  {-2500.0f, 3.0f},  {0.0f, 9000.0f}, {-60000.0f, -60000.0f}};
+    for (const Vector2 p : places) {
+        Add(p);
+    }
+    ASSERT_TRUE(index.Usable());
+    for (const Vector2 p : places) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        EXPECT_TRUE(PointAt(p));
+        EXPECT_TRUE(PointAt(p + Vector2{0.7f, -0.6f})) << "within the same-place distance, maybe in the next cell";
+        EXPECT_FALSE(PointAt(p + Vector2{1.5f, 0.0f}));
+        EXPECT_FALSE(PointAt(p + Vector2{0.0f, -40.0f}));
+    }
+    EXPECT_EQ(index.PlainPoints().size(), places.size());
+}
+
+TEST_F(GraphIndexTest, BoxesAndBandsFindThePassingPointsInListOrder)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> board(-100.0f, 1100.0f);
+    std::uniform_real_distribution<float> far(-9000.0f, 9000.0f);
+    for (int i = 0; i < 400; ++i) {
+        // Every tenth point beyond the grid's window, where the cells end.
+        Add(i % 10 == 0 ? Vector2{far(random), far(random)} : Vector2{board(random), board(random)});
+    }
+    std::vector<ElementPoint*> found;
+    std::size_t hits = 0;
+    for (int k = 0; k < 60; ++k) {
+        const Vector2 a{board(random), board(random)};
+        const Vector2 b{board(random), board(random)};
+        Nearness test;
+        if (k % 2 == 0) {
+            const float r = k % 4 == 0 ? 5.0f : 200.0f;
+            test = {Nearness::Box, a.x - r, a.y - r, a.x + r, a.y + r};
+        } else {
+            // A band 3 units wide each side of the line through a and b.
+            const Vector2 d = b - a;
+            test = {Nearness::Band, a.x, a.y, d.x, d.y, 9.0f * (d.x * d.x + d.y * d.y)};
+        }
+        ASSERT_TRUE(index.PlainPointsNear(test, found)) << "test " << k;
+        EXPECT_EQ(found, Passing(test)) << "test " << k;
+        hits += found.size();
+    }
+    EXPECT_GT(hits, 300u) << "the tests meet points";
+    // A test of any position, or a box wider than there are points, is left to
+    // the caller's walk.
+    EXPECT_FALSE(index.PlainPointsNear(Nearness{}, found));
+    EXPECT_FALSE(index.PlainPointsNear({Nearness::Box, -2000.0f, -2000.0f, 4000.0f, 4000.0f}, found));
+}
+
+TEST_F(GraphIndexTest, AChangeOfTheListOutsideTheIndexIsReadAgain)
+{
+    Add({0, 0});
+    Add({50, 50});
+    Add({100, 100});
+    ASSERT_TRUE(PointAt({50, 50}));
+    // Removed from the middle: the size shows it.
+    list.erase(list.begin() + 1);
+    EXPECT_FALSE(PointAt({50, 50}));
+    EXPECT_TRUE(PointAt({100, 100}));
+    // Moved: the last one replaced at the same size, which its entry shows.
+    list.back() = ElementBase::Make<ElementPoint>(Vector2{300, 20}, State::Starter);
+    EXPECT_FALSE(PointAt({100, 100}));
+    EXPECT_TRUE(PointAt({300, 20}));
+    EXPECT_EQ(index.PlainPoints().size(), 2u);
+    // Emptied: nothing is held.
+    list.clear();
+    EXPECT_FALSE(PointAt({0, 0}));
+    EXPECT_TRUE(index.PlainPoints().empty());
+}
+
+TEST_F(GraphIndexTest, APositionTheCellsCannotHoldLeavesTheWalksToTheList)
+{
+    Add({10, 10});
+    Add({std::numeric_limits<float>::infinity(), 0.0f});
+    Add({20, 20});
+    EXPECT_FALSE(index.Usable());
+    EXPECT_EQ(index.NonCarrierPositions(), nullptr);
+    std::vector<ElementPoint*> found;
+    EXPECT_FALSE(index.PlainPointsNear({Nearness::Box, 0, 0, 30, 30}, found));
+    // The questions are still answered, from the list.
+    EXPECT_TRUE(PointAt({20, 20}));
+    EXPECT_FALSE(PointAt({15, 15}));
+    EXPECT_EQ(index.PlainPoints().size(), 3u);
+    EXPECT_EQ(index.NonPoints().size(), 0u);
+    // Once the point is gone the cells hold the list again.
+    list.erase(list.begin() + 1);
+    EXPECT_TRUE(index.Usable());
+    EXPECT_TRUE(PointAt({10, 10}));
+}
+
+TEST_F(GraphIndexTest, SegmentsAreFoundByTheCellsOfTheirEnds)
+{
+    Add({0, 0});
+    Append(ElementBase::Make<ElementLineSegment>(Vector2{0.5f, 0.5f}, Vector2{40, 0}, State::Starter));
+    Append(ElementBase::Make<ElementLineSegment>(Vector2{200, 200}, Vector2{40.4f, 0.9f}, State::Starter));
+    Append(ElementBase::Make<ElementLineSegment>(Vector2{500, 500}, Vector2{600, 600}, State::Starter));
+    ASSERT_TRUE(index.Usable());
+    ASSERT_EQ(index.SegmentsAt().size(), 3u);
+    EXPECT_EQ(index.NonPoints().size(), 3u) << "segments, not plain points";
+    std::vector<std::uint32_t> found;
+    // Indices in SegmentsAt, ascending, each once.
+    ASSERT_TRUE(index.SegmentsWithEndAt({40, 0}, found));
+    EXPECT_EQ(found, (std::vector<std::uint32_t>{0, 1}));
+    ASSERT_TRUE(index.SegmentsWithEndAt({0, 0}, found));
+    EXPECT_EQ(found, (std::vector<std::uint32_t>{0}));
+    ASSERT_TRUE(index.SegmentsWithEndAt({300, 300}, found));
+    EXPECT_TRUE(found.empty()) << "a segment's middle is no end";
+    EXPECT_FALSE(index.SegmentsWithEndAt({std::numeric_limits<float>::quiet_NaN(), 0.0f}, found));
+}
+
+TEST_F(GraphIndexTest, CarrierLinesAreFoundNearTheirSupportAndAlongIt)
+{
+    // The graph files each segment on a carrier line of its own support.
+    ElementGraphManager graph{nullptr, false};
+    graph.AddElt(ElementBase::Make<ElementLineSegment>(Vector2{0, 100}, Vector2{400, 100}, State::Starter));
+    graph.AddElt(ElementBase::Make<ElementLineSegment>(Vector2{200, 0}, Vector2{200, 50}, State::Starter));
+    graph.AddElt(ElementBase::Make<ElementLineSegment>(Vector2{0, 300}, Vector2{100, 301}, State::Starter));
+    const ElementGraphIndex own{graph.elements};
+    ASSERT_TRUE(own.Usable());
+    std::vector<std::uint32_t> carriers;
+    for (std::uint32_t i = 0; i < own.NonPoints().size(); ++i) {
+        if (ElementKind::Is(*own.NonPoints()[i], EltKind::CargoLine)) {
+            carriers.push_back(i);
+        }
+    }
+    ASSERT_EQ(carriers.size(), 3u);
+    const auto near = [&own](Vector2 pos, std::uint32_t carrier) {
+        const auto* held = own.CarriersNear(pos);
+        return held != nullptr && std::find(held->begin(), held->end(), carrier) != held->end();
+    };
+    // Supports are whole lines: far beyond a segment's ends, the carrier is near.
+    EXPECT_TRUE(near({1500, 101}, carriers[0]));
+    EXPECT_TRUE(near({200, 1500}, carriers[1]));
+    EXPECT_FALSE(near({1500, 160}, carriers[0]));
+    EXPECT_FALSE(near({300, 1500}, carriers[1]));
+    EXPECT_EQ(own.CarriersNear({-3000, 100}), nullptr) << "beyond the window the index cannot tell";
+    // Along a carrier: those of nearly its direction, itself among them.
+    std::vector<std::uint32_t> along;
+    ASSERT_TRUE(own.CarriersAlong(static_cast<const ElementCargoLine&>(*own.NonPoints()[carriers[0]]), along));
+    std::sort(along.begin(), along.end());
+    EXPECT_EQ(along, (std::vector<std::uint32_t>{carriers[0], carriers[2]}));
+}
+
+} // namespace
