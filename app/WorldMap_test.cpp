@@ -69,8 +69,11 @@ std::string Script()
         }
         s << frame + 4 << " up 512 " << y1 << '\n';
     };
-    flick(20, 200, 400);
-    flick(90, 400, 200);
+    // Longer than half a floor (the screen shows one): on a loaded machine four
+    // frames may outlast a swipe's half second, and the release still settles on
+    // the next floor, the one nearest.
+    flick(20, 150, 600);
+    flick(90, 600, 150);
     const auto at = [&s](int frame) -> std::ostringstream& {
         s << frame + kSkipped;
         return s;
