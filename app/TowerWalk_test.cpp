@@ -66,18 +66,19 @@ constexpr Platform::Core::Color32 kBranch{95, 122, 50, 255};
 // Amulet 0 is centred at (0.241, 0.058) of the screen: (247, 45).
 const std::vector<Probe> kAmulet0Open{{"amulet 0's glow ring", 247, 5, kGlow}, {"amulet 0's disc", 247, 70, kAmuletDisc}};
 
-// At 30 frames a second: Play; a slow pull of 20 pixels down (the view rises 44
-// units from 80 and flies on to the top, 0); the door, then at (510, 457); two
-// points and a stroke between them behind the door; the door's back button.
+// At 30 frames a second: Play; a slow pull of 35 pixels down (the view rises 77
+// units from 80 and flies on to the top, 0: so near it that even a fling slowed by
+// a loaded machine lands there); the door, then at (510, 457); two points and a
+// stroke between them behind the door; the door's back button.
 std::string WalkScript(bool withBack)
 {
     std::ostringstream s;
     s << "35 down 612 334\n36 up 612 334\n";
     s << "110 down 512 500\n";
-    for (int i = 1; i <= 20; ++i) {
+    for (int i = 1; i <= 35; ++i) {
         s << 110 + i << " move 512 " << 500 + i << '\n';
     }
-    s << "131 up 512 520\n";
+    s << "146 up 512 535\n";
     s << "200 down 510 457\n201 up 510 457\n";
     s << "290 down 400 300\n291 up 400 300\n310 down 620 500\n311 up 620 500\n";
     s << "340 down 400 300\n";
