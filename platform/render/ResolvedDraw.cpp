@@ -104,10 +104,13 @@ bool ResolvedDraw::Resolve(const Material& material, const Matrix4& mvp, const D
             values.push_back(material.GetFloat(u.name));
             break;
         case Shader::UniformKind::TextureOffset: {
-            constexpr std::string_view suffix = "_Offset";
-            const std::string texture = u.name.size() > suffix.size() && u.name.ends_with(suffix)
-                                            ? u.name.substr(0, u.name.size() - suffix.size())
-                                            : u.name;
+            // "u_<Name>Offset" is the offset of texture "_<Name>".
+            constexpr std::string_view prefix = "u_";
+            constexpr std::string_view suffix = "Offset";
+            const std::string texture =
+                u.name.size() > prefix.size() + suffix.size() && u.name.starts_with(prefix) && u.name.ends_with(suffix)
+                    ? "_" + u.name.substr(prefix.size(), u.name.size() - prefix.size() - suffix.size())
+                    : u.name;
             const Core::Vector2 offset = material.GetTextureOffset(texture);
             values.insert(values.end(), {offset.x, offset.y});
             break;

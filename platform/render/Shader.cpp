@@ -17,12 +17,12 @@ layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec2 a_UV;
 layout(location = 2) in vec4 a_Color;
 uniform mat4 u_MVP;
-uniform vec2 _MainTex_Offset;
+uniform vec2 u_MainTexOffset;
 out vec2 v_UV;
 out vec4 v_Color;
 void main()
 {
-    v_UV = a_UV + _MainTex_Offset;
+    v_UV = a_UV + u_MainTexOffset;
     v_Color = a_Color;
     gl_Position = u_MVP * vec4(a_Position, 1.0);
 }

@@ -5,7 +5,7 @@
 // vertex stage, and declares its parameters as uniforms of the same name: vec4 for
 // colours, float for floats, sampler2D for textures. The vertex stage moves the
 // texture coordinate by the material's main texture offset (the vec2
-// "_MainTex_Offset"; a vec2 "<texture>_Offset" reads that texture's offset).
+// "u_MainTexOffset"; a vec2 "u_<Name>Offset" reads the offset of texture "_<Name>").
 
 #include "platform/core/Color.h"
 
