@@ -64,14 +64,15 @@ std::string Script()
     const auto flick = [&s](int frame, float y0, float y1) {
         frame += kSkipped;
         s << frame << " down 512 " << y0 << '\n';
-        for (int k = 1; k <= 3; ++k) {
+        for (int k = 1; k <= 4; ++k) {
             s << frame + k << " move 512 " << y0 + (y1 - y0) * static_cast<float>(k) / 4.0f << '\n';
         }
-        s << frame + 4 << " up 512 " << y1 << '\n';
+        s << frame + 5 << " up 512 " << y1 << '\n';
     };
-    // Longer than half a floor (the screen shows one): on a loaded machine four
+    // Longer than half a floor (the screen shows one): on a loaded machine five
     // frames may outlast a swipe's half second, and the release still settles on
-    // the next floor, the one nearest.
+    // the next floor, the one nearest. The drag follows moves only, not the
+    // release, so the last move reaches the release's point.
     flick(20, 150, 600);
     flick(90, 600, 150);
     const auto at = [&s](int frame) -> std::ostringstream& {
