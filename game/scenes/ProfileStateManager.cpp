@@ -218,7 +218,7 @@ CommitPtr ProfileStateManager::GetState()
                 model = std::dynamic_pointer_cast<DataPersistenceObjectModel>(
                     storer.LoadObject(*Platform::Core::TypeRegistry::Of<DataPersistenceObjectModel>()));
             } catch (const std::exception& e) {
-                Platform::Core::LogWarning("===> Profile " + Profile().ToString() + " save unreadable: " + e.what());
+                Platform::Core::LogWarning("===> Profile " + Profile().Id() + " save unreadable: " + e.what());
             }
         }
         if (!model) {
@@ -232,7 +232,7 @@ CommitPtr ProfileStateManager::GetState()
 void ProfileStateManager::SetState(const CommitPtr& state)
 {
     if (!state) {
-        Platform::Core::Log(Platform::Core::Format("===> Profile {0} State reset", Profile().ToString()));
+        Platform::Core::Log(Platform::Core::Format("===> Profile {0} State reset", Profile().Id()));
         commit = nullptr;
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
@@ -253,7 +253,7 @@ void ProfileStateManager::SetState(const CommitPtr& state)
         store->Load();
         dataStorageManager->SetDirty(Profile().Id(), false);
     }
-    Platform::Core::Log(Platform::Core::Format("===> Profile {0} State set from cloud | {1}", Profile().ToString(),
+    Platform::Core::Log(Platform::Core::Format("===> Profile {0} State set from cloud | {1}", Profile().Id(),
                                                Entry(*state, kLastModified)));
 }
 
@@ -312,7 +312,7 @@ void ProfileStateManager::OnPersisted(const std::string& id, const std::shared_p
         data[key] = store->Get(key);
     }
     auto made = Commit::FromModel(model, *serializer);
-    Platform::Core::Log(Platform::Core::Format("===> Profile {0} State changed | {1}", Profile().ToString(),
+    Platform::Core::Log(Platform::Core::Format("===> Profile {0} State changed | {1}", Profile().Id(),
                                                Entry(*made, kLastModified)));
     UpdateState(made);
 }

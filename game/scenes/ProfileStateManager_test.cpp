@@ -14,6 +14,7 @@
 #include "platform/core/FormatException.h"
 #include "platform/io/Files.h"
 #include "platform/io/TestFolder.h"
+#include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +269,7 @@ TEST_F(ProfileStateManagerTest, APulledBodyThatIsNoStoreReplacesNothing)
 
 TEST_F(ProfileStateManagerTest, AResetDeletesTheSaveFile)
 {
+    const Platform::Testing::LogCapture logs;
     state->SetState(nullptr);  // without a file: only the cache
     profileStore->Set("progression", Status(1, 1));
     profileStore->Save();
@@ -275,6 +277,11 @@ TEST_F(ProfileStateManagerTest, AResetDeletesTheSaveFile)
     state->SetState(nullptr);
     EXPECT_FALSE(std::filesystem::exists(SavePath("p1")));
     EXPECT_EQ(state->GetState(), nullptr);
+    // The child's nickname stays out of the log; the id names the profile.
+    EXPECT_TRUE(logs.Contains("===> Profile p1 State reset"));
+    for (const auto& line : logs.lines()) {
+        EXPECT_EQ(line.message.find("Ann"), std::string::npos) << line.message;
+    }
 }
 
 TEST_F(ProfileStateManagerTest, TheFactoryMakesTheSessionWhenMissing)
