@@ -105,7 +105,8 @@ void ScVideoEnd::OnButtonBackClicked(bool playSound)
 
 void ScVideoEnd::InternalUpdate()
 {
-    if (m_Failed) {
+    // Once asked, the change behind the loading shield takes frames: ask once.
+    if (m_Failed && !IsLeavingScene()) {
         Platform::Core::LogWarning(std::string("The end video cannot be played: going back to ") + NextScene);
         LoadLevel(NextScene, true);
     }

@@ -1328,7 +1328,7 @@ void ScWorldMap::Update()
     m_ChapterSelect->SnapCamera();
     m_ChapterSelect->ScrollSpeed = 100.0f;
     if (JustFinishChapter) {
-        // Until the party that unlocks the floor exists, the glide stands for it.
+        // The glide up a floor opens the party that unlocks it.
         m_ChapterSelect->ScrollSpeed = 25.0f;
         m_ChapterSelect->Target = GoToChapter + 1;
         m_ChapterSelect->ClampTarget();
