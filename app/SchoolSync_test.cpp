@@ -129,7 +129,7 @@ protected:
     void ExpectNoToken(const std::string& text, const char* where) const
     {
         for (const auto& token : tokens) {
-            EXPECT_EQ(text.find(token), std::string::npos) << "an access token in " << where;
+            EXPECT_EQ(text.find(token), std::string::npos) << "a token in " << where;
         }
     }
 
@@ -210,6 +210,7 @@ TEST_F(SchoolSync, APupilsWinOnOneDeviceReachesTheOtherWhenItComesBackAfterSixSe
     EXPECT_NE(b.output.find("Profile(kid, kim) State set from cloud"), std::string::npos) << b.output;
     EXPECT_NE(progress.find(won), std::string::npos) << "B's saved progress while it played on: " << progress;
 
+    tokens.push_back(cloudToken);
     ExpectNoToken(a.output, "device A's output");
     ExpectNoToken(b.output, "device B's output");
     ExpectNoToken(ReadFile(deviceA / "Logs" / "debugger.log"), "device A's log");
