@@ -347,6 +347,7 @@ int main(int argc, char** argv)
             }
             quit.Forget();
             Composition::SchoolHost::End();
+            Composition::SchoolHost::StopSynchronizers(*app);
         }
         // Quitting keeps every save: the sync stops before the last writes.
         if (cloud) {

@@ -55,8 +55,16 @@ void AccountServicesScriptableInstaller::InstallBindings()
     settings->transitionEnabled = true;
     container.Bind<Session::Settings>().FromInstance(settings);
 
-    container.Install<Profiles::ProfileOfflineManagerInstaller>(Profiles::ProfileManagerInstaller::Settings{true, capacity},
-                                                                storage);
+    if (online) {
+        container.Install<OnlineServicesInstaller>(*online);
+        Profiles::ProfileOnlineManagerInstaller::OnlineSettings cloud;
+        cloud.cloudStorageEndpoint = online->cloudStorage;
+        container.Install<Profiles::ProfileOnlineManagerInstaller>(
+            Profiles::ProfileManagerInstaller::Settings{true, capacity}, storage, cloud);
+    } else {
+        container.Install<Profiles::ProfileOfflineManagerInstaller>(
+            Profiles::ProfileManagerInstaller::Settings{true, capacity}, storage);
+    }
     const auto profiles = container.Resolve<QP::ProfileManager>();
     auto transitions = std::make_shared<ContainerTransitions>(container);
     container.Bind<QP::Session::IProfileSessionManager>()
@@ -81,7 +89,7 @@ void AccountServicesScriptableInstaller::InstallBindings()
         container.Bind<Profiles::ResetProgressionCommand, Profiles::IResetProgressionCommand>().FromInstance(
             resetProgressionCommand);
     }
-    if (userTypeManager) {
+    if (userTypeManager && !online) {
         container.Bind<Login::Controllers::IUserTypeManager>().FromInstance(userTypeManager);
     }
 }

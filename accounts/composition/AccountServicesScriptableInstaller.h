@@ -4,9 +4,11 @@
 // tear-down, transition on), the profile collection over the services' shared
 // store, the sessions made by ProfileSessionCommandManager, the host's
 // state-manager installer, its reset-progression command and the user type.
-// Only the offline collection exists yet: its profiles never reach the cloud or
-// the user backend.
+// Offline, profiles never reach the cloud or the user backend; with online
+// settings the user backend, the login and the online collection are bound,
+// whose online profiles keep in step with the cloud store and the backend.
 
+#include "accounts/composition/OnlineServicesInstaller.h"
 #include "accounts/profiles/IUserTypeManager.h"
 #include "accounts/profiles/ProfileSessionCommands.h"
 
@@ -15,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Mirabon::AccountServices {
@@ -28,7 +31,10 @@ public:
     std::shared_ptr<Platform::Di::IInstaller> profileStateManagerInstaller;
     // The services' shared store: the profile collection is one of its records.
     std::shared_ptr<HLDN::Persistence::IFullDataStorage> storage;
+    // Offline only: online, the signed-in user's type is bound.
     std::shared_ptr<Login::Controllers::IUserTypeManager> userTypeManager;
+    // None keeps the services offline.
+    std::optional<OnlineServicesSettings> online;
     // The culture name a profile without one gets at start.
     std::function<std::string()> defaultCulture;
     int capacity = 20;

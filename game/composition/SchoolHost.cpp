@@ -5,6 +5,7 @@
 #include "game/composition/ProfileStateManagerInstaller.h"
 
 #include "accounts/composition/AccountServicesScriptableInstaller.h"
+#include "accounts/profiles/sync/ProfileSynchronizerManager.h"
 #include "accounts/profiles/ProfileExtensions.h"
 #include "accounts/profiles/ProfileSessionCommandManager.h"
 #include "accounts/profiles/ProfileSessionInstaller.h"
@@ -21,10 +22,14 @@
 #include "libs/persistence/storage/DataStorageManager.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/io/DataFolder.h"
+#include "libs/loginaccess/ILoginAccessController.h"
 #include "profiles/profiles/IProfileManager.h"
+#include "profiles/profiles/Profile.h"
+#include "profiles/profiles/synchronization/ISyncProfileManager.h"
 #include "profiles/profiles/session/ProfileSessionManager.h"
 
 #include <cstdlib>
+#include <exception>
 
 namespace Mirabon::Zovudedu::App {
 
@@ -61,6 +66,40 @@ void RegisterMissingScene(const char* name)
     Platform::Engine::SceneManager::Register(name, [name](Platform::Engine::Scene&) {
         Platform::Core::Log(std::string(name) + ": the account services' screens are not built; an empty scene");
     });
+}
+
+// The profile the signed-in user plays: a student their own, added to the
+// collection at the first start on this device; a teacher the current one.
+std::shared_ptr<QP::IProfile> SignedInProfile(Platform::Di::DiContainer& app,
+                                              const HLDN::LoginAccess::ILoginAccessController& login)
+{
+    const auto profiles = app.Resolve<QP::Synchronization::ISyncProfileManager>();
+    const auto user = login.CurrentUser();
+    const auto type = app.Resolve<AccountServices::Login::Controllers::IUserTypeManager>()->GetUserType();
+    if (user == nullptr || type != AccountServices::Login::Controllers::UserType::Student) {
+        return profiles->Current();
+    }
+    auto own = profiles->Get(user->Id());
+    if (!own) {
+        own = std::make_shared<QP::Profile>(user->Id(), user->UserName());
+        profiles->Add(own);
+    }
+    profiles->SetCurrent(own);
+    return own;
+}
+
+// The cloud's newer progress is taken before the session reads it; without a
+// connection the device's own progress plays.
+QP::Session::PlaySessionTask SynchronizeAndStart(std::shared_ptr<QP::Synchronization::ISyncProfileManager> profiles,
+                                                 std::shared_ptr<QP::Session::IProfileSessionManager> sessions,
+                                                 std::shared_ptr<QP::IProfile> profile)
+{
+    try {
+        co_await profiles->Synchronize(profile, {});
+    } catch (const std::exception& e) {
+        Platform::Core::LogError(std::string("The profile could not be synchronised before play: ") + e.what());
+    }
+    co_return co_await QP::Session::Start(*sessions, profile);
 }
 
 } // namespace
@@ -108,7 +147,10 @@ void SchoolHost::Install(const std::shared_ptr<Platform::Di::DiContainer>& app, 
     services->storage = store;
     services->userTypeManager = userType;
     services->defaultCulture = [] { return std::string("en"); };
+    services->online = AccountServices::OnlineServicesSettings::FromEnvironment();
     app->Install(*services);
+    // Online, a quit leaves for the screen of whoever is signed in.
+    quit->userTypeManager = app->Resolve<AccountServices::Login::Controllers::IUserTypeManager>();
 
     RegisterMissingScene(AccountServices::Profiles::LoginScene);
     RegisterMissingScene(AccountServices::Profiles::MainMenuScene);
@@ -121,6 +163,12 @@ QP::Session::PlaySessionTask SchoolHost::StartPlay(Platform::Di::DiContainer& ap
         start->currentLocaleUI = std::move(currentLocaleUI);
     }
     const auto sessions = app.Resolve<QP::Session::IProfileSessionManager>();
+    if (const auto login = app.TryResolve<HLDN::LoginAccess::ILoginAccessController>(); login && login->LoggedIn()) {
+        if (auto profile = SignedInProfile(app, *login)) {
+            return SynchronizeAndStart(app.Resolve<QP::Synchronization::ISyncProfileManager>(), sessions,
+                                       std::move(profile));
+        }
+    }
     const auto profiles = app.Resolve<QP::IProfileManager>();
     auto profile = profiles->Current();
     if (!profile) {
@@ -140,5 +188,16 @@ QP::Session::PlaySessionTask SchoolHost::QuitPlay(Platform::Di::DiContainer& app
 }
 
 void SchoolHost::End() { School::EndCurrentPlay(); }
+
+void SchoolHost::StopSynchronizers(Platform::Di::DiContainer& app)
+{
+    const auto synchronizers = app.TryResolve<AccountServices::Profiles::Sync::ProfileSynchronizerManager>();
+    if (!synchronizers) {
+        return;
+    }
+    for (const auto& profile : app.Resolve<QP::IProfileManager>()->Profiles()) {
+        synchronizers->Remove(profile);
+    }
+}
 
 } // namespace Mirabon::Zovudedu::App

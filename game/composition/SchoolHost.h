@@ -1,10 +1,15 @@
 #pragma once
-// The game under the school account services, offline (nobody can sign in yet):
-// chosen at start by ZOVUDEDU_SERVICE_LAYER=Mirabon. Install binds the services'
-// profile layer with the game's start, reload and quit commands before the
-// composition root, which then picks the school layer; StartPlay starts the
-// collection's current profile (else the local profile "auto" named "Auto")
-// through its session; QuitPlay quits it, which leaves for the login scene.
+// The game under the school account services: chosen at start by
+// ZOVUDEDU_SERVICE_LAYER=Mirabon. Install binds the services' profile layer with
+// the game's start, reload and quit commands before the composition root, which
+// then picks the school layer; StartPlay starts the collection's current profile
+// (else the local profile "auto" named "Auto") through its session; QuitPlay
+// quits it, which leaves for the login scene.
+//
+// Online (the user backend and the cloud store named in the environment, see
+// OnlineServicesSettings) the login session stored on this device is restored
+// at start; a signed-in student plays their own profile, a teacher the
+// collection's current one, synchronised with the cloud before play.
 
 #include "game/scenes/IAppContextServiceLayer.h"
 
@@ -45,6 +50,8 @@ public:
     static Quillet::Profiles::Session::PlaySessionTask QuitPlay(Platform::Di::DiContainer& app);
     // Ends a play that is still registered, before the app container goes.
     static void End();
+    // Stops and disposes every profile's synchroniser: none outlives the play.
+    static void StopSynchronizers(Platform::Di::DiContainer& app);
 };
 
 } // namespace Mirabon::Zovudedu::App

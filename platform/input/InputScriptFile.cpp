@@ -2,12 +2,17 @@
 
 #include "platform/input/InputScript.h"
 
+#include "platform/core/Application.h"
+#include "platform/input/InputState.h"
+
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 namespace Platform::Input {
 
@@ -109,6 +114,33 @@ std::string ParseQuotedText(std::string_view raw, int lineNumber)
     return text;
 }
 
+double ParseSeconds(std::string_view word, int lineNumber)
+{
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size() || !(value >= 0.0 && value <= kMaxWaitSeconds)) {
+        Fail(lineNumber, "'wait' takes a number of seconds from 0 to 600, got '" + std::string(word) + "'");
+    }
+    return value;
+}
+
+// Holds the thread for the event's seconds and, when it names a file, until the
+// file exists; never past the longest wait.
+void Hold(const ScriptedEvent& event)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    std::this_thread::sleep_for(std::chrono::duration<double>(event.seconds));
+    if (event.text.empty()) {
+        return;
+    }
+    std::error_code error;
+    while (!std::filesystem::exists(event.text, error) && seconds() < kMaxWaitSeconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 } // namespace
 
 std::vector<ScriptedEvent> ParseInputScript(std::string_view text)
@@ -163,8 +195,23 @@ std::vector<ScriptedEvent> ParseInputScript(std::string_view text)
             }
             event.kind = ScriptedEvent::Kind::Text;
             event.text = ParseQuotedText(raw, lineNumber);
+        } else if (kind == "focus") {
+            if (words.size() != 3 || (words[2] != "lost" && words[2] != "gained")) {
+                Fail(lineNumber, "'focus' takes 'lost' or 'gained'");
+            }
+            event.kind = ScriptedEvent::Kind::Focus;
+            event.focused = words[2] == "gained";
+        } else if (kind == "wait") {
+            if ((words.size() != 3 && words.size() != 5) || (words.size() == 5 && words[3] != "until")) {
+                Fail(lineNumber, "'wait' takes SECONDS, or SECONDS until PATH");
+            }
+            event.kind = ScriptedEvent::Kind::Wait;
+            event.seconds = ParseSeconds(words[2], lineNumber);
+            if (words.size() == 5) {
+                event.text = words[4];
+            }
         } else {
-            Fail(lineNumber, "unknown event '" + std::string(kind) + "' (down, move, up, key or text)");
+            Fail(lineNumber, "unknown event '" + std::string(kind) + "' (down, move, up, key, text, focus or wait)");
         }
         events.push_back(event);
     }
@@ -229,6 +276,16 @@ void QueueInputScript(InputScript& script, const std::vector<ScriptedEvent>& eve
                     break;
                 case ScriptedEvent::Kind::Text:
                     in.TypeText(event.text);
+                    break;
+                case ScriptedEvent::Kind::Focus:
+                    // As the window's own focus events: what was held is let go.
+                    if (!event.focused) {
+                        in.State().ReleaseAll();
+                    }
+                    Core::Application::OnFocus().Invoke(event.focused);
+                    break;
+                case ScriptedEvent::Kind::Wait:
+                    Hold(event);
                     break;
                 case ScriptedEvent::Kind::Key:
                     if (keyRelease) {

@@ -80,6 +80,24 @@ TEST(InputScriptFile, ATextLineKeepsEverythingInsideItsQuotes)
     }
 }
 
+TEST(InputScriptFile, ReadsFocusChangesAndRealTimeWaits)
+{
+    const auto events = ParseInputScript("200 focus lost\n"
+                                         "200 wait 6.5   # away\n"
+                                         "201 wait 0 until /tmp/gate-file\n"
+                                         "201 focus gained\n");
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].kind, ScriptedEvent::Kind::Focus);
+    EXPECT_FALSE(events[0].focused);
+    EXPECT_EQ(events[1].kind, ScriptedEvent::Kind::Wait);
+    EXPECT_EQ(events[1].seconds, 6.5);
+    EXPECT_EQ(events[1].text, "") << "no file to wait for";
+    EXPECT_EQ(events[2].frame, 201);
+    EXPECT_EQ(events[2].seconds, 0.0);
+    EXPECT_EQ(events[2].text, "/tmp/gate-file");
+    EXPECT_TRUE(events[3].focused);
+}
+
 TEST(InputScriptFile, RefusesMalformedLinesNamingTheLine)
 {
     struct Case {
@@ -102,7 +120,16 @@ TEST(InputScriptFile, RefusesMalformedLinesNamingTheLine)
         {"1 key Esc", "line 1: unknown key 'Esc'"},
         {"1 key None", "line 1: unknown key 'None'"},
         {"1 key A B", "line 1: 'key' takes one key name"},
-        {"\n\n1 tap 3 4", "line 3: unknown event 'tap' (down, move, up, key or text)"},
+        {"\n\n1 tap 3 4", "line 3: unknown event 'tap' (down, move, up, key, text, focus or wait)"},
+        {"1 focus", "line 1: 'focus' takes 'lost' or 'gained'"},
+        {"1 focus off", "line 1: 'focus' takes 'lost' or 'gained'"},
+        {"1 focus lost now", "line 1: 'focus' takes 'lost' or 'gained'"},
+        {"1 wait", "line 1: 'wait' takes SECONDS, or SECONDS until PATH"},
+        {"1 wait 2 until", "line 1: 'wait' takes SECONDS, or SECONDS until PATH"},
+        {"1 wait 2 for /tmp/x", "line 1: 'wait' takes SECONDS, or SECONDS until PATH"},
+        {"1 wait -1", "line 1: 'wait' takes a number of seconds from 0 to 600, got '-1'"},
+        {"1 wait 601", "line 1: 'wait' takes a number of seconds from 0 to 600"},
+        {"1 wait nan", "line 1: 'wait' takes a number of seconds from 0 to 600"},
         {"7", "line 1: expected FRAME KIND"},
     };
     for (const auto& c : cases) {

@@ -9,7 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Application.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace Platform::Input {
@@ -117,6 +125,46 @@ TEST_F(ScriptedFrames, AReadScriptPlaysEachEventInItsFrameThroughTheMapping)
     EXPECT_TRUE(f[4].keyDown && f[4].key);
     EXPECT_TRUE(f[5].keyUp && !f[5].key) << "the key is released in the next frame";
     EXPECT_FALSE(f[6].keyUp || f[6].held);
+}
+
+TEST_F(ScriptedFrames, AScriptedFocusLossLetsGoOfTheButtonAndReachesTheApplicationInItsFrame)
+{
+    std::vector<std::pair<std::size_t, bool>> focus;  // frame index, focused
+    const auto token = Core::Application::OnFocus().Add([&](bool focused) { focus.emplace_back(recorder.frames.size(), focused); });
+    QueueInputScript(script, ParseInputScript("2 down 10 20\n3 focus lost\n5 focus gained\n"), nullptr);
+    RunUntilDone();
+    Core::Application::OnFocus().Remove(token);
+    EXPECT_EQ(focus, (std::vector<std::pair<std::size_t, bool>>{{2, false}, {4, true}}));
+    const auto& f = recorder.frames;
+    ASSERT_GE(f.size(), 4u);
+    EXPECT_TRUE(f[1].held);
+    EXPECT_FALSE(f[2].held) << "a window without focus holds no button";
+    EXPECT_FALSE(f[3].held);
+}
+
+TEST_F(ScriptedFrames, AWaitHoldsTheRunForItsRealTimeAndThenUntilItsFileExists)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto elapsed = [](Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); };
+    QueueInputScript(script, ParseInputScript("2 wait 0.3\n"), nullptr);
+    auto start = Clock::now();
+    RunUntilDone(0);
+    EXPECT_GE(elapsed(start), 0.3);
+
+    const char* base = std::getenv("ZOVUDEDU_DATA_DIR");
+    const auto gate = (base != nullptr ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) /
+                      "InputScriptWaitGate";
+    std::filesystem::remove(gate);
+    QueueInputScript(script, ParseInputScript("1 wait 0 until " + gate.string() + "\n"), nullptr);
+    start = Clock::now();
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        std::ofstream(gate) << "go";
+    });
+    RunUntilDone(0);
+    opener.join();
+    EXPECT_GE(elapsed(start), 0.4) << "the file came after 0.4 s";
+    std::filesystem::remove(gate);
 }
 
 TEST_F(ScriptedFrames, AScriptedTextIsTypedInItsFrameOnly)

@@ -1,0 +1,220 @@
+// Two devices of one pupil under the school services, online, each the game
+// binary on a data folder of its own: the pupil signed in beforehand on each
+// (the login session in that folder's secure store, restored at start), the
+// user backend, the cloud store and the sign-in provider on loopback. Device A
+// wins a level; device B, playing since before the win, is away a while and,
+// back, takes the newer progress and reloads the play.
+//
+// Headless frames are not paced, so the scripts give the network real time
+// with short waits between frames; device B waits, away, for a file the test
+// writes once A's run is over.
+
+#include "GameBinaryRun.h"
+
+#include "accounts/composition/OnlineServicesInstaller.h"
+
+#include "libs/loginaccess/LoginAccessController.h"
+#include "libs/userbackend/testing/SignInTestHelpers.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/World.h"
+#include "platform/io/DataFolder.h"
+#include "platform/net/HttpClient.h"
+#include "platform/os/BrowserUtils.h"
+#include "platform/os/DeepLinks.h"
+#include "platform/testing/OidcProvider.h"
+#include "platform/testing/ScriptedUserAgent.h"
+#include "platform/testing/StepUntil.h"
+#include "platform/testing/StorageBackend.h"
+#include "platform/testing/TestLoop.h"
+#include "platform/testing/UserBackendServer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using HLDN::Backend::UserBackend::Testing::ReadFile;
+
+// Frames FROM to TO each stand still for `seconds` first.
+std::string Paced(int from, int to, double seconds)
+{
+    std::ostringstream s;
+    for (int frame = from; frame <= to; ++frame) {
+        s << frame << " wait " << seconds << '\n';
+    }
+    return s.str();
+}
+
+bool LogSays(const fs::path& folder, const std::string& part)
+{
+    return ReadFile(folder / "Logs" / "debugger.log").find(part) != std::string::npos;
+}
+
+class SchoolSync : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = AppTesting::FreshFolder("SchoolSync");
+        users.AddStudent({"kid", "kim"});
+        users.AddTeacher({"t2", "Olga", "Vidal", "olga@example.org"});
+        users.AddGroup({"g1", "CM1", "K7", {"t2"}, {"kid"}});
+        bundle = root / "school-ca.pem";
+        std::ofstream(bundle) << ReadFile(provider.caFile) << ReadFile(users.CaFile()) << ReadFile(cloud.CaFile());
+
+        settings.userBackend = users.BaseUrl();
+        settings.cloudStorage = cloud.BaseUrl();
+        settings.trustedCertificates = bundle.string();
+        provider.Configure(settings.oauth);
+        Set("ZOVUDEDU_SERVICE_LAYER", "Mirabon");
+        Set(Settings::UserBackendVariable, settings.userBackend);
+        Set(Settings::CloudStorageVariable, settings.cloudStorage);
+        Set(Settings::CertificatesVariable, settings.trustedCertificates);
+        Set(Settings::AuthorizationVariable, settings.oauth.authorizationEndpoint);
+        Set(Settings::TokenVariable, settings.oauth.tokenEndpoint);
+        Set(Settings::RevocationVariable, settings.oauth.revokeTokenEndpoint);
+        Set(Settings::ClientIdVariable, settings.oauth.clientId);
+        Set(Settings::RedirectVariable, settings.oauth.redirectUri);
+        Platform::Os::BrowserUtils::SetPlatformBrowser(browser);
+    }
+    void TearDown() override
+    {
+        for (const auto& name : variables) {
+            ::unsetenv(name.c_str());
+        }
+        Platform::Net::HttpClient::SetTrustedCertificates("");
+        Platform::Os::BrowserUtils::ResetForTesting();
+        Platform::Os::DeepLinks::ResetForTesting();
+        Platform::Io::DataFolder::Reset();
+        Platform::Engine::World::Reset();
+    }
+
+    using Settings = Mirabon::AccountServices::OnlineServicesSettings;
+    void Set(const std::string& name, const std::string& value)
+    {
+        ::setenv(name.c_str(), value.c_str(), 1);
+        variables.push_back(name);
+    }
+
+    // Signs the pupil in on that device as the game's own composition would,
+    // leaving the session in its secure store; keeps the access token.
+    void SignIn(const fs::path& folder)
+    {
+        Platform::Io::DataFolder::SetPath(folder);
+        Platform::Di::DiContainer container;
+        container.Install<Mirabon::AccountServices::OnlineServicesInstaller>(settings);
+        container.Initialize();
+        const auto login = container.Resolve<HLDN::LoginAccess::LoginAccessController>();
+        const std::size_t pages = browser->opened.size();
+        auto task = login->Login({});
+        ASSERT_TRUE(Platform::Testing::StepUntil(loop, [&] { return browser->opened.size() > pages; }));
+        Platform::Os::DeepLinks::Activate(Platform::Testing::ScriptedUserAgent(provider.caFile).SignIn(browser->opened.back()));
+        ASSERT_TRUE(Platform::Testing::StepUntil(loop, [&] { return task.IsCompleted(); }));
+        ASSERT_FALSE(task.IsFaulted());
+        ASSERT_TRUE(login->LoggedIn());
+        tokens.push_back(login->AuthorizationToken()->AccessToken());
+        container.Dispose();
+        Platform::Io::DataFolder::Reset();
+    }
+
+    void ExpectNoToken(const std::string& text, const char* where) const
+    {
+        for (const auto& token : tokens) {
+            EXPECT_EQ(text.find(token), std::string::npos) << "a token in " << where;
+        }
+    }
+
+    fs::path root;
+    fs::path bundle;
+    Settings settings;
+    std::vector<std::string> variables;
+    std::vector<std::string> tokens;
+    Platform::Testing::OidcProvider provider = Platform::Testing::OidcProvider::FromEnvironment();
+    Platform::Testing::UserBackendServer users{provider.UserinfoEndpoint(), provider.caFile};
+    Platform::Testing::StorageBackend cloud;
+    Platform::Testing::TestLoop loop;
+    std::shared_ptr<HLDN::Backend::UserBackend::Testing::RecordingBrowser> browser =
+        std::make_shared<HLDN::Backend::UserBackend::Testing::RecordingBrowser>();
+};
+
+TEST_F(SchoolSync, APupilsWinOnOneDeviceReachesTheOtherWhenItComesBackAfterSixSeconds)
+{
+    const fs::path deviceA = root / "A";
+    const fs::path deviceB = root / "B";
+    fs::create_directories(deviceA / "data");
+    fs::create_directories(deviceB / "data");
+    SignIn(deviceA);
+    SignIn(deviceB);
+    ASSERT_EQ(tokens.size(), 2u);
+
+    // B plays from before the win; away at frame 401 until A is done, 6 s at least.
+    const fs::path back = root / "B-may-come-back";
+    std::ofstream(deviceB / "away.txt") << Paced(1, 400, 0.05) << "401 focus lost\n401 wait 6 until " << back.string()
+                                        << "\n402 focus gained\n"
+                                        << Paced(403, 700, 0.05);
+    AppTesting::GameRun b = AppTesting::Launch(deviceB, "--frames 720 --input '" + (deviceB / "away.txt").string() + "'");
+    ASSERT_NE(b.pipe, nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!LogSays(deviceB, "Installing profile context") && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    const bool bPlays = LogSays(deviceB, "Installing profile context");
+
+    // A wins the first level, then gives the push real time before its quit.
+    std::ostringstream win;
+    win << Paced(1, 300, 0.05) << "301 down 412 384\n";
+    for (int k = 1; k <= 15; ++k) {
+        win << 301 + k << " move " << 412.0f + 200.0f * static_cast<float>(k) / 15.0f << " 384\n";
+    }
+    win << "317 up 612 384\n" << Paced(318, 600, 0.03);
+    std::ofstream(deviceA / "win.txt") << win.str();
+    AppTesting::GameRun a;
+    if (bPlays) {
+        a = AppTesting::RunGame(deviceA, "--frames 620 --input '" + (deviceA / "win.txt").string() + "'");
+    }
+    std::ofstream(back) << "go";
+    // An online profile's own file lives only while it plays (its quit resets
+    // it): B's is read while B plays on after the reload.
+    std::atomic<bool> bEnded = false;
+    std::thread reader([&] {
+        AppTesting::Finish(b);
+        bEnded = true;
+    });
+    const std::string won = "{\"id\":\"Ch1Segment\",\"difficulty\":0,\"coins\":0,\"locked\":false,\"isWon\":true";
+    const fs::path save = deviceB / "data" / "profile_kid.json";
+    std::string progress;
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (progress.find(won) == std::string::npos && !bEnded && std::chrono::steady_clock::now() < settled) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        progress = ReadFile(save);
+    }
+    reader.join();
+    ASSERT_TRUE(bPlays) << "device B never started its play\n" << ReadFile(deviceB / "Logs" / "debugger.log");
+
+    ASSERT_TRUE(AppTesting::ExitedCleanly(a)) << a.output;
+    EXPECT_NE(a.output.find("Level Complete : Ch1Segment"), std::string::npos) << a.output;
+    const std::string cloudToken = Platform::Testing::UserBackendServer::ProfileToken("kid");
+    EXPECT_GE(cloud.Count(cloudToken), 2u) << "the profile's metadata and state, under the profile's own token";
+
+    ASSERT_TRUE(AppTesting::ExitedCleanly(b)) << b.output;
+    EXPECT_NE(b.output.find("restoring a newer version, reload session"), std::string::npos) << b.output;
+    EXPECT_NE(b.output.find("Profile(kid, kim) State set from cloud"), std::string::npos) << b.output;
+    EXPECT_NE(progress.find(won), std::string::npos) << "B's saved progress while it played on: " << progress;
+
+    tokens.push_back(cloudToken);
+    ExpectNoToken(a.output, "device A's output");
+    ExpectNoToken(b.output, "device B's output");
+    ExpectNoToken(ReadFile(deviceA / "Logs" / "debugger.log"), "device A's log");
+    ExpectNoToken(ReadFile(deviceB / "Logs" / "debugger.log"), "device B's log");
+}
+
+} // namespace
