@@ -62,7 +62,7 @@ protected:
     }
 
     // A run whose progress `prepare` changes before the map opens.
-    void OpenMap(const std::function<void(PlayerStatus&)>& prepare = {})
+    void OpenMap(const std::function<void(PlayerStatus&)>& prepare = {}, bool skipCutScene = true)
     {
         loop = std::make_unique<Platform::Testing::TestLoop>();
         input = std::make_unique<Platform::Input::InputSystem>(nullptr);
@@ -86,6 +86,12 @@ protected:
         Frames(2, kFrame);
         // A player who never won the first level meets the intro cut-scene: skipped
         // as a player would, the map reloads and builds.
+        if (skipCutScene) {
+            SkipCutScene();
+        }
+    }
+    void SkipCutScene()
+    {
         if (auto skip = Platform::Engine::World::Find("BT_SkipCinematic"); skip && BT_SkipCinematic::CinematicPlaying()) {
             skip->GetComponent<BT_SkipCinematic>()->Press();
             Frames(2, kFrame);
@@ -309,6 +315,27 @@ TEST_F(WorldMapTest, APressMovesOneFloorOnlyWhenItIsAQuickFlickOfMoreThanSevenUn
         EXPECT_EQ(Select().Target, c.target) << c.what;
         Frames(120, kFrame);
     }
+}
+
+TEST_F(WorldMapTest, InputIsBlockedWhileTheCutScenePlaysAndFreeOnceItEnds)
+{
+    OpenMap({}, false);
+    ASSERT_TRUE(BT_SkipCinematic::CinematicPlaying()) << "a fresh player meets the cut-scene";
+    EXPECT_TRUE(Map().IsInputBlocked());
+    const float unit = kPixelsPerUnit;
+    // A quick flick and a tap where the first icon stands once the map is built.
+    Move({512, 384 - 6 * unit}, {512, 384 + 6 * unit}, 4);
+    Move({156, 603}, {156, 603}, 1);
+    Frames(30, kFrame);
+    EXPECT_EQ(Select().Target, 0);
+    EXPECT_FALSE(Platform::Engine::World::Find("PlayStandIn"));
+    EXPECT_TRUE(BT_SkipCinematic::CinematicPlaying());
+
+    SkipCutScene();
+    ASSERT_FALSE(BT_SkipCinematic::CinematicPlaying());
+    EXPECT_FALSE(Map().IsInputBlocked());
+    Move({512, 384 - 6 * unit}, {512, 384 + 6 * unit}, 4);
+    EXPECT_EQ(Select().Target, 1) << "the same flick moves a floor";
 }
 
 TEST_F(WorldMapTest, ADragFollowsTheFingerAtFourTenthsAboveTheTopFloorAndNeverBelowTheLowest)
