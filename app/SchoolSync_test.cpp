@@ -30,7 +30,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -182,22 +181,11 @@ TEST_F(SchoolSync, APupilsWinOnOneDeviceReachesTheOtherWhenItComesBackAfterSixSe
         a = AppTesting::RunGame(deviceA, "--frames 620 --input '" + (deviceA / "win.txt").string() + "'");
     }
     std::ofstream(back) << "go";
-    // An online profile's own file lives only while it plays (its quit resets
-    // it): B's is read while B plays on after the reload.
-    std::atomic<bool> bEnded = false;
-    std::thread reader([&] {
-        AppTesting::Finish(b);
-        bEnded = true;
-    });
+    AppTesting::Finish(b);
     const std::string won = "{\"id\":\"Ch1Segment\",\"difficulty\":0,\"coins\":0,\"locked\":false,\"isWon\":true";
-    const fs::path save = deviceB / "data" / "profile_kid.json";
-    std::string progress;
-    const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (progress.find(won) == std::string::npos && !bEnded && std::chrono::steady_clock::now() < settled) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        progress = ReadFile(save);
-    }
-    reader.join();
+    // Both devices keep the win in their save after they quit.
+    const std::string progress = ReadFile(deviceB / "data" / "profile_kid.json");
+    const std::string progressA = ReadFile(deviceA / "data" / "profile_kid.json");
     ASSERT_TRUE(bPlays) << "device B never started its play\n" << ReadFile(deviceB / "Logs" / "debugger.log");
 
     ASSERT_TRUE(AppTesting::ExitedCleanly(a)) << a.output;
@@ -207,8 +195,9 @@ TEST_F(SchoolSync, APupilsWinOnOneDeviceReachesTheOtherWhenItComesBackAfterSixSe
 
     ASSERT_TRUE(AppTesting::ExitedCleanly(b)) << b.output;
     EXPECT_NE(b.output.find("restoring a newer version, reload session"), std::string::npos) << b.output;
-    EXPECT_NE(b.output.find("Profile(kid, kim) State set from cloud"), std::string::npos) << b.output;
-    EXPECT_NE(progress.find(won), std::string::npos) << "B's saved progress while it played on: " << progress;
+    EXPECT_NE(b.output.find("Profile kid State set from cloud"), std::string::npos) << b.output;
+    EXPECT_NE(progress.find(won), std::string::npos) << "B's saved progress: " << progress;
+    EXPECT_NE(progressA.find(won), std::string::npos) << "A's saved progress: " << progressA;
 
     tokens.push_back(cloudToken);
     ExpectNoToken(a.output, "device A's output");

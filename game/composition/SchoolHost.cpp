@@ -195,9 +195,7 @@ void SchoolHost::StopSynchronizers(Platform::Di::DiContainer& app)
     if (!synchronizers) {
         return;
     }
-    for (const auto& profile : app.Resolve<QP::IProfileManager>()->Profiles()) {
-        synchronizers->Remove(profile);
-    }
+    synchronizers->DisposeKeepingStates();
 }
 
 } // namespace Mirabon::Zovudedu::App

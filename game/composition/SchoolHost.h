@@ -50,7 +50,8 @@ public:
     static Quillet::Profiles::Session::PlaySessionTask QuitPlay(Platform::Di::DiContainer& app);
     // Ends a play that is still registered, before the app container goes.
     static void End();
-    // Stops and disposes every profile's synchroniser: none outlives the play.
+    // Stops and disposes every profile's synchroniser, keeping every save: none
+    // outlives the play.
     static void StopSynchronizers(Platform::Di::DiContainer& app);
 };
 

@@ -68,10 +68,20 @@ public:
     // Children first, then the triggers.
     void Dispose() override
     {
-        for (const auto& child : synchronizers) {
+        DisposeWith([](const Child& child) {
             if (auto disposable = std::dynamic_pointer_cast<IDisposable>(child)) {
                 disposable->Dispose();
             }
+        });
+    }
+
+    // The same, with each child ended by `end`: a teardown that must keep what a
+    // child's own disposal would reset.
+    template <class End>
+    void DisposeWith(End&& end)
+    {
+        for (const auto& child : synchronizers) {
+            end(child);
         }
         for (const auto& trigger : triggers) {
             trigger->Dispose();

@@ -1,6 +1,7 @@
 #include "accounts/profiles/sync/ProfileSynchronizerManager.h"
 
 #include "accounts/profiles/ProfileExtensions.h"
+#include "accounts/profiles/sync/ProfileStateCloudSynchronizer.h"
 
 #include "profiles/profiles/ProfileException.h"
 #include "profiles/profiles/synchronization/ProfileSynchronizerFactoryStub.h"
@@ -26,6 +27,28 @@ std::shared_ptr<Quillet::Profiles::Synchronization::ProfileSynchronizer> Profile
         initializable->Initialize();
     }
     return synchronizer;
+}
+
+void ProfileSynchronizerManager::DisposeKeepingStates()
+{
+    using Composite = Quillet::Synchronization::CompositeSynchronizer<std::shared_ptr<Quillet::Profiles::IProfile>>;
+    using State = Quillet::Profiles::Synchronization::State::ProfileStateCloudSynchronizer;
+    auto synchronizers = std::move(map);
+    map.clear();
+    for (const auto& [profile, synchronizer] : synchronizers) {
+        const auto end = [](const auto& member) {
+            if (const auto state = std::dynamic_pointer_cast<State>(member)) {
+                state->DisposeKeepingState();
+            } else if (const auto disposable = std::dynamic_pointer_cast<Quillet::Synchronization::IDisposable>(member)) {
+                disposable->Dispose();
+            }
+        };
+        if (const auto composite = std::dynamic_pointer_cast<Composite>(synchronizer)) {
+            composite->DisposeWith(end);
+        } else {
+            end(synchronizer);
+        }
+    }
 }
 
 } // namespace Mirabon::AccountServices::Profiles::Sync

@@ -21,6 +21,10 @@ public:
     std::shared_ptr<Quillet::Profiles::Synchronization::ProfileSynchronizer> Create(
         const std::shared_ptr<Quillet::Profiles::IProfile>& profile) override;
 
+    // The teardown at exit: every synchroniser is disposed and dropped, but each
+    // profile's save stays (removing a profile's synchroniser resets its state).
+    void DisposeKeepingStates();
+
 private:
     const std::shared_ptr<MemberFactory> factory;
     const std::shared_ptr<MemberFactory> factoryStub;

@@ -17,6 +17,7 @@
 #include "profiles/profiles/ProfileException.h"
 #include "profiles/profiles/ProfileManager.h"
 #include "profiles/profiles/synchronization/ISyncProfileManagerExtensions.h"
+#include "profiles/sync/testing/DeviceSynchronizer.h"
 
 namespace Mirabon::AccountServices::Profiles::Sync {
 namespace {
@@ -41,7 +42,9 @@ protected:
         container.Bind<SessionStateManagerFactory>().FromInstance(
             std::make_shared<Quillet::Synchronization::FuncFactoryOf<std::shared_ptr<QS::IProfileSession>, StateManagerPtr>>(
                 [this](const std::shared_ptr<QS::IProfileSession>& session) -> StateManagerPtr {
-                    return std::make_shared<Testing::DeviceState>(sessions, session->Profile());
+                    auto state = std::make_shared<Testing::DeviceState>(sessions, session->Profile());
+                    states.push_back(state);
+                    return state;
                 }));
         ProfileOnlineManagerInstaller::OnlineSettings online;
         online.cloudStorageEndpoint = cloud.BaseUrl();
@@ -60,6 +63,7 @@ protected:
     std::shared_ptr<Testing::Sessions> sessions;
     std::shared_ptr<QP::Synchronization::ISyncProfileManager> sync;
     std::shared_ptr<ProfileSynchronizerManager> synchronizers;
+    std::vector<std::shared_ptr<Testing::DeviceState>> states;
 };
 
 TEST_F(OnlineCollection, ALocalProfileGetsTheStubAndAProfileWithoutClassTheThreeRealMembers)
@@ -101,6 +105,30 @@ TEST_F(OnlineCollection, ALocalProfileGetsTheStubAndAProfileWithoutClassTheThree
         QP::ProfileException);
     synchronizers->Remove(online);
     synchronizers->Remove(local);
+}
+
+TEST_F(OnlineCollection, TheTeardownAtExitKeepsEverySaveWhereARemovalResetsIt)
+{
+    const auto kept = std::make_shared<QP::Profile>("s2", "someone");
+    const auto removed = std::make_shared<QP::Profile>("s3", "other");
+    for (const auto& profile : {kept, removed}) {
+        Run(QP::Synchronization::ISyncProfileManagerExtensions::SynchronizedAdd(*sync, profile));
+    }
+    ASSERT_EQ(states.size(), 2u);
+    const std::shared_ptr<Quillet::Synchronization::ICommit> commit = Quillet::Synchronization::Testing::LocalCommit("{}", 0.0);
+    for (const auto& state : states) {
+        state->state = commit;
+    }
+    const auto keptState = states[0]->profile == kept ? states[0] : states[1];
+    const auto removedState = states[0]->profile == kept ? states[1] : states[0];
+
+    synchronizers->Remove(removed);
+    EXPECT_EQ(removedState->state, nullptr) << "a removed profile's state is reset";
+
+    synchronizers->DisposeKeepingStates();
+    EXPECT_EQ(keptState->state, commit) << "quitting keeps the save";
+    EXPECT_FALSE(Quillet::Synchronization::SynchronizerManagerExtensions::Contains<std::shared_ptr<QP::IProfile>>(
+        *synchronizers, kept));
 }
 
 } // namespace
