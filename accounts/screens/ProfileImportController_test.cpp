@@ -105,6 +105,18 @@ TEST_F(ImportControllerTest, AFailedClassLoadClosesThePanelWithOneDialog)
     }
 }
 
+TEST_F(ImportControllerTest, AClassLoadWithoutAuthenticatorIsLoggedAsUnexpectedWithoutADialog)
+{
+    controller->groupService = std::make_shared<UB::GroupService>(users.BaseUrl(), serializer);
+    OpenPanel();
+    Frame();
+    EXPECT_FALSE(panel->Visible());
+    EXPECT_FALSE(controller->Importing());
+    EXPECT_TRUE(dialogs->requests.empty());
+    EXPECT_EQ(LogCount("Unexpected exception"), 1u);
+    EXPECT_EQ(panel->ViewState(), ProfileImportView::State::Ready);
+}
+
 TEST_F(ImportControllerTest, HidingThePanelWhileLoadingOnlyLogsTheCancellation)
 {
     controller->OnProfileImportLaunchClicked();
