@@ -34,7 +34,10 @@ std::shared_ptr<ProfileImportView> ImportPanel(Platform::Engine::Transform& pare
     auto list = listObject->AddComponent<ProfileListView>();
     auto viewport = Panel("Viewport", listObject->transform(), 0, 0, 640, 300);
     auto body = Panel("Content", viewport->transform(), 0, 0, 640, 0);
-    body->AddComponent<Platform::Ui::GridLayoutGroup>()->SetCellSize({100, kRowHeight});
+    // One row per line, a thin gap between rows.
+    auto rows = body->AddComponent<Platform::Ui::GridLayoutGroup>();
+    rows->SetCellSize({600, kRowHeight});
+    rows->SetSpacing({0, 4});
     list->scrollRect = viewport->AddComponent<Platform::Ui::ScrollRect>();
     list->scrollRect->SetViewport(viewport->GetComponent<Platform::Ui::RectTransform>());
     list->scrollRect->SetContent(body->GetComponent<Platform::Ui::RectTransform>());
