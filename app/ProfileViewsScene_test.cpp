@@ -2,6 +2,7 @@
 // script: a name is typed into the editor, an avatar picked, the profile
 // confirmed, and the carousel stepped; a screenshot of each stage is probed.
 
+#include "ScreenShot.h"
 #include "platform/render/Texture.h"
 #include "platform/testing/PixelColour.h"
 
@@ -42,23 +43,7 @@ GameRun RunGame(const std::filesystem::path& folder, const std::string& argument
     return run;
 }
 
-// Screen pixel (x, y), y down, of a screenshot.
-struct Shot {
-    std::shared_ptr<Platform::Render::Texture> picture;
-    Color32 At(int x, int y) const { return picture->GetPixel32(x, picture->height() - 1 - y); }
-    // Pixels in the rect much darker than the white field: the typed text.
-    int DarkPixels(int x0, int y0, int w, int h) const
-    {
-        int dark = 0;
-        for (int y = y0; y < y0 + h; ++y) {
-            for (int x = x0; x < x0 + w; ++x) {
-                const Color32 c = At(x, y);
-                dark += (c.r + c.g + c.b) < 300 ? 1 : 0;
-            }
-        }
-        return dark;
-    }
-};
+using AppTesting::Shot;
 
 // Avatar disc colours of the generator, at the top of each disc.
 constexpr Color32 kAvatar01{0x4f, 0xa3, 0xe0, 255};

@@ -7,6 +7,7 @@
 #include "GameAnalytics.h"
 #include "GameLocalisation.h"
 #include "GlimpWallTransition.h"
+#include "ProfileImportScene.h"
 #include "ProfileViewsScene.h"
 #include "StoredRecordTypes.h"
 
@@ -291,6 +292,7 @@ int main(int argc, char** argv)
         });
         Platform::Engine::SceneManager::Register(Demo::CloudDemoSceneName, Demo::BuildCloudDemoScene);
         Platform::Engine::SceneManager::Register(Demo::ProfileViewsSceneName, Demo::BuildProfileViewsScene);
+        Platform::Engine::SceneManager::Register(Demo::ProfileImportSceneName, Demo::BuildProfileImportScene);
         Platform::Engine::SceneManager::Register("Board", [localisation](Platform::Engine::Scene& scene) {
             Demo::BuildBoardScene(scene);
             Demo::AddLocalePicker(*localisation, "Board.Title");
