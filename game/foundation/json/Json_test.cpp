@@ -291,6 +291,15 @@ TEST(JsonRead, ErrorSnippetShowsTheFailurePoint)
     EXPECT_EQ(Json::GetLastErrorSnippet(), "");
     Json::Deserialize("[1]");
     EXPECT_EQ(Json::GetLastErrorSnippet(), "");
+
+    // A read that throws leaves its snippet too, and the snippet outlives the text.
+    std::string text = "[1, 2, 1-2]";
+    EXPECT_THROW(Json::Deserialize(text), JsonFormatException);
+    text.assign(text.size(), 'x');
+    EXPECT_EQ(Json::GetLastErrorIndex(), 7);
+    EXPECT_EQ(Json::GetLastErrorSnippet(), ", 2, 1-2]");
+    Json::Deserialize("{}");
+    EXPECT_EQ(Json::GetLastErrorSnippet(), "");
 }
 
 // ---------------------------------------------------------------------------
