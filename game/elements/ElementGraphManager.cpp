@@ -366,6 +366,67 @@ bool ElementGraphManager::AddEltKnown(const ElementPtr& eb, int _pass, const Ele
     return true;
 }
 
+template <class Match>
+ElementBase* ElementGraphManager::FirstLengthOrMarker(const Match& matches) const
+{
+    for (const auto& length : elementLengthManager->m_LEltLength) {
+        if (matches(*length)) {
+            return length.get();
+        }
+    }
+    for (const auto& marker : elementMacaronManager->m_LMac) {
+        if (matches(*marker)) {
+            return marker.get();
+        }
+    }
+    return nullptr;
+}
+
+template <class Match, class Holds>
+ElementBase* ElementGraphManager::FirstInFullList(const ElementBase& elt, bool sameClass, const Match& matches,
+                                                  const Holds& holds) const
+{
+    const std::vector<ElementBase*>& others = NonPoints();
+    // Kinds are read beside the list: an element of another kind is of another
+    // class. Plain points match plain points only.
+    const auto& kinds = m_Index.HeldNonPointKinds();
+    if (sameClass && !IsPlainPoint(elt)) {
+        const std::uint16_t kind = ElementKind::Of(elt);
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            if (kinds[i] == kind && matches(*others[i])) {
+                return others[i];
+            }
+        }
+    } else {
+        for (const auto& e : elements) {
+            if (matches(*e)) {
+                return e.get();
+            }
+        }
+    }
+    // A carrier line holds lines only, all near its support line.
+    const bool line = IsLineKind(elt);
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        ElementBase* e = others[i];
+        if (!ElementKind::Has(kinds[i], EltKind::Cargo)) {
+            continue;
+        }
+        if (sameClass && ElementKind::Has(kinds[i], EltKind::CargoLine) && (!line || !MayConcern(*e, elt))) {
+            continue;
+        }
+        const auto& cargo = static_cast<const ElementCargoBase&>(*e);
+        if (holds(cargo)) {
+            return e;
+        }
+        for (const auto& piece : cargo.m_LSubElt) {
+            if (piece && matches(*piece)) {
+                return piece.get();
+            }
+        }
+    }
+    return FirstLengthOrMarker(matches);
+}
+
 bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSnap accept) const
 {
     if (!elt) {
@@ -485,17 +546,7 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
                     }
                 }
             }
-            for (const auto& length : elementLengthManager->m_LEltLength) {
-                if (matches(*length)) {
-                    return true;
-                }
-            }
-            for (const auto& marker : elementMacaronManager->m_LMac) {
-                if (matches(*marker)) {
-                    return true;
-                }
-            }
-            return false;
+            return FirstLengthOrMarker(matches) != nullptr;
         }
     }
     // Carrier lines hold lines only: while no carrier of another kind is held,
@@ -523,41 +574,9 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
         }
         return same(elementLengthManager->m_LEltLength) || same(elementMacaronManager->m_LMac);
     }
-    // Plain points match plain points only.
-    const bool plain = IsPlainPoint(*elt);
-    const std::vector<ElementBase*>* others = plain ? nullptr : &NonPoints();
-    const std::size_t count = plain ? elements.size() : others->size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const ElementBase& item = plain ? *elements[i] : *(*others)[i];
-        if (matches(item)) {
-            return true;
-        }
-        if (IsCarrier(item)) {
-            if (ElementKind::Is(item, EltKind::CargoLine) && (!line || !MayConcern(item, *elt))) {
-                continue;
-            }
-            const auto* cargo = static_cast<const ElementCargoBase*>(&item);
-            if (cargo->FindIfEltAlreadyExist(elt.get(), accept)) {
-                return true;
-            }
-            for (const auto& piece : cargo->m_LSubElt) {
-                if (piece && matches(*piece)) {
-                    return true;
-                }
-            }
-        }
-    }
-    for (const auto& length : elementLengthManager->m_LEltLength) {
-        if (matches(*length)) {
-            return true;
-        }
-    }
-    for (const auto& marker : elementMacaronManager->m_LMac) {
-        if (matches(*marker)) {
-            return true;
-        }
-    }
-    return false;
+    return FirstInFullList(*elt, true, matches, [&](const ElementCargoBase& cargo) {
+               return cargo.FindIfEltAlreadyExist(elt.get(), accept);
+           }) != nullptr;
 }
 
 ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGetElt(const ElementPtr& elt,
@@ -572,7 +591,6 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
     const auto matches = [&](const ElementBase& item) {
         return (!sameType || SameClass(item, *elt)) && elt->IsSamePlace(&item);
     };
-    const bool skipPoints = sameType && !IsPlainPoint(*elt);
     const std::vector<ElementBase*>& others = NonPoints();
     // A plain segment of the same class is an element segment, or a piece of a
     // carrier near its first end, in the slots along it: the index gives both in
@@ -630,68 +648,12 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
                     return piece;
                 }
             }
-            for (const auto& e : elementLengthManager->m_LEltLength) {
-                if (matches(*e)) {
-                    return e;
-                }
-            }
-            for (const auto& e : elementMacaronManager->m_LMac) {
-                if (matches(*e)) {
-                    return e;
-                }
-            }
-            return nullptr;
+            ElementBase* found = FirstLengthOrMarker(matches);
+            return found != nullptr ? found->shared_from_this() : nullptr;
         }
     }
-    // Kinds are read beside the list: an element of another kind is of another
-    // class, and is not read when the class must be the same.
-    const auto& kinds = m_Index.HeldNonPointKinds();
-    if (skipPoints) {
-        const std::uint16_t kind = ElementKind::Of(*elt);
-        for (std::size_t i = 0; i < others.size(); ++i) {
-            if (kinds[i] == kind && matches(*others[i])) {
-                return others[i]->shared_from_this();
-            }
-        }
-    } else {
-        for (const auto& e : elements) {
-            if (matches(*e)) {
-                return e;
-            }
-        }
-    }
-    for (std::size_t i = 0; i < others.size(); ++i) {
-        ElementBase* e = others[i];
-        if (!ElementKind::Has(kinds[i], EltKind::Cargo) || (sameType && !MayConcern(*e, *elt))) {
-            continue;
-        }
-        if (ElementKind::Has(kinds[i], EltKind::CargoLine)) {
-            for (const auto& piece : static_cast<const ElementCargoBase&>(*e).m_LSubElt) {
-                if (piece && matches(*piece)) {
-                    return piece;
-                }
-            }
-            continue;
-        }
-        ElementList pieces;
-        static_cast<const ElementCargoBase&>(*e).AddToListExistingSubElt(pieces);
-        for (const auto& piece : pieces) {
-            if (matches(*piece)) {
-                return piece;
-            }
-        }
-    }
-    for (const auto& e : elementLengthManager->m_LEltLength) {
-        if (matches(*e)) {
-            return e;
-        }
-    }
-    for (const auto& e : elementMacaronManager->m_LMac) {
-        if (matches(*e)) {
-            return e;
-        }
-    }
-    return nullptr;
+    ElementBase* found = FirstInFullList(*elt, sameType, matches, [](const ElementCargoBase&) { return false; });
+    return found != nullptr ? found->shared_from_this() : nullptr;
 }
 
 ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGetEltNoLine(const ElementPtr& elt,

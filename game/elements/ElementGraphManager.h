@@ -314,6 +314,15 @@ private:
     bool AddEltKnown(const ElementPtr& eb, int _pass, const ElementList& _filtre, bool doTestTarget, bool doAnimation,
                      const PointPlace* known);
     bool AddToCargoLine(const ElementPtr& elt, int _pass);
+    // The same-place searches' walk of the full list, in its order (elements,
+    // the carriers' pieces, lengths, markers): the first item that `matches`, or
+    // a carrier that `holds` answers for whole. Of the same class only, elements
+    // of another kind and carriers that cannot concern the element are skipped.
+    template <class Match, class Holds>
+    ElementBase* FirstInFullList(const ElementBase& elt, bool sameClass, const Match& matches,
+                                 const Holds& holds) const;
+    template <class Match>
+    ElementBase* FirstLengthOrMarker(const Match& matches) const;
     bool TestTargetOnNewElt(const ElementPtr& elt, const PointPlace* place);
     // The goal test's carriers in a segment's bounds and its walk, as positions in NonPoints.
     std::vector<std::uint32_t> m_GoalCarriers;

@@ -389,6 +389,53 @@ TEST_F(GraphQueryTest, ASegmentIsFoundByEndsWithinTheToleranceAcrossCells)
     }
 }
 
+TEST_F(GraphQueryTest, BothSameplaceSearchesAgreeWithAWalkOfTheFullList)
+{
+    // Strokes that cross, with and without end points, on the grid and far off
+    // it: the first holder found is the full list's first, and whatever it finds
+    // the yes-or-no search finds too.
+    AddPnt(100, 100);
+    AddPnt(400, 300);
+    AddSeg({100, 100}, {400, 300});
+    AddSeg({120, 320}, {380, 80});
+    AddSeg({3.0e6f, 3.0e6f}, {3.0e6f + 500, 3.0e6f + 200});
+    graph.AddElt(ElementBase::Make<ElementLine>(Vector2{0, 200}, Vector2{500, 210}, State::Starter));
+    graph.AddElt(ElementBase::Make<ElementLineHalf>(Vector2{250, 0}, Vector2{260, 400}, State::Starter));
+    graph.AddElt(ElementBase::Make<ElementCircle>(Vector2{250, 200}, Vector2{330, 200}, State::Starter));
+    graph.AddElt(ElementBase::Make<ElementCircle>(Vector2{-4.0e6f, 0}, Vector2{-4.0e6f + 90, 0}, State::Starter));
+    std::vector<std::shared_ptr<ElementBase>> probes;
+    for (const Vector2 shift : {Vector2{0, 0}, Vector2{0.3f, -0.3f}, Vector2{4, 0}}) {
+        probes.push_back(ElementBase::Make<ElementLineSegment>(Vector2{100, 100} + shift, Vector2{400, 300} + shift,
+                                                               State::Starter));
+        probes.push_back(ElementBase::Make<ElementLineSegment>(Vector2{3.0e6f, 3.0e6f} + shift,
+                                                               Vector2{3.0e6f + 500, 3.0e6f + 200} + shift,
+                                                               State::Starter));
+        probes.push_back(
+            ElementBase::Make<ElementLine>(Vector2{0, 200} + shift, Vector2{500, 210} + shift, State::Starter));
+        probes.push_back(
+            ElementBase::Make<ElementLineHalf>(Vector2{250, 0} + shift, Vector2{260, 400} + shift, State::Starter));
+        probes.push_back(
+            ElementBase::Make<ElementCircle>(Vector2{250, 200} + shift, Vector2{330, 200} + shift, State::Starter));
+        probes.push_back(ElementBase::Make<ElementCircle>(Vector2{-4.0e6f, 0} + shift,
+                                                          Vector2{-4.0e6f + 90, 0} + shift, State::Starter));
+        probes.push_back(ElementBase::Make<ElementPoint>(Vector2{400, 300} + shift, State::Starter));
+    }
+    int found = 0;
+    for (const auto& probe : probes) {
+        for (const bool sameType : {true, false}) {
+            const auto first = graph.FindIfEltAlreadyExistAndGetElt(probe, sameType);
+            EXPECT_EQ(first, graph.FindIfEltAlreadyExistAndGetEltNoLine(probe, sameType))
+                << probe->GetClassName() << " same type " << sameType;
+            if (sameType && first != nullptr) {
+                ++found;
+                EXPECT_TRUE(graph.FindIfEltAlreadyExist(probe, AcceptSnap::All)) << probe->GetClassName();
+                EXPECT_TRUE(graph.FindIfEltAlreadyExist(probe, AcceptSnap::NoTarget)) << probe->GetClassName();
+            }
+        }
+    }
+    EXPECT_GE(found, 7);  // every unshifted probe at least
+}
+
 TEST_F(GraphQueryTest, GoalPointsBeyondTheGridAreTouchedByTheLinesThroughThem)
 {
     // Two lines that cross below the board, beyond the carriers' grid, and a goal

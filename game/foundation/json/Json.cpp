@@ -536,36 +536,44 @@ private:
 
 JsonValue Json::Deserialize(std::string_view json)
 {
-    lastDecode = std::string(json);
     Reader reader(json);
     JsonValue result;
     bool ok = false;
     try {
         ok = reader.ParseValue(result);
     } catch (...) {
-        lastErrorIndex = static_cast<int>(reader.ErrorIndex());
+        Failed(json, reader.ErrorIndex());
         throw;
     }
     if (!ok) {
-        lastErrorIndex = static_cast<int>(reader.ErrorIndex());
+        Failed(json, reader.ErrorIndex());
         return JsonValue();
     }
     lastErrorIndex = -1;
+    lastErrorSnippet.clear();
     return result;
+}
+
+// Only the text around the failure is kept: a read that succeeds copies nothing.
+void Json::Failed(std::string_view json, std::size_t index)
+{
+    lastErrorIndex = static_cast<int>(index);
+    const long length = static_cast<long>(json.size());
+    const long from = std::max(static_cast<long>(lastErrorIndex) - 5, 0L);
+    const long to = std::min(static_cast<long>(lastErrorIndex) + 15, length - 1);
+    if (to < from) {
+        lastErrorSnippet.clear();
+        return;
+    }
+    lastErrorSnippet.assign(json.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from + 1)));
 }
 
 std::string Json::GetLastErrorSnippet()
 {
-    if (lastErrorIndex == -1 || !lastDecode) {
+    if (lastErrorIndex == -1) {
         return {};
     }
-    const long length = static_cast<long>(lastDecode->size());
-    const long from = std::max(static_cast<long>(lastErrorIndex) - 5, 0L);
-    const long to = std::min(static_cast<long>(lastErrorIndex) + 15, length - 1);
-    if (to < from) {
-        return {};
-    }
-    return lastDecode->substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from + 1));
+    return lastErrorSnippet;
 }
 
 // ---------------------------------------------------------------------------
@@ -573,14 +581,23 @@ std::string Json::GetLastErrorSnippet()
 
 class Json::Writer {
 public:
-    explicit Writer(std::string& out) : m_Out(out) {}
+    // The text goes into `out` through a cursor over its whole length, so that
+    // most writes are a store without a size check each; Finish() trims it.
+    explicit Writer(std::string& out) : m_Out(out)
+    {
+        m_Out.resize(m_Out.capacity());
+        m_At = m_Out.data();
+        m_End = m_At + m_Out.size();
+    }
+
+    void Finish() { m_Out.resize(static_cast<std::size_t>(m_At - m_Out.data())); }
 
     bool SerializeValue(const JsonValue& value)
     {
         using Kind = JsonValue::Kind;
         const auto& v = value.Get();
         switch (value.GetKind()) {
-        case Kind::Null: m_Out += "null"; return true;
+        case Kind::Null: Put("null"); return true;
         case Kind::String: SerializeString(std::get<std::string>(v)); return true;
         case Kind::Char: {
             const char c = std::get<char>(v);
@@ -590,16 +607,16 @@ public:
         }
         case Kind::Object: return SerializeObject(std::get<JsonObject>(v));
         case Kind::Array: return SerializeArray(std::get<JsonArray>(v));
-        case Kind::Bool: m_Out += std::get<bool>(v) ? "true" : "false"; return true;
-        case Kind::Int: return SerializeNumber(std::get<std::int32_t>(v));
+        case Kind::Bool: Put(std::get<bool>(v) ? "true" : "false"); return true;
+        case Kind::Int: return SerializeInteger(std::get<std::int32_t>(v));
         case Kind::Double: return SerializeNumber(std::get<double>(v));
         case Kind::Float: return SerializeNumber(std::get<float>(v));
-        case Kind::SByte: return SerializeNumber(std::get<std::int8_t>(v));
-        case Kind::Int16: return SerializeNumber(std::get<std::int16_t>(v));
+        case Kind::SByte: return SerializeInteger(std::get<std::int8_t>(v));
+        case Kind::Int16: return SerializeInteger(std::get<std::int16_t>(v));
         case Kind::Int64: return SerializeNumber(static_cast<double>(std::get<std::int64_t>(v)));
-        case Kind::Byte: return SerializeNumber(std::get<std::uint8_t>(v));
-        case Kind::UInt16: return SerializeNumber(std::get<std::uint16_t>(v));
-        case Kind::UInt32: return SerializeNumber(std::get<std::uint32_t>(v));
+        case Kind::Byte: return SerializeInteger(std::get<std::uint8_t>(v));
+        case Kind::UInt16: return SerializeInteger(std::get<std::uint16_t>(v));
+        case Kind::UInt32: return SerializeInteger(std::get<std::uint32_t>(v));
         case Kind::UInt64: return SerializeNumber(static_cast<double>(std::get<std::uint64_t>(v)));
         case Kind::Vector2:
         case Kind::Vector3:
@@ -616,23 +633,23 @@ private:
         if (!Enter()) {
             return false;
         }
-        m_Out += '{';
+        Put('{');
         PrettyIndentBlockStart();
         bool first = true;
         for (const auto& [key, value] : object) {
             if (!first) {
-                m_Out += ',';
+                Put(',');
                 PrettyIndentBlockCurrent();
             }
             first = false;
             SerializeString(key);
-            m_Out += ':';
+            Put(':');
             if (!SerializeValue(value)) {
                 return false;
             }
         }
         PrettyIndentBlockStop();
-        m_Out += '}';
+        Put('}');
         --m_Depth;
         return true;
     }
@@ -642,12 +659,12 @@ private:
         if (!Enter()) {
             return false;
         }
-        m_Out += '[';
+        Put('[');
         PrettyIndentBlockStart();
         bool first = true;
         for (const JsonValue& value : array) {
             if (!first) {
-                m_Out += ',';
+                Put(',');
                 PrettyIndentBlockCurrent();
             }
             first = false;
@@ -656,7 +673,7 @@ private:
             }
         }
         PrettyIndentBlockStop();
-        m_Out += ']';
+        Put(']');
         --m_Depth;
         return true;
     }
@@ -665,25 +682,25 @@ private:
     // units, so the text is plain ASCII whatever it holds.
     void SerializeString(std::string_view text)
     {
-        m_Out += '"';
+        Put('"');
         std::size_t i = 0;
         const std::size_t n = text.size();
         while (i < n) {
             const std::size_t run = i + PlainRun(text.data() + i, n - i);
-            m_Out.append(text.data() + i, run - i);
+            Put(text.substr(i, run - i));
             i = run;
             if (i >= n) {
                 break;
             }
             const auto c = static_cast<unsigned char>(text[i]);
             switch (c) {
-            case '"': m_Out += "\\\""; ++i; continue;
-            case '\\': m_Out += "\\\\"; ++i; continue;
-            case '\b': m_Out += "\\b"; ++i; continue;
-            case '\f': m_Out += "\\f"; ++i; continue;
-            case '\n': m_Out += "\\n"; ++i; continue;
-            case '\r': m_Out += "\\r"; ++i; continue;
-            case '\t': m_Out += "\\t"; ++i; continue;
+            case '"': Put("\\\""); ++i; continue;
+            case '\\': Put("\\\\"); ++i; continue;
+            case '\b': Put("\\b"); ++i; continue;
+            case '\f': Put("\\f"); ++i; continue;
+            case '\n': Put("\\n"); ++i; continue;
+            case '\r': Put("\\r"); ++i; continue;
+            case '\t': Put("\\t"); ++i; continue;
             default: break;
             }
             std::uint32_t cp = c;
@@ -700,7 +717,7 @@ private:
                 AppendUnit(cp);
             }
         }
-        m_Out += '"';
+        Put('"');
     }
 
     void AppendUnit(std::uint32_t unit)
@@ -708,7 +725,7 @@ private:
         static constexpr char kHex[] = "0123456789abcdef";
         char buf[6] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF],
                        kHex[unit & 0xF]};
-        m_Out.append(buf, 6);
+        Put(std::string_view(buf, 6));
     }
 
     bool SerializeNumber(double value)
@@ -716,8 +733,46 @@ private:
         if (!std::isfinite(value)) {
             return false;  // JSON has no text for it that the reader would take
         }
-        NumberText::AppendGeneral(m_Out, value, 15);
+        m_Number.clear();
+        NumberText::AppendGeneral(m_Number, value, 15);
+        Put(m_Number);
         return true;
+    }
+
+    // Whole numbers of 32 bits or fewer: the general form of such a value is its
+    // plain digits.
+    template <class I>
+    bool SerializeInteger(I value)
+    {
+        char* p = Room(12);
+        m_At = std::to_chars(p, p + 12, static_cast<std::int64_t>(value)).ptr;
+        return true;
+    }
+
+    char* Room(std::size_t n)
+    {
+        if (static_cast<std::size_t>(m_End - m_At) < n) {
+            Grow(n);
+        }
+        return m_At;
+    }
+    void Grow(std::size_t n)
+    {
+        const auto used = static_cast<std::size_t>(m_At - m_Out.data());
+        m_Out.resize(std::max(m_Out.size() * 2, used + n));
+        m_At = m_Out.data() + used;
+        m_End = m_Out.data() + m_Out.size();
+    }
+    void Put(char c)
+    {
+        *Room(1) = c;
+        ++m_At;
+    }
+    void Put(std::string_view text)
+    {
+        char* p = Room(text.size());
+        std::memcpy(p, text.data(), text.size());
+        m_At += text.size();
     }
 
     void PrettyIndentBlockCurrent()
@@ -729,11 +784,13 @@ private:
         static constexpr char kBreak[] = "\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
         const auto tabs = static_cast<std::size_t>(std::max(m_TabCount, 0));
         if (tabs + 1 < sizeof kBreak) {
-            m_Out.append(kBreak, tabs + 1);
+            Put(std::string_view(kBreak, tabs + 1));
             return;
         }
-        m_Out += '\n';
-        m_Out.append(tabs, '\t');
+        char* p = Room(tabs + 1);
+        *p = '\n';
+        std::memset(p + 1, '\t', tabs);
+        m_At += tabs + 1;
     }
     void PrettyIndentBlockStart()
     {
@@ -753,6 +810,9 @@ private:
     }
 
     std::string& m_Out;
+    char* m_At = nullptr;
+    char* m_End = nullptr;
+    std::string m_Number;
     int m_Depth = 0;
 };
 
@@ -766,6 +826,7 @@ std::optional<std::string> Json::Serialize(const JsonValue& value, bool pretty)
     if (!writer.SerializeValue(value)) {
         return std::nullopt;
     }
+    writer.Finish();
     return out;
 }
 

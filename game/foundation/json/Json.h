@@ -68,7 +68,9 @@ private:
     static inline bool m_Pretty = false;
     static inline int m_TabCount = 0;
     static inline int lastErrorIndex = -1;
-    static inline std::optional<std::string> lastDecode;
+    static inline std::string lastErrorSnippet;
+
+    static void Failed(std::string_view json, std::size_t index);
 };
 
 } // namespace Mirabon::Zovudedu::Json

@@ -291,6 +291,15 @@ TEST(JsonRead, ErrorSnippetShowsTheFailurePoint)
     EXPECT_EQ(Json::GetLastErrorSnippet(), "");
     Json::Deserialize("[1]");
     EXPECT_EQ(Json::GetLastErrorSnippet(), "");
+
+    // A read that throws leaves its snippet too, and the snippet outlives the text.
+    std::string text = "[1, 2, 1-2]";
+    EXPECT_THROW(Json::Deserialize(text), JsonFormatException);
+    text.assign(text.size(), 'x');
+    EXPECT_EQ(Json::GetLastErrorIndex(), 7);
+    EXPECT_EQ(Json::GetLastErrorSnippet(), ", 2, 1-2]");
+    Json::Deserialize("{}");
+    EXPECT_EQ(Json::GetLastErrorSnippet(), "");
 }
 
 // ---------------------------------------------------------------------------
@@ -325,6 +334,12 @@ TEST(JsonWrite, NumberTexts)
         {static_cast<std::int64_t>(9223372036854775807LL), "9.22337203685478E+18"},
         {static_cast<std::uint8_t>(255), "255"},
         {static_cast<std::int16_t>(-7), "-7"},
+        {0, "0"},
+        {std::numeric_limits<std::int32_t>::min(), "-2147483648"},
+        {std::numeric_limits<std::int32_t>::max(), "2147483647"},
+        {std::numeric_limits<std::uint32_t>::max(), "4294967295"},
+        {static_cast<std::int8_t>(-128), "-128"},
+        {static_cast<std::uint16_t>(65535), "65535"},
         {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
         {std::numeric_limits<double>::max(), "1.79769313486232E+308"},
     };
@@ -387,6 +402,37 @@ TEST(JsonWrite, PrettyLayout)
     }
     EXPECT_EQ(*Json::Serialize(JsonObject{{"a", JsonArray{1, 2}}, {"b", JsonObject{}}}, false),
               "{\"a\":[1,2],\"b\":{}}");
+}
+
+TEST(JsonWrite, TextsLongerThanTheFirstRoomAreWrittenWhole)
+{
+    // Past the builder's first capacity, in one long string and over many
+    // small values, and indented deeper than the usual depths.
+    const std::string plain(2500, 'a');
+    EXPECT_EQ(Compact(JsonValue(plain + "\n" + plain + "\xC3\xA9")), "\"" + plain + "\\n" + plain + "\\u00e9\"");
+
+    JsonArray numbers;
+    std::string expected = "[";
+    for (int i = 0; i < 3000; ++i) {
+        numbers.emplace_back(i % 2 == 0 ? JsonValue(i) : JsonValue(i + 0.5));
+        expected += (i > 0 ? "," : "") + (i % 2 == 0 ? std::to_string(i) : std::to_string(i) + ".5");
+    }
+    EXPECT_EQ(Compact(JsonValue(std::move(numbers))), expected + "]");
+
+    constexpr int kDepth = 24;
+    JsonValue deep = 7;
+    for (int i = 0; i < kDepth; ++i) {
+        deep = JsonValue(JsonArray{std::move(deep)});
+    }
+    std::string layout;
+    for (int i = 0; i < kDepth; ++i) {
+        layout += "[\n" + std::string(static_cast<std::size_t>(i + 1), '\t');
+    }
+    layout += "7";
+    for (int i = kDepth - 1; i >= 0; --i) {
+        layout += "\n" + std::string(static_cast<std::size_t>(i), '\t') + "]";
+    }
+    EXPECT_EQ(*Json::Serialize(deep, true), layout);
 }
 
 TEST(JsonWrite, UnwritableValuesGiveNone)
