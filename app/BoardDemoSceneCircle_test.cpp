@@ -3,7 +3,7 @@
 // look a drag from the length's middle around the circle colours the radii it
 // sweeps, and the gesture ends the circle context.
 #include "BoardDemoScene.h"
-#include "BoardSceneTest.h"
+#include "BoardDemoSceneTest.h"
 
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementLengthManager.h"
@@ -42,9 +42,9 @@ Vector2 AtAngle(float degrees, float radius)
     return kCentre + Vector2{std::cos(a), std::sin(a)} * radius;
 }
 
-class BoardSceneCircle : public Demo::Testing::BoardSceneTest {
+class BoardSceneCircle : public Demo::Testing::BoardDemoSceneTest {
 protected:
-    void Play() { BoardSceneTest::Play(10); }
+    void Play() { BoardDemoSceneTest::Play(10); }
     std::shared_ptr<ElementLength> LengthOn(float degrees) const
     {
         return level->elementGraphManager->elementLengthManager->FindSegmentLength(kCentre, AtAngle(degrees, 120.0f));

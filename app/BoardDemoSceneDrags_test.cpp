@@ -3,7 +3,7 @@
 // on the base fuses the two groups, and an angle marked with the angle tool,
 // selected by a tap and dragged across its vertex, gets its opposite angle.
 #include "BoardDemoScene.h"
-#include "BoardSceneTest.h"
+#include "BoardDemoSceneTest.h"
 
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementMacaronManager.h"
@@ -37,11 +37,11 @@ using namespace Mirabon::Zovudedu::Core::Elements;
 using Mirabon::Zovudedu::Core::Levels::LevelController;
 using Platform::Core::Vector2;
 
-class BoardSceneDrags : public Demo::Testing::BoardSceneTest {
+class BoardSceneDrags : public Demo::Testing::BoardDemoSceneTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(BoardSceneTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(BoardDemoSceneTest::SetUp());
         graph = level->elementGraphManager.get();
     }
     void ProofLook()

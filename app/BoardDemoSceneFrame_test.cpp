@@ -2,7 +2,7 @@
 // the last frames, or on the offscreen screen that keeps its last frame drawn
 // again only where it changed: the same pixels as drawing every draw, frame
 // after frame, while the board animates and after it changes.
-#include "BoardSceneTest.h"
+#include "BoardDemoSceneTest.h"
 
 #include "game/foundation/utilities/GUIUtility.h"
 
@@ -28,7 +28,7 @@ using Mirabon::Zovudedu::Utilities::GUIUtility;
 using Platform::Render::Graphics;
 using Platform::Render::RetainedSpan;
 
-class BoardSceneFrame : public Demo::Testing::BoardSceneTest {
+class BoardSceneFrame : public Demo::Testing::BoardDemoSceneTest {
 protected:
     void TearDown() override
     {
@@ -39,7 +39,7 @@ protected:
         RetainedSpan::SetKeptScreen(true);
         GUIUtility::zoomFactor = 1.0f;
         GUIUtility::zoomPosition = {512.0f, 384.0f};
-        BoardSceneTest::TearDown();
+        BoardDemoSceneTest::TearDown();
     }
 
     // The frame just drawn against the same GUI pass drawn again directly.

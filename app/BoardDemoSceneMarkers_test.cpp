@@ -4,7 +4,7 @@
 // Drawing the base again makes it blink. In the proof look both markers wear
 // their faces.
 #include "BoardDemoScene.h"
-#include "BoardSceneTest.h"
+#include "BoardDemoSceneTest.h"
 
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
@@ -49,11 +49,11 @@ using namespace Mirabon::Zovudedu::Core::Elements;
 using Mirabon::Zovudedu::Core::Levels::LevelController;
 using Platform::Core::Vector2;
 
-class BoardSceneMarkers : public Demo::Testing::BoardSceneTest {
+class BoardSceneMarkers : public Demo::Testing::BoardDemoSceneTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(BoardSceneTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(BoardDemoSceneTest::SetUp());
         macs = level->elementGraphManager->elementMacaronManager.get();
     }
     std::shared_ptr<ElementMacaron> OnBase() const

@@ -3,7 +3,7 @@
 // up the band between them, and the triangle's two base angles, marked with the
 // angle tool, prove it isosceles.
 #include "BoardDemoScene.h"
-#include "BoardSceneTest.h"
+#include "BoardDemoSceneTest.h"
 
 #include "game/construction/tools/RuleManager.h"
 #include "game/elements/ElementGraphManager.h"
@@ -45,7 +45,7 @@ using Mirabon::Zovudedu::Core::Levels::LevelController;
 using Mirabon::Zovudedu::Core::Proofs::ComboDefinitionBank;
 using Platform::Core::Vector2;
 
-class BoardSceneProofs : public Demo::Testing::BoardSceneTest {
+class BoardSceneProofs : public Demo::Testing::BoardDemoSceneTest {
 protected:
     void ProofLook()
     {

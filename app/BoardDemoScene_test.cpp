@@ -1,7 +1,7 @@
 // The board scene as the game shows it, driven by scripted pointer input: the
 // player draws with the stroke recogniser, and the eraser waits on its button.
 #include "BoardDemoScene.h"
-#include "BoardSceneTest.h"
+#include "BoardDemoSceneTest.h"
 
 #include "game/construction/display/InputRuleManager.h"
 #include "game/elements/shapes/ElementShapeTriBase.h"
@@ -60,7 +60,7 @@ using Mirabon::Zovudedu::Core::Elements::ElementLineSegment;
 using Mirabon::Zovudedu::Core::Levels::LevelController;
 using Platform::Core::Vector2;
 
-class BoardSceneDrawing : public Demo::Testing::BoardSceneTest {
+class BoardSceneDrawing : public Demo::Testing::BoardDemoSceneTest {
 protected:
     bool HasSegment(Vector2 a, Vector2 b) const
     {

@@ -7,6 +7,7 @@
 // on long past the party, held long enough not to flick the map afterwards.
 
 #include "app/GameBinaryRun.h"
+#include "game/testing/GameState.h"
 
 #include "platform/render/Texture.h"
 #include "platform/testing/PixelColour.h"
@@ -86,10 +87,11 @@ std::string ReadFile(const fs::path& file)
     return text.str();
 }
 
-class WorldMapPartyRun : public ::testing::Test {
+class WorldMapPartyRun : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     void SetUp() override
     {
+        GameStateTest::SetUp();
         const char* base = std::getenv("ZOVUDEDU_DATA_DIR");
         ASSERT_NE(base, nullptr);
         root = fs::path(base) / "WorldMapPartyRun";

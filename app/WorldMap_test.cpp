@@ -6,6 +6,7 @@
 // screenshot; the pictures' pixels are probed where the icons and floors stand.
 
 #include "GameBinaryRun.h"
+#include "game/testing/GameState.h"
 
 #include "platform/render/Texture.h"
 #include "platform/testing/PixelColour.h"
@@ -159,10 +160,11 @@ constexpr Probe kSkip{912, 714};
 // With the video feature on, the eye shot's own framing: the window fills more.
 constexpr Probe kZoomedWindowEdge{165, 384};
 
-class WorldMapRun : public ::testing::Test {
+class WorldMapRun : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     void SetUp() override
     {
+        GameStateTest::SetUp();
         const char* base = std::getenv("ZOVUDEDU_DATA_DIR");
         ASSERT_NE(base, nullptr);
         // Each test its own folder: ctest runs them side by side.

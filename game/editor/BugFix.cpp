@@ -2,6 +2,7 @@
 
 #include "game/foundation/utilities/InvalidOperationException.h"
 #include "platform/core/Log.h"
+#include "platform/core/StateReset.h"
 
 #include <set>
 
@@ -37,3 +38,10 @@ void BugFix::FailIf(bool condition, const std::string& message)
 void BugFix::ResetStatics() { Reported().clear(); }
 
 } // namespace Mirabon::Zovudedu::Editor
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Editor::BugFix", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Editor::BugFix::ResetStatics(); });
+} // namespace

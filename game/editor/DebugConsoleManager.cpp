@@ -6,6 +6,7 @@
 #include "game/foundation/utilities/InvalidOperationException.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/StateReset.h"
 #include "platform/render/Texture.h"
 
 #include <algorithm>
@@ -117,3 +118,10 @@ bool DebugConsoleManager::Execute(const std::string& name, const std::vector<std
 }
 
 } // namespace Mirabon::Zovudedu::Editor
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Editor::DebugConsoleManager", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Editor::DebugConsoleManager::ResetInstance(); });
+} // namespace

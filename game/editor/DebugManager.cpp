@@ -5,6 +5,7 @@
 #include "game/scenes/AppStatusManager.h"
 
 #include "platform/core/Rect.h"
+#include "platform/core/StateReset.h"
 #include "platform/gui/GUI.h"
 #include "platform/input/Input.h"
 #include "platform/screen/Screen.h"
@@ -96,3 +97,10 @@ void DebugManager::ResetStatics()
 }
 
 } // namespace Mirabon::Zovudedu::Editor
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Editor::DebugManager", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Editor::DebugManager::ResetStatics(); });
+} // namespace

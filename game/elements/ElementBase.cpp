@@ -7,6 +7,7 @@
 #include "game/elements/skins/SkinEltBase.h"
 #include "game/foundation/drawing/ColorManager.h"
 
+#include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
 #include "platform/core/Utf8.h"
 #include "platform/render/Material.h"
@@ -497,3 +498,10 @@ void ElementBase::ResetStatics()
 }
 
 } // namespace Mirabon::Zovudedu::Core::Elements
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Core::Elements::ElementBase", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Core::Elements::ElementBase::ResetStatics(); });
+} // namespace

@@ -1,7 +1,7 @@
 // A shape's border filled with lengths of one colour: the chain of lengths along
 // shared ends, the lightning from the shape's face to each length, the sweeps
 // that reveal the new lengths one after another.
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/elements/ElementLengthManager.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/shapes/ElementShapeBase.h"

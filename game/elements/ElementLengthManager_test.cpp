@@ -3,6 +3,7 @@
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/skins/SkinManager.h"
+#include "game/testing/GameState.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +18,16 @@ using Platform::Core::Vector2;
 using AcceptSnap = ElementLengthManager::AcceptSnap;
 using State = ElementBase::State;
 
-class LengthManagerTest : public testing::Test {
+class LengthManagerTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     void SetUp() override
     {
-        SkinManager::ResetInstance();
+        GameStateTest::SetUp();
         // A horizontal length at y = 100 and a vertical one at x = 400.
         flat = Add({100, 100}, {200, 100}, State::Constructed);
         upright = Add({400, 100}, {400, 300}, State::Target);
         far = Add({900, 700}, {1000, 700}, State::Target2);
     }
-    void TearDown() override { SkinManager::ResetInstance(); }
 
     std::shared_ptr<ElementLength> Add(Vector2 a, Vector2 b, State state)
     {

@@ -7,6 +7,7 @@
 #include "game/levels/Redoriz.h"
 #include "game/levels/RedorizTemplates.h"
 
+#include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
 #include "platform/engine/BoxCollider2D.h"
 #include "platform/engine/GameObject.h"
@@ -188,3 +189,10 @@ void BT_RedorizCollider::Update()
 }
 
 } // namespace Mirabon::Zovudedu::Core::Levels
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Core::Levels::BT_Redoriz", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Core::Levels::BT_Redoriz::ResetStatics(); });
+} // namespace

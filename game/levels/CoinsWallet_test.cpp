@@ -1,6 +1,6 @@
 #include "game/levels/CoinsWallet.h"
 
-#include "game/levels/BoardTestSupport.h"
+#include "game/testing/LevelBoard.h"
 #include "game/levels/UndoManager.h"
 
 #include "libs/persistence/MemoryDataStorage.h"
@@ -14,7 +14,7 @@ using Coins::CoinsWallet;
 
 const bool g_Window = Platform::Testing::HeadlessWindow::Register();
 
-TEST_F(Board, TwoGoalPointsAndThreeLineCoinsMakeFortyThreeBookedForUndo)
+TEST_F(LevelBoard, TwoGoalPointsAndThreeLineCoinsMakeFortyThreeBookedForUndo)
 {
     auto& level = Play(LevelOf({}));
     CoinsWallet& wallet = *level.wallet;
@@ -37,7 +37,7 @@ TEST_F(Board, TwoGoalPointsAndThreeLineCoinsMakeFortyThreeBookedForUndo)
     EXPECT_EQ(wallet.GetCoinsPos(), wallet.RectCoinTex().center() + Vector2(18.0f, 29.0f));
 }
 
-TEST_F(Board, TheCountDownDrainsTenCoinsASecondOnce)
+TEST_F(LevelBoard, TheCountDownDrainsTenCoinsASecondOnce)
 {
     CoinsWallet wallet;
     wallet.SetCoins(25);
@@ -71,7 +71,7 @@ TEST_F(Board, TheCountDownDrainsTenCoinsASecondOnce)
     EXPECT_FALSE(empty.IsAnimationStarted());
 }
 
-TEST_F(Board, ThePlayersTotalTakesTheWalletsCoins)
+TEST_F(LevelBoard, ThePlayersTotalTakesTheWalletsCoins)
 {
     CoinsWallet wallet;
     wallet.SetCoins(43);

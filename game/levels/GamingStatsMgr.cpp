@@ -7,6 +7,7 @@
 #include "game/levels/ProgressionStatusManager.h"
 
 #include "libs/analytics/AnalyticsHelper.h"
+#include "platform/core/StateReset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -79,3 +80,10 @@ std::string GamingStatsMgr::GetLevelId()
 }
 
 } // namespace Mirabon::Zovudedu::Analytics
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Analytics::GamingStatsMgr", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Analytics::GamingStatsMgr::ResetInstance(); });
+} // namespace

@@ -26,6 +26,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/StateReset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -389,3 +390,10 @@ void HelpManager::AddNewBade(const BadgeInfoPtr& badge)
 }
 
 } // namespace Mirabon::Zovudedu::Core::Levels
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Core::Levels::HelpManager", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Core::Levels::HelpManager::ResetStatics(); });
+} // namespace

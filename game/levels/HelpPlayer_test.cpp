@@ -1,7 +1,7 @@
 // The hints on a real board: which step the player names next, when a step
 // counts as done, what the recorder keeps, and the badge row.
 
-#include "game/levels/BoardTestSupport.h"
+#include "game/testing/LevelBoard.h"
 
 #include "game/elements/ElementMacaronManager.h"
 #include "game/elements/kinds/ElementLength.h"
@@ -37,7 +37,7 @@ RulePtr Step(std::string name, ElementList produced, ElementList start)
     return rule;
 }
 
-class Hints : public Board {
+class Hints : public LevelBoard {
 protected:
     static std::shared_ptr<ElementLineSegment> Seg(Vector2 a, Vector2 b)
     {

@@ -8,6 +8,7 @@
 #include "game/levels/ChapterBank.h"
 #include "game/levels/LevelBank.h"
 #include "game/levels/LevelManager.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Log.h"
 #include "platform/engine/Resources.h"
@@ -22,7 +23,7 @@
 
 namespace Mirabon::Zovudedu::Core::Levels::Testing {
 
-class DesignFolders : public ::testing::Test {
+class DesignFolders : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     // The design files of testdata/<folder> as the only resource root.
     void UseDesignRoot(const std::string& folder)
@@ -35,6 +36,7 @@ protected:
 
     void SetUp() override
     {
+        GameStateTest::SetUp();
         m_SavedRoots = Platform::Engine::Resources::Roots();
         UseDesignRoot("design");
         m_Echo = Platform::Core::LogHub::ConsoleEcho();
@@ -58,6 +60,7 @@ protected:
         Platform::Core::LogHub::SetConsoleEcho(m_Echo);
         Platform::Engine::Resources::SetRoots(m_SavedRoots);
         Skins::SkinManager::ResetInstance();
+        GameStateTest::TearDown();
     }
 
     // The manager started as the game starts it.

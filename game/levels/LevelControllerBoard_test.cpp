@@ -1,4 +1,4 @@
-#include "game/levels/BoardTestSupport.h"
+#include "game/testing/LevelBoard.h"
 
 #include "game/foundation/actions/ActionDelegate.h"
 #include "game/foundation/actions/ActionManager.h"
@@ -30,7 +30,7 @@ using State = LevelController::State;
 
 const bool g_Window = Platform::Testing::HeadlessWindow::Register();
 
-TEST_F(Board, ALevelWithoutTargetsOrGoalsIsWonOnTheFirstFrameAndTheHookRunsOnce)
+TEST_F(LevelBoard, ALevelWithoutTargetsOrGoalsIsWonOnTheFirstFrameAndTheHookRunsOnce)
 {
     auto& level = Play(LevelOf({Pnt(100, 100), Pnt(300, 100)}));
     EXPECT_EQ(level.state, State::Started);
@@ -42,7 +42,7 @@ TEST_F(Board, ALevelWithoutTargetsOrGoalsIsWonOnTheFirstFrameAndTheHookRunsOnce)
     EXPECT_EQ(scene->completed, 1);
 }
 
-TEST_F(Board, StartingElementsComeBackAsGoalsAndConstructedOnesStayOff)
+TEST_F(LevelBoard, StartingElementsComeBackAsGoalsAndConstructedOnesStayOff)
 {
     auto done = Pnt(100, 100, EltState::TargetComplete);
     auto second = Pnt(200, 100, EltState::Target2);
@@ -63,7 +63,7 @@ TEST_F(Board, StartingElementsComeBackAsGoalsAndConstructedOnesStayOff)
     EXPECT_EQ(level.undoManager->m_LLElt[0][0]->m_State, EltState::Target) << "a goal completed later leaves the start";
 }
 
-TEST_F(Board, ALevelIsWonByBuildingItsGoalElements)
+TEST_F(LevelBoard, ALevelIsWonByBuildingItsGoalElements)
 {
     auto& level = Play(LevelOf({Pnt(500, 400, EltState::Target)}));
     Frame();
@@ -78,7 +78,7 @@ TEST_F(Board, ALevelIsWonByBuildingItsGoalElements)
     EXPECT_EQ(level.moveCounter, 2) << "each construction is a move, counted before the win test";
 }
 
-TEST_F(Board, OnlyAConstructionInPlayIsAMove)
+TEST_F(LevelBoard, OnlyAConstructionInPlayIsAMove)
 {
     using Mode = LevelController::Mode;
     using Input = LevelController::InputMode;
@@ -103,7 +103,7 @@ TEST_F(Board, OnlyAConstructionInPlayIsAMove)
     }
 }
 
-TEST_F(Board, GoalsMustAllBeWonAndTheForcedWinStillWaitsForBadgeFlights)
+TEST_F(LevelBoard, GoalsMustAllBeWonAndTheForcedWinStillWaitsForBadgeFlights)
 {
     auto lvl = LevelOf({Pnt(500, 400, EltState::Target)});
     lvl->goals = {std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::Square, 1, -1)};
@@ -132,7 +132,7 @@ TEST_F(Board, GoalsMustAllBeWonAndTheForcedWinStillWaitsForBadgeFlights)
     EXPECT_EQ(second.state, State::Won);
 }
 
-TEST_F(Board, AProvedShapeWinsOnceTheGoalEffectHasBookedIt)
+TEST_F(LevelBoard, AProvedShapeWinsOnceTheGoalEffectHasBookedIt)
 {
     auto lvl = LevelOf({});
     lvl->inputMode = LevelController::InputMode::Combo;
@@ -155,7 +155,7 @@ TEST_F(Board, AProvedShapeWinsOnceTheGoalEffectHasBookedIt)
     EXPECT_EQ(scene->completed, 1);
 }
 
-TEST_F(Board, ALevelLoadedAgainOnTheSameBoardKeepsNoProofKindsOfTheLastOne)
+TEST_F(LevelBoard, ALevelLoadedAgainOnTheSameBoardKeepsNoProofKindsOfTheLastOne)
 {
     auto first = LevelOf({});
     first->combos = {"Square"};
@@ -172,7 +172,7 @@ TEST_F(Board, ALevelLoadedAgainOnTheSameBoardKeepsNoProofKindsOfTheLastOne)
     EXPECT_EQ(Proofs::ComboManager::instance, level.comboManager.get());
 }
 
-TEST_F(Board, TheFrameStepsTimelinesBeforeTheWinTestAndTheCountDownAfterIt)
+TEST_F(LevelBoard, TheFrameStepsTimelinesBeforeTheWinTestAndTheCountDownAfterIt)
 {
     auto goal = Pnt(500, 400, EltState::Target);
     auto& level = Play(LevelOf({goal}));
@@ -192,7 +192,7 @@ TEST_F(Board, TheFrameStepsTimelinesBeforeTheWinTestAndTheCountDownAfterIt)
     EXPECT_EQ(level.wallet->GetCoins(), 23) << "the count-down started by the hook steps in the same frame";
 }
 
-TEST_F(Board, TheCountDownStepsOnlyInPlay)
+TEST_F(LevelBoard, TheCountDownStepsOnlyInPlay)
 {
     for (const auto mode : {LevelController::Mode::Editor, LevelController::Mode::Porte}) {
         auto& level = Play(LevelOf({Pnt(1, 1, EltState::Target)}), mode);
@@ -203,7 +203,7 @@ TEST_F(Board, TheCountDownStepsOnlyInPlay)
     }
 }
 
-TEST_F(Board, TheMovesCounterTargetsTheThirdStarThenTheSecond)
+TEST_F(LevelBoard, TheMovesCounterTargetsTheThirdStarThenTheSecond)
 {
     auto lvl = LevelOf({});
     lvl->nbMovesMin1 = 8;
@@ -229,7 +229,7 @@ TEST_F(Board, TheMovesCounterTargetsTheThirdStarThenTheSecond)
     EXPECT_FLOAT_EQ(level.movesLabelRect.x, level.movesBackgroundRect.center().x - 55.0f);
 }
 
-TEST_F(Board, TheStartZoomFollowsTheScreensAspect)
+TEST_F(LevelBoard, TheStartZoomFollowsTheScreensAspect)
 {
     EXPECT_FLOAT_EQ(LevelController::StartZoom(1.0f, 2048, 1536), 1.0f);
     EXPECT_FLOAT_EQ(LevelController::StartZoom(1.0f, 1920, 1080), 0.75f);
@@ -249,7 +249,7 @@ TEST_F(Board, TheStartZoomFollowsTheScreensAspect)
     EXPECT_EQ(Input::MouseController::m_ZoomPosInitial, (Vector2{400.0f, 300.0f}));
 }
 
-TEST_F(Board, TheLevelsInputModeAndTheSwitchButton)
+TEST_F(LevelBoard, TheLevelsInputModeAndTheSwitchButton)
 {
     auto lvl = LevelOf({});
     lvl->inputMode = LevelController::InputMode::Combo;
@@ -303,7 +303,7 @@ bool Near(Platform::Core::Color32 c, int r, int g, int b, int tolerance = 12)
     return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
 }
 
-TEST_F(Board, InPlayTheRuleModeShowsTheWalletAndTheMovesCounterAndProofsHideThem)
+TEST_F(LevelBoard, InPlayTheRuleModeShowsTheWalletAndTheMovesCounterAndProofsHideThem)
 {
     Canvas canvas;
     auto lvl = LevelOf({Pnt(900, 700, EltState::Target)});
@@ -335,7 +335,7 @@ TEST_F(Board, InPlayTheRuleModeShowsTheWalletAndTheMovesCounterAndProofsHideThem
 namespace Mirabon::Zovudedu::Core::Levels::Testing {
 namespace {
 
-TEST_F(Board, RainPlaysADropSoundOnTheRainTimelineOnlyInRainyWeather)
+TEST_F(LevelBoard, RainPlaysADropSoundOnTheRainTimelineOnlyInRainyWeather)
 {
     auto ambience = Platform::Engine::GameObject::Create("Ambience")->AddComponent<Audio::AudioAmbientManager>();
     auto& level = Play(LevelOf({Pnt(1, 1, EltState::Target)}));

@@ -16,6 +16,7 @@
 #include "game/scenes/menus/ScMenuLevel.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/StateReset.h"
 #include "platform/io/DataFolder.h"
 
 #include <algorithm>
@@ -285,3 +286,18 @@ std::vector<std::shared_ptr<Level>> LevelManager::CreateLevelsBase() const
 }
 
 } // namespace Mirabon::Zovudedu::Core::Levels
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Core::Levels::LevelManager", Platform::Core::StateReset::Stage::Game,
+    [] {
+        if (auto* levels = Mirabon::Zovudedu::Core::Levels::LevelManager::Instance()) {
+            levels->currentChapter = nullptr;
+        }
+    },
+    [] {
+        auto* levels = Mirabon::Zovudedu::Core::Levels::LevelManager::Instance();
+        return levels == nullptr || levels->currentChapter == nullptr;
+    });
+} // namespace

@@ -15,6 +15,7 @@
 #include "game/foundation/json/Json.h"
 #include "game/foundation/json/JsonExceptions.h"
 #include "game/proofs/ComboGoalManager.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Log.h"
 
@@ -57,9 +58,8 @@ std::string ReadFailure(const std::string& text)
     return "<read>";
 }
 
-class LevelRecords : public testing::Test {
+class LevelRecords : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-    void TearDown() override { Mirabon::Zovudedu::Skins::SkinManager::ResetInstance(); }
 };
 
 TEST_F(LevelRecords, AnEmptyObjectGivesEveryDefault)

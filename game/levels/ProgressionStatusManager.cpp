@@ -6,6 +6,7 @@
 #include "libs/persistence/files/FileBaseDataStorage.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/StateReset.h"
 
 #include <algorithm>
 
@@ -129,3 +130,11 @@ std::shared_ptr<LevelStatus> ProgressionStatusManager::GetNextLevel(const std::s
 }
 
 } // namespace Mirabon::Zovudedu::Core::Progression
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Core::Progression::ProgressionStatusManager", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Core::Progression::ProgressionStatusManager::ResetInstance(); },
+    [] { return Mirabon::Zovudedu::Core::Progression::ProgressionStatusManager::Instance() == nullptr; });
+} // namespace

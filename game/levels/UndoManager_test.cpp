@@ -1,7 +1,7 @@
 #include "game/levels/UndoManager.h"
 
 #include "game/foundation/buttons/Button.h"
-#include "game/levels/BoardTestSupport.h"
+#include "game/testing/LevelBoard.h"
 #include "game/levels/CoinsWallet.h"
 
 #include "platform/testing/HeadlessWindow.h"
@@ -11,7 +11,7 @@ namespace {
 
 const bool g_Window = Platform::Testing::HeadlessWindow::Register();
 
-class History : public Board {
+class History : public LevelBoard {
 protected:
     UndoManager& Undo() { return *board->undoManager; }
     std::size_t Elements() const { return board->elementGraphManager->m_LElt.size(); }

@@ -15,6 +15,7 @@
 #include "game/proofs/ComboManager.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/StateReset.h"
 
 #include <algorithm>
 
@@ -161,3 +162,11 @@ void ComboFx::StartFx(Rect rect, Visualization visualization, Color color, std::
 }
 
 } // namespace Mirabon::Zovudedu::Core::Proofs
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Core::Proofs::ComboFx", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Core::Proofs::ComboFx::Food = false; },
+    [] { return !Mirabon::Zovudedu::Core::Proofs::ComboFx::Food; });
+} // namespace

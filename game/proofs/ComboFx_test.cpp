@@ -1,7 +1,7 @@
 // The goal icon moves of counted goals, the goal booking at the icon's arrival,
 // and the proof kinds' click sounds.
 
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/elements/characters/ElementCharacterBase.h"
 #include "game/elements/characters/ElementCharacterManager.h"
 #include "game/elements/characters/behaviour/CharacterBehaviour.h"

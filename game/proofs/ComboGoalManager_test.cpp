@@ -1,7 +1,7 @@
 // The goals of a proof board: descriptors as level files store them, the goal
 // bar's slots, the counting rule for runs and shapes, the tutorial lock, and
 // the proof kinds a level enables.
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/shapes/ElementShapeQuadSquare.h"

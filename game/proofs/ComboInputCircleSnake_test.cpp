@@ -1,7 +1,7 @@
 // The circle gesture through the proof input's drags: where a radius may be
 // grabbed, which first moves drop it, and what a sweep around the circle makes
 // of the radii it passes.
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/elements/ElementLengthManager.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"

@@ -1,6 +1,6 @@
 // The proof input and its bank on a construction board: node lists, the
 // clearing timer, the element steps' chimes and runs, contexts.
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/elements/ElementKind.h"
 #include "game/elements/ElementLengthManager.h"
 #include "game/elements/ElementMacaronManager.h"

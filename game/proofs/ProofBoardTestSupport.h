@@ -4,7 +4,7 @@
 // in colour groups, taps that run the bank as the tap input does, and a clock
 // that moves frame and fixed time together while the main timeline steps.
 
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/foundation/actions/ActionManager.h"

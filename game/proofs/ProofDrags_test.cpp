@@ -1,7 +1,7 @@
 // Proof drags on a construction board: angle copies dragged across their vertex,
 // markers dragged into other groups, the pen stroke's loop test, and drags that
 // count as taps. The picking picture is painted by the test.
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/construction/tools/RlCreateAngle.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementKind.h"

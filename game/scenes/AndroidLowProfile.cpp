@@ -1,6 +1,7 @@
 #include "game/scenes/AndroidLowProfile.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/StateReset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/os/AndroidBridge.h"
 
@@ -72,3 +73,10 @@ int AndroidLowProfile::GetSDKLevel()
 }
 
 } // namespace Mirabon::Zovudedu::Scenes
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Scenes::AndroidLowProfile", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Scenes::AndroidLowProfile::ResetStatics(); });
+} // namespace

@@ -6,6 +6,7 @@
 #include "libs/appservices/buildenv/BuildEnv.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/StateReset.h"
 
 #include <stdexcept>
 
@@ -105,3 +106,10 @@ std::string AppStatusManager::GetFullDisplayVersionNumber()
 }
 
 } // namespace Mirabon::Zovudedu::Scenes
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Scenes::AppStatusManager", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Scenes::AppStatusManager::ResetForTesting(); });
+} // namespace

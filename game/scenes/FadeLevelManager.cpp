@@ -2,6 +2,7 @@
 
 #include "game/foundation/buttons/ButtonManager.h"
 
+#include "platform/core/StateReset.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
 
@@ -96,3 +97,10 @@ void FadeLevelManager::SetTexture(std::shared_ptr<Platform::Render::Texture> tex
 }
 
 } // namespace Mirabon::Zovudedu::Scenes
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Scenes::FadeLevelManager", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Scenes::FadeLevelManager::ResetInstance(); });
+} // namespace

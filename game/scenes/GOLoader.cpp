@@ -4,6 +4,7 @@
 #include "game/scenes/ScBase.h"
 #include "game/scenes/ScLoading.h"
 
+#include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -195,3 +196,10 @@ void GOLoader::Update()
 }
 
 } // namespace Mirabon::Zovudedu::Scenes
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Scenes::GOLoader", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Scenes::GOLoader::ResetStatics(); });
+} // namespace

@@ -20,6 +20,7 @@
 #include "game/scenes/ProfileContext.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/StateReset.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/engine/GameObject.h"
@@ -329,3 +330,10 @@ void ScBase::SetActiveRedorizBtOpen(bool active)
 }
 
 } // namespace Mirabon::Zovudedu::Scenes
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Scenes::ScBase", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Scenes::ScBase::ResetStatics(); });
+} // namespace

@@ -1,6 +1,7 @@
 #include "game/scenes/ScIntro.h"
 
 #include "game/scenes/AppStatusManager.h"
+#include "game/testing/GameState.h"
 #include "platform/os/Browser.h"
 #include "platform/testing/TestLoop.h"
 
@@ -12,10 +13,11 @@
 namespace Mirabon::Zovudedu::Scenes {
 namespace {
 
-class ScIntroTest : public ::testing::Test {
+class ScIntroTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     void SetUp() override
     {
+        GameStateTest::SetUp();
         Platform::Os::Browser::SetOpenerForTesting([this](const std::string& url) {
             opened.push_back(url);
             return true;
@@ -25,6 +27,7 @@ protected:
     {
         Platform::Os::Browser::SetOpenerForTesting(nullptr);
         ScIntro::DisableGUI = false;
+        GameStateTest::TearDown();
     }
     std::vector<std::string> opened;
 };

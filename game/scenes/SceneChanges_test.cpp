@@ -4,6 +4,7 @@
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/drawing/FontManager.h"
+#include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/PlayerStatus.h"
 #include "game/levels/ProgressionStatusManager.h"
 #include "game/scenes/FadeLevelManager.h"

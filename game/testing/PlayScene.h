@@ -161,9 +161,7 @@ protected:
         script.reset();
         input.reset();
         session.reset();
-        Analytics::GamingStatsMgr::ResetInstance();
         ResetGameState();
-        Core::Progression::ProgressionStatusManager::ResetInstance();
     }
     // Ends the run (the storage manager writes at quit) and starts a new one.
     void Restart()

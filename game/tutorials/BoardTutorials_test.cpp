@@ -4,6 +4,7 @@
 
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/kinds/ElementPoint.h"
+#include "game/foundation/buttons/Button.h"
 #include "game/foundation/input/MouseController.h"
 #include "game/tutorials/TutoMaximizePt.h"
 #include "game/tutorials/TutoPinch.h"

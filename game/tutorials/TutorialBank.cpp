@@ -29,6 +29,7 @@
 #include "game/tutorials/TutoTranslate.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/StateReset.h"
 
 #include <array>
 #include <cstdio>
@@ -376,3 +377,10 @@ void TutorialBank::ResetStatics()
 }
 
 } // namespace Mirabon::Zovudedu::Core::Tutorials
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Core::Tutorials::TutorialBank", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Core::Tutorials::TutorialBank::ResetStatics(); });
+} // namespace

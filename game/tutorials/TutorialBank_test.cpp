@@ -1,3 +1,4 @@
+#include "game/testing/GameState.h"
 #include "game/tutorials/TutorialBank.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,8 @@
 namespace Mirabon::Zovudedu::Core::Tutorials {
 namespace {
 
-class TutorialBankTest : public ::testing::Test {
+class TutorialBankTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-    void SetUp() override { TutorialBank::ResetStatics(); }
-    void TearDown() override { TutorialBank::ResetStatics(); }
 
     static std::vector<std::string> Names(const std::vector<TutorialBank::BadgeInfoPtr>& badges)
     {

@@ -1,4 +1,5 @@
 #include "platform/core/Application.h"
+#include "platform/core/StateReset.h"
 
 namespace Platform::Core {
 
@@ -31,3 +32,11 @@ void Application::Reset()
 }
 
 } // namespace Platform::Core
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Platform::Core::Application", Platform::Core::StateReset::Stage::Platform,
+    [] { Platform::Core::Application::SetEditor(false); },
+    [] { return !Platform::Core::Application::IsEditor(); });
+} // namespace

@@ -1,3 +1,4 @@
+#include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
 
 #include "platform/core/Clock.h"
@@ -25,3 +26,10 @@ void Time::Reset()
 }
 
 } // namespace Platform::Core
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Platform::Core::Time", Platform::Core::StateReset::Stage::Platform,
+    [] { Platform::Core::Time::Reset(); });
+} // namespace

@@ -1,3 +1,4 @@
+#include "platform/core/StateReset.h"
 #include "platform/engine/SceneManager.h"
 
 #include "platform/core/Log.h"
@@ -296,3 +297,10 @@ std::shared_ptr<GameObject> ObjectTemplates::Instantiate(const std::string& reso
 }
 
 } // namespace Platform::Engine
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Platform::Engine::SceneManager", Platform::Core::StateReset::Stage::Platform,
+    [] { Platform::Engine::SceneManager::Reset(); });
+} // namespace

@@ -1,3 +1,4 @@
+#include "platform/core/StateReset.h"
 #include "platform/engine/World.h"
 
 #include "platform/core/Application.h"
@@ -346,3 +347,10 @@ std::shared_ptr<GameObject> World::Find(const std::string& name)
 }
 
 } // namespace Platform::Engine
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Platform::Engine::World", Platform::Core::StateReset::Stage::Objects,
+    [] { Platform::Engine::World::Reset(); });
+} // namespace

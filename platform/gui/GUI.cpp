@@ -1,3 +1,4 @@
+#include "platform/core/StateReset.h"
 #include "platform/gui/GUI.h"
 
 #include "platform/input/Input.h"
@@ -445,3 +446,10 @@ void GUI::Reset()
 }
 
 } // namespace Platform::Gui
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Platform::Gui::GUI", Platform::Core::StateReset::Stage::Platform,
+    [] { Platform::Gui::GUI::Reset(); });
+} // namespace

@@ -34,14 +34,19 @@ std::string Bounded(const std::string& text, std::size_t limit)
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
         --end;
     }
-    return text.substr(0, end) + "...";
+    std::string cut = text.substr(0, end);
+    cut += "...";
+    return cut;
 }
 
 std::string MessageOf(const HttpRequest& request)
 {
     std::string message = request.error;
     if (request.bufferResponse && !request.downloadedBytes.empty()) {
-        message += "\n" + Bounded(request.DownloadedText(), WebRequestException::kMessageTextLimit);
+        // Appended piece by piece: a temporary joined to a literal trips GCC 12's
+        // overlap check (-Wrestrict) in optimised builds.
+        message += '\n';
+        message += Bounded(request.DownloadedText(), WebRequestException::kMessageTextLimit);
     }
     return message;
 }

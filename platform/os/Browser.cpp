@@ -1,3 +1,4 @@
+#include "platform/core/StateReset.h"
 #include "platform/os/Browser.h"
 
 #include "platform/core/Log.h"
@@ -118,3 +119,10 @@ void Browser::ResetForTesting()
 }
 
 } // namespace Platform::Os
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Platform::Os::Browser", Platform::Core::StateReset::Stage::Platform,
+    [] { Platform::Os::Browser::ResetForTesting(); });
+} // namespace

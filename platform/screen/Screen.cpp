@@ -1,3 +1,4 @@
+#include "platform/core/StateReset.h"
 #include "platform/screen/Screen.h"
 
 namespace Platform::Screen {
@@ -33,3 +34,10 @@ void Screen::Reset()
 }
 
 } // namespace Platform::Screen
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Platform::Screen::Screen", Platform::Core::StateReset::Stage::Platform,
+    [] { Platform::Screen::Screen::Reset(); });
+} // namespace

@@ -27,6 +27,7 @@
 #include "game/proofs/effects/ActionPointZoom.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -938,3 +939,10 @@ void InputRuleManager::Kill()
 }
 
 } // namespace Mirabon::Zovudedu::Core::Display
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Core::Display::InputRuleManager", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Core::Display::InputRuleManager::ResetStatics(); });
+} // namespace

@@ -1,7 +1,7 @@
 #include "game/construction/display/InputRuleManager.h"
 
 #include "game/construction/display/SnapManager.h"
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/construction/tools/HandStrokes.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLine.h"

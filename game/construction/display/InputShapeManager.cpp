@@ -31,6 +31,7 @@
 #include "game/proofs/effects/ActionHighLightElt.h"
 #include "game/proofs/effects/ActionPntIsStoned.h"
 
+#include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -534,3 +535,10 @@ void InputShapeManager::OnGUI()
 }
 
 } // namespace Mirabon::Zovudedu::Core::Display
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Core::Display::InputShapeManager", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Core::Display::InputShapeManager::ResetStatics(); });
+} // namespace

@@ -1,7 +1,7 @@
 #include "game/construction/display/InputShapeManager.h"
 
 #include "game/construction/display/Morpher.h"
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/elements/ElementKind.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/shapes/ElementShapeBase.h"

@@ -1,6 +1,6 @@
 #include "game/construction/display/Morpher.h"
 
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/elements/ElementKind.h"
 #include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/foundation/actions/ActionManager.h"

@@ -4,7 +4,7 @@
 
 #include "game/construction/display/SnapManager.h"
 #include "game/construction/display/SwipeTrail.h"
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
@@ -80,9 +80,10 @@ TEST_F(AreaSelector, WhileOnTheToolsAreOffAndComeBackOnOnceItIsOff)
     EXPECT_TRUE(tools->isActive);
 }
 
-TEST(BubbleTrail, ASecondTrailLeavesTheFirstAndOnlyTheNewestFollowsUntilAnAnchor)
+class BubbleTrail : public Mirabon::Zovudedu::Testing::GameStateTest {};
+
+TEST_F(BubbleTrail, ASecondTrailLeavesTheFirstAndOnlyTheNewestFollowsUntilAnAnchor)
 {
-    Testing::ResetBoardStatics();
     {
         Platform::Testing::TestLoop loop;
         Platform::Screen::Screen::SetSize(1024, 768);
@@ -112,7 +113,6 @@ TEST(BubbleTrail, ASecondTrailLeavesTheFirstAndOnlyTheNewestFollowsUntilAnAnchor
                           Platform::Core::Vector3{600, 500, 0});
         EXPECT_EQ(Display::SwipeTrail::GetGO(), nullptr) << "an anchor ends the trail";
     }
-    Testing::ResetBoardStatics();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Quaternion.h"
+#include "platform/core/StateReset.h"
 #include "platform/core/Vector3.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -286,3 +287,10 @@ void ShapeManager::DebugDrawMesh()
 }
 
 } // namespace Mirabon::Zovudedu::Core::Display
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Core::Display::ShapeManager", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Core::Display::ShapeManager::ResetInstance(); });
+} // namespace

@@ -20,6 +20,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
 #include "platform/screen/Screen.h"
+#include "platform/testing/PixelColour.h"
 #include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
@@ -195,13 +196,19 @@ TEST_F(Meshes, TheFeedbackLineShowsValidAndInvalidStrokesInTheirOwnLooks)
         bool valid;
         bool yellow;
     };
+    // The middle of the stroke is the pictures' core stripe (0.9 opaque) over their
+    // halo (0.35 opaque), blended over black: #c8e6ff over #7fb8ff for an invalid
+    // stroke, #fff4b0 over #ffc400 for a valid one. Within 10 per channel for the
+    // ribbon's filtering.
+    const Color32 blueCore{184, 213, 238, 255};
+    const Color32 yellowCore{238, 227, 158, 255};
     for (const Look look : {Look{false, false}, Look{true, true}, Look{false, false}}) {
         line->SetStateValid(look.valid);
         loop->Step(1.0 / 30.0);
         Fill({0, 0, 0, 1});
         m.DrawCollisionCam(picture);
         const Color32 p = Board({500, 384});
-        EXPECT_GT(p.r + p.g + p.b, 300) << "the stroke is drawn";
+        EXPECT_TRUE(Platform::Testing::ColourNear(p, look.yellow ? yellowCore : blueCore, 10)) << "valid " << look.valid;
         EXPECT_EQ(p.r > p.b, look.yellow) << "valid " << look.valid << ": " << int(p.r) << " " << int(p.b);
         EXPECT_EQ(Board({500, 420}).r, 0) << "nothing off the stroke";
     }

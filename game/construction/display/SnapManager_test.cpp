@@ -2,7 +2,7 @@
 // colour rings read from a hand-painted picking picture.
 #include "game/construction/display/SnapManager.h"
 
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineSegment.h"

@@ -4,6 +4,7 @@
 #include "game/foundation/utilities/GUIUtility.h"
 
 #include "platform/core/Quaternion.h"
+#include "platform/core/StateReset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
@@ -124,3 +125,14 @@ void SwipeTrail::ResetStatics()
 }
 
 } // namespace Mirabon::Zovudedu::Core::Display
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Core::Display::SwipeTrail", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Core::Display::SwipeTrail::ResetStatics(); },
+    [] {
+        using T = Mirabon::Zovudedu::Core::Display::SwipeTrail;
+        return T::m_GO.expired() && T::m_LPointHistory.empty() && T::m_LPointTime.empty();
+    });
+} // namespace

@@ -1,7 +1,7 @@
 // The angle tool: the kind an angle gets from its size, the angle between two
 // lines in either order, the opposite-angle copies and the two picks.
 #include "game/construction/display/SnapManager.h"
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/construction/tools/RlCreateAngle.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/angles/ElementAngle30.h"

@@ -1,7 +1,7 @@
 // The drawing tools: what ExecuteRule builds or refuses, the eraser, and the
 // pointer steps of the segment, point and eraser tools while current.
 #include "game/construction/display/SnapManager.h"
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/construction/tools/RlCircle.h"
 #include "game/construction/tools/RlEraser.h"
 #include "game/construction/tools/RlLine.h"

@@ -1,7 +1,7 @@
 // The tools that no level lists: what each builds from its picks, what it
 // refuses, and the tops and apexes that the quadrilateral and triangle tools
 // compute from the pointer.
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/construction/tools/RlAngleOpposite.h"
 #include "game/construction/tools/RlLineBisector.h"
 #include "game/construction/tools/RlLineMed.h"

@@ -1,7 +1,7 @@
 // The length tools: taps on segments and circles while the tool is current, and
 // what ExecuteRule builds or refuses.
 #include "game/construction/display/SnapManager.h"
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/construction/tools/RlCircleToLength.h"
 #include "game/construction/tools/RlCopyLength.h"
 #include "game/construction/tools/RlCreateLength.h"

@@ -27,6 +27,7 @@
 #include "game/foundation/input/MouseController.h"
 #include "game/levels/LevelController.h"
 
+#include "platform/core/StateReset.h"
 #include "platform/render/Texture.h"
 
 #include <algorithm>
@@ -414,3 +415,11 @@ void RuleManager::CreateRuleButton(const RulePtr& rule)
 }
 
 } // namespace Mirabon::Zovudedu::Core::Rules
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Core::Rules::RuleManager", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Core::Rules::RuleManager::mouseController = nullptr; },
+    [] { return Mirabon::Zovudedu::Core::Rules::RuleManager::mouseController == nullptr; });
+} // namespace

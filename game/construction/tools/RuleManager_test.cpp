@@ -2,7 +2,7 @@
 // pictures, presses on buttons, and the current tool's end.
 #include "game/construction/tools/RuleManager.h"
 
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/construction/tools/RlPoint.h"
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonContainer.h"

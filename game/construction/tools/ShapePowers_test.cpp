@@ -1,6 +1,6 @@
 // The shape powers: corner angles flying in from a known or a model angle,
 // right triangles' right angle, and the two triangle tools with their lengths.
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/construction/tools/RlCreateAngle.h"
 #include "game/construction/tools/RlEquilToLengthAngle.h"
 #include "game/construction/tools/RlFunc.h"

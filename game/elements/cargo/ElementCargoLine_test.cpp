@@ -11,6 +11,7 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/json/Json.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Log.h"
 
@@ -50,10 +51,8 @@ private:
     Platform::Core::EventToken m_Token = 0;
 };
 
-class CargoTest : public testing::Test {
+class CargoTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-    void SetUp() override { SkinManager::ResetInstance(); }
-    void TearDown() override { SkinManager::ResetInstance(); }
 
     static std::shared_ptr<ElementPoint> Pnt(float x, float y) { return ElementBase::Make<ElementPoint>(Vector2{x, y}, State::Constructed); }
     template <class T>

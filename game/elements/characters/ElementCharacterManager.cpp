@@ -3,6 +3,8 @@
 #include "game/elements/ElementBase.h"
 #include "game/elements/picking/ElementCollisionColorManager.h"
 
+#include "platform/core/StateReset.h"
+
 #include <algorithm>
 
 namespace Mirabon::Zovudedu::Core::Elements::Characters {
@@ -113,3 +115,10 @@ std::vector<ElementCharacterManager::CharacterPtr> ElementCharacterManager::GetL
 }
 
 } // namespace Mirabon::Zovudedu::Core::Elements::Characters
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Core::Elements::Characters::ElementCharacterManager", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Core::Elements::Characters::ElementCharacterManager::ResetInstance(); });
+} // namespace

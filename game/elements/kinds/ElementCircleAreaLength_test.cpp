@@ -11,6 +11,7 @@
 #include "game/foundation/drawing/ColorManager.h"
 #include "game/foundation/json/Json.h"
 #include "game/levels/LevelController.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -35,17 +36,16 @@ using Mirabon::Zovudedu::Utilities::ColorManager;
 using Platform::Core::Vector2;
 using State = ElementBase::State;
 
-class CircleAreaLengthTest : public testing::Test {
+class CircleAreaLengthTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     void SetUp() override
     {
-        SkinManager::ResetInstance();
+        GameStateTest::SetUp();
         ColorManager::Init();
     }
     void TearDown() override
     {
-        SkinManager::ResetInstance();
-        Platform::Core::Time::Reset();
+        GameStateTest::TearDown();
     }
     static std::shared_ptr<ElementBase> Read(const std::string& text)
     {

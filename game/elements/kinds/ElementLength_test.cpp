@@ -12,6 +12,7 @@
 #include "game/foundation/json/Json.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/LevelController.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
@@ -40,17 +41,11 @@ using Platform::Core::Vector2;
 using Platform::Render::Texture;
 using State = ElementBase::State;
 
-class LengthTest : public testing::Test {
+class LengthTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
+    void SetUp() override
     {
-        Platform::Engine::World::Reset();
-        ShapeManager::ResetInstance();
-        SkinManager::ResetInstance();
-        GUIUtility::ResetToFirstUse();
-        Platform::Core::Time::Reset();
+        GameStateTest::SetUp();
         ColorManager::Init();
     }
     static std::shared_ptr<ElementLength> Length(Vector2 a, Vector2 b, State state = State::Constructed)

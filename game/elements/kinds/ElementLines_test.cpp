@@ -11,6 +11,7 @@
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/LevelController.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 #include "platform/screen/Screen.h"
@@ -31,18 +32,8 @@ using Mirabon::Zovudedu::Utilities::GUIUtility;
 using Platform::Core::Vector2;
 using State = ElementBase::State;
 
-class ElementLinesTest : public testing::Test {
+class ElementLinesTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        SkinManager::ResetInstance();
-        Platform::Screen::Screen::Reset();
-        ScreenManager::ResetStatics();
-        GUIUtility::ResetToFirstUse();
-        Platform::Core::Time::Reset();
-    }
     template <class T>
     static std::shared_ptr<T> Make(Vector2 a, Vector2 b)
     {

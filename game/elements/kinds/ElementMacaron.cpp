@@ -11,6 +11,7 @@
 #include "game/levels/LevelController.h"
 
 #include "platform/core/Random.h"
+#include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
 #include "platform/gui/GUI.h"
 #include "platform/render/Texture.h"
@@ -234,3 +235,10 @@ std::shared_ptr<ElementBase::ElementCharacterBase> ElementMacaron::CreateCharact
 }
 
 } // namespace Mirabon::Zovudedu::Core::Elements
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Core::Elements::ElementMacaron", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Core::Elements::ElementMacaron::ResetStatics(); });
+} // namespace

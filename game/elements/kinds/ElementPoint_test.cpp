@@ -3,6 +3,7 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/elements/skins/SkinPntBase.h"
 #include "game/levels/LevelController.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 
@@ -17,13 +18,11 @@ using Mirabon::Zovudedu::Skins::SkinPntBase;
 using Platform::Core::Vector2;
 using State = ElementBase::State;
 
-class ElementPointTest : public testing::Test {
+class ElementPointTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-    void SetUp() override { SkinManager::ResetInstance(); }
     void TearDown() override
     {
-        SkinManager::ResetInstance();
-        Platform::Core::Time::Reset();
+        GameStateTest::TearDown();
     }
 };
 

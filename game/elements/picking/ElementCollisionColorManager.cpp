@@ -14,6 +14,7 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/scenes/GOLoader.h"
 
+#include "platform/core/StateReset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/GUI.h"
@@ -380,3 +381,10 @@ bool ElementCollisionColorManager::CompareColorsWithTolerance(Color color1, Colo
 }
 
 } // namespace Mirabon::Zovudedu::Core::Elements
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Core::Elements::ElementCollisionColorManager", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Core::Elements::ElementCollisionColorManager::ResetStatics(); });
+} // namespace

@@ -19,6 +19,7 @@
 #include "game/foundation/drawing/ColorManager.h"
 #include "game/foundation/utilities/InvalidOperationException.h"
 #include "game/levels/LevelController.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 
@@ -36,17 +37,16 @@ using Mirabon::Zovudedu::Utilities::InvalidOperationException;
 using Platform::Core::Vector2;
 using State = ElementBase::State;
 
-class ShapeBaseTest : public testing::Test {
+class ShapeBaseTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     void SetUp() override
     {
-        SkinManager::ResetInstance();
+        GameStateTest::SetUp();
         ColorManager::Init();
     }
     void TearDown() override
     {
-        SkinManager::ResetInstance();
-        Platform::Core::Time::Reset();
+        GameStateTest::TearDown();
     }
     ElementGraphManager& Graph() { return *board.elementGraphManager; }
     std::shared_ptr<ElementLength> AddLength(Vector2 a, Vector2 b, int group)

@@ -5,6 +5,7 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/levels/LevelController.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 
@@ -23,13 +24,11 @@ using Mirabon::Zovudedu::Skins::SkinManager;
 using Platform::Core::Vector2;
 using State = ElementBase::State;
 
-class ShapeDetectorTest : public testing::Test {
+class ShapeDetectorTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-    void SetUp() override { SkinManager::ResetInstance(); }
     void TearDown() override
     {
-        SkinManager::ResetInstance();
-        Platform::Core::Time::Reset();
+        GameStateTest::TearDown();
     }
 
     ElementGraphManager& Graph() { return *board.elementGraphManager; }

@@ -18,6 +18,7 @@
 #include "game/foundation/json/Json.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/LevelController.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
@@ -44,18 +45,11 @@ using Platform::Core::Vector2;
 using State = ElementBase::State;
 using Tri = ElementShapeTriBase;
 
-class TriangleTest : public testing::Test {
+class TriangleTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
+    void SetUp() override
     {
-        Platform::Engine::World::Reset();
-        ShapeManager::ResetInstance();
-        SkinManager::ResetInstance();
-        ElementCharacterManager::ResetInstance();
-        GUIUtility::ResetToFirstUse();
-        Platform::Core::Time::Reset();
+        GameStateTest::SetUp();
         ColorManager::Init();
     }
 };

@@ -4,6 +4,7 @@
 #include "game/foundation/utilities/GUIRect.h"
 #include "game/foundation/utilities/GUIUtility.h"
 
+#include "platform/core/StateReset.h"
 #include "platform/gui/GUI.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/RetainedSpan.h"
@@ -117,3 +118,11 @@ void SkinBackGroundBase::DrawForeGround()
 }
 
 } // namespace Mirabon::Zovudedu::Skins
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Skins::SkinBackGroundBase", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Skins::SkinBackGroundBase::m_DrawBackGround = true; },
+    [] { return Mirabon::Zovudedu::Skins::SkinBackGroundBase::m_DrawBackGround; });
+} // namespace

@@ -23,6 +23,7 @@
 #include "game/levels/LevelController.h"
 #include "game/scenes/ScBase.h"
 
+#include "platform/core/StateReset.h"
 #include "platform/engine/World.h"
 #include "platform/render/RenderPipeline.h"
 
@@ -207,3 +208,10 @@ void SkinManager::ConsoleToggleStyle(const std::vector<std::string>&)
 }
 
 } // namespace Mirabon::Zovudedu::Skins
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Skins::SkinManager", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Skins::SkinManager::ResetInstance(); });
+} // namespace

@@ -1,5 +1,7 @@
 #include "game/foundation/actions/ActionIdle.h"
 
+#include "platform/core/StateReset.h"
+
 namespace Mirabon::Zovudedu::Actions {
 
 std::shared_ptr<ActionIdle>& ActionIdle::Shared()
@@ -20,3 +22,10 @@ const std::shared_ptr<ActionIdle>& ActionIdle::actionIdle()
 void ActionIdle::ResetForTesting() { Shared().reset(); }
 
 } // namespace Mirabon::Zovudedu::Actions
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Actions::ActionIdle", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Actions::ActionIdle::ResetForTesting(); });
+} // namespace

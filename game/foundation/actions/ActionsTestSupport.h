@@ -3,6 +3,7 @@
 // fixture that sets the frame and fixed-step stamps directly.
 
 #include "game/foundation/actions/ActionBase.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 
@@ -54,10 +55,8 @@ private:
     int m_StepsToRun;
 };
 
-class TimelineTest : public ::testing::Test {
+class TimelineTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-    void SetUp() override { Platform::Core::Time::Reset(); }
-    void TearDown() override { Platform::Core::Time::Reset(); }
 
     // Moves both clocks to the stamps of a new frame.
     void Frame(double time, double fixedTime)

@@ -2,6 +2,7 @@
 
 #include "game/foundation/audio/AudioAmbientManager.h"
 #include "game/levels/ProgressionStatusManager.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 
@@ -16,10 +17,8 @@ namespace {
 using MeteoState = AmbientMeteoTimeline::MeteoState;
 using Platform::Core::Time;
 
-class MeteoTimelineTest : public ::testing::Test {
+class MeteoTimelineTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-    void SetUp() override { Time::Reset(); }
-    void TearDown() override { Time::Reset(); }
 
     // Steps the cycle at each time stamp and reports the state reached after each.
     std::vector<MeteoState> Walk(AmbientMeteoTimeline& t, const std::vector<double>& stamps)
@@ -93,9 +92,8 @@ struct FloorRow {
     std::size_t insideCount;
 };
 
-class FloorTablesTest : public ::testing::Test {
+class FloorTablesTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-    void TearDown() override { Core::Progression::ProgressionStatusManager::ResetInstance(); }
 };
 
 TEST_F(FloorTablesTest, EachFloorAndWeatherPicksItsSounds)

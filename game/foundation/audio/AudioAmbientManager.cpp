@@ -4,6 +4,7 @@
 #include "game/foundation/audio/AudioManager.h"
 #include "game/levels/ProgressionStatusManager.h"
 
+#include "platform/core/StateReset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -173,3 +174,10 @@ void AudioAmbientManager::OnGUI()
 }
 
 } // namespace Mirabon::Zovudedu::Audio
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Audio::AudioAmbientManager", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Audio::AudioAmbientManager::ResetInstance(); });
+} // namespace

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Format.h"
+#include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -371,3 +372,10 @@ void AudioManager::ResetForTesting()
 }
 
 } // namespace Mirabon::Zovudedu::Audio
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Audio::AudioManager", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Audio::AudioManager::ResetForTesting(); });
+} // namespace

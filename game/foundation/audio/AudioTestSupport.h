@@ -5,6 +5,7 @@
 #include "game/foundation/audio/AudioAmbientManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/levels/ProgressionStatusManager.h"
+#include "game/testing/GameState.h"
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -22,12 +23,13 @@
 
 namespace Mirabon::Zovudedu::Audio::Testing {
 
-class SoundTest : public ::testing::Test {
+class SoundTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     static constexpr double Frame = 0.02;
 
     void SetUp() override
     {
+        GameStateTest::SetUp();
         ASSERT_TRUE(Platform::Audio::AudioSystem::Init());
         AudioManager::ResetForTesting();
         loop = std::make_unique<Platform::Testing::TestLoop>(0.02);
@@ -41,7 +43,8 @@ protected:
         loop.reset();
         AudioManager::ResetForTesting();
         AudioAmbientManager::ResetInstance();
-        Core::Progression::ProgressionStatusManager::ResetInstance();
+        // The scene's sound objects end before the sound card does.
+        GameStateTest::TearDown();
         Platform::Audio::AudioSystem::Shutdown();
         Platform::Audio::AudioClip::ClearCache();
     }

@@ -14,6 +14,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
 #include "platform/screen/Screen.h"
+#include "platform/testing/PixelColour.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +144,8 @@ TEST_F(ButtonDrawing, TextButtonIsTintedWithItsColourUnlessInvisible)
     auto b = std::make_shared<Button>("", Vector2{0.5f, 0.5f}, Vector2{64, 32});
     b->Draw();
     const Color32 plain = At(64, 64);
-    EXPECT_GT(plain.g, 20) << "the standard button control";
+    // The standard skin's button fill (64, 64, 76) at 230 of 255 over black.
+    EXPECT_TRUE(Platform::Testing::ColourNear(plain, {58, 58, 69, 255}, 2)) << "the standard button control";
     Clear();
     b->color = Color(1, 0, 0, 1);
     b->Draw();

@@ -1,6 +1,7 @@
 #include "game/foundation/buttons/ButtonManager.h"
 
 #include "game/scenes/GOLoader.h"
+#include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -244,3 +245,13 @@ void ButtonManager::ResetStatics()
 }
 
 } // namespace Mirabon::Zovudedu::Display::Buttons
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Display::Buttons::ButtonManager", Platform::Core::StateReset::Stage::Game,
+    [] {
+        Mirabon::Zovudedu::Display::Buttons::ButtonManager::ResetStatics();
+        Mirabon::Zovudedu::Display::Buttons::ButtonManager::ResetInstance();
+    });
+} // namespace

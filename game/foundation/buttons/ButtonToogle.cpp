@@ -3,6 +3,7 @@
 #include "game/foundation/drawing/FontManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/foundation/utilities/GeometryUtility.h"
+#include "platform/core/StateReset.h"
 #include "platform/gui/GUI.h"
 #include "platform/render/Texture.h"
 
@@ -58,3 +59,10 @@ void ButtonToogle::Draw()
 }
 
 } // namespace Mirabon::Zovudedu::Display::Buttons
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Display::Buttons::ButtonToogle", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Display::Buttons::ButtonToogle::ResetStatics(); });
+} // namespace

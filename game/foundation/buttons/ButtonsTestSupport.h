@@ -58,13 +58,13 @@ struct Probe {
     }
 };
 
-class ButtonScreen : public ::testing::Test {
+class ButtonScreen : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     static constexpr double kFrame = 0.02;
 
     void SetUp() override
     {
-        ResetAll();
+        GameStateTest::SetUp();
         Platform::Screen::Screen::SetSize(ScreenWidth(), ScreenHeight());
         loop.loop().AddClient(&system);
         loop.loop().AddClient(&script);
@@ -80,7 +80,7 @@ protected:
     {
         loop.loop().RemoveClient(&script);
         loop.loop().RemoveClient(&system);
-        ResetAll();
+        GameStateTest::TearDown();
     }
 
     virtual int ScreenWidth() const { return 1024; }

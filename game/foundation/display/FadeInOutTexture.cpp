@@ -1,6 +1,7 @@
 #include "game/foundation/display/FadeInOutTexture.h"
 
 #include "game/foundation/logging/LogManager.h"
+#include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/gui/GUI.h"
@@ -91,3 +92,10 @@ void FadeInOutTexture::OnGUI()
 }
 
 } // namespace Mirabon::Zovudedu::Display
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Display::FadeInOutTexture", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Display::FadeInOutTexture::ResetStatics(); });
+} // namespace

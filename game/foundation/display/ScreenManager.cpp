@@ -1,6 +1,7 @@
 #include "game/foundation/display/ScreenManager.h"
 
 #include "game/foundation/utilities/GUIUtility.h"
+#include "platform/core/StateReset.h"
 #include "platform/screen/Screen.h"
 
 #include <cmath>
@@ -91,3 +92,10 @@ void ScreenManager::ResetStatics()
 }
 
 } // namespace Mirabon::Zovudedu::Display
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Display::ScreenManager", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Display::ScreenManager::ResetStatics(); });
+} // namespace

@@ -45,7 +45,7 @@ using DeckGlide = DeckPlain;
 using DeckScreen = DeckPlain;
 using DeckDraw = DeckPlain;
 
-struct Deck : Mirabon::Zovudedu::Input::Testing::Board {
+struct Deck : Mirabon::Zovudedu::Input::Testing::PointerBoard {
     std::unique_ptr<SliderRectController> deck;
     std::vector<float> positions;  // after each frame
 
@@ -62,7 +62,7 @@ struct Deck : Mirabon::Zovudedu::Input::Testing::Board {
 
     void SetUp() override
     {
-        Board::SetUp();
+        PointerBoard::SetUp();
         BoardControls(false, false);
         deck = std::make_unique<SliderRectController>(mc);
         InitDeck(*deck);
@@ -74,7 +74,7 @@ struct Deck : Mirabon::Zovudedu::Input::Testing::Board {
     void TearDown() override
     {
         deck.reset();
-        Board::TearDown();
+        PointerBoard::TearDown();
     }
 };
 

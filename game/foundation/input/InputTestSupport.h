@@ -47,18 +47,18 @@ struct Seen {
 
 inline void ResetAll() { Mirabon::Zovudedu::Testing::ResetGameState(); }
 
-class Board : public ::testing::Test {
+class PointerBoard : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     static constexpr double kFrame = 0.02;
 
     struct Recorder : Platform::Core::IFrameClient {
-        Board* board = nullptr;
+        PointerBoard* board = nullptr;
         void LateUpdate() override { board->Record(); }
     };
 
     void SetUp() override
     {
-        ResetAll();
+        GameStateTest::SetUp();
         Platform::Screen::Screen::SetSize(1024, 768);
         Utilities::GUIUtility::ResetToFirstUse();
         recorder.board = this;
@@ -73,7 +73,7 @@ protected:
         loop.loop().RemoveClient(&recorder);
         loop.loop().RemoveClient(&script);
         loop.loop().RemoveClient(&system);
-        ResetAll();
+        GameStateTest::TearDown();
     }
 
     void TouchMode() { MouseFinger::m_IsMultiTouch = true; }

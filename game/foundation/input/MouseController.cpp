@@ -7,6 +7,7 @@
 #include "game/foundation/input/MouseMultiTouch.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "platform/core/Format.h"
+#include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
 #include "platform/gui/GUI.h"
 #include "platform/input/Input.h"
@@ -658,3 +659,10 @@ void MouseController::Draw() const
 }
 
 } // namespace Mirabon::Zovudedu::Input
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Input::MouseController", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Input::MouseController::ResetStatics(); });
+} // namespace

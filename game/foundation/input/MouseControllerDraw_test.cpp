@@ -15,11 +15,11 @@ using Platform::Render::RenderTexture;
 
 // The overlay drawn into a black 512 x 512 target: GUI pixel (x, y) is target
 // pixel (x, 511 - y).
-class Overlay : public Board {
+class Overlay : public PointerBoard {
 protected:
     void SetUp() override
     {
-        Board::SetUp();
+        PointerBoard::SetUp();
         Platform::Screen::Screen::SetSize(512, 512);
         Utilities::GUIUtility::SetIpadScreen({512, 512});
         GUI::Reset();
@@ -30,7 +30,7 @@ protected:
     {
         RenderTexture::SetActive(nullptr);
         GUI::Reset();
-        Board::TearDown();
+        PointerBoard::TearDown();
     }
     Color32 At(int x, int y) const { return target->GetPixel32(x, 511 - y); }
 

@@ -10,7 +10,7 @@ using Platform::Input::InputInjector;
 using Platform::Input::KeyCode;
 using Utilities::GUIUtility;
 
-using Taps = Board;
+using Taps = PointerBoard;
 
 TEST_F(Taps, ShortPressAndReleaseIsClicDownThenClicUp)
 {
@@ -120,7 +120,7 @@ TEST_F(Taps, ReleaseInTheFrameThePressFirstMovesIsAClickWhereItEnded)
     EXPECT_FLOAT_EQ(mc->m_CurrentEvt.m_Time, static_cast<float>(24 * kFrame)) << "keeps the press time";
 }
 
-using Drags = Board;
+using Drags = PointerBoard;
 
 TEST_F(Drags, DragGivesStartMovesAndEndWithItsLengthAndDuration)
 {
@@ -281,7 +281,7 @@ TEST_F(Drags, EventRecordTextAndDragTime)
     EXPECT_EQ(copy.ToString(), e.ToString());
 }
 
-using Touches = Board;
+using Touches = PointerBoard;
 
 TEST_F(Touches, TapAndDragWithOneFinger)
 {
@@ -320,7 +320,7 @@ TEST_F(Touches, SecondFingerTurnsAClickIntoASpecialMove)
     EXPECT_EQ(ev[3].type, Type::ClicUp);
 }
 
-using Zooming = Board;
+using Zooming = PointerBoard;
 
 float BoardXUnder(Vector2 pixel) { return GUIUtility::AdaptScreenToReal(pixel).x; }
 

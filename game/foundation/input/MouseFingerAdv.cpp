@@ -3,6 +3,7 @@
 #include "game/foundation/input/MouseFinger.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/foundation/utilities/GeometryUtility.h"
+#include "platform/core/StateReset.h"
 #include "platform/input/Input.h"
 #include "platform/screen/Screen.h"
 
@@ -222,3 +223,10 @@ void MouseFingerAdv::ResetStatics()
 }
 
 } // namespace Mirabon::Zovudedu::Input
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Input::MouseFingerAdv", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Input::MouseFingerAdv::ResetStatics(); });
+} // namespace

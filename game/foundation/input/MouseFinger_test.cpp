@@ -11,7 +11,7 @@ using Platform::Input::InputInjector;
 using Platform::Input::TouchPhase;
 using Platform::Engine::GameObject;
 
-using Fingers = Board;
+using Fingers = PointerBoard;
 
 TEST_F(Fingers, RectTestsAreHalfOpenInBothModes)
 {
@@ -199,7 +199,7 @@ struct Tracked {
     std::vector<bool> emits;
 };
 
-using MultiTouch = Board;
+using MultiTouch = PointerBoard;
 
 TEST_F(MultiTouch, TapLeavesWithoutAnEventAndADragEndsBeforeItGoes)
 {

@@ -1,6 +1,7 @@
 #include "game/foundation/json/FileUtility.h"
 
 #include "game/foundation/json/JsonRequest.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Log.h"
 #include "platform/engine/Resources.h"
@@ -56,10 +57,11 @@ std::vector<std::string> Names(const std::vector<std::shared_ptr<Hint>>& hints)
     return names;
 }
 
-class FileUtilityTest : public ::testing::Test {
+class FileUtilityTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     void SetUp() override
     {
+        GameStateTest::SetUp();
         const char* home = std::getenv("ZOVUDEDU_DATA_DIR");
         const fs::path base = home ? fs::path(home) : fs::temp_directory_path();
         m_Dir = base / ("fileutility-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -89,6 +91,7 @@ protected:
         Platform::Engine::Resources::SetRoots(m_SavedRoots);
         Platform::Engine::Resources::SetLogMisses(true);
         fs::remove_all(m_Dir);
+        GameStateTest::TearDown();
     }
 
     void Write(const fs::path& relative, const std::string& bytes)

@@ -2,6 +2,7 @@
 
 #include "game/foundation/logging/LogManager.h"
 #include "game/foundation/logging/TimeTicker.h"
+#include "game/testing/GameState.h"
 #include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,11 @@ public:
     std::vector<std::string> lines;
 };
 
-class LoggerTest : public ::testing::Test {
+class LoggerTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     void SetUp() override
     {
+        GameStateTest::SetUp();
         // 1,234 s, 5 ms and some sub-millisecond ticks after the start.
         TimeTicker::SetTicksSourceForTesting([] { return std::int64_t{1234} * 10000000 + 5 * 10000 + 1234; });
     }
@@ -32,6 +34,7 @@ protected:
     {
         TimeTicker::SetTicksSourceForTesting(nullptr);
         LogManager::EngineLogging = true;
+        GameStateTest::TearDown();
     }
     std::shared_ptr<Collect> sink = std::make_shared<Collect>();
 };

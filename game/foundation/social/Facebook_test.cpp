@@ -1,6 +1,7 @@
 #include "game/foundation/social/Facebook.h"
 
 #include "game/scenes/ScIntro.h"
+#include "game/testing/GameState.h"
 #include "platform/os/Browser.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +12,11 @@
 namespace Mirabon::Zovudedu::Social {
 namespace {
 
-class FacebookTest : public ::testing::Test {
+class FacebookTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     void SetUp() override
     {
+        GameStateTest::SetUp();
         Platform::Os::Browser::SetOpenerForTesting([this](const std::string& url) {
             opened.push_back(url);
             return true;
@@ -24,6 +26,7 @@ protected:
     {
         Platform::Os::Browser::SetOpenerForTesting(nullptr);
         Scenes::ScIntro::DisableGUI = false;
+        GameStateTest::TearDown();
     }
     std::vector<std::string> opened;
 };

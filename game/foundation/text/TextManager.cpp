@@ -3,6 +3,7 @@
 #include "game/foundation/text/TranslationParser.h"
 #include "game/scenes/AppStatusManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/StateReset.h"
 #include "platform/engine/Resources.h"
 
 #include <algorithm>
@@ -244,3 +245,10 @@ void TextManager::ResetForTesting()
 }
 
 } // namespace Mirabon::Zovudedu::Localization
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Localization::TextManager", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Localization::TextManager::ResetForTesting(); });
+} // namespace

@@ -3,6 +3,7 @@
 #include "game/foundation/text/GeometryLocaleFilter.h"
 #include "game/foundation/text/LanguageUtility.h"
 #include "game/scenes/AppStatusManager.h"
+#include "game/testing/GameState.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/os/SystemLanguage.h"
@@ -23,22 +24,20 @@ using Platform::Engine::Resources;
 
 // Loads the translations of testdata/: English, French, a little Japanese, an
 // empty Korean file and nothing for the other 21 languages.
-class TextManagerTest : public ::testing::Test {
+class TextManagerTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     void SetUp() override
     {
+        GameStateTest::SetUp();
         savedRoots = Resources::Roots();
         Resources::SetRoots({(std::filesystem::path(__FILE__).parent_path() / "testdata").string()});
         Resources::SetLogMisses(false);
-        TextManager::ResetForTesting();
-        AppStatusManager::ResetForTesting();
     }
     void TearDown() override
     {
-        TextManager::ResetForTesting();
-        AppStatusManager::ResetForTesting();
         Resources::SetRoots(savedRoots);
         Resources::SetLogMisses(true);
+        GameStateTest::TearDown();
     }
     // Loads with the log captured.
     std::unique_ptr<Platform::Testing::LogCapture> Load()

@@ -2,6 +2,7 @@
 
 #include "game/foundation/text/TextManager.h"
 #include "game/scenes/AppStatusManager.h"
+#include "game/testing/GameState.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/TextMesh.h"
@@ -17,9 +18,8 @@ namespace {
 using Language = TextManager::Language;
 using Scenes::AppStatusManager;
 
-class BreakLineTest : public ::testing::Test {
+class BreakLineTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-    void TearDown() override { AppStatusManager::ResetForTesting(); }
 };
 
 TEST_F(BreakLineTest, SpacesBreakBeforeAWordThatWouldReachTheLimit)

@@ -2,6 +2,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/StateReset.h"
 
 #include <optional>
 #include <string>
@@ -44,3 +45,10 @@ void BatchModeUtility::Quit()
 void BatchModeUtility::ResetForTesting() { g_ShouldExit.reset(); }
 
 } // namespace Mirabon::Zovudedu::Utilities
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Utilities::BatchModeUtility", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Utilities::BatchModeUtility::ResetForTesting(); });
+} // namespace

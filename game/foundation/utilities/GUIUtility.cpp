@@ -1,6 +1,7 @@
 #include "game/foundation/utilities/GUIUtility.h"
 
 #include "game/foundation/display/ScreenManager.h"
+#include "platform/core/StateReset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/screen/Screen.h"
@@ -275,3 +276,10 @@ Vector3 GUIUtility::V2RealToV3Cam(Vector2 boardPoint)
 }
 
 } // namespace Mirabon::Zovudedu::Utilities
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Utilities::GUIUtility", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Utilities::GUIUtility::ResetToFirstUse(); });
+} // namespace

@@ -1,6 +1,7 @@
 #include "game/foundation/utilities/BatchModeUtility.h"
 #include "game/foundation/utilities/DelayedDestroyer.h"
 #include "game/foundation/utilities/MonoSingleton.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Application.h"
 #include "platform/engine/GameObject.h"
@@ -20,10 +21,18 @@ public:
     int id = 0;
 };
 
-class MonoSingletonTest : public ::testing::Test {
+class MonoSingletonTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-    void SetUp() override { Probe::ResetInstance(); }
-    void TearDown() override { Probe::ResetInstance(); }
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        Probe::ResetInstance();
+    }
+    void TearDown() override
+    {
+        Probe::ResetInstance();
+        GameStateTest::TearDown();
+    }
     Platform::Testing::TestLoop loop;
 };
 
@@ -70,10 +79,11 @@ TEST(DelayedDestroyer, RemovesItsObjectFiveSecondsAfterStart)
     EXPECT_TRUE(watch.expired() || watch.lock()->IsDestroyed());
 }
 
-class BatchModeTest : public ::testing::Test {
+class BatchModeTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     void SetUp() override
     {
+        GameStateTest::SetUp();
         saved = Platform::Core::Application::CommandLine();
         BatchModeUtility::ResetForTesting();
         Platform::Core::Application::Reset();
@@ -83,6 +93,7 @@ protected:
         Platform::Core::Application::SetCommandLine(saved);
         Platform::Core::Application::Reset();
         BatchModeUtility::ResetForTesting();
+        GameStateTest::TearDown();
     }
     std::vector<std::string> saved;
 };

@@ -1,7 +1,7 @@
 // The selection feedback of proof taps on a 1024 x 768 board at zoom 1: the
 // pulse of a tapped length or angle and its restart, the sweep of a length onto
 // another, the flight of an angle copy, and the light swept along a line.
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/skins/SkinEltBase.h"

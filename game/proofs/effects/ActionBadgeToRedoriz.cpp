@@ -5,6 +5,7 @@
 #include "game/levels/ScPlayLevel.h"
 #include "game/scenes/ScBase.h"
 
+#include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -155,3 +156,10 @@ void ActionBadgeToRedoriz::Abort()
 }
 
 } // namespace Mirabon::Zovudedu::Actions
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Actions::ActionBadgeToRedoriz", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Actions::ActionBadgeToRedoriz::ResetStatics(); });
+} // namespace

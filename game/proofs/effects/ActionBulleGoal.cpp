@@ -13,6 +13,7 @@
 #include "game/levels/ProgressionStatusManager.h"
 #include "game/proofs/effects/EffectTweens.h"
 
+#include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
 #include "platform/gui/GUI.h"
 #include "platform/render/Texture.h"
@@ -521,3 +522,10 @@ std::shared_ptr<ActionBulleGoal> ActionBulleGoal::Self()
 }
 
 } // namespace Mirabon::Zovudedu::Actions
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Actions::ActionBulleGoal", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Actions::ActionBulleGoal::ResetStatics(); });
+} // namespace

@@ -3,6 +3,7 @@
 #include "game/foundation/actions/ActionInterpolate.h"
 #include "game/foundation/utilities/GUIUtility.h"
 
+#include "platform/core/StateReset.h"
 #include "platform/gui/GUI.h"
 #include "platform/render/Texture.h"
 
@@ -53,3 +54,11 @@ bool ActionLvlRain::OnGUI()
 }
 
 } // namespace Mirabon::Zovudedu::Actions
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Actions::ActionLvlRain", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Actions::ActionLvlRain::m_TexRain.reset(); },
+    [] { return Mirabon::Zovudedu::Actions::ActionLvlRain::m_TexRain == nullptr; });
+} // namespace

@@ -1,7 +1,7 @@
 // The angle projection along a secant: where it snaps at each zoom, which
 // releases build nothing (and stay silent), what the two theorems build on the
 // other crossing, and the preview lightning that lasts only as long as the drag.
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/elements/ElementMacaronManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/cargo/ElementCargoLine.h"

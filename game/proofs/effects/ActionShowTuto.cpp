@@ -7,6 +7,7 @@
 #include "game/proofs/effects/ZoomShow.h"
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
 #include "platform/render/Texture.h"
 
@@ -68,3 +69,11 @@ void ActionShowTuto::EndAction()
 }
 
 } // namespace Mirabon::Zovudedu::Actions
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Actions::ActionShowTuto", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Actions::ActionShowTuto::m_GoalSnd = nullptr; },
+    [] { return Mirabon::Zovudedu::Actions::ActionShowTuto::m_GoalSnd == nullptr; });
+} // namespace

@@ -8,6 +8,7 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/LevelController.h"
 
+#include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
 #include "platform/gui/GUI.h"
 #include "platform/render/Material.h"
@@ -257,3 +258,11 @@ void ActionThunder::DrawThunder()
 }
 
 } // namespace Mirabon::Zovudedu::Actions
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Actions::ActionThunder", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Actions::ActionThunder::m_LastSoundTime = 0.0f; },
+    [] { return Mirabon::Zovudedu::Actions::ActionThunder::m_LastSoundTime == 0.0f; });
+} // namespace

@@ -3,7 +3,7 @@
 // bubbles on a wide screen, no infinity or NaN once nothing is left, and the
 // bubble, icon and pointer colours read back from the screen; a met run goal
 // emptying its own bubble; the goal and tutorial reveals.
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/elements/angles/ElementAngle60.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/foundation/actions/ActionManager.h"

@@ -2,7 +2,7 @@
 // at zoom 1 (board units are screen pixels): the zap, the beam's size and
 // growth, its fade-out copy, its tint read back from the screen, the angle and
 // length lightnings and the crackle over a shape's character.
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/characters/ElementCharacterBase.h"
 #include "game/elements/kinds/ElementLength.h"

@@ -1,7 +1,7 @@
 // The theorem zones: the opposite-angles hourglass and its zones, the handles on
 // the lengths of a circle context and the crosshair at its centre, each running
 // only while its context lasts.
-#include "game/construction/tools/BoardTestSupport.h"
+#include "game/testing/ConstructionBoard.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"

@@ -2,6 +2,8 @@
 // level manager, the default profile's store under the storage manager), on a
 // 1024 x 768 screen with taps played as mouse presses and releases.
 
+#include "game/foundation/buttons/ButtonManager.h"
+#include "game/scenes/AppStatusManager.h"
 #include "game/scenes/menus/ChapterButton.h"
 #include "game/scenes/menus/LevelButton.h"
 #include "game/scenes/menus/ScMenuChapter.h"
@@ -52,10 +54,14 @@ protected:
         Platform::Engine::SceneManager::Register(ScMenuLevel::SceneName, ScMenuLevel::BuildScene);
         Platform::Engine::SceneManager::Register(Core::Levels::ScPlayLevel::SceneName, Core::Levels::ScPlayLevel::BuildScene);
     }
-    // The scenes and the class-wide state of the game as at start, the run kept.
-    static void Fresh()
+    // The scenes and the class-wide state of the game as at start, the run kept: its
+    // profile's progress registers again, with the record it holds.
+    void Fresh()
     {
+        const auto status = Progress().Status();
         Testing::ResetGameState();
+        Progress().Initialize();
+        Progress().SetStatus(status);
         Platform::Screen::Screen::SetSize(1024, 768);
         RegisterScenes();
     }

@@ -11,9 +11,11 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/os/Browser.h"
+#include "platform/screen/Screen.h"
 #include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>

@@ -33,6 +33,7 @@
 #include "game/scenes/tower/DoorBoard.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -721,3 +722,10 @@ void ScTower::InternalOnGUI()
 }
 
 } // namespace Mirabon::Zovudedu::Scenes
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Scenes::ScTower", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Scenes::ScTower::ResetStatics(); });
+} // namespace

@@ -12,6 +12,7 @@
 #include "game/scenes/ProfileContext.h"
 #include "game/scenes/worldmap/ScWorldMap.h"
 
+#include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -214,3 +215,10 @@ void BT_Level_Popping::Update()
 }
 
 } // namespace Mirabon::Zovudedu::Scenes
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Scenes::BT_Level", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Scenes::BT_Level::ResetStatics(); });
+} // namespace

@@ -42,6 +42,7 @@
 #include "libs/persistence/IFullDataStorage.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
 #include "platform/engine/BoxCollider2D.h"
 #include "platform/engine/GameObject.h"
@@ -1578,3 +1579,10 @@ bool ScWorldMap::PartyBlocksInput() const
 }
 
 } // namespace Mirabon::Zovudedu::Scenes
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Scenes::ScWorldMap", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Scenes::ScWorldMap::ResetStatics(); });
+} // namespace

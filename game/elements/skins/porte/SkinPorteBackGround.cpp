@@ -4,6 +4,7 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/scenes/FadeLevelManager.h"
 
+#include "platform/core/StateReset.h"
 #include "platform/gui/GUI.h"
 #include "platform/render/Texture.h"
 
@@ -47,3 +48,11 @@ void SkinPorteBackGround::DrawLayer(const std::shared_ptr<Texture>& texture) con
 }
 
 } // namespace Mirabon::Zovudedu::Skins::Porte
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Skins::Porte::SkinPorteBackGround", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Skins::Porte::SkinPorteBackGround::m_Opacite = 0.0f; },
+    [] { return Mirabon::Zovudedu::Skins::Porte::SkinPorteBackGround::m_Opacite == 0.0f; });
+} // namespace

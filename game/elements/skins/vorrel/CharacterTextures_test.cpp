@@ -3,9 +3,11 @@
 #include "game/foundation/drawing/GuiDrawingFixture.h"
 
 #include "platform/render/Texture.h"
+#include "platform/testing/PixelColour.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,8 +49,12 @@ TEST_F(CharacterPictures, AllFiftySixLoadAsSquaresAndHeadsAreOpaqueInTheMiddle)
         }
         Platform::Render::Graphics::Blit(Texture::Black(), target);
         Platform::Gui::GUI::DrawTexture({0, 0, 64, 64}, t);
-        const auto middle = At(32, 38);
-        EXPECT_GT(middle.r + middle.g + middle.b, 60) << "something drawn at the head's middle: " << path;
+        // Drawn texel for pixel over black: the picture's own colour at the head's
+        // middle at its own opacity (the ghosts are see-through), within 2 per channel.
+        const auto own = t->GetPixel32(32, 64 - 1 - 38);
+        EXPECT_GE(own.a, 128) << "a head or ghost at the middle: " << path;
+        const auto over = [&](int c) { return static_cast<std::uint8_t>((c * own.a + 127) / 255); };
+        EXPECT_TRUE(Platform::Testing::ColourNear(At(32, 38), {over(own.r), over(own.g), over(own.b), 255}, 2)) << path;
         EXPECT_EQ(At(0, 0).r + At(0, 0).g, 0) << "the corners stay clear: " << path;
     }
 }

@@ -9,6 +9,7 @@
 #include "game/proofs/effects/ActionPntIsStoned.h"
 
 #include "platform/core/Random.h"
+#include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
 #include "platform/gui/GUI.h"
 #include "platform/render/Texture.h"
@@ -258,3 +259,14 @@ void SkinVorrelPnt::Draw(Vector2 p, Vector2 s)
 }
 
 } // namespace Mirabon::Zovudedu::Skins::Vorrel
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Skins::Vorrel::SkinVorrelPnt", Platform::Core::StateReset::Stage::Game,
+    [] {
+        Mirabon::Zovudedu::Skins::Vorrel::SkinVorrelPnt::m_APersonnage = {};
+        Mirabon::Zovudedu::Skins::Vorrel::SkinVorrelPnt::m_LastRandomPersonnage = -1;
+    },
+    [] { return Mirabon::Zovudedu::Skins::Vorrel::SkinVorrelPnt::m_LastRandomPersonnage == -1; });
+} // namespace

@@ -4,6 +4,7 @@
 #include "game/scenes/worldmap/cinematic/Cinematic_Shoot.h"
 #include "game/scenes/worldmap/decorations/WorldMapLinks.h"
 
+#include "platform/core/StateReset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -65,3 +66,10 @@ void Cinematic_Intro::Stop()
 }
 
 } // namespace Mirabon::Zovudedu::Scenes
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Scenes::Cinematic_Intro", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Scenes::Cinematic_Intro::ResetStatics(); });
+} // namespace

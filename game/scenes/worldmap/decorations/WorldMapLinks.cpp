@@ -4,6 +4,8 @@
 #include "game/levels/ProgressionStatusManager.h"
 #include "game/scenes/ProfileContext.h"
 
+#include "platform/core/StateReset.h"
+
 namespace Mirabon::Zovudedu::Scenes {
 
 bool WorldMapLinks::IsGameFinished()
@@ -16,3 +18,10 @@ bool WorldMapLinks::IsGameFinished()
 }
 
 } // namespace Mirabon::Zovudedu::Scenes
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Scenes::WorldMapLinks", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Scenes::WorldMapLinks::ResetStatics(); });
+} // namespace

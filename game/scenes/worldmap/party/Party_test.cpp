@@ -15,6 +15,7 @@
 #include "game/testing/PlayScene.h"
 
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Rigidbody2D.h"
 #include "platform/render/Camera.h"

@@ -20,7 +20,7 @@
 
 namespace Demo::Testing {
 
-class BoardSceneTest : public Mirabon::Zovudedu::Testing::GameStateTest {
+class BoardDemoSceneTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
     using LevelController = Mirabon::Zovudedu::Core::Levels::LevelController;
 

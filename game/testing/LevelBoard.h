@@ -1,7 +1,7 @@
 #pragma once
 // The level tests' board: a frame loop on a virtual clock, a scene controller
-// that counts the level-complete calls, levels made of a few elements, and the
-// resets of the singletons the board uses.
+// that counts the level-complete calls, and levels made of a few elements; the
+// game's class-wide state is reset around every test.
 
 #include "game/construction/display/ShapeManager.h"
 #include "game/elements/ElementGraphManager.h"
@@ -16,6 +16,7 @@
 #include "game/levels/LevelController.h"
 #include "game/levels/ProgressionStatusManager.h"
 #include "game/scenes/ScBase.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
@@ -51,25 +52,11 @@ public:
     std::function<void()> onComplete;
 };
 
-inline void ResetBoardSingletons()
-{
-    Platform::Engine::World::Reset();
-    Skins::SkinManager::ResetInstance();
-    Display::ShapeManager::ResetInstance();
-    Elements::Characters::ElementCharacterManager::ResetInstance();
-    Zovudedu::Display::Buttons::ButtonManager::ResetStatics();
-    Zovudedu::Display::Buttons::ButtonManager::ResetInstance();
-    Progression::ProgressionStatusManager::ResetInstance();
-    Utilities::GUIUtility::ResetToFirstUse();
-    Platform::Screen::Screen::Reset();
-    HelpManager::ResetStatics();
-}
-
-class Board : public ::testing::Test {
+class LevelBoard : public Zovudedu::Testing::GameStateTest {
 protected:
     void SetUp() override
     {
-        ResetBoardSingletons();
+        GameStateTest::SetUp();
         loop = std::make_unique<Platform::Testing::TestLoop>();
         scene = std::make_shared<CountingScene>();
         loop->Step(0.125);
@@ -79,8 +66,7 @@ protected:
         board.reset();
         scene.reset();
         loop.reset();
-        ResetBoardSingletons();
-        Platform::Core::Time::Reset();
+        GameStateTest::TearDown();
     }
 
     static std::shared_ptr<ElementPoint> Pnt(float x, float y, EltState st = EltState::Starter)

@@ -23,6 +23,7 @@
 #include "game/levels/Level.h"
 #include "game/levels/LevelController.h"
 #include "game/scenes/GOLoader.h"
+#include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
@@ -48,29 +49,6 @@ using ElementPoint = Elements::ElementPoint;
 using MouseController = Input::MouseController;
 using EltState = ElementBase::State;
 
-inline void ResetBoardStatics()
-{
-    Platform::Engine::World::Reset();
-    Display::ShapeManager::ResetInstance();
-    Display::SwipeTrail::ResetStatics();
-    Display::InputRuleManager::ResetStatics();
-    Display::InputShapeManager::ResetStatics();
-    Input::TouchPenManager::ResetStatics();
-    Skins::SkinManager::ResetInstance();
-    Elements::Characters::ElementCharacterManager::ResetInstance();
-    Elements::ElementCollisionColorManager::ResetStatics();
-    Scenes::GOLoader::ResetStatics();
-    Zovudedu::Display::Buttons::ButtonManager::ResetStatics();
-    Zovudedu::Display::ScreenManager::ResetStatics();
-    MouseController::ResetStatics();
-    Rules::RuleManager::mouseController = nullptr;
-    Utilities::GUIUtility::ResetToFirstUse();
-    Platform::Input::Input::Reset();
-    Platform::Screen::Screen::Reset();
-    Platform::Gui::GUI::Reset();
-    Platform::Core::Time::Reset();
-}
-
 // The board's main camera, as a scene sets it up: camera space follows the screen.
 inline void AddMainCamera()
 {
@@ -81,11 +59,11 @@ inline void AddMainCamera()
         static_cast<float>(Platform::Screen::Screen::height()) / 2.0f);
 }
 
-class ConstructionBoard : public ::testing::Test {
+class ConstructionBoard : public Zovudedu::Testing::GameStateTest {
 protected:
     void SetUp() override
     {
-        ResetBoardStatics();
+        GameStateTest::SetUp();
         Platform::Screen::Screen::SetSize(ScreenWidth(), 768);
         Utilities::GUIUtility::RefreshVisibleScreenState();
         mouse = Platform::Engine::GameObject::Create("Mouse")->AddComponent<MouseController>();
@@ -99,7 +77,7 @@ protected:
     {
         level.reset();
         mouse.reset();
-        ResetBoardStatics();
+        GameStateTest::TearDown();
     }
     virtual int ScreenWidth() const { return 1024; }
 
