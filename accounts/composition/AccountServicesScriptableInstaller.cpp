@@ -1,5 +1,6 @@
 #include "accounts/composition/AccountServicesScriptableInstaller.h"
 
+#include "accounts/installers/UnobservedTaskExceptionHandler.h"
 #include "accounts/profiles/ProfileManagerInstaller.h"
 #include "accounts/profiles/ProfileSessionCommandManager.h"
 #include "accounts/profiles/ProfileSettingsPatcher.h"
@@ -92,6 +93,8 @@ void AccountServicesScriptableInstaller::InstallBindings()
     if (userTypeManager && !online) {
         container.Bind<Login::Controllers::IUserTypeManager>().FromInstance(userTypeManager);
     }
+    // Failures of tasks nobody awaits are logged by the services' own rules while they run.
+    container.BindInterfacesAndSelfTo<Profiles::UnobservedTaskExceptionHandler>().AsSingle().NonLazy();
 }
 
 } // namespace Mirabon::AccountServices

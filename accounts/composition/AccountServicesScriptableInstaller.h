@@ -7,6 +7,7 @@
 // Offline, profiles never reach the cloud or the user backend; with online
 // settings the user backend, the login and the online collection are bound,
 // whose online profiles keep in step with the cloud store and the backend.
+// Failures of tasks that nobody awaits are logged by the services' handler.
 
 #include "accounts/composition/OnlineServicesInstaller.h"
 #include "accounts/profiles/IUserTypeManager.h"

@@ -1,6 +1,7 @@
 #include "platform/async/CompletionSource.h"
 #include "platform/async/Task.h"
 #include "platform/async/TaskLoop.h"
+#include "platform/async/UnobservedTaskException.h"
 #include "platform/async/WhenAll.h"
 #include "platform/core/Log.h"
 #include "platform/testing/TestLoop.h"
@@ -107,6 +108,34 @@ TEST(Task, AFailureNobodyAwaitsIsLoggedOnceAndACancellationIsNot)
     EXPECT_THROW(awaited.GetResult(), std::runtime_error);
     awaited = {};
     EXPECT_FALSE(log.Contains("caller's failure")) << "an error read by the caller is not logged";
+}
+
+TEST(Task, ListenersOfUnobservedFailuresTakeThemInPlaceOfTheDefaultLine)
+{
+    LogCapture log;
+    std::vector<std::string> seen;
+    auto& event = TaskScheduler::UnobservedTaskException();
+    const auto token = event.Add([&](const std::exception_ptr& e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& x) {
+            seen.push_back(x.what());
+        }
+    });
+    Fail("forgotten").Forget();
+    { Task<> dropped = Fail("dropped"); }
+    (void)FromCanceled();
+    EXPECT_EQ(seen, (std::vector<std::string>{"forgotten", "dropped"})) << "no cancellation";
+    EXPECT_FALSE(log.Contains("forgotten"));
+
+    const auto throwing = event.Add([](const std::exception_ptr&) { throw std::runtime_error("listener broke"); });
+    Fail("kept anyway").Forget();
+    EXPECT_TRUE(log.Contains("kept anyway")) << "a failing listener falls back to the line";
+    event.Remove(throwing);
+    event.Remove(token);
+    Fail("after").Forget();
+    EXPECT_TRUE(log.Contains("after"));
+    EXPECT_EQ(seen.size(), 3u);
 }
 
 TEST(WhenAll, WaitsForEveryTaskAndKeepsTheOrderOfTheList)
