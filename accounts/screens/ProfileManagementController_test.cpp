@@ -1,6 +1,7 @@
 #include "accounts/screens/ProfileManagementTestFixture.h"
 
 #include "platform/core/Time.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
 
@@ -343,6 +344,23 @@ TEST_F(ManagementTest, BackClickBurstLeavesOnceAfterItsLastClick)
     screen->backButton->onClick().Invoke();
     Wait(0.5);
     EXPECT_EQ(transitions->runs, 1);
+}
+
+TEST_F(ManagementTest, BackLoadsTheMainMenuInsideAFullTransition)
+{
+    int built = 0;
+    Platform::Engine::SceneManager::Register("MainMenu", [&built](Platform::Engine::Scene&) { ++built; });
+    transitions->runTasks = true;
+    Build();
+    screen->backButton->onClick().Invoke();
+    ASSERT_TRUE(Settle([&] { return built > 0; }));
+    Frames(5);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(transitions->intros, std::vector<bool>{true});
+    EXPECT_EQ(transitions->outros, std::vector<bool>{true});
+    ASSERT_TRUE(Platform::Engine::SceneManager::GetActiveScene());
+    EXPECT_EQ(Platform::Engine::SceneManager::GetActiveScene()->name, "MainMenu");
+    Platform::Engine::SceneManager::Reset();
 }
 
 TEST_F(ManagementTest, ImportLogsItsEventAndRefreshesTheList)

@@ -143,15 +143,23 @@ public:
     std::vector<std::string> events;
 };
 
-// Counts the transitions and leaves the scene as it is.
+// Counts the transitions; runs their task only when told, else leaves the scene as it is.
 class CountingTransitions final : public Mirabon::Transitions::ITransitionerManager {
 public:
     int runs = 0;
+    bool runTasks = false;
+    std::vector<bool> intros, outros;
     TransitionState State() const override { return TransitionState::NONE; }
-    Platform::Async::Task<> Transition(TransitionTask, Platform::Async::CancellationToken, bool, bool) override
+    Platform::Async::Task<> Transition(TransitionTask task, Platform::Async::CancellationToken token, bool intro,
+                                       bool outro) override
     {
         ++runs;
-        co_return;
+        intros.push_back(intro);
+        outros.push_back(outro);
+        if (runTasks) {
+            const auto running = task(token);
+            co_await running;
+        }
     }
     Platform::Async::Task<> Transition(std::shared_ptr<Mirabon::Transitions::ITransitioner>, TransitionTask task,
                                        Platform::Async::CancellationToken token, bool intro, bool outro) override
