@@ -300,6 +300,46 @@ TEST_F(ManagementTest, SynchronizeFailureIsLoggedOnlyAndReenablesTheAction)
     }));
 }
 
+TEST_F(ManagementTest, SynchronizeRedrawsTheRowFromTheProfile)
+{
+    const auto ann = Add("p1", "Ann", {"B"});
+    Build();
+    sync->outcomes["p1"] = Outcome::Hold;
+    Act("p1", "synchronize");
+    Frame();
+    EXPECT_FALSE(ControlEnabled("p1", "synchronize"));
+    ann->SetNickname("Anne");  // as a synchronisation that brings a new name
+    sync->released = true;
+    ASSERT_TRUE(Settle([&] { return screen->RunningActions() == 0; }));
+    EXPECT_EQ(Row("p1")->Profile().name, "Anne");
+    EXPECT_TRUE(ControlEnabled("p1", "synchronize"));
+    EXPECT_TRUE(dialogs->requests.empty());
+}
+
+TEST_F(ManagementTest, ProfileUpdateRedrawsItsRowKeepingItsInputSwitch)
+{
+    const auto ann = Add("p1", "Ann", {"B"});
+    Add("p2", "Ben", {"B"});
+    Build();
+    Row("p1")->SetInteractable(false);
+    ann->SetNickname("Anne");
+    local->Update(ann);
+    EXPECT_EQ(Row("p1")->Profile().name, "Anne");
+    EXPECT_FALSE(Row("p1")->Profile().interactable);
+    EXPECT_EQ(Row("p2")->Profile().name, "Ben");
+}
+
+TEST_F(ManagementTest, UserChangeListsNewProfilesAndKeepsGoneRows)
+{
+    Add("p1", "Ann", {"B"});
+    Build();
+    local->Remove(local->Get("p1"));
+    Add("p2", "Zed", {"A"});
+    login->changed.Invoke(nullptr);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Zed", "Ann"})) << "rows go only by a delete";
+    EXPECT_TRUE(screen->IsWatching("p2"));
+}
+
 TEST_F(ManagementTest, BackKeyWaitsForDialogsAndPanels)
 {
     Add("p1", "Ann", {"B"});

@@ -16,6 +16,7 @@
 #include "accounts/views/SyncStatusTestDoubles.h"
 #include "accounts/views/ViewsTestFixture.h"
 #include "libs/analytics/IAnalytics.h"
+#include "libs/loginaccess/ILoginAccessController.h"
 #include "libs/transitions/ITransitionerManager.h"
 #include "libs/views/spinners/SpinnerView.h"
 #include "platform/async/CompletionSource.h"
@@ -168,6 +169,25 @@ public:
     }
 };
 
+// A signed-in user that changes only when the test says so.
+class ChangingLogin final : public HLDN::LoginAccess::ILoginAccessController {
+public:
+    using UserPtr = HLDN::LoginAccess::UserPtr;
+    HLDN::LoginAccess::LoginAccessUserCallback& OnCurrentUserChanged() override { return changed; }
+    UserPtr CurrentUser() const override { return nullptr; }
+    bool LoggedIn() const override { return false; }
+    bool LoggingIn() const override { return false; }
+    bool SessionExpired() const override { return false; }
+    Platform::Async::Task<UserPtr> RefreshSession(Platform::Async::CancellationToken) override { return None(); }
+    Platform::Async::Task<UserPtr> Login(Platform::Async::CancellationToken) override { return None(); }
+    Platform::Async::Task<UserPtr> Logout(Platform::Async::CancellationToken, bool) override { return None(); }
+    void LoadSession() override {}
+    HLDN::LoginAccess::LoginAccessUserCallback changed;
+
+private:
+    static Platform::Async::Task<UserPtr> None() { co_return nullptr; }
+};
+
 namespace T = Templates;
 
 struct ManagementTest : ViewsTest {
@@ -183,6 +203,7 @@ struct ManagementTest : ViewsTest {
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<CountingTransitions> transitions = std::make_shared<CountingTransitions>();
+    std::shared_ptr<ChangingLogin> login = std::make_shared<ChangingLogin>();
     std::shared_ptr<ProfileAvatarBundle> bundle = Bundle(3);
     std::shared_ptr<ProfileManagementController> screen;
     std::shared_ptr<ProfileListView> list;
@@ -292,6 +313,7 @@ struct ManagementTest : ViewsTest {
         screen->settings = std::make_shared<ProfileManagementController::Settings>();
         screen->settings->localProfilesEnabled = localProfiles;
         screen->userDialog = dialogs;
+        screen->loginAccess = login;
         screen->profileManager = sync;
         screen->profileSynchronizerManager = synchronizers;
         screen->profileAvatarBundle = bundle;
