@@ -364,7 +364,10 @@ Task<> ProfileManagementController::Edit(ActionData data)
         editor->SetVisible(false);
         SetSpinner(true);
         profile->SetNickname(edited.name);
-        ProfileExtensions::SetAvatar(*profile, edited.avatar ? edited.avatar->name() : std::string());
+        // A record without a picture keeps the profile's avatar rather than erasing it.
+        if (edited.avatar) {
+            ProfileExtensions::SetAvatar(*profile, edited.avatar->name());
+        }
         const auto update = Ext::SynchronizedUpdate(*profileManager, profile, lifetime);
         co_await update;
         if (!IsDestroyed()) {

@@ -142,6 +142,18 @@ TEST_F(ManagementTest, EditSavesNameAndAvatarThroughSynchronisation)
     EXPECT_EQ(sync->synchronized, 1);
     EXPECT_TRUE(ControlEnabled("p1", "edit"));
     EXPECT_FALSE(spinner->Visible());
+
+    // A record that carries no picture leaves the avatar as it was.
+    Act("p1", "edit");
+    Frame();
+    typed = editor->Profile();
+    typed.name = "Annie";
+    typed.avatar = nullptr;
+    editor->SetProfile(typed);
+    editor->Confirm();
+    ASSERT_TRUE(Settle([&] { return screen->RunningActions() == 0; }));
+    EXPECT_EQ(local->Get("p1")->Nickname(), "Annie");
+    EXPECT_EQ(ProfileExtensions::GetAvatar(*local->Get("p1")), "a2");
 }
 
 TEST_F(ManagementTest, FailedEditSyncAsksOnceAndRestoresNicknameAndAvatar)
