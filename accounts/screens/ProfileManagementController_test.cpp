@@ -450,6 +450,30 @@ TEST_F(ManagementTest, CreatedProfileIsLocalWithoutSynchronizeOrWatch)
     EXPECT_FALSE(screen->IsWatching(made->Id()));
 }
 
+TEST_F(ManagementTest, BackKeyClosesTheCreatorAndEndsTheCreation)
+{
+    Build();
+    for (int i = 0; i < 4; ++i) {
+        screen->createProfileButton->onClick().Invoke();
+        Wait(0.1);
+    }
+    Wait(0.3);
+    ASSERT_TRUE(creator->Visible());
+    input.PressKey(Platform::Input::KeyCode::Escape);
+    Frame();
+    input.ReleaseKey(Platform::Input::KeyCode::Escape);
+    Frames(3);
+    EXPECT_FALSE(creator->Visible());
+    EXPECT_EQ(transitions->runs, 0);
+    // The creation has ended: a later confirm of the panel adds nothing.
+    auto typed = creator->Profile();
+    typed.name = "Lou";
+    creator->SetProfile(typed);
+    creator->Confirm();
+    Frame();
+    EXPECT_EQ(local->Count(), 0);
+}
+
 // Steps that end after the screen went touch none of its views.
 TEST_F(ManagementTest, ActionsEndingAfterTheScreenWentTouchNoView)
 {
