@@ -52,11 +52,11 @@ using Quillet::Profiles::Synchronization::ProfileSynchronizationException;
 namespace {
 
 // The name that comes first among the profile's classes; empty without a class.
-std::string ClassKey(const ProfileViewData& data)
+std::string ClassKey(const std::vector<HLDN::Backend::UserBackend::GroupInfo>& groups)
 {
     std::string key;
     bool any = false;
-    for (const auto& g : data.groups) {
+    for (const auto& g : groups) {
         if (!any || TextLess(g.name, key)) {
             key = g.name;
             any = true;
@@ -142,19 +142,31 @@ void ProfileManagementController::RefreshList()
     if (!profileManager || !profileList) {
         return;
     }
-    std::vector<std::pair<std::shared_ptr<QP::IProfile>, ProfileViewData>> ordered;
+    struct Entry {
+        std::shared_ptr<QP::IProfile> profile;
+        std::string classKey;
+    };
+    // The keys are computed once per profile: the sort compares them n log n times.
+    std::vector<Entry> ordered;
+    ordered.reserve(static_cast<std::size_t>(profileManager->Count()));
     for (const auto& profile : *profileManager) {
-        ordered.emplace_back(profile, ToViewData(*profile, profileAvatarBundle.get(), true));
+        ordered.push_back({profile, ClassKey(ProfileExtensions::GetGroups(*profile))});
     }
     std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto& a, const auto& b) { return TextLess(a.second.name, b.second.name); });
+                     [](const Entry& a, const Entry& b) { return TextLess(a.profile->Nickname(), b.profile->Nickname()); });
     std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto& a, const auto& b) { return TextLess(ClassKey(a.second), ClassKey(b.second)); });
+                     [](const Entry& a, const Entry& b) { return TextLess(a.classKey, b.classKey); });
+    // One pass over the rows: finding each row by itself would walk them all per profile.
+    std::map<std::string, std::shared_ptr<ProfileListItemView>> rows;
+    for (auto& item : profileList->ProfileItems()) {
+        rows.emplace(item->Profile().id, std::move(item));
+    }
     int index = 0;
-    for (const auto& [profile, data] : ordered) {
-        auto row = FindRow(profile->Id());
+    for (const auto& [profile, classKey] : ordered) {
+        const auto found = rows.find(profile->Id());
+        auto row = found == rows.end() ? nullptr : found->second;
         if (!row) {
-            row = profileList->CreateProfileItem(data);
+            row = profileList->CreateProfileItem(ToViewData(*profile, profileAvatarBundle.get(), true));
         }
         if (!row) {
             continue;
