@@ -21,20 +21,6 @@ namespace QP = Quillet::Profiles;
 
 namespace {
 
-// List rows with a status icon among their objects.
-ViewTemplate<ProfileListItemView> RowWithIcon()
-{
-    auto plain = T::ListItem({"edit", "delete", "synchronize"}, false);
-    ViewTemplate<ProfileListItemView> t = plain;
-    t.make = [plain](Platform::Engine::Transform& parent) {
-        auto row = plain.Instantiate(parent);
-        auto holder = T::Panel("Badge", row->gameObject()->transform(), 200, 4, 32, 32);
-        Testing::MakeStatusView(holder->transform());
-        return row;
-    };
-    return t;
-}
-
 std::string IconOf(SynchronizationState s) { return "state" + std::to_string(static_cast<int>(s)); }
 
 struct RowsTest : Testing::ViewsTest {
@@ -45,7 +31,7 @@ struct RowsTest : Testing::ViewsTest {
     {
         list = T::Panel("List", root->transform(), 0, 0, 640, 480);
         auto installer = list->AddComponent<ProfileListItemViewFactoryInstaller>();
-        installer->profileListItemViewPrefab = RowWithIcon();
+        installer->profileListItemViewPrefab = Testing::RowWithIcon({"edit", "delete", "synchronize"});
         scene->Install(*installer);
         scene->Initialize();
     }

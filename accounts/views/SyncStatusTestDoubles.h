@@ -1,7 +1,7 @@
 #pragma once
 // For tests of the status icons: a synchroniser on the real base whose next
 // attempt ends in the state it is told (Faulted through a real synchronisation
-// failure), and a status view with one coloured picture per state.
+// failure), a status view with one picture per state, and list rows with one.
 
 #include "accounts/views/ProfileViewTemplates.h"
 #include "accounts/views/SynchronizationStatusView.h"
@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Mirabon::AccountServices::Profiles::Testing {
 
@@ -66,6 +67,20 @@ inline std::shared_ptr<SynchronizationStatusView> MakeStatusView(Platform::Engin
         view->stateIcons.push_back({s, StateIcon(s)});
     }
     return view;
+}
+
+// List rows with the given actions and a status icon among their objects.
+inline ViewTemplate<ProfileListItemView> RowWithIcon(std::vector<std::string> actions)
+{
+    auto plain = Templates::ListItem(std::move(actions), false);
+    ViewTemplate<ProfileListItemView> t = plain;
+    t.make = [plain](Platform::Engine::Transform& parent) {
+        auto row = plain.Instantiate(parent);
+        auto holder = Templates::Panel("Badge", row->gameObject()->transform(), 200, 4, 32, 32);
+        MakeStatusView(holder->transform());
+        return row;
+    };
+    return t;
 }
 
 inline std::string Shown(const SynchronizationStatusView& view)
