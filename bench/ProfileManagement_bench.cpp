@@ -55,13 +55,7 @@ void BM_RefreshHundredProfiles(benchmark::State& state)
     list->scrollRect = viewport->AddComponent<Platform::Ui::ScrollRect>();
     list->scrollRect->SetViewport(viewport->GetComponent<Platform::Ui::RectTransform>());
     list->scrollRect->SetContent(body->GetComponent<Platform::Ui::RectTransform>());
-    auto row = T::ListItem({"edit", "delete", "synchronize"}, false);
-    row.make = [base = row.make](Platform::Engine::Transform& parent) {
-        auto item = base(parent);
-        Testing::MakeStatusView(item->gameObject()->transform());
-        return item;
-    };
-    list->settings.profileListItemPrefab = row;
+    list->settings.profileListItemPrefab = Testing::RowWithIcon({"edit", "delete", "synchronize"});
     listObject->SetActive(true);
 
     const auto local = std::make_shared<QP::ProfileManager>(200);

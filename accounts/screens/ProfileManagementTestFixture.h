@@ -289,13 +289,7 @@ struct ManagementTest : ViewsTest {
         list->scrollRect = viewport->AddComponent<Platform::Ui::ScrollRect>();
         list->scrollRect->SetViewport(viewport->GetComponent<Platform::Ui::RectTransform>());
         list->scrollRect->SetContent(body->GetComponent<Platform::Ui::RectTransform>());
-        auto row = T::ListItem({"edit", "delete", "synchronize"}, false);
-        row.make = [base = row.make](Platform::Engine::Transform& parent) {
-            auto item = base(parent);
-            MakeStatusView(item->gameObject()->transform());
-            return item;
-        };
-        list->settings.profileListItemPrefab = row;
+        list->settings.profileListItemPrefab = RowWithIcon({"edit", "delete", "synchronize"});
 
         editor = MakeEditor("Editor");
         creator = MakeEditor("Creator");
