@@ -130,11 +130,7 @@ TEST_F(ManagementTest, EditSavesNameAndAvatarThroughSynchronisation)
     Build();
     Act("p1", "edit");
     Frame();
-    auto typed = editor->Profile();
-    typed.name = "Anna";
-    typed.avatar = bundle->avatarSprites[2];
-    editor->SetProfile(typed);
-    editor->Confirm();
+    Confirm(*editor, "Anna", bundle->avatarSprites[2]);
     ASSERT_TRUE(Settle([&] { return screen->RunningActions() == 0; }));
     EXPECT_EQ(local->Get("p1")->Nickname(), "Anna");
     EXPECT_EQ(ProfileExtensions::GetAvatar(*local->Get("p1")), "a2");
@@ -146,11 +142,7 @@ TEST_F(ManagementTest, EditSavesNameAndAvatarThroughSynchronisation)
     // A record that carries no picture leaves the avatar as it was.
     Act("p1", "edit");
     Frame();
-    typed = editor->Profile();
-    typed.name = "Annie";
-    typed.avatar = nullptr;
-    editor->SetProfile(typed);
-    editor->Confirm();
+    Confirm(*editor, "Annie", nullptr);
     ASSERT_TRUE(Settle([&] { return screen->RunningActions() == 0; }));
     EXPECT_EQ(local->Get("p1")->Nickname(), "Annie");
     EXPECT_EQ(ProfileExtensions::GetAvatar(*local->Get("p1")), "a2");
@@ -175,11 +167,7 @@ TEST_F(ManagementTest, FailedEditSyncAsksOnceAndRestoresNicknameAndAvatar)
         dialogs->requests.clear();
         Act(id, "edit");
         Frame();
-        auto typed = editor->Profile();
-        typed.name = "Anna";
-        typed.avatar = bundle->avatarSprites[2];
-        editor->SetProfile(typed);
-        editor->Confirm();
+        Confirm(*editor, "Anna", bundle->avatarSprites[2]);
         ASSERT_TRUE(Settle([&] { return dialogs->RequestCount() == 1; }));
         EXPECT_EQ(dialogs->requests[0].title, Screen::EditTitleKey);
         EXPECT_EQ(dialogs->requests[0].message, c.message);
@@ -431,12 +419,8 @@ TEST_F(ManagementTest, CreatedProfileIsLocalWithoutSynchronizeOrWatch)
     screen->createProfileButton->onClick().Invoke();
     Wait(0.4);
     ASSERT_TRUE(creator->Visible());
-    auto typed = creator->Profile();
-    EXPECT_TRUE(typed.id.empty());
-    typed.name = "Lou";
-    typed.avatar = bundle->avatarSprites[1];
-    creator->SetProfile(typed);
-    creator->Confirm();
+    EXPECT_TRUE(creator->Profile().id.empty());
+    Confirm(*creator, "Lou", bundle->avatarSprites[1]);
     Frame();
     ASSERT_EQ(local->Count(), 1);
     const auto made = local->Profiles().front();

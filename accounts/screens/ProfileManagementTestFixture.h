@@ -330,6 +330,17 @@ struct ManagementTest : ViewsTest {
         Frame();
     }
 
+    // Confirms the panel as if the name and picture had been chosen in it.
+    static void Confirm(ProfileEditorView& panel, const std::string& name,
+                        std::shared_ptr<Platform::Render::Texture> avatar)
+    {
+        auto typed = panel.Profile();
+        typed.name = name;
+        typed.avatar = std::move(avatar);
+        panel.SetProfile(typed);
+        panel.Confirm();
+    }
+
     bool Settle(const std::function<bool()>& done, double seconds = 10.0) { return Platform::Testing::StepUntil(loop, done, seconds); }
     void Wait(double seconds)
     {
