@@ -1,5 +1,7 @@
 #include "accounts/screens/ProfileManagementTestFixture.h"
 
+#include "accounts/screens/ImportPanelLayout.h"
+#include "libs/userbackend/IUserBackendServices.h"
 #include "platform/core/Time.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
@@ -13,6 +15,27 @@ namespace {
 using Outcome = ScriptedSyncProfileManager::Outcome;
 using Quillet::Synchronization::SynchronizationState;
 using Screen = ProfileManagementController;
+namespace UB = HLDN::Backend::UserBackend;
+
+// A teacher without classes, answered at once.
+class NoClasses final : public UB::IGroupService {
+public:
+    UB::BackendTask<UB::GroupInfo> GetGroupInfo(std::string, Platform::Async::CancellationToken) override { return One(); }
+    Platform::Async::Task<std::vector<std::shared_ptr<UB::GroupInfo>>> GetGroupsInfo(Platform::Async::CancellationToken) override
+    {
+        return Platform::Async::FromResult(std::vector<std::shared_ptr<UB::GroupInfo>>{});
+    }
+    UB::BackendTask<UB::GroupInfo> JoinGroup(std::string, Platform::Async::CancellationToken) override { return One(); }
+    UB::BackendTask<UB::GroupInfo> AddStudentToGroup(std::string, std::string, Platform::Async::CancellationToken) override
+    {
+        return One();
+    }
+    std::shared_ptr<HLDN::Backend::Authenticator::IAuthenticator> Authenticator() const override { return nullptr; }
+    void SetAuthenticator(std::shared_ptr<HLDN::Backend::Authenticator::IAuthenticator>) override {}
+
+private:
+    static UB::BackendTask<UB::GroupInfo> One() { return Platform::Async::FromResult(std::make_shared<UB::GroupInfo>()); }
+};
 
 TEST_F(ManagementTest, EmptyManagerListsNothingAndOffersCreateAndImport)
 {
@@ -369,6 +392,25 @@ TEST_F(ManagementTest, BackKeyWaitsForDialogsAndPanels)
     input.ReleaseKey(Platform::Input::KeyCode::Escape);
     Frames(5);
     EXPECT_EQ(transitions->runs, 1);
+}
+
+TEST_F(ManagementTest, BackKeyWithTheImportPanelOpenIsLeftToTheImport)
+{
+    Build();
+    import->groupService = std::make_shared<NoClasses>();
+    import->profileManager = sync;
+    import->importView = Templates::ImportPanel(root->transform());
+    Frame();
+    import->OnProfileImportLaunchClicked();
+    Frames(3);
+    ASSERT_TRUE(import->Importing());
+    input.PressKey(Platform::Input::KeyCode::Escape);
+    Frame();
+    input.ReleaseKey(Platform::Input::KeyCode::Escape);
+    ASSERT_TRUE(Settle([&] { return !import->Importing(); }));
+    Frames(20);
+    EXPECT_EQ(transitions->runs, 0);
+    EXPECT_FALSE(import->importView->Visible());
 }
 
 TEST_F(ManagementTest, BackClickBurstLeavesOnceAfterItsLastClick)
