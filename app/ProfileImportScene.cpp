@@ -1,20 +1,29 @@
 #include "ProfileImportScene.h"
 
+#include "accounts/profiles/ProfileExtensions.h"
 #include "accounts/screens/ImportPanelLayout.h"
+#include "accounts/screens/ProfileEditorController.h"
 #include "accounts/screens/ProfileImportController.h"
 #include "accounts/screens/ProfileSelectorController.h"
+#include "accounts/screens/ProfileViewDataConversion.h"
 #include "accounts/screens/ProfileViewRefreshers.h"
 #include "accounts/views/ProfileAvatarBundle.h"
+#include "accounts/views/ProfileAvatarEditorView.h"
+#include "accounts/views/ProfileEditorView.h"
 #include "accounts/views/ProfileSelectorView.h"
 #include "accounts/views/ProfileViewTemplates.h"
+#include "libs/loginaccess/ILoginAccessController.h"
 #include "libs/userbackend/stubs/BackendStubs.h"
 #include "libs/userbackend/stubs/ServiceStubs.h"
 #include "libs/views/spinners/SpinnerView.h"
 #include "platform/core/Log.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/ProjectContext.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "profiles/profiles/ProfileManager.h"
@@ -24,6 +33,7 @@
 #include "profiles/profiles/synchronization/SyncProfileManager.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Demo {
@@ -47,6 +57,16 @@ std::shared_ptr<Platform::Ui::Label> Text(GameObject& parent, const std::string&
     label->SetAlignment(Platform::Render::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
     return label;
+}
+
+// Each profile as ` id "nickname" avatar-key`, for the log.
+std::string Describe(const QP::ProfileList& profiles)
+{
+    std::string text;
+    for (const auto& profile : profiles) {
+        text += " " + profile->Id() + " \"" + profile->Nickname() + "\" " + ProfileExtensions::GetAvatar(*profile);
+    }
+    return text;
 }
 
 std::shared_ptr<Platform::Ui::Button> PushButton(GameObject& parent, const std::string& name, const std::string& text,
@@ -98,16 +118,76 @@ class ProfileImportDemo : public Platform::Engine::Component {
 public:
     std::shared_ptr<QP::ProfileManager> profiles;
     std::shared_ptr<QP::Synchronization::ProfileSynchronizerManager> synchronizers;
-    std::shared_ptr<QP::Synchronization::SyncProfileManager> sync;
+    std::shared_ptr<QP::Synchronization::ISyncProfileManager> sync;
     std::shared_ptr<CurrentProfileSelectedViewRefresher> carouselViews;
+    std::shared_ptr<QP::IProfileManager> shown;
+    Platform::Core::EventToken updatedToken = 0;
+    bool listening = false;
 
     void OnDestroy() override
     {
         if (carouselViews) {
             carouselViews->Dispose();
         }
+        if (listening && shown) {
+            shown->onUpdated().Remove(updatedToken);
+        }
+        listening = false;
     }
 };
+
+// The signed-in user's real services, when the school services run online
+// with a session: their classes, the device's synchronised profiles and the
+// login controller. None offline or signed out, and the twins stand in.
+struct OnlineServices {
+    std::shared_ptr<HLDN::LoginAccess::ILoginAccessController> login;
+    std::shared_ptr<HLDN::Backend::UserBackend::IGroupService> groups;
+    std::shared_ptr<QP::Synchronization::ISyncProfileManager> profiles;
+};
+
+std::optional<OnlineServices> SignedInServices()
+{
+    const auto& app = Platform::Di::ProjectContext::Container();
+    if (!app) {
+        return std::nullopt;
+    }
+    OnlineServices services{app->TryResolve<HLDN::LoginAccess::ILoginAccessController>(),
+                            app->TryResolve<HLDN::Backend::UserBackend::IGroupService>(),
+                            app->TryResolve<QP::Synchronization::ISyncProfileManager>()};
+    if (!services.login || !services.login->LoggedIn() || !services.groups || !services.profiles) {
+        return std::nullopt;
+    }
+    return services;
+}
+
+// The editor panel over the import panel's place; the "Edit" button opens it
+// on a fresh record of the current profile.
+std::shared_ptr<ProfileEditorView> BuildEditor(GameObject& canvas, const std::shared_ptr<ProfileAvatarBundle>& bundle)
+{
+    auto go = Panel("ProfileEditor", canvas.transform(), 16, 48, 488, 480);
+    go->SetActive(false);
+    go->AddComponent<Platform::Ui::Image>()->SetColor({0.86f, 0.93f, 0.86f, 1.0f});
+    auto editor = go->AddComponent<ProfileEditorView>();
+    auto field = Panel("EditorName", go->transform(), 24, 24, 440, 48);
+    field->AddComponent<Platform::Ui::Image>()->SetColor(Color::white());
+    editor->profileName = field->AddComponent<Platform::Ui::InputField>();
+    editor->profileName->SetCharacterLimit(40);
+    editor->profileName->SetTextComponent(Text(*field, "", 8, 0, 424, 48, 24));
+    auto chooserObject = Panel("AvatarChooser", go->transform(), 24, 96, 440, 200);
+    auto chooser = chooserObject->AddComponent<ProfileAvatarEditorView>();
+    chooser->previous = PushButton(*chooserObject, "AvatarPrevious", "<", 0, 68, 64, 64, {0.3f, 0.4f, 0.6f, 1.0f});
+    chooser->next = PushButton(*chooserObject, "AvatarNext", ">", 376, 68, 64, 64, {0.3f, 0.4f, 0.6f, 1.0f});
+    chooser->avatar = Panel("AvatarPicture", chooserObject->transform(), 140, 20, 160, 160)
+                          ->AddComponent<Platform::Ui::Image>();
+    chooser->avatarBundle = bundle;
+    editor->avatarEditor = chooser;
+    editor->avatarBundle = bundle;
+    editor->validate = PushButton(*go, "EditorValidate", "OK", 24, 400, 200, 56, {0.2f, 0.6f, 0.3f, 1.0f});
+    editor->close = PushButton(*go, "EditorClose", "Close", 264, 400, 200, 56, {0.75f, 0.25f, 0.2f, 1.0f});
+    editor->SetInvisibleOnStart(true);
+    go->SetActive(true);
+    return editor;
+}
 
 std::shared_ptr<ProfileSelectorView> BuildCarousel(GameObject& canvas)
 {
@@ -141,18 +221,30 @@ void BuildProfileImportScene(Platform::Engine::Scene&)
 
     auto demo = canvas->AddComponent<ProfileImportDemo>();
     const auto bundle = ProfileAvatarBundle::Load("Profiles/Avatars");
-    demo->profiles = std::make_shared<QP::ProfileManager>(20);
-    demo->synchronizers = std::make_shared<QP::Synchronization::ProfileSynchronizerManager>(
-        std::make_shared<QP::Synchronization::ProfileSynchronizerFactoryStub>());
-    demo->sync = std::make_shared<QP::Synchronization::SyncProfileManager>(
-        demo->profiles, std::make_shared<QP::Service::ProfileServiceStub>(std::vector<std::shared_ptr<QP::Profile>>{}, 0.0f),
-        demo->synchronizers);
+    const auto online = SignedInServices();
+    std::shared_ptr<HLDN::Backend::UserBackend::IGroupService> groups;
+    if (online) {
+        Platform::Core::Log("ProfileImport: the signed-in user's classes and the device's synchronised profiles");
+        groups = online->groups;
+        demo->sync = online->profiles;
+        demo->shown = online->profiles;
+    } else {
+        demo->profiles = std::make_shared<QP::ProfileManager>(20);
+        demo->synchronizers = std::make_shared<QP::Synchronization::ProfileSynchronizerManager>(
+            std::make_shared<QP::Synchronization::ProfileSynchronizerFactoryStub>());
+        demo->sync = std::make_shared<QP::Synchronization::SyncProfileManager>(
+            demo->profiles,
+            std::make_shared<QP::Service::ProfileServiceStub>(std::vector<std::shared_ptr<QP::Profile>>{}, 0.0f),
+            demo->synchronizers);
+        demo->shown = demo->profiles;
+        const auto backend = SampleBackend();
+        auto network = std::make_shared<UBT::NetworkStub>();
+        network->delay = 0.2;
+        groups = std::make_shared<HLDN::Backend::UserBackend::GroupServiceStub>(
+            backend, std::make_shared<UBT::AuthenticatorStub>(), network);
+    }
 
-    const auto backend = SampleBackend();
-    auto network = std::make_shared<UBT::NetworkStub>();
-    network->delay = 0.2;
-    auto groups = std::make_shared<HLDN::Backend::UserBackend::GroupServiceStub>(
-        backend, std::make_shared<UBT::AuthenticatorStub>(), network);
+    Platform::Core::Log("ProfileImport: on this device" + Describe(demo->shown->Profiles()));
 
     auto holder = Panel("ImportHolder", canvas->transform(), 16, 48, 640, 480);
     const auto panel = Templates::ImportPanel(holder->transform());
@@ -166,12 +258,14 @@ void BuildProfileImportScene(Platform::Engine::Scene&)
 
     const auto selector = BuildCarousel(*canvas);
     demo->carouselViews = std::make_shared<CurrentProfileSelectedViewRefresher>(
-        demo->profiles, bundle, ProfileViews{selector->avatar, selector->name});
+        demo->shown, bundle, ProfileViews{selector->avatar, selector->name});
     demo->carouselViews->Initialize();
+    const auto editor = BuildEditor(*canvas, bundle);
 
     auto controllers = GameObject::Create("Controllers", &canvas->transform());
     auto carousel = controllers->AddComponent<ProfileSelectorController>();
-    carousel->profileManager = demo->profiles;
+    carousel->profileManager = demo->shown;
+    carousel->loginAccess = online ? online->login : nullptr;
     carousel->profileAvatarBundle = bundle;
     carousel->profileSelectorView = selector;
 
@@ -183,7 +277,7 @@ void BuildProfileImportScene(Platform::Engine::Scene&)
     import->importLaunchButton = PushButton(*canvas, "ImportLaunch", "Import", 680, 48, 160, 56, {0.4f, 0.3f, 0.6f, 1.0f});
     import->importView = panel;
     const std::weak_ptr<ProfileSelectorController> weakCarousel = carousel;
-    const std::weak_ptr<QP::ProfileManager> weakProfiles = demo->profiles;
+    const std::weak_ptr<QP::IProfileManager> weakProfiles = demo->shown;
     import->onProfileImport.Add([weakCarousel, weakProfiles] {
         const auto profiles = weakProfiles.lock();
         std::string ids;
@@ -191,10 +285,49 @@ void BuildProfileImportScene(Platform::Engine::Scene&)
             ids += " " + profile->Id();
         }
         Platform::Core::Log("ProfileImport: device profiles" + ids);
+        Platform::Core::Log("ProfileImport: imported" + Describe(profiles ? profiles->Profiles() : QP::ProfileList{}));
         // The management screen's part: the carousel lists the new profiles.
         if (const auto c = weakCarousel.lock()) {
             c->RefreshCarousel();
         }
+    });
+    // An edit shows once its synchronisation has gone through; updates of the
+    // other profiles (their background synchronisations) leave the current
+    // profile's views alone.
+    const std::weak_ptr<ProfileSelectorController> carouselOnUpdate = carousel;
+    const std::weak_ptr<ProfileSelectorView> selectorOnUpdate = selector;
+    demo->updatedToken = demo->shown->onUpdated().Add(
+        [carouselOnUpdate, selectorOnUpdate, weakProfiles, bundle](const std::shared_ptr<QP::IProfile>& profile) {
+            Platform::Core::Log("ProfileImport: updated" + Describe({profile}));
+            const auto c = carouselOnUpdate.lock();
+            const auto views = selectorOnUpdate.lock();
+            const auto profiles = weakProfiles.lock();
+            if (!c || !views || !profiles) {
+                return;
+            }
+            c->RefreshCarousel();
+            if (const auto current = profiles->Current(); current && current->Id() == profile->Id()) {
+                const auto data = ToViewData(*profile, bundle.get(), false);
+                views->avatar->SetProfile(data);
+                views->name->SetProfile(data);
+            }
+        });
+    demo->listening = true;
+
+    auto edit = controllers->AddComponent<ProfileEditorController>();
+    edit->profileManager = demo->sync;
+    edit->view = editor;
+    auto editButton = PushButton(*canvas, "EditLaunch", "Edit", 860, 48, 148, 56, {0.3f, 0.5f, 0.5f, 1.0f});
+    const std::weak_ptr<ProfileEditorView> weakEditor = editor;
+    editButton->onClick().Add([weakEditor, weakProfiles, bundle] {
+        const auto view = weakEditor.lock();
+        const auto profiles = weakProfiles.lock();
+        const auto current = profiles ? profiles->Current() : nullptr;
+        if (!view || !current || view->Visible()) {
+            return;
+        }
+        view->SetProfile(ToViewData(*current, bundle.get(), true));
+        view->SetVisible(true);
     });
     canvas->SetActive(true);
 }

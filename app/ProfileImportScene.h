@@ -1,8 +1,11 @@
 #pragma once
-// The developer scene "ProfileImport": the import panel and the profile
-// carousel over the offline user-backend twins, signed in as a teacher of two
-// classes. The "Import" button opens the panel; the students imported join
-// the device's profiles, which the carousel lists.
+// The developer scene "ProfileImport": the import panel, the profile carousel
+// and the editor panel. With the school services online and a user signed in
+// it works on their classes and the device's synchronised profiles; otherwise
+// over the offline user-backend twins, signed in as a teacher of two classes.
+// The "Import" button opens the panel; the students imported join the
+// device's profiles, which the carousel lists. The "Edit" button opens the
+// editor on the current profile; its confirm saves the name and avatar.
 
 namespace Platform::Engine {
 struct Scene;

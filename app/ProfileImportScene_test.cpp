@@ -5,6 +5,7 @@
 
 #include "GameBinaryRun.h"
 
+#include "ProfileImportProbes.h"
 #include "ScreenShot.h"
 #include "platform/render/Texture.h"
 #include "platform/testing/PixelColour.h"
@@ -19,21 +20,11 @@
 
 namespace {
 
-using Platform::Core::Color32;
 using Platform::Testing::ColourNear;
 
 using AppTesting::Shot;
 
-// The scene's fills, as 8-bit colours; flat fills are exact but for rounding.
-constexpr Color32 kCanvas{242, 245, 250, 255};
-constexpr Color32 kPanel{209, 219, 235, 255};
-constexpr Color32 kRow{255, 247, 224, 255};
-constexpr Color32 kCarousel{250, 235, 204, 255};
-constexpr int kTolerance = 3;
-
-// A point of row k's background, between its classes and its tick box.
-int RowY(int k) { return 88 + 68 * k + 42; }
-constexpr int kRowX = 302;
+using namespace AppTesting::ProfileImportProbes;
 
 } // namespace
 

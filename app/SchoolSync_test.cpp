@@ -10,23 +10,7 @@
 // writes once A's run is over.
 
 #include "GameBinaryRun.h"
-
-#include "accounts/composition/OnlineServicesInstaller.h"
-
-#include "libs/loginaccess/LoginAccessController.h"
-#include "libs/userbackend/testing/SignInTestHelpers.h"
-#include "platform/di/DiContainer.h"
-#include "platform/engine/World.h"
-#include "platform/io/DataFolder.h"
-#include "platform/net/HttpClient.h"
-#include "platform/os/BrowserUtils.h"
-#include "platform/os/DeepLinks.h"
-#include "platform/testing/OidcProvider.h"
-#include "platform/testing/ScriptedUserAgent.h"
-#include "platform/testing/StepUntil.h"
-#include "platform/testing/StorageBackend.h"
-#include "platform/testing/TestLoop.h"
-#include "platform/testing/UserBackendServer.h"
+#include "SchoolPeersTest.h"
 
 #include <gtest/gtest.h>
 
@@ -59,70 +43,14 @@ bool LogSays(const fs::path& folder, const std::string& part)
     return ReadFile(folder / "Logs" / "debugger.log").find(part) != std::string::npos;
 }
 
-class SchoolSync : public ::testing::Test {
+class SchoolSync : public AppTesting::SchoolPeersTest {
 protected:
     void SetUp() override
     {
-        root = AppTesting::FreshFolder("SchoolSync");
         users.AddStudent({"kid", "kim"});
         users.AddTeacher({"t2", "Olga", "Vidal", "olga@example.org"});
         users.AddGroup({"g1", "CM1", "K7", {"t2"}, {"kid"}});
-        bundle = root / "school-ca.pem";
-        std::ofstream(bundle) << ReadFile(provider.caFile) << ReadFile(users.CaFile()) << ReadFile(cloud.CaFile());
-
-        settings.userBackend = users.BaseUrl();
-        settings.cloudStorage = cloud.BaseUrl();
-        settings.trustedCertificates = bundle.string();
-        provider.Configure(settings.oauth);
-        Set("ZOVUDEDU_SERVICE_LAYER", "Mirabon");
-        Set(Settings::UserBackendVariable, settings.userBackend);
-        Set(Settings::CloudStorageVariable, settings.cloudStorage);
-        Set(Settings::CertificatesVariable, settings.trustedCertificates);
-        Set(Settings::AuthorizationVariable, settings.oauth.authorizationEndpoint);
-        Set(Settings::TokenVariable, settings.oauth.tokenEndpoint);
-        Set(Settings::RevocationVariable, settings.oauth.revokeTokenEndpoint);
-        Set(Settings::ClientIdVariable, settings.oauth.clientId);
-        Set(Settings::RedirectVariable, settings.oauth.redirectUri);
-        Platform::Os::BrowserUtils::SetPlatformBrowser(browser);
-    }
-    void TearDown() override
-    {
-        for (const auto& name : variables) {
-            ::unsetenv(name.c_str());
-        }
-        Platform::Net::HttpClient::SetTrustedCertificates("");
-        Platform::Os::BrowserUtils::ResetForTesting();
-        Platform::Os::DeepLinks::ResetForTesting();
-        Platform::Io::DataFolder::Reset();
-        Platform::Engine::World::Reset();
-    }
-
-    using Settings = Mirabon::AccountServices::OnlineServicesSettings;
-    void Set(const std::string& name, const std::string& value)
-    {
-        ::setenv(name.c_str(), value.c_str(), 1);
-        variables.push_back(name);
-    }
-
-    // Signs the pupil in on that device as the game's own composition would,
-    // leaving the session in its secure store; keeps the access token.
-    void SignIn(const fs::path& folder)
-    {
-        Platform::Io::DataFolder::SetPath(folder);
-        Platform::Di::DiContainer container;
-        container.Install<Mirabon::AccountServices::OnlineServicesInstaller>(settings);
-        container.Initialize();
-        const auto login = container.Resolve<HLDN::LoginAccess::LoginAccessController>();
-        const std::size_t pages = browser->opened.size();
-        auto task = login->Login({});
-        ASSERT_TRUE(Platform::Testing::StepUntil(loop, [&] { return browser->opened.size() > pages; }));
-        Platform::Os::DeepLinks::Activate(Platform::Testing::ScriptedUserAgent(provider.caFile).SignIn(browser->opened.back()));
-        ASSERT_TRUE(Platform::Testing::StepUntil(loop, [&] { return task.IsCompleted(); }));
-        ASSERT_FALSE(task.IsFaulted());
-        ASSERT_TRUE(login->LoggedIn());
-        tokens.push_back(login->AuthorizationToken()->AccessToken());
-        container.Dispose();
-        Platform::Io::DataFolder::Reset();
+        StartPeers("SchoolSync");
     }
 
     void ExpectNoToken(const std::string& text, const char* where) const
@@ -131,18 +59,6 @@ protected:
             EXPECT_EQ(text.find(token), std::string::npos) << "a token in " << where;
         }
     }
-
-    fs::path root;
-    fs::path bundle;
-    Settings settings;
-    std::vector<std::string> variables;
-    std::vector<std::string> tokens;
-    Platform::Testing::OidcProvider provider = Platform::Testing::OidcProvider::FromEnvironment();
-    Platform::Testing::UserBackendServer users{provider.UserinfoEndpoint(), provider.caFile};
-    Platform::Testing::StorageBackend cloud;
-    Platform::Testing::TestLoop loop;
-    std::shared_ptr<HLDN::Backend::UserBackend::Testing::RecordingBrowser> browser =
-        std::make_shared<HLDN::Backend::UserBackend::Testing::RecordingBrowser>();
 };
 
 TEST_F(SchoolSync, APupilsWinOnOneDeviceReachesTheOtherWhenItComesBackAfterSixSeconds)
