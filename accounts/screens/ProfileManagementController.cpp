@@ -9,6 +9,7 @@
 #include "accounts/views/ProfileListItemActionView.h"
 #include "accounts/views/ProfileListItemView.h"
 #include "accounts/views/ProfileListView.h"
+#include "accounts/views/SynchronizationStatusViewController.h"
 #include "libs/analytics/IAnalytics.h"
 #include "libs/localisation/locales/LocaleManager.h"
 #include "libs/loginaccess/ILoginAccessController.h"
@@ -227,23 +228,9 @@ Task<> ProfileManagementController::Watch(std::shared_ptr<QP::IProfile> profile,
     if (!badge || !profileSynchronizerManager) {
         co_return;
     }
-    const auto synchronizer = profileSynchronizerManager->Get(profile);
-    badge->SetState(synchronizer->State());
-    auto stream = synchronizer->StateStream();
-    auto states = stream.GetAsyncEnumerator(token);
-    // The stream looks at its token only between changes: ending the enumerator
-    // ends a wait for the next change at once.
-    const auto stop = token.Register([&states] { states.Dispose(); });
-    try {
-        for (Task<bool> next = states.MoveNextAsync(); co_await next; next = states.MoveNextAsync()) {
-            if (token.IsCancellationRequested()) {
-                break;
-            }
-            badge->SetState(states.Current());
-        }
-    } catch (const OperationCanceledException&) {
-        // Cancelling is the ordinary end of a watch.
-    }
+    Task<> following = SynchronizationStatusViewController::Follow(profileSynchronizerManager->Get(profile),
+                                                                   std::move(badge), std::move(token));
+    co_await following;
 }
 
 void ProfileManagementController::StopWatch(const std::string& id)

@@ -28,11 +28,13 @@ public:
 
     bool IsFollowing() const { return m_Cancellation.has_value(); }
 
-private:
+    // Shows the synchroniser's state on the view now and at each change until the
+    // token is cancelled; a cancellation is the ordinary end.
     static Platform::Async::Task<> Follow(std::shared_ptr<Quillet::Synchronization::ISynchronizer> synchronizer,
                                           std::shared_ptr<ISynchronizationStatusView> view,
                                           Platform::Async::CancellationToken token);
 
+private:
     std::shared_ptr<Quillet::Synchronization::ISynchronizer> m_Synchronizer;
     std::shared_ptr<ISynchronizationStatusView> m_View;
     std::optional<Platform::Async::CancellationTokenSource> m_Cancellation;
