@@ -1,15 +1,18 @@
 #pragma once
 // The school account services in the app container, as far as profiles go: the
 // shared session settings with the host's start, reload and quit commands (no
-// tear-down, transition on), the profile collection over the services' shared
-// store, the sessions made by ProfileSessionCommandManager, the host's
-// state-manager installer, its reset-progression command and the user type.
+// tear-down, transition on), the profile-manager installer asset (the profile
+// collection over the services' shared store, the sessions made by
+// ProfileSessionCommandManager, the patcher and the profile screens' settings),
+// the host's state-manager installer, its reset-progression command and the
+// user type.
 // Offline, profiles never reach the cloud or the user backend; with online
 // settings the user backend, the login and the online collection are bound,
 // whose online profiles keep in step with the cloud store and the backend.
 // Failures of tasks that nobody awaits are logged by the services' handler.
 
 #include "accounts/composition/OnlineServicesInstaller.h"
+#include "accounts/installers/ProfileManagerScriptableInstaller.h"
 #include "accounts/profiles/IUserTypeManager.h"
 #include "accounts/profiles/ProfileSessionCommands.h"
 
@@ -36,11 +39,17 @@ public:
     std::shared_ptr<Login::Controllers::IUserTypeManager> userTypeManager;
     // None keeps the services offline.
     std::optional<OnlineServicesSettings> online;
+    // The profile-manager installer asset; none makes the variant that fits
+    // `online`, over `storage` with `capacity`, `defaultCulture` and the asset's
+    // default settings.
+    std::shared_ptr<Profiles::ProfileManagerScriptableInstaller> profileManagerInstaller;
     // The culture name a profile without one gets at start.
     std::function<std::string()> defaultCulture;
     int capacity = 20;
 
     void InstallBindings() override;
+    // The asset that InstallBindings runs.
+    std::shared_ptr<Profiles::ProfileManagerScriptableInstaller> ProfileManager() const;
 };
 
 } // namespace Mirabon::AccountServices

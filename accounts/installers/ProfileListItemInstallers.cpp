@@ -1,6 +1,7 @@
 #include "accounts/installers/ProfileListItemInstallers.h"
 
 #include "accounts/installers/ProfileListItemContext.h"
+#include "accounts/installers/ProfileViewInstallers.h"
 #include "accounts/views/SynchronizationStatusViewController.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
@@ -74,7 +75,9 @@ void ProfileListItemSynchonizationStatusInstaller::InstallBindings()
 
 void ProfileListItemViewInstaller::InstallBindings()
 {
-    Container().Bind<IProfile>().FromInstance(profile);
+    DiContainer& container = Container();
+    container.Bind<IProfile>().FromInstance(profile);
+    container.BindInterfacesTo<ProfileViewRefresher>().FromMethod(ProfileViewRefresherFor(profile, views)).AsSingle();
 }
 
 void ProfileListItemViewWithSynchronizationInstaller::InstallBindings()
@@ -82,6 +85,9 @@ void ProfileListItemViewWithSynchronizationInstaller::InstallBindings()
     DiContainer& container = Container();
     container.Bind<IProfile>().FromInstance(profileSynchronizer->Entity());
     container.Bind<ProfileSynchronizerOf>().FromInstance(profileSynchronizer);
+    container.BindInterfacesTo<ProfileViewRefresher>()
+        .FromMethod(ProfileViewRefresherFor(profileSynchronizer->Entity(), views))
+        .AsSingle();
     ProfileListItemSynchonizationStatusInstaller status(statusView, profileSynchronizer);
     container.Install(status);
 }
@@ -95,8 +101,8 @@ ProfileListItemViewFactory::ProfileListItemViewFactory(std::weak_ptr<DiContainer
 std::shared_ptr<ProfileListItemView> ProfileListItemViewFactory::Create(const std::shared_ptr<IProfile>& profile,
                                                                         Platform::Engine::Transform& parent) const
 {
-    return MakeRow(m_Container, m_Prefab, parent, profile->Id(), [&profile](DiContainer& c, ProfileListItemView&) {
-        ProfileListItemViewInstaller installer(profile);
+    return MakeRow(m_Container, m_Prefab, parent, profile->Id(), [&profile](DiContainer& c, ProfileListItemView& row) {
+        ProfileListItemViewInstaller installer(profile, ProfileViewsOf(*row.gameObject(), &row));
         c.Install(installer);
     });
 }
@@ -113,7 +119,8 @@ std::shared_ptr<ProfileListItemView> ProfileWithSynchronizationFactory::Create(
     return MakeRow(m_Container, m_Prefab, parent, synchronizer->Entity()->Id(),
                    [&synchronizer](DiContainer& c, ProfileListItemView& row) {
                        ProfileListItemViewWithSynchronizationInstaller installer(
-                           synchronizer, row.gameObject()->GetComponentInChildren<ISynchronizationStatusView>(true));
+                           synchronizer, row.gameObject()->GetComponentInChildren<ISynchronizationStatusView>(true),
+                           ProfileViewsOf(*row.gameObject(), &row));
                        c.Install(installer);
                    });
 }

@@ -1,8 +1,12 @@
 #pragma once
-// What a list row's own container holds: its profile, and for a row with a
+// What a list row's own container holds: its profile, the refresher that
+// keeps the row's profile views showing that profile, and for a row with a
 // synchroniser that synchroniser and the controller of the row's status icon.
 // The factories make each row from its template inside a new child container.
+// A row's profile views are the IProfileView objects among its children: the
+// row view itself takes its record, selection and input flags from its list.
 
+#include "accounts/screens/ProfileViewRefreshers.h"
 #include "accounts/views/ISynchronizationStatusView.h"
 #include "accounts/views/ProfileListItemView.h"
 #include "accounts/views/ViewTemplate.h"
@@ -41,12 +45,14 @@ public:
 
 class ProfileListItemViewInstaller : public Platform::Di::Installer {
 public:
-    explicit ProfileListItemViewInstaller(std::shared_ptr<Quillet::Profiles::IProfile> profile)
-        : profile(std::move(profile))
+    explicit ProfileListItemViewInstaller(std::shared_ptr<Quillet::Profiles::IProfile> profile, ProfileViews views = {})
+        : profile(std::move(profile)), views(std::move(views))
     {
     }
 
     std::shared_ptr<Quillet::Profiles::IProfile> profile;
+    // The row's profile views, which its ProfileViewRefresher fills.
+    ProfileViews views;
 
     void InstallBindings() override;
 };
@@ -54,14 +60,17 @@ public:
 class ProfileListItemViewWithSynchronizationInstaller : public Platform::Di::Installer {
 public:
     ProfileListItemViewWithSynchronizationInstaller(std::shared_ptr<ProfileSynchronizerOf> profileSynchronizer,
-                                                    std::shared_ptr<ISynchronizationStatusView> statusView)
-        : profileSynchronizer(std::move(profileSynchronizer)), statusView(std::move(statusView))
+                                                    std::shared_ptr<ISynchronizationStatusView> statusView,
+                                                    ProfileViews views = {})
+        : profileSynchronizer(std::move(profileSynchronizer)), statusView(std::move(statusView)), views(std::move(views))
     {
     }
 
     std::shared_ptr<ProfileSynchronizerOf> profileSynchronizer;
     // The first status icon among the row's objects, when it has one.
     std::shared_ptr<ISynchronizationStatusView> statusView;
+    // The row's profile views, which its ProfileViewRefresher fills.
+    ProfileViews views;
 
     void InstallBindings() override;
 };

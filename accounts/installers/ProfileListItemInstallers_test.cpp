@@ -1,14 +1,19 @@
 // List rows with their own containers: what a row's container holds, the
 // status icon following the row's synchroniser, and teardown with the row.
 #include "accounts/installers/ProfileListItemInstallers.h"
+#include "accounts/views/ProfileNameView.h"
 #include "accounts/views/ProfileViewTemplates.h"
 #include "accounts/views/SyncStatusTestDoubles.h"
 #include "accounts/views/SynchronizationStatusViewController.h"
 #include "accounts/views/ViewsTestFixture.h"
 #include "platform/di/DiContainer.h"
+#include "platform/ui/Label.h"
+#include "profiles/profiles/ProfileManager.h"
 #include "profiles/profiles/synchronization/ProfileSynchronizerFactoryStub.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Mirabon::AccountServices::Profiles;
 using Platform::Di::DiContainer;
@@ -23,17 +28,38 @@ namespace {
 
 std::string IconOf(SynchronizationState s) { return "state" + std::to_string(static_cast<int>(s)); }
 
+// A row with a status icon and a name view of its own among its children.
+ViewTemplate<ProfileListItemView> RowWithName()
+{
+    auto plain = Testing::RowWithIcon({"edit", "delete", "synchronize"});
+    ViewTemplate<ProfileListItemView> t = plain;
+    t.make = [plain](Platform::Engine::Transform& parent) {
+        auto row = plain.Instantiate(parent);
+        auto holder = T::Panel("Caption", row->gameObject()->transform(), 240, 4, 200, 32);
+        holder->AddComponent<ProfileNameView>()->text = holder->AddComponent<Platform::Ui::Label>();
+        return row;
+    };
+    return t;
+}
+
 struct RowsTest : Testing::ViewsTest {
     std::shared_ptr<DiContainer> scene = std::make_shared<DiContainer>();
+    std::shared_ptr<QP::ProfileManager> profiles = std::make_shared<QP::ProfileManager>(20);
     std::shared_ptr<Platform::Engine::GameObject> list;
 
     RowsTest()
     {
+        scene->Bind<QP::ProfileManager, QP::IProfileManager>().FromInstance(profiles);
         list = T::Panel("List", root->transform(), 0, 0, 640, 480);
         auto installer = list->AddComponent<ProfileListItemViewFactoryInstaller>();
-        installer->profileListItemViewPrefab = Testing::RowWithIcon({"edit", "delete", "synchronize"});
+        installer->profileListItemViewPrefab = RowWithName();
         scene->Install(*installer);
         scene->Initialize();
+    }
+
+    static std::string Caption(const ProfileListItemView& row)
+    {
+        return row.gameObject()->GetComponentInChildren<ProfileNameView>(true)->text->text();
     }
 
     static std::shared_ptr<SynchronizationStatusView> IconOfRow(const ProfileListItemView& row)
@@ -117,4 +143,42 @@ TEST_F(RowsTest, ARowWithoutASynchroniserHidesItsIconAndHasNoStatusController)
     EXPECT_TRUE(bare->ResolveAll<Platform::Di::IInitializable>().empty());
     rowOwn->Dispose();
     bare->Dispose();
+}
+
+TEST_F(RowsTest, EachRowsNameViewFollowsItsOwnProfileWhileTheRowViewKeepsItsListsRecord)
+{
+    auto ann = std::make_shared<QP::Profile>("p-ann", "Ann");
+    auto ben = std::make_shared<QP::Profile>("p-ben", "Ben");
+    profiles->Add(ann);
+    profiles->Add(ben);
+    std::shared_ptr<ProfileSynchronizerOf> sync = QP::Synchronization::ProfileSynchronizerFactoryStub().Create(ben);
+    auto plain = scene->Resolve<ProfileListItemViewFactory>()->Create(ann, list->transform());
+    auto synced = scene->Resolve<ProfileWithSynchronizationFactory>()->Create(sync, list->transform());
+    plain->SetProfile(Record("p-ann", "Ann"));  // the list's record: with input
+    ASSERT_TRUE(plain->Profile().interactable);
+
+    for (const auto& row : {plain, synced}) {
+        const auto refreshers = RowContainer(*row)->ResolveAll<Platform::Di::IInitializable>();
+        EXPECT_EQ(std::count_if(refreshers.begin(), refreshers.end(),
+                                [](const auto& i) { return std::dynamic_pointer_cast<ProfileViewRefresher>(i) != nullptr; }),
+                  1);
+    }
+    EXPECT_EQ(Caption(*plain), "Ann") << "filled when the row's container starts";
+    EXPECT_EQ(Caption(*synced), "Ben");
+
+    ann->SetNickname("Annie");
+    profiles->Update(ann);
+    EXPECT_EQ(Caption(*plain), "Annie");
+    EXPECT_EQ(Caption(*synced), "Ben") << "another profile's update";
+    EXPECT_TRUE(plain->Interactable()) << "the refresher's record, without input, never reaches the row view";
+    EXPECT_TRUE(plain->Profile().interactable);
+
+    auto own = RowContainer(*synced);
+    auto caption = synced->gameObject()->GetComponentInChildren<ProfileNameView>(true)->text;
+    Platform::Engine::World::Destroy(synced->gameObject());
+    Frames(2);
+    ASSERT_TRUE(own->IsDisposed());
+    ben->SetNickname("Benny");
+    profiles->Update(ben);
+    EXPECT_EQ(caption->text(), "Ben") << "a gone row's refresher follows nothing";
 }

@@ -2,6 +2,7 @@
 
 #include "accounts/profiles/ProfileExtensions.h"
 #include "accounts/profiles/ProfileManagerStorer.h"
+#include "accounts/profiles/ProfileSessionCommandManager.h"
 #include "accounts/profiles/sync/ProfileCloudStorageService.h"
 #include "accounts/profiles/sync/ProfileMetadataCloudSynchronizer.h"
 #include "accounts/profiles/sync/ProfileStateCloudSynchronizer.h"
@@ -22,18 +23,70 @@
 #include "profiles/profiles/synchronization/ProfileSynchronizerManager.h"
 #include "profiles/profiles/synchronization/SyncProfileManager.h"
 
+#include "libs/transitions/ITransitionerManager.h"
 #include "platform/di/DiContainer.h"
 
 namespace Mirabon::AccountServices::Profiles {
 
 namespace QP = Quillet::Profiles;
 
+namespace {
+
+using Transitions::ITransitionerManager;
+
+// The transition manager of the container, looked up at each transition: the
+// host may bind it after the services.
+class ContainerTransitions final : public ITransitionerManager {
+public:
+    explicit ContainerTransitions(Platform::Di::DiContainer& container) : container(&container) {}
+
+    TransitionState State() const override
+    {
+        const auto manager = container->TryResolve<ITransitionerManager>();
+        return manager ? manager->State() : TransitionState::NONE;
+    }
+    Platform::Async::Task<> Transition(TransitionTask task, Platform::Async::CancellationToken token, bool intro,
+                                       bool outro) override
+    {
+        return Get()->Transition(std::move(task), std::move(token), intro, outro);
+    }
+    Platform::Async::Task<> Transition(std::shared_ptr<Transitions::ITransitioner> transitioner, TransitionTask task,
+                                       Platform::Async::CancellationToken token, bool intro, bool outro) override
+    {
+        return Get()->Transition(std::move(transitioner), std::move(task), std::move(token), intro, outro);
+    }
+
+private:
+    std::shared_ptr<ITransitionerManager> Get() const { return container->Resolve<ITransitionerManager>(); }
+    Platform::Di::DiContainer* container;
+};
+
+} // namespace
+
 ProfileManagerInstaller::ProfileManagerInstaller(Settings settings_, std::shared_ptr<HLDN::Persistence::IFullDataStorage> storage_)
     : settings(settings_), storage(std::move(storage_))
 {
 }
 
-void ProfileManagerInstaller::InstallBindings()
+void ProfileManagerInstaller::BindSessionManager()
+{
+    using Session = ProfileSessionCommandManager::Session;
+    Platform::Di::DiContainer& container = Container();
+    auto* c = &container;
+    container.Bind<QP::Session::IProfileSessionManager>()
+        .FromMethod([c](Platform::Di::DiContainer&) {
+            auto transitions = std::make_shared<ContainerTransitions>(*c);
+            auto sessionSettings = c->Resolve<Session::Settings>();
+            return std::make_shared<ProfileSessionCommandManager>(
+                c->Resolve<QP::ProfileManager>(),
+                [transitions, sessionSettings](const std::shared_ptr<QP::IProfile>& profile) {
+                    return std::make_shared<Session>(profile, transitions, sessionSettings);
+                });
+        })
+        .AsSingle();
+}
+
+void ProfileManagerInstaller::InstallLocalCollection()
 {
     Platform::Di::DiContainer& container = Container();
     RegisterProfileMetadataTypes();
@@ -45,9 +98,9 @@ void ProfileManagerInstaller::InstallBindings()
     }
 }
 
-void ProfileOfflineManagerInstaller::InstallBindings()
+void ProfileOfflineManagerInstaller::InstallProfileManager()
 {
-    ProfileManagerInstaller::InstallBindings();
+    InstallLocalCollection();
     Platform::Di::DiContainer& container = Container();
     const auto manager = container.Resolve<QP::ProfileManager>();
     auto synchronizers = std::make_shared<QP::Synchronization::ProfileSynchronizerManager>(
@@ -96,9 +149,16 @@ ProfileOnlineManagerInstaller::ProfileOnlineManagerInstaller(Settings settings_,
 {
 }
 
-void ProfileOnlineManagerInstaller::InstallBindings()
+void ProfileOnlineManagerInstaller::InstallProfileSessionManager()
 {
-    ProfileManagerInstaller::InstallBindings();
+    if (!Container().HasBinding<QP::Session::IProfileSessionManager>()) {
+        BindSessionManager();
+    }
+}
+
+void ProfileOnlineManagerInstaller::InstallProfileManager()
+{
+    InstallLocalCollection();
     Platform::Di::DiContainer& container = Container();
     Sync::RegisterSyncTypes();
     auto* c = &container;

@@ -164,7 +164,7 @@ protected:
     std::shared_ptr<QP::ProfileManager> Start(const std::shared_ptr<HLDN::Persistence::IFullDataStorage>& store)
     {
         container = std::make_shared<Platform::Di::DiContainer>();
-        container->Install<ProfileManagerInstaller>(ProfileManagerInstaller::Settings{}, store);
+        container->Install<ProfileOfflineManagerInstaller>(ProfileManagerInstaller::Settings{}, store);
         container->Initialize();
         return container->Resolve<QP::ProfileManager>();
     }

@@ -24,6 +24,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/crypto/Guid.h"
+#include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/Input.h"
@@ -100,6 +101,13 @@ bool ProfileManagementController::IsNetworkFailure(const std::exception_ptr& fai
         error = InnerFailure(error);
     }
     return false;
+}
+
+void ProfileManagementController::InjectFrom(Platform::Di::DiContainer& container)
+{
+    if (auto offered = container.TryResolve<Settings>()) {
+        settings = std::move(offered);
+    }
 }
 
 void ProfileManagementController::Start()

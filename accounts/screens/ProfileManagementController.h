@@ -14,6 +14,7 @@
 #include "platform/async/Task.h"
 #include "platform/core/Event.h"
 #include "platform/core/Vector3.h"
+#include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 #include "profiles/profiles/IProfile.h"
 #include "profiles/profiles/synchronization/ISyncProfileManager.h"
@@ -56,7 +57,7 @@ class ProfileImportController;
 class ProfileListItemView;
 class ProfileListView;
 
-class ProfileManagementController : public Platform::Engine::Component {
+class ProfileManagementController : public Platform::Engine::Component, public Platform::Di::IInjectable {
 public:
     struct Settings {
         bool localProfilesEnabled = false;
@@ -113,6 +114,8 @@ public:
     // Times the screen started leaving.
     int Leaves() const { return m_Leaves; }
 
+    // The container's settings take the place of the scene's when it offers them.
+    void InjectFrom(Platform::Di::DiContainer& container) override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

@@ -8,6 +8,8 @@
 #include "accounts/views/ProfileAvatarBundle.h"
 #include "libs/loginaccess/ILoginAccessController.h"
 #include "platform/core/Event.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/IInitializable.h"
 #include "profiles/profiles/IProfileManager.h"
 
 #include <memory>
@@ -18,16 +20,18 @@ namespace Mirabon::AccountServices::Profiles {
 using ProfileViews = std::vector<std::shared_ptr<IProfileView>>;
 
 // What the profile refreshers share: the manager, the bundle and the views.
-class ProfileDataViewRefresher {
+class ProfileDataViewRefresher : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
 public:
+    using Interfaces = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
+
     ProfileDataViewRefresher(std::shared_ptr<Quillet::Profiles::IProfileManager> profileManager,
                              std::shared_ptr<ProfileAvatarBundle> avatarBundle, ProfileViews views);
-    virtual ~ProfileDataViewRefresher();
+    ~ProfileDataViewRefresher() override;
     ProfileDataViewRefresher(const ProfileDataViewRefresher&) = delete;
     ProfileDataViewRefresher& operator=(const ProfileDataViewRefresher&) = delete;
 
-    virtual void Initialize() = 0;
-    void Dispose();
+    void Initialize() override = 0;
+    void Dispose() final;
     const ProfileViews& Views() const { return m_Views; }
 
 protected:
@@ -76,15 +80,17 @@ private:
 };
 
 // The signed-in user's id and user name; two empty texts when nobody is signed in.
-class ProfileUserViewRefresher final {
+class ProfileUserViewRefresher final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
 public:
+    using Interfaces = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
+
     ProfileUserViewRefresher(std::shared_ptr<HLDN::LoginAccess::ILoginAccessController> loginAccess, ProfileViews views);
-    ~ProfileUserViewRefresher();
+    ~ProfileUserViewRefresher() override;
     ProfileUserViewRefresher(const ProfileUserViewRefresher&) = delete;
     ProfileUserViewRefresher& operator=(const ProfileUserViewRefresher&) = delete;
 
-    void Initialize();
-    void Dispose();
+    void Initialize() override;
+    void Dispose() override;
     static ProfileViewData UserData(const HLDN::LoginAccess::UserPtr& user);
 
 private:

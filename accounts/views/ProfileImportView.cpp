@@ -1,6 +1,7 @@
 #include "accounts/views/ProfileImportView.h"
 
 #include "accounts/composition/BackendSettings.h"
+#include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/os/BrowserUtils.h"
 #include "platform/os/IBrowser.h"
@@ -75,6 +76,13 @@ void ProfileImportView::OpenLink()
     }
     if (const auto browser = Platform::Os::BrowserUtils::PlatformBrowser()) {
         browser->OpenURL(linkDisplay->text(), false, false);
+    }
+}
+
+void ProfileImportView::InjectFrom(Platform::Di::DiContainer& container)
+{
+    if (auto offered = container.TryResolve<ProfileImportSettings>()) {
+        settings = std::move(offered);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "accounts/views/ProfileMultiList.h"
 #include "libs/views/View.h"
 #include "platform/core/Event.h"
+#include "platform/di/IInjectable.h"
 
 #include <memory>
 #include <string>
@@ -28,7 +29,7 @@ struct ProfileImportViewSettings {
     ViewTemplate<ProfileListItemView> importMultipleItemPrefab;  // rows with a selection toggle
 };
 
-class ProfileImportView : public hldn::ViewSystem::View {
+class ProfileImportView : public hldn::ViewSystem::View, public Platform::Di::IInjectable {
 public:
     enum class State { Ready = 0, Waiting = 1 };
 
@@ -53,6 +54,8 @@ public:
     // The account site's address: "https://" in front unless it is there.
     static std::string SiteAddress(const std::string& host, const std::string& importPath);
 
+    // The container's import settings take the place of the view's when it offers them.
+    void InjectFrom(Platform::Di::DiContainer& container) override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

@@ -46,12 +46,13 @@ protected:
                     states.push_back(state);
                     return state;
                 }));
+        // The test's own sessions, bound first: the installer then binds none.
+        container.Bind<QS::IProfileSessionManager>().FromMethod([this](Platform::Di::DiContainer&) { return sessions; });
         ProfileOnlineManagerInstaller::OnlineSettings online;
         online.cloudStorageEndpoint = cloud.BaseUrl();
         container.Install<ProfileOnlineManagerInstaller>(ProfileManagerInstaller::Settings{false, 20}, nullptr, online);
         profiles = container.Resolve<QP::ProfileManager>();
         sessions = std::make_shared<Testing::Sessions>(profiles);
-        container.Bind<QS::IProfileSessionManager>().FromInstance(sessions);
         sync = container.Resolve<QP::Synchronization::ISyncProfileManager>();
         synchronizers = container.Resolve<ProfileSynchronizerManager>();
     }
