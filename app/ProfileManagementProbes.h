@@ -43,7 +43,14 @@ constexpr int kEditorOkX = 742, kEditorOkY = 524;
 constexpr int kImportTickX = 386, kImportFirstRowY = 120;
 constexpr int kImportAllX = 86, kImportAllY = 488;
 
-// The game's question: its "yes" picture.
+// The game's question: its "yes" picture, and its drawn box and tick, which
+// come from vector pictures (a wider tolerance).
 constexpr int kDialogYesX = 644, kDialogYesY = 396;
+constexpr Platform::Core::Color32 kDialogBox{253, 243, 216, 255};
+constexpr Platform::Core::Color32 kDialogTick{76, 175, 80, 255};
+constexpr int kPictureTolerance = 8;
+
+// The window's clear colour, where a scene draws nothing.
+constexpr Platform::Core::Color32 kClear{46, 92, 158, 255};
 
 } // namespace AppTesting::ProfileManagementProbes
