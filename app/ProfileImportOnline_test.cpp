@@ -81,13 +81,7 @@ class ProfileImportOnline : public AppTesting::SchoolPeersTest {
 protected:
     void SetUp() override
     {
-        // The provider signs everyone in as "kid": here a teacher of two classes.
-        users.AddTeacher({"kid", "Ines", "Roy", "ines@example.org"});
-        for (const auto& [id, name] : {std::pair{"st1", "Ann"}, {"st2", "Bob"}, {"st3", "Chloe"}, {"st4", "Dan"}}) {
-            users.AddStudent({id, name});
-        }
-        users.AddGroup({"g1", "CM1", "K7", {"kid"}, {"st1", "st2", "st3"}});
-        users.AddGroup({"g2", "CE2", "Q3", {"kid"}, {"st2", "st4"}});
+        AddTeacherOfTwoClasses();
         StartPeers("ProfileImportOnline");
         std::ofstream(root / "walk.txt") << WalkScript(kEditedFrames, true);
         std::ofstream(root / "still.txt") << WalkScript(kEditedFrames, false);

@@ -1,5 +1,7 @@
 #include "ProfileImportScene.h"
 
+#include "ProfileSceneParts.h"
+
 #include "accounts/profiles/ProfileExtensions.h"
 #include "accounts/screens/ImportPanelLayout.h"
 #include "accounts/screens/ProfileEditorController.h"
@@ -13,8 +15,6 @@
 #include "accounts/views/ProfileSelectorView.h"
 #include "accounts/views/ProfileViewTemplates.h"
 #include "libs/loginaccess/ILoginAccessController.h"
-#include "libs/userbackend/stubs/BackendStubs.h"
-#include "libs/userbackend/stubs/ServiceStubs.h"
 #include "libs/views/spinners/SpinnerView.h"
 #include "platform/core/Log.h"
 #include "platform/di/DiContainer.h"
@@ -45,73 +45,6 @@ using Platform::Core::Color;
 using Platform::Engine::GameObject;
 using Templates::Panel;
 namespace QP = Quillet::Profiles;
-namespace UBT = HLDN::Backend::UserBackend::Testing;
-
-std::shared_ptr<Platform::Ui::Label> Text(GameObject& parent, const std::string& text, float x, float y, float w, float h,
-                                          int size)
-{
-    auto label = Panel("Label", parent.transform(), x, y, w, h)->AddComponent<Platform::Ui::Label>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor({0.12f, 0.12f, 0.16f, 1.0f});
-    label->SetAlignment(Platform::Render::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-// Each profile as ` id "nickname" avatar-key`, for the log.
-std::string Describe(const QP::ProfileList& profiles)
-{
-    std::string text;
-    for (const auto& profile : profiles) {
-        text += " " + profile->Id() + " \"" + profile->Nickname() + "\" " + ProfileExtensions::GetAvatar(*profile);
-    }
-    return text;
-}
-
-std::shared_ptr<Platform::Ui::Button> PushButton(GameObject& parent, const std::string& name, const std::string& text,
-                                                 float x, float y, float w, float h, Color colour)
-{
-    auto go = Panel(name, parent.transform(), x, y, w, h);
-    go->AddComponent<Platform::Ui::Image>()->SetColor(colour);
-    Text(*go, text, 0, 0, w, h, 20)->SetColor(Color::white());
-    return go->AddComponent<Platform::Ui::Button>();
-}
-
-// The twins' back end, the caller first: the teacher of "CM1" and "CE2".
-class TeacherFirstBackend final : public UBT::BackendStub {
-public:
-    std::shared_ptr<UBT::IBackendUserStub> caller;
-    std::vector<std::shared_ptr<UBT::IBackendUserStub>> Users() override
-    {
-        auto users = BackendStub::Users();
-        users.insert(users.begin(), caller);
-        return users;
-    }
-};
-
-std::shared_ptr<TeacherFirstBackend> SampleBackend()
-{
-    namespace UB = HLDN::Backend::UserBackend;
-    auto backend = std::make_shared<TeacherFirstBackend>();
-    auto teacher = std::make_shared<UB::UserTeacherInfo>();
-    teacher->id = "t1";
-    teacher->first_name = "Ines";
-    teacher->last_name = "Roy";
-    auto teacherStub = std::make_shared<UBT::BackendTeacherStub>(teacher);
-    backend->caller = teacherStub;
-    backend->SetTeachers({teacherStub});
-    std::vector<std::shared_ptr<UBT::BackendStudentStub>> students;
-    for (const auto& [id, name] : {std::pair{"st1", "Ann"}, {"st2", "Bob"}, {"st3", "Chloe"}, {"st4", "Dan"}}) {
-        students.push_back(std::make_shared<UBT::BackendStudentStub>(std::make_shared<UB::UserStudentInfo>(id, name)));
-    }
-    backend->SetStudents(students);
-    backend->SetGroups({std::make_shared<UBT::BackendGroupStub>("g1", "CM1", "K7", std::vector<std::string>{"t1"},
-                                                                std::vector<std::string>{"st1", "st2", "st3"}),
-                        std::make_shared<UBT::BackendGroupStub>("g2", "CE2", "Q3", std::vector<std::string>{"t1"},
-                                                                std::vector<std::string>{"st2", "st4"})});
-    return backend;
-}
 
 // Holds what the scene's controllers share, for as long as the scene lives.
 class ProfileImportDemo : public Platform::Engine::Component {
@@ -172,7 +105,7 @@ std::shared_ptr<ProfileEditorView> BuildEditor(GameObject& canvas, const std::sh
     field->AddComponent<Platform::Ui::Image>()->SetColor(Color::white());
     editor->profileName = field->AddComponent<Platform::Ui::InputField>();
     editor->profileName->SetCharacterLimit(40);
-    editor->profileName->SetTextComponent(Text(*field, "", 8, 0, 424, 48, 24));
+    editor->profileName->SetTextComponent(SceneLabel(*field, "", 8, 0, 424, 48, 24));
     auto chooserObject = Panel("AvatarChooser", go->transform(), 24, 96, 440, 200);
     auto chooser = chooserObject->AddComponent<ProfileAvatarEditorView>();
     chooser->previous = PushButton(*chooserObject, "AvatarPrevious", "<", 0, 68, 64, 64, {0.3f, 0.4f, 0.6f, 1.0f});
@@ -202,7 +135,7 @@ std::shared_ptr<ProfileSelectorView> BuildCarousel(GameObject& canvas)
     selector->avatar->image = avatarObject->AddComponent<Platform::Ui::Image>();
     auto nameObject = Panel("SelectorName", go->transform(), 16, 152, 288, 40);
     selector->name = nameObject->AddComponent<ProfileNameView>();
-    selector->name->text = Text(*nameObject, "", 0, 0, 288, 40, 24);
+    selector->name->text = SceneLabel(*nameObject, "", 0, 0, 288, 40, 24);
     selector->launch = PushButton(*go, "SelectorLaunch", "Play", 96, 204, 128, 48, {0.2f, 0.6f, 0.3f, 1.0f});
     go->SetActive(true);
     return selector;
@@ -217,7 +150,7 @@ void BuildProfileImportScene(Platform::Engine::Scene&)
     canvas->AddComponent<Platform::Ui::Canvas>();
     canvas->AddComponent<Platform::Ui::RectTransform>()->Set({0, 0}, {1, 1}, {0, 0}, {0, 0});
     canvas->AddComponent<Platform::Ui::Image>()->SetColor({0.95f, 0.96f, 0.98f, 1.0f});
-    Text(*canvas, "Profile import", 16, 4, 480, 32, 24);
+    SceneLabel(*canvas, "Profile import", 16, 4, 480, 32, 24);
 
     auto demo = canvas->AddComponent<ProfileImportDemo>();
     const auto bundle = ProfileAvatarBundle::Load("Profiles/Avatars");
@@ -237,14 +170,10 @@ void BuildProfileImportScene(Platform::Engine::Scene&)
             std::make_shared<QP::Service::ProfileServiceStub>(std::vector<std::shared_ptr<QP::Profile>>{}, 0.0f),
             demo->synchronizers);
         demo->shown = demo->profiles;
-        const auto backend = SampleBackend();
-        auto network = std::make_shared<UBT::NetworkStub>();
-        network->delay = 0.2;
-        groups = std::make_shared<HLDN::Backend::UserBackend::GroupServiceStub>(
-            backend, std::make_shared<UBT::AuthenticatorStub>(), network);
+        groups = SampleTeacherClasses();
     }
 
-    Platform::Core::Log("ProfileImport: on this device" + Describe(demo->shown->Profiles()));
+    Platform::Core::Log("ProfileImport: on this device" + DescribeProfiles(demo->shown->Profiles()));
 
     auto holder = Panel("ImportHolder", canvas->transform(), 16, 48, 640, 480);
     const auto panel = Templates::ImportPanel(holder->transform());
@@ -285,7 +214,7 @@ void BuildProfileImportScene(Platform::Engine::Scene&)
             ids += " " + profile->Id();
         }
         Platform::Core::Log("ProfileImport: device profiles" + ids);
-        Platform::Core::Log("ProfileImport: imported" + Describe(profiles ? profiles->Profiles() : QP::ProfileList{}));
+        Platform::Core::Log("ProfileImport: imported" + DescribeProfiles(profiles ? profiles->Profiles() : QP::ProfileList{}));
         // The management screen's part: the carousel lists the new profiles.
         if (const auto c = weakCarousel.lock()) {
             c->RefreshCarousel();
@@ -298,7 +227,7 @@ void BuildProfileImportScene(Platform::Engine::Scene&)
     const std::weak_ptr<ProfileSelectorView> selectorOnUpdate = selector;
     demo->updatedToken = demo->shown->onUpdated().Add(
         [carouselOnUpdate, selectorOnUpdate, weakProfiles, bundle](const std::shared_ptr<QP::IProfile>& profile) {
-            Platform::Core::Log("ProfileImport: updated" + Describe({profile}));
+            Platform::Core::Log("ProfileImport: updated" + DescribeProfiles({profile}));
             const auto c = carouselOnUpdate.lock();
             const auto views = selectorOnUpdate.lock();
             const auto profiles = weakProfiles.lock();

@@ -3,7 +3,8 @@
 // provider, the user backend and the cloud store, named to the game through
 // its environment (the school layer online), and the sign-in of the user the
 // provider signs in, "kid", on a data folder as the game's own composition
-// would sign them in: the session left in that folder's secure store.
+// would sign them in: the session left in that folder's secure store. The
+// sign-ins' access and refresh tokens are kept, for the tests that look for them.
 
 #include "GameBinaryRun.h"
 
@@ -71,6 +72,18 @@ protected:
         Platform::Os::BrowserUtils::SetPlatformBrowser(browser);
     }
 
+    // The user the provider signs in, "kid", as the teacher of "CM1" (Ann,
+    // Bob, Chloe) and "CE2" (Bob, Dan), before StartPeers.
+    void AddTeacherOfTwoClasses()
+    {
+        users.AddTeacher({"kid", "Ines", "Roy", "ines@example.org"});
+        for (const auto& [id, name] : {std::pair{"st1", "Ann"}, {"st2", "Bob"}, {"st3", "Chloe"}, {"st4", "Dan"}}) {
+            users.AddStudent({id, name});
+        }
+        users.AddGroup({"g1", "CM1", "K7", {"kid"}, {"st1", "st2", "st3"}});
+        users.AddGroup({"g2", "CE2", "Q3", {"kid"}, {"st2", "st4"}});
+    }
+
     void TearDown() override
     {
         for (const auto& name : variables) {
@@ -135,6 +148,9 @@ protected:
         ASSERT_FALSE(task.IsFaulted());
         ASSERT_TRUE(login->LoggedIn());
         tokens.push_back(login->AuthorizationToken()->AccessToken());
+        if (!login->AuthorizationToken()->RefreshToken().empty()) {
+            refreshTokens.push_back(login->AuthorizationToken()->RefreshToken());
+        }
     }
 
     std::filesystem::path root;
@@ -142,6 +158,7 @@ protected:
     Settings settings;
     std::vector<std::string> variables;
     std::vector<std::string> tokens;
+    std::vector<std::string> refreshTokens;
     Platform::Testing::OidcProvider provider = Platform::Testing::OidcProvider::FromEnvironment();
     Platform::Testing::UserBackendServer users{provider.UserinfoEndpoint(), provider.caFile};
     Platform::Testing::StorageBackend cloud;

@@ -8,14 +8,18 @@
 #include "GameLocalisation.h"
 #include "GlimpWallTransition.h"
 #include "ProfileImportScene.h"
+#include "ProfileManagementScene.h"
 #include "ProfileViewsScene.h"
 #include "StoredRecordTypes.h"
+
+#include "accounts/profiles/ProfileExtensions.h"
 
 #include "game/composition/AppContextScriptableInstaller.h"
 #include "game/composition/DefaultServiceLayer.h"
 #include "game/composition/ProfileContextInstaller.h"
 #include "game/composition/SchoolHost.h"
 #include "game/composition/StorageUtility.h"
+#include "game/foundation/text/TextManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/ScPlayLevel.h"
 #include "game/levels/RedorizTemplates.h"
@@ -255,6 +259,10 @@ int main(int argc, char** argv)
         // The localisation library with the English and French UI locales; the start
         // scene and the board carry the language picker.
         const auto localisation = Demo::InstallLocalisation();
+        // The school services' own texts (the local class's name) are the game's.
+        Mirabon::AccountServices::Profiles::ProfileExtensions::SetTextLookup([](const std::string& key) {
+            return Mirabon::Zovudedu::Localization::TextManager::GetParametrisedWord(key);
+        });
 
         // The host layers' profile sessions start and quit behind the creature wall,
         // made for each transition and released with the assets nothing uses after it.
@@ -293,6 +301,9 @@ int main(int argc, char** argv)
         Platform::Engine::SceneManager::Register(Demo::CloudDemoSceneName, Demo::BuildCloudDemoScene);
         Platform::Engine::SceneManager::Register(Demo::ProfileViewsSceneName, Demo::BuildProfileViewsScene);
         Platform::Engine::SceneManager::Register(Demo::ProfileImportSceneName, Demo::BuildProfileImportScene);
+        Platform::Engine::SceneManager::Register(Demo::ProfileManagementSceneName, [localisation](Platform::Engine::Scene& scene) {
+            Demo::BuildProfileManagementScene(scene, localisation->Resolve<HLDN::Zezireduzoziz::LocaleManager>());
+        });
         Platform::Engine::SceneManager::Register("Board", [localisation](Platform::Engine::Scene& scene) {
             Demo::BuildBoardScene(scene);
             Demo::AddLocalePicker(*localisation, "Board.Title");

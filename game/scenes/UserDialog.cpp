@@ -12,6 +12,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/Texture.h"
 
+#include <utility>
+
 namespace Mirabon::Zovudedu::Scenes {
 
 namespace {
@@ -21,12 +23,14 @@ float H(const std::shared_ptr<Platform::Render::Texture>& t) { return t ? static
 
 } // namespace
 
-void UserDialog::Start(const std::string& textKey)
+void UserDialog::Start(const std::string& textKey) { StartWithText(Localization::TextManager::Get(textKey)); }
+
+void UserDialog::StartWithText(std::string shownText)
 {
     backgroundTexture = Platform::Render::Texture::Load("Images/SplashScreen/clavierV2/PopupConfirm");
     noTexture = Platform::Render::Texture::Load("Images/SplashScreen/clavierV2/Picto_No");
     yesTexture = Platform::Render::Texture::Load("Images/SplashScreen/clavierV2/Picto_Ok");
-    text = Localization::TextManager::Get(textKey);
+    text = std::move(shownText);
     startTime = Platform::Core::Time::time();
 
     using Platform::Core::Rect;

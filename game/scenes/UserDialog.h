@@ -27,7 +27,9 @@ public:
     explicit UserDialog(Utilities::FontManager* fontManager) : fontManager(fontManager) {}
 
     // Shows the dialog for a text key.
-    void Start(const std::string& text);
+    void Start(const std::string& textKey);
+    // Shows the dialog with a text already translated.
+    void StartWithText(std::string shownText);
     void Update();
     void OnGUI();
     void ClearAnswers() { answered = answeredYes = answeredNo = false; }
