@@ -31,7 +31,7 @@
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/foundation/actions/ActionManager.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/definitions/ActCbSelectLength.h"
 #include "game/proofs/definitions/ActionContext.h"
 #include "game/proofs/effects/ActionDrawLine3.h"

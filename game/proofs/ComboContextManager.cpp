@@ -16,7 +16,7 @@
 #include "game/elements/picking/ElementCollisionColorManager.h"
 #include "game/elements/shapes/ElementShapeBase.h"
 #include "game/foundation/actions/ActionManager.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/ComboDefinitionBase.h"
 #include "game/proofs/ComboManager.h"

@@ -6,7 +6,7 @@
 #include "game/foundation/actions/ActionBase.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/shapes/ElementShapeBase.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboDefinitionElement.h"
 #include "game/proofs/definitions/ComboDefinitionAngleEquilateral.h"
 #include "game/proofs/definitions/ComboDefinitionAngleIso.h"

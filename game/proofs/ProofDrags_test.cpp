@@ -12,7 +12,7 @@
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/foundation/input/TouchPenManager.h"
-#include "game/levels/HelpManager.h"
+#include "game/levels/hints/HelpManager.h"
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboInputManager.h"
 #include "game/proofs/ComboManager.h"

@@ -6,7 +6,7 @@
 #include "game/elements/skins/SkinPntBase.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/effects/ActionPntIsStoned.h"

@@ -9,7 +9,7 @@
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/foundation/utilities/PolyMeshUtil.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/effects/ActionDecreaseEltOpacity.h"
 
 #include "platform/core/Log.h"

@@ -7,7 +7,7 @@
 #include "game/elements/skins/fx/SkinMeshEltBaseBehaviour.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/effects/ActionDecreaseEltOpacity.h"
 #include "game/testing/BoardScene.h"
 

@@ -31,7 +31,7 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/foundation/drawing/FontManager.h"
 #include "game/foundation/input/MouseController.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"

@@ -5,7 +5,7 @@
 #include "game/elements/kinds/ElementLineBase.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionSerie.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/effects/ActionDrawLine.h"
 
 #include <cmath>

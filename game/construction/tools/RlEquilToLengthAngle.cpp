@@ -4,7 +4,7 @@
 #include "game/construction/tools/ShapePicking.h"
 #include "game/elements/ElementLengthManager.h"
 #include "game/elements/shapes/ElementShapeTriEquil.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 namespace Mirabon::Zovudedu::Core::Rules {
 

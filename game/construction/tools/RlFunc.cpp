@@ -12,7 +12,7 @@
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionParallel.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/definitions/ActCbPropagateAngle.h"
 #include "game/proofs/effects/ActionThunder.h"
 

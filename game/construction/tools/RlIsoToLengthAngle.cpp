@@ -14,7 +14,7 @@
 #include "game/foundation/actions/ActionParallel.h"
 #include "game/foundation/actions/ActionSerie.h"
 #include "game/foundation/utilities/EqualityUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/definitions/ActCbSweepLength.h"
 
 namespace Mirabon::Zovudedu::Core::Rules {

@@ -8,7 +8,7 @@
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/shapes/ElementShapeTriEquil.h"
 #include "game/foundation/drawing/DrawUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 namespace Mirabon::Zovudedu::Core::Rules {
 

@@ -5,7 +5,7 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/input/MouseController.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/effects/ActionPointZoom.h"
 
 #include <typeinfo>

@@ -25,7 +25,7 @@
 #include "game/foundation/buttons/ButtonMenu.h"
 #include "game/foundation/drawing/FontManager.h"
 #include "game/foundation/input/MouseController.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 #include "platform/core/StateReset.h"
 #include "platform/render/Texture.h"

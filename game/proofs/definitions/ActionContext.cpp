@@ -10,7 +10,7 @@
 #include "game/foundation/actions/ActionParallel.h"
 #include "game/foundation/actions/ActionSerie.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboInputCircleSnake.h"
 #include "game/proofs/definitions/ActionShapeBoing.h"
 #include "game/proofs/effects/ActionEyesCircle.h"

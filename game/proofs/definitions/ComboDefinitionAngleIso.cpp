@@ -8,7 +8,7 @@
 #include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/elements/shapes/ElementShapeTriIso.h"
 #include "game/elements/shapes/ElementShapeTriRect.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/definitions/AngleProof.h"
 #include "game/proofs/effects/ActionMorphingShape.h"

@@ -6,7 +6,7 @@
 #include "game/elements/shapes/ElementShapeTriEquil.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/definitions/LengthProof.h"
 #include "game/proofs/effects/ActionMorphingShape.h"

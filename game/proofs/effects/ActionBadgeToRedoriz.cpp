@@ -1,8 +1,8 @@
 #include "game/proofs/effects/ActionBadgeToRedoriz.h"
 
 #include "game/foundation/utilities/InterpolationUtility.h"
-#include "game/levels/BadgeView.h"
-#include "game/levels/ScPlayLevel.h"
+#include "game/levels/badges/BadgeView.h"
+#include "game/levels/play/ScPlayLevel.h"
 #include "game/scenes/ScBase.h"
 
 #include "platform/core/StateReset.h"

@@ -8,9 +8,9 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/foundation/utilities/GeometryUtility.h"
 #include "game/foundation/utilities/InterpolationUtility.h"
-#include "game/levels/LevelController.h"
-#include "game/levels/PlayerStatus.h"
-#include "game/levels/ProgressionStatusManager.h"
+#include "game/levels/play/LevelController.h"
+#include "game/levels/progress/PlayerStatus.h"
+#include "game/levels/progress/ProgressionStatusManager.h"
 #include "game/proofs/effects/EffectTweens.h"
 
 #include "platform/core/StateReset.h"

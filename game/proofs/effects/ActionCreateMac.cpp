@@ -5,7 +5,7 @@
 #include "game/elements/picking/ElementCollisionColorManager.h"
 #include "game/foundation/actions/ActionInterpolateVec.h"
 #include "game/foundation/actions/ActionParallel.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 namespace Mirabon::Zovudedu::Actions {
 

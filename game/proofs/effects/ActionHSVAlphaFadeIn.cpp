@@ -2,7 +2,7 @@
 
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionSerie.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/effects/EffectTweens.h"
 
 #include "platform/core/Time.h"

@@ -11,7 +11,7 @@
 #include "game/foundation/actions/ActionSerie.h"
 #include "game/foundation/actions/ActionWait.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/effects/EffectTweens.h"
 
 #include "platform/render/Material.h"

@@ -13,7 +13,7 @@
 #include "game/foundation/drawing/HSV.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/foundation/utilities/PolyMeshUtil.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/effects/ActionHighlightMacaron.h"
 #include "game/proofs/effects/ActionParallelMacaron.h"

@@ -15,7 +15,7 @@
 #include "game/foundation/drawing/GameShaders.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/foundation/utilities/GeometryUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboGoalManager.h"
 #include "game/proofs/ComboManager.h"

@@ -1,6 +1,6 @@
 #include "game/proofs/effects/ActionRedorizFlipButton.h"
 
-#include "game/levels/Redoriz.h"
+#include "game/levels/badges/Redoriz.h"
 
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"

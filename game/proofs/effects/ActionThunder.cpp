@@ -6,7 +6,7 @@
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/drawing/GameShaders.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 #include "platform/core/StateReset.h"
 #include "platform/core/Time.h"

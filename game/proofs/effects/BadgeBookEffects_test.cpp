@@ -6,7 +6,7 @@
 #include "game/proofs/effects/ActionRedorizFlipButton.h"
 
 #include "game/foundation/actions/ActionManager.h"
-#include "game/levels/BadgeView.h"
+#include "game/levels/badges/BadgeView.h"
 #include "game/testing/GameState.h"
 
 #include "platform/core/Quaternion.h"

@@ -6,7 +6,7 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/elements/skins/day/SkinDayPnt.h"
 #include "game/foundation/actions/ActionManager.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"

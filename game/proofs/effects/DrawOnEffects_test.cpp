@@ -7,7 +7,7 @@
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/picking/ElementCollisionColorManager.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/effects/ActionCreateMac.h"
 #include "game/proofs/effects/ActionDrawEltParticle.h"
 #include "game/elements/kinds/ElementPoint.h"

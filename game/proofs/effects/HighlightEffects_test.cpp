@@ -12,7 +12,7 @@
 #include "game/foundation/drawing/ColorManager.h"
 #include "game/foundation/drawing/GuiDrawingFixture.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/effects/ActionHSVAlphaFadeIn.h"
 #include "game/proofs/effects/ActionHSVAlphaFadeOut.h"

@@ -6,7 +6,7 @@
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/drawing/ColorManager.h"
 #include "game/foundation/drawing/HSV.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/effects/ActionHighlightMacaron.h"
 #include "game/proofs/effects/ActionMacaronAltInterne.h"
 #include "game/proofs/effects/ActionParallelMacaron.h"
