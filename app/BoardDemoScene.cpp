@@ -30,7 +30,7 @@
 #include "game/foundation/input/TouchPenManager.h"
 #include "game/levels/records/Level.h"
 #include "game/levels/play/LevelController.h"
-#include "game/proofs/effects/ActionMacaronAltInterne.h"
+#include "game/proofs/effects/markers/ActionMacaronAltInterne.h"
 #include "game/proofs/ComboManager.h"
 #include "game/scenes/GOLoader.h"
 #include "platform/engine/SceneManager.h"

@@ -20,9 +20,9 @@
 #include "game/proofs/ComboManager.h"
 #include "game/elements/kinds/ElementLineBase.h"
 #include "game/elements/skins/SkinEltBase.h"
-#include "game/proofs/effects/ActionHighLightElt.h"
-#include "game/proofs/effects/ActionHighlightMacaron.h"
-#include "game/proofs/effects/ActionMacaronAltInterne.h"
+#include "game/proofs/effects/highlights/ActionHighLightElt.h"
+#include "game/proofs/effects/markers/ActionHighlightMacaron.h"
+#include "game/proofs/effects/markers/ActionMacaronAltInterne.h"
 #include "game/testing/GameState.h"
 
 #include "platform/engine/SceneManager.h"

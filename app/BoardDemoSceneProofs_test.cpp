@@ -21,9 +21,9 @@
 #include "game/proofs/ComboGoalManager.h"
 #include "game/proofs/ComboInputManager.h"
 #include "game/proofs/ComboManager.h"
-#include "game/proofs/effects/ActionMorphingShape.h"
-#include "game/proofs/effects/ActionParallelMacaron.h"
-#include "game/proofs/effects/ActionThunderAngle.h"
+#include "game/proofs/effects/goals/ActionMorphingShape.h"
+#include "game/proofs/effects/markers/ActionParallelMacaron.h"
+#include "game/proofs/effects/lightning/ActionThunderAngle.h"
 #include "game/testing/GameState.h"
 
 #include "platform/engine/SceneManager.h"

@@ -19,8 +19,8 @@
 #include "game/levels/hints/HelpManager.h"
 #include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboManager.h"
-#include "game/proofs/effects/ActionHighLightElt.h"
-#include "game/proofs/effects/ActionShapeThunder.h"
+#include "game/proofs/effects/highlights/ActionHighLightElt.h"
+#include "game/proofs/effects/lightning/ActionShapeThunder.h"
 #include "game/testing/GameState.h"
 
 #include "platform/core/Log.h"

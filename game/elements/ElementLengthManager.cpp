@@ -4,7 +4,7 @@
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/shapes/ElementShapeBase.h"
 #include "game/levels/play/LevelController.h"
-#include "game/proofs/effects/ActionThunder.h"
+#include "game/proofs/effects/lightning/ActionThunder.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/foundation/actions/ActionDelegate.h"

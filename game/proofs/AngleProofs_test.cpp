@@ -15,8 +15,8 @@
 #include "game/proofs/ProofBoardTestSupport.h"
 #include "game/proofs/definitions/ComboDefinitionAngleIso.h"
 #include "game/proofs/definitions/LengthProof.h"
-#include "game/proofs/effects/ActionMorphingShape.h"
-#include "game/proofs/effects/ActionThunderAngle.h"
+#include "game/proofs/effects/goals/ActionMorphingShape.h"
+#include "game/proofs/effects/lightning/ActionThunderAngle.h"
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"

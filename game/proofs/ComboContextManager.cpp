@@ -21,7 +21,7 @@
 #include "game/proofs/ComboDefinitionBase.h"
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/definitions/ActionContext.h"
-#include "game/proofs/effects/ActionShowLengthZoneOncircle.h"
+#include "game/proofs/effects/zones/ActionShowLengthZoneOncircle.h"
 
 #include <algorithm>
 

@@ -21,9 +21,9 @@
 #include "game/proofs/definitions/ComboDefinitionSquareFromLength.h"
 #include "game/proofs/definitions/ComboDefinitionTrapezeFromMacaron.h"
 #include "game/proofs/definitions/ComboDefinitionTriRectFromAngle.h"
-#include "game/proofs/effects/ActionMorphingShape.h"
-#include "game/proofs/effects/ActionThunderAngle.h"
-#include "game/proofs/effects/ActionThunderLength.h"
+#include "game/proofs/effects/goals/ActionMorphingShape.h"
+#include "game/proofs/effects/lightning/ActionThunderAngle.h"
+#include "game/proofs/effects/lightning/ActionThunderLength.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/definitions/ActCbSelectLength.h"
-#include "game/proofs/effects/ActionHighlightMacaron.h"
+#include "game/proofs/effects/markers/ActionHighlightMacaron.h"
 
 #include <algorithm>
 #include <string>

@@ -17,8 +17,8 @@
 #include "game/levels/play/LevelController.h"
 #include "game/levels/play/ScPlayLevel.h"
 #include "game/proofs/ComboFx.h"
-#include "game/proofs/effects/ActionBulleGoal.h"
-#include "game/proofs/effects/ActionThunder.h"
+#include "game/proofs/effects/goals/ActionBulleGoal.h"
+#include "game/proofs/effects/lightning/ActionThunder.h"
 #include "game/scenes/AppStatusManager.h"
 #include "game/tutorials/TutorialManager.h"
 

@@ -22,9 +22,9 @@
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/definitions/ActCbSelectLength.h"
-#include "game/proofs/effects/ActionHSVAlphaFadeIn.h"
-#include "game/proofs/effects/ActionHighLightElt.h"
-#include "game/proofs/effects/ActionShowLengthZoneOncircle.h"
+#include "game/proofs/effects/highlights/ActionHSVAlphaFadeIn.h"
+#include "game/proofs/effects/highlights/ActionHighLightElt.h"
+#include "game/proofs/effects/zones/ActionShowLengthZoneOncircle.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"

@@ -40,9 +40,9 @@
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/ComboInputCircleSnake.h"
 #include "game/proofs/ComboManager.h"
-#include "game/proofs/effects/ActionProjectAngleToLine.h"
-#include "game/proofs/effects/ActionSablier.h"
-#include "game/proofs/effects/ActionShowLengthZoneOncircle.h"
+#include "game/proofs/effects/zones/ActionProjectAngleToLine.h"
+#include "game/proofs/effects/zones/ActionSablier.h"
+#include "game/proofs/effects/zones/ActionShowLengthZoneOncircle.h"
 #include "game/tutorials/TutorialManager.h"
 
 #include "platform/core/Log.h"

@@ -13,8 +13,8 @@
 #include "game/proofs/definitions/ComboDefinitionLengthIso.h"
 #include "game/proofs/definitions/ComboDefinitionSquareFromLength.h"
 #include "game/proofs/definitions/LengthProof.h"
-#include "game/proofs/effects/ActionMorphingShape.h"
-#include "game/proofs/effects/ActionThunderLength.h"
+#include "game/proofs/effects/goals/ActionMorphingShape.h"
+#include "game/proofs/effects/lightning/ActionThunderLength.h"
 
 #include <gtest/gtest.h>
 

@@ -17,8 +17,8 @@
 #include "game/levels/play/GamingStatsMgr.h"
 #include "game/levels/progress/ProgressionStatusManager.h"
 #include "game/proofs/ComboFx.h"
-#include "game/proofs/effects/ActionLvlRain.h"
-#include "game/proofs/effects/ActionThunder.h"
+#include "game/proofs/effects/levelend/ActionLvlRain.h"
+#include "game/proofs/effects/lightning/ActionThunder.h"
 
 #include "platform/core/Application.h"
 #include "platform/core/StateReset.h"

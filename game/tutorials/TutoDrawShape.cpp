@@ -9,7 +9,7 @@
 #include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboManager.h"
-#include "game/proofs/effects/ActionPntIsStoned.h"
+#include "game/proofs/effects/points/ActionPntIsStoned.h"
 #include "game/tutorials/TutoFadePointingAnim.h"
 #include "game/tutorials/TutoMoveHandAnim.h"
 #include "game/tutorials/TutoSteps.h"

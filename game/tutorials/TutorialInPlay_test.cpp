@@ -24,7 +24,7 @@
 #include "game/levels/play/ScPlayLevel.h"
 #include "game/proofs/ComboInputManager.h"
 #include "game/proofs/ComboManager.h"
-#include "game/proofs/effects/ActionBadgeToRedoriz.h"
+#include "game/proofs/effects/badges/ActionBadgeToRedoriz.h"
 #include "game/testing/PlayScene.h"
 #include "game/tutorials/TutoCbAngle.h"
 #include "game/tutorials/TutoMoveHandAnim.h"

@@ -24,7 +24,7 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/records/Level.h"
 #include "game/levels/play/LevelController.h"
-#include "game/proofs/effects/ActionPointZoom.h"
+#include "game/proofs/effects/points/ActionPointZoom.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/StateReset.h"

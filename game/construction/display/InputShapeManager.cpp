@@ -28,8 +28,8 @@
 #include "game/levels/records/Level.h"
 #include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboManager.h"
-#include "game/proofs/effects/ActionHighLightElt.h"
-#include "game/proofs/effects/ActionPntIsStoned.h"
+#include "game/proofs/effects/highlights/ActionHighLightElt.h"
+#include "game/proofs/effects/points/ActionPntIsStoned.h"
 
 #include "platform/core/StateReset.h"
 #include "platform/core/Time.h"

@@ -6,7 +6,7 @@
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionSerie.h"
 #include "game/levels/play/LevelController.h"
-#include "game/proofs/effects/ActionDrawLine.h"
+#include "game/proofs/effects/drawing/ActionDrawLine.h"
 
 #include <cmath>
 

@@ -14,7 +14,7 @@
 #include "game/foundation/audio/AudioManager.h"
 #include "game/levels/play/LevelController.h"
 #include "game/proofs/definitions/ActCbPropagateAngle.h"
-#include "game/proofs/effects/ActionThunder.h"
+#include "game/proofs/effects/lightning/ActionThunder.h"
 
 #include <vector>
 

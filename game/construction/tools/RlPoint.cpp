@@ -6,7 +6,7 @@
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/input/MouseController.h"
 #include "game/levels/play/LevelController.h"
-#include "game/proofs/effects/ActionPointZoom.h"
+#include "game/proofs/effects/points/ActionPointZoom.h"
 
 #include <typeinfo>
 

@@ -21,7 +21,7 @@
 #include "game/foundation/actions/ActionParallel.h"
 #include "game/proofs/definitions/ActCbPropagateAngle.h"
 #include "game/proofs/definitions/ActCbSweepLength.h"
-#include "game/proofs/effects/ActionThunder.h"
+#include "game/proofs/effects/lightning/ActionThunder.h"
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"

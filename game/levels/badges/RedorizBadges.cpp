@@ -6,8 +6,8 @@
 #include "game/foundation/text/TextManager.h"
 #include "game/levels/badges/BadgeButton.h"
 #include "game/levels/badges/RedorizFlipButton.h"
-#include "game/proofs/effects/ActionFlipRedorizCard.h"
-#include "game/proofs/effects/ActionRedorizFlipButton.h"
+#include "game/proofs/effects/badges/ActionFlipRedorizCard.h"
+#include "game/proofs/effects/badges/ActionRedorizFlipButton.h"
 
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"

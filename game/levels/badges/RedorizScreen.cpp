@@ -25,7 +25,7 @@
 #include "game/proofs/ComboGoalManager.h"
 #include "game/proofs/ComboInputManager.h"
 #include "game/proofs/ComboManager.h"
-#include "game/proofs/effects/ActionBulleGoal.h"
+#include "game/proofs/effects/goals/ActionBulleGoal.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"

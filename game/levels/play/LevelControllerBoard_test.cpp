@@ -11,7 +11,7 @@
 #include "game/levels/play/UndoManager.h"
 #include "game/elements/shapes/ElementShapeTriIso.h"
 #include "game/proofs/ComboManager.h"
-#include "game/proofs/effects/ActionLvlRain.h"
+#include "game/proofs/effects/levelend/ActionLvlRain.h"
 
 #include "game/foundation/buttons/Button.h"
 #include "platform/render/Texture.h"

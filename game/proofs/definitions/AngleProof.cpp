@@ -13,7 +13,7 @@
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/ComboManager.h"
-#include "game/proofs/effects/ActionThunderAngle.h"
+#include "game/proofs/effects/lightning/ActionThunderAngle.h"
 
 namespace Mirabon::Zovudedu::Core::Proofs::AngleProof {
 

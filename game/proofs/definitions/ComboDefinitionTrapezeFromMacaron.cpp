@@ -14,7 +14,7 @@
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/definitions/MarkerProof.h"
-#include "game/proofs/effects/ActionMorphingShape.h"
+#include "game/proofs/effects/goals/ActionMorphingShape.h"
 
 namespace Mirabon::Zovudedu::Core::Proofs {
 

@@ -10,7 +10,7 @@
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/definitions/ActCbSelectBase.h"
 #include "game/proofs/definitions/AngleProof.h"
-#include "game/proofs/effects/ActionMorphingShape.h"
+#include "game/proofs/effects/goals/ActionMorphingShape.h"
 
 namespace Mirabon::Zovudedu::Core::Proofs {
 

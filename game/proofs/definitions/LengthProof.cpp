@@ -19,9 +19,9 @@
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/definitions/ActCbSelectBase.h"
-#include "game/proofs/effects/ActionMorphingShape.h"
-#include "game/proofs/effects/ActionThunder.h"
-#include "game/proofs/effects/ActionThunderLength.h"
+#include "game/proofs/effects/goals/ActionMorphingShape.h"
+#include "game/proofs/effects/lightning/ActionThunder.h"
+#include "game/proofs/effects/lightning/ActionThunderLength.h"
 
 #include <algorithm>
 #include <cmath>

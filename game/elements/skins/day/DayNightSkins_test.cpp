@@ -22,8 +22,8 @@
 #include "game/levels/play/CoinsWallet.h"
 #include "game/levels/play/LevelController.h"
 #include "game/levels/banks/LevelManager.h"
-#include "game/proofs/effects/ActionCoinFromTo.h"
-#include "game/proofs/effects/ActionPlaySpriteSheet.h"
+#include "game/proofs/effects/points/ActionCoinFromTo.h"
+#include "game/proofs/effects/points/ActionPlaySpriteSheet.h"
 #include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"

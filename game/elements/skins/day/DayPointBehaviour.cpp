@@ -10,9 +10,9 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/play/CoinsWallet.h"
 #include "game/levels/play/LevelController.h"
-#include "game/proofs/effects/ActionCoinFromTo.h"
-#include "game/proofs/effects/ActionPlaySpriteSheet.h"
-#include "game/proofs/effects/ActionPntIsStoned.h"
+#include "game/proofs/effects/points/ActionCoinFromTo.h"
+#include "game/proofs/effects/points/ActionPlaySpriteSheet.h"
+#include "game/proofs/effects/points/ActionPntIsStoned.h"
 
 #include "platform/gui/GUI.h"
 #include "platform/render/Texture.h"
