@@ -8,7 +8,7 @@
 #include "game/foundation/input/TouchPenManager.h"
 #include "game/construction/display/Morpher.h"
 #include "game/construction/display/InputShapeManager.h"
-#include "game/construction/tools/RlCreateAngle.h"
+#include "game/construction/tools/angles/RlCreateAngle.h"
 #include "game/construction/tools/RuleManager.h"
 #include "game/construction/display/SnapManager.h"
 #include "game/elements/ElementGraphManager.h"

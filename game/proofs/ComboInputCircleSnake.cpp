@@ -1,7 +1,7 @@
 #include "game/proofs/ComboInputCircleSnake.h"
 
 #include "game/construction/display/InputShapeManager.h"
-#include "game/construction/tools/RlCircleToLength.h"
+#include "game/construction/tools/lengths/RlCircleToLength.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementLengthManager.h"

@@ -4,7 +4,7 @@
 #include "game/construction/display/ShapeManager.h"
 #include "game/construction/display/SnapManager.h"
 #include "game/construction/display/SwipeTrail.h"
-#include "game/construction/tools/RlEraser.h"
+#include "game/construction/tools/drawing/RlEraser.h"
 #include "game/construction/tools/RuleManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/kinds/ElementCircle.h"

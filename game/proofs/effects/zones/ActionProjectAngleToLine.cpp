@@ -2,7 +2,7 @@
 
 #include "game/construction/display/InputShapeManager.h"
 #include "game/construction/display/SnapManager.h"
-#include "game/construction/tools/RlCreateAngle.h"
+#include "game/construction/tools/angles/RlCreateAngle.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
