@@ -10,7 +10,7 @@
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboInputCircleSnake.h"
 #include "game/proofs/ComboInputManager.h"

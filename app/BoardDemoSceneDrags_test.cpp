@@ -13,7 +13,7 @@
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboInputManager.h"
 #include "game/proofs/ComboManager.h"

@@ -5,7 +5,7 @@
 #include "BoardDemoScene.h"
 
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/testing/GameState.h"
 
 #include "platform/engine/SceneManager.h"

@@ -4,8 +4,8 @@
 
 #include "GameAnalytics.h"
 
-#include "game/levels/LevelController.h"
-#include "game/levels/ScPlayLevel.h"
+#include "game/levels/play/LevelController.h"
+#include "game/levels/play/ScPlayLevel.h"
 #include "game/scenes/Popup.h"
 #include "game/testing/GameState.h"
 #include "game/testing/PlayScene.h"

@@ -5,9 +5,9 @@
 #include "GameLocalisation.h"
 
 #include "game/foundation/buttons/ButtonManager.h"
-#include "game/levels/HelpManager.h"
-#include "game/levels/LevelController.h"
-#include "game/levels/ScPlayLevel.h"
+#include "game/levels/hints/HelpManager.h"
+#include "game/levels/play/LevelController.h"
+#include "game/levels/play/ScPlayLevel.h"
 #include "game/testing/GameState.h"
 #include "game/testing/PlayScene.h"
 

@@ -1,7 +1,7 @@
 #include "StoredRecordTypes.h"
 
-#include "game/levels/PlayerStatus.h"
-#include "game/levels/legacy/LegacyPlayerStatus.h"
+#include "game/levels/progress/PlayerStatus.h"
+#include "game/levels/progress/legacy/LegacyPlayerStatus.h"
 
 #include "libs/analytics/amplitudeweb/AmplitudeWebUnsentEventStorer.h"
 #include "libs/persistence/PersistenceTypes.h"

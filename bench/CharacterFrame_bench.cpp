@@ -8,7 +8,7 @@
 #include "game/elements/shapes/ElementShapeQuadSquare.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"

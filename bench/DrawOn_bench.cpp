@@ -7,8 +7,8 @@
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
-#include "game/proofs/effects/ActionDrawLine3.h"
+#include "game/levels/play/LevelController.h"
+#include "game/proofs/effects/drawing/ActionDrawLine3.h"
 
 #include "platform/core/Time.h"
 #include "platform/screen/Screen.h"

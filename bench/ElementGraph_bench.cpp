@@ -16,7 +16,7 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/actions/ActionManager.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "platform/engine/World.h"
 
 #include <benchmark/benchmark.h>

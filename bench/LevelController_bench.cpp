@@ -11,9 +11,9 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/Level.h"
-#include "game/levels/LevelController.h"
-#include "game/levels/UndoManager.h"
+#include "game/levels/records/Level.h"
+#include "game/levels/play/LevelController.h"
+#include "game/levels/play/UndoManager.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"

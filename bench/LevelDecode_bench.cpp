@@ -9,8 +9,8 @@
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/foundation/json/Json.h"
-#include "game/levels/Level.h"
-#include "game/levels/LevelBank.h"
+#include "game/levels/records/Level.h"
+#include "game/levels/banks/LevelBank.h"
 
 #include "platform/core/Log.h"
 #include "platform/engine/Resources.h"

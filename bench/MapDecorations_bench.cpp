@@ -6,10 +6,10 @@
 // against a 60 Hz frame. Counters: the decorated frame over the bare one, and a
 // picture's share of a 60 Hz frame.
 
-#include "game/levels/BookBank.h"
-#include "game/levels/ChapterBank.h"
-#include "game/levels/LevelBank.h"
-#include "game/levels/LevelManager.h"
+#include "game/levels/banks/BookBank.h"
+#include "game/levels/banks/ChapterBank.h"
+#include "game/levels/banks/LevelBank.h"
+#include "game/levels/banks/LevelManager.h"
 #include "game/scenes/ProfileContext.h"
 #include "game/scenes/worldmap/ScWorldMap.h"
 #include "game/scenes/worldmap/cinematic/Cinematic_Intro.h"

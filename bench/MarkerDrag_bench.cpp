@@ -11,7 +11,7 @@
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/drawing/ColorManager.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 #include <benchmark/benchmark.h>
 

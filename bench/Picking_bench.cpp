@@ -19,7 +19,7 @@
 #include "game/elements/picking/ElementCollisionColorManager.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"

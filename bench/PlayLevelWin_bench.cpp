@@ -2,13 +2,13 @@
 // hook stores the level status, walks the whole book for the progress counts and
 // has the storage manager write the profile's file at once, synchronously.
 
-#include "game/levels/BookBank.h"
-#include "game/levels/ChapterBank.h"
-#include "game/levels/LevelBank.h"
-#include "game/levels/LevelController.h"
-#include "game/levels/LevelManager.h"
-#include "game/levels/LevelStatus.h"
-#include "game/levels/ScPlayLevel.h"
+#include "game/levels/banks/BookBank.h"
+#include "game/levels/banks/ChapterBank.h"
+#include "game/levels/banks/LevelBank.h"
+#include "game/levels/play/LevelController.h"
+#include "game/levels/banks/LevelManager.h"
+#include "game/levels/progress/LevelStatus.h"
+#include "game/levels/play/ScPlayLevel.h"
 #include "game/scenes/ProfileContext.h"
 
 #include "libs/persistence/storage/DataStorageManager.h"

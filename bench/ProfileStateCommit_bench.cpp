@@ -2,7 +2,7 @@
 // write of that store costs on top of the write itself (the whole store copied
 // into a model, serialized and measured for its metadata), and the write with it.
 
-#include "game/levels/PlayerStatus.h"
+#include "game/levels/progress/PlayerStatus.h"
 #include "game/scenes/ProfileStateManager.h"
 
 #include "profiles/profiles/Profile.h"

@@ -10,8 +10,8 @@
 
 #include "game/composition/AppContextScriptableInstaller.h"
 #include "game/composition/SchoolHost.h"
-#include "game/levels/RedorizTemplates.h"
-#include "game/levels/ScPlayLevel.h"
+#include "game/levels/badges/RedorizTemplates.h"
+#include "game/levels/play/ScPlayLevel.h"
 
 #include "libs/transitions/SceneTransitioner.h"
 #include "libs/transitions/TransitionerManager.h"

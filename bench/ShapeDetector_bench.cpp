@@ -9,7 +9,7 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeDetector2.h"
 #include "game/elements/skins/SkinManager.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinManager.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 #include "platform/engine/World.h"
 

@@ -5,10 +5,10 @@
 
 #include "HeadlessBench.h"
 
-#include "game/levels/BookBank.h"
-#include "game/levels/ChapterBank.h"
-#include "game/levels/LevelBank.h"
-#include "game/levels/LevelManager.h"
+#include "game/levels/banks/BookBank.h"
+#include "game/levels/banks/ChapterBank.h"
+#include "game/levels/banks/LevelBank.h"
+#include "game/levels/banks/LevelManager.h"
 #include "game/scenes/ProfileContext.h"
 #include "game/scenes/worldmap/ChapterSelect.h"
 #include "game/scenes/worldmap/ScWorldMap.h"

@@ -5,7 +5,7 @@
 
 #include "fuzz/DesignRoundTrip.h"
 
-#include "game/levels/HelpData.h"
+#include "game/levels/hints/HelpData.h"
 
 #include <cstdint>
 

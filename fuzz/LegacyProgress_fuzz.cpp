@@ -7,10 +7,10 @@
 
 #include "game/foundation/json/Json.h"
 #include "game/foundation/json/JsonExceptions.h"
-#include "game/levels/PlayerStatus.h"
-#include "game/levels/legacy/LegacyBookStatus.h"
-#include "game/levels/legacy/LegacyChapterStatus.h"
-#include "game/levels/legacy/LegacyPlayerStatus.h"
+#include "game/levels/progress/PlayerStatus.h"
+#include "game/levels/progress/legacy/LegacyBookStatus.h"
+#include "game/levels/progress/legacy/LegacyChapterStatus.h"
+#include "game/levels/progress/legacy/LegacyPlayerStatus.h"
 
 #include "platform/core/Log.h"
 #include "platform/io/serialization/ObjectJson.h"

@@ -6,9 +6,9 @@
 
 #include "fuzz/DesignRoundTrip.h"
 
-#include "game/levels/Book.h"
-#include "game/levels/Chapter.h"
-#include "game/levels/Level.h"
+#include "game/levels/records/Book.h"
+#include "game/levels/records/Chapter.h"
+#include "game/levels/records/Level.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 // Whatever the input, nothing may crash, and a text that reads must write, read
 // back and write again to the very same text.
 
-#include "game/levels/PlayerStatus.h"
+#include "game/levels/progress/PlayerStatus.h"
 
 #include "libs/analytics/amplitudeweb/AmplitudeWebUnsentEventStorer.h"
 #include "libs/persistence/PersistenceTypes.h"

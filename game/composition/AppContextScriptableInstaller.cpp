@@ -7,10 +7,10 @@
 #include "game/composition/StorageUtility.h"
 
 #include "game/foundation/drawing/FontManager.h"
-#include "game/levels/BookBank.h"
-#include "game/levels/ChapterBank.h"
-#include "game/levels/LevelBank.h"
-#include "game/levels/LevelManager.h"
+#include "game/levels/banks/BookBank.h"
+#include "game/levels/banks/ChapterBank.h"
+#include "game/levels/banks/LevelBank.h"
+#include "game/levels/banks/LevelManager.h"
 #include "game/scenes/AppStatusManager.h"
 
 #include "libs/appservices/buildenv/BuildEnv.h"

@@ -13,8 +13,8 @@
 
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/text/LanguageUtility.h"
-#include "game/levels/PlayerStatus.h"
-#include "game/levels/ProgressionStatusManager.h"
+#include "game/levels/progress/PlayerStatus.h"
+#include "game/levels/progress/ProgressionStatusManager.h"
 #include "game/scenes/AppStatusManager.h"
 #include "game/scenes/ProfileContext.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/composition/ProfileStartCommand.h"
 
-#include "game/levels/ProgressionStatusManager.h"
+#include "game/levels/progress/ProgressionStatusManager.h"
 #include "game/scenes/ProfileContext.h"
 
 #include "libs/persistence/StorageExceptions.h"

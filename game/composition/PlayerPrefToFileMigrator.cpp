@@ -3,7 +3,7 @@
 #include "game/composition/DefaultServiceLayer.h"
 #include "game/composition/StorageUtility.h"
 
-#include "game/levels/ProgressionStatusManager.h"
+#include "game/levels/progress/ProgressionStatusManager.h"
 
 #include "libs/persistence/files/FileBaseDataStorage.h"
 #include "libs/persistence/files/ObjectFileStorer.h"

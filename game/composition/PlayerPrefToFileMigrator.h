@@ -12,7 +12,7 @@
 #include "game/composition/AppStatus.h"
 #include "game/composition/LegacyPlayerPrefs.h"
 
-#include "game/levels/legacy/LegacyPlayerStatus.h"
+#include "game/levels/progress/legacy/LegacyPlayerStatus.h"
 
 #include <memory>
 #include <optional>

@@ -3,9 +3,9 @@
 #include "game/composition/StorageUtility.h"
 
 #include "game/foundation/drawing/FontManager.h"
-#include "game/levels/LevelManager.h"
-#include "game/levels/ProgressionStatusManager.h"
-#include "game/levels/Redoriz.h"
+#include "game/levels/banks/LevelManager.h"
+#include "game/levels/progress/ProgressionStatusManager.h"
+#include "game/levels/badges/Redoriz.h"
 #include "game/scenes/ProfileContext.h"
 
 #include "libs/persistence/files/FileBaseStorageWithId.h"

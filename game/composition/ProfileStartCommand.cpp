@@ -6,7 +6,7 @@
 #include "accounts/profiles/ProfileSessionInstaller.h"
 
 #include "game/foundation/text/TextManager.h"
-#include "game/levels/ScPlayLevel.h"
+#include "game/levels/play/ScPlayLevel.h"
 #include "game/scenes/AppStatusManager.h"
 #include "game/scenes/ProfileContext.h"
 

@@ -6,8 +6,8 @@
 #include "game/composition/SchoolHost.h"
 #include "game/composition/StorageUtility.h"
 
-#include "game/levels/PlayerStatus.h"
-#include "game/levels/ProgressionStatusManager.h"
+#include "game/levels/progress/PlayerStatus.h"
+#include "game/levels/progress/ProgressionStatusManager.h"
 #include "game/scenes/AppStatusManager.h"
 #include "game/scenes/ProfileContext.h"
 #include "game/scenes/ProfileStateManager.h"

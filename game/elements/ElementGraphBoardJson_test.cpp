@@ -16,7 +16,7 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/json/Json.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"

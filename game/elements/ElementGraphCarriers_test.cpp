@@ -6,7 +6,7 @@
 #include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/testing/GameState.h"
 
 #include <gtest/gtest.h>

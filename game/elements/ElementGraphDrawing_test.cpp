@@ -18,7 +18,7 @@
 #include "game/foundation/drawing/FontManager.h"
 #include "game/foundation/drawing/GuiDrawingFixture.h"
 #include "game/foundation/input/MouseController.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"

@@ -18,7 +18,7 @@
 #include "game/foundation/drawing/FontManager.h"
 #include "game/foundation/input/MouseController.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 #include "platform/gui/GUI.h"
 #include "platform/render/Texture.h"

@@ -3,7 +3,7 @@
 #include "game/elements/ElementBase.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/skins/SkinEltBase.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 namespace Mirabon::Zovudedu::Core::Elements {
 

@@ -7,7 +7,7 @@
 #include "game/elements/shapes/ElementShapeBase.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/proofs/definitions/ActCbSweepLength.h"
-#include "game/proofs/effects/ActionThunder.h"
+#include "game/proofs/effects/lightning/ActionThunder.h"
 
 #include "platform/core/Time.h"
 

@@ -10,8 +10,8 @@
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/utilities/InvalidOperationException.h"
-#include "game/levels/LevelController.h"
-#include "game/proofs/effects/ActionThunder.h"
+#include "game/levels/play/LevelController.h"
+#include "game/proofs/effects/lightning/ActionThunder.h"
 
 #include "platform/core/Log.h"
 

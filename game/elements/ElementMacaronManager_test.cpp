@@ -10,8 +10,8 @@
 #include "game/foundation/audio/AudioPlayer.h"
 #include "game/foundation/drawing/ColorManager.h"
 #include "game/foundation/utilities/InvalidOperationException.h"
-#include "game/levels/LevelController.h"
-#include "game/proofs/effects/ActionThunder.h"
+#include "game/levels/play/LevelController.h"
+#include "game/proofs/effects/lightning/ActionThunder.h"
 #include "game/testing/GameState.h"
 
 #include "platform/audio/AudioClip.h"

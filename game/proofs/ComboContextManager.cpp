@@ -16,12 +16,12 @@
 #include "game/elements/picking/ElementCollisionColorManager.h"
 #include "game/elements/shapes/ElementShapeBase.h"
 #include "game/foundation/actions/ActionManager.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/ComboDefinitionBase.h"
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/definitions/ActionContext.h"
-#include "game/proofs/effects/ActionShowLengthZoneOncircle.h"
+#include "game/proofs/effects/zones/ActionShowLengthZoneOncircle.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "game/foundation/actions/ActionBase.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/shapes/ElementShapeBase.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboDefinitionElement.h"
 #include "game/proofs/definitions/ComboDefinitionAngleEquilateral.h"
 #include "game/proofs/definitions/ComboDefinitionAngleIso.h"
@@ -21,9 +21,9 @@
 #include "game/proofs/definitions/ComboDefinitionSquareFromLength.h"
 #include "game/proofs/definitions/ComboDefinitionTrapezeFromMacaron.h"
 #include "game/proofs/definitions/ComboDefinitionTriRectFromAngle.h"
-#include "game/proofs/effects/ActionMorphingShape.h"
-#include "game/proofs/effects/ActionThunderAngle.h"
-#include "game/proofs/effects/ActionThunderLength.h"
+#include "game/proofs/effects/goals/ActionMorphingShape.h"
+#include "game/proofs/effects/lightning/ActionThunderAngle.h"
+#include "game/proofs/effects/lightning/ActionThunderLength.h"
 
 #include <algorithm>
 

@@ -7,11 +7,11 @@
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionPlaySound.h"
 #include "game/foundation/utilities/EqualityUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/definitions/ActCbSelectLength.h"
-#include "game/proofs/effects/ActionHighlightMacaron.h"
+#include "game/proofs/effects/markers/ActionHighlightMacaron.h"
 
 #include <algorithm>
 #include <string>

@@ -11,7 +11,7 @@
 #include "game/foundation/actions/ActionShowTexture.h"
 #include "game/foundation/actions/ActionWait.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboManager.h"
 
 #include "platform/core/Log.h"

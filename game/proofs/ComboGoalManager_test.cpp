@@ -10,7 +10,7 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/json/Json.h"
-#include "game/levels/ScPlayLevel.h"
+#include "game/levels/play/ScPlayLevel.h"
 #include "game/proofs/ComboFx.h"
 #include "game/proofs/ComboGoalManager.h"
 #include "game/proofs/ComboManager.h"

@@ -9,7 +9,7 @@
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboInputCircleSnake.h"
 #include "game/proofs/ComboManager.h"
-#include "game/proofs/effects/ActionShowLengthZoneOncircle.h"
+#include "game/proofs/effects/zones/ActionShowLengthZoneOncircle.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/definitions/ActCbSelectBase.h"
 #include "game/proofs/definitions/ActionContext.h"
-#include "game/proofs/effects/ActionShowLengthZoneOncircle.h"
+#include "game/proofs/effects/zones/ActionShowLengthZoneOncircle.h"
 
 #include "platform/core/Time.h"
 #include "platform/render/Texture.h"

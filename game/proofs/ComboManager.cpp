@@ -1,6 +1,6 @@
 #include "game/proofs/ComboManager.h"
 
-#include "game/levels/Level.h"
+#include "game/levels/records/Level.h"
 #include "game/proofs/ComboFx.h"
 
 namespace Mirabon::Zovudedu::Core::Proofs {

@@ -4,8 +4,8 @@
 #include "game/elements/ElementFactory.h"
 #include "game/elements/shapes/ElementShapeTriEquil.h"
 #include "game/elements/shapes/ElementShapeTriIso.h"
-#include "game/levels/HelpManager.h"
-#include "game/levels/HelpRecorder.h"
+#include "game/levels/hints/HelpManager.h"
+#include "game/levels/hints/HelpRecorder.h"
 #include "game/proofs/ComboGoalManager.h"
 #include "game/proofs/ProofBoardTestSupport.h"
 #include "game/proofs/definitions/ComboDefinitionDiamondFromLength.h"
@@ -13,8 +13,8 @@
 #include "game/proofs/definitions/ComboDefinitionLengthIso.h"
 #include "game/proofs/definitions/ComboDefinitionSquareFromLength.h"
 #include "game/proofs/definitions/LengthProof.h"
-#include "game/proofs/effects/ActionMorphingShape.h"
-#include "game/proofs/effects/ActionThunderLength.h"
+#include "game/proofs/effects/goals/ActionMorphingShape.h"
+#include "game/proofs/effects/lightning/ActionThunderLength.h"
 
 #include <gtest/gtest.h>
 

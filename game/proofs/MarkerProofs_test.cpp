@@ -8,9 +8,9 @@
 #include "game/elements/shapes/ElementShapeQuadTrapeze.h"
 #include "game/proofs/ProofBoardTestSupport.h"
 #include "game/proofs/definitions/LengthProof.h"
-#include "game/proofs/effects/ActionHighlightMacaron.h"
-#include "game/proofs/effects/ActionMorphingShape.h"
-#include "game/proofs/effects/ActionParallelMacaron.h"
+#include "game/proofs/effects/markers/ActionHighlightMacaron.h"
+#include "game/proofs/effects/goals/ActionMorphingShape.h"
+#include "game/proofs/effects/markers/ActionParallelMacaron.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"

@@ -2,7 +2,7 @@
 // markers dragged into other groups, the pen stroke's loop test, and drags that
 // count as taps. The picking picture is painted by the test.
 #include "game/testing/ConstructionBoard.h"
-#include "game/construction/tools/RlCreateAngle.h"
+#include "game/construction/tools/angles/RlCreateAngle.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementKind.h"
 #include "game/elements/ElementMacaronManager.h"
@@ -12,7 +12,7 @@
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/foundation/input/TouchPenManager.h"
-#include "game/levels/HelpManager.h"
+#include "game/levels/hints/HelpManager.h"
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboInputManager.h"
 #include "game/proofs/ComboManager.h"

@@ -3,8 +3,8 @@
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/GamingStatsMgr.h"
-#include "game/levels/HelpManager.h"
+#include "game/levels/play/GamingStatsMgr.h"
+#include "game/levels/hints/HelpManager.h"
 #include "game/scenes/AgeGatePopUp.h"
 
 #include "platform/core/Log.h"

@@ -1,8 +1,8 @@
 #include "game/scenes/ProfileContext.h"
 
 #include "game/foundation/drawing/FontManager.h"
-#include "game/levels/ProgressionStatusManager.h"
-#include "game/levels/Redoriz.h"
+#include "game/levels/progress/ProgressionStatusManager.h"
+#include "game/levels/badges/Redoriz.h"
 
 #include "libs/persistence/files/ObjectFileStorer.h"
 #include "libs/persistence/serializers/JsonUtilitySerializor.h"

@@ -1,6 +1,6 @@
 #include "game/scenes/ProfileStateManager.h"
 
-#include "game/levels/PlayerStatus.h"
+#include "game/levels/progress/PlayerStatus.h"
 
 #include "profiles/profiles/Profile.h"
 #include "profiles/profiles/ProfileManager.h"

@@ -5,7 +5,7 @@
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/drawing/FontManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelManager.h"
+#include "game/levels/banks/LevelManager.h"
 #include "game/scenes/AgeGatePopUp.h"
 #include "game/scenes/IAppContextServiceLayer.h"
 #include "game/scenes/ProfileContext.h"

@@ -20,8 +20,8 @@
 #include "game/foundation/input/MouseController.h"
 #include "game/foundation/input/TouchPenManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/Level.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/records/Level.h"
+#include "game/levels/play/LevelController.h"
 #include "game/scenes/GOLoader.h"
 #include "game/testing/GameState.h"
 

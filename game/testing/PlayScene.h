@@ -7,13 +7,13 @@
 // virtual clock with scripted input; the game's class-wide state is reset around
 // every test and after every run.
 
-#include "game/levels/BookBank.h"
-#include "game/levels/ChapterBank.h"
-#include "game/levels/GamingStatsMgr.h"
-#include "game/levels/LevelBank.h"
-#include "game/levels/LevelManager.h"
-#include "game/levels/ProgressionStatusManager.h"
-#include "game/levels/ScPlayLevel.h"
+#include "game/levels/banks/BookBank.h"
+#include "game/levels/banks/ChapterBank.h"
+#include "game/levels/play/GamingStatsMgr.h"
+#include "game/levels/banks/LevelBank.h"
+#include "game/levels/banks/LevelManager.h"
+#include "game/levels/progress/ProgressionStatusManager.h"
+#include "game/levels/play/ScPlayLevel.h"
 #include "game/scenes/ProfileContext.h"
 #include "game/testing/GameState.h"
 

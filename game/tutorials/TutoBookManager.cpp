@@ -6,7 +6,7 @@
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 #include "platform/gui/GUI.h"
 #include "platform/render/Texture.h"

@@ -3,7 +3,7 @@
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboGoalManager.h"
 #include "game/proofs/ComboManager.h"
 #include "game/tutorials/TutoClickHandAnim.h"

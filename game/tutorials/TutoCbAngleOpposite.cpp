@@ -6,7 +6,7 @@
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/proofs/ComboContextManager.h"
-#include "game/proofs/effects/ActionSablier.h"
+#include "game/proofs/effects/zones/ActionSablier.h"
 #include "game/tutorials/TutoClickHandAnim.h"
 #include "game/tutorials/TutoFadePointingAnim.h"
 #include "game/tutorials/TutoMoveHandAnim.h"

@@ -5,7 +5,7 @@
 #include "game/elements/shapes/ElementShapeQuadBase.h"
 #include "game/elements/shapes/ElementShapeQuadParallelogram.h"
 #include "game/elements/shapes/ElementShapeQuadTrapeze.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/tutorials/TutoClickHandAnim.h"
 #include "game/tutorials/TutoCreateTrapeze.h"
 #include "game/tutorials/TutoFadePointingAnim.h"

@@ -4,7 +4,7 @@
 #include "game/elements/cargo/ElementCargoBase.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 namespace Mirabon::Zovudedu::Core::Tutorials {
 

@@ -4,7 +4,7 @@
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/shapes/ElementShapeQuadBase.h"
 #include "game/elements/shapes/ElementShapeQuadTrapeze.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/tutorials/TutoClickHandAnim.h"
 #include "game/tutorials/TutoFadePointingAnim.h"
 #include "game/tutorials/TutoMoveHandAnim.h"

@@ -6,7 +6,7 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/elements/shapes/ElementShapeTriIso.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/tutorials/TutoClickHandAnim.h"
 #include "game/tutorials/TutoDrawShape.h"

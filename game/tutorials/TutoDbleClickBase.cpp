@@ -3,7 +3,7 @@
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboInputManager.h"
 #include "game/proofs/ComboManager.h"

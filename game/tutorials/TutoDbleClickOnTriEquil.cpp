@@ -3,7 +3,7 @@
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/shapes/ElementShapeTriBase.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 #include <algorithm>
 

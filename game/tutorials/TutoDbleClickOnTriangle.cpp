@@ -7,7 +7,7 @@
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/drawing/FontManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 #include "platform/core/Time.h"
 

@@ -3,7 +3,7 @@
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/tutorials/TutoClickHandAnim.h"
 #include "game/tutorials/TutoFadePointingAnim.h"
 #include "game/tutorials/TutoMoveHandAnim.h"

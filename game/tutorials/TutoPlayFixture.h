@@ -6,9 +6,9 @@
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionShowText.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/Chapter.h"
-#include "game/levels/LevelController.h"
-#include "game/levels/ScPlayLevel.h"
+#include "game/levels/records/Chapter.h"
+#include "game/levels/play/LevelController.h"
+#include "game/levels/play/ScPlayLevel.h"
 #include "game/testing/PlayScene.h"
 #include "game/tutorials/TutorialManager.h"
 

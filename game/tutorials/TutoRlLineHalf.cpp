@@ -3,7 +3,7 @@
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/kinds/ElementPoint.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 namespace Mirabon::Zovudedu::Core::Tutorials {
 

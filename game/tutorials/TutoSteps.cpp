@@ -6,7 +6,7 @@
 #include "game/foundation/actions/ActionShowTexture.h"
 #include "game/foundation/drawing/FontManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboGoalManager.h"
 #include "game/proofs/ComboManager.h"

@@ -4,9 +4,9 @@
 // second start replaces the first; the drawing pass waits for the first start.
 
 #include "game/foundation/actions/ActionBase.h"
-#include "game/levels/Chapter.h"
-#include "game/levels/Level.h"
-#include "game/levels/LevelManager.h"
+#include "game/levels/records/Chapter.h"
+#include "game/levels/records/Level.h"
+#include "game/levels/banks/LevelManager.h"
 #include "game/tutorials/TutoCbAngle.h"
 #include "game/tutorials/TutoCbAngleAltInt.h"
 #include "game/tutorials/TutoCbAngleOpposite.h"

@@ -14,8 +14,8 @@
 #include "game/foundation/actions/ActionDelegate.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionSerie.h"
-#include "game/levels/LevelController.h"
-#include "game/proofs/effects/ActionDrawLine3.h"
+#include "game/levels/play/LevelController.h"
+#include "game/proofs/effects/drawing/ActionDrawLine3.h"
 
 #include "platform/core/Time.h"
 

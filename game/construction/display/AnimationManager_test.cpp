@@ -10,8 +10,8 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionSerie.h"
-#include "game/levels/LevelController.h"
-#include "game/proofs/effects/ActionDrawLine3.h"
+#include "game/levels/play/LevelController.h"
+#include "game/proofs/effects/drawing/ActionDrawLine3.h"
 #include "game/testing/BoardScene.h"
 
 #include "platform/core/Time.h"

@@ -1,10 +1,22 @@
+// Sections of this file, in order:
+//   life and the trail cameras
+//   helpers: snap distance, kinds, points and the level's tools
+//   anchors and the mode
+//   the frame step and the gestures
+//   the stroke's element and its mode's handlers
+//   points along the stroke
+//   feedback while dragging: lines and circles
+//   the release: a short segment's rescue and swipes
+//   the stroke's points: the built shape and resampling
+//   drawing and the cameras' end
+
 #include "game/construction/display/InputRuleManager.h"
 
 #include "game/construction/display/MeshTemplates.h"
 #include "game/construction/display/ShapeManager.h"
 #include "game/construction/display/SnapManager.h"
 #include "game/construction/display/SwipeTrail.h"
-#include "game/construction/tools/RlEraser.h"
+#include "game/construction/tools/drawing/RlEraser.h"
 #include "game/construction/tools/RuleManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/kinds/ElementCircle.h"
@@ -22,9 +34,9 @@
 #include "game/foundation/input/MouseController.h"
 #include "game/foundation/input/TouchPenManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/Level.h"
-#include "game/levels/LevelController.h"
-#include "game/proofs/effects/ActionPointZoom.h"
+#include "game/levels/records/Level.h"
+#include "game/levels/play/LevelController.h"
+#include "game/proofs/effects/points/ActionPointZoom.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/StateReset.h"
@@ -73,6 +85,8 @@ float SignedAngleDeg(Vector2 u, Vector2 v)
 }
 
 } // namespace
+
+// --- life and the trail cameras ---
 
 InputRuleManager::InputRuleManager(Levels::LevelController* owner)
 {
@@ -146,6 +160,8 @@ std::shared_ptr<Platform::Render::Camera> InputRuleManager::TrailCamera(const st
     object->SetActive(false);
     return object->GetComponent<Platform::Render::Camera>();
 }
+
+// --- helpers: snap distance, kinds, points and the level's tools ---
 
 float InputRuleManager::SnapDistance(float z)
 {
@@ -229,6 +245,8 @@ bool InputRuleManager::ActiveRulesContains(std::string_view name) const
     return std::find(tools.begin(), tools.end(), name) != tools.end();
 }
 
+// --- anchors and the mode ---
+
 void InputRuleManager::SetAnchor1(const PointPtr& p)
 {
     if (p == anchor1) {
@@ -304,6 +322,8 @@ void InputRuleManager::SetFuncMode(Mode m)
     }
     Skins::SkinManager::Instance().SetEditorDisplayMode(display);
 }
+
+// --- the frame step and the gestures ---
 
 void InputRuleManager::Update()
 {
@@ -456,6 +476,8 @@ void InputRuleManager::DragEnd()
     }
 }
 
+// --- the stroke's element and its mode's handlers ---
+
 void InputRuleManager::ComputeLine2()
 {
     if (!anchor1 || !anchor2) {
@@ -524,6 +546,8 @@ void InputRuleManager::RemoveElement(const ElementPtr& element)
     Rules::RlEraser eraser;
     eraser.ExecuteRule(*levelController->elementGraphManager, {element});
 }
+
+// --- points along the stroke ---
 
 std::vector<InputRuleManager::PointPtr> InputRuleManager::PointsAlongPath(Vector2 from, Vector2 to) const
 {
@@ -617,6 +641,8 @@ InputRuleManager::PointPtr InputRuleManager::WalkToAnchor1(Vector2 finger) const
     }
     return anchor1;
 }
+
+// --- feedback while dragging: lines and circles ---
 
 void InputRuleManager::ComputeFeedBack()
 {
@@ -742,6 +768,8 @@ bool InputRuleManager::DragMoveTryCircle()
     return true;
 }
 
+// --- the release: a short segment's rescue and swipes ---
+
 void InputRuleManager::SegOnDragEnd()
 {
     // A line released short of its second point gets the segment's rescue too,
@@ -811,6 +839,8 @@ void InputRuleManager::TrackSwipe()
     }
 }
 
+// --- the stroke's points: the built shape and resampling ---
+
 std::vector<InputRuleManager::Vector2> InputRuleManager::GetShapeFeedBack()
 {
     std::vector<Vector2> out;
@@ -867,6 +897,8 @@ void InputRuleManager::CleanLPos()
         ++i;
     }
 }
+
+// --- drawing and the cameras' end ---
 
 void InputRuleManager::Draw()
 {

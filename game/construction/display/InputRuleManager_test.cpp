@@ -10,7 +10,7 @@
 #include "game/elements/skins/fx/SkinLineWisplet.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/buttons/ButtonValue.h"
-#include "game/proofs/effects/ActionPointZoom.h"
+#include "game/proofs/effects/points/ActionPointZoom.h"
 
 #include <algorithm>
 #include <cmath>

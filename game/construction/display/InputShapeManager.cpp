@@ -1,3 +1,11 @@
+// Sections of this file, in order:
+//   life
+//   frame step
+//   corners and stoned points
+//   detection
+//   temporary shapes
+//   debug overlay
+
 #include "game/construction/display/InputShapeManager.h"
 
 #include "game/construction/display/Morpher.h"
@@ -24,12 +32,12 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/foundation/utilities/GeometryUtility.h"
 #include "game/foundation/utilities/MathUtility.h"
-#include "game/levels/HelpManager.h"
-#include "game/levels/Level.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/hints/HelpManager.h"
+#include "game/levels/records/Level.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboManager.h"
-#include "game/proofs/effects/ActionHighLightElt.h"
-#include "game/proofs/effects/ActionPntIsStoned.h"
+#include "game/proofs/effects/highlights/ActionHighLightElt.h"
+#include "game/proofs/effects/points/ActionPntIsStoned.h"
 
 #include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
@@ -115,6 +123,8 @@ ElementBase::ElementList AsElements(const InputShapeManager::PointList& list)
 
 } // namespace
 
+// --- life ---
+
 InputShapeManager::InputShapeManager(Levels::LevelController* controller)
     : levelController(controller), mouseUtility(MouseController::Instance())
 {
@@ -132,7 +142,7 @@ float InputShapeManager::Zoom() const
     return std::max(GUIUtility::zoomFactor, 1e-6f);
 }
 
-// [SECTION] Frame step
+// --- frame step ---
 
 void InputShapeManager::Update()
 {
@@ -231,7 +241,7 @@ void InputShapeManager::CleanLPos(std::vector<Vector2>& list)
     cleanIndex = std::max(static_cast<int>(list.size()) - 1, 0);
 }
 
-// [SECTION] Corners and stoned points
+// --- corners and stoned points ---
 
 InputShapeManager::PointList InputShapeManager::ExtractEltPntPos(const std::vector<Vector2>& list, int start)
 {
@@ -295,7 +305,7 @@ void InputShapeManager::ComputeDragMovePntStoned(const PointList& list)
     }
 }
 
-// [SECTION] Detection
+// --- detection ---
 
 bool InputShapeManager::DetectShape(const std::vector<Vector2>& list)
 {
@@ -450,7 +460,7 @@ void InputShapeManager::MakeContextAndMorph(const ElementPtr& shape, const Point
     }
 }
 
-// [SECTION] Temporary shapes
+// --- temporary shapes ---
 
 bool InputShapeManager::ContainElt(const ElementPtr& element) const
 {
@@ -489,7 +499,7 @@ void InputShapeManager::CheckTimers()
     }
 }
 
-// [SECTION] Debug overlay
+// --- debug overlay ---
 
 void InputShapeManager::ToTarget(const ElementList& shape) const
 {

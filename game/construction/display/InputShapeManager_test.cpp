@@ -12,8 +12,8 @@
 #include "game/foundation/actions/ActionPlaySound.h"
 #include "game/foundation/input/TouchPenManager.h"
 #include "game/proofs/ComboManager.h"
-#include "game/proofs/effects/ActionHighLightElt.h"
-#include "game/proofs/effects/ActionPntIsStoned.h"
+#include "game/proofs/effects/highlights/ActionHighLightElt.h"
+#include "game/proofs/effects/points/ActionPntIsStoned.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "game/elements/ElementKind.h"
 #include "game/foundation/input/TouchPen.h"
 #include "game/foundation/utilities/InterpolationUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboManager.h"
 
 #include "platform/core/Time.h"

@@ -9,7 +9,7 @@
 #include "game/foundation/input/MouseController.h"
 #include "game/foundation/input/MouseFinger.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 namespace Mirabon::Zovudedu::Core::Display {
 

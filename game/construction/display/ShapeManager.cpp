@@ -9,8 +9,8 @@
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/foundation/utilities/PolyMeshUtil.h"
-#include "game/levels/LevelController.h"
-#include "game/proofs/effects/ActionDecreaseEltOpacity.h"
+#include "game/levels/play/LevelController.h"
+#include "game/proofs/effects/highlights/ActionDecreaseEltOpacity.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Quaternion.h"

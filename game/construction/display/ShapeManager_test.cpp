@@ -7,8 +7,8 @@
 #include "game/elements/skins/fx/SkinMeshEltBaseBehaviour.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
-#include "game/proofs/effects/ActionDecreaseEltOpacity.h"
+#include "game/levels/play/LevelController.h"
+#include "game/proofs/effects/highlights/ActionDecreaseEltOpacity.h"
 #include "game/testing/BoardScene.h"
 
 #include "platform/core/Time.h"

@@ -9,7 +9,7 @@
 #include "game/foundation/drawing/DrawUtility.h"
 #include "game/foundation/input/MouseController.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 #include <algorithm>
 #include <array>

@@ -5,8 +5,8 @@
 #include "game/elements/kinds/ElementLineBase.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionSerie.h"
-#include "game/levels/LevelController.h"
-#include "game/proofs/effects/ActionDrawLine.h"
+#include "game/levels/play/LevelController.h"
+#include "game/proofs/effects/drawing/ActionDrawLine.h"
 
 #include <cmath>
 

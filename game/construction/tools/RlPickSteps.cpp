@@ -6,7 +6,7 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/foundation/drawing/DrawUtility.h"
 #include "game/foundation/input/MouseController.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 #include "platform/core/Time.h"
 

@@ -3,7 +3,7 @@
 #include "game/construction/tools/RuleManager.h"
 
 #include "game/testing/ConstructionBoard.h"
-#include "game/construction/tools/RlPoint.h"
+#include "game/construction/tools/drawing/RlPoint.h"
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonContainer.h"
 #include "game/foundation/buttons/ButtonManager.h"

@@ -9,8 +9,8 @@
 #include "game/foundation/utilities/EqualityUtility.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/foundation/utilities/MathUtility.h"
-#include "game/levels/Level.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/records/Level.h"
+#include "game/levels/play/LevelController.h"
 
 #include "platform/core/Quaternion.h"
 #include "platform/core/Time.h"

@@ -10,8 +10,8 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/drawing/ColorManager.h"
 #include "game/foundation/json/Json.h"
-#include "game/levels/Level.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/records/Level.h"
+#include "game/levels/play/LevelController.h"
 #include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"

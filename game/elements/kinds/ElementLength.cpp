@@ -9,7 +9,7 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/json/VectorExtensions.h"
 #include "game/foundation/utilities/EqualityUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 #include "platform/core/Time.h"
 #include "platform/render/Material.h"

@@ -11,7 +11,7 @@
 #include "game/foundation/drawing/ColorManager.h"
 #include "game/foundation/json/Json.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"

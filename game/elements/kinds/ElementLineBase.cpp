@@ -8,7 +8,7 @@
 #include "game/elements/skins/SkinLineBase.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/json/VectorExtensions.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 #include "platform/core/Time.h"
 

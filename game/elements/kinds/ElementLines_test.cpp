@@ -10,7 +10,7 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"

@@ -7,8 +7,8 @@
 #include "game/foundation/json/JsonRequest.h"
 #include "game/foundation/json/VectorExtensions.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/Level.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/records/Level.h"
+#include "game/levels/play/LevelController.h"
 
 #include "platform/core/Random.h"
 #include "platform/core/StateReset.h"

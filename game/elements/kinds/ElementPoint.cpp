@@ -5,7 +5,7 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/elements/skins/SkinPntBase.h"
 #include "game/foundation/json/VectorExtensions.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 namespace Mirabon::Zovudedu::Core::Elements {
 

@@ -2,7 +2,7 @@
 
 #include "game/elements/skins/SkinManager.h"
 #include "game/elements/skins/SkinPntBase.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"

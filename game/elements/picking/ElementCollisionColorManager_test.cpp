@@ -16,8 +16,8 @@
 #include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/Level.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/records/Level.h"
+#include "game/levels/play/LevelController.h"
 #include "game/scenes/GOLoader.h"
 #include "game/testing/BoardScene.h"
 

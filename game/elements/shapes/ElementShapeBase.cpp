@@ -13,7 +13,7 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinEltBase.h"
 #include "game/foundation/text/TextManager.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 #include "platform/core/Log.h"
 #include "platform/render/Material.h"

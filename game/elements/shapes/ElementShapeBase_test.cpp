@@ -18,7 +18,7 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/drawing/ColorManager.h"
 #include "game/foundation/utilities/InvalidOperationException.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"

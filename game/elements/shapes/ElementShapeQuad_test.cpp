@@ -20,7 +20,7 @@
 #include "game/elements/skins/SkinEltBase.h"
 #include "game/elements/skins/fx/SkinMeshEltBaseBehaviour.h"
 #include "game/foundation/json/Json.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"

@@ -20,7 +20,7 @@
 #include "game/elements/skins/vorrel/SkinVorrelLength.h"
 #include "game/elements/skins/vorrel/SkinVorrelLine.h"
 #include "game/elements/skins/vorrel/SkinVorrelPnt.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/scenes/ScBase.h"
 
 #include "platform/core/StateReset.h"

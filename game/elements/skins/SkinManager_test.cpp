@@ -5,7 +5,7 @@
 #include "game/elements/skins/porte/SkinPorteBackGround.h"
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/drawing/GuiDrawingFixture.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/scenes/ScBase.h"
 #include "game/testing/GameState.h"
 

@@ -1,7 +1,7 @@
 #include "game/foundation/audio/AmbientMeteoTimeline.h"
 
 #include "game/foundation/audio/AudioAmbientManager.h"
-#include "game/levels/ProgressionStatusManager.h"
+#include "game/levels/progress/ProgressionStatusManager.h"
 #include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"

@@ -2,7 +2,7 @@
 
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/levels/ProgressionStatusManager.h"
+#include "game/levels/progress/ProgressionStatusManager.h"
 
 #include "platform/core/StateReset.h"
 #include "platform/engine/GameObject.h"

@@ -4,7 +4,7 @@
 
 #include "game/foundation/audio/AudioAmbientManager.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/levels/ProgressionStatusManager.h"
+#include "game/levels/progress/ProgressionStatusManager.h"
 #include "game/testing/GameState.h"
 
 #include "platform/audio/AudioClip.h"

@@ -7,8 +7,8 @@
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/input/MouseController.h"
-#include "game/levels/LevelController.h"
-#include "game/levels/UndoManager.h"
+#include "game/levels/play/LevelController.h"
+#include "game/levels/play/UndoManager.h"
 
 namespace Mirabon::Zovudedu::Display::Buttons {
 

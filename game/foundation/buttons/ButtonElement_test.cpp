@@ -14,8 +14,8 @@
 #include "game/foundation/buttons/ButtonsTestSupport.h"
 #include "game/foundation/drawing/ColorManager.h"
 #include "game/foundation/drawing/GuiDrawingFixture.h"
-#include "game/levels/LevelController.h"
-#include "game/levels/UndoManager.h"
+#include "game/levels/play/LevelController.h"
+#include "game/levels/play/UndoManager.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "game/construction/display/InputRuleManager.h"
 #include "game/construction/display/SelectorManager.h"
 #include "game/foundation/buttons/ButtonElement.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 #include <typeinfo>
 

@@ -3,7 +3,7 @@
 #include "game/foundation/display/GUILeftRight.h"
 #include "game/foundation/display/GUIResize.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/ProgressionStatusManager.h"
+#include "game/levels/progress/ProgressionStatusManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"

@@ -1,7 +1,7 @@
 #include "game/foundation/display/GUILeftRight.h"
 
 #include "game/foundation/display/GUIAnchor.h"
-#include "game/levels/ProgressionStatusManager.h"
+#include "game/levels/progress/ProgressionStatusManager.h"
 #include "platform/core/Log.h"
 #include "platform/engine/World.h"
 

@@ -1,3 +1,12 @@
+// Sections of this file, in order:
+//   names and the event record
+//   life
+//   the frame step
+//   states
+//   special move: pan and zoom
+//   magnitudes and swipes
+//   debug overlay
+
 #include "game/foundation/input/MouseController.h"
 
 #include "game/editor/BugFix.h"

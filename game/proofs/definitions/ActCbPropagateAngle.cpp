@@ -6,7 +6,7 @@
 #include "game/elements/skins/SkinEltBase.h"
 #include "game/elements/skins/fx/SkinMeshEltBaseBehaviour.h"
 #include "game/foundation/utilities/InterpolationUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboManager.h"
 

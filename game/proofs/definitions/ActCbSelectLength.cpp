@@ -8,7 +8,7 @@
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionParallel.h"
 #include "game/foundation/actions/ActionSerie.h"
-#include "game/proofs/effects/ActionHightLightLengthOrAngle.h"
+#include "game/proofs/effects/highlights/ActionHightLightLengthOrAngle.h"
 
 #include "platform/engine/Transform.h"
 

@@ -11,7 +11,7 @@
 #include "game/foundation/actions/ActionWait.h"
 #include "game/foundation/utilities/EqualityUtility.h"
 #include "game/foundation/utilities/MathUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

@@ -7,13 +7,13 @@
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/shapes/ElementShapeBase.h"
 #include "game/foundation/actions/ActionManager.h"
-#include "game/levels/HelpManager.h"
-#include "game/levels/HelpPlayer.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/hints/HelpManager.h"
+#include "game/levels/hints/HelpPlayer.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/ComboManager.h"
-#include "game/proofs/effects/ActionThunderAngle.h"
+#include "game/proofs/effects/lightning/ActionThunderAngle.h"
 
 namespace Mirabon::Zovudedu::Core::Proofs::AngleProof {
 

@@ -6,7 +6,7 @@
 #include "game/foundation/audio/AudioManager.h"
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/definitions/AngleProof.h"
-#include "game/proofs/effects/ActionMorphingShape.h"
+#include "game/proofs/effects/goals/ActionMorphingShape.h"
 
 namespace Mirabon::Zovudedu::Core::Proofs {
 

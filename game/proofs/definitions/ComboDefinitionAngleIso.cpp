@@ -8,10 +8,10 @@
 #include "game/elements/shapes/ElementShapeTriBase.h"
 #include "game/elements/shapes/ElementShapeTriIso.h"
 #include "game/elements/shapes/ElementShapeTriRect.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/definitions/AngleProof.h"
-#include "game/proofs/effects/ActionMorphingShape.h"
+#include "game/proofs/effects/goals/ActionMorphingShape.h"
 
 #include <cmath>
 

@@ -6,10 +6,10 @@
 #include "game/elements/shapes/ElementShapeTriEquil.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/definitions/LengthProof.h"
-#include "game/proofs/effects/ActionMorphingShape.h"
+#include "game/proofs/effects/goals/ActionMorphingShape.h"
 
 namespace Mirabon::Zovudedu::Core::Proofs {
 

@@ -8,12 +8,12 @@
 #include "game/elements/shapes/ElementShapeTriRect.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/levels/HelpManager.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/hints/HelpManager.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/definitions/LengthProof.h"
-#include "game/proofs/effects/ActionMorphingShape.h"
-#include "game/proofs/effects/ActionThunderLength.h"
+#include "game/proofs/effects/goals/ActionMorphingShape.h"
+#include "game/proofs/effects/lightning/ActionThunderLength.h"
 
 #include <cmath>
 #include <map>

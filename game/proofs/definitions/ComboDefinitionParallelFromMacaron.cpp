@@ -7,7 +7,7 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/foundation/utilities/PolyMeshUtil.h"
 #include "game/proofs/definitions/MarkerProof.h"
-#include "game/proofs/effects/ActionParallelMacaron.h"
+#include "game/proofs/effects/markers/ActionParallelMacaron.h"
 
 #include "platform/core/Vector3.h"
 #include "platform/engine/GameObject.h"

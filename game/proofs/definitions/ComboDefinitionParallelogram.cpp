@@ -5,10 +5,10 @@
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeBase.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/definitions/MarkerProof.h"
-#include "game/proofs/effects/ActionMorphingShape.h"
+#include "game/proofs/effects/goals/ActionMorphingShape.h"
 
 namespace Mirabon::Zovudedu::Core::Proofs {
 

@@ -6,7 +6,7 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeQuadTrapeze.h"
 #include "game/foundation/utilities/EqualityUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/definitions/MarkerProof.h"
 
 namespace Mirabon::Zovudedu::Core::Proofs {

@@ -3,7 +3,7 @@
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/shapes/ElementShapeBase.h"
 #include "game/proofs/definitions/AngleProof.h"
-#include "game/proofs/effects/ActionHightLightLengthOrAngle.h"
+#include "game/proofs/effects/highlights/ActionHightLightLengthOrAngle.h"
 
 namespace Mirabon::Zovudedu::Core::Proofs {
 

@@ -9,12 +9,12 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeQuadBase.h"
 #include "game/elements/shapes/ElementShapeQuadTrapeze.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/definitions/MarkerProof.h"
-#include "game/proofs/effects/ActionMorphingShape.h"
+#include "game/proofs/effects/goals/ActionMorphingShape.h"
 
 namespace Mirabon::Zovudedu::Core::Proofs {
 

@@ -6,11 +6,11 @@
 #include "game/elements/shapes/ElementShapeTriIso.h"
 #include "game/elements/shapes/ElementShapeTriRect.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/definitions/ActCbSelectBase.h"
 #include "game/proofs/definitions/AngleProof.h"
-#include "game/proofs/effects/ActionMorphingShape.h"
+#include "game/proofs/effects/goals/ActionMorphingShape.h"
 
 namespace Mirabon::Zovudedu::Core::Proofs {
 

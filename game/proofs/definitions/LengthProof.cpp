@@ -13,15 +13,15 @@
 #include "game/elements/shapes/ElementShapeTriEquil.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/utilities/EqualityUtility.h"
-#include "game/levels/HelpManager.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/hints/HelpManager.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboDefinitionBank.h"
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/definitions/ActCbSelectBase.h"
-#include "game/proofs/effects/ActionMorphingShape.h"
-#include "game/proofs/effects/ActionThunder.h"
-#include "game/proofs/effects/ActionThunderLength.h"
+#include "game/proofs/effects/goals/ActionMorphingShape.h"
+#include "game/proofs/effects/lightning/ActionThunder.h"
+#include "game/proofs/effects/lightning/ActionThunderLength.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,11 +7,11 @@
 #include "game/elements/kinds/ElementMacaron.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeBase.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/proofs/ComboDefinitionBank.h"
-#include "game/proofs/effects/ActionHighlightMacaron.h"
-#include "game/proofs/effects/ActionMorphingShape.h"
-#include "game/proofs/effects/ActionThunder.h"
+#include "game/proofs/effects/markers/ActionHighlightMacaron.h"
+#include "game/proofs/effects/goals/ActionMorphingShape.h"
+#include "game/proofs/effects/lightning/ActionThunder.h"
 
 namespace Mirabon::Zovudedu::Core::Proofs::MarkerProof {
 

@@ -1,7 +1,7 @@
 #include "game/scenes/menus/ChapterButton.h"
 
-#include "game/levels/Chapter.h"
-#include "game/levels/ChapterStatus.h"
+#include "game/levels/records/Chapter.h"
+#include "game/levels/progress/ChapterStatus.h"
 
 #include <algorithm>
 

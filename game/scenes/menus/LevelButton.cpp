@@ -2,7 +2,7 @@
 
 #include "game/foundation/drawing/FontManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/Chapter.h"
+#include "game/levels/records/Chapter.h"
 #include "game/tutorials/TutorialBank.h"
 
 #include "platform/engine/Resources.h"

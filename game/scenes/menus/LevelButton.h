@@ -4,7 +4,7 @@
 // menu draws it; the button manager only steps its input.
 
 #include "game/foundation/buttons/Button.h"
-#include "game/levels/LevelStatus.h"
+#include "game/levels/progress/LevelStatus.h"
 
 #include <array>
 #include <memory>

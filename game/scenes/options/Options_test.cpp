@@ -4,7 +4,7 @@
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/audio/AudioPlayer.h"
 #include "game/foundation/legacygui/GUITextReplacement.h"
-#include "game/levels/PlayerStatus.h"
+#include "game/levels/progress/PlayerStatus.h"
 #include "game/scenes/AppStatusManager.h"
 #include "game/scenes/ScBase.h"
 #include "game/scenes/options/OptionsMenu.h"

@@ -5,7 +5,7 @@
 // and a release over it; they hide while the intro cut-scene plays and while the
 // map has just finished a chapter.
 
-#include "game/levels/Difficulty.h"
+#include "game/levels/progress/Difficulty.h"
 #include "game/scenes/TitleButtons.h"
 
 #include <memory>

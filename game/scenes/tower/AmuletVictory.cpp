@@ -7,7 +7,7 @@
 #include "game/foundation/actions/ActionSerie.h"
 #include "game/foundation/actions/ActionWait.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelManager.h"
+#include "game/levels/banks/LevelManager.h"
 #include "game/proofs/effects/ActionZoomMove.h"
 #include "game/scenes/ScBase.h"
 #include "game/scenes/tower/AmuletManager.h"

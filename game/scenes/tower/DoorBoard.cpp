@@ -7,9 +7,9 @@
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/picking/ElementCollisionColorManager.h"
 #include "game/elements/shapes/ElementShapeDetector2.h"
-#include "game/levels/Level.h"
-#include "game/levels/LevelController.h"
-#include "game/levels/Redoriz.h"
+#include "game/levels/records/Level.h"
+#include "game/levels/play/LevelController.h"
+#include "game/levels/badges/Redoriz.h"
 
 namespace Mirabon::Zovudedu::Scenes {
 

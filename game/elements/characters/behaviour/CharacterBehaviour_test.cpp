@@ -12,7 +12,7 @@
 #include "game/elements/characters/behaviour/CharacterBehaviourStateSleep.h"
 #include "game/elements/shapes/ElementShapeQuadSquare.h"
 #include "game/foundation/actions/ActionManager.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/testing/GameState.h"
 
 #include "platform/core/Random.h"

@@ -1,6 +1,6 @@
 #include "game/elements/characters/behaviour/MainTimeline.h"
 
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 
 namespace Mirabon::Zovudedu::Core::Elements::Characters::Behaviour {
 

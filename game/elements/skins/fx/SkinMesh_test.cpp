@@ -11,7 +11,7 @@
 #include "game/foundation/display/FxTrail.h"
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/LevelController.h"
 #include "game/testing/BoardScene.h"
 
 #include "platform/core/Time.h"

@@ -1,7 +1,7 @@
 #include "game/elements/skins/night/SkinNightBackGround.h"
 
 #include "game/foundation/display/ScreenManager.h"
-#include "game/levels/LevelManager.h"
+#include "game/levels/banks/LevelManager.h"
 
 #include "platform/render/Texture.h"
 

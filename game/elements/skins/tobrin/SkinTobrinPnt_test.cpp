@@ -4,8 +4,8 @@
 #include "game/elements/skins/vorrel/SkinVorrelPnt.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/drawing/GuiDrawingFixture.h"
-#include "game/levels/CoinsWallet.h"
-#include "game/levels/LevelController.h"
+#include "game/levels/play/CoinsWallet.h"
+#include "game/levels/play/LevelController.h"
 
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"

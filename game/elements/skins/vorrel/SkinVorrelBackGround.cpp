@@ -1,7 +1,7 @@
 #include "game/elements/skins/vorrel/SkinVorrelBackGround.h"
 
 #include "game/foundation/utilities/GUIRect.h"
-#include "game/levels/LevelManager.h"
+#include "game/levels/banks/LevelManager.h"
 #include "game/scenes/FadeLevelManager.h"
 
 #include "platform/render/Texture.h"

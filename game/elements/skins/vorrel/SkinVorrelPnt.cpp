@@ -5,8 +5,8 @@
 #include "game/foundation/input/MouseController.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/foundation/utilities/InterpolationUtility.h"
-#include "game/levels/LevelController.h"
-#include "game/proofs/effects/ActionPntIsStoned.h"
+#include "game/levels/play/LevelController.h"
+#include "game/proofs/effects/points/ActionPntIsStoned.h"
 
 #include "platform/core/Random.h"
 #include "platform/core/StateReset.h"

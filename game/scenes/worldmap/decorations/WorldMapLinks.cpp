@@ -1,7 +1,7 @@
 #include "game/scenes/worldmap/decorations/WorldMapLinks.h"
 
-#include "game/levels/PlayerStatus.h"
-#include "game/levels/ProgressionStatusManager.h"
+#include "game/levels/progress/PlayerStatus.h"
+#include "game/levels/progress/ProgressionStatusManager.h"
 #include "game/scenes/ProfileContext.h"
 
 #include "platform/core/StateReset.h"

@@ -1,0 +1,1912 @@
+// The play scene as the game runs it: a book of one three-level chapter (the
+// shipped book's first levels and an isosceles proof level, under testdata/playscene
+// before the game's own resource roots), the default profile's file store in a data folder of the test, the storage manager and the
+// analytics facade, a frame loop on a virtual clock.
+
+#include "game/elements/characters/ElementCharacterManager.h"
+#include "game/elements/characters/behaviour/CharacterBehaviourStateJumpWin.h"
+#include "game/elements/shapes/ElementShapeTriBase.h"
+#include "game/elements/shapes/ElementShapeQuadBase.h"
+#include "game/elements/shapes/ElementShapeQuadDiamond.h"
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/ElementKind.h"
+#include "game/elements/kinds/ElementLength.h"
+#include "game/elements/picking/ElementCollisionColorManager.h"
+#include "game/elements/kinds/ElementLineSegment.h"
+#include "game/foundation/buttons/Button.h"
+#include "game/foundation/buttons/ButtonManager.h"
+#include "game/levels/banks/ChapterBank.h"
+#include "game/levels/play/CoinsWallet.h"
+#include "game/levels/play/GamingStatsMgr.h"
+#include "game/levels/hints/HelpManager.h"
+#include "game/levels/records/Level.h"
+#include "game/levels/play/LevelController.h"
+#include "game/levels/banks/LevelManager.h"
+#include "game/levels/badges/MathCard.h"
+#include "game/levels/records/LevelTutoInfo.h"
+#include "game/scenes/BT_Level.h"
+#include "game/levels/badges/Redoriz.h"
+#include "game/foundation/input/MouseController.h"
+#include "game/foundation/input/TouchPenManager.h"
+#include "game/construction/display/InputShapeManager.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "game/levels/play/ScPlayLevel.h"
+#include "game/scenes/worldmap/ScWorldMap.h"
+#include "game/proofs/ComboContextManager.h"
+#include "game/proofs/ComboInputManager.h"
+#include "game/proofs/ComboDefinitionBank.h"
+#include "game/proofs/ComboManager.h"
+#include "game/proofs/effects/goals/ActionBulleGoal.h"
+#include "game/proofs/effects/goals/ActionMorphingShape.h"
+#include "game/construction/display/SelectorManager.h"
+#include "game/construction/display/SnapManager.h"
+#include "game/construction/tools/RuleManager.h"
+#include "game/elements/kinds/ElementPoint.h"
+#include "game/elements/shapes/ElementShapeTriBase.h"
+#include "game/elements/shapes/ElementShapeTriIso.h"
+#include "game/foundation/drawing/FontManager.h"
+#include "game/foundation/utilities/GUIUtility.h"
+#include "game/foundation/actions/ActionManager.h"
+#include "game/proofs/effects/points/ActionCoinFromTo.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture.h"
+#include "game/proofs/effects/levelend/ActionEndLevel.h"
+#include "game/scenes/IAppContextServiceLayer.h"
+#include "game/scenes/AgeGatePopUp.h"
+#include "game/scenes/AppStatusManager.h"
+#include "game/scenes/HelpPopup.h"
+#include "game/scenes/Popup.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/testing/GameState.h"
+#include "game/testing/PlayScene.h"
+
+#include "platform/async/CompletionSource.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/os/Browser.h"
+#include "platform/core/Time.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+#include "platform/input/InputInjector.h"
+#include "platform/input/InputScript.h"
+#include "platform/screen/Screen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace Mirabon::Zovudedu::Core::Levels;
+using Mirabon::Zovudedu::Core::Elements::ElementBase;
+using Mirabon::Zovudedu::Core::Elements::ElementLineSegment;
+using Mirabon::Zovudedu::Display::Buttons::ButtonManager;
+using Platform::Core::Vector2;
+using Platform::Core::Vector3;
+using Platform::Testing::LogCapture;
+
+int chosenLevelGoal(ScPlayLevel& scene) { return scene.chosenLevel->goals.at(0)->m_Nb; }
+
+// Constructed points at the corners and the segments that close them into a polygon.
+void AddConstructedOutline(Mirabon::Zovudedu::Core::Elements::ElementGraphManager& graph,
+                           const std::vector<Vector2>& corners)
+{
+    using Mirabon::Zovudedu::Core::Elements::ElementPoint;
+    for (Vector2 p : corners) {
+        graph.AddElt(ElementBase::Make<ElementPoint>(p, ElementBase::State::Constructed), 0, {}, true, false);
+    }
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vector2 p = corners[i], q = corners[(i + 1) % corners.size()];
+        graph.AddElt(ElementBase::Make<ElementLineSegment>(p, q, ElementBase::State::Constructed), 0, {}, true, false);
+    }
+}
+
+class PlayScene : public Mirabon::Zovudedu::Testing::PlaySceneTest {
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        savedRoots = Platform::Engine::Resources::Roots();
+        auto roots = savedRoots;
+        const char* testdata = std::getenv("ZOVUDEDU_TESTDATA");
+        const std::filesystem::path here =
+            testdata != nullptr ? std::filesystem::path(testdata) : std::filesystem::path(__FILE__).parent_path().parent_path();
+        roots.insert(roots.begin(), (here / "testdata" / "playscene").string());
+        Platform::Engine::Resources::SetRoots(roots);
+        SetUpGame("zov-play-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        Start();
+    }
+    void TearDown() override
+    {
+        PlaySceneTest::TearDown();
+        Platform::Engine::Resources::SetRoots(savedRoots);
+    }
+
+    // Opens the chapter's proof level, whose goal is one isosceles triangle.
+    ScPlayLevel& OpenProofLevel()
+    {
+        EXPECT_TRUE(LevelManager::Instance()->LoadAndStoreLevel("Ch1TriIso"));
+        Progress().LoadAndSetCurrentLevel(Progress().currentChapter->levels.at(2));
+        Scene().OnButtonReplayClicked();
+        Frames(3);
+        EXPECT_EQ(Scene().chosenLevelId, "Ch1TriIso");
+        return Scene();
+    }
+    // The proof level with its first bubbles gone, for a board set up again.
+    ScPlayLevel& OpenProofLevelWithoutBubbles()
+    {
+        ScPlayLevel& scene = OpenProofLevel();
+        using Mirabon::Zovudedu::Actions::ActionBulleGoal;
+        for (auto* running : std::vector<ActionBulleGoal*>(ActionBulleGoal::m_LGoalBubble)) {
+            running->Abort();
+        }
+        return scene;
+    }
+    // The shapes on the board at the start: the goals are made again with them.
+    void StartWithShapes(ScPlayLevel& scene, const std::vector<std::shared_ptr<ElementBase>>& shapes)
+    {
+        for (const auto& shape : shapes) {
+            scene.levelController->elementGraphManager->AddElt(shape, 0, {}, false, false);
+        }
+        scene.InitBubbleGoal();
+    }
+
+    // Builds the level's goal segment as the segment tool inserts it.
+    void BuildGoalSegment()
+    {
+        auto& graph = *Scene().levelController->elementGraphManager;
+        graph.AddElt(ElementBase::Make<ElementLineSegment>(Vector2{412, 384}, Vector2{612, 384}, ElementBase::State::Constructed),
+                     0, {}, true, false);
+    }
+    void Win(int moves)
+    {
+        auto& board = *Scene().levelController;
+        board.moveCounter = moves;
+        board.forceWinState = true;
+        Frames(1);
+        ASSERT_EQ(board.state, LevelController::State::Won);
+    }
+    void TapButton(const std::string& name)
+    {
+        auto button = ButtonManager::Instance()->GetButton(name);
+        ASSERT_NE(button, nullptr) << name;
+        button->SimulateClickedUp();
+        // The next-level button bounces for 0.24 s before its step runs.
+        Frames(6);
+    }
+    // A press and a release of the mouse at the button's centre, as a child taps it.
+    void TapOn(const std::string& name)
+    {
+        auto button = ButtonManager::Instance()->GetButton(name);
+        ASSERT_NE(button, nullptr) << name;
+        const auto rect = button->GetInputRect();
+        const Vector2 pixel{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+        script->Then([pixel](Platform::Input::InputInjector& in) { in.PressMouseButton(0, pixel); });
+        script->Then([pixel](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, pixel); });
+        Frames(8);
+    }
+    void PressBack()
+    {
+        Platform::Input::InputInjector in;
+        in.PressKey(Platform::Input::KeyCode::Escape);
+        loop->Step(0.1);
+        // The test loop has no input system to close the frame's input.
+        in.EndFrame();
+        in.ReleaseKey(Platform::Input::KeyCode::Escape);
+        in.EndFrame();
+        Frames(2);
+    }
+
+    std::string ProfileFile() const
+    {
+        std::ifstream in(dataFolder / "data" / "Profile.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Frames until the goal bubbles of a proof level give proof input free.
+    Mirabon::Zovudedu::Core::Proofs::ComboInputManager& ProofInputOnceFree()
+    {
+        auto& proof = *Scene().levelController->comboManager->inputManager;
+        for (int i = 0; i < 200 && proof.blockInput; ++i) {
+            Frames(1);
+        }
+        EXPECT_FALSE(proof.blockInput) << "the goal bubbles are done";
+        return proof;
+    }
+
+    // The screen drawn into a black picture of its size, to read back.
+    struct Canvas {
+        Canvas() : target(Platform::Render::RenderTexture::Create(1024, 768, 0, Platform::Render::FilterMode::Point))
+        {
+            Platform::Render::RenderTexture::SetActive(target);
+        }
+        ~Canvas() { Platform::Render::RenderTexture::SetActive(nullptr); }
+        Platform::Core::Color32 At(int x, int y) const { return target->GetPixel32(x, 767 - y); }
+        std::vector<Platform::Core::Color32> Pixels(Platform::Core::Rect r) const
+        {
+            std::vector<Platform::Core::Color32> out;
+            for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+                for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+                    out.push_back(At(x, y));
+                }
+            }
+            return out;
+        }
+        std::shared_ptr<Platform::Render::RenderTexture> target;
+    };
+    // The game's fonts, as the game binary sets them up before its first scene.
+    struct Fonts {
+        explicit Fonts(ScPlayLevel& scene) : scene(scene)
+        {
+            fonts.Initialize();
+            scene.fontManager = &fonts;
+        }
+        ~Fonts()
+        {
+            scene.fontManager = nullptr;
+            fonts.Dispose();
+        }
+        ScPlayLevel& scene;
+        Mirabon::Zovudedu::Utilities::FontManager fonts;
+    };
+    void Draw(Canvas& canvas)
+    {
+        Platform::Render::Graphics::Blit(Platform::Render::Texture::Black(), canvas.target);
+        Frames(1, 0.02);
+    }
+    // Pixels of two readings of one rectangle that differ by more than a rounding.
+    static int Changed(const std::vector<Platform::Core::Color32>& a, const std::vector<Platform::Core::Color32>& b)
+    {
+        int changed = 0;
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+            changed += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 6 ? 1 : 0;
+        }
+        return changed;
+    }
+
+    std::vector<std::string> savedRoots;
+};
+
+TEST_F(PlayScene, AWinIsWrittenAtOnceAndARestartFindsItAndOpensTheNextLevel)
+{
+    ScPlayLevel& scene = Scene();
+    ASSERT_EQ(scene.chosenLevelId, "Ch1Segment") << "a fresh profile opens the first level";
+    EXPECT_EQ(scene.levelNumber, "1");
+    EXPECT_EQ(scene.chapterNumber, "1");
+    Frames(30); // the goal fades in
+    scene.levelController->wallet->SetCoins(7);
+    BuildGoalSegment();
+    Frames(2);
+    ASSERT_EQ(scene.levelController->state, LevelController::State::Won);
+    EXPECT_EQ(scene.levelResult.stars, (std::vector<bool>{true, true, true})) << "built by the test, not by a stroke: no move";
+    const std::string written = ProfileFile();
+    EXPECT_NE(written.find("Ch1Segment"), std::string::npos) << "persisted in the win's frame";
+
+    Restart();
+    ScPlayLevel& again = Scene();
+    EXPECT_EQ(again.chosenLevelId, "Ch1Circle") << "the first level not yet won";
+    const auto& first = Progress().Status()->chapters.at(0)->levels.at(0);
+    EXPECT_TRUE(first->isWon);
+    EXPECT_TRUE(first->star1 && first->star2 && first->star3);
+    EXPECT_EQ(Progress().Status()->Coins(), 7);
+}
+
+TEST_F(PlayScene, AtTheWinEachShapesFaceFliesToTheGoalRowAndJumpsThere)
+{
+    namespace Characters = Mirabon::Zovudedu::Core::Elements::Characters;
+    ScPlayLevel& scene = Scene();
+    Frames(30); // the goal fades in
+    auto& graph = *scene.levelController->elementGraphManager;
+    const auto tri = ElementBase::Make<Mirabon::Zovudedu::Core::Elements::ElementShapeTriBase>(
+        Vector2{300, 500}, Vector2{500, 500}, Vector2{400, 330}, ElementBase::State::Constructed);
+    graph.AddElt(tri, 0, {}, false, false);
+    Frames(2);
+    const auto face = tri->GetCharacter();
+    ASSERT_TRUE(face) << "made on the triangle's first draw";
+    EXPECT_FALSE(face->IsHUD());
+
+    Win(2);
+    EXPECT_TRUE(face->IsHUD()) << "the face leaves the board for the goal row";
+    EXPECT_EQ(Characters::ElementCharacterManager::Instance().GetLHUDCharacter().size(), 1u);
+    Frames(15);
+    EXPECT_TRUE(dynamic_cast<Characters::Behaviour::CharacterBehaviourStateJumpWin*>(
+        face->GetBehavior()->GetCurrentState()))
+        << "landed, jumping for joy";
+    const Vector2 row = ScPlayLevel::CharacterWinTarget(1, 1, 1024, 768, true);
+    EXPECT_LE(face->GetCenter().y, row.y);
+    EXPECT_GE(face->GetCenter().y, row.y - 80.0f) << "never higher than a jump";
+}
+
+TEST_F(PlayScene, DrawingTheGoalSegmentWithAFingerWinsTheFirstLevel)
+{
+    ScPlayLevel& scene = Scene();
+    ASSERT_EQ(scene.chosenLevelId, "Ch1Segment");
+    Frames(30); // the goal fades in
+    // From one given point to the other, as a child drags: the stroke recogniser
+    // builds the segment through the level's segment tool.
+    script->Drag(Vector2{412, 384}, Vector2{612, 384}, 30);
+    loop->Steps(60, 0.02);
+    EXPECT_EQ(scene.levelController->state, LevelController::State::Won);
+    EXPECT_NE(ProfileFile().find("Ch1Segment"), std::string::npos);
+}
+
+TEST_F(PlayScene, EachConstructionIsAMoveThatUndoAndRedoFollowAndTheStarsCountThem)
+{
+    // The second level: two points, the segment and circle tools, the circle the
+    // goal, both move limits 1.
+    Progress().LoadAndSetCurrentLevel(Progress().currentChapter->levels.at(1));
+    Scene().OnButtonReplayClicked();
+    Frames(3);
+    ScPlayLevel& scene = Scene();
+    ASSERT_EQ(scene.chosenLevelId, "Ch1Circle");
+    Frames(30); // the goal fades in
+    LevelController& board = *scene.levelController;
+    const auto undo = ButtonManager::Instance()->GetButton("Undo");
+    const auto redo = ButtonManager::Instance()->GetButton("Redo");
+    ASSERT_TRUE(undo && redo);
+    const auto hasSegment = [&board] {
+        const auto probe = ElementBase::Make<ElementLineSegment>(Vector2{512, 384}, Vector2{612, 384},
+                                                                 ElementBase::State::Constructed);
+        return board.elementGraphManager->FindIfEltAlreadyExistAndGetElt(probe, true) != nullptr;
+    };
+    const auto drawSegment = [this] {
+        script->Drag(Vector2{512, 384}, Vector2{612, 384}, 30);
+        loop->Steps(45, 0.02);
+    };
+
+    script->Click(Vector2{300, 600});
+    Frames(4);
+    EXPECT_EQ(board.moveCounter, 0) << "a tap away from the points builds nothing";
+    drawSegment();
+    ASSERT_TRUE(hasSegment());
+    EXPECT_EQ(board.moveCounter, 1);
+    EXPECT_EQ(board.MovesTarget(), 1);
+    Frames(1);
+    EXPECT_FALSE(undo->IsGreyed());
+    EXPECT_TRUE(redo->IsGreyed());
+
+    TapOn("Undo");
+    EXPECT_FALSE(hasSegment());
+    EXPECT_EQ(board.moveCounter, 0) << "undo takes the move back";
+    EXPECT_TRUE(undo->IsGreyed());
+    EXPECT_FALSE(redo->IsGreyed());
+    TapOn("Redo");
+    EXPECT_TRUE(hasSegment());
+    EXPECT_EQ(board.moveCounter, 1) << "redo counts it again, the button taps none";
+    drawSegment();
+    EXPECT_EQ(board.moveCounter, 1) << "a stroke over what is there changes nothing";
+
+    // The circle, as a child draws it: to the radius' end, a rest, then a turn.
+    script->Then([](Platform::Input::InputInjector& in) { in.PressMouseButton(0, Vector2{512, 384}); });
+    for (int x = 527; x <= 612; x += 15) {
+        const Vector2 p{static_cast<float>(std::min(x, 612)), 384.0f};
+        script->Then([p](Platform::Input::InputInjector& in) { in.MoveMouse(p); });
+    }
+    script->Then([](Platform::Input::InputInjector& in) { in.MoveMouse(Vector2{612, 384}); });
+    script->Wait(4);
+    Vector2 last;
+    for (int degrees = 6; degrees <= 30; degrees += 6) {
+        const float a = static_cast<float>(degrees) * 3.14159265f / 180.0f;
+        last = Vector2{512.0f + 100.0f * std::cos(a), 384.0f + 100.0f * std::sin(a)};
+        script->Then([last](Platform::Input::InputInjector& in) { in.MoveMouse(last); });
+    }
+    script->Then([last](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, last); });
+    loop->Steps(60, 0.02);
+    ASSERT_EQ(board.state, LevelController::State::Won);
+    EXPECT_EQ(board.moveCounter, 2);
+    EXPECT_EQ(scene.levelResult.stars, (std::vector<bool>{true, false, false})) << "two moves, both limits 1";
+    EXPECT_FALSE(scene.levelStatus->star2 || scene.levelStatus->star3);
+    Frames(1);
+    EXPECT_FALSE(undo->IsVisible()) << "no undo once won";
+}
+
+TEST_F(PlayScene, AWonLevelFliesItsCoinsThenGlowsAndSpringsTheNextButtonWhichBouncesWhenPressed)
+{
+    ScPlayLevel& scene = Scene();
+    Frames(30);
+    auto& board = *scene.levelController;
+    script->Drag(Vector2{412, 384}, Vector2{612, 384}, 30);
+    std::size_t flights = 0;
+    std::shared_ptr<Mirabon::Zovudedu::Actions::ActionCoinFromTo> flight;
+    for (int i = 0; i < 60; ++i) {
+        loop->Steps(1, 0.02);
+        const auto coins = board.actionManager->GetActionsOfType<Mirabon::Zovudedu::Actions::ActionCoinFromTo>();
+        flights = std::max(flights, coins.size());
+        if (!coins.empty()) {
+            flight = coins.front();
+        }
+    }
+    ASSERT_EQ(board.state, LevelController::State::Won);
+    EXPECT_GT(flights, 0u) << "the drawn segment's coins fly to the wallet";
+    ASSERT_NE(flight, nullptr);
+
+    // The overlay waits for the faces on the goal row, then springs in.
+    for (int i = 0; i < 100 && !scene.endLevelAction; ++i) {
+        Frames(1, 0.05);
+    }
+    ASSERT_NE(scene.endLevelAction, nullptr);
+    EXPECT_FALSE(flight->m_DoAction);
+    EXPECT_EQ(flight->PositionNow(), flight->m_EndPos) << "landed on the wallet";
+    auto& overlay = *scene.endLevelAction;
+    const auto button = overlay.button();
+    ASSERT_NE(button, nullptr);
+    EXPECT_LT(overlay.m_AlphaValue, 0.5f) << "the glow fades in";
+    EXPECT_GT(button->rotation, 20.0f) << "the button turns in";
+    Frames(6, 0.1);
+    EXPECT_FLOAT_EQ(overlay.m_AlphaValue, 1.0f);
+    EXPECT_FLOAT_EQ(button->rotation, 0.0f);
+    const Vector2 full = button->Size();
+    EXPECT_EQ(full, (Vector2{static_cast<float>(scene.playHarderButtonTexture->width()),
+                             static_cast<float>(scene.playHarderButtonTexture->height())} * 1.25f));
+
+    button->SimulateClickedUp();
+    button->SimulateClickedUp();
+    Frames(1, 0.04);
+    EXPECT_LT(button->Size().x, full.x) << "pressed in";
+    EXPECT_EQ(Scene().chosenLevelId, "Ch1Segment") << "the step waits for the bounce";
+    Frames(8, 0.1);
+    EXPECT_EQ(Scene().chosenLevelId, "Ch1Circle") << "one next level for two quick presses";
+    EXPECT_EQ(Progress().currentLevel->id, "Ch1Circle");
+}
+
+TEST_F(PlayScene, InTheProofLookATapOnALengthPicksItThroughThePickingPicture)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    ScPlayLevel& scene = Scene();
+    LevelController& board = *scene.levelController;
+    auto& picking = *board.elementGraphManager->elementColorCollisionManager;
+    Frames(200); // the intro fades the board in and asks for the picture
+    EXPECT_EQ(picking.m_ComputeCollision, 0) << "the intro's requests were taken up";
+    EXPECT_FALSE(picking.m_GoComputeMap) << "the picture was drawn in the GUI pass";
+
+    // A length over the level's two points, tapped half-way in the proof look.
+    auto length = ElementBase::Make<ElementLength>(Vector2{412, 384}, Vector2{612, 384}, ElementBase::State::Starter, true);
+    board.elementGraphManager->AddElt(length, 0, {}, true, false);
+    board.SetInputMode(LevelController::InputMode::Combo);
+    board.comboManager->contextManager->filteredElements.push_back(length);
+    Frames(20);
+    script->Click(Vector2{512, 384});
+    Frames(30, 0.02);
+    bool held = false;
+    for (const auto& node : board.comboManager->inputManager->inputCombos) {
+        held = held || node->element == length;
+    }
+    EXPECT_TRUE(held) << "the tapped length is the proof sequence's node";
+}
+
+TEST_F(PlayScene, InTheProofLookTappingTheEqualSidesOfATriangleMorphsItAndTheGoalCountsIt)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Core::Proofs::ComboGoalManager;
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    LevelController& board = *Scene().levelController;
+    Frames(200); // the intro fades the board in
+    auto& graph = *board.elementGraphManager;
+    const Vector2 a{362, 600}, b{662, 600}, c{512, 420};
+    AddConstructedOutline(graph, {a, b, c});
+    const auto tri = ElementBase::Make<ElementShapeTriBase>(a, b, c, ElementBase::State::Constructed);
+    graph.AddElt(tri, 0, {}, true, false);
+    auto left = ElementBase::Make<ElementLength>(a, c, ElementBase::State::Starter, true);
+    auto right = ElementBase::Make<ElementLength>(b, c, ElementBase::State::Starter, false);
+    ElementLength::ColorSnakes({left, right}, left->m_GroupID);
+    graph.AddElt(left, 0, {}, true, false);
+    graph.AddElt(right, 0, {}, true, false);
+    auto& goals = *board.comboManager->goalManager;
+    goals.InitGoal({std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::TriIso, 1, -1)});
+    board.SetInputMode(LevelController::InputMode::Combo);
+    Frames(20);
+
+    for (Vector2 at : {tri->m_RctFace.center(), (a + c) * 0.5f, (b + c) * 0.5f}) {
+        script->Click(GUIUtility::AdaptRealToScreen(at));
+        Frames(30, 0.02);
+    }
+    const auto& morphs = Mirabon::Zovudedu::Core::Proofs::ComboDefinitionBank::triangleShapeActions;
+    ASSERT_EQ(morphs.size(), 1u) << "the isosceles proof started its morph";
+    EXPECT_TRUE(morphs[0]->m_ShapeTo->IsExactly<ElementShapeTriIso>());
+    Frames(120, 0.02);
+    EXPECT_TRUE(graph.FindIfEltAlreadyExist(morphs[0]->m_ShapeTo, Mirabon::Zovudedu::Core::Display::SnapManager::AcceptSnap::All));
+    EXPECT_FALSE(graph.FindIfEltAlreadyExist(tri, Mirabon::Zovudedu::Core::Display::SnapManager::AcceptSnap::All));
+    EXPECT_EQ(goals.comboGoals[0]->descriptor->crtNb, 1) << "the goal bar counts the isosceles triangle";
+    EXPECT_EQ(goals.comboGoals[0]->m_State, ComboGoalManager::GoalState::Won);
+}
+
+TEST_F(PlayScene, InTheProofLookTappingAQuadrilateralsFaceAndItsFourEqualSidesMakesItARhombus)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Core::Proofs::ComboGoalManager;
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    LevelController& board = *Scene().levelController;
+    Frames(200); // the intro fades the board in
+    auto& graph = *board.elementGraphManager;
+    const Vector2 a{512, 234}, b{662, 384}, c{512, 534}, d{362, 384};
+    AddConstructedOutline(graph, {a, b, c, d});
+    const std::vector<std::pair<Vector2, Vector2>> sides = {{a, b}, {b, c}, {c, d}, {d, a}};
+    const auto quad = ElementBase::Make<ElementShapeQuadBase>(a, b, c, d, ElementBase::State::Constructed);
+    graph.AddElt(quad, 0, {}, true, false);
+    std::vector<std::shared_ptr<ElementLength>> lengths;
+    for (auto [p, q] : sides) {
+        lengths.push_back(ElementBase::Make<ElementLength>(p, q, ElementBase::State::Starter, lengths.empty()));
+    }
+    ElementLength::ColorSnakes(lengths, lengths.front()->m_GroupID);
+    for (const auto& length : lengths) {
+        graph.AddElt(length, 0, {}, true, false);
+    }
+    auto& goals = *board.comboManager->goalManager;
+    goals.InitGoal({std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::Diamond, 1, -1)});
+    board.SetInputMode(LevelController::InputMode::Combo);
+    Frames(20);
+
+    // The face first: without it in the context the sides prove nothing.
+    script->Click(GUIUtility::AdaptRealToScreen(quad->m_RctFace.center()));
+    Frames(30, 0.02);
+    const auto& context = board.comboManager->contextManager->currentContextElements;
+    ASSERT_EQ(context.size(), 1u) << "the tapped face is the proof's context";
+    EXPECT_EQ(context.front(), quad);
+    for (auto [p, q] : sides) {
+        script->Click(GUIUtility::AdaptRealToScreen((p + q) * 0.5f));
+        Frames(30, 0.02);
+    }
+    Frames(120, 0.02);
+    bool rhombus = false;
+    for (const auto& e : graph.GetFullElements(true)) {
+        rhombus = rhombus || e->IsExactly<ElementShapeQuadDiamond>();
+    }
+    EXPECT_TRUE(rhombus) << "the quadrilateral became a rhombus";
+    EXPECT_FALSE(graph.FindIfEltAlreadyExist(quad, Mirabon::Zovudedu::Core::Display::SnapManager::AcceptSnap::All));
+    EXPECT_EQ(goals.comboGoals[0]->descriptor->crtNb, 1) << "the goal bar counts the rhombus";
+}
+
+TEST_F(PlayScene, AProofLevelIntroducesItsGoalAsABubbleAndTheTrianglesProofEmptiesIt)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Actions::ActionBulleGoal;
+    using Mirabon::Zovudedu::Core::Proofs::ComboGoalManager;
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    ScPlayLevel& scene = OpenProofLevel();
+    LevelController& board = *scene.levelController;
+    const auto bubble = ActionBulleGoal::GetActGoalFromType(ComboGoalManager::ComboType::TriIso);
+    ASSERT_NE(bubble, nullptr) << "the goal's bubble";
+    EXPECT_EQ(ActionBulleGoal::m_LGoalBubble.size(), 1u);
+    EXPECT_EQ(bubble->m_Count, 1);
+    EXPECT_EQ(bubble->m_State, ActionBulleGoal::BubbleState::Intro);
+    EXPECT_EQ(bubble->m_TexPosCenter, (Vector2{512, 384})) << "alone, large in the middle";
+    EXPECT_FLOAT_EQ(bubble->m_GlobalScale, 4.0f);
+    EXPECT_TRUE(board.comboManager->inputManager->blockInput) << "no proof input during the intro";
+    Frames(15);
+    EXPECT_EQ(bubble->m_State, ActionBulleGoal::BubbleState::Intro) << "the first chapter shows it for 2 s";
+    Frames(10);
+    EXPECT_EQ(bubble->m_State, ActionBulleGoal::BubbleState::InGame);
+    EXPECT_NEAR(bubble->m_TexPosCenter.x, 0.2f * 1024 - 0.9f * 128, 0.01f) << "beside a right-hander's character";
+    EXPECT_NEAR(bubble->m_TexPosCenter.y, 0.8f * 768, 0.01f);
+    EXPECT_FLOAT_EQ(bubble->m_GlobalScale, 1.0f);
+    Frames(10);
+    EXPECT_FALSE(board.comboManager->inputManager->blockInput);
+
+    // The child traces the triangle and taps it and its two equal sides.
+    auto& graph = *board.elementGraphManager;
+    const Vector2 apex{512, 234}, left{412, 484}, right{612, 484};
+    const auto tri = ElementBase::Make<ElementShapeTriBase>(left, right, apex, ElementBase::State::Constructed);
+    graph.AddElt(tri, 0, {}, true, false);
+    auto sideL = ElementBase::Make<ElementLength>(left, apex, ElementBase::State::Starter, true);
+    auto sideR = ElementBase::Make<ElementLength>(right, apex, ElementBase::State::Starter, false);
+    ElementLength::ColorSnakes({sideL, sideR}, sideL->m_GroupID);
+    graph.AddElt(sideL, 0, {}, true, false);
+    graph.AddElt(sideR, 0, {}, true, false);
+    Frames(20, 0.02);
+    for (Vector2 at : {tri->m_RctFace.center(), (left + apex) * 0.5f, (right + apex) * 0.5f}) {
+        script->Click(GUIUtility::AdaptRealToScreen(at));
+        Frames(30, 0.02);
+    }
+    ASSERT_EQ(Mirabon::Zovudedu::Core::Proofs::ComboDefinitionBank::triangleShapeActions.size(), 1u) << "the proof morphs it";
+    bool counted = false;
+    for (int i = 0; i < 150 && !counted; ++i) {
+        Frames(1, 0.02);
+        counted = bubble->m_GoalScale < 1.0f;
+    }
+    ASSERT_TRUE(counted) << "the counted triangle takes the bubble's icon";
+    EXPECT_EQ(ActionBulleGoal::GetActGoalFromType(ComboGoalManager::ComboType::TriIso), bubble) << "still popping";
+    Frames(50, 0.02);
+    EXPECT_EQ(bubble->m_Count, 0);
+    EXPECT_TRUE(ActionBulleGoal::m_LGoalBubble.empty()) << "the emptied bubble popped";
+    EXPECT_EQ(board.state, LevelController::State::Won);
+}
+
+TEST_F(PlayScene, ShapesOnTheBoardAtTheStartJoinTheGoalsAndAreCountedIntoTheirBubbles)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Actions::ActionBulleGoal;
+    using Mirabon::Zovudedu::Core::Proofs::ComboGoalManager;
+    ScPlayLevel& scene = OpenProofLevelWithoutBubbles();
+    LevelController& board = *scene.levelController;
+    // One shape of the goal's kind, one of a kind the level has no goal for.
+    const auto iso = ElementBase::Make<ElementShapeTriIso>(Vector2{412, 484}, Vector2{612, 484}, Vector2{512, 234},
+                                                           ElementBase::State::Constructed);
+    const auto plain = ElementBase::Make<ElementShapeTriBase>(Vector2{100, 700}, Vector2{300, 700}, Vector2{150, 560},
+                                                              ElementBase::State::Constructed);
+    StartWithShapes(scene, {iso, plain});
+    auto& goals = board.comboManager->goalManager->comboGoals;
+    ASSERT_EQ(goals.size(), 2u);
+    EXPECT_EQ(goals[0]->descriptor->type, ComboGoalManager::ComboType::TriIso);
+    EXPECT_EQ(goals[0]->descriptor->m_Nb, 2) << "the level's one and the board's";
+    EXPECT_EQ(goals[1]->descriptor->type, ComboGoalManager::ComboType::Tri);
+    EXPECT_EQ(goals[1]->descriptor->m_Nb, 1);
+    EXPECT_EQ(chosenLevelGoal(scene), 1) << "the level record keeps its count";
+    const auto isoBubble = ActionBulleGoal::GetActGoalFromType(ComboGoalManager::ComboType::TriIso);
+    const auto triBubble = ActionBulleGoal::GetActGoalFromType(ComboGoalManager::ComboType::Tri);
+    ASSERT_TRUE(isoBubble && triBubble);
+    EXPECT_EQ(isoBubble->m_Count, 2);
+    EXPECT_EQ(ActionBulleGoal::m_NbrBubble, 2);
+
+    Frames(80); // the intro, the shapes counted one by one, the refresh
+    EXPECT_EQ(goals[0]->descriptor->crtNb, 1);
+    EXPECT_EQ(goals[0]->m_State, ComboGoalManager::GoalState::Open) << "one isosceles triangle still to make";
+    EXPECT_EQ(goals[1]->m_State, ComboGoalManager::GoalState::Won);
+    EXPECT_EQ(isoBubble->m_Count, 1);
+    EXPECT_FLOAT_EQ(isoBubble->m_GoalScale, 1.0f) << "refreshed: one icon in the middle";
+    EXPECT_EQ(ActionBulleGoal::GetActGoalFromType(ComboGoalManager::ComboType::Tri), nullptr) << "its bubble popped";
+    EXPECT_EQ(isoBubble->m_Index, 1);
+    EXPECT_EQ(board.comboManager->contextManager->currentContextElements.size(), 0u) << "the context is left";
+    EXPECT_NE(board.state, LevelController::State::Won);
+}
+
+TEST_F(PlayScene, TwoGoalsOfOneKindInOtherGroupsEachCountDownTheirOwnBubble)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Actions::ActionBulleGoal;
+    using Mirabon::Zovudedu::Core::Proofs::ComboGoalManager;
+    using Type = ComboGoalManager::ComboType;
+    struct Case {
+        Type type;
+        int nb;
+        std::function<std::shared_ptr<ElementBase>()> make;
+    };
+    const Case cases[] = {
+        {Type::TriIso, 1,
+         [] {
+             return ElementBase::Make<ElementShapeTriIso>(Vector2{412, 484}, Vector2{612, 484}, Vector2{512, 234},
+                                                          ElementBase::State::Constructed);
+         }},
+        {Type::Length, 2,
+         [] { return ElementBase::Make<ElementLength>(Vector2{412, 384}, Vector2{612, 384}, ElementBase::State::Starter, true); }},
+    };
+    for (const Case& c : cases) {
+        ScPlayLevel& scene = OpenProofLevelWithoutBubbles();
+        auto& goals = *scene.levelController->comboManager->goalManager;
+        goals.InitGoal({std::make_shared<ComboGoalManager::ComboDescriptor>(c.type, c.nb, 1),
+                        std::make_shared<ComboGoalManager::ComboDescriptor>(c.type, c.nb, 2)});
+        scene.InitBubbleGoal();
+        ASSERT_EQ(ActionBulleGoal::m_LGoalBubble.size(), 2u);
+        // The bubbles in the goals' order.
+        const auto first = std::static_pointer_cast<ActionBulleGoal>(ActionBulleGoal::m_LGoalBubble[0]->shared_from_this());
+        const auto second = std::static_pointer_cast<ActionBulleGoal>(ActionBulleGoal::m_LGoalBubble[1]->shared_from_this());
+        Frames(80); // the intro and the refresh
+
+        // An item of the second group is made: the second goal's bubble pops.
+        const auto item = c.make();
+        item->m_GroupID = 2;
+        goals.ComputeGoalComplete(item, c.nb, false);
+        Frames(60, 0.02);
+        EXPECT_EQ(goals.comboGoals[0]->m_State, ComboGoalManager::GoalState::Open) << static_cast<int>(c.type);
+        EXPECT_EQ(goals.comboGoals[1]->m_State, ComboGoalManager::GoalState::Won) << static_cast<int>(c.type);
+        EXPECT_EQ(first->m_Count, c.nb) << "the first group's bubble keeps its icons";
+        EXPECT_EQ(second->m_Count, 0);
+        EXPECT_EQ(ActionBulleGoal::m_LGoalBubble, (std::vector<ActionBulleGoal*>{first.get()}))
+            << "only the met goal's bubble popped";
+    }
+}
+
+// The start chooses the level before the play scene opens; a play scene opened
+// without a chosen level says so and still opens the first level not yet won.
+TEST_F(PlayScene, APlaySceneOpenedWithoutAChosenLevelSaysSoAndOpensTheFirstLevelNotWon)
+{
+    EXPECT_EQ(Scene().chosenLevelId, "Ch1Segment");
+    Progress().currentLevel = nullptr;
+    LogCapture log;
+    Platform::Engine::SceneManager::LoadScene(ScPlayLevel::SceneName);
+    Frames(2);
+    EXPECT_TRUE(log.Contains("ScPlayLevel: no current level status or level record: opening the first level not won"));
+    EXPECT_EQ(Scene().chosenLevelId, "Ch1Segment");
+}
+
+TEST_F(PlayScene, StarsFollowTheTwoMoveLimitsIndependently)
+{
+    struct Case {
+        int min1, min2, moves;
+        bool star2, star3;
+    };
+    const Case cases[] = {{3, 5, 3, true, true}, {3, 5, 4, true, false}, {3, 5, 5, true, false},
+                          {3, 5, 6, false, false}, {5, 3, 4, false, true}};
+    for (const Case& c : cases) {
+        ScPlayLevel& scene = Scene();
+        scene.chosenLevel->nbMovesMin1 = c.min1;
+        scene.chosenLevel->nbMovesMin2 = c.min2;
+        Win(c.moves);
+        EXPECT_EQ(scene.levelResult.stars, (std::vector<bool>{true, c.star2, c.star3})) << c.moves << " moves";
+        EXPECT_EQ(scene.levelStatus->star2, c.star2);
+        EXPECT_EQ(scene.levelStatus->star3, c.star3);
+        // A fresh profile for the next case.
+        Stop();
+        std::filesystem::remove_all(dataFolder);
+        Restart();
+    }
+}
+
+TEST_F(PlayScene, TheWinShowsTheMouthWhetherItWaitedSwitchedOffOrWithItsRendererOff)
+{
+    for (const bool switchedOff : {true, false}) {
+        SCOPED_TRACE(switchedOff ? "switched off" : "renderer off");
+        Scene();
+        const auto mouth = Platform::Engine::GameObject::Create("Bouche");
+        const auto renderer = mouth->AddComponent<Platform::Render::MeshRenderer>();
+        renderer->SetEnabled(false);
+        mouth->SetActive(!switchedOff);
+        Win(0);
+        EXPECT_TRUE(mouth->activeInHierarchy());
+        EXPECT_TRUE(renderer->enabled());
+        Platform::Engine::World::DestroyImmediate(mouth.get());
+        Stop();
+        std::filesystem::remove_all(dataFolder);
+        Restart();
+    }
+}
+
+TEST_F(PlayScene, AReplayKeepsItsStarsAndPaysNothing)
+{
+    Win(0);
+    EXPECT_EQ(Progress().Status()->Coins(), 0);
+    TapButton("Replay");
+    ASSERT_TRUE(Scene().restartPopup->m_IsOpen);
+    Scene().restartPopup->ClickPositiv();
+    Frames(3);
+    ScPlayLevel& replay = Scene();
+    ASSERT_EQ(replay.chosenLevelId, "Ch1Segment") << "the same level again";
+    EXPECT_FALSE(replay.isLevelComplete);
+    replay.chosenLevel->nbMovesMin1 = 0;
+    replay.chosenLevel->nbMovesMin2 = 0;
+    replay.levelController->wallet->SetCoins(30);
+    Win(4);
+    EXPECT_TRUE(replay.levelStatus->star2 && replay.levelStatus->star3) << "a worse replay takes no star";
+    EXPECT_EQ(Progress().Status()->Coins(), 0) << "a replay pays nothing";
+}
+
+TEST_F(PlayScene, AFreeNextLevelIsUnlockedAPricedOneStaysLockedAndLeadsToTheLevelMenu)
+{
+    auto& levels = Progress().currentChapter->levels;
+    levels[1]->locked = true;
+    Win(0);
+    EXPECT_FALSE(levels[1]->locked);
+
+    Restart();
+    ASSERT_EQ(Scene().chosenLevelId, "Ch1Circle");
+    auto& again = Progress().currentChapter->levels;
+    again[2]->locked = true;
+    again[2]->coins = 50;
+    Win(0);
+    EXPECT_TRUE(again[2]->locked);
+    Frames(30);
+    LogCapture log;
+    TapButton("PlayNext");
+    EXPECT_TRUE(log.Contains("Scene 'ScMenuLevel' is not built: opening 'ScPlayLevel'"));
+    EXPECT_FALSE(log.Contains("no current level")) << "the level was chosen before the scene opened";
+    EXPECT_EQ(Scene().chosenLevelId, "Ch1Segment") << "no level menu yet: the first level that can be played";
+}
+
+TEST_F(PlayScene, NextOpensTheNextLevelAndTheChaptersLastLevelSavesAndShowsItsButton)
+{
+    Win(0);
+    ScPlayLevel& scene = Scene();
+    Frames(20);
+    EXPECT_EQ(scene.endLevelAction, nullptr) << "the button waits 2.9 s";
+    Frames(15);
+    ASSERT_NE(scene.endLevelAction, nullptr);
+    TapOn("PlayNext");
+    ASSERT_EQ(Scene().chosenLevelId, "Ch1Circle");
+    Win(0);
+    Frames(35);
+    TapButton("PlayNext");
+
+    // The last level: a proof level, whose simplified screen shows the button at once.
+    ScPlayLevel& last = Scene();
+    ASSERT_EQ(last.chosenLevelId, "Ch1TriIso");
+    Win(0);
+    EXPECT_EQ(Progress().GetNextCurrentLevel(), nullptr);
+    Frames(1);
+    ASSERT_NE(last.endLevelAction, nullptr);
+    const auto button = last.endLevelAction->button();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Position(), (Vector2{0.5f, 0.8f})) << "centred on the simplified screen";
+    EXPECT_EQ(last.startMenuWinTime > 0.0f, true) << "no waits on the simplified screen";
+    EXPECT_EQ(last.winSlotRects.size(), 3u);
+    EXPECT_EQ(last.hasStarSoundPlayed, (std::vector<bool>{false, false, false})) << "no slots are drawn";
+
+    Restart();
+    for (const auto& level : Progress().Status()->chapters.at(0)->levels) {
+        EXPECT_TRUE(level->isWon) << level->id << " saved";
+    }
+    EXPECT_EQ(Scene().chosenLevelId, "Ch1Segment") << "all won: the first level";
+}
+
+TEST_F(PlayScene, LeavingToAGameSceneLeftOutOfTheBuildIsNoErrorButAnUnknownSceneIs)
+{
+    const auto lineOf = [](const LogCapture& log, const std::string& fragment) -> const LogCapture::Line* {
+        for (const auto& line : log.lines()) {
+            if (line.message.find(fragment) != std::string::npos) {
+                return &line;
+            }
+        }
+        return nullptr;
+    };
+    // The opened scene's own start may log; only the scene change counts here.
+    const auto errors = [](const LogCapture& log) {
+        return std::count_if(log.lines().begin(), log.lines().end(), [](const LogCapture::Line& line) {
+            return line.type == static_cast<int>(Platform::Core::LogType::Error) &&
+                   line.message.find("Scene '") != std::string::npos;
+        });
+    };
+    {
+        ScPlayLevel& last = OpenProofLevel();
+        Win(0);
+        Frames(1);
+        ASSERT_NE(last.endLevelAction, nullptr);
+        LogCapture log;
+        TapButton("PlayNext");
+        const auto* line = lineOf(log, "Scene 'ScWorldMap' is not built: opening 'ScPlayLevel'");
+        ASSERT_NE(line, nullptr) << "no next level: the world map, and the play scene in its place";
+        EXPECT_EQ(line->type, static_cast<int>(Platform::Core::LogType::Log));
+        EXPECT_EQ(errors(log), 0);
+    }
+    {
+        LogCapture log;
+        PressBack();
+        const auto* line = lineOf(log, "Scene 'ScWorldMap' is not built: opening 'ScPlayLevel'");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->type, static_cast<int>(Platform::Core::LogType::Log));
+        EXPECT_EQ(errors(log), 0);
+    }
+    LogCapture log;
+    Scene().LoadLevel("ScNoSuchScene", false);
+    Frames(2);
+    const auto* line = lineOf(log, "Scene 'ScNoSuchScene' is not built: opening 'ScPlayLevel'");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->type, static_cast<int>(Platform::Core::LogType::Error)) << "a name the game does not know";
+}
+
+TEST_F(PlayScene, EachEarnedStarSoundsOnceWhenItLandsAndUnearnedOnesStayAway)
+{
+    ScPlayLevel& scene = Scene();
+    ASSERT_NE(scene.starSound, nullptr);
+    scene.chosenLevel->nbMovesMin1 = 0;
+    scene.chosenLevel->nbMovesMin2 = 0;
+    Win(2);
+    ASSERT_EQ(scene.levelResult.stars, (std::vector<bool>{true, false, false}));
+    Frames(13); // past 1.2 s: the slots are first drawn
+    EXPECT_GT(scene.startMenuWinTime, 0.0f);
+    EXPECT_EQ(scene.hasStarSoundPlayed, (std::vector<bool>{false, false, false})) << "the star is still flying";
+    Frames(10);
+    EXPECT_EQ(scene.hasStarSoundPlayed, (std::vector<bool>{true, false, false}));
+    Frames(20);
+    EXPECT_EQ(scene.hasStarSoundPlayed, (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(PlayScene, CompleteLevelFollowsTheStoredRecordAndHintsOrReplaysSendNothing)
+{
+    LogCapture log;
+    Win(0);
+    const auto& lines = log.lines();
+    std::ptrdiff_t property = -1, event = -1;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].message == "User property: levels_completed = 1") {
+            property = static_cast<std::ptrdiff_t>(i);
+        }
+        if (lines[i].message.rfind("Analytics Event: Complete Level", 0) == 0) {
+            event = static_cast<std::ptrdiff_t>(i);
+            EXPECT_EQ(lines[i].message, "Analytics Event: Complete Level with properties [level_difficulty] = Normal, "
+                                        "[level_index] = 0, [level_name] = Ch1Segment");
+        }
+    }
+    ASSERT_GE(property, 0) << "the level just won is counted";
+    EXPECT_GT(event, property);
+    EXPECT_TRUE(log.Contains("User property: game_completion_percentage = 0.33333334"));
+
+    LogCapture later;
+    Mirabon::Zovudedu::Analytics::GamingStatsMgr::GetInstance().NotifyLevelHelp();
+    TapButton("Replay");
+    Scene().restartPopup->ClickPositiv();
+    Frames(2);
+    for (const auto& line : later.lines()) {
+        EXPECT_NE(line.message.rfind("Analytics Event: Complete", 0), 0u) << line.message;
+    }
+    EXPECT_TRUE(later.Contains("Analytics Event: Start Level")) << "only the new start";
+}
+
+TEST_F(PlayScene, TheStartIsReportedWithThePlayersDifficultyByOneObjectThatOutlivesScenes)
+{
+    auto* stats = &Mirabon::Zovudedu::Analytics::GamingStatsMgr::GetInstance();
+    Progress().Status()->SetDifficulty(Mirabon::Zovudedu::Core::Progression::Difficulty::Hard);
+    LogCapture log;
+    TapButton("Replay");
+    Scene().restartPopup->ClickPositiv();
+    Frames(2);
+    EXPECT_TRUE(log.Contains(
+        "Analytics Event: Start Level with properties [level_difficulty] = Hard, [level_index] = 0, [level_name] = Ch1Segment"));
+    EXPECT_EQ(&Mirabon::Zovudedu::Analytics::GamingStatsMgr::GetInstance(), stats);
+    EXPECT_EQ(stats->m_CurrentLevel, Scene().levelController.get());
+}
+
+TEST_F(PlayScene, TheBackKeyClosesAnOpenPopupFirstAndOtherwiseLeaves)
+{
+    TapOn("Back");
+    ScPlayLevel& scene = Scene();
+    ASSERT_TRUE(scene.backPopup->m_IsOpen) << "the menu button opens the back popup";
+    TapOn("Replay");
+    EXPECT_FALSE(scene.restartPopup->m_IsOpen) << "one popup at a time";
+    PressBack();
+    EXPECT_FALSE(scene.backPopup->m_IsOpen);
+    EXPECT_FALSE(scene.m_IsLeavingScene);
+    LogCapture log;
+    PressBack();
+    EXPECT_TRUE(log.Contains("Scene 'ScWorldMap' is not built: opening 'ScPlayLevel'")) << "the map is on";
+}
+
+TEST_F(PlayScene, BackLeavesForTheLevelMenuWhenTheWorldMapIsOffAndForTheMapsFloorWhenOn)
+{
+    Mirabon::Zovudedu::Scenes::ScWorldMap::CurrentChapterNumber = 0;
+    {
+        LogCapture log;
+        PressBack();
+        EXPECT_TRUE(log.Contains("Scene 'ScWorldMap' is not built: opening 'ScPlayLevel'"));
+        EXPECT_EQ(Mirabon::Zovudedu::Scenes::ScWorldMap::GoToChapter, 0) << "the map opens on the floor the level belongs to";
+    }
+    // The level menu switches the map off; a new run starts with the map on.
+    Stop();
+    Mirabon::Zovudedu::Scenes::ScWorldMap::EnableWorldMap = false;
+    Start();
+    LogCapture log;
+    PressBack();
+    EXPECT_TRUE(log.Contains("Scene 'ScMenuLevel' is not built: opening 'ScPlayLevel'"));
+}
+
+TEST_F(PlayScene, NextAfterAChaptersLastLevelSendsTheMapToItsFloorAsJustFinishedAndOtherNextsDoNot)
+{
+    using Mirabon::Zovudedu::Scenes::ScWorldMap;
+    ScWorldMap::CurrentChapterNumber = 2;
+    Win(0);
+    Frames(35);
+    TapButton("PlayNext");
+    ASSERT_EQ(Scene().chosenLevelId, "Ch1Circle");
+    EXPECT_FALSE(ScWorldMap::JustFinishChapter) << "a level of the same chapter follows";
+    EXPECT_EQ(ScWorldMap::GoToChapter, -1);
+    EXPECT_EQ(ScWorldMap::CurrentChapterNumber, 2) << "still the chapter the map started";
+
+    OpenProofLevel();
+    Win(0);
+    Frames(1);
+    LogCapture log;
+    TapButton("PlayNext");
+    EXPECT_TRUE(log.Contains("Scene 'ScWorldMap' is not built: opening 'ScPlayLevel'"));
+    EXPECT_TRUE(ScWorldMap::JustFinishChapter) << "the map's next start moves on to the following floor";
+    EXPECT_EQ(ScWorldMap::GoToChapter, 2) << "from the floor of the chapter just finished";
+    ScWorldMap::ResetStatics();
+}
+
+// A host layer that asks for ratings and answers when the test says so.
+class RatingHost : public Mirabon::Zovudedu::Scenes::IAppContextServiceLayer {
+public:
+    bool IsRequestRateAppEnabled() const override { return true; }
+    Platform::Async::Task<> RequestRateApp() override
+    {
+        ++requests;
+        return answer.GetTask();
+    }
+    std::shared_ptr<Quillet::Profiles::IProfile> SelectedProfile() const override { return nullptr; }
+    bool HasExternalServiceOptionButton() const override { return false; }
+    bool UsesExternalParentGate() const override { return false; }
+    bool ShowParentZoneButton() const override { return false; }
+    Mirabon::Zovudedu::Scenes::ServiceLayer Type() const override { return Mirabon::Zovudedu::Scenes::ServiceLayer::Default; }
+    void GoToParentArea() override {}
+    std::shared_ptr<Platform::Di::IDisposable> SetupLanguage(std::function<void(Language)>) override { return nullptr; }
+    int requests = 0;
+    Platform::Async::CompletionSource<> answer;
+};
+
+TEST_F(PlayScene, TheNextPressAfterTheFifthWonLevelAsksForARatingOnceWithButtonsHiddenForABoundedWait)
+{
+    auto host = std::make_shared<RatingHost>();
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool answers = pass == 0;
+        ScPlayLevel& scene = Scene();
+        scene.appContextServiceLayer = host;
+        scene.rateAppTimeout = 2.0f;
+        // Four more won levels in the book: this win is the fifth.
+        auto& chapter = *Progress().currentChapter;
+        chapter.levels.resize(3); // the shipped levels only
+        for (int i = 0; i < 4; ++i) {
+            auto extra = std::make_shared<Mirabon::Zovudedu::Core::Progression::LevelStatus>("Extra" + std::to_string(i));
+            extra->isWon = true;
+            chapter.levels.push_back(extra);
+        }
+        Win(0);
+        Frames(35);
+        const auto replaySize = scene.replayLevelButton->Size();
+        LogCapture log;
+        TapButton("PlayNext");
+        ASSERT_EQ(host->requests, pass + 1);
+        EXPECT_EQ(&Scene(), &scene) << "the press does not start the next level";
+        EXPECT_EQ(scene.replayLevelButton->Size(), (Vector2{0, 0}));
+        EXPECT_EQ(scene.backButton->Size(), (Vector2{0, 0}));
+        EXPECT_EQ(scene.endLevelAction->button()->Size(), (Vector2{0, 0}));
+        if (answers) {
+            host->answer.TrySetResult();
+            Frames(1);
+            EXPECT_TRUE(log.Contains("requesting review result:()"));
+        } else {
+            Frames(10);
+            EXPECT_EQ(scene.replayLevelButton->Size(), (Vector2{0, 0})) << "still waiting after 1 s";
+            Frames(15);
+        }
+        EXPECT_EQ(scene.replayLevelButton->Size(), replaySize) << "the buttons come back";
+        TapButton("PlayNext");
+        EXPECT_EQ(host->requests, pass + 1) << "once per scene";
+        EXPECT_EQ(Scene().chosenLevelId, "Ch1Circle");
+        host->answer = {};
+        // A fresh profile for the second pass.
+        Stop();
+        std::filesystem::remove_all(dataFolder);
+        Restart();
+    }
+}
+
+TEST(PlaySceneRules, MoveLabelsAndVictoryPlaces)
+{
+    EXPECT_EQ(ScPlayLevel::MovesLabel(1), "1 move");
+    EXPECT_EQ(ScPlayLevel::MovesLabel(0), "0 moves");
+    EXPECT_EQ(ScPlayLevel::MovesLabel(5), "5 moves");
+    EXPECT_EQ(ScPlayLevel::CharacterWinTarget(1, 1, 1024, 768, true), (Vector2{180, 738})) << "150 from the start";
+    EXPECT_EQ(ScPlayLevel::CharacterWinTarget(1, 1, 1024, 768, false), (Vector2{844, 738}));
+    EXPECT_EQ(ScPlayLevel::CharacterWinTarget(2, 2, 1024, 768, true), (Vector2{230, 738}));
+}
+
+// The intro shows the board's shapes as the context one by one, with input open
+// again, then leaves the context; a context the child chose meanwhile stays, also
+// when the child tapped the very shape shown.
+TEST_F(PlayScene, TheIntroLeavesOnlyItsOwnContextAndKeepsTheOneTheChildChose)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    for (const bool tapShown : {false, true}) {
+        SCOPED_TRACE(tapShown ? "the shape shown" : "the other shape");
+        if (tapShown) {
+            TearDown();
+            SetUp();
+        }
+        ScPlayLevel& scene = OpenProofLevelWithoutBubbles();
+        LevelController& board = *scene.levelController;
+        const auto first = ElementBase::Make<ElementShapeTriBase>(Vector2{100, 700}, Vector2{300, 700}, Vector2{150, 560},
+                                                                  ElementBase::State::Constructed);
+        const auto last = ElementBase::Make<ElementShapeTriBase>(Vector2{700, 700}, Vector2{900, 700}, Vector2{850, 560},
+                                                                 ElementBase::State::Constructed);
+        StartWithShapes(scene, {first, last});
+        auto& context = *board.comboManager->contextManager;
+        const auto shows = [&context](const std::shared_ptr<ElementBase>& shape) {
+            return context.currentContextElements.size() == 1 &&
+                   context.currentContextElements.front()->IsSamePlace(shape.get());
+        };
+        for (int i = 0; i < 400 && !shows(last); ++i) {
+            Frames(1, 0.02);
+        }
+        ASSERT_TRUE(shows(last)) << "the intro shows the last shape";
+        ASSERT_FALSE(board.comboManager->inputManager->blockInput);
+
+        const auto& chosen = tapShown ? last : first;
+        script->Click(GUIUtility::AdaptRealToScreen(chosen->GetRctFace().center()));
+        Frames(10, 0.02);
+        ASSERT_TRUE(shows(chosen)) << "the child's tap chose the triangle";
+        Frames(150, 0.02); // past the intro's end
+        EXPECT_TRUE(shows(chosen)) << "the intro left the child's context alone";
+    }
+}
+
+TEST_F(PlayScene, TheIsoscelesLevelIsWonByTappingTheEqualSidesOfItsTriangle)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Core::Proofs::ComboGoalManager;
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    // The chapter's third level, a proof level whose one goal is an isosceles triangle.
+    Win(0);
+    Frames(35);
+    TapOn("PlayNext");
+    Win(0);
+    Frames(35);
+    TapButton("PlayNext");
+    ScPlayLevel& scene = Scene();
+    ASSERT_EQ(scene.chosenLevelId, "Ch1TriIso");
+    LevelController& board = *scene.levelController;
+    ASSERT_EQ(board.inputMode, LevelController::InputMode::Combo);
+    const auto& goals = *board.comboManager->goalManager;
+    ASSERT_EQ(goals.comboGoals.size(), 1u) << "the level's own goal";
+    EXPECT_EQ(goals.comboGoals[0]->descriptor->type, ComboGoalManager::ComboType::TriIso);
+    Frames(200); // the intro
+    EXPECT_EQ(board.state, LevelController::State::Started) << "the goal is open";
+
+    // The level's triangle with its two equal sides marked, as the child sees them.
+    auto& graph = *board.elementGraphManager;
+    const Vector2 apex{512, 234}, left{412, 484}, right{612, 484};
+    const auto tri = ElementBase::Make<ElementShapeTriBase>(apex, left, right, ElementBase::State::Constructed);
+    graph.AddElt(tri, 0, {}, true, false);
+    auto sideL = ElementBase::Make<ElementLength>(apex, left, ElementBase::State::Starter, true);
+    auto sideR = ElementBase::Make<ElementLength>(apex, right, ElementBase::State::Starter, false);
+    ElementLength::ColorSnakes({sideL, sideR}, sideL->m_GroupID);
+    graph.AddElt(sideL, 0, {}, true, false);
+    graph.AddElt(sideR, 0, {}, true, false);
+    Frames(20, 0.02);
+    EXPECT_EQ(board.state, LevelController::State::Started);
+
+    for (Vector2 at : {tri->m_RctFace.center(), (apex + left) * 0.5f, (apex + right) * 0.5f}) {
+        script->Click(GUIUtility::AdaptRealToScreen(at));
+        Frames(30, 0.02);
+    }
+    Frames(150, 0.02);
+    EXPECT_EQ(goals.comboGoals[0]->m_State, ComboGoalManager::GoalState::Won);
+    ASSERT_EQ(board.state, LevelController::State::Won) << "the win test sees the proved shape's goal";
+    const auto& third = Progress().Status()->chapters.at(0)->levels.at(2);
+    EXPECT_EQ(third->id, "Ch1TriIso");
+    EXPECT_TRUE(third->isWon);
+    Restart();
+    EXPECT_TRUE(Progress().Status()->chapters.at(0)->levels.at(2)->isWon) << "saved at the win";
+}
+
+// With the alternate-angle theorems on, a tap on a drawn line makes its carrier
+// the proof context (the secant an angle is slid along); a tap away from every
+// line leaves no context.
+TEST_F(PlayScene, WithTheAlternateAngleTheoremATapOnALineMakesItsCarrierTheContext)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Core::Proofs::ComboInputManager;
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    ScPlayLevel& scene = OpenProofLevel();
+    LevelController& board = *scene.levelController;
+    Frames(200); // the intro
+    ASSERT_FALSE(board.comboManager->inputManager->blockInput);
+    board.comboManager->inputManager->enabledTheorems = {ComboInputManager::Theorem::AltIntAngles};
+    auto& graph = *board.elementGraphManager;
+    const Vector2 a{200, 650}, b{800, 650};
+    for (Vector2 p : {a, b}) {
+        graph.AddElt(ElementBase::Make<ElementPoint>(p, ElementBase::State::Constructed), 0, {}, true, false);
+    }
+    graph.AddElt(ElementBase::Make<ElementLineSegment>(a, b, ElementBase::State::Constructed), 0, {}, true, false);
+    Frames(20, 0.02);
+    auto& context = *board.comboManager->contextManager;
+
+    script->Click(GUIUtility::AdaptRealToScreen(Vector2{500, 652}));
+    Frames(30, 0.02);
+    ASSERT_EQ(context.currentContextElements.size(), 1u) << "the tapped line";
+    const auto& chosen = context.currentContextElements.front();
+    EXPECT_TRUE(ElementKind::Is(*chosen, EltKind::CargoLine)) << chosen->GetClassName();
+    EXPECT_TRUE(chosen->DoTouch({350, 650}, 1.0f)) << "the carrier of the drawn segment";
+    EXPECT_TRUE(context.contextDefine);
+
+    script->Click(GUIUtility::AdaptRealToScreen(Vector2{900, 120}));
+    Frames(30, 0.02);
+    EXPECT_TRUE(context.currentContextElements.empty()) << "a tap on no line ends the context";
+}
+
+// The hint button opens the hint popup, whose buttons come and go with it; the
+// other popups, the back key and the win put it away.
+TEST_F(PlayScene, AnOpenPopupKeepsTapsOffTheProofBoardAndItsNoIsNoTapOnTheBoard)
+{
+    using Mirabon::Zovudedu::Scenes::Popup;
+    ScPlayLevel& scene = OpenProofLevel();
+    auto& proof = ProofInputOnceFree();
+    // Beside the popup's box, and its "No" answer: both over the board.
+    const Vector2 beside{100.0f, 650.0f}, no{602.0f, 429.0f};
+    const struct {
+        const char* button;
+        std::shared_ptr<Popup> ScPlayLevel::*popup;
+    } cases[] = {{"Back", &ScPlayLevel::backPopup}, {"Replay", &ScPlayLevel::restartPopup}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const int taps = proof.boardTaps;
+        TapOn(c.button);
+        const Popup& popup = *(scene.*c.popup);
+        ASSERT_TRUE(popup.m_IsOpen);
+        EXPECT_TRUE(proof.blockInput);
+        script->Click(beside);
+        Frames(8);
+        EXPECT_TRUE(popup.m_IsOpen);
+        EXPECT_EQ(proof.boardTaps, taps) << "a tap beside the popup stays off the board";
+        script->Click(no);
+        Frames(8);
+        EXPECT_FALSE(popup.m_IsOpen) << "No closes it";
+        EXPECT_EQ(proof.boardTaps, taps) << "and is no tap on the board";
+        EXPECT_FALSE(proof.blockInput);
+        script->Click(beside);
+        Frames(8);
+        EXPECT_EQ(proof.boardTaps, taps + 1) << "taps reach the board again";
+    }
+}
+
+TEST_F(PlayScene, NoStrokeIsTakenBeforeTheBoardHasFadedInPastHalfOpacity)
+{
+    // A new play of the level: its goal fades in from nothing.
+    Scene().OnButtonReplayClicked();
+    const auto faint = [this] {
+        const auto* board = Scene().levelController.get();
+        return board != nullptr && board->elementGraphManager->alphaForeground <= 0.1f;
+    };
+    for (int i = 0; i < 200 && !faint(); ++i) {
+        loop->Steps(1, 0.02);
+    }
+    auto* graph = Scene().levelController->elementGraphManager.get();
+    ASSERT_LE(graph->alphaForeground, 0.1f);
+    script->Drag(Vector2{412, 384}, Vector2{612, 384}, 8);
+    while (!script->Done()) {
+        loop->Steps(1, 0.02);
+    }
+    ASSERT_LE(graph->alphaForeground, 0.5f) << "the stroke ended while the board was still faint";
+    loop->Steps(60, 0.02);
+    EXPECT_NE(Scene().levelController->state, LevelController::State::Won) << "the goal segment was not built";
+    EXPECT_FALSE(graph->GetSubSegFromPntDir(Vector2{412, 384}, Vector2{1, 0}, -1.0f));
+
+    script->Drag(Vector2{412, 384}, Vector2{612, 384}, 8);
+    loop->Steps(60, 0.02);
+    EXPECT_EQ(Scene().levelController->state, LevelController::State::Won) << "the same stroke once the board shows";
+}
+
+// The level-name label: the long form in a development build while the hint
+// popup is open, and always from size 2; a production build's short form only
+// while the hints are open. Its text changing changes the pixels where it is drawn.
+TEST_F(PlayScene, TheLevelNameShowsBesideTheOpenHintsAndAtLargeSizesAlways)
+{
+    using Mirabon::Zovudedu::Scenes::AppStatusManager;
+    ScPlayLevel& scene = Scene();
+    Frames(30);
+    Canvas canvas;
+    Fonts fonts(scene);
+    const auto label = Mirabon::Zovudedu::Utilities::GUIUtility::AdaptToScreenR(Platform::Core::Rect(120, 0, 600, 100), false);
+    const auto drawnChange = [&] {
+        scene.levelNumber = "1";
+        Draw(canvas);
+        const auto before = canvas.Pixels(label);
+        scene.levelNumber = "8";
+        Draw(canvas);
+        return Changed(before, canvas.Pixels(label)) > 0;
+    };
+    const bool prod = AppStatusManager::m_ProdVersion;
+    const int size = ScPlayLevel::levelNameSize;
+    const struct {
+        const char* label;
+        bool production;
+        int size;
+        bool hintsOpen;
+        bool shown;
+    } cases[] = {
+        {"development, size 1, hints shut", false, 1, false, false},
+        {"development, size 1, hints open", false, 1, true, true},
+        {"development, size 2, hints shut", false, 2, false, true},
+        {"production, size 2, hints shut", true, 2, false, false},
+        {"production, size 2, hints open", true, 2, true, true},
+    };
+    auto& hints = *scene.levelController->helpManager;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        AppStatusManager::m_ProdVersion = c.production;
+        ScPlayLevel::levelNameSize = c.size;
+        if (hints.GetIsOpen() != c.hintsOpen) {
+            TapOn("HelpOpenClose");
+            Frames(10); // the popup's pop-in
+        }
+        ASSERT_EQ(hints.GetIsOpen(), c.hintsOpen);
+        EXPECT_EQ(drawnChange(), c.shown);
+    }
+    AppStatusManager::m_ProdVersion = prod;
+    ScPlayLevel::levelNameSize = size;
+}
+
+TEST_F(PlayScene, TheHintButtonOpensThePopupThatOtherPopupsTheBackKeyAndTheWinClose)
+{
+    ScPlayLevel& scene = Scene();
+    HelpManager& hints = *scene.levelController->helpManager;
+    auto popup = Platform::Engine::World::FindObjectOfType<Mirabon::Zovudedu::Scenes::HelpPopup>(true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(hints.helpPopup.lock(), popup) << "the popup registers with the board's hint manager";
+    const auto at = popup->gameObject()->transform().position();
+    EXPECT_NEAR(at.x, 0.0f, 1.0f) << "under the hint button, at the top centre";
+    EXPECT_GT(at.y, 300.0f);
+    // The button's centre through the main camera (one world unit a pixel).
+    const Platform::Core::Rect button = hints.m_BtHpOpCl->GetScreenRect();
+    EXPECT_NEAR(at.y, Platform::Screen::Screen::height() / 2.0f - (button.y + button.height / 2.0f), 0.5f);
+    EXPECT_FLOAT_EQ(at.z, -5.0f) << "in front of the board";
+    EXPECT_FALSE(ButtonManager::Instance()->ButtonExists("HelpPopupNextRule"));
+    EXPECT_EQ(scene.chosenLevelId, "Ch1Segment");
+    EXPECT_EQ(hints.player->GetLRuleUsedToResolveLevel(), std::vector<std::string>{"Segment"})
+        << "the level's record is loaded with the level";
+
+    TapOn("HelpOpenClose");
+    ASSERT_TRUE(hints.GetIsOpen());
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_TRUE(scene.levelController->comboManager->inputManager->blockInput);
+    for (const char* name : {"HelpPopupClose", "HelpPopupNextRule", "HelpPopupAllRules", "HelpPopupSupport"}) {
+        EXPECT_TRUE(ButtonManager::Instance()->ButtonExists(name)) << name;
+    }
+    EXPECT_TRUE(popup->gameObject()->activeSelf()) << "the pop-in shows it again";
+    TapOn("HelpPopupNextRule");
+    auto& book = *scene.levelController->redoriz;
+    EXPECT_TRUE(book.IsOpened()) << "the next-rule button opens the badge book";
+    EXPECT_FALSE(hints.GetIsOpen()) << "and the book puts the hint popup away";
+    EXPECT_FALSE(hints.m_BtHpOpCl->active);
+    book.Close();
+    EXPECT_TRUE(hints.m_BtHpOpCl->active) << "closing the book gives the hint button back";
+    TapOn("HelpOpenClose");
+    ASSERT_TRUE(hints.GetIsOpen());
+    TapOn("HelpPopupClose");
+    EXPECT_FALSE(hints.GetIsOpen());
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(ButtonManager::Instance()->ButtonExists("HelpPopupNextRule"));
+    EXPECT_FALSE(scene.levelController->comboManager->inputManager->blockInput);
+
+    TapOn("HelpOpenClose");
+    PressBack();
+    EXPECT_FALSE(hints.GetIsOpen()) << "the back key closes the hint popup first";
+    EXPECT_FALSE(scene.m_IsLeavingScene);
+
+    TapOn("HelpOpenClose");
+    TapOn("Replay");
+    EXPECT_FALSE(hints.GetIsOpen()) << "another popup puts the hint popup away";
+    EXPECT_FALSE(hints.m_BtHpOpCl->active);
+    scene.restartPopup->Close();
+    EXPECT_TRUE(hints.m_BtHpOpCl->active);
+
+    TapOn("HelpOpenClose");
+    Win(3);
+    EXPECT_FALSE(hints.GetIsOpen());
+    EXPECT_FALSE(hints.m_BtHpOpCl->active) << "no hints after the win";
+}
+
+// The support button opens the parents' gate; only a press held on the gate past
+// its hold time opens the support page. A short press, a press beside it, a slide
+// off it or a reopened popup close it without passing.
+TEST_F(PlayScene, TheHintSupportButtonOpensTheSupportPageOnlyThroughAHeldParentsGate)
+{
+    using Mirabon::Zovudedu::Scenes::AgeGatePopUp;
+    using Mirabon::Zovudedu::Scenes::HelpPopup;
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    std::vector<std::string> opened;
+    Platform::Os::Browser::SetOpenerForTesting([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    auto popup = Platform::Engine::World::FindObjectOfType<HelpPopup>(true);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->m_AgeGate, nullptr);
+    AgeGatePopUp& gate = *popup->m_AgeGate;
+    const Vector2 centre = GUIUtility::AdaptToScreenR(gate.m_Rect, false).center();
+    const Vector2 beside{centre.x, 20.0f};
+    const auto press = [this](Vector2 at) {
+        script->Then([at](Platform::Input::InputInjector& in) { in.PressMouseButton(0, at); });
+    };
+    const auto release = [this](Vector2 at) {
+        script->Then([at](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, at); });
+    };
+    const auto openGate = [&] {
+        if (!popup->IsOpen()) {
+            TapOn("HelpOpenClose");
+        }
+        TapOn("HelpPopupSupport");
+        ASSERT_TRUE(gate.IsOpened()) << "the support button opens the gate";
+    };
+
+    openGate();
+    EXPECT_FALSE(ButtonManager::Instance()->m_IsActive) << "nothing beside the open gate answers";
+    press(centre);
+    Frames(10); // 1 s
+    release(centre);
+    Frames(2);
+    EXPECT_FALSE(gate.IsOpened()) << "a short press closes it";
+    EXPECT_TRUE(ButtonManager::Instance()->m_IsActive);
+
+    openGate();
+    press(beside);
+    Frames(2);
+    EXPECT_FALSE(gate.IsOpened()) << "a press beside it closes it";
+    release(beside);
+    Frames(2);
+    EXPECT_TRUE(popup->IsOpen()) << "and reaches no popup button";
+
+    openGate();
+    press(centre);
+    Frames(5);
+    script->Then([beside](Platform::Input::InputInjector& in) { in.MoveMouse(beside); });
+    Frames(2);
+    EXPECT_FALSE(gate.IsOpened()) << "sliding off closes it";
+    release(beside);
+    Frames(2);
+
+    openGate();
+    PressBack(); // closes the popup
+    TapOn("HelpOpenClose");
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_FALSE(gate.IsOpened()) << "reopening the popup closes the gate";
+    EXPECT_TRUE(opened.empty()) << "no support page yet";
+
+    openGate();
+    press(centre);
+    Frames(25); // 2.5 s
+    EXPECT_EQ(opened, std::vector<std::string>{HelpPopup::supportFaqEndpoint}) << "held: the support page opens";
+    EXPECT_FALSE(gate.IsOpened());
+    release(centre);
+    Frames(2);
+    EXPECT_EQ(opened.size(), 1u);
+    Platform::Os::Browser::SetOpenerForTesting(nullptr);
+}
+
+// In a developer run the hint manager shows its mode button, which switches
+// between playing the recorded hints and recording new ones.
+TEST_F(PlayScene, InADeveloperRunTheHelpModeButtonSwitchesBetweenPlayingAndRecordingHints)
+{
+    HelpManager& hints = *Scene().levelController->helpManager;
+    EXPECT_FALSE(ButtonManager::Instance()->ButtonExists(HelpManager::ModeButtonName)) << "not in the game";
+
+    // A developer session of a development build, also where the tests are built
+    // with NDEBUG (a production build shows no mode button).
+    const bool prod = Mirabon::Zovudedu::Scenes::AppStatusManager::m_ProdVersion;
+    Mirabon::Zovudedu::Scenes::AppStatusManager::m_ProdVersion = false;
+    struct Restore {
+        bool prod;
+        ~Restore() { Mirabon::Zovudedu::Scenes::AppStatusManager::m_ProdVersion = prod; }
+    } restore{prod};
+    Platform::Core::Application::SetEditor(true);
+    hints.Init();
+    Frames(1);
+    ASSERT_TRUE(ButtonManager::Instance()->ButtonExists(HelpManager::ModeButtonName));
+    const auto rect = ButtonManager::Instance()->GetButton(HelpManager::ModeButtonName)->GetScreenRect();
+    EXPECT_NEAR(rect.center().x, 0.9f * static_cast<float>(Platform::Screen::Screen::width()), 41.0f);
+    EXPECT_NEAR(rect.width, 80.0f, 1.0f);
+    TapOn(HelpManager::ModeButtonName);
+    EXPECT_EQ(hints.mode, HelpManager::HelpManagerMode::HpRecord);
+    TapOn(HelpManager::ModeButtonName);
+    EXPECT_EQ(hints.mode, HelpManager::HelpManagerMode::HpPlay);
+    EXPECT_EQ(hints.player->GetLRuleUsedToResolveLevel(), std::vector<std::string>{"Segment"}) << "the record again";
+    HelpManager::SetActive(false);
+    EXPECT_FALSE(ButtonManager::Instance()->GetButton(HelpManager::ModeButtonName)->active) << "the switch hides it";
+    HelpManager::SetActive(true);
+}
+
+// A tutorial that cannot be interrupted plays scripted moves: they mark no
+// solution step and reach no recorder. Another tutorial tests its goal.
+TEST_F(PlayScene, ATutorialThatCannotBeInterruptedDropsRuleReports)
+{
+    struct CountingTutorial : Mirabon::Zovudedu::Core::Tutorials::TutoControl {
+        void TestBravo() override { ++bravos; }
+        int bravos = 0;
+    };
+    ScPlayLevel& scene = Scene();
+    HelpManager& hints = *scene.levelController->helpManager;
+    auto& graph = *scene.levelController->elementGraphManager;
+    for (const bool interruptible : {false, true}) {
+        auto tutorial = std::make_shared<CountingTutorial>();
+        tutorial->m_CanBeInterrupted = interruptible;
+        scene.tutorialManager->currentTutorial = tutorial;
+        const float y = interruptible ? 600.0f : 650.0f;
+        const auto made = ElementBase::Make<Mirabon::Zovudedu::Core::Elements::ElementPoint>(Vector2{900, y}, ElementBase::State::Constructed);
+        auto step = std::make_shared<HelpRule>();
+        step->name = "Iso_Length";
+        step->elements = {made, ElementBase::Make<Mirabon::Zovudedu::Core::Elements::ElementPoint>(Vector2{950, y}, ElementBase::State::Constructed)};
+        const std::vector<std::shared_ptr<HelpRule>> steps{step};
+
+        hints.mode = HelpManager::HelpManagerMode::HpPlay;
+        hints.player->Init(&steps);
+        graph.AddElt(made->Clone(), 0, {}, true, false);
+        HelpManager::NotifyRuleExecuted("Iso_Length", made);
+        hints.player->ValidateRule("Iso_Length", step->elements);
+        EXPECT_EQ(hints.player->doneRules[0], interruptible);
+
+        hints.mode = HelpManager::HelpManagerMode::HpRecord;
+        hints.recorder->rules.clear();
+        HelpManager::NotifyRuleExecuted("Iso_Length", made, made);
+        EXPECT_EQ(hints.recorder->rules.size(), interruptible ? 1u : 0u);
+        EXPECT_EQ(tutorial->bravos, interruptible ? 2 : 0) << "every report lets the tutorial test its goal";
+    }
+    scene.tutorialManager->currentTutorial.reset();
+}
+
+} // namespace
+
+// [SECTION] The badge book over the board
+
+class BadgeBookScene : public PlayScene {
+protected:
+    Redoriz& Book() { return *Scene().levelController->redoriz; }
+    // The book button's centre in pointer pixels (y down).
+    Vector2 BookButtonPixel()
+    {
+        auto button = Scene().redorizButton.lock();
+        EXPECT_NE(button, nullptr);
+        const auto at = Platform::Render::Camera::main()->WorldToScreenPoint(button->transform().position());
+        return {at.x, static_cast<float>(Platform::Screen::Screen::height()) - at.y};
+    }
+    void Click(Vector2 pixel, int frames = 6)
+    {
+        script->Click(pixel);
+        Frames(frames, 0.02);
+    }
+    void OpenWithItsButton()
+    {
+        Frames(30); // the goal fades in
+        Click(BookButtonPixel());
+        ASSERT_TRUE(Book().IsOpened());
+    }
+    void Swipe(float dx)
+    {
+        const Vector2 from{400.0f, 400.0f};
+        script->Drag(from, from + Vector2{dx, 0.0f}, 3);
+        Frames(10, 0.02);
+    }
+
+public:
+    static std::shared_ptr<Mirabon::Zovudedu::Core::Tutorials::TutorialBank::EvoInfo> Entry(Vector2 centre,
+                                                                                          bool nameOnRight)
+    {
+        auto info = std::make_shared<Mirabon::Zovudedu::Core::Tutorials::TutorialBank::EvoInfo>();
+        info->m_Name = "Shape.TriIso";
+        info->m_FamillyStr = "TRI";
+        info->m_MathName = "Shape.TriIso";
+        info->m_CharTexPath = "Images/Redoriz/Evolution/Shield_TRI";
+        info->m_ShieldValuePath = "Images/Redoriz/Evolution/Shield_QUA";
+        info->m_SymboleTexPath = "Images/Redoriz/Nothing";
+        info->m_CenterPos = centre;
+        info->m_ShieldOffPos = {30.0f, -60.0f};
+        info->m_LineOffPos = {4.0f, 18.0f};
+        info->m_IsNameOnRight = nameOnRight;
+        info->m_NbrEqualSide = 2;
+        info->m_NbrEqualAngle = 2;
+        return info;
+    }
+};
+
+TEST_F(BadgeBookScene, TheOpeningTapIsNoOutsideTapAndReleasesCloseOnlyOnTheOverlay)
+{
+    OpenWithItsButton();
+    Frames(5, 0.02);
+    EXPECT_TRUE(Book().IsOpened()) << "the release that opened the book is not taken as a tap outside";
+    EXPECT_EQ(Book().currentCategory, Redoriz::Category::Goal);
+
+    const auto title = Book().m_RTitleTap;
+    ASSERT_GT(title.width, 0.0f);
+    Click({title.x + title.width / 2.0f, title.y + title.height / 2.0f});
+    EXPECT_TRUE(Book().IsOpened()) << "the title above the page belongs to the book";
+    Click({512.0f, 400.0f});
+    EXPECT_TRUE(Book().IsOpened()) << "a tap on the page";
+
+    Click({10.0f, 400.0f});
+    EXPECT_FALSE(Book().IsOpened()) << "a release on the dark overlay closes it";
+    Click(BookButtonPixel());
+    EXPECT_TRUE(Book().IsOpened());
+    Click(BookButtonPixel());
+    EXPECT_FALSE(Book().IsOpened()) << "the book button closes it too";
+}
+
+TEST_F(BadgeBookScene, OpenedInTheMiddleOfALevelItsGoalBubblesShowWhatIsLeft)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Actions::ActionBulleGoal;
+    using Mirabon::Zovudedu::Core::Proofs::ComboGoalManager;
+    ScPlayLevel& scene = OpenProofLevelWithoutBubbles();
+    auto& goals = *scene.levelController->comboManager->goalManager;
+    goals.InitGoal({std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::TriIso, 3, -1),
+                    std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::Tri, 1, -1)});
+    scene.InitBubbleGoal();
+    Book().InitBubbleGoal();
+    Frames(80);
+    // One of three isosceles triangles made, and the one plain triangle: its goal is met.
+    const auto made = ElementBase::Make<ElementShapeTriIso>(Vector2{412, 484}, Vector2{612, 484}, Vector2{512, 234},
+                                                            ElementBase::State::Constructed);
+    goals.ComputeGoalComplete(made, 1, false);
+    const auto plain = ElementBase::Make<ElementShapeTriBase>(Vector2{100, 700}, Vector2{300, 700}, Vector2{150, 560},
+                                                              ElementBase::State::Constructed);
+    goals.ComputeGoalComplete(plain, 1, false);
+    Frames(60, 0.02);
+    ASSERT_EQ(goals.comboGoals[0]->descriptor->crtNb, 1);
+    ASSERT_EQ(goals.comboGoals[1]->m_State, ComboGoalManager::GoalState::Won);
+    Click(BookButtonPixel());
+    ASSERT_TRUE(Book().IsOpened());
+    Frames(10, 0.02);
+    ASSERT_EQ(ActionBulleGoal::m_LGoalBubble.size(), 1u);
+    ASSERT_EQ(ActionBulleGoal::m_LGoalBubbleRedoriz.size(), 1u) << "the met goal's bubble is gone from the book too";
+    EXPECT_EQ(ActionBulleGoal::m_LGoalBubble[0]->m_Count, 2);
+    EXPECT_EQ(ActionBulleGoal::m_LGoalBubbleRedoriz[0]->m_Count, 2) << "two triangles left, as on the board";
+}
+
+TEST_F(BadgeBookScene, OneSwipeOfAHundredPixelsTurnsOnePageAndShorterOnesNone)
+{
+    OpenWithItsButton();
+    Swipe(99.0f);
+    EXPECT_EQ(Book().currentCategory, Redoriz::Category::Goal) << "99 pixels";
+    Swipe(100.0f);
+    EXPECT_EQ(Book().currentCategory, Redoriz::Category::Power) << "to the right: the previous page, once";
+    Swipe(-160.0f);
+    EXPECT_EQ(Book().currentCategory, Redoriz::Category::Goal) << "to the left: the next one";
+    EXPECT_TRUE(Book().IsOpened()) << "a swipe is no tap outside";
+
+    // The arrows cycle the same way.
+    TapOn("CatUp");
+    EXPECT_EQ(Book().currentCategory, Redoriz::Category::Evolution);
+    TapOn("CatDown");
+    TapOn("CatDown");
+    EXPECT_EQ(Book().currentCategory, Redoriz::Category::Power);
+    Book().Close();
+    Frames(2);
+    EXPECT_FALSE(ButtonManager::Instance()->GetButton("CatUp")->active) << "the arrows sleep while the book is shut";
+}
+
+TEST_F(BadgeBookScene, WhileOpenTheBoardTakesNoStrokeZoomOrPanAndClosingGivesThemBack)
+{
+    using Mirabon::Zovudedu::Input::MouseController;
+    // The hint system's button, active as the level leaves it.
+    auto help = ButtonManager::Instance()->GetButton("HelpOpenClose");
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->active);
+    OpenWithItsButton();
+    EXPECT_FALSE(help->active);
+    EXPECT_FALSE(MouseController::m_ZoomControl);
+    EXPECT_FALSE(MouseController::m_MoveControl);
+    EXPECT_FALSE(Mirabon::Zovudedu::Input::TouchPenManager::Instance().m_IsActive);
+    EXPECT_FALSE(Scene().levelController->inputShapeManager->isActive);
+    EXPECT_TRUE(Scene().levelController->comboManager->inputManager->blockInput) << "no proof taps";
+
+    const std::size_t before = Scene().levelController->elementGraphManager->GetFullElements(true).size();
+    script->Drag(Vector2{412, 384}, Vector2{612, 384}, 30);
+    loop->Steps(60, 0.02);
+    EXPECT_EQ(Scene().levelController->elementGraphManager->GetFullElements(true).size(), before)
+        << "the goal segment drawn over the open book is not built";
+    EXPECT_NE(Scene().levelController->state, LevelController::State::Won);
+
+    // Opened again while open, then closed: the hint button is as it was first.
+    Book().Open(std::string());
+    Frames(2);
+    Click(BookButtonPixel());
+    ASSERT_FALSE(Book().IsOpened());
+    EXPECT_TRUE(help->active);
+    EXPECT_TRUE(MouseController::m_ZoomControl);
+    EXPECT_TRUE(MouseController::m_MoveControl);
+    EXPECT_TRUE(Scene().levelController->inputShapeManager->isActive);
+    script->Drag(Vector2{412, 384}, Vector2{612, 384}, 30);
+    loop->Steps(60, 0.02);
+    EXPECT_EQ(Scene().levelController->state, LevelController::State::Won) << "strokes reach the board again";
+}
+
+TEST_F(BadgeBookScene, AWinWithTheBookOpenLeavesTheHintButtonAndProofTapsOff)
+{
+    ScPlayLevel& scene = OpenProofLevel();
+    auto& proof = ProofInputOnceFree();
+    auto help = ButtonManager::Instance()->GetButton("HelpOpenClose");
+    ASSERT_NE(help, nullptr);
+    help->active = true;
+    Click(BookButtonPixel());
+    ASSERT_TRUE(Book().IsOpened());
+    Win(0);
+    EXPECT_FALSE(Book().IsOpened());
+    EXPECT_FALSE(help->active) << "no hints after the win";
+    EXPECT_TRUE(proof.blockInput) << "no proof taps after the win";
+    const int taps = proof.boardTaps;
+    Click({100.0f, 650.0f});
+    EXPECT_EQ(proof.boardTaps, taps);
+    EXPECT_TRUE(scene.isLevelComplete);
+}
+
+// The current tool's drawing and the selection ring belong to the board: the
+// open book's page hides them. Each is first seen drawn on the bare board.
+TEST_F(BadgeBookScene, TheToolAndTheSelectionAreDrawnUnderTheOpenBook)
+{
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    Frames(30);
+    Canvas canvas;
+    Fonts fonts(Scene());
+    auto& tools = *Scene().levelController->ruleManager;
+    ASSERT_FALSE(tools.rules.empty());
+    const Platform::Core::Rect toolName{100, 40, 300, 40};
+    Draw(canvas);
+    const auto bare = canvas.Pixels(toolName);
+    tools.StartRule(0);
+    Draw(canvas);
+    ASSERT_GT(Changed(bare, canvas.Pixels(toolName)), 0) << "the current tool names itself on the board";
+    Book().Open(std::string());
+    Frames(5, 0.02);
+    Draw(canvas);
+    const auto overBook = canvas.Pixels(toolName);
+    tools.currentRule = nullptr;
+    Draw(canvas);
+    EXPECT_EQ(Changed(overBook, canvas.Pixels(toolName)), 0) << "nothing of the tool over the book";
+    Book().Close();
+    Frames(2, 0.02);
+
+    // The selection ring, in its cyan, on its circle round the finger.
+    auto& selector = *Scene().levelController->selectorManager;
+    selector.m_IsActive = true;
+    const auto ringPixels = [&] {
+        Draw(canvas);
+        const Vector2 centre = GUIUtility::AdaptRealToScreen(selector.m_Pos);
+        const float radius = selector.m_SelectDistance * GUIUtility::AdaptScreenWidthFactor();
+        int cyan = 0;
+        for (int dx = -4; dx <= 4; ++dx) {
+            const auto p = canvas.At(static_cast<int>(centre.x + radius) + dx, static_cast<int>(centre.y));
+            cyan += p.r < 60 && p.g > 200 && p.b > 200 ? 1 : 0;
+        }
+        return cyan;
+    };
+    script->Then([](Platform::Input::InputInjector& in) { in.MoveMouse({500.0f, 420.0f}); });
+    Frames(3, 0.02);
+    ASSERT_GT(ringPixels(), 0) << "the ring on the board";
+    Book().Open(std::string());
+    Frames(5, 0.02);
+    EXPECT_EQ(ringPixels(), 0) << "no ring over the book";
+    selector.m_IsActive = false;
+}
+
+TEST_F(BadgeBookScene, AnInactiveHintButtonStaysOffAfterTheBook)
+{
+    auto help = std::make_shared<Mirabon::Zovudedu::Display::Buttons::Button>("HelpOpenClose");
+    help->active = false;
+    ButtonManager::Instance()->AddButton(help);
+    OpenWithItsButton();
+    Book().Close();
+    EXPECT_FALSE(help->active);
+}
+
+TEST_F(BadgeBookScene, TheBackKeyAPopupAndTheWinCloseOnlyTheBook)
+{
+    OpenWithItsButton();
+    PressBack();
+    EXPECT_FALSE(Book().IsOpened());
+    EXPECT_FALSE(Scene().m_IsLeavingScene) << "the back key closed only the book";
+
+    Click(BookButtonPixel());
+    ASSERT_TRUE(Book().IsOpened());
+    Scene().backPopup->Open();
+    Frames(2);
+    EXPECT_FALSE(Book().IsOpened()) << "a popup closes the book";
+    EXPECT_FALSE(Scene().redorizButton.lock()->activeSelf()) << "and hides its button";
+    Scene().backPopup->Close();
+    Frames(2);
+    EXPECT_TRUE(Scene().redorizButton.lock()->activeSelf());
+
+    Click(BookButtonPixel());
+    ASSERT_TRUE(Book().IsOpened());
+    Win(0);
+    EXPECT_FALSE(Book().IsOpened()) << "the win closes it";
+}
+
+TEST_F(BadgeBookScene, ATapOnACharacterOpensItsMathCardAndTheNextPressOnlyClosesIt)
+{
+    OpenWithItsButton();
+    Book().m_LEvoDisplay.emplace_back(Entry({300.0f, 400.0f}, true));
+    TapOn("CatUp");
+    ASSERT_EQ(Book().currentCategory, Redoriz::Category::Evolution);
+
+    const Vector2 character{300.0f, 400.0f}; // a 4:3 screen maps reference units to pixels one to one
+    Click(character);
+    ASSERT_NE(Book().m_IDCardInstance, nullptr) << "the tapped character's card";
+    auto card = Book().m_IDCardInstance->GetComponent<MathCard>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->m_Latin->text(), "ISOSCELES TRIANGLE");
+    EXPECT_EQ(card->m_Family->text(), "Family : TRI") << "the family code itself, untranslated";
+    EXPECT_EQ(card->m_NbrEqualSide->text(), "2");
+    EXPECT_EQ(card->m_NbrAngleRight->text(), "0");
+    EXPECT_EQ(Book().m_IDCardInstance->transform().localScale(), (Vector3{0.5f, 0.5f, 0.5f}));
+    const auto shape = card->m_Shape->transform().localScale();
+    EXPECT_FALSE(std::isnan(shape.x)) << "a missing symbol picture keeps a finite scale";
+    EXPECT_EQ(shape, (Vector3{7.5f, 1.0f, 7.5f}));
+    EXPECT_FLOAT_EQ(card->m_Char->transform().localScale().x, 7.0f * 64.0f / 72.0f);
+
+    Click(character);
+    EXPECT_EQ(Book().m_IDCardInstance, nullptr) << "a press on the character only closes the card";
+    Click(character);
+    ASSERT_NE(Book().m_IDCardInstance, nullptr);
+    PressBack();
+    EXPECT_EQ(Book().m_IDCardInstance, nullptr) << "the back key removes the card";
+    EXPECT_TRUE(Book().IsOpened()) << "and leaves the book open";
+    Click(character);
+    ASSERT_NE(Book().m_IDCardInstance, nullptr);
+    TapOn("CatUp");
+    EXPECT_EQ(Book().m_IDCardInstance, nullptr) << "another page removes it";
+}
+
+TEST(BadgeBookEvolutionPage, ANameOnTheRightMovesByFourFifthsOfTheTriangleShieldForEveryFamily)
+{
+    Mirabon::Zovudedu::Testing::ResetGameState();
+    Redoriz book(nullptr, nullptr);
+    book.m_TexShieldTri = Platform::Render::Texture::Create(64, 72);
+    book.m_TexShieldQua = Platform::Render::Texture::Create(90, 72);
+    book.m_TexDottedLine = Platform::Render::Texture::Create(140, 6);
+    for (const char* family : {"TRI", "QUA"}) {
+        auto left = BadgeBookScene::Entry({300.0f, 400.0f}, false);
+        left->m_FamillyStr = family;
+        auto right = std::make_shared<Mirabon::Zovudedu::Core::Tutorials::TutorialBank::EvoInfo>(*left);
+        right->m_IsNameOnRight = true;
+        const auto a = book.GetEvoLayout(Redoriz::EvoDisplay(left));
+        const auto b = book.GetEvoLayout(Redoriz::EvoDisplay(right));
+        EXPECT_FLOAT_EQ(a.name.x, 300.0f + 30.0f + 4.0f) << family;
+        EXPECT_FLOAT_EQ(b.name.x - a.name.x, 0.8f * 64.0f) << family;
+        EXPECT_FLOAT_EQ(b.family.x - a.family.x, 0.8f * 64.0f) << family;
+        EXPECT_EQ(a.name.y, 400.0f - 60.0f + 18.0f + 12.0f) << "two line heights below the line";
+        EXPECT_EQ(a.family.y, 400.0f - 60.0f + 18.0f - 30.0f);
+        EXPECT_EQ(book.GetEvoShieldTex(family), std::string(family) == "TRI" ? book.m_TexShieldTri : book.m_TexShieldQua);
+    }
+    EXPECT_EQ(MathCard::PictureScale(nullptr, 7.0f), (Vector3{7.0f, 1.0f, 7.0f})) << "no picture: no NaN";
+    EXPECT_EQ(MathCard::PictureScale(Platform::Render::Texture::Create(0, 0), 7.5f), (Vector3{7.5f, 1.0f, 7.5f}));
+    Mirabon::Zovudedu::Testing::ResetGameState();
+}
+
+TEST_F(BadgeBookScene, ThePlaySceneWritesTheLevelStatesSoTheBookHoldsTheBadgesOfReachedLevels)
+{
+    using Mirabon::Zovudedu::Scenes::BT_Level;
+    auto chapter = ChapterBank::Instance()->GetChapter("Chapter1");
+    ASSERT_NE(chapter, nullptr);
+    chapter->levelTutorials = {std::make_shared<LevelTutoInfo>("Ch1Segment", "TutoDrawTriangle"),
+                               std::make_shared<LevelTutoInfo>("Ch1Circle", "TutoCreateTriangleIso")};
+    chapter->levelTutorialMap = {{"Ch1Segment", "TutoDrawTriangle"}, {"Ch1Circle", "TutoCreateTriangleIso"}};
+    Scene().OnButtonReplayClicked();
+    Frames(3);
+    const auto triangles = [this] {
+        std::vector<std::string> names;
+        for (const auto& badge : Book().m_DBadgesPerCat[Redoriz::Category::Triangle]) {
+            names.push_back(badge->GetName());
+        }
+        return names;
+    };
+    EXPECT_EQ(BT_Level::m_DLevelState.at("Ch1Segment"), BT_Level::LvState::Open) << "the level played";
+    EXPECT_EQ(BT_Level::m_DLevelState.at("Ch1Circle"), BT_Level::LvState::Closed);
+    ASSERT_EQ(triangles().size(), 1u) << "only the open level's tutorial gives badges";
+
+    Win(0);
+    Scene().PlayNextLevel();
+    Frames(3);
+    ASSERT_EQ(Scene().chosenLevelId, "Ch1Circle");
+    EXPECT_EQ(BT_Level::m_DLevelState.at("Ch1Segment"), BT_Level::LvState::Finished);
+    EXPECT_EQ(triangles().size(), 2u) << "the won level and the one played now";
+
+    OpenWithItsButton();
+    TapOn("CatUp");
+    TapOn("CatUp");
+    ASSERT_EQ(Book().currentCategory, Redoriz::Category::Triangle);
+    auto first = ButtonManager::Instance()->GetButton("BadgeBtTriangle0");
+    ASSERT_NE(first, nullptr) << "the page's badges are buttons";
+    EXPECT_TRUE(first->active);
+    EXPECT_EQ(Book().m_SelectedBadge, Book().m_DBadgesPerCat[Redoriz::Category::Triangle].front());
+}
+
+TEST_F(BadgeBookScene, TheGoalPageHoldsTheProofLevelsGoalBubblesAndItsGoalText)
+{
+    using Mirabon::Zovudedu::Actions::ActionBulleGoal;
+    OpenProofLevel();
+    Frames(40);
+    ASSERT_EQ(ActionBulleGoal::m_LGoalBubbleRedoriz.size(), Scene().chosenLevel->goals.size())
+        << "one book bubble per goal, beside the goal page's character";
+    EXPECT_EQ(ActionBulleGoal::m_LGoalBubbleRedoriz.front()->comboType, Scene().chosenLevel->goals.front()->type);
+    EXPECT_EQ(ActionBulleGoal::m_LGoalBubbleRedoriz.front()->m_CenterPerso, Book().GoalBubbleCentre());
+
+    auto goalText = Platform::Engine::World::Find("RedorizGoaText")->GetComponent<Platform::Render::TextMesh>();
+    Click(BookButtonPixel());
+    ASSERT_TRUE(Book().IsOpened());
+    ASSERT_EQ(Book().currentCategory, Redoriz::Category::Goal);
+    EXPECT_TRUE(goalText->enabled()) << "the goal page shows its text";
+    EXPECT_EQ(goalText->text(), "Goal of the level");
+    TapOn("CatUp");
+    EXPECT_FALSE(goalText->enabled()) << "no other page does";
+    TapOn("CatDown");
+    EXPECT_TRUE(goalText->enabled());
+    Book().Close();
+    EXPECT_FALSE(goalText->enabled());
+}

@@ -1,0 +1,296 @@
+#include "game/levels/play/UndoManager.h"
+
+#include "game/elements/ElementBase.h"
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/cargo/ElementCargoBase.h"
+#include "game/elements/kinds/ElementPoint.h"
+#include "game/elements/skins/SkinPntBase.h"
+#include "game/foundation/buttons/Button.h"
+#include "game/foundation/buttons/ButtonManager.h"
+#include "game/levels/play/CoinsWallet.h"
+#include "game/levels/play/LevelController.h"
+
+#include "platform/core/Time.h"
+#include "platform/render/Texture.h"
+
+#include <algorithm>
+
+namespace Mirabon::Zovudedu::Core::Levels {
+
+using Zovudedu::Display::Buttons::Button;
+using Zovudedu::Display::Buttons::ButtonManager;
+
+namespace {
+
+UndoManager::ElementList Flatten(const UndoManager::ElementList& list)
+{
+    UndoManager::ElementList flat;
+    flat.reserve(list.size());
+    for (const auto& elt : list) {
+        if (const auto* cargo = dynamic_cast<const Elements::ElementCargoBase*>(elt.get())) {
+            const auto pieces = cargo->GetLExistingSubElt();
+            flat.insert(flat.end(), pieces.begin(), pieces.end());
+        } else {
+            flat.push_back(elt);
+        }
+    }
+    return flat;
+}
+
+} // namespace
+
+UndoManager::UndoManager(LevelController& owner) : m_LevelController(owner) {}
+
+UndoManager::~UndoManager()
+{
+    // The buttons may outlive the history in the button manager: they must not
+    // call back into it.
+    for (const auto& button : {m_BtUndo, m_BtRedo}) {
+        if (button) {
+            button->ClearInput();
+        }
+    }
+    Kill();
+}
+
+void UndoManager::Init()
+{
+    const float y = 19.0f / 256.0f;
+    m_BtUndo = std::make_shared<Button>("Undo", Platform::Core::Vector2{810.0f / 1024.0f, y},
+                                        Platform::Core::Vector2{77.0f, 89.0f},
+                                        Platform::Render::Texture::Load("Std/Tex/Button2/ArrowLeft"));
+    m_BtRedo = std::make_shared<Button>("Redo", Platform::Core::Vector2{861.0f / 1024.0f, y},
+                                        Platform::Core::Vector2{74.0f, 89.0f},
+                                        Platform::Render::Texture::Load("Std/Tex/Button2/ArrowRight"));
+    m_BtUndo->InputUp.Add([this] {
+        Undo();
+        if (m_LevelController.elementGraphManager) {
+            m_LevelController.elementGraphManager->ResetEltMesh();
+        }
+    });
+    m_BtRedo->InputUp.Add([this] {
+        Redo();
+        if (m_LevelController.elementGraphManager) {
+            m_LevelController.elementGraphManager->ResetEltMesh();
+        }
+    });
+    const LevelController* current = LevelController::instance;
+    if (current != nullptr && current->inputMode == LevelController::InputMode::Rule &&
+        current->mode != LevelController::Mode::Porte) {
+        if (auto manager = ButtonManager::Instance()) {
+            manager->AddButton(m_BtUndo);
+            manager->AddButton(m_BtRedo);
+        }
+    }
+}
+
+void UndoManager::Update()
+{
+    if (!m_BtUndo || !m_BtRedo) {
+        return;
+    }
+    const int count = static_cast<int>(m_LLElt.size());
+    m_BtRedo->SetIsGreyed(count == 0 || m_CurrentIndex + 1 == count);
+    m_BtUndo->SetIsGreyed(count == 0 || m_CurrentIndex < 1);
+    if (m_LevelController.state == LevelController::State::Won) {
+        m_BtUndo->SetIsVisible(false);
+        m_BtRedo->SetIsVisible(false);
+    }
+}
+
+bool UndoManager::IsSameBoard(const ElementList& a, const ElementList& b)
+{
+    const ElementList first = Flatten(a);
+    const ElementList second = Flatten(b);
+    if (first.size() != second.size()) {
+        return false;
+    }
+    std::vector<bool> paired(second.size(), false);
+    for (const auto& elt : first) {
+        bool found = false;
+        for (std::size_t j = 0; j < second.size(); ++j) {
+            if (!paired[j] && elt && second[j] && elt->m_State == second[j]->m_State &&
+                elt->IsSamePlace(second[j].get())) {
+                paired[j] = true;
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void UndoManager::AddNewEvent()
+{
+    const auto& graph = m_LevelController.elementGraphManager;
+    if (!graph || m_LLElt.empty()) {
+        return;
+    }
+    const ElementList current = GetLEltFromGraph(*graph);
+    const std::size_t shown = static_cast<std::size_t>(std::clamp(m_CurrentIndex, 0, static_cast<int>(m_LLElt.size()) - 1));
+    if (IsSameBoard(current, m_LLElt[shown])) {
+        return;
+    }
+    m_LLElt.resize(shown + 1);
+    m_LLElt.push_back(CloneLEltFromGraph(*graph));
+    m_LCountedMove.resize(shown + 1, false);
+    m_CurrentIndex = static_cast<int>(m_LLElt.size()) - 1;
+
+    const int n = static_cast<int>(m_LLElt.size());
+    const int entry = std::min(static_cast<int>(m_LCoinsGain.size()) - 1, std::max(n - 2, 0));
+    m_LCoinsGain[static_cast<std::size_t>(entry)] = m_CrtCoinsGain;
+    m_LCoinsGain.push_back(0);
+    m_CrtCoinsGain = 0;
+
+    const bool counted = m_LevelController.state == LevelController::State::Started;
+    m_LCountedMove.push_back(counted);
+    if (counted) {
+        ++m_LevelController.moveCounter;
+    }
+}
+
+bool UndoManager::CountedMove(int index) const
+{
+    return index >= 0 && static_cast<std::size_t>(index) < m_LCountedMove.size() &&
+           m_LCountedMove[static_cast<std::size_t>(index)];
+}
+
+void UndoManager::Undo()
+{
+    if (m_LLElt.size() < 2 || m_CurrentIndex <= 0) {
+        return;
+    }
+    // Only a snapshot that counted a move takes one back (none recorded once won).
+    if (CountedMove(m_CurrentIndex) && m_LevelController.moveCounter > 0) {
+        --m_LevelController.moveCounter;
+    }
+    --m_CurrentIndex;
+    RestoreBoard(m_LLElt[static_cast<std::size_t>(m_CurrentIndex)]);
+    if (m_LevelController.wallet && static_cast<std::size_t>(m_CurrentIndex) < m_LCoinsGain.size()) {
+        m_LevelController.wallet->RemoveCoins(m_LCoinsGain[static_cast<std::size_t>(m_CurrentIndex)]);
+    }
+}
+
+void UndoManager::Redo()
+{
+    if (m_CurrentIndex >= static_cast<int>(m_LLElt.size()) - 1) {
+        return;
+    }
+    if (m_LevelController.wallet && static_cast<std::size_t>(m_CurrentIndex) < m_LCoinsGain.size()) {
+        m_LevelController.wallet->AddCoins(m_LCoinsGain[static_cast<std::size_t>(m_CurrentIndex)], false);
+    }
+    ++m_CurrentIndex;
+    if (CountedMove(m_CurrentIndex)) {
+        ++m_LevelController.moveCounter;
+    }
+    RestoreBoard(m_LLElt[static_cast<std::size_t>(m_CurrentIndex)]);
+}
+
+void UndoManager::RestoreBoard(const ElementList& snapshot)
+{
+    const LevelController* current = LevelController::instance;
+    if (current == nullptr || !current->elementGraphManager) {
+        return;
+    }
+    auto& graph = *current->elementGraphManager;
+    graph.Reset();
+    for (const auto& elt : snapshot) {
+        if (!elt) {
+            continue;
+        }
+        auto clone = elt->Clone();
+        clone->m_TimeStamp = Platform::Core::Time::time();
+        graph.AddElt(clone, 0, true, true);
+    }
+    for (const auto& point : graph.GetLPoint()) {
+        if (auto skin = std::dynamic_pointer_cast<Skins::SkinPntBase>(point->m_SkinBase)) {
+            skin->RefreshState();
+        }
+    }
+    // The snapshot put back is no new move.
+    m_LevelController.elementsAddedSinceMove = false;
+}
+
+void UndoManager::SetActive(bool active)
+{
+    if (m_BtUndo) {
+        m_BtUndo->active = active;
+    }
+    if (m_BtRedo) {
+        m_BtRedo->active = active;
+    }
+}
+
+void UndoManager::Kill()
+{
+    m_LLElt.clear();
+    m_LCountedMove.clear();
+    m_LCoinsGain.clear();
+    if (auto manager = ButtonManager::Instance()) {
+        if (m_BtUndo) {
+            manager->RemoveButton(m_BtUndo);
+        }
+        if (m_BtRedo) {
+            manager->RemoveButton(m_BtRedo);
+        }
+    }
+}
+
+UndoManager::History UndoManager::GetHistoryCopy() const
+{
+    History copy;
+    copy.reserve(m_LLElt.size());
+    for (const auto& snapshot : m_LLElt) {
+        ElementList clones;
+        clones.reserve(snapshot.size());
+        for (const auto& elt : snapshot) {
+            if (elt) {
+                clones.push_back(elt->Clone());
+            }
+        }
+        copy.push_back(std::move(clones));
+    }
+    return copy;
+}
+
+void UndoManager::LoadHistory(const History* history)
+{
+    if (history == nullptr) {
+        return;
+    }
+    m_LLElt.clear();
+    m_LLElt = *history;
+    // Snapshots beyond the ones recorded here count no move.
+    m_LCountedMove.resize(std::min(m_LCountedMove.size(), m_LLElt.size()));
+    // A shorter history must not leave the shown index past its end.
+    m_CurrentIndex = std::clamp(m_CurrentIndex, 0, std::max(static_cast<int>(m_LLElt.size()) - 1, 0));
+}
+
+UndoManager::ElementList UndoManager::GetLEltFromGraph(const Elements::ElementGraphManager& graph)
+{
+    ElementList list;
+    list.reserve(graph.m_LElt.size());
+    for (const auto& elt : graph.m_LElt) {
+        if (elt) {
+            list.push_back(elt);
+        }
+    }
+    return list;
+}
+
+UndoManager::ElementList UndoManager::CloneLEltFromGraph(const Elements::ElementGraphManager& graph)
+{
+    ElementList list;
+    list.reserve(graph.m_LElt.size());
+    for (const auto& elt : graph.m_LElt) {
+        if (elt) {
+            list.push_back(elt->Clone());
+        }
+    }
+    return list;
+}
+
+} // namespace Mirabon::Zovudedu::Core::Levels

@@ -1,0 +1,206 @@
+#include "game/levels/play/UndoManager.h"
+
+#include "game/foundation/buttons/Button.h"
+#include "game/testing/LevelBoard.h"
+#include "game/levels/play/CoinsWallet.h"
+
+#include "platform/testing/HeadlessWindow.h"
+
+namespace Mirabon::Zovudedu::Core::Levels::Testing {
+namespace {
+
+const bool g_Window = Platform::Testing::HeadlessWindow::Register();
+
+class History : public LevelBoard {
+protected:
+    UndoManager& Undo() { return *board->undoManager; }
+    std::size_t Elements() const { return board->elementGraphManager->m_LElt.size(); }
+    // Greyed states after the frame's step: {undo, redo}.
+    std::pair<bool, bool> Greyed()
+    {
+        board->undoManager->Update();
+        return {Undo().m_BtUndo->IsGreyed(), Undo().m_BtRedo->IsGreyed()};
+    }
+};
+
+TEST_F(History, AfterLoadingOnlyTheStartIsRecordedAndNothingUndoes)
+{
+    auto& level = Play(LevelOf({Pnt(100, 100), Pnt(200, 100, EltState::Target)}));
+    ASSERT_EQ(Undo().m_LLElt.size(), 1u);
+    EXPECT_EQ(Greyed(), (std::pair{true, true}));
+    Undo().Undo();
+    Undo().Redo();
+    EXPECT_EQ(Elements(), 2u);
+    EXPECT_EQ(level.moveCounter, 0);
+
+    Undo().AddNewEvent();
+    EXPECT_EQ(Undo().m_LLElt.size(), 1u) << "an unchanged board records nothing";
+    EXPECT_EQ(level.moveCounter, 0);
+}
+
+TEST_F(History, ARecordedMoveUndoesRedoesAndARecordingAfterAnUndoDropsTheRedoTail)
+{
+    auto& level = Play(LevelOf({Pnt(100, 100)}));
+    Build(Pnt(300, 300));
+    Undo().AddNewEvent();
+    ASSERT_EQ(Undo().m_LLElt.size(), 2u);
+    EXPECT_EQ(level.moveCounter, 1);
+    EXPECT_EQ(Greyed(), (std::pair{false, true}));
+
+    Undo().Undo();
+    EXPECT_EQ(Elements(), 1u) << "the built point is gone";
+    EXPECT_EQ(level.moveCounter, 0);
+    EXPECT_EQ(Greyed(), (std::pair{true, false}));
+    Undo().Redo();
+    EXPECT_EQ(Elements(), 2u);
+    EXPECT_EQ(level.moveCounter, 1);
+
+    Undo().Undo();
+    Build(Pnt(500, 300));
+    Undo().AddNewEvent();
+    EXPECT_EQ(Undo().m_LLElt.size(), 2u) << "the undone snapshot is dropped";
+    EXPECT_EQ(Undo().m_CurrentIndex, 1);
+    EXPECT_EQ(Greyed(), (std::pair{false, true}));
+    Undo().Redo();
+    EXPECT_EQ(Elements(), 2u);
+    EXPECT_NE(board->elementGraphManager->GetPoint({500, 300}), nullptr);
+}
+
+TEST_F(History, AMovesCoinsLeaveWithItsUndoAndReturnOnceWithItsRedo)
+{
+    auto& level = Play(LevelOf({}));
+    level.wallet->AddCoinsFromPoint();
+    Build(Pnt(300, 300));
+    Undo().AddNewEvent();
+    EXPECT_EQ(Undo().CoinsGainSinceLastEvent(), 0);
+    level.wallet->AddCoinsFromLine();
+    Build(Pnt(400, 300));
+    Undo().AddNewEvent();
+    EXPECT_EQ(level.wallet->GetCoins(), 21);
+
+    Undo().Undo();
+    EXPECT_EQ(level.wallet->GetCoins(), 20);
+    Undo().Undo();
+    EXPECT_EQ(level.wallet->GetCoins(), 0);
+    Undo().Redo();
+    EXPECT_EQ(level.wallet->GetCoins(), 20);
+    EXPECT_EQ(Undo().CoinsGainSinceLastEvent(), 0) << "given back, not booked again";
+    Undo().Undo();
+    EXPECT_EQ(level.wallet->GetCoins(), 0) << "counted once in the history";
+    Undo().Redo();
+    Undo().Redo();
+    EXPECT_EQ(level.wallet->GetCoins(), 21);
+}
+
+TEST_F(History, ARecordingAfterTheWinCountsNoMoveAndTheButtonsHide)
+{
+    auto& level = Play(LevelOf({}));
+    Frame();
+    ASSERT_EQ(level.state, LevelController::State::Won);
+    Build(Pnt(300, 300));
+    Undo().AddNewEvent();
+    EXPECT_EQ(Undo().m_LLElt.size(), 2u);
+    EXPECT_EQ(level.moveCounter, 0);
+    Undo().Update();
+    EXPECT_FALSE(Undo().m_BtUndo->IsVisible());
+    EXPECT_FALSE(Undo().m_BtRedo->IsVisible());
+
+    // That snapshot counted nothing, so its undo and redo take nothing back.
+    Undo().Undo();
+    EXPECT_EQ(level.moveCounter, 0);
+    Undo().Redo();
+    EXPECT_EQ(level.moveCounter, 0);
+}
+
+TEST_F(History, UndoAndRedoFollowOnlyTheMovesThatWereCounted)
+{
+    auto& level = Play(LevelOf({Pnt(100, 100), Pnt(200, 100, EltState::Target)}));
+    Build(Pnt(300, 300));
+    Undo().AddNewEvent();
+    ASSERT_EQ(level.moveCounter, 1);
+    level.state = LevelController::State::Won;
+    Build(Pnt(400, 300));
+    Undo().AddNewEvent();
+    ASSERT_EQ(Undo().m_LLElt.size(), 3u);
+    EXPECT_EQ(level.moveCounter, 1) << "recorded while won";
+    level.state = LevelController::State::Started;
+
+    const int expected[] = {1, 0, 0};
+    for (const int moves : expected) {
+        Undo().Undo();
+        EXPECT_EQ(level.moveCounter, moves);
+    }
+    Undo().Redo();
+    EXPECT_EQ(level.moveCounter, 1);
+    Undo().Redo();
+    EXPECT_EQ(level.moveCounter, 1);
+    Undo().Undo();
+    Undo().Undo();
+    EXPECT_EQ(level.moveCounter, 0);
+}
+
+TEST_F(History, CarriersCompareByTheirPiecesAndTheHistoryCopiesDeep)
+{
+    auto& level = Play(LevelOf({Pnt(100, 100)}));
+    Build(Line({0, 400}, {1000, 400}));
+    Undo().AddNewEvent();
+    ASSERT_EQ(Undo().m_LLElt.size(), 2u);
+    Undo().AddNewEvent();
+    EXPECT_EQ(Undo().m_LLElt.size(), 2u) << "the same line on its carrier is the same board";
+    EXPECT_TRUE(UndoManager::IsSameBoard(Undo().m_LLElt[1], UndoManager::GetLEltFromGraph(*level.elementGraphManager)));
+
+    const auto copy = Undo().GetHistoryCopy();
+    ASSERT_EQ(copy.size(), 2u);
+    EXPECT_NE(copy[0][0], Undo().m_LLElt[0][0]);
+    EXPECT_TRUE(UndoManager::IsSameBoard(copy[1], Undo().m_LLElt[1]));
+    Undo().LoadHistory(nullptr);
+    EXPECT_EQ(Undo().m_LLElt.size(), 2u);
+    const UndoManager::History one{copy[0]};
+    Undo().LoadHistory(&one);
+    EXPECT_EQ(Undo().m_LLElt.size(), 1u);
+    EXPECT_EQ(Undo().m_CurrentIndex, 0) << "the shown snapshot stays inside the history";
+    Undo().Undo();
+    Undo().Redo();
+    Undo().Kill();
+    EXPECT_TRUE(Undo().m_LLElt.empty());
+    Undo().AddNewEvent();
+    EXPECT_TRUE(Undo().m_LLElt.empty()) << "an empty history records nothing";
+}
+
+} // namespace
+} // namespace Mirabon::Zovudedu::Core::Levels::Testing
+
+namespace Mirabon::Zovudedu::Core::Levels::Testing {
+namespace {
+
+using Zovudedu::Display::Buttons::ButtonManager;
+
+TEST_F(History, TheButtonsAreRegisteredForConstructionOutsideTheTowerAndDoorScenes)
+{
+    auto manager = Platform::Engine::GameObject::Create("Buttons")->AddComponent<ButtonManager>();
+    struct Case {
+        LevelController::Mode mode;
+        LevelController::InputMode input;
+        bool registered;
+    };
+    const Case cases[] = {{LevelController::Mode::Play, LevelController::InputMode::Rule, true},
+                          {LevelController::Mode::Editor, LevelController::InputMode::Rule, true},
+                          {LevelController::Mode::Play, LevelController::InputMode::Combo, false},
+                          {LevelController::Mode::Porte, LevelController::InputMode::Rule, false}};
+    for (const auto& c : cases) {
+        auto lvl = LevelOf({});
+        lvl->inputMode = c.input;
+        Play(lvl, c.mode);
+        EXPECT_EQ(manager->ButtonExists("Undo"), c.registered) << static_cast<int>(c.mode) << static_cast<int>(c.input);
+        EXPECT_EQ(manager->ButtonExists("Redo"), c.registered);
+        EXPECT_EQ(manager->ButtonExists("SwitchMode"), c.mode == LevelController::Mode::Editor);
+        loop->Step(0.125);
+        board->Kill();
+        manager->RemoveButton("SwitchMode");
+        loop->Step(0.125);
+        EXPECT_FALSE(manager->ButtonExists("Undo")) << "killed with the history";
+    }
+}
+
+} // namespace
+} // namespace Mirabon::Zovudedu::Core::Levels::Testing
