@@ -30,6 +30,22 @@ function(zov_layer_view out layer)
   set(${out} ${view} PARENT_SCOPE)
 endfunction()
 
+# zov_library_view(OUT_VAR library): the include folder of one library of libs/:
+# the engine layer and that library only. The libraries it links bring their own
+# views, so a library sees just itself and what it links, in the order that
+# libs/CMakeLists.txt adds them.
+function(zov_library_view out library)
+  set(view ${CMAKE_BINARY_DIR}/layers/lib-${library})
+  file(MAKE_DIRECTORY ${view}/libs)
+  if(NOT IS_SYMLINK ${view}/platform)
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/platform ${view}/platform SYMBOLIC)
+  endif()
+  if(NOT IS_SYMLINK ${view}/libs/${library})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/libs/${library} ${view}/libs/${library} SYMBOLIC)
+  endif()
+  set(${out} ${view} PARENT_SCOPE)
+endfunction()
+
 # zov_library(NAME DIRS dir... [DEPS target...] [PRIVATE_DEPS target...])
 # Every .cpp under the folders that is not a test (*_test.cpp) or a test double
 # (under testing/) goes into the library.
@@ -44,7 +60,11 @@ function(zov_library name)
   # The layer is the top folder of the target's sources.
   list(GET ARG_DIRS 0 first_dir)
   string(REGEX MATCH "^[^/]+" layer "${first_dir}")
-  zov_layer_view(view ${layer})
+  if(layer STREQUAL "libs" AND first_dir MATCHES "^libs/([^/]+)")
+    zov_library_view(view ${CMAKE_MATCH_1})
+  else()
+    zov_layer_view(view ${layer})
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${view})

@@ -13,7 +13,7 @@
 
 #include "libs/persistence/storage/DataStorageManager.h"
 #include "libs/persistence/storage/DataStorageManagerScriptableProxy.h"
-#include "libs/scenecontexts/SceneField.h"
+#include "libs/persistence/SceneField.h"
 
 #include "platform/di/Installer.h"
 

@@ -45,14 +45,6 @@ std::shared_ptr<Platform::Di::IDisposable> SetupSystemLanguage(
 // follows the device or names a locale the game has no translation for.
 Scenes::IAppContextServiceLayer::Language LanguageForHostLocale(bool usesDeviceDefault, std::string_view locale);
 
-class AppContextLayerHelper {
-public:
-    // The active host layer; none outside the app container's life.
-    static const std::shared_ptr<Scenes::IAppContextServiceLayer>& API() { return implementation; }
-
-    static inline std::shared_ptr<Scenes::IAppContextServiceLayer> implementation;
-};
-
 class AppContextServiceLayerLifecycle : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
 public:
     using Interfaces = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;

@@ -9,7 +9,7 @@
 // one whose profile file already holds other progress keep their legacy keys (with
 // a log line) and are not written.
 
-#include "game/composition/AppStatus.h"
+#include "game/scenes/AppStatus.h"
 #include "game/composition/LegacyPlayerPrefs.h"
 
 #include "game/levels/progress/legacy/LegacyPlayerStatus.h"

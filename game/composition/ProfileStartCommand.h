@@ -10,7 +10,7 @@
 
 #include "accounts/profiles/IUserTypeManager.h"
 #include "libs/appservices/commands/CommandScriptableObject.h"
-#include "libs/scenecontexts/SceneField.h"
+#include "libs/persistence/SceneField.h"
 
 #include <functional>
 #include <memory>

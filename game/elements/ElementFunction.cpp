@@ -4,6 +4,7 @@
 #include "game/elements/kinds/ElementLineHalf.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/foundation/utilities/EqualityUtility.h"
+#include "game/foundation/utilities/GeometryUtility.h"
 
 #include "platform/core/Log.h"
 
@@ -372,14 +373,7 @@ std::vector<Vector2> ElementFunction::TriPntFromShape(const std::vector<Vector2>
 
 bool ElementFunction::IntersectLineLine(Vector2 P11, Vector2 P12, Vector2 P21, Vector2 P22, Vector2& I)
 {
-    const float a = (P12.y - P11.y) * (P22.x - P21.x);
-    const float b = (P12.x - P11.x) * (P22.y - P21.y);
-    if (std::fabs(a - b) < m_EpsilonDist) {
-        return false;
-    }
-    const float t = ((P12.y - P11.y) * (P11.x - P21.x) - (P12.x - P11.x) * (P11.y - P21.y)) / (a - b);
-    I = P21 + (P22 - P21) * t;
-    return true;
+    return Utilities::GeometryUtility::IntersectLineLine(P11, P12, P21, P22, m_EpsilonDist, I);
 }
 
 bool ElementFunction::IntersectSegmentLine(Vector2 S1, Vector2 S2, Vector2 L1, Vector2 L2, Vector2& I)

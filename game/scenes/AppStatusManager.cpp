@@ -1,7 +1,7 @@
 #include "game/scenes/AppStatusManager.h"
 
-#include "game/composition/DefaultServiceLayer.h"
 #include "game/foundation/audio/AudioManager.h"
+#include "game/scenes/IAppContextServiceLayer.h"
 
 #include "libs/appservices/buildenv/BuildEnv.h"
 

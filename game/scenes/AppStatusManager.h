@@ -6,7 +6,7 @@
 // translation keys, whether every produced element is counted for the goals,
 // and whether this is a production build.
 
-#include "game/composition/AppStatus.h"
+#include "game/scenes/AppStatus.h"
 #include "game/foundation/text/TextManager.h"
 
 #include "libs/persistence/IFullDataStorage.h"

@@ -42,3 +42,17 @@ public:
 };
 
 } // namespace Mirabon::Zovudedu::Scenes
+
+namespace Mirabon::Zovudedu::App {
+
+// Declared beside the interface so that the scenes read the host layer without
+// the composition root, which sets it for the app container's life.
+class AppContextLayerHelper {
+public:
+    // The active host layer; none outside the app container's life.
+    static const std::shared_ptr<Scenes::IAppContextServiceLayer>& API() { return implementation; }
+
+    static inline std::shared_ptr<Scenes::IAppContextServiceLayer> implementation;
+};
+
+} // namespace Mirabon::Zovudedu::App

@@ -1,6 +1,6 @@
 #include "game/scenes/ScBase.h"
 
-#include "game/composition/AppStatus.h"
+#include "game/scenes/AppStatus.h"
 #include "game/editor/DebugConsoleManager.h"
 #include "game/editor/DebugManager.h"
 #include "game/elements/skins/SkinManager.h"

@@ -3,7 +3,7 @@
 // between a transition's intro and outro, without waiting for it. A failed load
 // or transition ends the routine and is logged as an unobserved failure.
 
-#include "libs/scenecontexts/SceneField.h"
+#include "libs/persistence/SceneField.h"
 
 #include "platform/engine/Component.h"
 

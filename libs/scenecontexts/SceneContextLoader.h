@@ -11,7 +11,7 @@
 // loaded, so that no context reads another load's parents.
 
 #include "libs/scenecontexts/ISceneContextLoader.h"
-#include "libs/scenecontexts/SceneField.h"
+#include "libs/persistence/SceneField.h"
 #include "platform/di/DiContainer.h"
 #include "platform/io/serialization/Serializable.h"
 

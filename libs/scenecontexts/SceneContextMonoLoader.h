@@ -6,7 +6,7 @@
 
 #include "libs/scenecontexts/ISceneContextLoader.h"
 #include "libs/scenecontexts/ISceneLoaderAnimation.h"
-#include "libs/scenecontexts/SceneField.h"
+#include "libs/persistence/SceneField.h"
 #include "libs/transitions/ITransitioner.h"
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"

@@ -1,6 +1,5 @@
 #include "game/foundation/utilities/GeometryUtility.h"
 
-#include "game/elements/ElementFunction.h"
 #include "game/foundation/utilities/MathUtility.h"
 
 #include <algorithm>
@@ -15,6 +14,10 @@ namespace {
 
 // A curve never gets more points than this, whatever step a caller passes.
 constexpr float kMaxSplinePoints = 100000.0f;
+
+// The parallel test of the incircle's bisectors, the element model's default
+// distance tolerance.
+constexpr float kBisectorParallelEpsilon = 1.0f;
 
 Vector2 UnitOrZero(Vector2 v, float length) { return length > 1e-5f ? v / length : Vector2::zero(); }
 
@@ -140,6 +143,19 @@ float GeometryUtility::GetTriSurface(Vector2 apex, Vector2 b1, Vector2 b2)
     return 0.5f * Vector2::Distance(b1, b2) * DistPntLine(apex, b1, b2);
 }
 
+bool GeometryUtility::IntersectLineLine(Vector2 p11, Vector2 p12, Vector2 p21, Vector2 p22, float parallelEpsilon,
+                                        Vector2& crossing)
+{
+    const float a = (p12.y - p11.y) * (p22.x - p21.x);
+    const float b = (p12.x - p11.x) * (p22.y - p21.y);
+    if (std::fabs(a - b) < parallelEpsilon) {
+        return false;
+    }
+    const float t = ((p12.y - p11.y) * (p11.x - p21.x) - (p12.x - p11.x) * (p11.y - p21.y)) / (a - b);
+    crossing = p21 + (p22 - p21) * t;
+    return true;
+}
+
 void GeometryUtility::CalculTriCercleInscrit(Vector2 p1, Vector2 p2, Vector2 p3, Vector2& center, float& radius)
 {
     const float s12 = (p2 - p1).magnitude();
@@ -155,7 +171,7 @@ void GeometryUtility::CalculTriCercleInscrit(Vector2 p1, Vector2 p2, Vector2 p3,
     // The crossing of the two bisector lines is written even when it lies outside
     // the segments; parallel lines leave the zero vector.
     center = Vector2::zero();
-    Core::Elements::ElementFunction::IntersectSegmentSegment(p1, end1, p3, end3, center);
+    IntersectLineLine(p1, end1, p3, end3, kBisectorParallelEpsilon, center);
     const float perimeter = s12 + s13 + s23;
     radius = perimeter > 0.0f ? 2.0f * GetTriSurface(p1, p2, p3) / perimeter : 0.0f;
 }

@@ -38,6 +38,11 @@ struct GeometryUtility {
     static bool PntIsInsideTriangle(Vector2 p, Vector2 v1, Vector2 v2, Vector2 v3);
     static bool PntIsInsideConvexPolygon(Vector2 p, const std::vector<Vector2>& polygon);
     static float GetTriSurface(Vector2 apex, Vector2 b1, Vector2 b2);
+    // The crossing of the line through p11 and p12 with the line through p21 and
+    // p22; false, leaving `crossing` as it was, when the cross product of their
+    // directions is below `parallelEpsilon`.
+    static bool IntersectLineLine(Vector2 p11, Vector2 p12, Vector2 p21, Vector2 p22, float parallelEpsilon,
+                                  Vector2& crossing);
     // Centre is the zero vector when the two bisectors come out parallel (a
     // degenerate or very small triangle).
     static void CalculTriCercleInscrit(Vector2 p1, Vector2 p2, Vector2 p3, Vector2& center, float& radius);

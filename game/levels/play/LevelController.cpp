@@ -22,7 +22,7 @@
 #include "game/foundation/actions/ActionWait.h"
 #include "game/foundation/audio/AudioAmbientManager.h"
 #include "game/foundation/buttons/ButtonManager.h"
-#include "game/foundation/buttons/ButtonSelector.h"
+#include "game/construction/buttons/ButtonSelector.h"
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/drawing/ColorManager.h"
 #include "game/foundation/drawing/FontManager.h"

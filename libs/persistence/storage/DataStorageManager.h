@@ -12,7 +12,7 @@
 // that nothing is written over the unread file until someone enables it again.
 
 #include "libs/persistence/storage/IDataStorageManager.h"
-#include "libs/scenecontexts/SceneField.h"
+#include "libs/persistence/SceneField.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Event.h"

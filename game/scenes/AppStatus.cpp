@@ -1,4 +1,4 @@
-#include "game/composition/AppStatus.h"
+#include "game/scenes/AppStatus.h"
 
 #include "platform/core/TypeRegistry.h"
 

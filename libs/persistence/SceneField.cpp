@@ -1,4 +1,4 @@
-#include "libs/scenecontexts/SceneField.h"
+#include "libs/persistence/SceneField.h"
 
 #include "platform/engine/SceneManager.h"
 

@@ -1,4 +1,4 @@
-#include "game/foundation/buttons/ButtonElement.h"
+#include "game/construction/buttons/ButtonElement.h"
 
 #include "game/construction/display/InputRuleManager.h"
 #include "game/construction/display/SelectorManager.h"
@@ -10,7 +10,7 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/buttons/ButtonFunEval2.h"
-#include "game/foundation/buttons/ButtonSelector.h"
+#include "game/construction/buttons/ButtonSelector.h"
 #include "game/foundation/buttons/ButtonsTestSupport.h"
 #include "game/foundation/drawing/ColorManager.h"
 #include "game/foundation/drawing/GuiDrawingFixture.h"

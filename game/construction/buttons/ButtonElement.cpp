@@ -1,4 +1,4 @@
-#include "game/foundation/buttons/ButtonElement.h"
+#include "game/construction/buttons/ButtonElement.h"
 
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/cargo/ElementCargoLine.h"

@@ -1,8 +1,8 @@
-#include "game/foundation/buttons/ButtonSelector.h"
+#include "game/construction/buttons/ButtonSelector.h"
 
 #include "game/construction/display/InputRuleManager.h"
 #include "game/construction/display/SelectorManager.h"
-#include "game/foundation/buttons/ButtonElement.h"
+#include "game/construction/buttons/ButtonElement.h"
 #include "game/levels/play/LevelController.h"
 
 #include <typeinfo>
