@@ -1,35 +1,30 @@
 #pragma once
 // The sample board scene loaded into an offscreen frame loop that scripted input
-// drives: the shared set-up of the board scene's tests.
+// drives: the shared set-up of the board scene's tests. The scene makes its own
+// cameras, so the board scene fixture gives only the loop and the screen.
 
 #include "BoardDemoScene.h"
 
-#include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/play/LevelController.h"
-#include "game/testing/GameState.h"
+#include "game/testing/BoardScene.h"
 
 #include "platform/engine/SceneManager.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
-#include "platform/screen/Screen.h"
 #include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace Demo::Testing {
 
-class BoardDemoSceneTest : public Mirabon::Zovudedu::Testing::GameStateTest {
+class BoardDemoSceneTest : public Mirabon::Zovudedu::Testing::BoardSceneTest {
 protected:
     using LevelController = Mirabon::Zovudedu::Core::Levels::LevelController;
 
     void SetUp() override
     {
-        GameStateTest::SetUp();
-        loop = std::make_unique<Platform::Testing::TestLoop>();
-        Platform::Screen::Screen::SetSize(1024, 768);
-        Mirabon::Zovudedu::Utilities::GUIUtility::RefreshVisibleScreenState();
+        BoardSceneTest::SetUp();
+        BoardScreen(1024, 768);
         loop->loop().AddClient(&system);
         loop->loop().AddClient(&script);
         Platform::Engine::SceneManager::Register("Board", Demo::BuildBoardScene);
@@ -42,8 +37,7 @@ protected:
     {
         loop->loop().RemoveClient(&script);
         loop->loop().RemoveClient(&system);
-        loop.reset();
-        GameStateTest::TearDown();
+        BoardSceneTest::TearDown();
     }
     // Runs the script out, then the given frames more: the interpreter waits for
     // a possible second tap before it reports a tap.
@@ -56,7 +50,6 @@ protected:
     }
 
     static constexpr double kFrame = 0.02;
-    std::unique_ptr<Platform::Testing::TestLoop> loop;
     Platform::Input::InputSystem system{nullptr};
     Platform::Input::InputScript script;
     LevelController* level = nullptr;

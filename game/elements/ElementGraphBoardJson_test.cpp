@@ -6,7 +6,6 @@
 #include "game/elements/ElementGraphManager.h"
 
 #include "game/elements/ElementLengthManager.h"
-#include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/characters/ElementCharacterManager.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
@@ -17,6 +16,7 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/json/Json.h"
 #include "game/levels/play/LevelController.h"
+#include "game/testing/BoardJson.h"
 #include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
@@ -24,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -33,9 +32,7 @@ namespace {
 
 using namespace Mirabon::Zovudedu::Core::Elements;
 using Mirabon::Zovudedu::Core::Levels::LevelController;
-using Mirabon::Zovudedu::Json::JsonArray;
 using Mirabon::Zovudedu::Json::JsonObject;
-using Mirabon::Zovudedu::Json::JsonValue;
 using Mirabon::Zovudedu::Skins::SkinManager;
 using Platform::Core::Vector2;
 using State = ElementBase::State;
@@ -46,15 +43,6 @@ using State = ElementBase::State;
 constexpr std::uint64_t kWritten = 13728972308601374344ull;
 // Likewise for the board of lines across many pieces.
 constexpr std::uint64_t kFanWritten = 4809670232248393857ull;
-
-std::uint64_t Fnv1a(const std::string& text)
-{
-    std::uint64_t h = 1469598103934665603ull;
-    for (const unsigned char c : text) {
-        h = (h ^ c) * 1099511628211ull;
-    }
-    return h;
-}
 
 class BoardJson : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
@@ -89,40 +77,16 @@ protected:
 
     std::string Written() const
     {
-        JsonArray list;
-        for (const auto& e : graph->GetFullElements(true)) {
-            JsonObject item;
-            item.Set("id", e->m_ID);
-            item.Set("class", e->GetTypeInfo() ? e->GetTypeInfo()->FullName() : e->GetClassName());
-            item.Set("drawn", e->m_DrawElt);
-            item.Set("data", e->GetData());
-            if (const auto* cargo = dynamic_cast<const ElementCargoLine*>(e.get())) {
-                JsonArray points;
-                for (const auto& p : cargo->m_LPont) {
-                    points.emplace_back(p->m_ID);
-                }
-                item.Set("points", std::move(points));
-            }
-            list.emplace_back(std::move(item));
-        }
         JsonObject board;
         board.Set("answers", answers);
         board.Set("idCount", graph->idCount);
-        board.Set("elements", std::move(list));
-        return Mirabon::Zovudedu::Json::Json::Serialize(JsonValue(std::move(board)), true).value_or("");
+        board.Set("elements", Mirabon::Zovudedu::Testing::WrittenElements(*graph));
+        return Mirabon::Zovudedu::Testing::WrittenText(std::move(board));
     }
 
-    // The hash of the written board, the text kept in the temporary folder when
-    // it differs.
     void ExpectWritten(std::uint64_t expected, const std::string& name) const
     {
-        const std::string text = Written();
-        const std::uint64_t hash = Fnv1a(text);
-        if (hash != expected) {
-            std::ofstream(testing::TempDir() + name) << text;
-        }
-        EXPECT_EQ(hash, expected) << "the board as written: " << testing::TempDir() + name << ", " << text.size()
-                                  << " characters";
+        Mirabon::Zovudedu::Testing::ExpectWritten(Written(), expected, name);
     }
 
     std::unique_ptr<LevelController> level;

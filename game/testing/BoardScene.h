@@ -1,8 +1,9 @@
 #pragma once
 // Test support: the board's scene as the game sets it up, on a screen of the test's
 // size: a test loop, and the board's main camera (orthographic, one world unit per
-// pixel, centred on the screen), optionally with the mesh and picking cameras. The
-// game's class-wide state is reset around every test.
+// pixel, centred on the screen), optionally with the mesh and picking cameras; or
+// the loop and the screen alone, for a scene that makes its own. The game's
+// class-wide state is reset around every test.
 
 #include "game/construction/display/ShapeManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
@@ -27,9 +28,7 @@ protected:
 
     void BoardScene(int width, int height, bool withMeshCameras)
     {
-        loop = std::make_unique<Platform::Testing::TestLoop>();
-        Platform::Screen::Screen::SetSize(width, height);
-        Utilities::GUIUtility::RefreshVisibleScreenState();
+        BoardScreen(width, height);
         auto cam = Platform::Engine::GameObject::Create("Main Camera");
         cam->SetTag("MainCamera");
         cam->transform().SetPosition({0, 0, -10});
@@ -38,6 +37,14 @@ protected:
         if (withMeshCameras) {
             Core::Display::ShapeManager::Instance().InitScene();
         }
+    }
+
+    // The test loop and the screen alone, for a scene that brings its own cameras.
+    void BoardScreen(int width, int height)
+    {
+        loop = std::make_unique<Platform::Testing::TestLoop>();
+        Platform::Screen::Screen::SetSize(width, height);
+        Utilities::GUIUtility::RefreshVisibleScreenState();
     }
 
     std::unique_ptr<Platform::Testing::TestLoop> loop;

@@ -5,12 +5,20 @@
 // folder is a restart. The fixture gives the runs a data folder of the test, the
 // analytics facade on the debug log, the dummy sound card, and a frame loop on a
 // virtual clock with scripted input; the game's class-wide state is reset around
-// every test and after every run.
+// every test and after every run. Levels open as the level menu opens them, and
+// the board is played with scripted mouse input on its elements.
 
+#include "game/elements/ElementGraphManager.h"
+#include "game/elements/angles/ElementAngleBase.h"
+#include "game/elements/angles/ElementAngleRight.h"
+#include "game/elements/shapes/ElementShapeBase.h"
+#include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/banks/BookBank.h"
+#include "game/levels/records/Chapter.h"
 #include "game/levels/banks/ChapterBank.h"
 #include "game/levels/play/GamingStatsMgr.h"
 #include "game/levels/banks/LevelBank.h"
+#include "game/levels/play/LevelController.h"
 #include "game/levels/banks/LevelManager.h"
 #include "game/levels/progress/ProgressionStatusManager.h"
 #include "game/levels/play/ScPlayLevel.h"
@@ -26,6 +34,7 @@
 #include "platform/di/ProjectContext.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/input/InputInjector.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/io/DataFolder.h"
@@ -37,6 +46,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -171,6 +181,86 @@ protected:
     }
 
     void Frames(int n, double seconds = 0.1) { loop->Steps(n, seconds); }
+
+    // Opens the level of the chapter as the level menu would: the chapter current,
+    // then a replay.
+    void OpenLevel(const std::shared_ptr<Core::Levels::Chapter>& chapter, const std::string& id)
+    {
+        session->manager->SetCurrentChapter(chapter);
+        Progress().currentChapter = Progress().Status()->GetOrCreateChapterStatus(*chapter);
+        Progress().LoadAndSetCurrentLevel(Progress().Status()->GetOrCreateLevelStatus(*chapter, id));
+        Scene().OnButtonReplayClicked();
+    }
+    // The same for the chapter of the book that holds the level; false when none does.
+    bool OpenLevel(const std::string& id)
+    {
+        for (const auto& name : session->manager->currentBook->chapterNames) {
+            const auto chapter = session->chapters->GetChapter(name);
+            if (chapter && std::find(chapter->levelIds.begin(), chapter->levelIds.end(), id) != chapter->levelIds.end()) {
+                OpenLevel(chapter, id);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static Platform::Core::Vector2 ScreenOf(Platform::Core::Vector2 board)
+    {
+        return Utilities::GUIUtility::AdaptRealToScreen(board);
+    }
+    // The face of the board's shape nearest to a point, where a child taps it.
+    Platform::Core::Vector2 FaceNear(Platform::Core::Vector2 at)
+    {
+        using Platform::Core::Vector2;
+        std::shared_ptr<Core::Elements::ElementShapeBase> best;
+        float distance = std::numeric_limits<float>::max();
+        for (const auto& e : Scene().levelController->elementGraphManager->GetFullElements(true)) {
+            auto s = std::dynamic_pointer_cast<Core::Elements::ElementShapeBase>(e);
+            if (s && Vector2::Distance(s->m_Middle, at) < distance) {
+                distance = Vector2::Distance(s->m_Middle, at);
+                best = s;
+            }
+        }
+        EXPECT_NE(best, nullptr) << "a shape near " << at.x << "," << at.y;
+        return best ? best->GetRctFace().center() : at;
+    }
+    // Where a child taps the board's angle at a vertex: on its mark, inside the
+    // angle near the vertex (a right angle's square mark is the smaller).
+    Platform::Core::Vector2 AngleAt(Platform::Core::Vector2 vertex)
+    {
+        using Platform::Core::Vector2;
+        for (const auto& e : Scene().levelController->elementGraphManager->GetFullElements(true)) {
+            if (auto a = std::dynamic_pointer_cast<Core::Elements::ElementAngleBase>(e);
+                a && Vector2::Distance(a->m_Pnt, vertex) < 0.5f) {
+                return a->m_Pnt + (a->m_Seg1 + a->m_Seg2).normalized() *
+                                      (a->IsExactly<Core::Elements::ElementAngleRight>() ? 12.0f : 25.0f);
+            }
+        }
+        ADD_FAILURE() << "no angle at " << vertex.x << "," << vertex.y;
+        return vertex;
+    }
+    // A drag through board points as mouse input: the press, moves every 15 pixels
+    // or less, with a rest of four frames at the second point when asked, the release.
+    void QueueDrag(const std::vector<Platform::Core::Vector2>& board, bool rest = false)
+    {
+        using Platform::Core::Vector2;
+        const Vector2 first = ScreenOf(board.front());
+        script->Then([first](Platform::Input::InputInjector& in) { in.PressMouseButton(0, first); });
+        for (std::size_t i = 1; i < board.size(); ++i) {
+            const Vector2 from = ScreenOf(board[i - 1]);
+            const Vector2 to = ScreenOf(board[i]);
+            const int moves = std::max(1, static_cast<int>(Vector2::Distance(from, to) / 15.0f));
+            for (int k = 1; k <= moves; ++k) {
+                const Vector2 p = from + (to - from) * (static_cast<float>(k) / static_cast<float>(moves));
+                script->Then([p](Platform::Input::InputInjector& in) { in.MoveMouse(p); });
+            }
+            if (rest && i == 1) {
+                script->Wait(4);
+            }
+        }
+        const Vector2 last = ScreenOf(board.back());
+        script->Then([last](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, last); });
+    }
 
     Core::Levels::ScPlayLevel& Scene()
     {

@@ -22,7 +22,6 @@
 #include "game/tutorials/TutoSegmentLine.h"
 #include "game/tutorials/TutoTriangleLine.h"
 
-#include "platform/input/InputInjector.h"
 #include "platform/input/KeyCode.h"
 
 #include <cmath>
@@ -63,19 +62,7 @@ protected:
     // A player's stroke through board points, pressed at the first.
     void Stroke(const std::vector<Vector2>& board)
     {
-        const Vector2 first = Screen(board.front());
-        script->Then([first](Platform::Input::InputInjector& in) { in.PressMouseButton(0, first); });
-        for (std::size_t i = 1; i < board.size(); ++i) {
-            const Vector2 from = Screen(board[i - 1]);
-            const Vector2 to = Screen(board[i]);
-            const int moves = std::max(1, static_cast<int>(Vector2::Distance(from, to) / 15.0f));
-            for (int k = 1; k <= moves; ++k) {
-                const Vector2 p = from + (to - from) * (static_cast<float>(k) / static_cast<float>(moves));
-                script->Then([p](Platform::Input::InputInjector& in) { in.MoveMouse(p); });
-            }
-        }
-        const Vector2 last = Screen(board.back());
-        script->Then([last](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, last); });
+        QueueDrag(board);
         Settle();
     }
     void Tap(Vector2 board)

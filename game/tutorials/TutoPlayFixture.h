@@ -47,19 +47,9 @@ protected:
     // Opens the level as the level menu would: its chapter current, then a replay.
     void Open(const std::string& id)
     {
-        for (const auto& name : session->manager->currentBook->chapterNames) {
-            const auto chapter = session->chapters->GetChapter(name);
-            if (chapter && std::find(chapter->levelIds.begin(), chapter->levelIds.end(), id) != chapter->levelIds.end()) {
-                session->manager->SetCurrentChapter(chapter);
-                Progress().currentChapter = Progress().Status()->GetOrCreateChapterStatus(*chapter);
-                Progress().LoadAndSetCurrentLevel(Progress().Status()->GetOrCreateLevelStatus(*chapter, id));
-                Scene().OnButtonReplayClicked();
-                Frames(1, 0.02);
-                ASSERT_EQ(Scene().chosenLevelId, id);
-                return;
-            }
-        }
-        FAIL() << "no chapter holds " << id;
+        ASSERT_TRUE(OpenLevel(id)) << "no chapter holds " << id;
+        Frames(1, 0.02);
+        ASSERT_EQ(Scene().chosenLevelId, id);
     }
     // Opens the level with no tutorial of its own, for a test that starts one itself.
     void OpenBare(const std::string& id)
@@ -129,10 +119,6 @@ protected:
     Levels::LevelController& Board() { return *Scene().levelController; }
     static float Now() { return Platform::Core::Time::time(); }
     Elements::ElementGraphManager& Graph() { return *Board().elementGraphManager; }
-    static Platform::Core::Vector2 ScreenOf(Platform::Core::Vector2 board)
-    {
-        return Utilities::GUIUtility::AdaptRealToScreen(board);
-    }
 
     // Frames of 0.02 s until the condition holds, for at most that many seconds.
     bool StepUntil(const std::function<bool()>& done, float seconds)

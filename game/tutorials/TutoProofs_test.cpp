@@ -79,16 +79,8 @@ protected:
     template <typename Tuto>
     Tuto& Open(const std::string& id)
     {
-        for (const auto& name : session->manager->currentBook->chapterNames) {
-            const auto chapter = session->chapters->GetChapter(name);
-            if (chapter && std::find(chapter->levelIds.begin(), chapter->levelIds.end(), id) != chapter->levelIds.end()) {
-                session->manager->SetCurrentChapter(chapter);
-                Progress().currentChapter = Progress().Status()->GetOrCreateChapterStatus(*chapter);
-                Progress().LoadAndSetCurrentLevel(Progress().Status()->GetOrCreateLevelStatus(*chapter, id));
-                Scene().OnButtonReplayClicked();
-                Frames(1, 0.02);
-            }
-        }
+        EXPECT_TRUE(OpenLevel(id)) << "no chapter holds " << id;
+        Frames(1, 0.02);
         EXPECT_EQ(Scene().chosenLevelId, id);
         EXPECT_TRUE(StepUntil([&] { return Current<Tuto>() != nullptr; }, 10.0f)) << "the level names the tutorial";
         return *Current<Tuto>();

@@ -79,19 +79,9 @@ protected:
     // Opens the level as the level menu would: its chapter current, then a replay.
     void Open(const std::string& id)
     {
-        for (const auto& name : session->manager->currentBook->chapterNames) {
-            const auto chapter = session->chapters->GetChapter(name);
-            if (chapter && std::find(chapter->levelIds.begin(), chapter->levelIds.end(), id) != chapter->levelIds.end()) {
-                session->manager->SetCurrentChapter(chapter);
-                Progress().currentChapter = Progress().Status()->GetOrCreateChapterStatus(*chapter);
-                Progress().LoadAndSetCurrentLevel(Progress().Status()->GetOrCreateLevelStatus(*chapter, id));
-                Scene().OnButtonReplayClicked();
-                Frames(1, 0.02);
-                ASSERT_EQ(Scene().chosenLevelId, id);
-                return;
-            }
-        }
-        FAIL() << "no chapter holds " << id;
+        ASSERT_TRUE(OpenLevel(id)) << "no chapter holds " << id;
+        Frames(1, 0.02);
+        ASSERT_EQ(Scene().chosenLevelId, id);
     }
     // The level of two angles, with its tutorial started.
     TutoCbAngle& OpenAngleLevel()

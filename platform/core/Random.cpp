@@ -1,5 +1,7 @@
 #include "platform/core/Random.h"
 
+#include "platform/core/StateReset.h"
+
 namespace Platform::Core {
 
 std::mt19937& Random::Engine()
@@ -9,6 +11,8 @@ std::mt19937& Random::Engine()
 }
 
 void Random::InitState(std::uint32_t seed) { Engine().seed(seed); }
+
+void Random::ResetStatics() { InitState(std::mt19937::default_seed); }
 
 float Random::value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(Engine()); }
 
@@ -29,3 +33,9 @@ int Random::Range(int min, int max)
 }
 
 } // namespace Platform::Core
+
+namespace {
+// The game seeds from the system; tests start every case from one seed.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Platform::Core::Random", Platform::Core::StateReset::Stage::Platform, [] { Platform::Core::Random::ResetStatics(); });
+} // namespace

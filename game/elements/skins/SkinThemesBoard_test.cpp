@@ -1,6 +1,6 @@
 // A sample board in the character, coin, door and painter looks, read back in
 // pixels.
-#include "game/elements/skins/SampleBoardFixture.h"
+#include "game/testing/SampleBoard.h"
 
 #include "game/elements/skins/porte/SkinPorteBackGround.h"
 

@@ -12,17 +12,13 @@
 
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
-#include "game/elements/angles/ElementAngleBase.h"
-#include "game/elements/angles/ElementAngleRight.h"
 #include "game/elements/cargo/ElementCargoBase.h"
 #include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
-#include "game/elements/shapes/ElementShapeBase.h"
 #include "game/foundation/json/Json.h"
 #include "game/foundation/json/JsonRequest.h"
-#include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/hints/HelpData.h"
 #include "game/levels/hints/HelpManager.h"
 #include "game/levels/records/Level.h"
@@ -34,7 +30,6 @@
 #include "game/testing/PlayScene.h"
 #include "game/tutorials/TutorialManager.h"
 
-#include "platform/input/InputInjector.h"
 #include "platform/input/InputScript.h"
 #include "platform/screen/Screen.h"
 
@@ -44,7 +39,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -52,7 +46,6 @@
 namespace {
 
 using namespace Mirabon::Zovudedu::Core::Levels;
-using Mirabon::Zovudedu::Utilities::GUIUtility;
 using Platform::Core::Vector2;
 namespace Json = Mirabon::Zovudedu::Json;
 
@@ -114,13 +107,9 @@ protected:
         return names;
     }
 
-    // Opens the level as the level menu would: its chapter current, then a replay.
     void Open(const std::shared_ptr<Chapter>& chapter, const std::string& id)
     {
-        session->manager->SetCurrentChapter(chapter);
-        Progress().currentChapter = Progress().Status()->GetOrCreateChapterStatus(*chapter);
-        Progress().LoadAndSetCurrentLevel(Progress().Status()->GetOrCreateLevelStatus(*chapter, id));
-        Scene().OnButtonReplayClicked();
+        OpenLevel(chapter, id);
         loop->Steps(3, 0.1);
     }
 
@@ -129,39 +118,6 @@ protected:
         const Json::JsonRequest r(*v.AsObject());
         return {r.DecodeOptionalFloat("x", 0.0f), r.DecodeOptionalFloat("y", 0.0f)};
     }
-    static Vector2 Screen(Vector2 board) { return GUIUtility::AdaptRealToScreen(board); }
-
-    // The face of the board's shape nearest to a point, where a child taps it.
-    Vector2 FaceNear(Vector2 at)
-    {
-        using namespace Mirabon::Zovudedu::Core::Elements;
-        std::shared_ptr<ElementShapeBase> best;
-        float distance = std::numeric_limits<float>::max();
-        for (const auto& e : Scene().levelController->elementGraphManager->GetFullElements(true)) {
-            auto s = std::dynamic_pointer_cast<ElementShapeBase>(e);
-            if (s && Vector2::Distance(s->m_Middle, at) < distance) {
-                distance = Vector2::Distance(s->m_Middle, at);
-                best = s;
-            }
-        }
-        EXPECT_NE(best, nullptr) << "a shape near " << at.x << "," << at.y;
-        return best ? best->GetRctFace().center() : at;
-    }
-
-    // Where a child taps the board's angle at a vertex: on its mark, inside the
-    // angle near the vertex (a right angle's square mark is the smaller).
-    Vector2 AngleAt(Vector2 vertex)
-    {
-        using namespace Mirabon::Zovudedu::Core::Elements;
-        for (const auto& e : Scene().levelController->elementGraphManager->GetFullElements(true)) {
-            if (auto a = std::dynamic_pointer_cast<ElementAngleBase>(e); a && Vector2::Distance(a->m_Pnt, vertex) < 0.5f) {
-                return a->m_Pnt + (a->m_Seg1 + a->m_Seg2).normalized() * (a->IsExactly<ElementAngleRight>() ? 12.0f : 25.0f);
-            }
-        }
-        ADD_FAILURE() << "no angle at " << vertex.x << "," << vertex.y;
-        return vertex;
-    }
-
     // The board's point at each given place.
     std::vector<std::shared_ptr<Mirabon::Zovudedu::Core::Elements::ElementBase>> PointsAt(const Json::JsonValue& list)
     {
@@ -205,30 +161,17 @@ protected:
             before[e.get()] = e->m_State;
         }
         if (const auto* tap = step.Find("tap")) {
-            script->Click(Screen(Point(*tap)));
+            script->Click(ScreenOf(Point(*tap)));
         } else if (const auto* vertex = step.Find("angle")) {
-            script->Click(Screen(AngleAt(Point(*vertex))));
+            script->Click(ScreenOf(AngleAt(Point(*vertex))));
         } else if (const auto* face = step.Find("face")) {
-            script->Click(Screen(FaceNear(Point(*face))));
+            script->Click(ScreenOf(FaceNear(Point(*face))));
         } else if (const auto* drag = step.Find("drag")) {
-            const auto& points = *drag->AsArray();
-            const bool rest = step.Find("rest") != nullptr;
-            const Vector2 first = Screen(Point(points.front()));
-            script->Then([first](Platform::Input::InputInjector& in) { in.PressMouseButton(0, first); });
-            for (std::size_t i = 1; i < points.size(); ++i) {
-                const Vector2 from = Screen(Point(points[i - 1]));
-                const Vector2 to = Screen(Point(points[i]));
-                const int moves = std::max(1, static_cast<int>(Vector2::Distance(from, to) / 15.0f));
-                for (int k = 1; k <= moves; ++k) {
-                    const Vector2 p = from + (to - from) * (static_cast<float>(k) / static_cast<float>(moves));
-                    script->Then([p](Platform::Input::InputInjector& in) { in.MoveMouse(p); });
-                }
-                if (rest && i == 1) {
-                    script->Wait(4);
-                }
+            std::vector<Vector2> points;
+            for (const auto& p : *drag->AsArray()) {
+                points.push_back(Point(p));
             }
-            const Vector2 last = Screen(Point(points.back()));
-            script->Then([last](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, last); });
+            QueueDrag(points, step.Find("rest") != nullptr);
         }
         while (!script->Done()) {
             loop->Steps(1, 0.02);

@@ -1,5 +1,5 @@
 // A sample board in the day and the night look, read back in pixels.
-#include "game/elements/skins/SampleBoardFixture.h"
+#include "game/testing/SampleBoard.h"
 
 #include "platform/render/Texture.h"
 #include "platform/testing/PixelColour.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Test support: a sample board (a point, a segment, a line, a circle, a length and
-// a right-angle marker) drawn in one look and read back in pixels: the backdrop
-// and the points from the GUI pass, lines, circles, lengths and angle markers
-// from the mesh camera.
+// a right-angle marker) drawn in one look on the board scene and read back in
+// pixels: the backdrop and the points from the GUI pass, lines, circles, lengths
+// and angle markers from the mesh camera. The element and skin tests share it.
 
 #include "game/construction/display/ShapeManager.h"
 #include "game/elements/angles/ElementAngleRight.h"
