@@ -6,7 +6,7 @@
 // is the arithmetic the insertions cannot avoid. Counters: microseconds per
 // stroke, crossings made, and the insertion's time over the loop's: on the
 // mean, at both their best, and as the median of each board over the loop
-// timed right after it.
+// timed right after it. A last row fits how the time grows with N.
 
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
@@ -25,8 +25,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <ctime>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -135,6 +137,60 @@ double PairwiseSeconds(const std::vector<Stroke>& strokes, int runs = 5)
     return best;
 }
 
+// Thread CPU time: on a shared machine the growth row's boards are set against
+// each other without the time others' work takes.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct BoardRun {
+    double seconds = 0;
+    double cpu = 0;
+    double points = 0;
+    double elements = 0;
+};
+
+// One board built whole and timed stroke for stroke; the clock of the state
+// runs only while the strokes are inserted.
+BoardRun InsertBoard(benchmark::State& state, const std::vector<Stroke>& strokes)
+{
+    state.PauseTiming();
+    auto level = std::make_unique<LevelController>();
+    ElementGraphManager& graph = *level->elementGraphManager;
+    // The elements are made before the clock runs: their skins are the
+    // tools' cost, not the graph's.
+    std::vector<std::shared_ptr<ElementBase>> made;
+    for (const Stroke& s : strokes) {
+        made.push_back(ElementBase::Make<ElementPoint>(s.a, State::Starter));
+        made.push_back(ElementBase::Make<ElementPoint>(s.b, State::Starter));
+        made.push_back(MakeElement(s));
+    }
+    state.ResumeTiming();
+
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadSeconds();
+    for (const auto& e : made) {
+        benchmark::DoNotOptimize(graph.AddElt(e));
+    }
+    BoardRun run;
+    run.cpu = ThreadSeconds() - cpuStart;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    state.PauseTiming();
+    run.points = static_cast<double>(graph.GetLPoint().size());
+    run.elements = static_cast<double>(graph.GetFullElements(true).size());
+    level->actionManager->Clear();
+    level.reset();
+    // The game runs frames between two boards, which drop the old board's
+    // objects: without one, the world grows with every board built here.
+    Platform::Engine::World::Instance().EndOfFrame();
+    state.ResumeTiming();
+    return run;
+}
+
 void BuildBoard(benchmark::State& state, Mix mix)
 {
     const int count = static_cast<int>(state.range(0));
@@ -148,39 +204,16 @@ void BuildBoard(benchmark::State& state, Mix mix)
     std::vector<double> paired;
     int runs = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto level = std::make_unique<LevelController>();
-        ElementGraphManager& graph = *level->elementGraphManager;
-        // The elements are made before the clock runs: their skins are the
-        // tools' cost, not the graph's.
-        std::vector<std::shared_ptr<ElementBase>> made;
-        for (const Stroke& s : strokes) {
-            made.push_back(ElementBase::Make<ElementPoint>(s.a, State::Starter));
-            made.push_back(ElementBase::Make<ElementPoint>(s.b, State::Starter));
-            made.push_back(MakeElement(s));
-        }
-        state.ResumeTiming();
-
-        const auto start = std::chrono::steady_clock::now();
-        for (const auto& e : made) {
-            benchmark::DoNotOptimize(graph.AddElt(e));
-        }
-        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        seconds += took;
-        fastest = std::min(fastest, took);
+        const BoardRun run = InsertBoard(state, strokes);
+        seconds += run.seconds;
+        fastest = std::min(fastest, run.seconds);
         ++runs;
-
+        points = run.points;
+        elements = run.elements;
         state.PauseTiming();
         // The machine's speed drifts over a run (it is shared): each board is
         // also set against the loop timed right after it.
-        paired.push_back(took / PairwiseSeconds(strokes, 3));
-        points = static_cast<double>(graph.GetLPoint().size());
-        elements = static_cast<double>(graph.GetFullElements(true).size());
-        level->actionManager->Clear();
-        level.reset();
-        // The game runs frames between two boards, which drop the old board's
-        // objects: without one, the world grows with every board built here.
-        Platform::Engine::World::Instance().EndOfFrame();
+        paired.push_back(run.seconds / PairwiseSeconds(strokes, 3));
         state.ResumeTiming();
     }
     Mirabon::Zovudedu::Skins::SkinManager::ResetInstance();
@@ -218,6 +251,54 @@ void BM_AddThirdsStrokes(benchmark::State& state)
     BuildBoard(state, Mix::Thirds);
 }
 BENCHMARK(BM_AddThirdsStrokes)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// How the time of a board of the third-each mix grows with its strokes: the
+// exponent of N fitted (least squares over log N) to the best board of 100, 200
+// and 300 strokes, in wall time and in the thread's processor time. The
+// pairwise loop itself grows as N^2.
+void BM_ThirdsGrowth(benchmark::State& state)
+{
+    const std::vector<int> sizes{100, 200, 300};
+    std::vector<std::vector<Stroke>> boards;
+    for (const int n : sizes) {
+        boards.push_back(MakeStrokes(n, Mix::Thirds));
+    }
+    Mirabon::Zovudedu::Skins::SkinManager::ResetInstance();
+    std::vector<double> wall(sizes.size(), 1e9);
+    std::vector<double> cpu(sizes.size(), 1e9);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            const BoardRun run = InsertBoard(state, boards[i]);
+            wall[i] = std::min(wall[i], run.seconds);
+            cpu[i] = std::min(cpu[i], run.cpu);
+        }
+    }
+    Mirabon::Zovudedu::Skins::SkinManager::ResetInstance();
+    const auto exponent = [&sizes](const std::vector<double>& times) {
+        double mx = 0;
+        double my = 0;
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            mx += std::log(static_cast<double>(sizes[i]));
+            my += std::log(times[i]);
+        }
+        mx /= static_cast<double>(sizes.size());
+        my /= static_cast<double>(sizes.size());
+        double sxy = 0;
+        double sxx = 0;
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            const double dx = std::log(static_cast<double>(sizes[i])) - mx;
+            sxy += dx * (std::log(times[i]) - my);
+            sxx += dx * dx;
+        }
+        return sxy / sxx;
+    };
+    state.counters["exponent"] = exponent(wall);
+    state.counters["exponent_cpu"] = exponent(cpu);
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        state.counters["ms_" + std::to_string(sizes[i])] = wall[i] * 1e3;
+    }
+}
+BENCHMARK(BM_ThirdsGrowth)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -112,7 +112,7 @@ bool ElementGraphIndex::Refresh() const
         m_PlainPoints.clear();
         m_PlainPointPlaces.clear();
         m_PointHeads.clear();
-        m_OffGridPoints.clear();
+        m_PointRings.clear();
         m_GridLow = {kCarrierCells, kCarrierCells};
         m_GridHigh = {-1, -1};
         m_PointSpans = {};
@@ -624,12 +624,44 @@ void ElementGraphIndex::IndexPoint(ElementPoint* point) const
             m_PointCells[CellKey(cell->first, cell->second)].push_back(point);
         }
     } else {
-        m_OffGridPoints.push_back(index);
+        next = IndexFarPoint(index, point->m_Pos);
         m_PointCells[CellKey(cell->first, cell->second)].push_back(point);
     }
     m_PlainPoints.push_back(point);
     m_PlainPointPlaces.push_back(
         {point->m_Pos, static_cast<std::int32_t>(cell->first), static_cast<std::int32_t>(cell->second), next});
+}
+
+std::uint32_t ElementGraphIndex::IndexFarPoint(std::uint32_t index, Vector2 pos) const
+{
+    const double reach = std::max(std::fabs(pos.x - kRingCentre), std::fabs(pos.y - kRingCentre));
+    std::size_t k = 0;
+    double half = kRingHalf0;
+    while (reach >= half) {
+        half *= 2.0;
+        ++k;
+    }
+    while (m_PointRings.size() <= k) {
+        const double h = kRingHalf0 * std::ldexp(1.0, static_cast<int>(m_PointRings.size()));
+        PointRing& ring = m_PointRings.emplace_back();
+        ring.low = kRingCentre - h;
+        ring.cell = 2.0 * h / kRingCells;
+        ring.heads.fill(kNoPoint);
+    }
+    PointRing& ring = m_PointRings[k];
+    const int column = ring.CellOf(pos.x);
+    const int row = ring.CellOf(pos.y);
+    std::uint32_t& head = ring.heads[static_cast<std::size_t>(row * kRingCells + column)];
+    const std::uint32_t next = head;
+    head = index;
+    ring.empty = false;
+    auto& byColumn = ring.spans[0][static_cast<std::size_t>(column)];
+    auto& byRow = ring.spans[1][static_cast<std::size_t>(row)];
+    byColumn = {static_cast<std::int16_t>(std::min<int>(byColumn.low, row)),
+                static_cast<std::int16_t>(std::max<int>(byColumn.high, row))};
+    byRow = {static_cast<std::int16_t>(std::min<int>(byRow.low, column)),
+             static_cast<std::int16_t>(std::max<int>(byRow.high, column))};
+    return next;
 }
 
 bool ElementGraphIndex::PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points) const
@@ -638,13 +670,81 @@ bool ElementGraphIndex::PlainPointsNear(const Nearness& test, std::vector<Elemen
     if (test.kind == Nearness::Any || !Usable()) {
         return false;
     }
-    // The positions that pass, read from the places kept, not from each point;
-    // the points off the grid (crossings of lines far out) are each tested.
+    // The positions that pass, read from the places kept, not from each point.
     std::vector<std::uint32_t>& found = m_PointsFound;
     found.clear();
-    for (const std::uint32_t i : m_OffGridPoints) {
-        if (test(m_PlainPointPlaces[i].pos)) {
-            found.push_back(i);
+    // A band along the axis it runs most along: across it, the line through
+    // (a, b) along (c, d) at u is b0 + slope * (u - a0), and the band's squared
+    // half-width is e / |d|^2.
+    bool shallow = true;
+    double slope = 0.0;
+    double a0 = 0.0;
+    double b0 = 0.0;
+    double margin = 0.0;
+    // How far beyond the band a point's test may pass one, from its floats'
+    // rounding, for points up to that far from the origin: tiny on the board,
+    // many units for a band drawn through a crossing far out.
+    double rounding = 0.0;
+    if (test.kind == Nearness::Band) {
+        const float length2 = test.c * test.c + test.d * test.d;
+        if (!(length2 > 0.0f)) {
+            return false;
+        }
+        const float half = std::sqrt(test.e / length2);
+        shallow = std::fabs(test.c) >= std::fabs(test.d);
+        // In doubles: far from the band's first point, a float's slope and
+        // products lose more than the margin.
+        slope = static_cast<double>(shallow ? test.d : test.c) / static_cast<double>(shallow ? test.c : test.d);
+        a0 = shallow ? test.a : test.b;
+        b0 = shallow ? test.b : test.a;
+        // A perpendicular half-width is at most half * sqrt(2) across the axis.
+        margin = half * 1.5 + 0.5;
+        rounding = 1e-6 * std::max(std::fabs(a0), std::fabs(b0));
+        if (!std::isfinite(slope) || !std::isfinite(margin) || !std::isfinite(rounding)) {
+            return false;
+        }
+    }
+    const auto chain = [&](std::uint32_t i) {
+        while (i != kNoPoint) {
+            const PlainPlace& place = m_PlainPointPlaces[i];
+            if (test(place.pos)) {
+                found.push_back(i);
+            }
+            i = place.next;
+        }
+    };
+    for (const PointRing& ring : m_PointRings) {
+        if (ring.empty) {
+            continue;
+        }
+        const auto take = [&](int column, int row) {
+            chain(ring.heads[static_cast<std::size_t>(row * kRingCells + column)]);
+        };
+        if (test.kind == Nearness::Box) {
+            for (int row = ring.CellOf(test.b); row <= ring.CellOf(test.d); ++row) {
+                const PointSpan& span = ring.spans[1][static_cast<std::size_t>(row)];
+                const int last = std::min<int>(ring.CellOf(test.c), span.high);
+                for (int column = std::max<int>(ring.CellOf(test.a), span.low); column <= last; ++column) {
+                    take(column, row);
+                }
+            }
+            continue;
+        }
+        const double room = margin + rounding + 1e-6 * (std::fabs(ring.low) + kRingCells * ring.cell);
+        const int axis = shallow ? 0 : 1;
+        for (int i = 0; i < kRingCells; ++i) {
+            const PointSpan& span = ring.spans[static_cast<std::size_t>(axis)][static_cast<std::size_t>(i)];
+            if (span.high < span.low) {
+                continue;
+            }
+            const double u0 = ring.low + ring.cell * i;
+            const double v0 = b0 + slope * (u0 - a0);
+            const double v1 = b0 + slope * (u0 + ring.cell - a0);
+            const int j0 = std::max<int>(ring.CellOf(std::min(v0, v1) - room), span.low);
+            const int j1 = std::min<int>(ring.CellOf(std::max(v0, v1) + room), span.high);
+            for (int j = j0; j <= j1; ++j) {
+                take(shallow ? i : j, shallow ? j : i);
+            }
         }
     }
     const auto keep = [&]() {
@@ -682,22 +782,18 @@ bool ElementGraphIndex::PlainPointsNear(const Nearness& test, std::vector<Elemen
         return keep();
     }
     const auto take = [&](int column, int row) {
-        for (std::uint32_t i = m_PointHeads[static_cast<std::size_t>(row) * kCarrierCells + column]; i != kNoPoint;) {
-            const PlainPlace& place = m_PlainPointPlaces[i];
-            if (test(place.pos)) {
-                found.push_back(i);
-            }
-            i = place.next;
-        }
+        chain(m_PointHeads[static_cast<std::size_t>(row) * kCarrierCells + column]);
     };
     // The floored cell, -1 below the grid and kCarrierCells above it: a
-    // truncation is the floor from 0 on.
-    const auto cellOf = [](float v) {
-        const float c = (v - kCarrierWindow) / kCarrierCell;
-        if (!(c >= 0.0f)) {
+    // truncation is the floor from 0 on. A box's cells in floats, as its
+    // points' cells were found; a band's in doubles, with room for the difference.
+    const auto cellOf = [](auto v) {
+        using Real = decltype(v);
+        const Real c = (v - static_cast<Real>(kCarrierWindow)) / static_cast<Real>(kCarrierCell);
+        if (!(c >= Real{0})) {
             return -1;
         }
-        return c >= static_cast<float>(kCarrierCells) ? kCarrierCells : static_cast<int>(c);
+        return c >= static_cast<Real>(kCarrierCells) ? kCarrierCells : static_cast<int>(c);
     };
     if (test.kind == Nearness::Box) {
         const int x0 = std::max(cellOf(test.a), m_GridLow[0]);
@@ -716,25 +812,9 @@ bool ElementGraphIndex::PlainPointsNear(const Nearness& test, std::vector<Elemen
             }
         }
     } else {
-        // A band of squared half-width e / |d|^2 around the line through (a, b)
-        // along (c, d): along the axis it runs most along, each column (or row)
-        // of cells is taken over the span the band covers there.
-        const float length2 = test.c * test.c + test.d * test.d;
-        if (!(length2 > 0.0f)) {
-            return false;
-        }
-        const float half = std::sqrt(test.e / length2);
-        const bool shallow = std::fabs(test.c) >= std::fabs(test.d);
-        const float along = shallow ? test.c : test.d;
-        const float slope = (shallow ? test.d : test.c) / along;
-        const float a0 = shallow ? test.a : test.b;
-        const float b0 = shallow ? test.b : test.a;
-        // A perpendicular half-width is at most half * sqrt(2) across the axis.
-        const float margin = half * 1.5f + 0.5f;
-        if (!std::isfinite(slope) || !std::isfinite(margin)) {
-            return false;
-        }
-        // Only the columns (rows) and cells where points lie hold any.
+        // Each column (or row) of cells is taken over the span the band covers
+        // there; only the columns (rows) and cells where points lie hold any.
+        const double room = margin + rounding + 1e-6 * (-kCarrierWindow + kCarrierCells * kCarrierCell);
         const int axis = shallow ? 0 : 1;
         const auto& spans = m_PointSpans[static_cast<std::size_t>(axis)];
         for (int i = m_GridLow[axis]; i <= m_GridHigh[axis]; ++i) {
@@ -743,12 +823,12 @@ bool ElementGraphIndex::PlainPointsNear(const Nearness& test, std::vector<Elemen
             if (span.high < span.low) {
                 continue;
             }
-            const float u0 = kCarrierWindow + static_cast<float>(i) * kCarrierCell;
-            const float u1 = u0 + kCarrierCell;
-            const float v0 = b0 + slope * (u0 - a0);
-            const float v1 = b0 + slope * (u1 - a0);
-            const int j0 = std::max<int>(cellOf(std::min(v0, v1) - margin), span.low);
-            const int j1 = std::min<int>(cellOf(std::max(v0, v1) + margin), span.high);
+            const double u0 = kCarrierWindow + static_cast<double>(i) * kCarrierCell;
+            const double u1 = u0 + kCarrierCell;
+            const double v0 = b0 + slope * (u0 - a0);
+            const double v1 = b0 + slope * (u1 - a0);
+            const int j0 = std::max<int>(cellOf(std::min(v0, v1) - room), span.low);
+            const int j1 = std::min<int>(cellOf(std::max(v0, v1) + room), span.high);
             for (int j = j0; j <= j1; ++j) {
                 take(shallow ? i : j, shallow ? j : i);
             }

@@ -222,18 +222,49 @@ private:
     mutable std::vector<std::uint32_t> m_PointsFound;
     // A bit per plain point for putting many found in order; clear between calls.
     mutable std::vector<std::uint64_t> m_PointsFoundBits;
-    // The plain points the grid cannot hold, as indices in m_PlainPoints.
-    mutable std::vector<std::uint32_t> m_OffGridPoints;
+    // The plain points beyond the grid's window (crossings of lines far out), by
+    // rings of squares around the window's centre, each twice as wide as the one
+    // inside it, in kRingCells x kRingCells cells: a box or a band reads the few
+    // cells it reaches in each ring that holds any, however many points lie far
+    // out. Ring k's square is kRingHalf0 * 2^k each side of the centre; a point
+    // goes to the first ring whose square holds it, chained through
+    // PlainPlace::next like the grid's.
+    static constexpr int kRingCells = 16;
+    static constexpr double kRingHalf0 = 6144.0;
+    static constexpr double kRingCentre = 1024.0;
+    struct PointSpan {
+        std::int16_t low = 0x7fff;
+        std::int16_t high = -1;
+    };
+    struct PointRing {
+        // The square's low corner on both axes, and its cells' width.
+        double low = 0.0;
+        double cell = 0.0;
+        std::array<std::uint32_t, kRingCells * kRingCells> heads{};
+        // As m_PointSpans: by column the rows holding a point, by row the columns.
+        std::array<std::array<PointSpan, kRingCells>, 2> spans{};
+        bool empty = true;
+        // The cell of a coordinate, clamped to the ring's square (the first for
+        // no number): a floor in doubles, monotone in the coordinate, so that a
+        // box's cells hold every point it passes.
+        int CellOf(double v) const
+        {
+            const double c = std::floor((v - low) / cell);
+            if (!(c >= 0.0)) {
+                return 0;
+            }
+            return c >= kRingCells ? kRingCells - 1 : static_cast<int>(c);
+        }
+    };
+    mutable std::vector<PointRing> m_PointRings;
+    // Chains the far point at that index into its ring; the chain's next point.
+    std::uint32_t IndexFarPoint(std::uint32_t index, Vector2 pos) const;
     // The lowest and highest column and row of the grid holding a point.
     mutable std::array<int, 2> m_GridLow{1 << 20, 1 << 20};
     mutable std::array<int, 2> m_GridHigh{-1, -1};
     // For each column of the grid the lowest and highest row holding a point,
     // and for each row the columns (low above high when none): the walks skip
     // the empty cells of the sparse far columns and rows.
-    struct PointSpan {
-        std::int16_t low = 0x7fff;
-        std::int16_t high = -1;
-    };
     mutable std::array<std::array<PointSpan, 192>, 2> m_PointSpans{};
     // Where a carrier's support line runs through the cells: in each column the
     // lowest and highest row it covers (in each row the columns, when it runs

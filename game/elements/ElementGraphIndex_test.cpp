@@ -119,6 +119,49 @@ TEST_F(GraphIndexTest, BoxesAndBandsFindThePassingPointsInListOrder)
     EXPECT_FALSE(index.PlainPointsNear({Nearness::Box, -2000.0f, -2000.0f, 4000.0f, 4000.0f}, found));
 }
 
+TEST_F(GraphIndexTest, PointsFarBeyondTheWindowAreFoundByBoxesAndBandsThroughThem)
+{
+    // Crossings of nearly parallel lines lie far out, at every distance: points
+    // from just beyond the window to a billion units, on every side, with some
+    // on the rings' cell edges (multiples of the window's size from its centre).
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::uniform_real_distribution<float> exponent(3.5f, 9.0f);
+    std::vector<Vector2> far;
+    for (int i = 0; i < 300; ++i) {
+        const float scale = std::pow(10.0f, exponent(random));
+        far.push_back({1024.0f + unit(random) * scale, 1024.0f + unit(random) * scale});
+    }
+    for (const float edge : {-5120.0f, 7168.0f, -11264.0f, 13312.0f, 1024.0f + 6144.0f * 1024.0f}) {
+        far.push_back({edge, 500.0f});
+        far.push_back({edge, edge});
+    }
+    for (std::size_t i = 0; i < far.size(); ++i) {
+        Add(far[i]);
+        // Board points between them, in the grid.
+        Add({static_cast<float>(i % 37) * 27.0f, static_cast<float>(i % 23) * 41.0f});
+    }
+    std::vector<ElementPoint*> found;
+    std::size_t hits = 0;
+    for (std::size_t k = 0; k < far.size(); ++k) {
+        const Vector2 p = far[k];
+        const Vector2 q = k % 3 == 0 ? Vector2{500.0f, 500.0f} : far[(k * 7 + 1) % far.size()];
+        const Vector2 d = q - p;
+        // A band 3 units wide through two far points (or a far one and the
+        // board), and a box a few units round a far point.
+        const Nearness band{Nearness::Band, p.x, p.y, d.x, d.y, 9.0f * (d.x * d.x + d.y * d.y)};
+        const float r = k % 2 == 0 ? 2.0f : 300.0f;
+        const Nearness box{Nearness::Box, p.x - r, p.y - r, p.x + r, p.y + r};
+        for (const Nearness& test : {band, box}) {
+            SCOPED_TRACE(testing::Message() << "point " << k << " at " << p.x << "," << p.y);
+            ASSERT_TRUE(index.PlainPointsNear(test, found));
+            EXPECT_EQ(found, Passing(test));
+            hits += found.size();
+        }
+    }
+    EXPECT_GE(hits, 2 * far.size()) << "each test meets the point it is made through";
+}
+
 TEST_F(GraphIndexTest, AChangeOfTheListOutsideTheIndexIsReadAgain)
 {
     Add({0, 0});
