@@ -11,11 +11,14 @@
 
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/render/Material.h"
 #include "platform/testing/PixelColour.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -166,6 +169,31 @@ protected:
         const Vector2 s = GUIUtility::AdaptRealToScreen(board);
         return At(static_cast<int>(s.x), static_cast<int>(s.y));
     }
+
+    // The badge's red, "#e53935", through the hue shift of the marker's material,
+    // worked out here as the hue-shift shader does it: the chroma vector about the
+    // grey axis turned by the hue offset and scaled, the value offset added.
+    static Color32 ShiftedBadge(const ElementMacaron& m)
+    {
+        const Color32 red = Platform::Testing::Hex("#e53935");
+        const float t[3] = {red.r / 255.0f, red.g / 255.0f, red.b / 255.0f};
+        const float u[3] = {2.0f / std::sqrt(6.0f), -1.0f / std::sqrt(6.0f), -1.0f / std::sqrt(6.0f)};
+        const float w[3] = {0.0f, 1.0f / std::sqrt(2.0f), -1.0f / std::sqrt(2.0f)};
+        const auto& material = *m.GetMaterial();
+        const float hue = material.GetFloat("_DecalHue");
+        const float scale = 1.0f + material.GetFloat("_DecalChroma");
+        const float grey = (t[0] + t[1] + t[2]) / 3.0f + material.GetFloat("_DecalValue");
+        const float x = (t[0] * u[0] + t[1] * u[1] + t[2] * u[2]) * scale;
+        const float y = (t[0] * w[0] + t[1] * w[1] + t[2] * w[2]) * scale;
+        const float c = std::cos(hue);
+        const float s = std::sin(hue);
+        std::uint8_t out[3];
+        for (int k = 0; k < 3; ++k) {
+            const float v = grey + (x * c - y * s) * u[k] + (x * s + y * c) * w[k];
+            out[k] = static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        }
+        return {out[0], out[1], out[2], 255};
+    }
 };
 
 TEST_F(MarkerDrawing, ItsFirstDrawGivesItACharacterAndThenOnlyTheCharacterShowsIt)
@@ -186,8 +214,12 @@ TEST_F(MarkerDrawing, ItsFirstDrawGivesItACharacterAndThenOnlyTheCharacterShowsI
     m->m_Character = nullptr;
     Platform::Core::Time::SetForTesting(1.1, 1.1, 11);
     m->Draw();
-    const Color32 body = AtBoard(m->m_Pnt + Vector2{-14, 8});
-    EXPECT_FALSE(Platform::Testing::ColourNear(body, {0, 0, 0, 255}, 8)) << "the badge is drawn";
+    // Left of the centre, clear of the chevrons and the rim: the badge's flat red,
+    // shifted to the group's colour (within 6 per channel, for the filtering of an
+    // 80-pixel picture drawn 10 pixels wide).
+    const Vector2 onBadge{-12, 0};
+    const Color32 body = AtBoard(m->m_Pnt + onBadge);
+    EXPECT_TRUE(Platform::Testing::RgbNear(body, ShiftedBadge(*m), 6)) << "the badge in its group's colour";
 
     auto other = ElementBase::Make<ElementMacaron>(Vector2{512, 300}, Vector2{1, 0});
     other->SetGroupID(5);
@@ -195,7 +227,8 @@ TEST_F(MarkerDrawing, ItsFirstDrawGivesItACharacterAndThenOnlyTheCharacterShowsI
     Characters::ElementCharacterManager::Instance().RemoveCharacter(other->m_Character);
     other->m_Character = nullptr;
     other->Draw();
-    EXPECT_FALSE(Platform::Testing::ColourNear(AtBoard(other->m_Pnt + Vector2{-14, 8}), body, 8))
+    ASSERT_FALSE(Platform::Testing::RgbNear(ShiftedBadge(*other), ShiftedBadge(*m), 12)) << "the groups' colours differ";
+    EXPECT_TRUE(Platform::Testing::RgbNear(AtBoard(other->m_Pnt + onBadge), ShiftedBadge(*other), 6))
         << "another group, another colour";
 }
 
