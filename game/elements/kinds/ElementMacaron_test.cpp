@@ -8,17 +8,15 @@
 #include "game/foundation/json/JsonExceptions.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/testing/GameState.h"
+#include "game/testing/HueShift.h"
 
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/render/Material.h"
 #include "platform/testing/PixelColour.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace {
 
@@ -170,29 +168,10 @@ protected:
         return At(static_cast<int>(s.x), static_cast<int>(s.y));
     }
 
-    // The badge's red, "#e53935", through the hue shift of the marker's material,
-    // worked out here as the hue-shift shader does it: the chroma vector about the
-    // grey axis turned by the hue offset and scaled, the value offset added.
+    // The badge's flat red, "#e53935", through the marker's hue-shift material.
     static Color32 ShiftedBadge(const ElementMacaron& m)
     {
-        const Color32 red = Platform::Testing::Hex("#e53935");
-        const float t[3] = {red.r / 255.0f, red.g / 255.0f, red.b / 255.0f};
-        const float u[3] = {2.0f / std::sqrt(6.0f), -1.0f / std::sqrt(6.0f), -1.0f / std::sqrt(6.0f)};
-        const float w[3] = {0.0f, 1.0f / std::sqrt(2.0f), -1.0f / std::sqrt(2.0f)};
-        const auto& material = *m.GetMaterial();
-        const float hue = material.GetFloat("_DecalHue");
-        const float scale = 1.0f + material.GetFloat("_DecalChroma");
-        const float grey = (t[0] + t[1] + t[2]) / 3.0f + material.GetFloat("_DecalValue");
-        const float x = (t[0] * u[0] + t[1] * u[1] + t[2] * u[2]) * scale;
-        const float y = (t[0] * w[0] + t[1] * w[1] + t[2] * w[2]) * scale;
-        const float c = std::cos(hue);
-        const float s = std::sin(hue);
-        std::uint8_t out[3];
-        for (int k = 0; k < 3; ++k) {
-            const float v = grey + (x * c - y * s) * u[k] + (x * s + y * c) * w[k];
-            out[k] = static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-        }
-        return {out[0], out[1], out[2], 255};
+        return Mirabon::Zovudedu::Testing::HueShifted(Platform::Testing::Hex("#e53935"), *m.GetMaterial());
     }
 };
 
