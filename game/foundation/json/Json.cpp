@@ -254,8 +254,10 @@ private:
             if (c != '"') {
                 return Fail(before);
             }
-            std::string key;
-            if (!ParseString(key)) {
+            // The member is read in its place on the stack; only a nested
+            // container, whose own members may move the stack, goes by a copy.
+            const std::size_t at = m_Members.size();
+            if (!ParseString(m_Members.emplace_back().first)) {
                 return false;
             }
             before = m_Index;
@@ -264,11 +266,9 @@ private:
                 return Fail(before);
             }
             ++m_Index;
-            JsonValue value;
-            if (!ParseValue(value)) {
+            if (!ParseMember(m_Members[at].second, [this, at]() -> JsonValue& { return m_Members[at].second; })) {
                 return false;
             }
-            m_Members.emplace_back(std::move(key), std::move(value));
         }
         JsonObject& object = out.Get().emplace<JsonObject>();
         object.Append(m_Members.begin() + static_cast<std::ptrdiff_t>(base), m_Members.end());
@@ -299,17 +299,34 @@ private:
                 ++m_Index;
                 break;
             }
-            JsonValue value;
-            if (!ParseValue(value)) {
+            const std::size_t at = m_Elements.size();
+            if (!ParseMember(m_Elements.emplace_back(), [this, at]() -> JsonValue& { return m_Elements[at]; })) {
                 return false;
             }
-            m_Elements.push_back(std::move(value));
         }
         out.Get().emplace<JsonArray>(std::make_move_iterator(m_Elements.begin() + static_cast<std::ptrdiff_t>(base)),
                                      std::make_move_iterator(m_Elements.end()));
         m_Elements.resize(base);
         --m_Depth;
         return true;
+    }
+
+    // A member's or element's value into `slot`, a place on one of the stacks:
+    // scalars straight there, containers into a value of their own that then
+    // moves to the place `again` finds once the stack may have moved.
+    template <class Again>
+    bool ParseMember(JsonValue& slot, Again again)
+    {
+        EatWhitespace();
+        if (m_Index < m_Text.size() && (m_Text[m_Index] == '{' || m_Text[m_Index] == '[')) {
+            JsonValue nested;
+            if (!ParseValue(nested)) {
+                return false;
+            }
+            again() = std::move(nested);
+            return true;
+        }
+        return ParseValue(slot);
     }
 
     // At the opening quote.
