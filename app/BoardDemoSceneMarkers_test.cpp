@@ -24,6 +24,7 @@
 #include "game/proofs/effects/markers/ActionHighlightMacaron.h"
 #include "game/proofs/effects/markers/ActionMacaronAltInterne.h"
 #include "game/testing/GameState.h"
+#include "game/testing/HueShift.h"
 
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
@@ -235,11 +236,13 @@ TEST_F(BoardSceneMarkers, InTheProofLookBothMarkersWearTheirFacesInTheirGroupsCo
         EXPECT_GE(white.b, 230);
         const auto dark = pixel(at(face->m_PupilCenter));
         EXPECT_LE(dark.r, 60) << "the pupil";
-        // Below the eye, inside the round body: a strong colour, not white, not black.
+        // Below the eye, inside the round body: the body's red, "#e53935", through the
+        // face's hue-shift material (within 8 per channel for the read-back).
         const auto body = pixel(at(face->m_RBody.center() + Vector2{0.0f, 0.25f * face->m_RBody.width}));
-        const int high = std::max({body.r, body.g, body.b});
-        const int low = std::min({body.r, body.g, body.b});
-        EXPECT_GE(high - low, 80) << "the body in its group's colour";
+        ASSERT_TRUE(face->m_Material);
+        EXPECT_TRUE(Platform::Testing::RgbNear(
+            body, Mirabon::Zovudedu::Testing::HueShifted(Platform::Testing::Hex("#e53935"), *face->m_Material), 8))
+            << "the body in its group's colour";
         bodies[marker->m_GroupID].push_back(body);
     }
     // One group, one colour (within 8 per channel for the read-back).

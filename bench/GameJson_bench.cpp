@@ -8,9 +8,11 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -182,7 +184,18 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("compact/game/" + s.label).c_str(), WriteCompactGame, &s);
         benchmark::RegisterBenchmark(("compact/nlohmann/" + s.label).c_str(), WriteCompactNlohmann, &s);
     }
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of all runs are taken in a shuffled order unless told
+    // otherwise, so that a change in the machine's load falls on the game's runs
+    // and nlohmann's alike and the ratios stay fair.
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    if (std::none_of(args.begin(), args.end(), [](const char* a) {
+            return std::string_view(a).starts_with("--benchmark_enable_random_interleaving");
+        })) {
+        args.insert(args.begin() + 1, interleave);
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();

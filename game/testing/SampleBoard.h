@@ -25,6 +25,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/screen/Screen.h"
+#include "platform/testing/PixelColour.h"
 #include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,26 @@ protected:
 inline int Sum(Color32 c)
 {
     return c.r + c.g + c.b;
+}
+
+// What the sample places show of the branch ribbons and the length: the middle
+// of the leafy branch's row "#6d8b3a" (built and completed lines), the dark
+// middle stripe "#5d4037" of the dead branch (targets) and the middle stripe
+// "#c4944f" of the length's ribbon "Skin/Night/snakes/grisRuban".
+inline constexpr Color32 kLeafyBranch = Platform::Testing::Hex("#6d8b3a");
+inline constexpr Color32 kDeadBranch = Platform::Testing::Hex("#5d4037");
+inline constexpr Color32 kLengthStripe = Platform::Testing::Hex("#c4944f");
+
+// The lines' ribbons are under two pixels wide on this picture, so their pixel
+// takes in up to an eighth of the black beside them: 20 per channel (an eighth of
+// the leafy branch's 139 of green, and the filtering). The length is wider: 4.
+inline void ExpectBranchesAndLength(const std::string& look, const Picture& p, Color32 segment = kLeafyBranch)
+{
+    using Platform::Testing::RgbNear;
+    EXPECT_TRUE(RgbNear(p.segment, segment, 20)) << look << " built segment";
+    EXPECT_TRUE(RgbNear(p.line, kDeadBranch, 20)) << look << " target line, the dead branch";
+    EXPECT_TRUE(RgbNear(p.circle, kLeafyBranch, 20)) << look << " completed circle, the leafy branch";
+    EXPECT_TRUE(RgbNear(p.length, kLengthStripe, 4)) << look << " starter length";
 }
 
 inline int Distance(Color32 a, Color32 b)

@@ -954,19 +954,18 @@ bool DigitsFromShortest(double magnitude, int significant, char* digits, int& co
 
 } // namespace
 
-void AppendGeneral(std::string& out, double value, int significantDigits, char exponentLetter)
+char* WriteGeneral(char* out, double value, int significantDigits, char exponentLetter)
 {
+    char* p = out;
     if (std::isnan(value)) {
-        out += "NaN";
-        return;
+        return std::copy_n("NaN", 3, p);
     }
     if (std::isinf(value)) {
-        out += value < 0 ? "-Infinity" : "Infinity";
-        return;
+        return value < 0 ? std::copy_n("-Infinity", 9, p) : std::copy_n("Infinity", 8, p);
     }
     if (value == 0.0) {
-        out += '0';
-        return;
+        *p++ = '0';
+        return p;
     }
     significantDigits = std::clamp(significantDigits, 1, kMaxGeneralDigits);
     // Whole numbers that fit the digits are their own text, and common.
@@ -974,10 +973,7 @@ void AppendGeneral(std::string& out, double value, int significantDigits, char e
                                        1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const double limit = kPowersOfTen[std::min(significantDigits, 15)];
     if (std::fabs(value) < limit && value == std::trunc(value)) {
-        char text[24];
-        const auto r = std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(value));
-        out.append(text, r.ptr);
-        return;
+        return std::to_chars(p, p + 24, static_cast<std::int64_t>(value)).ptr;
     }
     const bool negative = std::signbit(value);
     char digitBuffer[kMaxGeneralDigits + 2];
@@ -1011,65 +1007,46 @@ void AppendGeneral(std::string& out, double value, int significantDigits, char e
     while (count > 1 && digitBuffer[count - 1] == '0') {
         --count;
     }
-    const std::string_view digits(digitBuffer, static_cast<std::size_t>(count));
+    const char* digits = digitBuffer;
 
-    if (significantDigits <= 17 && exponent > -5 && exponent < significantDigits) {
-        // The usual plain form, put together here and appended once.
-        char text[48];
-        char* p = text;
-        if (negative) {
-            *p++ = '-';
-        }
-        if (exponent >= 0) {
-            const int intDigits = exponent + 1;
-            for (int i = 0; i < intDigits; ++i) {
-                *p++ = i < count ? digits[static_cast<std::size_t>(i)] : '0';
-            }
-            if (count > intDigits) {
-                *p++ = '.';
-                p = std::copy(digits.begin() + intDigits, digits.end(), p);
-            }
-        } else {
-            *p++ = '0';
-            *p++ = '.';
-            p = std::fill_n(p, -exponent - 1, '0');
-            p = std::copy(digits.begin(), digits.end(), p);
-        }
-        out.append(text, static_cast<std::size_t>(p - text));
-        return;
-    }
     if (negative) {
-        out += '-';
+        *p++ = '-';
     }
     if (exponent <= -5 || exponent >= significantDigits) {
-        out += digits[0];
+        *p++ = digits[0];
         if (count > 1) {
-            out += '.';
-            out.append(digits, 1);
+            *p++ = '.';
+            p = std::copy(digits + 1, digits + count, p);
         }
-        out += exponentLetter;
-        out += exponent < 0 ? '-' : '+';
+        *p++ = exponentLetter;
+        *p++ = exponent < 0 ? '-' : '+';
         const int absExp = std::abs(exponent);
         if (absExp < 10) {
-            out += '0';
+            *p++ = '0';
         }
-        out += std::to_string(absExp);
-        return;
+        return std::to_chars(p, p + 4, absExp).ptr;
     }
     if (exponent >= 0) {
         const int intDigits = exponent + 1;
         for (int i = 0; i < intDigits; ++i) {
-            out += i < count ? digits[static_cast<std::size_t>(i)] : '0';
+            *p++ = i < count ? digits[i] : '0';
         }
         if (count > intDigits) {
-            out += '.';
-            out.append(digits, static_cast<std::size_t>(intDigits));
+            *p++ = '.';
+            p = std::copy(digits + intDigits, digits + count, p);
         }
-    } else {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out += digits;
+        return p;
     }
+    *p++ = '0';
+    *p++ = '.';
+    p = std::fill_n(p, -exponent - 1, '0');
+    return std::copy(digits, digits + count, p);
+}
+
+void AppendGeneral(std::string& out, double value, int significantDigits, char exponentLetter)
+{
+    char text[kMaxGeneralDigits + kGeneralTextRoom];
+    out.append(text, WriteGeneral(text, value, significantDigits, exponentLetter));
 }
 
 } // namespace Platform::Core

@@ -95,6 +95,10 @@ std::string FormatValue(const FormatArg& value, std::string_view formatString = 
 // Digits below 1 count as 1 and above kMaxGeneralDigits as that.
 inline constexpr int kMaxGeneralDigits = 1000;
 void AppendGeneral(std::string& out, double value, int significantDigits, char exponentLetter = 'E');
+// The same text written at `out`, which has room for significantDigits (at most
+// kMaxGeneralDigits) + kGeneralTextRoom characters; returns the end of the text.
+inline constexpr int kGeneralTextRoom = 32;
+char* WriteGeneral(char* out, double value, int significantDigits, char exponentLetter = 'E');
 
 template <typename... Args>
 std::string Format(std::string_view format, const Args&... args)

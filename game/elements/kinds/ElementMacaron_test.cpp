@@ -8,6 +8,7 @@
 #include "game/foundation/json/JsonExceptions.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/testing/GameState.h"
+#include "game/testing/HueShift.h"
 
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -166,6 +167,12 @@ protected:
         const Vector2 s = GUIUtility::AdaptRealToScreen(board);
         return At(static_cast<int>(s.x), static_cast<int>(s.y));
     }
+
+    // The badge's flat red, "#e53935", through the marker's hue-shift material.
+    static Color32 ShiftedBadge(const ElementMacaron& m)
+    {
+        return Mirabon::Zovudedu::Testing::HueShifted(Platform::Testing::Hex("#e53935"), *m.GetMaterial());
+    }
 };
 
 TEST_F(MarkerDrawing, ItsFirstDrawGivesItACharacterAndThenOnlyTheCharacterShowsIt)
@@ -186,8 +193,12 @@ TEST_F(MarkerDrawing, ItsFirstDrawGivesItACharacterAndThenOnlyTheCharacterShowsI
     m->m_Character = nullptr;
     Platform::Core::Time::SetForTesting(1.1, 1.1, 11);
     m->Draw();
-    const Color32 body = AtBoard(m->m_Pnt + Vector2{-14, 8});
-    EXPECT_FALSE(Platform::Testing::ColourNear(body, {0, 0, 0, 255}, 8)) << "the badge is drawn";
+    // Left of the centre, clear of the chevrons and the rim: the badge's flat red,
+    // shifted to the group's colour (within 6 per channel, for the filtering of an
+    // 80-pixel picture drawn 10 pixels wide).
+    const Vector2 onBadge{-12, 0};
+    const Color32 body = AtBoard(m->m_Pnt + onBadge);
+    EXPECT_TRUE(Platform::Testing::RgbNear(body, ShiftedBadge(*m), 6)) << "the badge in its group's colour";
 
     auto other = ElementBase::Make<ElementMacaron>(Vector2{512, 300}, Vector2{1, 0});
     other->SetGroupID(5);
@@ -195,7 +206,8 @@ TEST_F(MarkerDrawing, ItsFirstDrawGivesItACharacterAndThenOnlyTheCharacterShowsI
     Characters::ElementCharacterManager::Instance().RemoveCharacter(other->m_Character);
     other->m_Character = nullptr;
     other->Draw();
-    EXPECT_FALSE(Platform::Testing::ColourNear(AtBoard(other->m_Pnt + Vector2{-14, 8}), body, 8))
+    ASSERT_FALSE(Platform::Testing::RgbNear(ShiftedBadge(*other), ShiftedBadge(*m), 12)) << "the groups' colours differ";
+    EXPECT_TRUE(Platform::Testing::RgbNear(AtBoard(other->m_Pnt + onBadge), ShiftedBadge(*other), 6))
         << "another group, another colour";
 }
 

@@ -4,11 +4,15 @@
 
 #include "game/elements/skins/porte/SkinPorteBackGround.h"
 
+#include "platform/testing/PixelColour.h"
+
 #include <map>
 
 namespace {
 
 using namespace Mirabon::Zovudedu::Testing;
+using Platform::Testing::Hex;
+using Platform::Testing::RgbNear;
 
 struct ThemesBoard : SampleBoardFixture {
     Picture Show(const std::string& look)
@@ -34,28 +38,35 @@ TEST_F(ThemesBoard, EveryElementKindIsDrawnInEachLook)
     for (const std::string look : {"Vorrel", "Tobrin", "Porte", "Rastell"}) {
         const Picture p = Show(look);
         EXPECT_EQ(SkinManager::Instance().GetStyle(), look);
-        for (const auto& [what, c] : std::vector<std::pair<const char*, Color32>>{
-                 {"segment", p.segment}, {"line", p.line}, {"circle", p.circle}, {"length", p.length},
-                 {"angle", p.angle}}) {
-            EXPECT_GT(Sum(c), 30) << Dump(look, what, c);
+        if (look == "Rastell") {
+            // The painter's ribbons: flat, drawn untinted.
+            for (const auto& [what, c] : std::vector<std::pair<const char*, Color32>>{
+                     {"segment", p.segment}, {"line", p.line}, {"circle", p.circle}}) {
+                EXPECT_GT(Sum(c), 30) << Dump(look, what, c);
+            }
+            EXPECT_TRUE(RgbNear(p.length, kLengthStripe, 4)) << look << " starter length";
+        } else {
+            ExpectBranchesAndLength(look, p);
         }
-        EXPECT_EQ(Sum(p.empty), 0) << Dump(look, "empty board", p.empty);
+        EXPECT_GT(Sum(p.angle), 30) << Dump(look, "angle", p.angle);
+        EXPECT_TRUE(RgbNear(p.empty, {0, 0, 0, 255}, 0)) << look << " empty board: the meshes' black";
         shown.emplace(look, p);
     }
 
+    // The backdrops' flat fills, within 4 per channel for the scaling: "Skin/Vorrel/Fond/fond",
+    // the door's cover "Skin/Porte/cache" and the painter's paper "Skin/Rastell/Fond/fond".
     const Picture& vorrel = shown.at("Vorrel");
+    EXPECT_TRUE(RgbNear(vorrel.sky, Hex("#d9ead3"), 4)) << "Vorrel backdrop";
     EXPECT_GT(Distance(vorrel.point, vorrel.sky), 60) << Dump("Vorrel", "character head", vorrel.point);
     const Picture& tobrin = shown.at("Tobrin");
     EXPECT_EQ(tobrin.sky, vorrel.sky) << "the coin look has the character look's backdrop";
     EXPECT_GT(Distance(tobrin.point, tobrin.sky), 60) << Dump("Tobrin", "full-size point", tobrin.point);
     const Picture& porte = shown.at("Porte");
-    EXPECT_LT(Sum(porte.sky), 120) << Dump("Porte", "door cover", porte.sky);
+    EXPECT_TRUE(RgbNear(porte.sky, Hex("#1a1033"), 4)) << "Porte door cover";
     EXPECT_EQ(porte.point, porte.sky) << "the cover lies over the elements at its edges";
     const Picture& rastell = shown.at("Rastell");
-    EXPECT_GT(rastell.sky.r, 230) << Dump("Rastell", "paper", rastell.sky);
-    EXPECT_NEAR(rastell.point.r, 60, 4) << Dump("Rastell", "built point", rastell.point);
-    EXPECT_NEAR(rastell.point.g, 155, 4);
-    EXPECT_NEAR(rastell.point.b, 235, 4);
+    EXPECT_TRUE(RgbNear(rastell.sky, Hex("#f3ecd9"), 4)) << "Rastell paper";
+    EXPECT_TRUE(RgbNear(rastell.point, Hex("#3c9beb"), 4)) << "Rastell built point, \"PointConstruit\"";
     EXPECT_GT(Distance(rastell.segment, vorrel.segment), 60) << "a flat ribbon, not a branch";
 }
 

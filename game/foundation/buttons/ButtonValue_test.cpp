@@ -6,6 +6,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/input/KeyCode.h"
 #include "platform/render/Texture.h"
+#include "platform/testing/PixelColour.h"
 
 #include <gtest/gtest.h>
 
@@ -290,22 +291,24 @@ TEST_F(ValueDrawing, AnImageIsDrawnAloneUnlessBothAreAsked)
     const auto centre = [&] { return At(static_cast<int>(r.center().x), static_cast<int>(r.center().y)); };
     const auto edge = [&] { return At(static_cast<int>(r.x) + 1, static_cast<int>(r.center().y)); };
 
+    using Platform::Testing::Over;
+    using Platform::Testing::RgbNear;
+    // The text field's fill, a dark grey at 220 of 255 opacity; 3 per channel for rounding.
+    const Platform::Core::Color32 fill{16, 16, 16, 220};
+    const Platform::Core::Color32 redImage{255, 0, 0, 255};
     whole->AddTex(3, red);
     Redraw(*whole);
-    EXPECT_GT(centre().r, 240) << "the image over the whole rect";
-    EXPECT_GT(edge().r, 240);
-    EXPECT_LT(edge().g, 20) << "no field frame over it";
+    EXPECT_TRUE(RgbNear(centre(), redImage, 3)) << "the image over the whole rect";
+    EXPECT_TRUE(RgbNear(edge(), redImage, 3)) << "no field frame over it";
 
     whole->m_DrawBoth = true;
     Redraw(*whole);
-    EXPECT_LT(centre().r, 120) << "the field is drawn over the image";
+    EXPECT_TRUE(RgbNear(centre(), Over(fill, redImage), 3)) << "the field is drawn over the image";
 
     whole->m_DrawBoth = false;
     whole->RemoveTex(3);
     Redraw(*whole);
-    EXPECT_LT(centre().r, 60) << "the text form again";
-    EXPECT_GT(centre().g, 5) << "the field's fill, grey";
-    EXPECT_NEAR(centre().r, centre().g, 3);
+    EXPECT_TRUE(RgbNear(centre(), Over(fill, {0, 0, 0, 255}), 3)) << "the text form again: the field's grey fill";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/core/Utf8.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -63,27 +64,16 @@ std::uint64_t LoadWord(const char* p)
     return word;
 }
 
-// The length of the text's leading run of bytes that a string holds as they
-// are in JSON: printable ASCII but the quote and the backslash.
-std::size_t PlainRun(const char* text, std::size_t n)
+// A high bit in each byte of the word that a string cannot hold as it is in
+// JSON (exact for the first such byte): below 0x20, the quote, the backslash,
+// DEL and every byte beyond ASCII.
+std::uint64_t SpecialBytes(std::uint64_t word)
 {
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const std::uint64_t word = LoadWord(text + i);
-        if ((BytesBelow(word, 0x20) | BytesEqual(word, '"') | BytesEqual(word, '\\') | BytesEqual(word, 0x7F) |
-             (word & kHighs)) != 0) {
-            break;
-        }
-    }
-    while (i < n) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') {
-            break;
-        }
-        ++i;
-    }
-    return i;
+    return BytesBelow(word, 0x20) | BytesEqual(word, '"') | BytesEqual(word, '\\') | BytesEqual(word, 0x7F) |
+           (word & kHighs);
 }
+
+bool IsPlain(unsigned char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; }
 
 // The length of the leading run of a string's text up to its closing quote or
 // an escape, and whether the run holds bytes beyond ASCII.
@@ -93,8 +83,11 @@ std::size_t RawRun(const char* text, std::size_t n, bool& wide)
     std::uint64_t highs = 0;
     for (; i + 8 <= n; i += 8) {
         const std::uint64_t word = LoadWord(text + i);
-        if ((BytesEqual(word, '"') | BytesEqual(word, '\\')) != 0) {
-            break;
+        if (const std::uint64_t stops = BytesEqual(word, '"') | BytesEqual(word, '\\'); stops != 0) {
+            const int before = std::countr_zero(stops) / 8;
+            highs |= before == 0 ? 0 : word & (~std::uint64_t{0} >> (64 - 8 * before));
+            wide = (highs & kHighs) != 0;
+            return i + static_cast<std::size_t>(before);
         }
         highs |= word;
     }
@@ -104,6 +97,22 @@ std::size_t RawRun(const char* text, std::size_t n, bool& wide)
     }
     wide = (highs & kHighs) != 0;
     return i;
+}
+
+// Whether all eight bytes of the word are ASCII digits, and their value read as
+// one number (the first byte the most significant).
+bool EightDigits(std::uint64_t word)
+{
+    return (((word & 0xF0F0F0F0F0F0F0F0ull) | (((word + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4)) ==
+            0x3333333333333333ull);
+}
+std::uint64_t EightDigitsValue(std::uint64_t word)
+{
+    word -= 0x3030303030303030ull;
+    word = word * 10 + (word >> 8);
+    return (((word & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+            (((word >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
+           32;
 }
 
 using Platform::Core::AppendUtf8;
@@ -245,8 +254,10 @@ private:
             if (c != '"') {
                 return Fail(before);
             }
-            std::string key;
-            if (!ParseString(key)) {
+            // The member is read in its place on the stack; only a nested
+            // container, whose own members may move the stack, goes by a copy.
+            const std::size_t at = m_Members.size();
+            if (!ParseString(m_Members.emplace_back().first)) {
                 return false;
             }
             before = m_Index;
@@ -255,11 +266,9 @@ private:
                 return Fail(before);
             }
             ++m_Index;
-            JsonValue value;
-            if (!ParseValue(value)) {
+            if (!ParseMember(m_Members[at].second, [this, at]() -> JsonValue& { return m_Members[at].second; })) {
                 return false;
             }
-            m_Members.emplace_back(std::move(key), std::move(value));
         }
         JsonObject& object = out.Get().emplace<JsonObject>();
         object.Append(m_Members.begin() + static_cast<std::ptrdiff_t>(base), m_Members.end());
@@ -290,17 +299,34 @@ private:
                 ++m_Index;
                 break;
             }
-            JsonValue value;
-            if (!ParseValue(value)) {
+            const std::size_t at = m_Elements.size();
+            if (!ParseMember(m_Elements.emplace_back(), [this, at]() -> JsonValue& { return m_Elements[at]; })) {
                 return false;
             }
-            m_Elements.push_back(std::move(value));
         }
         out.Get().emplace<JsonArray>(std::make_move_iterator(m_Elements.begin() + static_cast<std::ptrdiff_t>(base)),
                                      std::make_move_iterator(m_Elements.end()));
         m_Elements.resize(base);
         --m_Depth;
         return true;
+    }
+
+    // A member's or element's value into `slot`, a place on one of the stacks:
+    // scalars straight there, containers into a value of their own that then
+    // moves to the place `again` finds once the stack may have moved.
+    template <class Again>
+    bool ParseMember(JsonValue& slot, Again again)
+    {
+        EatWhitespace();
+        if (m_Index < m_Text.size() && (m_Text[m_Index] == '{' || m_Text[m_Index] == '[')) {
+            JsonValue nested;
+            if (!ParseValue(nested)) {
+                return false;
+            }
+            again() = std::move(nested);
+            return true;
+        }
+        return ParseValue(slot);
     }
 
     // At the opening quote.
@@ -454,27 +480,40 @@ private:
         if (negative) {
             ++i;
         }
+        // Below 10^15 the mantissa holds at most 15 significant digits. Runs of
+        // eight digits are read at once while the mantissa has room for them.
+        constexpr std::uint64_t kMantissaLimit = 1'000'000'000'000'000ull;
         std::uint64_t mantissa = 0;
-        int digits = 0;  // significant digits taken into the mantissa
         int fraction = 0;
         bool any = false;
         bool point = false;
-        for (; i < n; ++i) {
+        while (i < n) {
+            if (i + 8 <= n && mantissa < 10'000'000) {
+                if (const std::uint64_t word = LoadWord(m_Text.data() + i); EightDigits(word)) {
+                    mantissa = mantissa * 100'000'000 + EightDigitsValue(word);
+                    if (mantissa >= kMantissaLimit) {
+                        return false;
+                    }
+                    any = true;
+                    fraction += point ? 8 : 0;
+                    i += 8;
+                    continue;
+                }
+            }
             const char c = m_Text[i];
             if (c >= '0' && c <= '9') {
                 any = true;
-                if (mantissa != 0 || c != '0') {
-                    if (++digits > 15) {
-                        return false;
-                    }
-                }
                 mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+                if (mantissa >= kMantissaLimit) {
+                    return false;
+                }
                 fraction += point ? 1 : 0;
             } else if (c == '.' && !point) {
                 point = true;
             } else {
                 break;
             }
+            ++i;
         }
         int exponent = 0;
         bool hasExponent = false;
@@ -505,7 +544,7 @@ private:
             return false;  // malformed or unusual: the general path tells which
         }
         if (!point && !hasExponent) {
-            // digits <= 15 here, so the magnitude is exact
+            // below 10^15 here, so the magnitude is exact
             const auto magnitude = static_cast<std::int64_t>(mantissa);
             const std::int64_t value = negative ? -magnitude : magnitude;
             if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
@@ -679,45 +718,68 @@ private:
     }
 
     // Printable ASCII goes as it is; everything else as \u escapes of its UTF-16
-    // units, so the text is plain ASCII whatever it holds.
+    // units, so the text is plain ASCII whatever it holds. Plain text is copied
+    // eight bytes at a time as it is tested; only the bytes that pass are kept.
     void SerializeString(std::string_view text)
     {
-        Put('"');
-        std::size_t i = 0;
+        const char* s = text.data();
         const std::size_t n = text.size();
-        while (i < n) {
-            const std::size_t run = i + PlainRun(text.data() + i, n - i);
-            Put(text.substr(i, run - i));
-            i = run;
+        std::size_t i = 0;
+        // Room for the rest as it is, both quotes and one word's overrun.
+        char* p = Room(n + 10);
+        *p++ = '"';
+        for (;;) {
+            for (; i + 8 <= n; i += 8, p += 8) {
+                const std::uint64_t word = LoadWord(s + i);
+                std::memcpy(p, &word, sizeof word);
+                if (const std::uint64_t special = SpecialBytes(word); special != 0) {
+                    const auto plain = static_cast<std::size_t>(std::countr_zero(special) / 8);
+                    i += plain;
+                    p += plain;
+                    break;
+                }
+            }
+            while (i < n && IsPlain(static_cast<unsigned char>(s[i]))) {
+                *p++ = s[i++];
+            }
             if (i >= n) {
                 break;
             }
-            const auto c = static_cast<unsigned char>(text[i]);
-            switch (c) {
-            case '"': Put("\\\""); ++i; continue;
-            case '\\': Put("\\\\"); ++i; continue;
-            case '\b': Put("\\b"); ++i; continue;
-            case '\f': Put("\\f"); ++i; continue;
-            case '\n': Put("\\n"); ++i; continue;
-            case '\r': Put("\\r"); ++i; continue;
-            case '\t': Put("\\t"); ++i; continue;
-            default: break;
-            }
-            std::uint32_t cp = c;
-            if (c < 0x80) {
-                ++i;
-            } else {
-                cp = DecodeUtf8(text, i);
-            }
-            if (cp >= 0x10000) {
-                cp -= 0x10000;
-                AppendUnit(0xD800 + (cp >> 10));
-                AppendUnit(0xDC00 + (cp & 0x3FF));
-            } else {
-                AppendUnit(cp);
-            }
+            m_At = p;
+            PutSpecial(text, i);
+            p = Room(n - i + 10);
         }
-        Put('"');
+        *p++ = '"';
+        m_At = p;
+    }
+
+    // The escape of the character at `i`, which it passes.
+    void PutSpecial(std::string_view text, std::size_t& i)
+    {
+        const auto c = static_cast<unsigned char>(text[i]);
+        switch (c) {
+        case '"': Put("\\\""); ++i; return;
+        case '\\': Put("\\\\"); ++i; return;
+        case '\b': Put("\\b"); ++i; return;
+        case '\f': Put("\\f"); ++i; return;
+        case '\n': Put("\\n"); ++i; return;
+        case '\r': Put("\\r"); ++i; return;
+        case '\t': Put("\\t"); ++i; return;
+        default: break;
+        }
+        std::uint32_t cp = c;
+        if (c < 0x80) {
+            ++i;
+        } else {
+            cp = DecodeUtf8(text, i);
+        }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            AppendUnit(0xD800 + (cp >> 10));
+            AppendUnit(0xDC00 + (cp & 0x3FF));
+        } else {
+            AppendUnit(cp);
+        }
     }
 
     void AppendUnit(std::uint32_t unit)
@@ -733,9 +795,7 @@ private:
         if (!std::isfinite(value)) {
             return false;  // JSON has no text for it that the reader would take
         }
-        m_Number.clear();
-        NumberText::AppendGeneral(m_Number, value, 15);
-        Put(m_Number);
+        m_At = NumberText::WriteGeneral(Room(NumberText::kGeneralRoom), value, 15);
         return true;
     }
 
@@ -768,11 +828,27 @@ private:
         *Room(1) = c;
         ++m_At;
     }
+    // The writer's own short texts (words, escapes, line breaks) are copied with
+    // moves of a fixed size rather than a call.
     void Put(std::string_view text)
     {
-        char* p = Room(text.size());
-        std::memcpy(p, text.data(), text.size());
-        m_At += text.size();
+        const std::size_t n = text.size();
+        const char* s = text.data();
+        char* p = Room(std::max<std::size_t>(n, 16));
+        if (n >= 8 && n <= 16) {
+            std::memcpy(p, s, 8);
+            std::memcpy(p + n - 8, s + n - 8, 8);
+        } else if (n >= 4 && n < 8) {
+            std::memcpy(p, s, 4);
+            std::memcpy(p + n - 4, s + n - 4, 4);
+        } else if (n < 4) {
+            for (std::size_t k = 0; k < n; ++k) {
+                p[k] = s[k];
+            }
+        } else {
+            std::memcpy(p, s, n);
+        }
+        m_At += n;
     }
 
     void PrettyIndentBlockCurrent()
@@ -812,7 +888,6 @@ private:
     std::string& m_Out;
     char* m_At = nullptr;
     char* m_End = nullptr;
-    std::string m_Number;
     int m_Depth = 0;
 };
 

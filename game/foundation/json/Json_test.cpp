@@ -277,6 +277,31 @@ TEST(JsonRead, StringEscapes)
     }
 }
 
+// Strings are scanned a word of eight bytes at a time: a stop (the quote, an
+// escape) and a byte beyond ASCII at each place in a word, and both in one word.
+TEST(JsonRead, StopsAndWideBytesAtEveryPlaceInAWord)
+{
+    for (std::size_t at = 0; at < 17; ++at) {
+        const std::string lead(at, 'a');
+        struct Case {
+            std::string text;
+            std::string value;
+        };
+        const Case cases[] = {
+            {"\"" + lead + "\"", lead},
+            {"\"" + lead + "\\nz\"", lead + "\nz"},
+            {"\"" + lead + "\xC3\xA9\\tz\"", lead + "\xC3\xA9\tz"},
+            {"\"" + lead + "\xFF\\\"\"", lead + "\xEF\xBF\xBD\""},  // a bad byte just before an escape
+            {"\"" + lead + "\xFF" "bcdefghij\"", lead + "\xEF\xBF\xBD" "bcdefghij"},
+        };
+        for (const Case& c : cases) {
+            const JsonValue v = Json::Deserialize(c.text);
+            ASSERT_NE(v.AsText(), nullptr) << c.text;
+            EXPECT_EQ(*v.AsText(), c.value) << c.text;
+        }
+    }
+}
+
 TEST(JsonRead, ErrorSnippetShowsTheFailurePoint)
 {
     Json::Deserialize("{\"a\":1, \"b\" 2, \"c\":3}");
@@ -367,6 +392,20 @@ TEST(JsonWrite, StringTexts)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Compact(JsonValue(c.value)), c.text);
+    }
+}
+
+// The writer copies plain text eight bytes at a time: an escape and a byte
+// beyond ASCII at each place in a word.
+TEST(JsonWrite, EscapesAtEveryPlaceInAWord)
+{
+    for (std::size_t at = 0; at < 17; ++at) {
+        const std::string lead(at, 'a');
+        const std::string tail = "bcdefghijk";
+        EXPECT_EQ(Compact(JsonValue(lead + "\"" + tail)), "\"" + lead + "\\\"" + tail + "\"");
+        EXPECT_EQ(Compact(JsonValue(lead + "\xC3\xA9" + tail)), "\"" + lead + "\\u00e9" + tail + "\"");
+        EXPECT_EQ(Compact(JsonValue(lead + "\x7f\n")), "\"" + lead + "\\u007f\\n\"");
+        EXPECT_EQ(Compact(JsonValue(lead)), "\"" + lead + "\"");
     }
 }
 

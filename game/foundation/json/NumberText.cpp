@@ -142,6 +142,12 @@ void NumberText::AppendGeneral(std::string& out, double value, int significantDi
     Platform::Core::AppendGeneral(out, value, std::clamp(significantDigits, 1, 17));
 }
 
+char* NumberText::WriteGeneral(char* out, double value, int significantDigits)
+{
+    static_assert(kGeneralRoom >= 17 + Platform::Core::kGeneralTextRoom);
+    return Platform::Core::WriteGeneral(out, value, std::clamp(significantDigits, 1, 17));
+}
+
 std::string NumberText::FormatGeneral(double value, int significantDigits)
 {
     std::string out;

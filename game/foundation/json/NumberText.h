@@ -18,6 +18,10 @@ public:
     // "Infinity" and "-Infinity".
     static std::string FormatGeneral(double value, int significantDigits);
     static void AppendGeneral(std::string& out, double value, int significantDigits);
+    // The same text written at `out`, which has room for kGeneralRoom characters;
+    // returns the end of the text.
+    static constexpr int kGeneralRoom = 17 + 32;
+    static char* WriteGeneral(char* out, double value, int significantDigits);
 
     // Decimal text: optional sign, digits with an optional "." (at least one digit
     // in all), optional exponent. Nothing else, no spaces. A magnitude beyond the

@@ -29,27 +29,23 @@ TEST_F(DayNightBoard, EveryElementKindIsDrawnInBothLooksAndTheLooksDiffer)
     const auto dump = [](const char* what, Color32 c) {
         return testing::Message() << what << " " << int(c.r) << "," << int(c.g) << "," << int(c.b);
     };
-    // The sky: a light blue day, a dark blue night.
-    EXPECT_GT(day.sky.b, 200) << dump("day sky", day.sky);
-    EXPECT_GT(Sum(day.sky), 450) << dump("day sky", day.sky);
-    EXPECT_LT(Sum(night.sky), 200) << dump("night sky", night.sky);
-    EXPECT_GT(night.sky.b, night.sky.r) << dump("night sky", night.sky);
+    using Platform::Testing::Hex;
+    using Platform::Testing::RgbNear;
+    // The sky: the flat fills of "Skin/Night/fondJour" and "Skin/Night/fondNuit", a light
+    // blue day and a dark blue night (within 4 per channel, for the scaling).
+    EXPECT_TRUE(RgbNear(day.sky, Hex("#8fd3f4"), 4)) << "day sky";
+    EXPECT_TRUE(RgbNear(night.sky, Hex("#14204a"), 4)) << "night sky";
 
+    // Night lines take the theme's faint shared material, (1, 1, 1, 0.25), over the
+    // black picture; the day branch is opaque.
+    ExpectBranchesAndLength("day", day);
+    ExpectBranchesAndLength("night", night, Platform::Testing::Over({kLeafyBranch.r, kLeafyBranch.g, kLeafyBranch.b, 64}, {0, 0, 0, 255}));
     for (const Picture* p : {&day, &night}) {
         const char* look = p == &day ? "day" : "night";
         EXPECT_GT(Distance(p->point, p->sky), 60) << look << dump(" point", p->point);
-        EXPECT_GT(Sum(p->segment), 30) << look << dump(" segment", p->segment);
-        EXPECT_GT(Sum(p->line), 30) << look << dump(" line", p->line);
-        EXPECT_GT(Sum(p->circle), 30) << look << dump(" circle", p->circle);
-        EXPECT_GT(Sum(p->length), 30) << look << dump(" length", p->length);
         EXPECT_GT(Sum(p->angle), 30) << look << dump(" angle", p->angle);
-        EXPECT_EQ(Sum(p->empty), 0) << look << dump(" off the elements", p->empty);
+        EXPECT_TRUE(RgbNear(p->empty, {0, 0, 0, 255}, 0)) << look << " off the elements: the meshes' black";
     }
-    // Night lines take the theme's faint shared material; the day branch is opaque.
-    EXPECT_GT(Sum(day.segment), Sum(night.segment) + 60) << dump("day", day.segment) << dump(" night", night.segment);
-    // The shared material of constructed night lines has the colour (1, 1, 1, 0.25): over
-    // the black picture no channel passes a quarter of full (64, within 8).
-    EXPECT_LE(std::max({night.segment.r, night.segment.g, night.segment.b}), 64 + 8) << dump("night", night.segment);
     // A night point is its texture, untinted: the centre of "Skin/Night/pointNuit"
     // (within 12 per channel, for the filtering of a 32-texel picture drawn 8 pixels wide).
     const auto nightPoint = Platform::Render::Texture::Load("Skin/Night/pointNuit");

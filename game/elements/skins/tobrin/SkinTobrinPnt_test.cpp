@@ -9,8 +9,12 @@
 
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/testing/PixelColour.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -22,6 +26,7 @@ using Mirabon::Zovudedu::Core::Levels::LevelController;
 using Mirabon::Zovudedu::Skins::Tobrin::SkinTobrinPnt;
 using Mirabon::Zovudedu::Utilities::GUIUtility;
 using Platform::Core::Color32;
+using Platform::Testing::Hex;
 using Platform::Core::Vector2;
 using State = ElementBase::State;
 
@@ -86,7 +91,15 @@ TEST_F(CoinBoard, OutOfProofInputAFullSizePointShowsACharacterHead)
     EXPECT_TRUE(skin->m_Done);
     ASSERT_TRUE(skin->m_SkinPic->m_CurrentPersonnage) << "a character is chosen at the first full-size draw";
     const auto middle = At(128, 134);
-    EXPECT_GT(middle.r + middle.g + middle.b, 60) << "the head is drawn";
+    // Below the eyes, above the mouth: the character's body colour as the heads'
+    // pictures fill it (within 4 per channel, for the scaling).
+    const std::map<std::string, Color32> bodies{
+        {"buisson", Hex("#4caf50")}, {"champignon", Hex("#e53935")}, {"chataigne", Hex("#8d5524")},
+        {"citron", Hex("#fdd835")},  {"machoire", Hex("#b0bec5")},   {"oeil", Hex("#fafafa")},
+        {"rouge", Hex("#d81b60")},   {"scarabe", Hex("#3949ab")},    {"trou", Hex("#37474f")}};
+    const std::string& name = skin->m_SkinPic->m_CurrentPersonnage->m_name;
+    ASSERT_TRUE(bodies.contains(name)) << name;
+    EXPECT_TRUE(Platform::Testing::RgbNear(middle, bodies.at(name), 4)) << "the head of " << name;
     EXPECT_GT(At(128 + 20, 128).a + At(128 + 20, 128).r + At(128 + 20, 128).g, 0) << "60 units wide";
     EXPECT_EQ(At(128 + 40, 128).r + At(128 + 40, 128).g + At(128 + 40, 128).b, 0);
 }

@@ -10,10 +10,12 @@
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
+#include "platform/testing/PixelColour.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -74,10 +76,9 @@ TEST_F(ZoneMesh, TheSettledZoneShowsItsColourNearTheApexOnly)
     const auto expected = ActionAngleZoneShape::ZoneColor(hsv);
     const Color32 near = Board({560, 430});
     const float alpha = 0.6f * (1.0f - 0.5f * 0.094f / 0.4f);
-    EXPECT_NEAR(near.r, expected.r * alpha * 255.0f, 12.0f);
-    EXPECT_NEAR(near.g, expected.g * alpha * 255.0f, 12.0f);
-    EXPECT_NEAR(near.b, expected.b * alpha * 255.0f, 12.0f);
-    EXPECT_GT(near.r + near.g + near.b, 60) << "something is drawn";
+    const auto over = [alpha](float channel) { return static_cast<std::uint8_t>(std::lround(channel * alpha * 255.0f)); };
+    EXPECT_TRUE(Platform::Testing::RgbNear(near, {over(expected.r), over(expected.g), over(expected.b), 255}, 12))
+        << "the zone colour at about 0.53 opacity over black";
     // Beyond the threshold, and outside the angle: nothing.
     const Color32 far = Board({512 + 300, 384 + 200});
     EXPECT_LE(far.r + far.g + far.b, 3);
