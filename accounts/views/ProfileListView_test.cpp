@@ -4,6 +4,7 @@
 #include "accounts/views/ViewsTestFixture.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"
@@ -68,6 +69,10 @@ TEST_F(ListTest, ARowIsNamedAfterItsIdAndCopiesTheInputAndSelectionFlags)
     EXPECT_FALSE(item->canvasGroup->interactable());
     EXPECT_TRUE(item->selection->isOn());
     EXPECT_EQ(item->profileName->text(), "Ann");
+    EXPECT_EQ(item->BackgroundColor(), (Platform::Core::Color{1.0f, 0.97f, 0.88f, 1.0f})) << "the template's colour";
+    item->SetBackgroundColor(Platform::Core::Color::white());
+    EXPECT_EQ(item->background->color(), Platform::Core::Color::white());
+    EXPECT_EQ(item->BackgroundColor(), Platform::Core::Color::white());
 
     std::vector<std::string> seen;
     list->onProfileSelectionChanged.Add([&](ProfileListItemView& i) {

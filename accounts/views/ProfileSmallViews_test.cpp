@@ -86,10 +86,17 @@ TEST_F(ViewsTest, TheAvatarViewLaunchesOnlyWithAListenerAndThenPunchesItsPicture
 TEST_F(ViewsTest, ARowActionsButtonAcceptsInputExactlyWhileTheActionIsEnabled)
 {
     auto go = T::Panel("delete", root->transform(), 0, 0, 50, 50);
-    go->AddComponent<Platform::Ui::Image>();
+    auto image = go->AddComponent<Platform::Ui::Image>();
     auto action = go->AddComponent<ProfileListItemActionView>();
     action->button = go->AddComponent<Platform::Ui::Button>();
     action->SetAction("delete");
+    const auto bin = Platform::Render::Texture::Create(2, 2);
+    action->SetIcon(bin);
+    EXPECT_EQ(action->Icon(), nullptr) << "no icon picture to show it in";
+    action->icon = image;
+    action->SetIcon(bin);
+    EXPECT_EQ(image->sprite(), bin);
+    EXPECT_EQ(action->Icon(), bin);
     Frame();
     int clicks = 0;
     action->onProfileListItemAction.Add([&](ProfileListItemActionView& a) { clicks += a.Action() == "delete"; });

@@ -9,9 +9,12 @@
 #include "game/levels/play/LevelController.h"
 #include "game/testing/GameState.h"
 
+#include "platform/testing/TestLoop.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -96,6 +99,32 @@ TEST_F(GraphCarriers, ALineDrawnAlongACarrierStaysOnIt)
     // An end half a unit off the crossing still is that point.
     Segment({230.5f, 300.5f}, {420, 680});
     EXPECT_EQ(Carriers(), 3u);
+}
+
+TEST_F(GraphCarriers, ACarrierIsFoundByPlaceAndEachIsLoggedOnItsOwnLine)
+{
+    const Vector2 a{100, 400};
+    const Vector2 b{500, 400};
+    Point(a);
+    Point(b);
+    Segment(a, b);
+    Segment({100, 100}, {100, 600});
+    ASSERT_EQ(Carriers(), 2u);
+    EXPECT_TRUE(graph->CargotIsPresent(*ElementBase::Make<ElementCargoLine>(a, b)));
+    EXPECT_FALSE(graph->CargotIsPresent(*ElementBase::Make<ElementCargoLine>(Vector2{100, 450}, Vector2{500, 450})));
+
+    Platform::Testing::LogCapture log;
+    graph->DebugInfo();
+    std::vector<std::string> expected;
+    for (const auto& cargo : graph->GetLCargo()) {
+        expected.push_back(cargo->ToString());
+    }
+    ASSERT_EQ(expected.size(), 2u);
+    std::vector<std::string> logged;
+    for (const auto& line : log.lines()) {
+        logged.push_back(line.message);
+    }
+    EXPECT_EQ(logged, expected);
 }
 
 TEST_F(GraphCarriers, ASegmentNeverCrossesAPieceOfItsOwnCarrier)

@@ -12,6 +12,8 @@
 #include "game/foundation/actions/ActionSerie.h"
 #include "game/foundation/actions/ActionShowTexture.h"
 #include "game/foundation/actions/ActionWait.h"
+#include "game/foundation/audio/AudioPlayer.h"
+#include "game/foundation/audio/AudioTestSupport.h"
 #include "game/proofs/ComboFx.h"
 #include "game/proofs/ComboGoalManager.h"
 #include "game/proofs/ComboManager.h"
@@ -155,6 +157,38 @@ TEST_F(GoalFx, TheConsolesFoodCommandTogglesTheSwitch)
     EXPECT_TRUE(ComboFx::Food);
     console->Execute("FOOD", {});
     EXPECT_FALSE(ComboFx::Food);
+}
+
+using FxSounds = Audio::Testing::SoundTest;
+
+TEST_F(FxSounds, EachProofKindsClickPlaysOnceAtFullVolume)
+{
+    Audio::AudioManager::AddSoundEffectVol(1.0f);
+    struct Case {
+        ComboType kind;
+        const char* clip;
+    } cases[] = {
+        {ComboType::Length, "Click_LENGTH"},
+        {ComboType::Angle, "Click_ANGLE"},
+        {ComboType::Parallel, "Click_PARALLEL"},
+        {ComboType::Square, "piece2"},
+    };
+    for (const auto& c : cases) {
+        ComboFx::PlayFxSound(c.kind);
+        std::vector<std::shared_ptr<Audio::AudioPlayer>> shots;
+        for (const auto& go : Platform::Engine::World::Instance().Objects()) {
+            if (!go->IsDestroyed() && go->name() == "One shot audio") {
+                shots.push_back(go->GetComponent<Audio::AudioPlayer>());
+            }
+        }
+        ASSERT_EQ(shots.size(), 1u) << c.clip;
+        ASSERT_TRUE(shots[0] && shots[0]->Source->Clip()) << c.clip;
+        EXPECT_EQ(shots[0]->Source->Clip()->name(), c.clip);
+        EXPECT_FLOAT_EQ(shots[0]->Source->Volume(), 1.0f) << c.clip;
+        EXPECT_FALSE(shots[0]->Source->Loop()) << c.clip;
+        Platform::Engine::World::Destroy(shots[0]->gameObject());
+        loop->Step(Frame);
+    }
 }
 
 TEST_F(GoalFx, EachProofKindHasItsClick)

@@ -91,6 +91,9 @@ TEST_F(Goals, DescriptorsReadWithTheirDefaultsAndWriteTheirThreeKeys)
         EXPECT_EQ(d->crtNb, 0);
     }
     EXPECT_EQ(*Goal(ComboType::TriIso, 2, 5)->Serialize(), "{\n\t\"m_Type\":\"TriIso\",\n\t\"m_Nb\":2,\n\t\"m_GroupID\":5\n}");
+    const auto shown = Goal(ComboType::Square, 3);
+    shown->m_DisplayNb = 1;
+    EXPECT_EQ(shown->GetStrValue(), "1/3") << "shown count over the goal's count";
 }
 
 TEST_F(Goals, ALevelWithoutGoalsIsWonOnceNoTargetIsLeft)
@@ -120,6 +123,29 @@ TEST_F(Goals, ALengthGoalIsMetByARunOfExactlyItsCountOfItsGroup)
     Init({Goal(ComboType::Length, 2, -1)});
     goals->ComputeGoalComplete(Length(7), 2, true);
     EXPECT_EQ(goals->comboGoals[0]->m_State, GoalState::Won) << "group -1 accepts any group";
+}
+
+TEST_F(Goals, AClassNameCountsForTheGoalOfItsKind)
+{
+    struct Case {
+        const char* className;
+        int nb;
+        int group;
+        bool met;
+    } cases[] = {
+        {"ElementLength", 3, 2, true},
+        {"ElementLength", 3, 1, false},  // another group
+        {"ElementLength", 4, 2, false},  // another count
+        {"ElementShapeQuadSquare", 1, -1, true},
+        {"ElementShapeQuadDiamond", 1, -1, false},
+        {"ElementPoint", 1, -1, false},  // no kind at all
+    };
+    for (const auto& c : cases) {
+        Init({Goal(ComboType::Length, 3, 2), Goal(ComboType::Square, 2)});
+        EXPECT_EQ(goals->AreGoalEltNComplete(c.className, c.nb, c.group), c.met) << c.className << " " << c.nb;
+        const bool lengthWon = goals->comboGoals[0]->m_State == GoalState::Won;
+        EXPECT_EQ(lengthWon, c.met && std::string_view(c.className) == "ElementLength") << c.className << " " << c.nb;
+    }
 }
 
 TEST_F(Goals, AShapeCountsOnceTheGoalEffectArrivesAndFillsItsGoalOnlyOnce)
@@ -179,6 +205,9 @@ TEST_F(Goals, TheGoalBarSpacesItemsByTheShapeCountsAndLiftsTheScaledIcons)
     EXPECT_FLOAT_EQ(slot.width, w);
     EXPECT_FLOAT_EQ(goals->GetGoalTargetRect(1, 1).x, slot.x + spacing) << "the Square's second item";
     EXPECT_FLOAT_EQ(goals->GetGoalTargetRect(0, 5).x, goals->comboGoalRects[0].x) << "a Length goal has one slot";
+    const Vector2 corner = goals->GetGoalTargetPos(1, 1);
+    EXPECT_FLOAT_EQ(corner.x, slot.x + spacing) << "the slot's corner";
+    EXPECT_FLOAT_EQ(corner.y, slot.y);
     ASSERT_EQ(goals->showGoals.size(), 2u);
     EXPECT_TRUE(goals->AreGoalsVisible());
     goals->SetShowGoal(*goals->comboGoals[1], false);
@@ -302,6 +331,11 @@ TEST(GoalKinds, ClassNamesAndIconPaths)
     EXPECT_EQ(G::ImageNameFromType(ComboType::Square, "Grey", 1), "Skin/ShapesHead/butgris/Carre");
     EXPECT_EQ(G::ImageNameFromType(ComboType::Trapeze, "Glow", 1), "Skin/ShapesHead/but/Trapeze");
     EXPECT_EQ(G::ImageNameFromType(ComboType::NbType, "Normal", 1), "Skin/Goal/5");
+    // By class name: the kind's first "Gold" icon.
+    const auto gold = G::GetTextureFromGoalName("ElementShapeQuadSquare");
+    ASSERT_TRUE(gold);
+    EXPECT_EQ(gold, G::GetTextureFromGoalType(ComboType::Square, 1));
+    EXPECT_EQ(G::GetTextureFromGoalName("ElementLength"), G::GetTextureFromGoalType(ComboType::Length, 1));
 }
 
 } // namespace

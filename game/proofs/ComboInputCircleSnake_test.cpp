@@ -214,5 +214,26 @@ TEST_F(CircleGesture, ARadiusIsTheLengthFromTheCentreToTheCircleAndNamesItsHead)
     EXPECT_EQ(ComboInputCircleSnake::FindCircle(*inward, head, {nullptr, circle}), circle);
 }
 
+TEST_F(CircleGesture, TheHeadGoesToTheCircleAndToTheLengthsHeadEndInTheGrabbedColour)
+{
+    const Vector2 head = ComboInputCircleSnake::ComputHead(kCentre + Vector2{200, 200}, *circle);
+    EXPECT_NEAR(head.x, OnCircle(45).x, 1e-3f) << "the nearest point of the circle";
+    EXPECT_NEAR(head.y, OnCircle(45).y, 1e-3f);
+
+    auto& gesture = Gesture();
+    for (const bool side1 : {true, false}) {
+        const auto snake = ElementBase::Make<ElementLength>(kCentre, OnCircle(0), EltState::Constructed, false);
+        gesture.m_HeadIsOnSide1 = side1;
+        gesture.AssignHeadSnakePosition(*snake, OnCircle(90));
+        EXPECT_EQ(snake->m_P1, side1 ? OnCircle(90) : kCentre) << side1;
+        EXPECT_EQ(snake->m_P2, side1 ? OnCircle(0) : OnCircle(90)) << side1;
+    }
+
+    const auto other = Length(60, 4);
+    ComboInputCircleSnake::ChangeLengthColor(*grabbed, *other);
+    EXPECT_EQ(other->m_GroupID, 1);
+    EXPECT_EQ(other->m_HSV, grabbed->m_HSV) << "the grabbed group's colour";
+}
+
 } // namespace
 } // namespace Mirabon::Zovudedu::Core::Testing

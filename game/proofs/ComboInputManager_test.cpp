@@ -20,6 +20,7 @@
 #include "game/proofs/definitions/ActCbSelectBase.h"
 #include "game/proofs/definitions/ActionContext.h"
 #include "game/proofs/effects/zones/ActionShowLengthZoneOncircle.h"
+#include "game/tutorials/TutoControl.h"
 
 #include "platform/core/Time.h"
 #include "platform/render/Texture.h"
@@ -197,6 +198,26 @@ TEST_F(ProofInput, AShapeContextMakesItsLengthsContextibleUntilItIsCancelled)
     EXPECT_TRUE(input->inputCombos.empty());
 }
 
+TEST_F(ProofInput, ARefreshKeepsAContextOnTheBoardAndCancelsOneThatIsGone)
+{
+    auto& context = *combo->contextManager;
+    const Vector2 a{100, 100}, b{300, 100}, c{200, 300};
+    for (Vector2 p : {a, b, c}) {
+        Point(p);
+    }
+    Segment(a, b);
+    context.InitNewContext({ElementBase::Make<Elements::ElementLineSegment>(a, b, EltState::Constructed)});
+    ASSERT_TRUE(context.contextDefine);
+    context.RefreshContext();
+    EXPECT_TRUE(context.contextDefine) << "its segment is drawn";
+
+    context.InitNewContext({ElementBase::Make<Elements::ElementLineSegment>(a, c, EltState::Constructed)});
+    ASSERT_TRUE(context.contextDefine);
+    context.RefreshContext();
+    EXPECT_FALSE(context.contextDefine) << "nothing drawn from a to c";
+    EXPECT_TRUE(context.currentContextElements.empty());
+}
+
 // Taps through the pointer's event and the picking picture, painted by the test
 // with discs of element colours.
 class ProofTaps : public ProofInput {
@@ -339,6 +360,22 @@ TEST_F(ProofTaps, ATapOnNothingCancelsTheContextAndBlockedInputIgnoresTaps)
     AdvanceTime(2.0);
     TapAt({700, 600});
     EXPECT_FALSE(context.contextDefine);
+}
+
+TEST_F(ProofTaps, ATutorialsDemonstrationClickTapsTheBoardWhereItPoints)
+{
+    auto& context = *combo->contextManager;
+    auto shape = ElementBase::Make<Elements::ElementShapeTriBase>(Vector2{100, 100}, Vector2{300, 100},
+                                                                  Vector2{200, 300}, EltState::Constructed);
+    graph->AddElt(shape, 0, {}, true, false);
+    Paint({{{200, 170}, 30, shape}});
+    const auto demonstration = std::make_shared<Tutorials::TutoControl>();
+    demonstration->AddInputClick({200, 170});
+    ASSERT_TRUE(context.contextDefine);
+    EXPECT_EQ(context.currentContextElements, Proofs::ComboContextManager::ElementList{shape});
+    AdvanceTime(2.0);
+    demonstration->AddInputClick({700, 600});
+    EXPECT_FALSE(context.contextDefine) << "a click on nothing";
 }
 
 TEST_F(ProofTaps, WithOppositeAnglesAnAngleOnTwoCarriersSelectsThemWithItAloneSelectable)

@@ -216,5 +216,30 @@ TEST_F(TutorialManagerInPlay, TheDrawingPassDrawsNothingBeforeTheFirstStart)
     manager.EndTutorial();
 }
 
+// A tutorial that counts its own drawing passes.
+class DrawnTutorial : public TutoControl {
+public:
+    bool OnGUI() override
+    {
+        ++drawn;
+        return true;
+    }
+    int drawn = 0;
+};
+
+TEST_F(TutorialManagerInPlay, TheCurrentTutorialIsDrawnDirectlyWhateverTheOpenFlag)
+{
+    Open("Ch4TriIsoAngles");
+    TutorialManager manager;
+    manager.OnGUICurrentTutorial();  // none: nothing to draw
+    auto tutorial = std::make_shared<DrawnTutorial>();
+    manager.currentTutorial = tutorial;
+    ASSERT_FALSE(manager.IsRunning());
+    manager.OnGUICurrentTutorial();
+    EXPECT_EQ(tutorial->drawn, 1);
+    manager.OnGUI();
+    EXPECT_EQ(tutorial->drawn, 1) << "not on the timeline, and the manager is not open";
+}
+
 } // namespace
 } // namespace Mirabon::Zovudedu::Core::Tutorials

@@ -62,6 +62,19 @@ TEST_F(CoveringTest, AnAnimatorTransitionerFiresItsTriggersAndWaitsTheirLengths)
     EXPECT_NEAR(Run(transitioner->Outro({})), 0.4, kFrame + 1e-9);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Open"));
 
+    // The test hooks start the same steps and return without waiting.
+    transitioner->IntroTest();
+    EXPECT_FALSE(animator->GetCurrentAnimatorStateInfo(0).IsName("Covered")) << "not waited for";
+    for (int i = 0; i < 20; ++i) {
+        loop.Step(kFrame);
+    }
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Covered"));
+    transitioner->OutroTest();
+    for (int i = 0; i < 20; ++i) {
+        loop.Step(kFrame);
+    }
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Open"));
+
     LogCapture log;
     transitioner->animator = nullptr;
     Task<> skipped = transitioner->Intro({});

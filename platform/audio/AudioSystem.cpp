@@ -146,8 +146,6 @@ void AudioSystem::Shutdown()
 
 bool AudioSystem::IsOpen() { return g_Open; }
 
-int AudioSystem::Frequency() { return g_Frequency; }
-
 int AudioSystem::MixingChannels() { return g_Open ? Mix_AllocateChannels(-1) : 0; }
 
 int AudioSystem::FreeChannel()

@@ -29,7 +29,6 @@ public:
     // Stops every sound, frees every decoded clip and closes the mixer.
     static void Shutdown();
     static bool IsOpen();
-    static int Frequency();
     // The SDL audio driver in use ("pulseaudio", "dummy", ...); empty when closed.
     static std::string DriverName();
     static int MixingChannels();

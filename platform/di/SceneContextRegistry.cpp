@@ -65,12 +65,6 @@ std::shared_ptr<SceneContext> SceneContextRegistry::GetSceneContextForScene(cons
     return nullptr;
 }
 
-std::shared_ptr<DiContainer> SceneContextRegistry::GetContainerForScene(const Engine::Scene& scene)
-{
-    const auto context = GetSceneContextForScene(scene);
-    return context ? context->Container() : nullptr;
-}
-
 void SceneContextRegistry::Reset() { Contexts().clear(); }
 
 } // namespace Platform::Di

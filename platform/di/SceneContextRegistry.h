@@ -26,7 +26,6 @@ public:
     // The context of a scene, or none.
     static std::shared_ptr<SceneContext> GetSceneContextForScene(const Engine::Scene& scene);
     static std::shared_ptr<SceneContext> GetSceneContextForScene(const std::string& sceneName);
-    static std::shared_ptr<DiContainer> GetContainerForScene(const Engine::Scene& scene);
 
     static void Reset();
 };

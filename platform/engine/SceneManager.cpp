@@ -205,15 +205,6 @@ bool SceneManager::UnloadScene(const std::string& name)
 
 Scene* SceneManager::GetActiveScene() { return S().active; }
 
-bool SceneManager::SetActiveScene(const std::string& name)
-{
-    if (Scene* s = GetSceneByName(name)) {
-        S().active = s;
-        return true;
-    }
-    return false;
-}
-
 Scene* SceneManager::GetSceneByName(const std::string& name)
 {
     for (auto& s : S().scenes) {

@@ -72,7 +72,6 @@ public:
                                                             UnloadSceneOptions options = UnloadSceneOptions::None);
 
     static Scene* GetActiveScene();
-    static bool SetActiveScene(const std::string& name);
     static Scene* GetSceneByName(const std::string& name);
     static int sceneCount();
     static Scene* GetSceneAt(int index);

@@ -325,8 +325,6 @@ Async::Task<> HttpClient::Send(std::shared_ptr<HttpRequest> request, std::shared
 
 void HttpClient::SetTrustedCertificates(const std::string& pemFile) { Multi::Instance().trusted = pemFile; }
 
-const std::string& HttpClient::TrustedCertificates() { return Multi::Instance().trusted; }
-
 std::size_t HttpClient::ActiveCount() { return Multi::Instance().Count(); }
 
 } // namespace Platform::Net

@@ -26,7 +26,6 @@ public:
     // The certificates TLS peers are checked against: a PEM bundle file, or the
     // system's when empty (the default). Tests hand the client their throwaway CA.
     static void SetTrustedCertificates(const std::string& pemFile);
-    static const std::string& TrustedCertificates();
 
     // Transfers under way.
     static std::size_t ActiveCount();

@@ -70,8 +70,6 @@ void HttpRequest::SetRequestHeader(const std::string& name, const std::string& v
     m_Headers.emplace_back(name, value);
 }
 
-std::string HttpRequest::GetRequestHeader(const std::string& name) const { return FindHeader(m_Headers, name); }
-
 std::string HttpRequest::GetResponseHeader(const std::string& name) const
 {
     return FindHeader(responseHeaders, name);

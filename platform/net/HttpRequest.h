@@ -47,8 +47,6 @@ public:
     // Headers in the order they were set; setting a name again replaces its value.
     void SetRequestHeader(const std::string& name, const std::string& value);
     const std::vector<std::pair<std::string, std::string>>& RequestHeaders() const { return m_Headers; }
-    // The value of a header set on the request, or empty.
-    std::string GetRequestHeader(const std::string& name) const;
 
     // The raw upload body, with its content type sent as "Content-Type".
     bool hasUploadBody = false;

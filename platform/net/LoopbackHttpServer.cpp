@@ -108,6 +108,4 @@ void LoopbackHttpServer::Serve() { m_Impl->Serve(); }
 
 void LoopbackHttpServer::Stop() { m_Impl->Stop(); }
 
-bool LoopbackHttpServer::IsListening() const { return m_Impl->server.is_running(); }
-
 } // namespace Platform::Net

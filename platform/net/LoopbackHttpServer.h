@@ -41,7 +41,6 @@ public:
     // Blocks until Stop (from any thread, or by a last answer).
     void Serve();
     void Stop();
-    bool IsListening() const;
 
 private:
     struct Impl;

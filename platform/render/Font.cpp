@@ -299,12 +299,6 @@ int Font::LineHeight(int size) const
     return f ? TTF_FontLineSkip(f) : ClampSize(size);
 }
 
-int Font::Ascent(int size) const
-{
-    TTF_Font* f = m_Impl->At(size);
-    return f ? TTF_FontAscent(f) : ClampSize(size);
-}
-
 float Font::MeasureWidth(std::string_view text, int size) const
 {
     TTF_Font* f = m_Impl->At(size);

@@ -34,7 +34,6 @@ public:
 
     // Pixel metrics at a size (sizes are clamped to 1..500).
     int LineHeight(int size) const;
-    int Ascent(int size) const;
     // Width of one line of UTF-8 text in pixels.
     float MeasureWidth(std::string_view text, int size) const;
     // The rendered line (LineHeight pixels high), or none for an empty line.

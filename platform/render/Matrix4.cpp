@@ -111,12 +111,6 @@ Vector3 Matrix4::MultiplyPoint3x4(Vector3 p) const
             at(2, 0) * p.x + at(2, 1) * p.y + at(2, 2) * p.z + at(2, 3)};
 }
 
-Vector3 Matrix4::MultiplyVector(Vector3 v) const
-{
-    return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z, at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z,
-            at(2, 0) * v.x + at(2, 1) * v.y + at(2, 2) * v.z};
-}
-
 Matrix4 Matrix4::inverse() const
 {
     // Cofactor expansion (the classic 4x4 inverse), in double for stability.

@@ -32,7 +32,6 @@ struct Matrix4 {
     Core::Vector3 MultiplyPoint(Core::Vector3 p) const;
     // Affine transform of a point (no divide).
     Core::Vector3 MultiplyPoint3x4(Core::Vector3 p) const;
-    Core::Vector3 MultiplyVector(Core::Vector3 v) const;
     // General inverse; the identity for a singular matrix.
     Matrix4 inverse() const;
     bool isIdentity() const { return *this == identity(); }

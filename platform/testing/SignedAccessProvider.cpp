@@ -182,12 +182,6 @@ void SignedAccessProvider::RequireToken(std::string token)
     m_Impl->token = std::move(token);
 }
 
-void SignedAccessProvider::SetInventory(std::string json)
-{
-    std::lock_guard<std::mutex> lock(m_Impl->mutex);
-    m_Impl->inventory = std::move(json);
-}
-
 std::vector<HttpsTestServer::Received> SignedAccessProvider::Requests() const { return m_Impl->server.Requests(); }
 
 std::string SignedAccessProvider::BlobPath(const std::string& resourcePath) const

@@ -35,8 +35,6 @@ public:
 
     // When not empty, only "Authorization: bearer <token>" is accepted.
     void RequireToken(std::string token);
-    // The JSON text a listing answers; {"inventory":{}} until set.
-    void SetInventory(std::string json);
     std::vector<HttpsTestServer::Received> Requests() const;
 
     // The blob's address in the container, "/account/container/path", unsigned.

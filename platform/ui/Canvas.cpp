@@ -231,23 +231,6 @@ Graphic* Canvas::Raycast(Core::Vector2 screenPoint)
     return hit;
 }
 
-std::shared_ptr<Selectable> Canvas::ControlAt(Core::Vector2 screenPoint)
-{
-    const Graphic* hit = Raycast(screenPoint);
-    if (!hit || !hit->gameObject()) {
-        return nullptr;
-    }
-    // The press belongs to the nearest control on the way up, usable or not.
-    for (const Engine::Transform* t = &hit->transform(); t; t = t->parent()) {
-        for (const auto& s : t->gameObject()->GetComponents<Selectable>()) {
-            if (s->enabled()) {
-                return s->IsInteractable() ? s : nullptr;
-            }
-        }
-    }
-    return nullptr;
-}
-
 void Canvas::Update()
 {
     // One canvas handles the pointer for all of them: the first root in the world's order.

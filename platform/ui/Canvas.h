@@ -45,8 +45,6 @@ public:
 
     // The frontmost raycast-target graphic under the screen point over every root canvas.
     static Graphic* Raycast(Core::Vector2 screenPoint);
-    // The control a press at the point would reach, if any.
-    static std::shared_ptr<Selectable> ControlAt(Core::Vector2 screenPoint);
     // The nearest object on the way up from the graphic under the point whose
     // component takes pointer clicks (a usable control or a click handler).
     static Engine::Component* ClickTargetAt(Core::Vector2 screenPoint);

@@ -59,12 +59,6 @@ void InputField::SetText(std::string text)
     m_OnValueChanged.Invoke(m_Text);
 }
 
-void InputField::SetTextWithoutNotify(std::string text)
-{
-    m_Text = Limited(std::move(text));
-    Show();
-}
-
 void InputField::SetTextComponent(std::shared_ptr<Label> label)
 {
     m_TextComponent = std::move(label);

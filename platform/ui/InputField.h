@@ -21,7 +21,6 @@ public:
     const std::string& text() const { return m_Text; }
     // Cut to the character limit; raises the value-changed event on a change.
     void SetText(std::string text);
-    void SetTextWithoutNotify(std::string text);
     // Characters (not bytes) the text may hold; 0 for no limit.
     int characterLimit() const { return m_CharacterLimit; }
     void SetCharacterLimit(int n) { m_CharacterLimit = n < 0 ? 0 : n; }

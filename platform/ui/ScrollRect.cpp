@@ -35,15 +35,6 @@ float ScrollRect::verticalNormalizedPosition() const
     return 1.0f - std::clamp(m_Content->anchoredPosition().y, 0.0f, range) / range;
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float position)
-{
-    if (!m_Content) {
-        return;
-    }
-    const Core::Vector2 p = m_Content->anchoredPosition();
-    m_Content->SetAnchoredPosition({p.x, (1.0f - std::clamp(position, 0.0f, 1.0f)) * Range()});
-}
-
 void ScrollRect::Clamp()
 {
     if (!m_Content) {

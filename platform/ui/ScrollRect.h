@@ -30,7 +30,6 @@ public:
     // 1 with the content's top at the viewport's top, 0 with its bottom at the
     // viewport's bottom; 1 when the content fits.
     float verticalNormalizedPosition() const;
-    void SetVerticalNormalizedPosition(float position);
 
     void OnBeginDrag(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;

@@ -368,40 +368,4 @@ void SnapManager::Draw()
     }
 }
 
-Platform::Core::Vector2 SnapManager::GetSnapPos(Vector2 pos)
-{
-    m_LSnap.clear();
-    const auto* graph = Graph();
-    if (graph == nullptr) {
-        return {0.0f, 0.0f};
-    }
-    ElementPtr nearest;
-    float best = m_Dst;
-    const int count = graph->GetEltCount();
-    for (int i = 0; i < count; ++i) {
-        const ElementPtr e = graph->GetElt(i);
-        if (!e) {
-            continue;
-        }
-        const Vector2 snapped = e->Snap(pos);
-        m_LSnap.push_back(snapped);
-        const float d = Vector2::Distance(snapped, pos);
-        if (d < best) {
-            best = d;
-            nearest = e;
-        }
-    }
-    if (nearest) {
-        if (elementLocked && elementLocked != nearest) {
-            elementLocked->m_IsSelected = false;
-        }
-        elementLocked = nearest;
-        elementLocked->m_IsSelected = true;
-    } else if (elementLocked && Vector2::Distance(elementLocked->Snap(pos), pos) > m_Dst) {
-        elementLocked->m_IsSelected = false;
-        elementLocked = nullptr;
-    }
-    return {0.0f, 0.0f};
-}
-
 } // namespace Mirabon::Zovudedu::Core::Display

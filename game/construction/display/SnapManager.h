@@ -103,8 +103,6 @@ public:
 
 private:
     Elements::ElementGraphManager* Graph() const;
-    // Moves the hover to the nearest element within m_Dst; always (0, 0).
-    Vector2 GetSnapPos(Vector2 pos);
     // The first unseen colour on the ring: any without a class list, else one of
     // a listed element; black when every sample was seen.
     Platform::Core::Color RingColor(Vector2 pos, float radius, const Names& classes, const ElementList& elements);

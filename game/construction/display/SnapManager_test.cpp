@@ -4,6 +4,7 @@
 
 #include "game/testing/ConstructionBoard.h"
 #include "game/elements/cargo/ElementCargoLine.h"
+#include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 
@@ -55,6 +56,26 @@ TEST_F(Snapping, ElementsExactlyAtTheDistanceAreFoundAndCarriersGiveTheirPieces)
     EXPECT_EQ(near[0]->GetClassName(), "ElementLineSegment") << "the piece, not its carrier";
     EXPECT_TRUE(snap->GetSnapElements({200, 295}, 10.0f, Accept::All, {"ElementPoint"}).empty());
     EXPECT_EQ(snap->GetSnapElt({205, 298}, 50.0f, Accept::All), near[0]) << "the segment is nearer than the point";
+}
+
+TEST_F(Snapping, EveryTypeIncludesLengthsAndTheNoLineFormSkipsPointsLinesAndCarriers)
+{
+    const auto p = Point({200, 200});
+    const auto target = Point({200, 150}, EltState::Target);
+    Segment({100, 300}, {300, 300});
+    graph->AddElt(ElementBase::Make<Elements::ElementLength>(Vector2{100, 300}, Vector2{300, 300},
+                                                             EltState::Constructed, false));
+
+    EXPECT_EQ(snap->GetSnapEltAllType({205, 200}, 10.0f, Accept::All), p);
+    EXPECT_EQ(snap->GetSnapEltAllType({200, 250}, 10.0f, Accept::All), nullptr) << "nothing that near";
+    EXPECT_EQ(snap->GetSnapEltAllType({200, 152}, 10.0f, Accept::All), target);
+    EXPECT_EQ(snap->GetSnapEltAllType({200, 152}, 10.0f, Accept::NoTarget), nullptr);
+    const auto length = snap->GetSnapEltAllType({200, 298}, 10.0f, Accept::All, {"ElementLength"});
+    ASSERT_NE(length, nullptr);
+    EXPECT_EQ(length->GetClassName(), "ElementLength");
+
+    EXPECT_EQ(snap->GetSnapEltNoLine({200, 298}, 10.0f), length) << "the segment and its carrier are passed over";
+    EXPECT_EQ(snap->GetSnapEltNoLine({205, 200}, 10.0f), nullptr) << "a point is passed over";
 }
 
 TEST_F(Snapping, HoverMovesTheSelectedFlagInOneFrameAndClearsItOnLeavingEverything)

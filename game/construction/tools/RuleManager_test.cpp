@@ -8,12 +8,16 @@
 #include "game/foundation/buttons/ButtonContainer.h"
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/buttons/ButtonMenu.h"
+#include "game/foundation/drawing/FontManager.h"
 
 #include "platform/core/Time.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -191,6 +195,49 @@ TEST_F(ToolManager, SwitchedOffItDropsTheCurrentTool)
     tools->Update();
     EXPECT_EQ(tools->currentRule, nullptr);
     EXPECT_EQ(tools->rules[1]->m_State, RlBase::State::UnSelected);
+}
+
+TEST_F(ToolManager, StoppingTheCurrentToolAbortsItAndKeepsItCurrent)
+{
+    Activate({"Segment"});
+    tools->StartRule(1);
+    ASSERT_NE(tools->rules[1]->m_State, RlBase::State::UnSelected);
+    tools->StopCurrentRule();
+    EXPECT_EQ(tools->currentRule, tools->rules[1]);
+    EXPECT_EQ(tools->rules[1]->m_State, RlBase::State::UnSelected);
+}
+
+TEST_F(ToolManager, AToolsButtonLabelIsBracketedWhileTheToolIsInUse)
+{
+    Mirabon::Zovudedu::Utilities::FontManager fonts;
+    fonts.Initialize();
+    Activate({"Segment"});
+    RlBase& tool = *tools->rules[1];
+    auto target = Platform::Render::RenderTexture::Create(1024, 768, 0, Platform::Render::FilterMode::Point);
+    // The rightmost white pixel of the label drawn from the rect's left edge.
+    auto labelEnd = [&] {
+        Platform::Render::Graphics::Blit(Platform::Render::Texture::Black(), target);
+        Platform::Render::RenderTexture::SetActive(target);
+        tool.DrawButton({10, 10, 900, 60});
+        Platform::Render::RenderTexture::SetActive(nullptr);
+        int right = -1;
+        for (int y = 0; y < 768; ++y) {
+            for (int x = 0; x < 1024; ++x) {
+                const auto p = target->GetPixel32(x, y);
+                if (p.r > 200 && p.g > 200 && p.b > 200) {
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return right;
+    };
+    ASSERT_EQ(tool.m_State, RlBase::State::UnSelected);
+    const int plain = labelEnd();
+    EXPECT_GT(plain, 10) << "the name is drawn in white";
+    tools->StartRule(1);
+    ASSERT_NE(tool.m_State, RlBase::State::UnSelected);
+    EXPECT_GT(labelEnd(), plain + 20) << "\"< Segment >\" runs further";
+    fonts.Dispose();
 }
 
 TEST_F(ToolManager, InTheEditorLengthToolsGoUnderLengthWithAnAbortEntry)

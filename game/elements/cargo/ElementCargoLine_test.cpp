@@ -411,6 +411,42 @@ TEST_F(CargoTest, APointNearerThanTheSamePlaceDistanceToAnyCarrierPointIsNotAdde
     }
 }
 
+TEST_F(CargoTest, ContainsPntFindsAPointAtTheSamePlaceWhereContainPntNeedsTheExactOne)
+{
+    auto cargo = Carrier({1, 3, 5});
+    struct Case {
+        Vector2 pos;
+        bool near, exact;
+    };
+    const Case cases[] = {
+        {{3, 0}, true, true},
+        {{3.5f, 0.5f}, true, false},  // squared distance 0.5: the same place
+        {{4, 0}, false, false},       // exactly 1 away: no longer the same place
+        {{-2000, 0}, true, true},     // a world end counts
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cargo->ContainsPnt(c.pos), c.near) << c.pos.x << "," << c.pos.y;
+        EXPECT_EQ(cargo->ContainPnt(c.pos), c.exact) << c.pos.x << "," << c.pos.y;
+    }
+}
+
+TEST_F(CargoTest, ALengthMarkerIsAtTheSegmentsPlaceWhicheverWayRound)
+{
+    const auto segment = Line<ElementLineSegment>({0, 0}, {10, 0});
+    struct Case {
+        Vector2 a, b;
+        bool same;
+    };
+    const Case cases[] = {
+        {{0, 0}, {10, 0}, true}, {{10, 0}, {0, 0}, true}, {{0.5f, 0.5f}, {10, 0.5f}, true},
+        {{0, 0}, {9, 0}, false}, {{0, 0}, {0, 10}, false},
+    };
+    for (const Case& c : cases) {
+        const auto length = ElementBase::Make<ElementLength>(c.a, c.b, State::Constructed, false);
+        EXPECT_EQ(ElementCargoLine::AreAtSamePlace(*length, *segment), c.same) << c.a.x << "," << c.b.x << "," << c.b.y;
+    }
+}
+
 TEST_F(CargoTest, SinglePieceOfAWholeLineSplitsToo)
 {
     // A line through two world ends and no board point: its only slot is filled.

@@ -240,6 +240,19 @@ TEST_F(TriangleOnBoard, MissingPropertiesOfEachKind)
     EXPECT_TRUE(rect->AllMyPropertiesArePresent());
 }
 
+TEST_F(TriangleOnBoard, IsoscelesCountsTheMarkedAnglesAwayFromItsApex)
+{
+    const Vector2 p0{0, 0}, p1{100, 0}, apex{50, 80};
+    const auto iso = ElementBase::Make<ElementShapeTriIso>(p0, p1, apex, State::Constructed);
+    EXPECT_EQ(iso->GetNbAngleNotOnIsoPoint(), 0);
+    AddAngle(apex, p0, p1);
+    EXPECT_EQ(iso->GetNbAngleNotOnIsoPoint(), 0) << "the apex angle does not count";
+    AddAngle(p0, apex, p1);
+    EXPECT_EQ(iso->GetNbAngleNotOnIsoPoint(), 1);
+    AddAngle(p1, p0, apex);
+    EXPECT_EQ(iso->GetNbAngleNotOnIsoPoint(), 2);
+}
+
 TEST_F(TriangleOnBoard, EquilateralWantsAllThreeAnglesOnceThereAreAnyAndNoneOrAllSides)
 {
     const Vector2 a{0, 0}, b{100, 0}, top{50, 50 * std::sqrt(3.0f)};

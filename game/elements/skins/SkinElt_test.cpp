@@ -8,11 +8,13 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/elements/skins/SkinPntBase.h"
 #include "game/elements/skins/fx/SkinMeshEltBaseBehaviour.h"
+#include "game/foundation/utilities/GUIUtility.h"
 #include "game/testing/GameState.h"
 
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/screen/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,19 @@ std::vector<float> CoinOffsets(float length, State state = State::Target)
         }
     }
     return out;
+}
+
+TEST_F(Skins, ACoinPlacedByAPixelIsCentredOnItsStandardPoint)
+{
+    // Twice the standard screen: a pixel is half a unit.
+    Platform::Screen::Screen::SetSize(2048, 1536);
+    Mirabon::Zovudedu::Utilities::GUIUtility::ResetToFirstUse();
+    SkinLineBase::Coin coin({10, 10}, false);
+    coin.SetScreenPos({400, 300});
+    EXPECT_EQ(coin.GetPos(), (Vector2{200, 150}));
+    EXPECT_FLOAT_EQ(coin.m_Rct.OriginRect().width, 32.0f) << "the size is kept";
+    coin.SetPos({500, 500});
+    EXPECT_EQ(coin.GetPos(), (Vector2{500, 500}));
 }
 
 TEST_F(Skins, TargetSegmentsGetCoinsCountedEvery50UnitsAndLaidEvery64AboutTheMiddle)

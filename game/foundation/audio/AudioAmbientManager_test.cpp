@@ -115,6 +115,21 @@ TEST_F(AmbienceTest, TheFirstEventSoundIsTheDrawnOneAtTheDrawnTime)
     }
 }
 
+TEST_F(AmbienceTest, TheEventTrackNamesTheEventSoundWhileItPlays)
+{
+    ambience->OnStartTower(2);
+    EXPECT_EQ(ambience->EventTrack().GetCrtSfxName(), "") << "silence before the first event";
+    for (int i = 0; i < 200 && ShotsStartingWith("RND_").empty(); ++i) {
+        Play(0.05);
+    }
+    const auto events = ShotsStartingWith("RND_");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(ambience->EventTrack().GetCrtSfxName(), events[0].name);
+    ambience->EventTrack().StopCrtSfx(false);
+    Play(0.05);
+    EXPECT_EQ(ambience->EventTrack().GetCrtSfxName(), "") << "cut";
+}
+
 TEST_F(AmbienceTest, FloorSoundsComeOneAtATimeWithTheirSilencesBetween)
 {
     ambience->OnStartTower(2);

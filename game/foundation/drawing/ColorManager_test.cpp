@@ -46,6 +46,18 @@ TEST(ColorManager, EveryPaletteEntryHasItsOwnHueMaterial)
     auto before = ColorManager::GetMaterial(E::vert);
     ColorManager::Init();
     EXPECT_NE(ColorManager::GetMaterial(E::vert), before) << "each Init makes new materials";
+    // A group reaches its palette entry's material.
+    EXPECT_EQ(ColorManager::GetMaterialFromGroup(23), ColorManager::GetMaterial(E::sable));
+    EXPECT_EQ(ColorManager::GetMaterialFromGroup(1), ColorManager::GetMaterial(ColorManager::GetColorEnumFromGroup(1)));
+    EXPECT_NE(ColorManager::GetMaterialFromGroup(1), ColorManager::GetMaterialFromGroup(6));
+}
+
+TEST(HSV, PhotoshopUnitsBecomeTheShadersUnits)
+{
+    const HSV c = HSV::CreateFromPhotoShop(180.0f, 42.0f, 9.0f);
+    EXPECT_NEAR(c.h, 3.14159265f, 1e-5f);
+    EXPECT_NEAR(c.s, 42.0f / (2.0f * 3.14159265f) / 100.0f + 1.0f, 1e-6f);
+    EXPECT_NEAR(c.v, 0.09f, 1e-6f);
 }
 
 TEST(HSV, JsonFillsTheReceiverAndEqualityIgnoresValue)

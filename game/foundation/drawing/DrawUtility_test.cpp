@@ -108,3 +108,32 @@ TEST_F(GuiDrawing, HueMaterialShiftsTheGreyOfATexture)
     EXPECT_NEAR(rouge.r, 118 + 23, 3) << "a grey keeps no hue; rouge lifts its value by 9%";
     EXPECT_NEAR(rouge.g, rouge.b, 2);
 }
+
+TEST_F(GuiDrawing, BorderedTextureKeepsItsBordersAndItsTopRowOnTop)
+{
+    // 8x8 texture, 2-pixel border: blue top band, red bottom band, green elsewhere.
+    constexpr Color32 red{255, 0, 0, 255};
+    constexpr Color32 green{0, 255, 0, 255};
+    constexpr Color32 blue{0, 0, 255, 255};
+    auto framed = Texture::Create(8, 8);
+    std::vector<Color32> px(64, green);
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 0; y < 2; ++y) {
+            px[static_cast<std::size_t>(y * 8 + x)] = red;         // bottom rows come first
+            px[static_cast<std::size_t>((7 - y) * 8 + x)] = blue;  // top rows
+        }
+    }
+    framed->SetPixels32(px);
+    framed->Apply();
+    GUIUtility::guiMaterial = nullptr;  // untinted: no material made before
+    // 64 pixels for 8 texels: the 2-texel border becomes 16 pixels.
+    GUIUtility::DrawTexWithBorder({16, 16, 64, 64}, framed, 2.0f, Color::white(), false);
+    EXPECT_TRUE(Shows(48, 24, blue)) << "top band";
+    EXPECT_TRUE(Shows(48, 72, red)) << "bottom band";
+    EXPECT_TRUE(Shows(48, 48, green)) << "middle";
+    EXPECT_TRUE(Shows(20, 20, blue)) << "top-left corner";
+    EXPECT_TRUE(Shows(76, 76, red)) << "bottom-right corner";
+    EXPECT_TRUE(Shows(48, 8, Color32{0, 0, 0, 255})) << "nothing above the rect";
+    EXPECT_TRUE(Shows(48, 84, Color32{0, 0, 0, 255})) << "nothing below the rect";
+    EXPECT_EQ(GUIUtility::guiMaterial, nullptr) << "no tint asked, none made";
+}

@@ -140,6 +140,37 @@ TEST_F(Drags, DragGivesStartMovesAndEndWithItsLengthAndDuration)
     EXPECT_FALSE(frames.back().emit);
 }
 
+TEST_F(Drags, MagnitudesMeasureTheDragInPixelsStandardUnitsAndTheBoard)
+{
+    // Twice the standard screen: a pixel is half a standard unit; the board at
+    // zoom 1 is in standard units.
+    Platform::Screen::Screen::SetSize(2048, 1536);
+    GUIUtility::ResetToFirstUse();
+    BoardControls(false, false);
+    script.Drag({100, 100}, {400, 500}, 5);
+    Run(1);
+    ASSERT_EQ(mc->m_CurrentEvt.m_Type, Type::DragEnd);
+    struct Case {
+        const char* name;
+        float (MouseController::*magnitude)() const;
+        float expected;
+    };
+    const Case cases[] = {
+        {"screen", &MouseController::GetScreenMagnitude, 500.0f},
+        {"screen x", &MouseController::GetScreenXMagnitude, 300.0f},
+        {"screen y", &MouseController::GetScreenYMagnitude, 400.0f},
+        {"standard", &MouseController::GetStandardMagnitude, 250.0f},
+        {"standard x", &MouseController::GetStandardXMagnitude, 150.0f},
+        {"standard y", &MouseController::GetStandardYMagnitude, 200.0f},
+        {"board", &MouseController::GetRealMagnitude, 250.0f},
+        {"board x", &MouseController::GetRealXMagnitude, 150.0f},
+        {"board y", &MouseController::GetRealYMagnitude, 200.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR((mc.get()->*c.magnitude)(), c.expected, 1e-2f) << c.name;
+    }
+}
+
 TEST_F(Drags, CancelDragEndsTheDragNextFrameEvenWithTheButtonDown)
 {
     script.Then([](InputInjector& i) { i.PressMouseButton(0, Vector2{100, 100}); });

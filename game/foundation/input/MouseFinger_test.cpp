@@ -272,6 +272,22 @@ TEST_F(MultiTouch, RestingFingerGetsLongClicOnceAndMeansAreOverAllTouches)
               0u);
     MouseMultiTouch empty;
     EXPECT_EQ(empty.GetRealPos(), (Vector2{0, 0}));
+    EXPECT_EQ(empty.GetStartRealPos(), (Vector2{0, 0}));
+}
+
+TEST_F(MultiTouch, StartBoardPositionIsWhereTheFingersWentDownOnAverage)
+{
+    MouseMultiTouch tracker;
+    InputInjector in;
+    in.BeginTouch({100, 100});
+    in.BeginTouch({300, 200});
+    tracker.Update();
+    in.EndFrame();
+    const Vector2 start = tracker.GetStartRealPos();
+    const Vector2 expected = Utilities::GUIUtility::AdaptScreenToReal(tracker.GetMouseStartPos());
+    EXPECT_NEAR(start.x, expected.x, 1e-3f);
+    EXPECT_NEAR(start.y, expected.y, 1e-3f);
+    EXPECT_EQ(start, tracker.GetRealPos()) << "resting where they went down";
 }
 
 } // namespace

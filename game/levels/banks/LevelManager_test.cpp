@@ -175,6 +175,14 @@ TEST_F(LevelManagerStart, LevelBankLoadAppendsAFolder)
     EXPECT_EQ(levels->GetLevel("s2"), nullptr);
 }
 
+TEST_F(LevelManagerStart, ChapterBankLoadsEveryChapterOfAFolder)
+{
+    chapters->LoadChapters("LD/Chapter", true);
+    EXPECT_EQ(ChapterNames(), (std::vector<std::string>{"A1", "A2", "B1"}));
+    ASSERT_TRUE(chapters->GetChapter("B1"));
+    EXPECT_EQ(chapters->GetChapter("B1")->levelIds, std::vector<std::string>{"L1Hard"});
+}
+
 TEST_F(LevelManagerStart, ANewCurrentChapterResetsTheLevelMenusScroll)
 {
     LevelManager& m = Start();

@@ -41,6 +41,8 @@
 #include "game/scenes/BT_Level.h"
 #include "game/foundation/actions/ActionParallel.h"
 #include "game/proofs/ComboContextManager.h"
+#include "game/proofs/ComboDefinitionBank.h"
+#include "game/proofs/definitions/ActCbSelectBase.h"
 #include "game/proofs/definitions/ActionContext.h"
 #include "game/proofs/ComboGoalManager.h"
 #include "game/proofs/ComboInputManager.h"
@@ -1025,6 +1027,17 @@ void ScPlayLevel::CreateCharacterWinAnim()
     if (graph == nullptr || !levelController->actionManager) {
         return;
     }
+    // No proof effect outlives the win: selections, lightning and the context end,
+    // and proof input stays blocked.
+    for (const auto& select : levelController->actionManager->GetLActFromType<Actions::ActCbSelectBase>()) {
+        select->Abort();
+    }
+    Proofs::ComboDefinitionBank::KillAllActThLFromLAngle();
+    Proofs::ComboDefinitionBank::KillAllActionThunderFromLength();
+    if (auto* combo = levelController->comboManager.get(); combo != nullptr && combo->contextManager) {
+        combo->contextManager->CancelCurrentContext();
+    }
+    SetProofInputBlocked(levelController.get(), true);
     // Every shape's face leaves the board for the goal row, one after the other.
     using Face = Elements::Characters::ElementCharacterBase;
     std::vector<std::shared_ptr<Face>> faces;

@@ -37,6 +37,9 @@
 #include "game/proofs/ComboContextManager.h"
 #include "game/proofs/ComboInputManager.h"
 #include "game/proofs/ComboDefinitionBank.h"
+#include "game/proofs/definitions/ActCbSelectLength.h"
+#include "game/proofs/effects/lightning/ActionThunderAngle.h"
+#include "game/proofs/effects/lightning/ActionThunderLength.h"
 #include "game/proofs/ComboManager.h"
 #include "game/proofs/effects/goals/ActionBulleGoal.h"
 #include "game/proofs/effects/goals/ActionMorphingShape.h"
@@ -328,6 +331,38 @@ TEST_F(PlayScene, AtTheWinEachShapesFaceFliesToTheGoalRowAndJumpsThere)
     const Vector2 row = ScPlayLevel::CharacterWinTarget(1, 1, 1024, 768, true);
     EXPECT_LE(face->GetCenter().y, row.y);
     EXPECT_GE(face->GetCenter().y, row.y - 80.0f) << "never higher than a jump";
+}
+
+TEST_F(PlayScene, TheWinEndsTheLightningTheSelectionsAndTheProofContext)
+{
+    using Mirabon::Zovudedu::Core::Elements::ElementLength;
+    using Mirabon::Zovudedu::Core::Proofs::ComboDefinitionBank;
+    ScPlayLevel& scene = Scene();
+    Frames(30); // the goal fades in
+    auto& board = *scene.levelController;
+    const auto a = ElementBase::Make<ElementLength>(Vector2{100, 100}, Vector2{300, 100}, ElementBase::State::Constructed, false);
+    const auto b = ElementBase::Make<ElementLength>(Vector2{300, 100}, Vector2{300, 300}, ElementBase::State::Constructed, false);
+    board.elementGraphManager->AddElt(a, 0, {}, true, false);
+    board.elementGraphManager->AddElt(b, 0, {}, true, false);
+    auto thunder = std::make_shared<Mirabon::Zovudedu::Actions::ActionThunderLength>(30.0f, std::vector{a, b});
+    board.actionManager->Add(thunder);
+    ComboDefinitionBank::thunderLenghtActions.push_back(thunder);
+    ComboDefinitionBank::thunderAngleActions.push_back(std::make_shared<Mirabon::Zovudedu::Actions::ActionThunderAngle>(
+        30.0f, Vector2{200, 200}, std::vector<Mirabon::Zovudedu::Actions::ActionThunderAngle::AnglePtr>{}));
+    board.actionManager->Add(std::make_shared<Mirabon::Zovudedu::Actions::ActCbSelectLength>(a, 30.0f, 1.0f));
+    board.comboManager->contextManager->InitNewContext({a});
+    Frames(1);
+    ASSERT_EQ(board.actionManager->GetActionsOfType<Mirabon::Zovudedu::Actions::ActionThunderLength>().size(), 1u);
+    ASSERT_FALSE(board.comboManager->contextManager->currentContextElements.empty());
+
+    Win(2);
+    Frames(1);
+    EXPECT_TRUE(ComboDefinitionBank::thunderLenghtActions.empty());
+    EXPECT_TRUE(ComboDefinitionBank::thunderAngleActions.empty());
+    EXPECT_TRUE(board.actionManager->GetActionsOfType<Mirabon::Zovudedu::Actions::ActionThunderLength>().empty());
+    EXPECT_TRUE(board.actionManager->GetLActFromType<Mirabon::Zovudedu::Actions::ActCbSelectBase>().empty());
+    EXPECT_TRUE(board.comboManager->contextManager->currentContextElements.empty());
+    EXPECT_TRUE(board.comboManager->inputManager->blockInput);
 }
 
 TEST_F(PlayScene, DrawingTheGoalSegmentWithAFingerWinsTheFirstLevel)
@@ -921,6 +956,15 @@ TEST_F(PlayScene, CompleteLevelFollowsTheStoredRecordAndHintsOrReplaysSendNothin
     EXPECT_GT(event, property);
     EXPECT_TRUE(log.Contains("User property: game_completion_percentage = 0.33333334"));
 
+    {
+        LogCapture counters;
+        auto& stats = Mirabon::Zovudedu::Analytics::GamingStatsMgr::GetInstance();
+        stats.NotifyLevelHelp();
+        stats.LogLevelHelpCounter("hint");
+        stats.LogLevelCounter("moves", 3, true);
+        EXPECT_FALSE(counters.Contains("Analytics Event")) << "hint and counters send nothing";
+        EXPECT_FALSE(counters.Contains("User property"));
+    }
     LogCapture later;
     Mirabon::Zovudedu::Analytics::GamingStatsMgr::GetInstance().NotifyLevelHelp();
     TapButton("Replay");

@@ -59,14 +59,6 @@ void Windows::ResetDrag()
     m_DeltaDrag = {};
 }
 
-float Windows::MaxScroll() const
-{
-    if (Shown(Credit)) {
-        return CreditsScroll;
-    }
-    return 0.0f;
-}
-
 void Windows::Update()
 {
     const auto root = m_TextRoot.lock();

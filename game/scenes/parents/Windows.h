@@ -30,8 +30,6 @@ public:
     void OnPress();
     // A tab was chosen: no drag start, no speed.
     void ResetDrag();
-    // How far the shown text may scroll up.
-    float MaxScroll() const;
     static Platform::Core::Vector3 PointerWorldPoint();
 
     // In reference-screen units.

@@ -223,6 +223,15 @@ TEST_F(Store, RatingOpensThePlatformsStorePage)
     EXPECT_TRUE(AndroidBridge::StartedActivitiesForTesting().empty());
 }
 
+TEST_F(Store, TheAppStoreSiteOpensWithTheSystemLoggedAndThePopupOpensNothing)
+{
+    StoreService::OpenAppstoreSiteIOS("6450000001");
+    StoreService::OpenAppStoreDialogPopupIOS("6450000001");
+    EXPECT_EQ(m_Opened, std::vector<std::string>{"itms-apps://itunes.apple.com/app/id6450000001?at=Qm7xTr"});
+    EXPECT_TRUE(Logged(LogType::Warning, "SystemInfo.operatingSystem = " + OSes::GetOperatingSystemVersion()));
+    EXPECT_TRUE(AndroidBridge::StartedActivitiesForTesting().empty());
+}
+
 TEST_F(Store, OnAndroidTheStoresLinkGoesToAViewIntent)
 {
     StoreService service;

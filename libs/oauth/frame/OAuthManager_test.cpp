@@ -182,6 +182,22 @@ TEST_F(PerFrameProviderTest, AStateMismatchFailsAndANewSignInStartsAfresh)
     ASSERT_TRUE(Until([&] { return manager.CurrentToken() != nullptr; }));
 }
 
+TEST_F(PerFrameProviderTest, ARestartCancelsTheWaitingSignInAndOpensAFreshOne)
+{
+    OAuthManager& manager = *receiver.manager;
+    manager.Authenticate();
+    ASSERT_EQ(browser->opened.size(), 1u);
+    manager.RestartAuthentication();
+    EXPECT_EQ(receiver.cancelled, 1);
+    EXPECT_EQ(browser->dismissed, 1);
+    ASSERT_EQ(browser->opened.size(), 2u);
+    EXPECT_NE(browser->opened[0], browser->opened[1]) << "a sign-in of its own";
+    EXPECT_TRUE(manager.IsAuthenticating());
+    Platform::Os::DeepLinks::Activate(SignInRedirect());
+    ASSERT_TRUE(Until([&] { return manager.CurrentToken() != nullptr || !receiver.errors.empty(); }));
+    EXPECT_TRUE(receiver.errors.empty()) << receiver.errors[0];
+}
+
 TEST_F(PerFrameProviderTest, ARefusedCodeFailsTheAwaitedSignInWithTheProvidersWords)
 {
     auto task = OAuthManagerAsyncExtensions::AuthenticateAsync(receiver.manager, {});

@@ -124,11 +124,14 @@ TEST_F(ServiceStubsTest, AnswersAfterTheDelayAndFailsAsTheNetworkSays)
 TEST_F(ServiceStubsTest, ChecksTheAuthenticatorStubFirst)
 {
     Students();
+    EXPECT_EQ(students.StubAuthenticator(), students.AuthenticatorStub()) << "read as a plain authenticator";
+    ASSERT_NE(students.StubAuthenticator(), nullptr);
     network->internalError = true;
     authenticator->canAuthenticate = false;
     const auto notReady = Settle(students.GetUserInfo({}), 1);
     EXPECT_THROW(std::rethrow_exception(notReady), HLDN::Backend::Authenticator::CannotAuthenticateException);
     students.SetStubAuthenticator(nullptr);
+    EXPECT_EQ(students.StubAuthenticator(), nullptr);
     try {
         std::rethrow_exception(Settle(students.GetStudent("s1", {}), 1));
     } catch (const HLDN::Backend::Authenticator::CannotAuthenticateException& e) {

@@ -182,6 +182,18 @@ TEST_F(LengthTools, CircleToLengthMakesOneGroupOfItsRadiiAndFinishesWithoutAny)
     Rules::RlCircleToLength::FindAndCreateSnakesOnCircle(*circle, found, created, &sweep);
     ASSERT_EQ(created.size(), 1u);
     EXPECT_EQ(created[0]->m_P2, Vector2(300, 400));
+
+    // The circle a length is a radius of: either end at the centre, within 0.1 of the radius.
+    const auto other = ElementBase::Make<ElementCircle>(Vector2{700, 300}, Vector2{750, 300}, EltState::Constructed);
+    const std::vector<std::shared_ptr<ElementCircle>> circles{other, circle};
+    auto radius = [](Vector2 p1, Vector2 p2) {
+        return ElementBase::Make<Elements::ElementLength>(p1, p2, EltState::Constructed, false);
+    };
+    EXPECT_EQ(Rules::RlCircleToLength::GetLengthCircle(*radius(c, {400.05f, 300}), circles), circle);
+    EXPECT_EQ(Rules::RlCircleToLength::GetLengthCircle(*radius({300, 400}, c), circles), circle) << "inwards";
+    EXPECT_EQ(Rules::RlCircleToLength::GetLengthCircle(*radius({700, 300}, {700, 350}), circles), other);
+    EXPECT_EQ(Rules::RlCircleToLength::GetLengthCircle(*radius(c, {400.2f, 300}), circles), nullptr) << "too long";
+    EXPECT_EQ(Rules::RlCircleToLength::GetLengthCircle(*radius({400, 300}, {300, 400}), circles), nullptr) << "a chord";
 }
 
 TEST_F(LengthTools, LengthToEquilTakesThreeEqualLengthsEndToEnd)

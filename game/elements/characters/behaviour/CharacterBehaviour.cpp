@@ -73,8 +73,7 @@ void CharacterBehaviour::SendEvent(const BehaviorEvent& event, const Params& par
         return;
     }
     const auto state = m_CurrentState;
-    state->CheckCallback(event, params);
-    state->CheckTransition(event, params);
+    state->CheckEvent(event, params);
 }
 
 void CharacterBehaviour::Update()

@@ -207,4 +207,13 @@ TEST_F(ShapeFace, AStoppedBehaviourHasNoStateAndIgnoresEverything)
     EXPECT_FALSE(Behaviour().GoToState(StateName::Idle));
 }
 
+TEST_F(ShapeFace, RemovingTheFaceStopsItsBehaviour)
+{
+    Send(Name::OnTouched);
+    ASSERT_NE(Behaviour().GetCurrentState(), nullptr);
+    face->OnRemove();
+    EXPECT_EQ(Behaviour().GetCurrentState(), nullptr);
+    EXPECT_TRUE(Behaviour().m_StateDictionary.empty());
+}
+
 } // namespace

@@ -166,6 +166,19 @@ TEST_F(GoalBubbles, ThreeItemsLoseTheirIconsOneByOneAndTheLastPopsTheBubble)
     EXPECT_EQ(level->actionManager->GetNbAction(), 0) << "the bubble and its group have ended";
 }
 
+TEST_F(GoalBubbles, TheBadgeBooksBubblesAreFoundByTypeApartFromTheBoards)
+{
+    const auto board = std::make_shared<ActionBulleGoal>(Type::Square, 1, State::InGame);
+    auto book = std::make_shared<ActionBulleGoal>(Type::Square, 2, Vector2{100, 100}, State::InGame);
+    const auto bookAngle = std::make_shared<ActionBulleGoal>(Type::Angle, 1, Vector2{200, 100}, State::InGame);
+    EXPECT_EQ(ActionBulleGoal::GetActRedorizGoalFromType(Type::Square), book);
+    EXPECT_EQ(ActionBulleGoal::GetActRedorizGoalFromType(Type::Angle), bookAngle);
+    EXPECT_EQ(ActionBulleGoal::GetActRedorizGoalFromType(Type::TriIso), nullptr);
+    EXPECT_EQ(ActionBulleGoal::GetActGoalFromType(Type::Square), board) << "the board's own list";
+    book.reset();
+    EXPECT_EQ(ActionBulleGoal::GetActRedorizGoalFromType(Type::Square), nullptr) << "a destroyed bubble leaves the list";
+}
+
 TEST_F(GoalBubbles, AMetRunGoalEmptiesItsOwnBubbleOnceAndTheOtherBubblesKeepTheirItems)
 {
     using Descriptor = Proofs::ComboGoalManager::ComboDescriptor;

@@ -220,6 +220,26 @@ TEST_F(Lightning, FramesTurnEvery70MillisecondsAndTheBeamEndsAfterItsDuration)
     EXPECT_TRUE(OnMain<ActionThunder>().empty()) << "without fade-out nothing stays";
 }
 
+TEST_F(Lightning, AFadeInIsKeptButChangesNeitherTheDrawingNorTheEnd)
+{
+    auto plain = std::make_shared<ActionThunder>(Vector2{100, 300}, Vector2{500, 300}, 0.5f);
+    auto faded = std::make_shared<ActionThunder>(Vector2{100, 300}, Vector2{500, 300}, 0.5f);
+    faded->SetFadeIn(true, 0.3f);
+    EXPECT_TRUE(faded->m_FadeIn);
+    EXPECT_FLOAT_EQ(faded->m_FadeInDuration, 0.3f);
+    At(1.0);
+    level->actionManager->Add(plain);
+    level->actionManager->Add(faded);
+    StepMain(1.0, 1.1);
+    ASSERT_EQ(faded->m_CurTexAnimIndex, plain->m_CurTexAnimIndex);
+    const auto fadedPixels = Draw(*faded);
+    EXPECT_GT(LitIn(fadedPixels, {0, 0, 1024, 768}).count, 0) << "drawn at full strength from its start";
+    EXPECT_TRUE(fadedPixels == Draw(*plain)) << "as the plain beam";
+    StepMain(1.12, 1.6);
+    EXPECT_FALSE(faded->GetDoAction()) << "ends with its duration";
+    EXPECT_TRUE(OnMain<ActionThunder>().empty());
+}
+
 TEST_F(Lightning, ABeamWhosePointsCoincideDrawsNothingButRunsAndFades)
 {
     auto beam = std::make_shared<ActionThunder>(Vector2{300, 300}, Vector2{300, 300}, 0.5f);

@@ -181,6 +181,18 @@ TEST_F(AngleProjection, AContextOfTwoLinesMovesNothing)
     EXPECT_EQ(graph->GetNbAngle(), 1);
 }
 
+TEST_F(AngleProjection, OnlyAContextOfExactlyTwoCarrierLinesIsReciprocal)
+{
+    StartDrag();
+    EXPECT_FALSE(action->isContextReciproc()) << "the secant alone";
+    const auto horizontal = graph->GetCargoLineFromPntDirection({300, 400}, {1, 0});
+    ASSERT_TRUE(horizontal);
+    combo->contextManager->InitNewContext({secant, horizontal});
+    EXPECT_TRUE(action->isContextReciproc());
+    combo->contextManager->InitNewContext({secant, lower});
+    EXPECT_FALSE(action->isContextReciproc()) << "a segment is no carrier";
+}
+
 TEST_F(AngleProjection, TheReciprocalBuildsTheAngleOnlyBetweenLinesOfOneMarkerGroup)
 {
     Theorems({Theorem::AltIntAnglesRec});

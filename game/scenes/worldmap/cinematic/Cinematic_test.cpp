@@ -179,6 +179,22 @@ TEST_F(CinematicTest, TheTitleShotLogsItsStartAndTheBossShotClearsTheFog)
     EXPECT_NEAR(Tint(fog).a, 0.0f, 1e-4f);
 }
 
+TEST_F(CinematicTest, AFadeInClearsTheFadeFromHalfGreyOverTwoSecondsAfterTheShotsMoves)
+{
+    Open();
+    const auto shot = Play<Shoot_Title>(1.0f);
+    shot->addFadeIn();
+    const double start = Platform::Core::Time::timeAsDouble();
+    Until(start, 2.0);
+    const Color halfway = Tint(fade);
+    EXPECT_NEAR(halfway.a, 0.25f, 0.03f) << "a second into the 2 s after the 1 s move";
+    EXPECT_NEAR(halfway.r, 0.5f, 1e-4f);
+    EXPECT_NEAR(halfway.g, 0.5f, 1e-4f);
+    EXPECT_NEAR(halfway.b, 0.5f, 1e-4f);
+    Until(start, 3.2);
+    EXPECT_NEAR(Tint(fade).a, 0.0f, 1e-4f);
+}
+
 TEST_F(CinematicTest, TheEyeShotShowsItsWindowAfterItsDurationWithOrWithoutTheMovie)
 {
     for (const bool video : {true, false}) {
