@@ -5,6 +5,8 @@
 #include "game/composition/ProfileStateManagerInstaller.h"
 
 #include "accounts/composition/AccountServicesScriptableInstaller.h"
+#include "accounts/installers/ProfileManagerScriptableInstaller.h"
+#include "accounts/screens/ProfileManagementController.h"
 #include "accounts/profiles/sync/ProfileSynchronizerManager.h"
 #include "accounts/profiles/ProfileExtensions.h"
 #include "accounts/profiles/ProfileSessionCommandManager.h"
@@ -148,6 +150,9 @@ void SchoolHost::Install(const std::shared_ptr<Platform::Di::DiContainer>& app, 
     services->userTypeManager = userType;
     services->defaultCulture = [] { return std::string("en"); };
     services->online = AccountServices::OnlineServicesSettings::FromEnvironment();
+    // A classroom device keeps profiles of its own beside the imported ones.
+    services->profileManagerInstaller = services->ProfileManager();
+    services->profileManagerInstaller->profileManagementControllerSettings->localProfilesEnabled = true;
     app->Install(*services);
     // Online, a quit leaves for the screen of whoever is signed in.
     quit->userTypeManager = app->Resolve<AccountServices::Login::Controllers::IUserTypeManager>();
