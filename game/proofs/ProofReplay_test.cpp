@@ -41,7 +41,7 @@ using Platform::Core::Vector2;
 constexpr std::uint64_t kOpened = 15147656155787824204ull;
 constexpr std::uint64_t kSlid = 18002579774372736602ull;
 constexpr std::uint64_t kTapping = 14669794866047599971ull;
-constexpr std::uint64_t kWon = 6499182439478490239ull;
+constexpr std::uint64_t kWon = 17420079475281176232ull;
 
 class ProofReplay : public Testing::PlaySceneTest {
 protected:
