@@ -29,8 +29,7 @@ Platform::Async::Task<bool> GameUserDialogManager::RequestChoice(const std::stri
 void GameUserDialogManager::ShowFront()
 {
     m_Answer.reset();
-    m_Shown = !m_Requests.empty();
-    if (!m_Shown) {
+    if (m_Requests.empty()) {
         return;
     }
     // The box's own label is too large for a title and a message: they are drawn here.
@@ -43,7 +42,7 @@ void GameUserDialogManager::ShowFront()
 
 std::string GameUserDialogManager::Question() const
 {
-    return m_Shown ? m_Requests.front().title + " | " + m_Requests.front().message : std::string();
+    return !m_Requests.empty() ? m_Requests.front().title + " | " + m_Requests.front().message : std::string();
 }
 
 void GameUserDialogManager::RefreshBlocker()
@@ -55,7 +54,7 @@ void GameUserDialogManager::RefreshBlocker()
 
 void GameUserDialogManager::Update()
 {
-    if (!m_Shown) {
+    if (m_Requests.empty()) {
         return;
     }
     if (m_Answer) {
@@ -77,7 +76,7 @@ void GameUserDialogManager::Update()
 
 void GameUserDialogManager::OnGUI()
 {
-    if (!m_Shown || m_Answer) {
+    if (m_Requests.empty() || m_Answer) {
         return;
     }
     m_Dialog.OnGUI();
@@ -113,7 +112,6 @@ void GameUserDialogManager::OnDestroy()
         request.answer.TrySetCanceled();
     }
     m_Requests.clear();
-    m_Shown = false;
 }
 
 } // namespace Demo

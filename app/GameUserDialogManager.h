@@ -36,7 +36,7 @@ public:
                                               const std::string& ok, const std::optional<std::string>& cancel) override;
 
     // The dialog shown now, if any: its rects are in screen pixels.
-    const Mirabon::Zovudedu::Scenes::UserDialog* Showing() const { return m_Shown ? &m_Dialog : nullptr; }
+    const Mirabon::Zovudedu::Scenes::UserDialog* Showing() const { return m_Requests.empty() ? nullptr : &m_Dialog; }
     // The title and the message of the dialog shown now; empty when none shows.
     std::string Question() const;
 
@@ -57,7 +57,6 @@ private:
 
     Mirabon::Zovudedu::Scenes::UserDialog m_Dialog;
     std::deque<Request> m_Requests;
-    bool m_Shown = false;
     std::optional<bool> m_Answer;
 };
 
