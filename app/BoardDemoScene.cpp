@@ -82,8 +82,8 @@ struct Board : Platform::Engine::Component {
         Mirabon::Zovudedu::Utilities::ColorManager::Init();
         level.level = std::make_shared<Level>();
         // A sample tool list: the bar shows its three bar tools in their fixed order.
-        level.level->tools = {"Point",           "Segment",         "HalfLine",       "Line", "Circle",
-                              "Circle To Length", "Length To Equil", "Equil To Length", "Create Angle"};
+        level.level->tools = {"Point",           "Segment",         "HalfLine",    "Line", "Circle", "Circle To Length",
+                              "Length To Equil", "Equil To Length", "Create Angle"};
         // Proof taps on an angle at two lines show the opposite-angles hourglass.
         level.level->theorems = {"OppAngles", "OppAngles90"};
         // One isosceles triangle to prove: the goal bar counts it once its morph ends.
@@ -315,8 +315,8 @@ struct Board : Platform::Engine::Component {
             }
             auto* behaviour = face->GetBehavior();
             if (dynamic_cast<Characters::Behaviour::CharacterBehaviourStateSleep*>(behaviour->GetCurrentState())) {
-                behaviour->SendEvent(Characters::Behaviour::BehaviorEvent(
-                    Characters::Behaviour::BehaviorEvent::Name::OnTouched));
+                behaviour->SendEvent(
+                    Characters::Behaviour::BehaviorEvent(Characters::Behaviour::BehaviorEvent::Name::OnTouched));
             }
         }
     }

@@ -109,7 +109,8 @@ TEST_F(BoardSceneProofs, TheTrianglesTwoBaseAnglesMarkedWithTheAngleToolProveItI
     const auto atRight = MarkAngle({630, 560}, {647.5f, 380.0f});
     ASSERT_LT(Vector2::Distance(atLeft->m_Pnt, {250, 560}), 0.1f);
     ASSERT_LT(Vector2::Distance(atRight->m_Pnt, {780, 560}), 0.1f);
-    EXPECT_EQ(ElementAngleBase::SimplifyAngle(atLeft->m_AngleValue), ElementAngleBase::SimplifyAngle(atRight->m_AngleValue));
+    EXPECT_EQ(ElementAngleBase::SimplifyAngle(atLeft->m_AngleValue),
+              ElementAngleBase::SimplifyAngle(atRight->m_AngleValue));
 
     ProofLook();
     // The triangle's face, then each angle inside its wedge.

@@ -100,8 +100,9 @@ TEST_F(BoardSceneDrawing, AStrokeIsDrawnOnWithASparkleAndCompletesTheGoalPointsI
     bool sparkled = false;
     for (int i = 0; i < 400 && !(script.Done() && sparkled); ++i) {
         loop->Step(kFrame);
-        sparkled = sparkled ||
-                   !level->actionManager->GetActionsOfTypeRecursive<Mirabon::Zovudedu::Actions::ActionDrawLine3>().empty();
+        sparkled =
+            sparkled ||
+            !level->actionManager->GetActionsOfTypeRecursive<Mirabon::Zovudedu::Actions::ActionDrawLine3>().empty();
     }
     EXPECT_TRUE(sparkled) << "the stroke is drawn on";
     loop->Steps(30, kFrame);
@@ -124,8 +125,8 @@ TEST_F(BoardSceneDrawing, TheEraserIsCurrentOnlyWhileItsButtonHoldsIt)
     button->SimulateClickedUp();
     EXPECT_EQ(tools.currentRule, nullptr);
     loop->Step(kFrame);
-    EXPECT_EQ(level->inputRuleManager->mode,
-              Mirabon::Zovudedu::Core::Display::InputRuleManager::Mode::Draw) << "drawing resumes";
+    EXPECT_EQ(level->inputRuleManager->mode, Mirabon::Zovudedu::Core::Display::InputRuleManager::Mode::Draw)
+        << "drawing resumes";
 }
 
 TEST_F(BoardSceneDrawing, TheAngleButtonHoldsTheAngleToolAndTwoTappedSidesGetTheirAngle)
@@ -242,7 +243,8 @@ TEST_F(BoardSceneDrawing, TheTriangleWearsItsFaceAwakeAndItsEyesMove)
         Platform::Render::RenderTexture::SetActive(nullptr);
         using Mirabon::Zovudedu::Utilities::GUIUtility;
         const Vector2 pivot = face->GetBodyPivot();
-        const Vector2 white = GUIUtility::AdaptRealToScreen(face->m_EyeCenter - Vector2{0.0f, 0.9f * face->m_EyeRadius});
+        const Vector2 white =
+            GUIUtility::AdaptRealToScreen(face->m_EyeCenter - Vector2{0.0f, 0.9f * face->m_EyeRadius});
         const Vector2 scale = face->GetGlobalScale();
         const Vector2 at{pivot.x + (white.x - pivot.x) * scale.x, pivot.y + (white.y - pivot.y) * scale.y};
         const auto pixel = target->GetPixel32(static_cast<int>(at.x), 767 - static_cast<int>(at.y));
@@ -452,6 +454,5 @@ TEST_F(BoardSceneDrawing, TracingTheSampleTriangleInTheDayLookSelectsItWithoutAS
     ASSERT_EQ(context.size(), 1u);
     EXPECT_EQ(context.front(), sample.front());
 }
-
 
 } // namespace

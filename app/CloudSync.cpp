@@ -65,10 +65,7 @@ public:
 private:
     struct Observer final : Platform::Rx::IObserver<State::CommitPtr> {
         explicit Observer(State::ProfileStateCloudSynchronizer* synchronizer) : synchronizer(synchronizer) {}
-        void OnNext(const State::CommitPtr&) override
-        {
-            synchronizer->Synchronize(synchronizer->State(), {}).Forget();
-        }
+        void OnNext(const State::CommitPtr&) override { synchronizer->Synchronize(synchronizer->State(), {}).Forget(); }
         void OnError(const std::exception_ptr&) override {}
         void OnCompleted() override {}
         State::ProfileStateCloudSynchronizer* synchronizer;
@@ -101,17 +98,16 @@ CloudSync::CloudSync(const CloudSyncSettings& settings, const std::string& profi
     }
     profiles->Add(profile);
     sessions = std::make_shared<Session::ProfileSessionManagerStub>(profiles);
-    auto client = std::make_shared<SignedUrlClient>(
-        std::make_shared<CS::SasProvider::SasProviderWithAuthTokenService>(settings.token, settings.provider,
-                                                                           kTimeoutSeconds),
-        std::make_shared<CS::SasProvider::BlobStorageService>(kTimeoutSeconds));
+    auto client =
+        std::make_shared<SignedUrlClient>(std::make_shared<CS::SasProvider::SasProviderWithAuthTokenService>(
+                                              settings.token, settings.provider, kTimeoutSeconds),
+                                          std::make_shared<CS::SasProvider::BlobStorageService>(kTimeoutSeconds));
     State::ProfileStateSynchronizerFactory factory(
-        client,
-        std::make_shared<QS::FuncFactory<QS::SynchronizerBase::Triggers>>(
-            [] { return QS::SynchronizerBase::Triggers{std::make_shared<StateChangedTrigger>()}; }),
-        std::make_shared<Mirabon::Zovudedu::Scenes::ProfileStateManager::Factory>(sessions, std::move(storageManager),
-                                                                                std::move(serializer),
-                                                                                std::move(savePath)),
+        client, std::make_shared<QS::FuncFactory<QS::SynchronizerBase::Triggers>>([] {
+            return QS::SynchronizerBase::Triggers{std::make_shared<StateChangedTrigger>()};
+        }),
+        std::make_shared<Mirabon::Zovudedu::Scenes::ProfileStateManager::Factory>(
+            sessions, std::move(storageManager), std::move(serializer), std::move(savePath)),
         std::make_shared<QS::FuncFactory<QS::CloudStorageSynchronizer::Settings>>(
             [] { return QS::CloudStorageSynchronizer::Settings{}; }));
     synchronizer = std::dynamic_pointer_cast<State::ProfileStateCloudSynchronizer>(factory.Create(profile));
@@ -134,7 +130,10 @@ QS::SynchronizationState CloudSync::SynchronizeBeforePlay(double seconds)
     return state;
 }
 
-void CloudSync::StartPlay() { Session::Start(*sessions, profile).Forget(); }
+void CloudSync::StartPlay()
+{
+    Session::Start(*sessions, profile).Forget();
+}
 
 void CloudSync::Close()
 {

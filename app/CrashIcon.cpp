@@ -11,7 +11,8 @@ void AddCrashNotification()
 {
     auto icon = Platform::Engine::GameObject::Create("CrashNotification")
                     ->AddComponent<HLDN::CrashReporting::CrashNotification>();
-    icon->m_CrashNotificationTex = Platform::Render::Texture::Load(HLDN::CrashReporting::CrashNotification::IconResource);
+    icon->m_CrashNotificationTex =
+        Platform::Render::Texture::Load(HLDN::CrashReporting::CrashNotification::IconResource);
 }
 
 } // namespace Demo

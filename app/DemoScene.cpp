@@ -44,7 +44,8 @@ struct Spin : Platform::Engine::Component {
     void Update() override
     {
         auto& t = transform();
-        t.SetLocalEulerAngles(t.localEulerAngles() + Vector3{0, 0, degreesPerSecond * Platform::Core::Time::deltaTime()});
+        t.SetLocalEulerAngles(t.localEulerAngles() +
+                              Vector3{0, 0, degreesPerSecond * Platform::Core::Time::deltaTime()});
     }
 };
 
@@ -85,8 +86,7 @@ struct DemoGui : Platform::Engine::Component {
 
         Gui::GUI::Box(Rect(w * 0.62f, h * 0.62f, w * 0.32f, 120), "");
         Gui::GUI::Label(Rect(w * 0.62f + 10, h * 0.62f + 10, w * 0.32f - 20, 110),
-                        "Meshes through a camera above, the GUI pass down here: textures, text and a button.",
-                        caption);
+                        "Meshes through a camera above, the GUI pass down here: textures, text and a button.", caption);
         if (Gui::GUI::Button(Rect(w * 0.62f, h * 0.62f + 135, 160, 44), "Play")) {
             ++clicks;
             Platform::Core::Log("Play pressed " + std::to_string(clicks) + " times");
@@ -129,7 +129,8 @@ void BuildIntroScene(Platform::Engine::Scene&)
     auto starObject = GameObject::Create("Star");
     starObject->transform().SetPosition({40, 60, 0});
     starObject->AddComponent<MeshFilter>()->SetMesh(Mesh::Polygon(star));
-    starObject->AddComponent<MeshRenderer>()->SetSharedMaterial(MakeMaterial("Flat/Color", {0.96f, 0.64f, 0.38f, 1.0f}));
+    starObject->AddComponent<MeshRenderer>()->SetSharedMaterial(
+        MakeMaterial("Flat/Color", {0.96f, 0.64f, 0.38f, 1.0f}));
     starObject->AddComponent<Spin>();
 
     // A ribbon along a wave, and a glowing line over it.

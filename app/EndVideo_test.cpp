@@ -28,7 +28,10 @@ std::filesystem::path FreshFolder()
     return AppTesting::FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 TEST(EndVideo, PlaysOnTheScreenAndLandsOnTheMapWhenItIsOver)
 {
@@ -56,7 +59,7 @@ TEST(EndVideo, TheBackKeySkipsToTheMap)
     std::ofstream(script) << "30 key Escape\n150 down 921 714\n152 up 921 714\n";
     const auto shot = folder / "map.png";
     const GameRun run = RunGame(folder, "--scene ScVideoEnd --frames 240 --input '" + script.string() +
-                                              "' --screenshot '" + shot.string() + "'");
+                                            "' --screenshot '" + shot.string() + "'");
     ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
     EXPECT_TRUE(Contains(run.output, "The end video is skipped: going to ScWorldMap")) << run.output;
     EXPECT_FALSE(Contains(run.output, "The end video is over")) << run.output;

@@ -76,9 +76,7 @@ protected:
     // Steps until no transfer is under way.
     void Settle()
     {
-        ASSERT_TRUE(Platform::Testing::StepUntil(*loop, [] {
-            return Platform::Net::HttpClient::ActiveCount() == 0;
-        }));
+        ASSERT_TRUE(Platform::Testing::StepUntil(*loop, [] { return Platform::Net::HttpClient::ActiveCount() == 0; }));
         Frames(1);
     }
     // A win of the level on the board: "Complete Level".

@@ -56,7 +56,10 @@ inline GameRun RunGame(const std::filesystem::path& folder, const std::string& a
     return run;
 }
 
-inline bool ExitedCleanly(const GameRun& run) { return WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0; }
+inline bool ExitedCleanly(const GameRun& run)
+{
+    return WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0;
+}
 
 // An empty folder of that name, with its "data" folder, under the tests' data home.
 inline std::filesystem::path FreshFolder(const std::string& name)

@@ -51,7 +51,7 @@ std::shared_ptr<GameObject> Place(const std::string& name, GameObject& parent, V
 {
     auto object = GameObject::Create(name, &parent.transform());
     object->AddComponent<Platform::Ui::RectTransform>()->Set({1, 1}, {1, 1}, {-fromTopRight.x, -fromTopRight.y}, size,
-                                                           {1, 1});
+                                                             {1, 1});
     return object;
 }
 
@@ -104,8 +104,8 @@ void AddLocalePicker(Platform::Di::DiContainer& container, const std::string& ti
     Platform::Engine::ObjectTemplates::Register(kButtonTemplate, [buttonSize](GameObject& object) {
         // Each new button goes below the ones before it.
         const float index = static_cast<float>(object.transform().GetSiblingIndex());
-        object.AddComponent<Platform::Ui::RectTransform>()->Set({1, 1}, {1, 1}, {-8.0f, -index * (kButtonHeight + kButtonGap)},
-                                                              buttonSize, {1, 1});
+        object.AddComponent<Platform::Ui::RectTransform>()->Set(
+            {1, 1}, {1, 1}, {-8.0f, -index * (kButtonHeight + kButtonGap)}, buttonSize, {1, 1});
         BuildLocaleButton(object, buttonSize);
     });
 
@@ -116,7 +116,7 @@ void AddLocalePicker(Platform::Di::DiContainer& container, const std::string& ti
     if (!titleKey.empty()) {
         auto titleObject = GameObject::Create("Title", &canvas->transform());
         titleObject->AddComponent<Platform::Ui::RectTransform>()->Set({0, 1}, {0, 1}, {16.0f, -16.0f}, {400.0f, 40.0f},
-                                                                    {0, 1});
+                                                                      {0, 1});
         auto title = titleObject->AddComponent<Platform::Ui::Label>();
         title->SetFontSize(28);
         title->SetRaycastTarget(false);
@@ -129,7 +129,8 @@ void AddLocalePicker(Platform::Di::DiContainer& container, const std::string& ti
     auto launcherObject = Place("Launcher", *canvas, {264.0f, 12.0f}, {160.0f, 48.0f});
     auto launcher = BuildLocaleButton(*launcherObject, {160.0f, 48.0f});
 
-    auto menuObject = Place("Language menu", *canvas, {264.0f, 68.0f}, {216.0f, 48.0f + 2 * (kButtonHeight + kButtonGap)});
+    auto menuObject =
+        Place("Language menu", *canvas, {264.0f, 68.0f}, {216.0f, 48.0f + 2 * (kButtonHeight + kButtonGap)});
     menuObject->AddComponent<Platform::Ui::Image>()->SetColor(Color(0.2f, 0.25f, 0.35f, 0.9f));
     auto menu = menuObject->AddComponent<Loc::LocaleSelectionMenu>();
     menu->SetInvisibleOnStart(true);

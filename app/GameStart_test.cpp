@@ -31,8 +31,8 @@ struct GameRun {
 // The game started without waiting for it; Finish reads its output to the end.
 FILE* Launch(const std::filesystem::path& dataFolder, const std::string& arguments = "--frames 10")
 {
-    const std::string command = "ZOVUDEDU_DATA_DIR='" + dataFolder.string() + "' '" ZOV_GAME_BINARY "' --headless " +
-                                arguments + " 2>&1";
+    const std::string command =
+        "ZOVUDEDU_DATA_DIR='" + dataFolder.string() + "' '" ZOV_GAME_BINARY "' --headless " + arguments + " 2>&1";
     return ::popen(command.c_str(), "r");
 }
 
@@ -55,7 +55,10 @@ GameRun StartGame(const std::filesystem::path& dataFolder, const std::string& ar
     return Finish(Launch(dataFolder, arguments));
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 std::string ReadFile(const std::filesystem::path& file)
 {
@@ -70,9 +73,8 @@ std::filesystem::path FreshFolder()
 {
     const char* base = std::getenv("ZOVUDEDU_DATA_DIR");
     EXPECT_NE(base, nullptr);
-    const std::filesystem::path folder =
-        std::filesystem::path(base != nullptr ? base : ".") /
-        ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::filesystem::path folder = std::filesystem::path(base != nullptr ? base : ".") /
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "data");
     return folder;
@@ -228,7 +230,8 @@ TEST(GameStart, AWonLevelSurvivesTheRestartWhichOpensTheNextLevel)
     EXPECT_FALSE(Contains(second.output, "Unknown type")) << second.output;
     EXPECT_TRUE(Contains(second.output, "Level Complete : Ch1Roof, Total completed levels : 2")) << second.output;
     EXPECT_TRUE(Contains(LevelRecord(folder, "Ch1Segment"), "\"isWon\":true")) << "the first win is kept";
-    EXPECT_TRUE(Contains(LevelRecord(folder, "Ch1Roof"), "\"star2\":true,\"star3\":true")) << "two moves, limits 2 and 4";
+    EXPECT_TRUE(Contains(LevelRecord(folder, "Ch1Roof"), "\"star2\":true,\"star3\":true"))
+        << "two moves, limits 2 and 4";
     EXPECT_TRUE(DamagedFiles(folder).empty());
 }
 
@@ -320,10 +323,11 @@ TEST(GameStart, LegacyPreferencesMoveIntoTheSaveFilesAtTheFirstStartOnly)
                entry("PlayerStatus_default_q_family_user_0", R"({"m_NbCoins": 40, "m_ChoiceDifficulty": "Easy"})",
                      "System.String") +
                " ; " +
-               entry("Players/default_q_family_user/Chapter1",
-                     R"({"LevelsStatus": [{"ID": "Ch1Segment", "Won": true, "Star1": true, "Star2": true, "Star3": true},)"
-                     R"( {"ID": "Ch1Roof"}]})",
-                     "System.String") +
+               entry(
+                   "Players/default_q_family_user/Chapter1",
+                   R"({"LevelsStatus": [{"ID": "Ch1Segment", "Won": true, "Star1": true, "Star2": true, "Star3": true},)"
+                   R"( {"ID": "Ch1Roof"}]})",
+                   "System.String") +
                " ; " + entry("Other", "3", "System.Int32") + "\n";
 
     const GameRun first = StartGame(folder, TwoSides(folder));

@@ -58,6 +58,9 @@ void BuildWall(GameObject& go)
 
 } // namespace
 
-void RegisterGlimpWallTransition() { Platform::Engine::ObjectTemplates::Register("Transitions/GlimpWall", BuildWall); }
+void RegisterGlimpWallTransition()
+{
+    Platform::Engine::ObjectTemplates::Register("Transitions/GlimpWall", BuildWall);
+}
 
 } // namespace Demo

@@ -157,15 +157,18 @@ TEST(MenusWalk, FromTheChapterListToALevelAndBackWithAPurchaseThatSurvivesAResta
     const std::string profile = ReadFile(walked / "data" / "profile_auto.json");
     EXPECT_TRUE(std::regex_search(profile, std::regex(R"("coins":2,"difficulty")"))) << profile;
     EXPECT_TRUE(std::regex_search(profile, std::regex(R"(\{"id":"Ch1Roof"[^}]*"locked":false)"))) << profile;
-    EXPECT_TRUE(std::regex_search(profile, std::regex(R"(\{"id":"Ch1Triangle","difficulty":0,"coins":0,"locked":false)")))
+    EXPECT_TRUE(
+        std::regex_search(profile, std::regex(R"(\{"id":"Ch1Triangle","difficulty":0,"coins":0,"locked":false)")))
         << "a level without a record comes back open at price 0";
 
     // A restart on the same folder: the level menu shows the bought level open.
-    GameRun again = Launch(walked, "--scene ScMenuLevel --frames 30 --screenshot '" + (walked / "restart.png").string() + "'");
+    GameRun again =
+        Launch(walked, "--scene ScMenuLevel --frames 30 --screenshot '" + (walked / "restart.png").string() + "'");
     Finish(again);
     ASSERT_TRUE(ExitedCleanly(again)) << again.output;
     ExpectColours(walked / "restart.png", {{"the bought level's card", 320, 278, kBoard}});
-    EXPECT_TRUE(std::regex_search(ReadFile(walked / "data" / "profile_auto.json"), std::regex(R"("coins":2,"difficulty")")));
+    EXPECT_TRUE(
+        std::regex_search(ReadFile(walked / "data" / "profile_auto.json"), std::regex(R"("coins":2,"difficulty")")));
 }
 
 // The title's pictures: its backdrop's sky, the play button.
@@ -205,14 +208,14 @@ TEST(MenusWalk, TheTitleLeadsToTheMapAndItsGateOpensOnlyWhenHeld)
     std::vector<GameRun> runs;
     for (const auto& shot : shots) {
         fs::create_directories(folder / shot.scene / "data");
-        runs.push_back(Launch(folder / shot.scene, "--scene Intro --frames " + std::to_string(shot.frames) + " --input '" +
-                                                       script.string() + "' --screenshot '" +
+        runs.push_back(Launch(folder / shot.scene, "--scene Intro --frames " + std::to_string(shot.frames) +
+                                                       " --input '" + script.string() + "' --screenshot '" +
                                                        (folder / (std::string(shot.scene) + ".png")).string() + "'"));
     }
     // The whole walk, the held press to its end.
     fs::create_directories(folder / "held" / "data");
-    runs.push_back(Launch(folder / "held", "--scene Intro --frames 760 --input '" + script.string() + "' --screenshot '" +
-                                               (folder / "held.png").string() + "'"));
+    runs.push_back(Launch(folder / "held", "--scene Intro --frames 760 --input '" + script.string() +
+                                               "' --screenshot '" + (folder / "held.png").string() + "'"));
     for (size_t i = 0; i < runs.size(); ++i) {
         Finish(runs[i]);
         SCOPED_TRACE(i < shots.size() ? shots[i].scene : "held");

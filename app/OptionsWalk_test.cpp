@@ -301,9 +301,8 @@ TEST(OptionsWalk, ParentsCornerBehindTheGateScrollsItsCreditsOpensItsLinksAndGoe
               "for giving young children a head start in mathematics. It's also a good puzzle game for adults!\r\n"
               "Mirabon Tessella: https://product.example.org/page?a=1&b=2\r\nCheck it out!");
     EXPECT_EQ(lines[2].rfind("sms:?text=", 0), 0u) << lines[2];
-    EXPECT_EQ(Decoded(lines[2].substr(10)),
-              "#Mirabon Tessella: The geometry game I wished I had when I was in school. "
-              "https://product.example.org/page?a=1&b=2&lang=en");
+    EXPECT_EQ(Decoded(lines[2].substr(10)), "#Mirabon Tessella: The geometry game I wished I had when I was in school. "
+                                            "https://product.example.org/page?a=1&b=2&lang=en");
     EXPECT_EQ(lines[3], "https://product.example.org/");
 }
 

@@ -45,17 +45,16 @@ constexpr int kEditedFrames = 560;
 std::string WalkScript(int frames, bool walk)
 {
     std::multimap<int, std::string> events{
-        {120, "down 760 76"},  {121, "up 760 76"},   // "Import": open the panel
-        {200, "down 386 120"}, {201, "up 386 120"},  // tick Ann, the first row of "CM1"
-        {204, "down 160 64"},  {205, "up 160 64"},   // the "CE2" tab
-        {210, "down 386 188"}, {211, "up 386 188"},  // tick Dan, its second row
-        {230, "down 86 488"},  {231, "up 86 488"},   // import the ticked rows
-        {400, "down 934 76"},  {401, "up 934 76"},   // "Edit": the current profile, Ann
-        {410, "down 260 96"},  {411, "up 260 96"},   // the name input
-        {414, "key Backspace"}, {415, "key Backspace"}, {416, "key Backspace"},
-        {418, "text \"Annie\""},
-        {422, "down 448 244"}, {423, "up 448 244"},  // the next avatar
-        {430, "down 140 476"}, {431, "up 140 476"},  // "OK"
+        {120, "down 760 76"},    {121, "up 760 76"},  // "Import": open the panel
+        {200, "down 386 120"},   {201, "up 386 120"}, // tick Ann, the first row of "CM1"
+        {204, "down 160 64"},    {205, "up 160 64"},  // the "CE2" tab
+        {210, "down 386 188"},   {211, "up 386 188"}, // tick Dan, its second row
+        {230, "down 86 488"},    {231, "up 86 488"},  // import the ticked rows
+        {400, "down 934 76"},    {401, "up 934 76"},  // "Edit": the current profile, Ann
+        {410, "down 260 96"},    {411, "up 260 96"},  // the name input
+        {414, "key Backspace"},  {415, "key Backspace"}, {416, "key Backspace"},
+        {418, "text \"Annie\""}, {422, "down 448 244"},  {423, "up 448 244"}, // the next avatar
+        {430, "down 140 476"},   {431, "up 140 476"},                         // "OK"
     };
     std::ostringstream s;
     for (int frame = 1; frame <= frames; ++frame) {
@@ -153,7 +152,8 @@ TEST_F(ProfileImportOnline, ATeacherImportsAStudentOfEachClassThenRenamesOneAndT
     EXPECT_EQ(AvatarIn(output, "ProfileImport: on this device", "st1", "Annie"), chosen) << output;
     EXPECT_NE(output.find(" st4 \"Dan\" "), std::string::npos) << output;
     for (const auto& [x, y] : {std::pair{800, 180}, {840, 220}, {880, 260}, {820, 240}}) {
-        EXPECT_TRUE(ColourNear(again.At(x, y), edited.At(x, y), kTolerance)) << "the edited avatar at " << x << "," << y;
+        EXPECT_TRUE(ColourNear(again.At(x, y), edited.At(x, y), kTolerance))
+            << "the edited avatar at " << x << "," << y;
     }
     EXPECT_EQ(again.DarkPixels(700, 292, 280, 40), edited.DarkPixels(700, 292, 280, 40)) << "the edited name";
     for (const auto& token : tokens) {

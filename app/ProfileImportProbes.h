@@ -13,7 +13,10 @@ constexpr Platform::Core::Color32 kCarousel{250, 235, 204, 255};
 constexpr int kTolerance = 3;
 
 // A point of row k's background, between its classes and its tick box.
-constexpr int RowY(int k) { return 88 + 68 * k + 42; }
+constexpr int RowY(int k)
+{
+    return 88 + 68 * k + 42;
+}
 constexpr int kRowX = 302;
 
 } // namespace AppTesting::ProfileImportProbes

@@ -110,8 +110,8 @@ std::shared_ptr<ProfileEditorView> BuildEditor(GameObject& canvas, const std::sh
     auto chooser = chooserObject->AddComponent<ProfileAvatarEditorView>();
     chooser->previous = PushButton(*chooserObject, "AvatarPrevious", "<", 0, 68, 64, 64, {0.3f, 0.4f, 0.6f, 1.0f});
     chooser->next = PushButton(*chooserObject, "AvatarNext", ">", 376, 68, 64, 64, {0.3f, 0.4f, 0.6f, 1.0f});
-    chooser->avatar = Panel("AvatarPicture", chooserObject->transform(), 140, 20, 160, 160)
-                          ->AddComponent<Platform::Ui::Image>();
+    chooser->avatar =
+        Panel("AvatarPicture", chooserObject->transform(), 140, 20, 160, 160)->AddComponent<Platform::Ui::Image>();
     chooser->avatarBundle = bundle;
     editor->avatarEditor = chooser;
     editor->avatarBundle = bundle;
@@ -203,62 +203,64 @@ void BuildProfileImportScene(Platform::Engine::Scene&)
     import->profileManager = demo->sync;
     import->spinnerView = spinner;
     import->profileAvatarBundle = bundle;
-    import->importLaunchButton = PushButton(*canvas, "ImportLaunch", "Import", 680, 48, 160, 56, {0.4f, 0.3f, 0.6f, 1.0f});
+    import->importLaunchButton =
+        PushButton(*canvas, "ImportLaunch", "Import", 680, 48, 160, 56, {0.4f, 0.3f, 0.6f, 1.0f});
     import->importView = panel;
     const std::weak_ptr<ProfileSelectorController> weakCarousel = carousel;
     const std::weak_ptr<QP::IProfileManager> weakProfiles = demo->shown;
     import->onProfileImport.Add([weakCarousel, weakProfiles] {
         const auto profiles = weakProfiles.lock();
-        std::string ids;
-        for (const auto& profile : profiles ? profiles->Profiles() : QP::ProfileList{}) {
-            ids += " " + profile->Id();
-        }
-        Platform::Core::Log("ProfileImport: device profiles" + ids);
-        Platform::Core::Log("ProfileImport: imported" + DescribeProfiles(profiles ? profiles->Profiles() : QP::ProfileList{}));
-        // The management screen's part: the carousel lists the new profiles.
-        if (const auto c = weakCarousel.lock()) {
-            c->RefreshCarousel();
-        }
-    });
-    // An edit shows once its synchronisation has gone through; updates of the
-    // other profiles (their background synchronisations) leave the current
-    // profile's views alone.
-    const std::weak_ptr<ProfileSelectorController> carouselOnUpdate = carousel;
-    const std::weak_ptr<ProfileSelectorView> selectorOnUpdate = selector;
-    demo->updatedToken = demo->shown->onUpdated().Add(
-        [carouselOnUpdate, selectorOnUpdate, weakProfiles, bundle](const std::shared_ptr<QP::IProfile>& profile) {
-            Platform::Core::Log("ProfileImport: updated" + DescribeProfiles({profile}));
-            const auto c = carouselOnUpdate.lock();
-            const auto views = selectorOnUpdate.lock();
-            const auto profiles = weakProfiles.lock();
-            if (!c || !views || !profiles) {
-                return;
-            }
-            c->RefreshCarousel();
-            if (const auto current = profiles->Current(); current && current->Id() == profile->Id()) {
-                const auto data = ToViewData(*profile, bundle.get(), false);
-                views->avatar->SetProfile(data);
-                views->name->SetProfile(data);
-            }
-        });
-    demo->listening = true;
-
-    auto edit = controllers->AddComponent<ProfileEditorController>();
-    edit->profileManager = demo->sync;
-    edit->view = editor;
-    auto editButton = PushButton(*canvas, "EditLaunch", "Edit", 860, 48, 148, 56, {0.3f, 0.5f, 0.5f, 1.0f});
-    const std::weak_ptr<ProfileEditorView> weakEditor = editor;
-    editButton->onClick().Add([weakEditor, weakProfiles, bundle] {
-        const auto view = weakEditor.lock();
+    std::string ids;
+    for (const auto& profile : profiles ? profiles->Profiles() : QP::ProfileList{}) {
+        ids += " " + profile->Id();
+    }
+    Platform::Core::Log("ProfileImport: device profiles" + ids);
+    Platform::Core::Log("ProfileImport: imported" +
+                        DescribeProfiles(profiles ? profiles->Profiles() : QP::ProfileList{}));
+    // The management screen's part: the carousel lists the new profiles.
+    if (const auto c = weakCarousel.lock()) {
+        c->RefreshCarousel();
+    }
+});
+// An edit shows once its synchronisation has gone through; updates of the
+// other profiles (their background synchronisations) leave the current
+// profile's views alone.
+const std::weak_ptr<ProfileSelectorController> carouselOnUpdate = carousel;
+const std::weak_ptr<ProfileSelectorView> selectorOnUpdate = selector;
+demo->updatedToken = demo->shown->onUpdated().Add(
+    [carouselOnUpdate, selectorOnUpdate, weakProfiles, bundle](const std::shared_ptr<QP::IProfile>& profile) {
+        Platform::Core::Log("ProfileImport: updated" + DescribeProfiles({profile}));
+        const auto c = carouselOnUpdate.lock();
+        const auto views = selectorOnUpdate.lock();
         const auto profiles = weakProfiles.lock();
-        const auto current = profiles ? profiles->Current() : nullptr;
-        if (!view || !current || view->Visible()) {
+        if (!c || !views || !profiles) {
             return;
         }
-        view->SetProfile(ToViewData(*current, bundle.get(), true));
-        view->SetVisible(true);
+        c->RefreshCarousel();
+        if (const auto current = profiles->Current(); current && current->Id() == profile->Id()) {
+            const auto data = ToViewData(*profile, bundle.get(), false);
+            views->avatar->SetProfile(data);
+            views->name->SetProfile(data);
+        }
     });
-    canvas->SetActive(true);
+demo->listening = true;
+
+auto edit = controllers->AddComponent<ProfileEditorController>();
+edit->profileManager = demo->sync;
+edit->view = editor;
+auto editButton = PushButton(*canvas, "EditLaunch", "Edit", 860, 48, 148, 56, {0.3f, 0.5f, 0.5f, 1.0f});
+const std::weak_ptr<ProfileEditorView> weakEditor = editor;
+editButton->onClick().Add([weakEditor, weakProfiles, bundle] {
+    const auto view = weakEditor.lock();
+    const auto profiles = weakProfiles.lock();
+    const auto current = profiles ? profiles->Current() : nullptr;
+    if (!view || !current || view->Visible()) {
+        return;
+    }
+    view->SetProfile(ToViewData(*current, bundle.get(), true));
+    view->SetVisible(true);
+});
+canvas->SetActive(true);
 }
 
 } // namespace Demo

@@ -40,10 +40,10 @@ TEST(ProfileImportInTheGame, TwoTickedStudentsAreImportedAndTheCarouselListsThem
     // after 0.1 s of debounce and 0.2 s of emulated network, the import keeps
     // its spinner one second: at 60 frames a second or fewer, each step has
     // settled before the next.
-    std::ofstream(script) << "10 down 760 76\n11 up 760 76\n"    // Import: open the panel
-                             "70 down 386 120\n71 up 386 120\n"  // tick Ann, the first row of "CM1"
-                             "74 down 386 256\n75 up 386 256\n"  // and Chloe, the third
-                             "80 down 86 488\n81 up 86 488\n";   // import the ticked rows
+    std::ofstream(script) << "10 down 760 76\n11 up 760 76\n"   // Import: open the panel
+                             "70 down 386 120\n71 up 386 120\n" // tick Ann, the first row of "CM1"
+                             "74 down 386 256\n75 up 386 256\n" // and Chloe, the third
+                             "80 down 86 488\n81 up 86 488\n";  // import the ticked rows
 
     struct Stage {
         int frames;
@@ -54,8 +54,9 @@ TEST(ProfileImportInTheGame, TwoTickedStudentsAreImportedAndTheCarouselListsThem
     std::string lastOutput;
     for (const Stage& s : stages) {
         const auto png = folder / (std::string(s.name) + ".png");
-        auto run = AppTesting::RunGame(folder, "--scene ProfileImport --frames " + std::to_string(s.frames) + " --input '" +
-                                                   script.string() + "' --screenshot '" + png.string() + "'");
+        auto run =
+            AppTesting::RunGame(folder, "--scene ProfileImport --frames " + std::to_string(s.frames) + " --input '" +
+                                            script.string() + "' --screenshot '" + png.string() + "'");
         ASSERT_TRUE(AppTesting::ExitedCleanly(run)) << run.output;
         Shot shot{Platform::Render::Texture::LoadFile(png.string())};
         ASSERT_NE(shot.picture, nullptr) << png;

@@ -21,10 +21,16 @@ constexpr Platform::Core::Color32 kFaulted{209, 51, 41, 255};
 constexpr int kTolerance = 3;
 
 // Row k of the list: its top, and where its background, controls and badge are probed.
-constexpr int RowTop(int k) { return 48 + 68 * k; }
-constexpr int RowY(int k) { return RowTop(k) + 32; }
+constexpr int RowTop(int k)
+{
+    return 48 + 68 * k;
+}
+constexpr int RowY(int k)
+{
+    return RowTop(k) + 32;
+}
 constexpr int kRowBackgroundX = 40;
-constexpr int kRowBackgroundY = 8;  // below the row's top, left of the avatar
+constexpr int kRowBackgroundY = 8; // below the row's top, left of the avatar
 constexpr int kEditX = 352;
 constexpr int kDeleteX = 444;
 constexpr int kSynchronizeX = 536;
@@ -34,7 +40,7 @@ constexpr int kBadgeX = 608;
 constexpr int kImportX = 760, kImportY = 76;
 constexpr int kCreateX = 934, kCreateY = 76;
 constexpr int kBackX = 760, kBackY = 718;
-constexpr int kEditorX = 828, kEditorY = 108;  // a point of the editor's panel
+constexpr int kEditorX = 828, kEditorY = 108; // a point of the editor's panel
 constexpr int kEditorNameX = 828, kEditorNameY = 144;
 constexpr int kEditorNextX = 956, kEditorNextY = 288;
 constexpr int kEditorOkX = 742, kEditorOkY = 524;

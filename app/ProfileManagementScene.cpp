@@ -63,9 +63,15 @@ namespace QP = Quillet::Profiles;
 using Screen = ProfileManagementController;
 
 // The scene's fills as 8-bit colours, exact on screen.
-constexpr Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
+constexpr Color Rgb(int r, int g, int b)
+{
+    return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
+}
 
-std::string Tr(const std::string& key) { return Mirabon::Zovudedu::Localization::TextManager::GetParametrisedWord(key); }
+std::string Tr(const std::string& key)
+{
+    return Mirabon::Zovudedu::Localization::TextManager::GetParametrisedWord(key);
+}
 
 // The screen's switches: the composition's when it binds them, else the
 // scene's own, which allows profiles that exist only on this device.
@@ -102,8 +108,8 @@ public:
             image->SetColor(Color::white());
         }
         const auto* parent = gameObject()->transform().parent();
-        Platform::Core::Log("ProfileManagement: badge " + (parent ? parent->gameObject()->name() : std::string()) + " " +
-                            std::string(Quillet::Synchronization::SynchronizationStateName(state)));
+        Platform::Core::Log("ProfileManagement: badge " + (parent ? parent->gameObject()->name() : std::string()) +
+                            " " + std::string(Quillet::Synchronization::SynchronizationStateName(state)));
         SynchronizationStatusView::SetState(state);
     }
 };
@@ -206,8 +212,8 @@ std::shared_ptr<ProfileEditorView> BuildEditor(GameObject& canvas, const std::st
     auto chooser = chooserObject->AddComponent<ProfileAvatarEditorView>();
     chooser->previous = PushButton(*chooserObject, name + "Previous", "<", 0, 68, 56, 56, Rgb(77, 102, 153));
     chooser->next = PushButton(*chooserObject, name + "Next", ">", 256, 68, 56, 56, Rgb(77, 102, 153));
-    chooser->avatar = Panel(name + "Avatar", chooserObject->transform(), 76, 20, 160, 160)
-                          ->AddComponent<Platform::Ui::Image>();
+    chooser->avatar =
+        Panel(name + "Avatar", chooserObject->transform(), 76, 20, 160, 160)->AddComponent<Platform::Ui::Image>();
     chooser->avatarBundle = bundle;
     editor->avatarEditor = chooser;
     editor->avatarBundle = bundle;
@@ -334,11 +340,13 @@ public:
                 return std::to_string(static_cast<int>(r.x + r.width / 2)) + "," +
                        std::to_string(static_cast<int>(r.y + r.height / 2));
             };
-            Platform::Core::Log("ProfileManagement: asks \"" + dialogs->Question() + "\" yes at " + centre(asked->yesRect) +
+            Platform::Core::Log("ProfileManagement: asks \"" + dialogs->Question() + "\" yes at " +
+                                centre(asked->yesRect) +
                                 (asked->noTexture ? " no at " + centre(asked->noRect) : std::string()));
         }
         m_Asked = asked != nullptr;
-        if (!m_Ready && (!transitions || transitions->State() == Mirabon::Transitions::ITransitionerManager::TransitionState::NONE)) {
+        if (!m_Ready && (!transitions ||
+                         transitions->State() == Mirabon::Transitions::ITransitionerManager::TransitionState::NONE)) {
             m_Ready = true;
             Platform::Core::Log("ProfileManagement: ready");
         }
@@ -391,8 +399,9 @@ void BuildProfileManagementScene(Platform::Engine::Scene&, std::shared_ptr<HLDN:
 
     const auto online = SignedInServices();
     const Services services = online ? *online : OfflineTwins();
-    Platform::Core::Log(online ? "ProfileManagement: the signed-in user's classes and the device's synchronised profiles"
-                               : "ProfileManagement: the offline twins");
+    Platform::Core::Log(online
+                            ? "ProfileManagement: the signed-in user's classes and the device's synchronised profiles"
+                            : "ProfileManagement: the offline twins");
     const auto bundle = ProfileAvatarBundle::Load("Profiles/Avatars");
 
     const auto list = BuildList(*canvas);

@@ -72,7 +72,7 @@ public:
     static constexpr auto kPace = std::chrono::milliseconds(40);
 
     struct Item {
-        std::string until;  // empty for taps
+        std::string until; // empty for taps
         int frames = 0;
         Events events;
     };
@@ -127,7 +127,10 @@ public:
 // line by line: what the walk waits for is read there.
 class LiveOutput {
 public:
-    LiveOutput(FILE* pipe, fs::path log) : m_Pipe(pipe), m_Log(std::move(log)), m_From(LogSize()), m_Reader([this] { Read(); }) {}
+    LiveOutput(FILE* pipe, fs::path log)
+        : m_Pipe(pipe), m_Log(std::move(log)), m_From(LogSize()), m_Reader([this] { Read(); })
+    {
+    }
     ~LiveOutput()
     {
         if (m_Reader.joinable()) {
@@ -186,7 +189,7 @@ private:
 
 struct Step {
     std::string output;
-    std::vector<std::string> missed;  // the waits whose text never came
+    std::vector<std::string> missed; // the waits whose text never came
     Shot shot;
 };
 
@@ -243,9 +246,9 @@ protected:
         const fs::path script = root / (name + ".txt");
         const fs::path png = root / (name + ".png");
         std::ofstream(script) << walk.Script(gates);
-        AppTesting::GameRun run = AppTesting::Launch(
-            device, "--scene ProfileManagement --frames " + std::to_string(walk.Frames()) + " --input '" +
-                        script.string() + "' --screenshot '" + png.string() + "'");
+        AppTesting::GameRun run =
+            AppTesting::Launch(device, "--scene ProfileManagement --frames " + std::to_string(walk.Frames()) +
+                                           " --input '" + script.string() + "' --screenshot '" + png.string() + "'");
         EXPECT_NE(run.pipe, nullptr);
         Step step;
         if (run.pipe == nullptr) {
@@ -285,7 +288,8 @@ protected:
         run.output = step.output;
         EXPECT_TRUE(AppTesting::ExitedCleanly(run)) << name << '\n' << step.output;
         EXPECT_TRUE(step.missed.empty()) << name << ": never saw \"" << (step.missed.empty() ? "" : step.missed[0])
-                                         << "\"\n" << step.output;
+                                         << "\"\n"
+                                         << step.output;
         step.shot = Shot{Platform::Render::Texture::LoadFile(png.string())};
         EXPECT_NE(step.shot.picture, nullptr) << png;
         outputs += step.output;
@@ -302,15 +306,16 @@ TEST_F(ProfileManagementWalk, ATeacherCreatesImportsSynchronisesEditsDeletesAndL
     const std::string ready = "ProfileManagement: ready";
 
     // A local profile, "Lou".
-    const Step created = Run("create", Walk()
-                                           .Until(ready, 120)
-                                           .Taps(Tap(kCreateX, kCreateY))
-                                           .Until("ProfileManagement: creator shown")
-                                           .Taps(Join({Tap(kEditorNameX, kEditorNameY), {{3, "text \"Lou\""}},
-                                                       Tap(kEditorOkX, kEditorOkY, 5)}))
-                                           .Until("ProfileManagement: creator hidden")
-                                           .Until("ProfileManagement: added")
-                                           .Taps({}));
+    const Step created =
+        Run("create",
+            Walk()
+                .Until(ready, 120)
+                .Taps(Tap(kCreateX, kCreateY))
+                .Until("ProfileManagement: creator shown")
+                .Taps(Join({Tap(kEditorNameX, kEditorNameY), {{3, "text \"Lou\""}}, Tap(kEditorOkX, kEditorOkY, 5)}))
+                .Until("ProfileManagement: creator hidden")
+                .Until("ProfileManagement: added")
+                .Taps({}));
     ASSERT_NE(created.shot.picture, nullptr);
     EXPECT_NE(created.output.find("the signed-in user's classes"), std::string::npos) << created.output;
     const std::string lou = Last(created.output, "ProfileManagement: added (\\S+) \"Lou\"");
@@ -320,24 +325,27 @@ TEST_F(ProfileManagementWalk, ATeacherCreatesImportsSynchronisesEditsDeletesAndL
     EXPECT_TRUE(ColourNear(created.shot.At(kRowBackgroundX, RowY(0)), kRow, kTolerance)) << "Lou's row";
     EXPECT_TRUE(ColourNear(created.shot.At(kEditX, RowY(0)), kEdit, kTolerance)) << "its edit control";
     EXPECT_TRUE(ColourNear(created.shot.At(kDeleteX, RowY(0)), kDelete, kTolerance)) << "its delete control";
-    EXPECT_TRUE(ColourNear(created.shot.At(kSynchronizeX, RowY(0)), kRow, kTolerance)) << "a local profile: no synchronize";
+    EXPECT_TRUE(ColourNear(created.shot.At(kSynchronizeX, RowY(0)), kRow, kTolerance))
+        << "a local profile: no synchronize";
     EXPECT_TRUE(ColourNear(created.shot.At(kBadgeX, RowY(0)), kRow, kTolerance)) << "and no badge";
     EXPECT_TRUE(ColourNear(created.shot.At(kEditorX, kEditorY), kCanvas, kTolerance)) << "the creator closed";
 
     // Ann, the first student of "CM1", imported.
-    const Step imported = Run("import", Walk()
-                                            .Until(ready, 120)
-                                            .Taps(Tap(kImportX, kImportY))
-                                            .Until("ProfileManagement: import rows st1 st2 st3")
-                                            .Taps(Join({Tap(kImportTickX, kImportFirstRowY), Tap(kImportAllX, kImportAllY, 4)}))
-                                            .Until("ProfileManagement: added st1 \"Ann\"")
-                                            .Until("ProfileManagement: badge st1")
-                                            .Taps({}));
+    const Step imported =
+        Run("import", Walk()
+                          .Until(ready, 120)
+                          .Taps(Tap(kImportX, kImportY))
+                          .Until("ProfileManagement: import rows st1 st2 st3")
+                          .Taps(Join({Tap(kImportTickX, kImportFirstRowY), Tap(kImportAllX, kImportAllY, 4)}))
+                          .Until("ProfileManagement: added st1 \"Ann\"")
+                          .Until("ProfileManagement: badge st1")
+                          .Taps({}));
     ASSERT_NE(imported.shot.picture, nullptr);
     const int ann = RowOf(imported.output, "st1");
     ASSERT_GE(ann, 0) << imported.output;
     EXPECT_EQ(Rows(imported.output).size(), 2u) << imported.output;
-    EXPECT_TRUE(ColourNear(imported.shot.At(kSynchronizeX, RowY(ann)), kSynchronize, kTolerance)) << "Ann can synchronise";
+    EXPECT_TRUE(ColourNear(imported.shot.At(kSynchronizeX, RowY(ann)), kSynchronize, kTolerance))
+        << "Ann can synchronise";
     EXPECT_TRUE(ColourNear(imported.shot.At(600, 470), kCanvas, kTolerance)) << "the import panel closed";
 
     // Ann synchronised from her row, until the badge shows it.
@@ -355,17 +363,19 @@ TEST_F(ProfileManagementWalk, ATeacherCreatesImportsSynchronisesEditsDeletesAndL
         << "Ann reached the cloud under her own token";
 
     // Ann renamed "Annie", with the next avatar.
-    const Step edited = Run("edit", Walk()
-                                        .Until(ready, 120)
-                                        .Taps(Tap(kEditX, RowY(ann)))
-                                        .Until("ProfileManagement: editor shown")
-                                        .Taps(Join({Tap(kEditorNameX, kEditorNameY),
-                                                    {{4, "key Backspace"}, {5, "key Backspace"}, {6, "key Backspace"},
-                                                     {8, "text \"Annie\""}},
-                                                    Tap(kEditorNextX, kEditorNextY, 10), Tap(kEditorOkX, kEditorOkY, 14)}))
-                                        .Until("ProfileManagement: updated st1 \"Annie\"")
-                                        .Until("ProfileManagement: editor hidden")
-                                        .Taps({}));
+    const Step edited =
+        Run("edit",
+            Walk()
+                .Until(ready, 120)
+                .Taps(Tap(kEditX, RowY(ann)))
+                .Until("ProfileManagement: editor shown")
+                .Taps(Join({Tap(kEditorNameX, kEditorNameY),
+                            {{4, "key Backspace"}, {5, "key Backspace"}, {6, "key Backspace"}, {8, "text \"Annie\""}},
+                            Tap(kEditorNextX, kEditorNextY, 10),
+                            Tap(kEditorOkX, kEditorOkY, 14)}))
+                .Until("ProfileManagement: updated st1 \"Annie\"")
+                .Until("ProfileManagement: editor hidden")
+                .Taps({}));
     ASSERT_NE(edited.shot.picture, nullptr);
     const std::string before = Last(imported.output, "ProfileManagement: added st1 \"Ann\" (\\S+)");
     const std::string chosen = Last(edited.output, "ProfileManagement: updated st1 \"Annie\" (\\S+)");
@@ -385,11 +395,8 @@ TEST_F(ProfileManagementWalk, ATeacherCreatesImportsSynchronisesEditsDeletesAndL
     ASSERT_GE(doomed, 0) << "current " << current << '\n' << edited.output;
     const std::string kept = current == "st1" ? lou : std::string("st1");
     // The question first, left unanswered: the game quits over it and nothing is deleted.
-    const Step asked = Run("ask", Walk()
-                                      .Until(ready, 120)
-                                      .Taps(Tap(kDeleteX, RowY(doomed)))
-                                      .Until("ProfileManagement: asks \"")
-                                      .Taps({}));
+    const Step asked = Run(
+        "ask", Walk().Until(ready, 120).Taps(Tap(kDeleteX, RowY(doomed))).Until("ProfileManagement: asks \"").Taps({}));
     ASSERT_NE(asked.shot.picture, nullptr);
     EXPECT_TRUE(ColourNear(asked.shot.At(512, 470), kDialogBox, kPictureTolerance)) << "the question's box";
     EXPECT_TRUE(ColourNear(asked.shot.At(kDialogYesX, kDialogYesY - 16), kDialogTick, kPictureTolerance)) << "its yes";
@@ -406,7 +413,8 @@ TEST_F(ProfileManagementWalk, ATeacherCreatesImportsSynchronisesEditsDeletesAndL
     ASSERT_NE(deleted.shot.picture, nullptr);
     EXPECT_NE(deleted.output.find("yes at " + std::to_string(kDialogYesX) + "," + std::to_string(kDialogYesY)),
               std::string::npos)
-        << "the question's yes where the walk taps it\n" << deleted.output;
+        << "the question's yes where the walk taps it\n"
+        << deleted.output;
     EXPECT_EQ(Last(deleted.output, "\\| current (\\S+)"), kept) << "the profile left is the current one";
     EXPECT_TRUE(ColourNear(deleted.shot.At(kRowBackgroundX, RowY(0)), kRow, kTolerance)) << "one row left";
     EXPECT_TRUE(ColourNear(deleted.shot.At(kRowBackgroundX, RowY(1)), kCanvas, kTolerance)) << "and only one";
@@ -419,7 +427,8 @@ TEST_F(ProfileManagementWalk, ATeacherCreatesImportsSynchronisesEditsDeletesAndL
                                        .Taps({}));
     ASSERT_NE(left.shot.picture, nullptr);
     for (const auto& [x, y] : {std::pair{kRowBackgroundX, RowY(0)}, {900, 400}, {kBackX, kBackY}}) {
-        EXPECT_TRUE(ColourNear(left.shot.At(x, y), kClear, kTolerance)) << "the empty \"MainMenu\" at " << x << "," << y;
+        EXPECT_TRUE(ColourNear(left.shot.At(x, y), kClear, kTolerance))
+            << "the empty \"MainMenu\" at " << x << "," << y;
     }
 
     // Started again without input: the device kept the edit and the deletion.
@@ -434,7 +443,8 @@ TEST_F(ProfileManagementWalk, ATeacherCreatesImportsSynchronisesEditsDeletesAndL
     }
     EXPECT_EQ(held.find(" " + current + " "), std::string::npos) << "the deleted profile is gone: " << held;
     for (const auto& [x, y] : {std::pair{kRowBackgroundX, RowY(0)}, {76, RowY(0)}, {200, RowTop(0) + 18}}) {
-        EXPECT_TRUE(ColourNear(again.shot.At(x, y), deleted.shot.At(x, y), kTolerance)) << "the kept row at " << x << "," << y;
+        EXPECT_TRUE(ColourNear(again.shot.At(x, y), deleted.shot.At(x, y), kTolerance))
+            << "the kept row at " << x << "," << y;
     }
 
     // No sign-in secret in any output or in the log.

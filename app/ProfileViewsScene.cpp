@@ -196,8 +196,8 @@ void BuildEditor(GameObject& canvas, ProfileViewsDemo& demo)
     auto chooser = chooserObject->AddComponent<ProfileAvatarEditorView>();
     chooser->previous = PushButton(*chooserObject, "AvatarPrevious", "<", 0, 68, 64, 64, {0.3f, 0.4f, 0.6f, 1.0f});
     chooser->next = PushButton(*chooserObject, "AvatarNext", ">", 376, 68, 64, 64, {0.3f, 0.4f, 0.6f, 1.0f});
-    chooser->avatar = Panel("AvatarPicture", chooserObject->transform(), 140, 20, 160, 160)
-                          ->AddComponent<Platform::Ui::Image>();
+    chooser->avatar =
+        Panel("AvatarPicture", chooserObject->transform(), 140, 20, 160, 160)->AddComponent<Platform::Ui::Image>();
     chooser->avatarBundle = demo.bundle;
     chooser->switchAvatarAudioClip = Platform::Audio::AudioClip::Load("Std/Sound/Tack");
     editor->avatarEditor = chooser;

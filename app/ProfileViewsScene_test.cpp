@@ -28,8 +28,8 @@ struct GameRun {
 
 GameRun RunGame(const std::filesystem::path& folder, const std::string& arguments)
 {
-    const std::string command = "ZOVUDEDU_DATA_DIR='" + folder.string() + "' '" ZOV_GAME_BINARY
-                                "' --headless --scene ProfileViews " + arguments + " 2>&1";
+    const std::string command = "ZOVUDEDU_DATA_DIR='" + folder.string() +
+                                "' '" ZOV_GAME_BINARY "' --headless --scene ProfileViews " + arguments + " 2>&1";
     GameRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -49,7 +49,7 @@ using AppTesting::Shot;
 constexpr Color32 kAvatar01{0x4f, 0xa3, 0xe0, 255};
 constexpr Color32 kAvatar03{0x6c, 0xbf, 0x5b, 255};
 constexpr Color32 kAvatar06{0xef, 0x8a, 0x3c, 255};
-constexpr int kTolerance = 10;  // the pictures are scaled into their rects
+constexpr int kTolerance = 10; // the pictures are scaled into their rects
 
 } // namespace
 
@@ -62,13 +62,13 @@ TEST(ProfileViewsInTheGame, ANameTypedAndAnAvatarPickedAreConfirmedIntoTheListAn
     std::filesystem::create_directories(folder / "data");
     const auto script = folder / "input.txt";
     // Positions on the 1024 x 768 reference screen.
-    std::ofstream(script) << "10 down 764 88\n11 up 764 88\n"                 // the name field
-                             "14 text \"  Lou   Park \"\n"                    // spaces around and between
-                             "18 down 952 236\n19 up 952 236\n"               // next avatar
-                             "22 down 952 236\n23 up 952 236\n"               // and the next: the third
-                             "34 down 644 528\n35 up 644 528\n"               // OK
-                             "50 down 80 556\n51 up 80 556\n"                 // the carousel's previous
-                             "54 down 764 628\n55 up 764 628\n";              // the launcher hides the editor
+    std::ofstream(script) << "10 down 764 88\n11 up 764 88\n"    // the name field
+                             "14 text \"  Lou   Park \"\n"       // spaces around and between
+                             "18 down 952 236\n19 up 952 236\n"  // next avatar
+                             "22 down 952 236\n23 up 952 236\n"  // and the next: the third
+                             "34 down 644 528\n35 up 644 528\n"  // OK
+                             "50 down 80 556\n51 up 80 556\n"    // the carousel's previous
+                             "54 down 764 628\n55 up 764 628\n"; // the launcher hides the editor
 
     struct Stage {
         int frames;
@@ -80,7 +80,7 @@ TEST(ProfileViewsInTheGame, ANameTypedAndAnAvatarPickedAreConfirmedIntoTheListAn
     for (const Stage& s : stages) {
         const auto png = folder / (std::string(s.name) + ".png");
         const GameRun run = RunGame(folder, "--frames " + std::to_string(s.frames) + " --input '" + script.string() +
-                                            "' --screenshot '" + png.string() + "'");
+                                                "' --screenshot '" + png.string() + "'");
         ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
         Shot shot{Platform::Render::Texture::LoadFile(png.string())};
         ASSERT_NE(shot.picture, nullptr) << png;
@@ -104,7 +104,8 @@ TEST(ProfileViewsInTheGame, ANameTypedAndAnAvatarPickedAreConfirmedIntoTheListAn
     EXPECT_GT(edited.DarkPixels(552, 72, 200, 40), 40) << "the typed name shows in the field";
 
     EXPECT_NE(lastOutput.find("ProfileViews: confirmed \"Lou Park\" with Avatar03"), std::string::npos)
-        << "trimmed, one space inside\n" << lastOutput;
+        << "trimmed, one space inside\n"
+        << lastOutput;
     EXPECT_TRUE(ColourNear(confirmed.At(52, 44 + 3 * 68 + 4 + 3), kAvatar03, kTolerance))
         << "the new profile's row comes fourth, after Chloe by name";
     EXPECT_TRUE(ColourNear(confirmed.At(256, 492 + 6), kAvatar03, kTolerance)) << "and the carousel selects it";

@@ -74,7 +74,7 @@ TEST(SceneChangeShield, TheBackKeyLeavesThePlaySceneBehindTheLoadingShield)
         SCOPED_TRACE(c.when);
         const auto picture = folder / (std::to_string(c.frames) + ".png");
         const GameRun run = RunGame(folder, "--frames " + std::to_string(c.frames) + " --input '" + script.string() +
-                                              "' --screenshot '" + picture.string() + "'");
+                                                "' --screenshot '" + picture.string() + "'");
         ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
         EXPECT_EQ(run.output.find("ScLoading: the scene"), std::string::npos) << run.output;
         const auto shot = Platform::Render::Texture::LoadFile(picture.string());

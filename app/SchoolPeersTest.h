@@ -132,7 +132,8 @@ protected:
         auto store = std::make_shared<HLDN::Persistence::SecureDataStorage>(
             Platform::Io::SecureStore::Open(Platform::Io::DataFolder::Path()));
         Complete(std::make_shared<HLDN::LoginAccess::LoginAccessController>(
-            manager, std::make_shared<HLDN::LoginAccess::Testing::TeacherUserService<UB::UserTeacherService>>(teachers), store));
+            manager, std::make_shared<HLDN::LoginAccess::Testing::TeacherUserService<UB::UserTeacherService>>(teachers),
+            store));
         Platform::Engine::World::Reset();
         Platform::Io::DataFolder::Reset();
     }
@@ -143,7 +144,8 @@ protected:
         const std::size_t pages = browser->opened.size();
         auto task = login->Login({});
         ASSERT_TRUE(Platform::Testing::StepUntil(loop, [&] { return browser->opened.size() > pages; }));
-        Platform::Os::DeepLinks::Activate(Platform::Testing::ScriptedUserAgent(provider.caFile).SignIn(browser->opened.back()));
+        Platform::Os::DeepLinks::Activate(
+            Platform::Testing::ScriptedUserAgent(provider.caFile).SignIn(browser->opened.back()));
         ASSERT_TRUE(Platform::Testing::StepUntil(loop, [&] { return task.IsCompleted(); }));
         ASSERT_FALSE(task.IsFaulted());
         ASSERT_TRUE(login->LoggedIn());

@@ -76,7 +76,8 @@ TEST_F(SchoolSync, APupilsWinOnOneDeviceReachesTheOtherWhenItComesBackAfterSixSe
     std::ofstream(deviceB / "away.txt") << Paced(1, 400, 0.05) << "401 focus lost\n401 wait 6 until " << back.string()
                                         << "\n402 focus gained\n"
                                         << Paced(403, 700, 0.05);
-    AppTesting::GameRun b = AppTesting::Launch(deviceB, "--frames 720 --input '" + (deviceB / "away.txt").string() + "'");
+    AppTesting::GameRun b =
+        AppTesting::Launch(deviceB, "--frames 720 --input '" + (deviceB / "away.txt").string() + "'");
     ASSERT_NE(b.pipe, nullptr);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (!LogSays(deviceB, "Installing profile context") && std::chrono::steady_clock::now() < deadline) {

@@ -33,7 +33,10 @@ using AppTesting::FreshFolder;
 using AppTesting::GameRun;
 using AppTesting::Launch;
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 // A profile whose first level is won (so the map opens without its intro
 // cut-scene) and whose second is open.

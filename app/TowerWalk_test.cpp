@@ -64,7 +64,8 @@ constexpr Platform::Core::Color32 kAmuletDisc{47, 111, 208, 255};
 constexpr Platform::Core::Color32 kBranch{95, 122, 50, 255};
 
 // Amulet 0 is centred at (0.241, 0.058) of the screen: (247, 45).
-const std::vector<Probe> kAmulet0Open{{"amulet 0's glow ring", 247, 5, kGlow}, {"amulet 0's disc", 247, 70, kAmuletDisc}};
+const std::vector<Probe> kAmulet0Open{{"amulet 0's glow ring", 247, 5, kGlow},
+                                      {"amulet 0's disc", 247, 70, kAmuletDisc}};
 
 // At 30 frames a second: Play; a slow pull of 35 pixels down (the view rises 77
 // units from 80 and flies on to the top, 0: so near it that even a fling slowed by
@@ -95,9 +96,10 @@ std::string WalkScript(bool withBack)
 // Every level of the first chapter won.
 void SeedFinishedFirstChapter(const fs::path& folder)
 {
-    const char* ids[] = {"Ch1Segment", "Ch1Roof",  "Ch1Triangle",   "Ch1Points",    "Ch1HalfLine", "Ch1Line",
-                         "Ch1Circle",  "Ch1HalfLines", "Ch1Star",   "Ch1House",     "Ch1Cross",    "Ch1SegmentCross",
-                         "Ch1HiddenLine", "Ch1Rings", "Ch1Circles", "Ch1HalfCross", "Ch1Lines"};
+    const char* ids[] = {"Ch1Segment",   "Ch1Roof",         "Ch1Triangle",   "Ch1Points", "Ch1HalfLine",
+                         "Ch1Line",      "Ch1Circle",       "Ch1HalfLines",  "Ch1Star",   "Ch1House",
+                         "Ch1Cross",     "Ch1SegmentCross", "Ch1HiddenLine", "Ch1Rings",  "Ch1Circles",
+                         "Ch1HalfCross", "Ch1Lines"};
     std::ostringstream levels;
     for (const char* id : ids) {
         levels << (levels.tellp() > 0 ? "," : "") << R"({"id":")" << id

@@ -49,7 +49,8 @@ std::string Script()
     const struct {
         Point from;
         Point to;
-    } aims[] = {{kLeftPlatform, kEyes[0]}, {kRightPlatform, kEyes[2]}, {kLeftPlatform, kEyes[1]}, {kRightPlatform, kEyes[1]}};
+    } aims[] = {
+        {kLeftPlatform, kEyes[0]}, {kRightPlatform, kEyes[2]}, {kLeftPlatform, kEyes[1]}, {kRightPlatform, kEyes[1]}};
     for (int i = 0; i < kThrows; ++i) {
         const auto& aim = aims[i % 4];
         const int f = kFirstThrow + i * kThrowEvery;

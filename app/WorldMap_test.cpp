@@ -35,8 +35,8 @@ struct GameRun {
 
 GameRun StartGame(const fs::path& folder, const std::string& arguments)
 {
-    const std::string command = "ZOVUDEDU_DATA_DIR='" + folder.string() + "' '" ZOV_GAME_BINARY "' --headless " +
-                                arguments + " 2>&1";
+    const std::string command =
+        "ZOVUDEDU_DATA_DIR='" + folder.string() + "' '" ZOV_GAME_BINARY "' --headless " + arguments + " 2>&1";
     GameRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -50,7 +50,10 @@ GameRun StartGame(const fs::path& folder, const std::string& arguments)
     return run;
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 // In reference-screen units (the window's, 1024 x 768). The map opens on the first
 // floor; a finger moving down the screen brings the floor above.
@@ -255,7 +258,8 @@ TEST_F(WorldMapRun, AFreshPlayerSeesTheCutSceneSkipOpensTheMapAndTheNextStartPla
     ASSERT_TRUE(map);
     EXPECT_TRUE(ColourNear(At(*map, kIcon1), kOpen, kTolerance));
     EXPECT_TRUE(ColourNear(At(*map, kStage), kFirstStageMorning, kTolerance));
-    EXPECT_TRUE(ColourNear(At(*map, kSkip), kFirstStageMorning, kTolerance)) << "the skip button shows without a cut-scene";
+    EXPECT_TRUE(ColourNear(At(*map, kSkip), kFirstStageMorning, kTolerance))
+        << "the skip button shows without a cut-scene";
 
     // The first level opened and left unwon: back on the map, the cut-scene again.
     const auto again = StepShot(940, run, "cutscene");
@@ -277,9 +281,9 @@ TEST_F(WorldMapRun, WithTheVideoFeatureTheLaunchButtonForcesTheCutSceneOnceAfter
         const fs::path folder = root / ("frames-" + name);
         fs::create_directories(folder / "data");
         shots[i] = root / ("map-" + name + ".png");
-        runs[i] = AppTesting::Launch(folder, "--video-feature --scene ScWorldMap --frames " + std::to_string(frames[i]) +
-                                                 " --input '" + (root / "launch.txt").string() + "' --screenshot '" +
-                                                 shots[i].string() + "'");
+        runs[i] = AppTesting::Launch(
+            folder, "--video-feature --scene ScWorldMap --frames " + std::to_string(frames[i]) + " --input '" +
+                        (root / "launch.txt").string() + "' --screenshot '" + shots[i].string() + "'");
     }
     for (auto& run : runs) {
         AppTesting::Finish(run);

@@ -114,7 +114,8 @@ bool ParseOptions(int argc, char** argv, Options& out)
         } else if (arg == "--input" && i + 1 < argc) {
             out.input = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: zovudedu [--headless] [--editor] [--video-feature] [--frames N] [--screenshot PATH] [--input FILE] [--scene NAME]\n");
+            std::fprintf(stderr, "usage: zovudedu [--headless] [--editor] [--video-feature] [--frames N] [--screenshot "
+                                 "PATH] [--input FILE] [--scene NAME]\n");
             return false;
         }
     }
@@ -180,10 +181,12 @@ int main(int argc, char** argv)
         namespace Logs = Mirabon::Diagnostics::Logs;
         auto fileLogger = std::make_shared<Logs::FileLogger>(
             Logs::FileLogger::Settings{.filePath = Platform::Io::DataFolder::Join("Logs/debugger.log").string()});
-        auto applicationLogger = std::make_shared<Logs::ApplicationLogger>(
-            std::vector<std::shared_ptr<Logs::ILogAppender>>{fileLogger}, Logs::ApplicationLogger::Settings{.defer = true});
+        auto applicationLogger =
+            std::make_shared<Logs::ApplicationLogger>(std::vector<std::shared_ptr<Logs::ILogAppender>>{fileLogger},
+                                                      Logs::ApplicationLogger::Settings{.defer = true});
 
-        Platform::Screen::Window window({.title = "Zovudedu", .width = 1024, .height = 768, .headless = options.headless});
+        Platform::Screen::Window window(
+            {.title = "Zovudedu", .width = 1024, .height = 768, .headless = options.headless});
         window.SetClearColor(0.18f, 0.36f, 0.62f, 1.0f);
 
         if (Platform::Engine::Resources::Roots().empty()) {
@@ -202,7 +205,8 @@ int main(int argc, char** argv)
             "AppContextScriptableInstaller",
             [&](Composition::AppContextScriptableInstaller& installer) { installer.activeSceneName = options.scene; });
         // The school services' profile layer is bound before the composition root chooses it.
-        const bool school = Composition::SchoolHost::RequestedLayer() == Mirabon::Zovudedu::Scenes::ServiceLayer::Mirabon;
+        const bool school =
+            Composition::SchoolHost::RequestedLayer() == Mirabon::Zovudedu::Scenes::ServiceLayer::Mirabon;
         if (school) {
             Composition::SchoolHost::Install(app, options.scene);
             composition->serviceLayer = Mirabon::Zovudedu::Scenes::ServiceLayer::Mirabon;
@@ -216,10 +220,10 @@ int main(int argc, char** argv)
         const auto selected = Composition::AppContextLayerHelper::API()->SelectedProfile();
         std::optional<Demo::CloudSync> cloud;
         if (const auto cloudSettings = school ? std::nullopt : Demo::CloudSyncSettings::FromEnvironment()) {
-            cloud.emplace(*cloudSettings, selected->Id(),
-                          app->Resolve<Mirabon::AccountServices::Storage::IDataStorageManager>(),
-                          app->Resolve<HLDN::Persistence::ISerializor<std::string>>(),
-                          [](const std::string& id) { return Composition::Storage::StorageUtility::GetProfileSavePath(id); });
+            cloud.emplace(
+                *cloudSettings, selected->Id(), app->Resolve<Mirabon::AccountServices::Storage::IDataStorageManager>(),
+                app->Resolve<HLDN::Persistence::ISerializor<std::string>>(),
+                [](const std::string& id) { return Composition::Storage::StorageUtility::GetProfileSavePath(id); });
             cloud->SynchronizeBeforePlay(20);
         }
 
@@ -238,7 +242,9 @@ int main(int argc, char** argv)
         // the badges' flight from these object templates.
         Levels::RedorizTemplates::RegisterAll();
 
-        Platform::Core::FrameLoop loop(std::make_shared<Platform::Core::RealClock>(), {.targetFrameRate = Composition::AppContextScriptableInstaller::TargetFrameRate});
+        Platform::Core::FrameLoop loop(
+            std::make_shared<Platform::Core::RealClock>(),
+            {.targetFrameRate = Composition::AppContextScriptableInstaller::TargetFrameRate});
         Platform::Input::InputSystem input(&window);
         Platform::Audio::AudioSystem::Init();
         // Tasks resume first in each frame, before the window pumps its events.
@@ -289,10 +295,11 @@ int main(int argc, char** argv)
         Platform::Engine::SceneManager::Register(Scenes::ScMenuLevel::SceneName, Scenes::ScMenuLevel::BuildScene);
         Platform::Engine::SceneManager::Register(Scenes::ScVideoEnd::SceneName, Scenes::ScVideoEnd::BuildScene);
         Platform::Engine::SceneManager::Register(Scenes::OptionsMenu::SceneName, Scenes::OptionsMenu::BuildScene);
-        Platform::Engine::SceneManager::Register(Scenes::ScParentSCorner::SceneName,
-                                                 [](Platform::Engine::Scene& scene) { Scenes::ScParentSCorner::BuildScene(scene); });
-        Platform::Engine::SceneManager::Register(Scenes::AboutMenu::SceneName,
-                                                 [](Platform::Engine::Scene& scene) { Scenes::AboutMenu::BuildScene(scene); });
+        Platform::Engine::SceneManager::Register(
+            Scenes::ScParentSCorner::SceneName,
+            [](Platform::Engine::Scene& scene) { Scenes::ScParentSCorner::BuildScene(scene); });
+        Platform::Engine::SceneManager::Register(
+            Scenes::AboutMenu::SceneName, [](Platform::Engine::Scene& scene) { Scenes::AboutMenu::BuildScene(scene); });
         Platform::Engine::SceneManager::Register(Scenes::ScTower::SceneName, Scenes::ScTower::BuildScene);
         Platform::Engine::SceneManager::Register(Scenes::ScChapterEnd::SceneName, Scenes::ScChapterEnd::BuildScene);
         Platform::Engine::SceneManager::Register(Scenes::ScLevelPorte::SceneName, [](Platform::Engine::Scene& scene) {
@@ -301,9 +308,10 @@ int main(int argc, char** argv)
         Platform::Engine::SceneManager::Register(Demo::CloudDemoSceneName, Demo::BuildCloudDemoScene);
         Platform::Engine::SceneManager::Register(Demo::ProfileViewsSceneName, Demo::BuildProfileViewsScene);
         Platform::Engine::SceneManager::Register(Demo::ProfileImportSceneName, Demo::BuildProfileImportScene);
-        Platform::Engine::SceneManager::Register(Demo::ProfileManagementSceneName, [localisation](Platform::Engine::Scene& scene) {
-            Demo::BuildProfileManagementScene(scene, localisation->Resolve<HLDN::Zezireduzoziz::LocaleManager>());
-        });
+        Platform::Engine::SceneManager::Register(
+            Demo::ProfileManagementSceneName, [localisation](Platform::Engine::Scene& scene) {
+                Demo::BuildProfileManagementScene(scene, localisation->Resolve<HLDN::Zezireduzoziz::LocaleManager>());
+            });
         Platform::Engine::SceneManager::Register("Board", [localisation](Platform::Engine::Scene& scene) {
             Demo::BuildBoardScene(scene);
             Demo::AddLocalePicker(*localisation, "Board.Title");
@@ -317,7 +325,8 @@ int main(int argc, char** argv)
         Scenes::GOLoader::Create();
         // The level map chooses the level before it opens the play scene; without a
         // map the start opens the first level not yet won.
-        if (options.scene == Levels::ScPlayLevel::SceneName && profile.context && profile.context->progressionStatusManager) {
+        if (options.scene == Levels::ScPlayLevel::SceneName && profile.context &&
+            profile.context->progressionStatusManager) {
             Levels::ScPlayLevel::OpenFirstLevelNotWon(*profile.context->progressionStatusManager);
         }
         if (school) {

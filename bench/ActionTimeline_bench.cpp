@@ -46,7 +46,10 @@ constexpr float kForever = 1.0e6f;
 
 float g_Sink = 0.0f;
 
-Eq EquationFor(int i) { return static_cast<Eq>(i % 41); }
+Eq EquationFor(int i)
+{
+    return static_cast<Eq>(i % 41);
+}
 
 struct CyclingSerie {
     std::shared_ptr<ActionSerie> serie = std::make_shared<ActionSerie>();
@@ -112,7 +115,7 @@ public:
                                                                      kForever, EquationFor(i));
                 break;
             }
-            manager.Add(tween);  // its driver is added behind it
+            manager.Add(tween); // its driver is added behind it
         }
         for (int i = 0; i < 1999; ++i) {
             auto group = std::make_shared<ActionParallel>();
@@ -183,8 +186,8 @@ void BM_UpdatePass(benchmark::State& state)
         allocations += Bench::AllocationCount() - before;
     }
     state.counters["actions"] = timeline.manager.GetNbAction();
-    state.counters["allocs_per_pass"] = benchmark::Counter(static_cast<double>(allocations),
-                                                           benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_pass"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     benchmark::DoNotOptimize(g_Sink);
 }
 BENCHMARK(BM_UpdatePass)->Unit(benchmark::kMicrosecond);
@@ -211,8 +214,8 @@ void BM_FramePasses(benchmark::State& state)
         allocations += Bench::AllocationCount() - before;
     }
     state.counters["actions"] = timeline.manager.GetNbAction();
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations),
-                                                            benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     benchmark::DoNotOptimize(g_Sink);
 }
 BENCHMARK(BM_FramePasses)->Unit(benchmark::kMicrosecond);

@@ -27,7 +27,8 @@ std::shared_ptr<ButtonManager> ManagerWith(int count)
         // A grid of 40 x 40 buttons along the top, none at the point asked.
         const float x = static_cast<float>(20 + (i % 25) * 40) / 1024.0f;
         const float y = static_cast<float>(20 + (i / 25) * 40) / 768.0f;
-        manager->buttons.push_back(std::make_shared<Button>(std::string("B").append(std::to_string(i)), Vector2{x, y}, Vector2{40, 40}));
+        manager->buttons.push_back(
+            std::make_shared<Button>(std::string("B").append(std::to_string(i)), Vector2{x, y}, Vector2{40, 40}));
     }
     return manager;
 }
@@ -36,7 +37,7 @@ void BM_PokFirstOfFrame(benchmark::State& state)
 {
     auto manager = ManagerWith(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        manager->m_PokHist.clear();  // as at the start of a new frame
+        manager->m_PokHist.clear(); // as at the start of a new frame
         benchmark::DoNotOptimize(manager->Pok({512.0f, 700.0f}));
     }
     Platform::Engine::World::Reset();

@@ -43,14 +43,14 @@ struct AwakeFaces {
         board = std::make_unique<LevelController>(nullptr, nullptr);
         for (int i = 0; i < kFaces; ++i) {
             const Vector2 o{40.0f + 160.0f * static_cast<float>(i % 6), 40.0f + 140.0f * static_cast<float>(i / 6)};
-            auto shape = ElementBase::Make<ElementShapeQuadSquare>(o, o + Vector2{120, 0}, o + Vector2{120, 120},
-                                                                   o + Vector2{0, 120}, ElementBase::State::Constructed);
+            auto shape = ElementBase::Make<ElementShapeQuadSquare>(
+                o, o + Vector2{120, 0}, o + Vector2{120, 120}, o + Vector2{0, 120}, ElementBase::State::Constructed);
             auto face = std::make_shared<Characters::ElementCharacterSquare>(shape);
             const auto rect = shape->GetRctFace();
             face->Init(rect.center(), rect.width / 2.0f);
             ElementCharacterManager::Instance().AddCharacter(face);
-            face->GetBehavior()->SendEvent(Characters::Behaviour::BehaviorEvent(
-                Characters::Behaviour::BehaviorEvent::Name::OnTouched));
+            face->GetBehavior()->SendEvent(
+                Characters::Behaviour::BehaviorEvent(Characters::Behaviour::BehaviorEvent::Name::OnTouched));
             shapes.push_back(shape);
             faces.push_back(face);
         }

@@ -36,8 +36,8 @@ void BM_DrawOnFrame(benchmark::State& state)
         const Vector2 at{50.0f + 45.0f * static_cast<float>(i % 20), 100.0f + 55.0f * static_cast<float>(i / 20)};
         graph.AddElt(ElementBase::Make<ElementPoint>(at, ElementBase::State::Starter), 0, {}, true, false);
     }
-    auto segment = ElementBase::Make<ElementLineSegment>(Vector2{50, 320}, Vector2{905, 320},
-                                                         ElementBase::State::Constructed);
+    auto segment =
+        ElementBase::Make<ElementLineSegment>(Vector2{50, 320}, Vector2{905, 320}, ElementBase::State::Constructed);
     graph.AddElt(segment, 0, {}, true, false);
     auto points = std::make_shared<std::vector<Vector2>>();
     for (const auto& p : graph.GetLPoint()) {

@@ -129,12 +129,18 @@ void RunBoardFrames(benchmark::State& state, bool span, bool keptScreen)
 // copied:1 is the board as the game draws it on this driver (under the offscreen
 // one, redrawn where it changed on the screen that keeps its last frame);
 // copied:0 makes every draw, the frame as before any of it, in the same run.
-void BM_BoardFrame(benchmark::State& state) { RunBoardFrames(state, state.range(0) != 0, true); }
+void BM_BoardFrame(benchmark::State& state)
+{
+    RunBoardFrames(state, state.range(0) != 0, true);
+}
 BENCHMARK(BM_BoardFrame)->ArgName("copied")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // The copy of the unchanged opening draws in and out of a texture, the way on a
 // screen that does not keep its last frame.
-void BM_BoardFrameCopyPath(benchmark::State& state) { RunBoardFrames(state, true, false); }
+void BM_BoardFrameCopyPath(benchmark::State& state)
+{
+    RunBoardFrames(state, true, false);
+}
 BENCHMARK(BM_BoardFrameCopyPath)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 } // namespace

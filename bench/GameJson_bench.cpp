@@ -22,7 +22,10 @@ using Mirabon::Zovudedu::Json::JsonArray;
 using Mirabon::Zovudedu::Json::JsonObject;
 using Mirabon::Zovudedu::Json::JsonValue;
 
-JsonObject Vec(float x, float y) { return JsonObject{{"x", x}, {"y", y}}; }
+JsonObject Vec(float x, float y)
+{
+    return JsonObject{{"x", x}, {"y", y}};
+}
 
 // A level design: its header and a list of elements like those the editor saves.
 JsonValue MakeLevel(int elements)
@@ -61,8 +64,8 @@ std::vector<Sample>& Samples()
 {
     static std::vector<Sample> samples = [] {
         std::vector<Sample> out;
-        for (const auto& [label, count] : std::vector<std::pair<std::string, int>>{{"small", 12}, {"medium", 200},
-                                                                                   {"large", 1400}}) {
+        for (const auto& [label, count] :
+             std::vector<std::pair<std::string, int>>{{"small", 12}, {"medium", 200}, {"large", 1400}}) {
             Sample s;
             s.label = label;
             s.tree = MakeLevel(count);

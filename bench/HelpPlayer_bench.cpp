@@ -43,8 +43,14 @@ constexpr int kW = 1024;
 constexpr int kH = 768;
 constexpr int kSteps = 30;
 
-Vector2 BoardPoint(int i) { return {40.0f + 12.0f * static_cast<float>(i), 100.0f + 9.0f * static_cast<float>(i % 7)}; }
-Vector2 OffBoard(int i) { return {60.0f + 12.0f * static_cast<float>(i), 720.0f}; }
+Vector2 BoardPoint(int i)
+{
+    return {40.0f + 12.0f * static_cast<float>(i), 100.0f + 9.0f * static_cast<float>(i % 7)};
+}
+Vector2 OffBoard(int i)
+{
+    return {60.0f + 12.0f * static_cast<float>(i), 720.0f};
+}
 
 std::shared_ptr<Level> BoardLevel()
 {
@@ -53,13 +59,17 @@ std::shared_ptr<Level> BoardLevel()
     for (int i = 0; i < 75; ++i) {
         const Vector2 a = BoardPoint(i);
         level->elements.push_back(ElementBase::Make<ElementPoint>(a, State::Starter));
-        level->elements.push_back(ElementBase::Make<ElementLineSegment>(a, Vector2{a.x + 6.0f, a.y + 400.0f}, State::Starter));
+        level->elements.push_back(
+            ElementBase::Make<ElementLineSegment>(a, Vector2{a.x + 6.0f, a.y + 400.0f}, State::Starter));
     }
     level->elements.push_back(ElementBase::Make<ElementPoint>(Vector2{900.0f, 700.0f}, State::Target));
     return level;
 }
 
-std::shared_ptr<ElementBase> Point(Vector2 at) { return ElementBase::Make<ElementPoint>(at, State::Constructed); }
+std::shared_ptr<ElementBase> Point(Vector2 at)
+{
+    return ElementBase::Make<ElementPoint>(at, State::Constructed);
+}
 
 // Steps whose products lie on the board for the first onBoard steps, off it after.
 std::vector<std::shared_ptr<HelpRule>> Record(int onBoard)
@@ -76,8 +86,9 @@ std::vector<std::shared_ptr<HelpRule>> Record(int onBoard)
             step->elements.push_back(Point(q));
         }
         // The single point of step i is a start element of step i + 1.
-        const Vector2 from = i > 0 && (i - 1) % 4 == 0 ? (i - 1 < onBoard ? BoardPoint(2 * (i - 1)) : OffBoard(2 * (i - 1)))
-                                                      : BoardPoint(74 - i);
+        const Vector2 from = i > 0 && (i - 1) % 4 == 0
+                                 ? (i - 1 < onBoard ? BoardPoint(2 * (i - 1)) : OffBoard(2 * (i - 1)))
+                                 : BoardPoint(74 - i);
         step->startElements = {Point(from), Point(BoardPoint(i))};
         steps.push_back(step);
     }
@@ -85,7 +96,9 @@ std::vector<std::shared_ptr<HelpRule>> Record(int onBoard)
 }
 
 struct LoadedBoard {
-    LoadedBoard() : clock(std::make_shared<Platform::Core::VirtualClock>()), loop(std::make_unique<Platform::Core::FrameLoop>(clock))
+    LoadedBoard()
+        : clock(std::make_shared<Platform::Core::VirtualClock>()),
+          loop(std::make_unique<Platform::Core::FrameLoop>(clock))
     {
         loop->AddClient(&Platform::Engine::World::Instance());
         Platform::Screen::Screen::SetSize(kW, kH);
@@ -127,7 +140,8 @@ void BM_UpdateRuleDoneHalfOnBoard(benchmark::State& state)
     for (auto _ : state) {
         loaded.Player().doneRules.assign(kSteps, false);
         loaded.Player().UpdateRuleDone();
-        done = static_cast<std::size_t>(std::count(loaded.Player().doneRules.begin(), loaded.Player().doneRules.end(), true));
+        done = static_cast<std::size_t>(
+            std::count(loaded.Player().doneRules.begin(), loaded.Player().doneRules.end(), true));
     }
     if (done < kSteps / 2) {
         state.SkipWithError("the steps on the board were not marked done");

@@ -57,7 +57,9 @@ std::shared_ptr<Level> HundredElementLevel()
 }
 
 struct LoadedBoard {
-    LoadedBoard() : clock(std::make_shared<Platform::Core::VirtualClock>()), loop(std::make_unique<Platform::Core::FrameLoop>(clock))
+    LoadedBoard()
+        : clock(std::make_shared<Platform::Core::VirtualClock>()),
+          loop(std::make_unique<Platform::Core::FrameLoop>(clock))
     {
         loop->AddClient(&Platform::Engine::World::Instance());
         Platform::Screen::Screen::SetSize(kW, kH);

@@ -80,7 +80,9 @@ struct MapRun {
         storage = std::make_shared<DataStorageManager>(DataStorageManager::Settings{},
                                                        std::vector<DataStorageManager::StoragePtr>{store});
         storage->Initialize();
-        Platform::Di::ProjectContext::Container()->Bind<Mirabon::AccountServices::Storage::IDataStorageManager>().FromInstance(storage);
+        Platform::Di::ProjectContext::Container()
+            ->Bind<Mirabon::AccountServices::Storage::IDataStorageManager>()
+            .FromInstance(storage);
         profile = std::make_unique<Scenes::ProfileContext>(store, manager.get());
         loop.AddClient(&Platform::Async::TaskLoop::Instance());
         loop.AddClient(g_Window);
@@ -189,10 +191,16 @@ void RunMapFrames(benchmark::State& state, bool decorated)
     }
 }
 
-void BM_BareMapFrame(benchmark::State& state) { RunMapFrames(state, false); }
+void BM_BareMapFrame(benchmark::State& state)
+{
+    RunMapFrames(state, false);
+}
 BENCHMARK(BM_BareMapFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-void BM_DecoratedMapFrame(benchmark::State& state) { RunMapFrames(state, true); }
+void BM_DecoratedMapFrame(benchmark::State& state)
+{
+    RunMapFrames(state, true);
+}
 BENCHMARK(BM_DecoratedMapFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // One picture of the end video decoded, converted and uploaded as the player does.

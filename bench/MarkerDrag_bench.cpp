@@ -61,9 +61,8 @@ void BM_MarkerDragFrame(benchmark::State& state)
         }
         benchmark::ClobberMemory();
     }
-    state.counters["us_per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["moving"] = static_cast<double>(moving.size());
     state.counters["markers"] = static_cast<double>(macs.m_LMac.size());
 }

@@ -87,8 +87,8 @@ void BM_RoutineStepWhileThePerFrameSignInWaits(benchmark::State& state)
 {
     Platform::Engine::World::Reset();
     Platform::Os::BrowserUtils::SetPlatformBrowser(std::make_shared<QuietBrowser>());
-    auto manager = Platform::Engine::GameObject::Create("DeepLinkReceiver")
-                       ->AddComponent<HLDN::Backend::OAuth::OAuthManager>();
+    auto manager =
+        Platform::Engine::GameObject::Create("DeepLinkReceiver")->AddComponent<HLDN::Backend::OAuth::OAuthManager>();
     HLDN::Backend::OAuth::OAuthSettings settings;
     settings.authorizationEndpoint = "https://127.0.0.1:1/auth";
     settings.clientId = "bench";

@@ -76,4 +76,7 @@ BENCHMARK(BM_AboutCreditsScrollFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return Bench::RunInHeadlessWindow(argc, argv, 1024, 768); }
+int main(int argc, char** argv)
+{
+    return Bench::RunInHeadlessWindow(argc, argv, 1024, 768);
+}

@@ -62,7 +62,8 @@ struct PartyFrame {
         cam->AddComponent<Platform::Render::Camera>()->SetOrthographicSize(35.1f);
         GameObject::Create("PartyGame")->AddComponent<PartyGame>();
         for (int i = 0; i < kCharacters; ++i) {
-            Character({static_cast<float>(i % 10) * 1.5f - (i < 10 ? 31.5f : -28.5f), 0.0f, static_cast<float>(i) * 0.001f});
+            Character(
+                {static_cast<float>(i % 10) * 1.5f - (i < 10 ? 31.5f : -28.5f), 0.0f, static_cast<float>(i) * 0.001f});
         }
         for (int i = 0; i < kEyes; ++i) {
             auto eye = GameObject::Create("Eye" + std::to_string(1 + i % 2));

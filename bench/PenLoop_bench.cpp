@@ -36,9 +36,8 @@ void BM_PenLoopTestMove(benchmark::State& state)
         loops = input.StopDragMove(stroke);
         benchmark::DoNotOptimize(loops);
     }
-    state.counters["us_per_move"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_move"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["points"] = static_cast<double>(stroke.size());
     state.counters["loops"] = loops ? 1.0 : 0.0;
 }

@@ -56,7 +56,8 @@ constexpr int kH = 480;
 
 struct BusyBoard {
     BusyBoard()
-        : clock(std::make_shared<Platform::Core::VirtualClock>()), loop(std::make_unique<Platform::Core::FrameLoop>(clock))
+        : clock(std::make_shared<Platform::Core::VirtualClock>()),
+          loop(std::make_unique<Platform::Core::FrameLoop>(clock))
     {
         loop->AddClient(&Platform::Engine::World::Instance());
         Platform::Screen::Screen::SetSize(kW, kH);
@@ -74,9 +75,9 @@ struct BusyBoard {
             graph->AddElt(ElementBase::Make<ElementLength>(Vector2{60, y}, Vector2{460, y}, State::Starter, false), 0,
                           {}, false, false);
             const Vector2 p{600.0f + 15.0f * static_cast<float>(i % 5), y};
-            graph->AddElt(ElementBase::Make<ElementAngleRight>(p, p + Vector2{120, 0}, p + Vector2{0, -30},
-                                                               State::Constructed),
-                          0, {}, false, false);
+            graph->AddElt(
+                ElementBase::Make<ElementAngleRight>(p, p + Vector2{120, 0}, p + Vector2{0, -30}, State::Constructed),
+                0, {}, false, false);
         }
         // Points up to 400 elements: they are not in the picture, but in the lists.
         for (int i = 0; graph->GetFullElements(true).size() < 400; ++i) {
@@ -125,7 +126,7 @@ void BM_MeshPass(benchmark::State& state)
 {
     BusyBoard& b = Board();
     const std::vector<ElementCollisionColorManager::Kind> kinds = {ElementCollisionColorManager::Kind::Length,
-                                                                    ElementCollisionColorManager::Kind::Angle};
+                                                                   ElementCollisionColorManager::Kind::Angle};
     for (auto _ : state) {
         b.picking->DrawMeshOnCollisionMap(ElementCollisionColorManager::m_RendTex, kinds);
     }
@@ -193,8 +194,8 @@ struct SnapBoard {
         level = std::make_unique<LevelController>();
         graph = level->elementGraphManager.get();
         snap = level->snapManager.get();
-        mouse = Platform::Engine::GameObject::Create("Mouse")
-                    ->AddComponent<Mirabon::Zovudedu::Input::MouseController>();
+        mouse =
+            Platform::Engine::GameObject::Create("Mouse")->AddComponent<Mirabon::Zovudedu::Input::MouseController>();
         auto at = [](int i, int j) { return Vector2{60.0f + 90.0f * i, 60.0f + 65.0f * j}; };
         for (int j = 0; j < 10; ++j) {
             for (int i = 0; i < 10; ++i) {

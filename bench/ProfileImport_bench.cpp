@@ -49,7 +49,8 @@ public:
     {
         return Platform::Async::FromResult(groups.front());
     }
-    Platform::Async::Task<std::vector<std::shared_ptr<UB::GroupInfo>>> GetGroupsInfo(Platform::Async::CancellationToken) override
+    Platform::Async::Task<std::vector<std::shared_ptr<UB::GroupInfo>>>
+    GetGroupsInfo(Platform::Async::CancellationToken) override
     {
         return Platform::Async::FromResult(groups);
     }
@@ -57,7 +58,8 @@ public:
     {
         return Platform::Async::FromResult(groups.front());
     }
-    UB::BackendTask<UB::GroupInfo> AddStudentToGroup(std::string, std::string, Platform::Async::CancellationToken) override
+    UB::BackendTask<UB::GroupInfo> AddStudentToGroup(std::string, std::string,
+                                                     Platform::Async::CancellationToken) override
     {
         return Platform::Async::FromResult(groups.front());
     }
@@ -73,7 +75,8 @@ void BM_ImportThirtyStudents(benchmark::State& state)
     root->AddComponent<Platform::Ui::Canvas>();
     root->AddComponent<Platform::Ui::RectTransform>()->Set({0, 0}, {1, 1}, {0, 0}, {0, 0});
     const auto panel = T::ImportPanel(root->transform());
-    const auto spinner = T::Panel("Spinner", root->transform(), 0, 0, 10, 10)->AddComponent<Mirabon::Views::Spinners::SpinnerView>();
+    const auto spinner =
+        T::Panel("Spinner", root->transform(), 0, 0, 10, 10)->AddComponent<Mirabon::Views::Spinners::SpinnerView>();
     const auto local = std::make_shared<QP::ProfileManager>(40);
     const auto sync = std::make_shared<Testing::OneFrameSyncProfileManager>(local);
     auto controllerObject = Platform::Engine::GameObject::Create("ImportController");
@@ -101,7 +104,8 @@ void BM_ImportThirtyStudents(benchmark::State& state)
         while (ends == 0 && frames < 10000) {
             const auto t0 = std::chrono::steady_clock::now();
             loop.Step(1.0 / 60.0);
-            longestFrame = std::max(longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            longestFrame =
+                std::max(longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
             ++frames;
         }
         if (local->Count() != 30) {

@@ -31,7 +31,8 @@ namespace QS = Quillet::Synchronization;
 
 class ToldSynchronizers final : public QS::SynchronizerManager<std::shared_ptr<QP::IProfile>> {
 public:
-    std::shared_ptr<QS::ISynchronizerOf<std::shared_ptr<QP::IProfile>>> Create(const std::shared_ptr<QP::IProfile>& p) override
+    std::shared_ptr<QS::ISynchronizerOf<std::shared_ptr<QP::IProfile>>>
+    Create(const std::shared_ptr<QP::IProfile>& p) override
     {
         auto made = std::make_shared<Testing::Told>(p);
         map[p] = made;
@@ -84,7 +85,8 @@ void BM_RefreshHundredProfiles(benchmark::State& state)
         state.PauseTiming();
         const auto t0 = std::chrono::steady_clock::now();
         loop.Step(1.0 / 60.0);
-        longestFrame = std::max(longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        longestFrame =
+            std::max(longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         state.ResumeTiming();
     }
     if (list->ProfileItems().size() != 100 || screen->WatchCount() != 100) {

@@ -93,8 +93,9 @@ void BM_CarouselStep900(benchmark::State& state)
     auto selector = go->AddComponent<ProfileSelectorView>();
     for (const char* name : {"Previous", "Next", "Launch"}) {
         auto b = T::Panel(name, go->transform(), 0, 0, 40, 40)->AddComponent<Platform::Ui::Button>();
-        (std::string(name) == "Next" ? selector->next : std::string(name) == "Previous" ? selector->previous
-                                                                                          : selector->launch) = b;
+        (std::string(name) == "Next"       ? selector->next
+         : std::string(name) == "Previous" ? selector->previous
+                                           : selector->launch) = b;
     }
     selector->Populate(ThirtyClassesOfThirty());
     loop.Step(0.02);

@@ -42,7 +42,8 @@ struct School {
         std::make_shared<Mirabon::ApplicationEvents::ApplicationEventManager>(
             std::vector<std::shared_ptr<Mirabon::ApplicationEvents::IApplicationEventHandler>>{});
     std::shared_ptr<QP::ProfileManager> profiles = std::make_shared<QP::ProfileManager>(Profiles);
-    std::shared_ptr<Sync::ExternalAuthorizationProviderStub> tokens = std::make_shared<Sync::ExternalAuthorizationProviderStub>();
+    std::shared_ptr<Sync::ExternalAuthorizationProviderStub> tokens =
+        std::make_shared<Sync::ExternalAuthorizationProviderStub>();
     Sync::ApplicationBundleIdentifierCloudResourcePathProvider paths;
     std::vector<std::shared_ptr<Sync::ProfileMetadataCloudSynchronizer>> members;
 
@@ -62,16 +63,15 @@ struct School {
         Quillet::Synchronization::FuncFactoryOf<Sync::ProfilePtr, Sync::CloudServicePtr> access(
             [this](const Sync::ProfilePtr& p) -> Sync::CloudServicePtr {
                 return Sync::ProfileCloudStorageService::Make(
-                    p, std::make_shared<Sync::AuthenticableCloudStorageFrontEndProxyService>(cloud.BaseUrl(), 20), nullptr,
-                    tokens);
+                    p, std::make_shared<Sync::AuthenticableCloudStorageFrontEndProxyService>(cloud.BaseUrl(), 20),
+                    nullptr, tokens);
             });
         for (int i = 0; i < Profiles; ++i) {
             auto profile = std::make_shared<QP::Profile>("p" + std::to_string(i), "P");
             profiles->Add(profile);
             Sync::Triggers triggers{std::make_shared<Sync::SynchronizeOnResumeTrigger>(events)};
-            members.push_back(std::make_shared<Sync::ProfileMetadataCloudSynchronizer>(profiles, paths, profile, access,
-                                                                                       std::move(triggers),
-                                                                                       Sync::CloudSettings{}));
+            members.push_back(std::make_shared<Sync::ProfileMetadataCloudSynchronizer>(
+                profiles, paths, profile, access, std::move(triggers), Sync::CloudSettings{}));
             members.back()->Initialize();
         }
     }
@@ -106,7 +106,8 @@ void BM_ResumeEventWith40Profiles(benchmark::State& state)
         state.ResumeTiming();
         school.events->SetSleeping(false);
         state.PauseTiming();
-        Platform::Testing::StepUntil(school.loop, [&] { return school.AllDone(); }, 60.0);
+        Platform::Testing::StepUntil(
+            school.loop, [&] { return school.AllDone(); }, 60.0);
         state.ResumeTiming();
     }
 }
@@ -127,7 +128,9 @@ void BM_ResumeCatchUpWith40Profiles(benchmark::State& state)
         while (!school.AllDone()) {
             const auto start = std::chrono::steady_clock::now();
             school.loop.Step(1.0 / 60.0);
-            longestFrame = std::max(longestFrame, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            longestFrame =
+                std::max(longestFrame,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             most = std::max(most, Sync::SynchronizeOnResumeTrigger::Running());
         }
     }

@@ -73,7 +73,8 @@ struct Game {
             clock->Advance(1.0 / 30.0);
             const auto start = std::chrono::steady_clock::now();
             loop.RunFrame();
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            longest = std::max(
+                longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             ++frames;
         } while (!done() && frames < 1000);
         return {frames, longest};
@@ -128,4 +129,7 @@ BENCHMARK(BM_ChangeThroughTheCaptureFade)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return Bench::RunInHeadlessWindow(argc, argv, kW, kH); }
+int main(int argc, char** argv)
+{
+    return Bench::RunInHeadlessWindow(argc, argv, kW, kH);
+}

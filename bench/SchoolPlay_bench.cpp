@@ -50,7 +50,9 @@ struct Game {
         app = Platform::Di::ProjectContext::Container();
         App::SchoolHost::Install(app, Mirabon::Zovudedu::Core::Levels::ScPlayLevel::SceneName);
         composition = Platform::Engine::ScriptableObject::Create<App::AppContextScriptableInstaller>(
-            "", [](App::AppContextScriptableInstaller& i) { i.serviceLayer = Mirabon::Zovudedu::Scenes::ServiceLayer::Mirabon; });
+            "", [](App::AppContextScriptableInstaller& i) {
+                i.serviceLayer = Mirabon::Zovudedu::Scenes::ServiceLayer::Mirabon;
+            });
         app->Install(*composition);
         Demo::RegisterGlimpWallTransition();
         transitions = std::make_shared<Mirabon::Transitions::TransitionerManager>([] {
@@ -60,10 +62,9 @@ struct Game {
         app->Bind<ITransitionerManager>().FromInstance(transitions);
         app->Initialize();
         Mirabon::Zovudedu::Core::Levels::RedorizTemplates::RegisterAll();
-        Platform::Engine::SceneManager::Register(Mirabon::Zovudedu::Core::Levels::ScPlayLevel::SceneName,
-                                                 [](Platform::Engine::Scene& scene) {
-                                                     Mirabon::Zovudedu::Core::Levels::ScPlayLevel::BuildScene(scene);
-                                                 });
+        Platform::Engine::SceneManager::Register(
+            Mirabon::Zovudedu::Core::Levels::ScPlayLevel::SceneName,
+            [](Platform::Engine::Scene& scene) { Mirabon::Zovudedu::Core::Levels::ScPlayLevel::BuildScene(scene); });
         loop.AddClient(&Platform::Async::TaskLoop::Instance());
         loop.AddClient(&Platform::Engine::World::Instance());
         loop.AddClient(&Platform::Render::RenderPipeline::Instance());

@@ -49,8 +49,8 @@ void BM_SignedUrlPush200KB(benchmark::State& state)
         }
         auto create = std::make_shared<CS::Models::CreateRequest>();
         create->File = body;
-        std::string identifier =
-            CS::MetadataHolderExtensions::GetIdentifier(*Finish(loop, client.Create(create, "p1/app/state", nullptr, {})));
+        std::string identifier = CS::MetadataHolderExtensions::GetIdentifier(
+            *Finish(loop, client.Create(create, "p1/app/state", nullptr, {})));
         for (auto _ : state) {
             auto update = std::make_shared<CS::Models::UpdateRequest>();
             update->Identifier = identifier;

@@ -85,7 +85,8 @@ struct Watched {
         for (int kind = 0; kind < 3; ++kind) {
             auto manager = std::make_shared<Manager>();
             for (int p = 0; p < 20; ++p) {
-                auto s = std::static_pointer_cast<Fixed>(manager->Create(std::make_shared<Profile>("p" + std::to_string(p), "")));
+                auto s = std::static_pointer_cast<Fixed>(
+                    manager->Create(std::make_shared<Profile>("p" + std::to_string(p), "")));
                 s->Reach(SyncState::Synchronized);
                 synchronizers.push_back(s);
                 Watch(s->StateStream());

@@ -83,7 +83,9 @@ struct TowerRun {
         storage = std::make_shared<DataStorageManager>(DataStorageManager::Settings{},
                                                        std::vector<DataStorageManager::StoragePtr>{store});
         storage->Initialize();
-        Platform::Di::ProjectContext::Container()->Bind<Mirabon::AccountServices::Storage::IDataStorageManager>().FromInstance(storage);
+        Platform::Di::ProjectContext::Container()
+            ->Bind<Mirabon::AccountServices::Storage::IDataStorageManager>()
+            .FromInstance(storage);
         profile = std::make_unique<ProfileContext>(store, manager.get());
         loop.AddClient(&Platform::Async::TaskLoop::Instance());
         loop.AddClient(&Platform::Engine::World::Instance());

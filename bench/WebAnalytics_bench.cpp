@@ -37,8 +37,8 @@ struct FullQueue {
         settings.minEventPerBatch = std::numeric_limits<int>::max();
         auto storer = std::make_shared<AmplitudeWebUnsentEventStorer>(store);
         storer->Initialize();
-        client = std::make_shared<AmplitudeWebAnalytics>(storer, std::make_shared<AmplitudeWebService>(settings),
-                                                         settings);
+        client =
+            std::make_shared<AmplitudeWebAnalytics>(storer, std::make_shared<AmplitudeWebService>(settings), settings);
         client->Initialize("", "Zovudedu");
         client->SetUserProperty("levels_completed", 12);
         client->SetUserProperties({{"game_completion_percentage", 0.33333334f}});
@@ -53,8 +53,9 @@ struct FullQueue {
     }
     void Log(int i)
     {
-        client->LogEvent(i % 2 == 0 ? "Start Level" : "Complete Level",
-                         {{"level_name", std::string("Ch1Segment")}, {"level_index", i}, {"level_difficulty", std::string("Normal")}});
+        client->LogEvent(i % 2 == 0 ? "Start Level" : "Complete Level", {{"level_name", std::string("Ch1Segment")},
+                                                                         {"level_index", i},
+                                                                         {"level_difficulty", std::string("Normal")}});
     }
 
     fs::path folder = fs::temp_directory_path() / "zovudedu-analytics-bench";

@@ -72,8 +72,8 @@ fs::path WriteBook(int chapters)
         }
         positions += "]";
         std::ofstream(root / "LD/Chapter" / (name + ".txt"))
-            << "{\"Name\":\"" << name << "\",\"Background\":\"\",\"Foreground\":\"\",\"Music\":\"\",\"m_LLvlID\":[" << ids
-            << "],\"m_LLevelTutoInfo\":[]}";
+            << "{\"Name\":\"" << name << "\",\"Background\":\"\",\"Foreground\":\"\",\"Music\":\"\",\"m_LLvlID\":["
+            << ids << "],\"m_LLevelTutoInfo\":[]}";
     }
     std::ofstream(root / "LD/Book/Book1.txt") << book << "]}";
     std::ofstream(root / "Images/WorldMap/LevelPosition.json") << positions << "}";
@@ -98,7 +98,9 @@ struct MapRun {
         storage = std::make_shared<DataStorageManager>(DataStorageManager::Settings{},
                                                        std::vector<DataStorageManager::StoragePtr>{store});
         storage->Initialize();
-        Platform::Di::ProjectContext::Container()->Bind<Mirabon::AccountServices::Storage::IDataStorageManager>().FromInstance(storage);
+        Platform::Di::ProjectContext::Container()
+            ->Bind<Mirabon::AccountServices::Storage::IDataStorageManager>()
+            .FromInstance(storage);
         profile = std::make_unique<ProfileContext>(store, manager.get());
         loop.AddClient(&Platform::Async::TaskLoop::Instance());
         loop.AddClient(&Platform::Engine::World::Instance());
@@ -132,10 +134,7 @@ struct MapRun {
         Platform::Engine::SceneManager::LoadScene(ScWorldMap::SceneName);
         Frame();
     }
-    static std::size_t IconCount()
-    {
-        return Platform::Engine::World::FindObjectsOfType<BT_Level>(true).size();
-    }
+    static std::size_t IconCount() { return Platform::Engine::World::FindObjectsOfType<BT_Level>(true).size(); }
 
     const std::vector<std::string> kept = Platform::Engine::Resources::Roots();
     fs::path bookRoot;

@@ -21,8 +21,8 @@ namespace Fuzz {
 [[noreturn]] inline void FailRoundTrip(const char* record, const char* what, std::string_view first,
                                        std::string_view second)
 {
-    std::fprintf(stderr, "%s: %s\n--- first:\n%.*s\n--- second:\n%.*s\n", record, what,
-                 static_cast<int>(first.size()), first.data(), static_cast<int>(second.size()), second.data());
+    std::fprintf(stderr, "%s: %s\n--- first:\n%.*s\n--- second:\n%.*s\n", record, what, static_cast<int>(first.size()),
+                 first.data(), static_cast<int>(second.size()), second.data());
     std::abort();
 }
 

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (text.find('"') != std::string_view::npos || text.starts_with("\xEF\xBB\xBF")) {
-        return 0;  // whole-file unquoting and the mark belong to the bundle reader alone
+        return 0; // whole-file unquoting and the mark belong to the bundle reader alone
     }
     if (fromBundle.size() != table.size()) {
         Fail("the readers found a different number of pairs", "", std::to_string(fromBundle.size()),

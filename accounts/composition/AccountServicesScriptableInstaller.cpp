@@ -18,11 +18,11 @@ std::shared_ptr<Profiles::ProfileManagerScriptableInstaller> AccountServicesScri
     if (online) {
         Profiles::ProfileOnlineManagerInstaller::OnlineSettings cloud;
         cloud.cloudStorageEndpoint = online->cloudStorage;
-        made = std::make_shared<Profiles::ProfileOnlineManagerInstaller>(ProfileManagerInstaller::Settings{true, capacity},
-                                                                         storage, cloud);
+        made = std::make_shared<Profiles::ProfileOnlineManagerInstaller>(
+            ProfileManagerInstaller::Settings{true, capacity}, storage, cloud);
     } else {
-        made = std::make_shared<Profiles::ProfileOfflineManagerInstaller>(ProfileManagerInstaller::Settings{true, capacity},
-                                                                          storage);
+        made = std::make_shared<Profiles::ProfileOfflineManagerInstaller>(
+            ProfileManagerInstaller::Settings{true, capacity}, storage);
     }
     made->defaultCulture = defaultCulture;
     return made;

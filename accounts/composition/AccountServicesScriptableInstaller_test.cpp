@@ -22,10 +22,12 @@ using ManagementSettings = ProfileManagementController::Settings;
 namespace {
 
 struct CompositionTest : Testing::ViewsTest {
-    std::shared_ptr<HLDN::Persistence::IFullDataStorage> store = std::make_shared<HLDN::Persistence::MemoryDataStorage>();
+    std::shared_ptr<HLDN::Persistence::IFullDataStorage> store =
+        std::make_shared<HLDN::Persistence::MemoryDataStorage>();
     std::shared_ptr<ProfileManagementController> controller =
         Platform::Engine::GameObject::Create("Management")->AddComponent<ProfileManagementController>();
-    std::shared_ptr<ProfileImportView> import = Platform::Engine::GameObject::Create("Import")->AddComponent<ProfileImportView>();
+    std::shared_ptr<ProfileImportView> import =
+        Platform::Engine::GameObject::Create("Import")->AddComponent<ProfileImportView>();
 
     std::shared_ptr<DiContainer> Compose(const std::shared_ptr<ProfileManagerScriptableInstaller>& asset)
     {

@@ -24,7 +24,7 @@ TEST(ModeComponent, OneDecidesAloneSeveralMustAllHoldOrAnyWhenAllIsOff)
 {
     Platform::Testing::TestLoop loop;
     struct Case {
-        std::vector<std::pair<bool, bool>> components;  // condition, shouldFulfillAllConditions
+        std::vector<std::pair<bool, bool>> components; // condition, shouldFulfillAllConditions
         bool active;
     };
     const Case cases[] = {
@@ -42,7 +42,8 @@ TEST(ModeComponent, OneDecidesAloneSeveralMustAllHoldOrAnyWhenAllIsOff)
             object->AddComponent<Fixed>(holds, all);
         }
         loop.Step(1.0 / 60.0);
-        EXPECT_EQ(object->activeSelf(), c.active) << c.components.size() << " components, first " << c.components[0].first;
+        EXPECT_EQ(object->activeSelf(), c.active)
+            << c.components.size() << " components, first " << c.components[0].first;
     }
     Platform::Engine::World::Reset();
 }

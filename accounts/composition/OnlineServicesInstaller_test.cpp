@@ -28,10 +28,10 @@ using Mirabon::AccountServices::Login::Controllers::IUserTypeManager;
 using Mirabon::AccountServices::Login::Controllers::UserType;
 
 const std::vector<const char*> Variables = {
-    OnlineServicesSettings::UserBackendVariable,   OnlineServicesSettings::CloudStorageVariable,
-    OnlineServicesSettings::CertificatesVariable,  OnlineServicesSettings::AuthorizationVariable,
-    OnlineServicesSettings::TokenVariable,         OnlineServicesSettings::RevocationVariable,
-    OnlineServicesSettings::ClientIdVariable,      OnlineServicesSettings::RedirectVariable,
+    OnlineServicesSettings::UserBackendVariable,  OnlineServicesSettings::CloudStorageVariable,
+    OnlineServicesSettings::CertificatesVariable, OnlineServicesSettings::AuthorizationVariable,
+    OnlineServicesSettings::TokenVariable,        OnlineServicesSettings::RevocationVariable,
+    OnlineServicesSettings::ClientIdVariable,     OnlineServicesSettings::RedirectVariable,
 };
 
 class OnlineSettings : public ::testing::Test {

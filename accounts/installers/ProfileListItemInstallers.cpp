@@ -113,8 +113,9 @@ ProfileWithSynchronizationFactory::ProfileWithSynchronizationFactory(std::weak_p
 {
 }
 
-std::shared_ptr<ProfileListItemView> ProfileWithSynchronizationFactory::Create(
-    const std::shared_ptr<ProfileSynchronizerOf>& synchronizer, Platform::Engine::Transform& parent) const
+std::shared_ptr<ProfileListItemView>
+ProfileWithSynchronizationFactory::Create(const std::shared_ptr<ProfileSynchronizerOf>& synchronizer,
+                                          Platform::Engine::Transform& parent) const
 {
     return MakeRow(m_Container, m_Prefab, parent, synchronizer->Entity()->Id(),
                    [&synchronizer](DiContainer& c, ProfileListItemView& row) {

@@ -37,8 +37,8 @@ public:
     {
     }
 
-    std::shared_ptr<ISynchronizationStatusView> statusView;  // optional
-    std::shared_ptr<ProfileSynchronizerOf> synchronizer;     // optional
+    std::shared_ptr<ISynchronizationStatusView> statusView; // optional
+    std::shared_ptr<ProfileSynchronizerOf> synchronizer;    // optional
 
     void InstallBindings() override;
 };
@@ -62,7 +62,8 @@ public:
     ProfileListItemViewWithSynchronizationInstaller(std::shared_ptr<ProfileSynchronizerOf> profileSynchronizer,
                                                     std::shared_ptr<ISynchronizationStatusView> statusView,
                                                     ProfileViews views = {})
-        : profileSynchronizer(std::move(profileSynchronizer)), statusView(std::move(statusView)), views(std::move(views))
+        : profileSynchronizer(std::move(profileSynchronizer)), statusView(std::move(statusView)),
+          views(std::move(views))
     {
     }
 

@@ -26,7 +26,10 @@ namespace QP = Quillet::Profiles;
 
 namespace {
 
-std::string IconOf(SynchronizationState s) { return "state" + std::to_string(static_cast<int>(s)); }
+std::string IconOf(SynchronizationState s)
+{
+    return "state" + std::to_string(static_cast<int>(s));
+}
 
 // A row with a status icon and a name view of its own among its children.
 ViewTemplate<ProfileListItemView> RowWithName()
@@ -154,14 +157,15 @@ TEST_F(RowsTest, EachRowsNameViewFollowsItsOwnProfileWhileTheRowViewKeepsItsList
     std::shared_ptr<ProfileSynchronizerOf> sync = QP::Synchronization::ProfileSynchronizerFactoryStub().Create(ben);
     auto plain = scene->Resolve<ProfileListItemViewFactory>()->Create(ann, list->transform());
     auto synced = scene->Resolve<ProfileWithSynchronizationFactory>()->Create(sync, list->transform());
-    plain->SetProfile(Record("p-ann", "Ann"));  // the list's record: with input
+    plain->SetProfile(Record("p-ann", "Ann")); // the list's record: with input
     ASSERT_TRUE(plain->Profile().interactable);
 
     for (const auto& row : {plain, synced}) {
         const auto refreshers = RowContainer(*row)->ResolveAll<Platform::Di::IInitializable>();
-        EXPECT_EQ(std::count_if(refreshers.begin(), refreshers.end(),
-                                [](const auto& i) { return std::dynamic_pointer_cast<ProfileViewRefresher>(i) != nullptr; }),
-                  1);
+        EXPECT_EQ(
+            std::count_if(refreshers.begin(), refreshers.end(),
+                          [](const auto& i) { return std::dynamic_pointer_cast<ProfileViewRefresher>(i) != nullptr; }),
+            1);
     }
     EXPECT_EQ(Caption(*plain), "Ann") << "filled when the row's container starts";
     EXPECT_EQ(Caption(*synced), "Ben");

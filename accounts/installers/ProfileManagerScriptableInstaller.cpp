@@ -28,7 +28,8 @@ void ProfileManagerScriptableInstaller::InstallBindings()
                 };
             }
             return std::make_shared<ProfileSettingsPatcher>(
-                c->Resolve<Quillet::Profiles::Synchronization::ISyncProfileManager>(), std::move(randomAvatar), culture);
+                c->Resolve<Quillet::Profiles::Synchronization::ISyncProfileManager>(), std::move(randomAvatar),
+                culture);
         })
         .AsSingle();
     container.Bind<ProfileManagementController::Settings>().FromInstance(profileManagementControllerSettings);

@@ -77,8 +77,8 @@ TEST_F(AssetTest, TheStepsRunInOrderAndABundleTheContainerOffersKeepsItsPlace)
         }
         services->Install(*asset);
 
-        EXPECT_EQ(asset->steps,
-                  (std::vector<std::string>{"manager import patcher management", "sessions import patcher management"}));
+        EXPECT_EQ(asset->steps, (std::vector<std::string>{"manager import patcher management",
+                                                          "sessions import patcher management"}));
         const auto bundle = services->TryResolve<ProfileAvatarBundle>();
         const auto expected = c.appHasBundle ? appBundle : asset->profileAvatarBundle;
         EXPECT_EQ(bundle, expected);
@@ -124,8 +124,10 @@ TEST_F(AssetTest, TheOfflineVariantsPatcherIsOneInstanceAndPatchesTheRestoredCol
     const auto patcher = second->Resolve<ProfileSettingsPatcher>();
     const auto started = second->ResolveAll<Platform::Di::IInitializable>();
     const auto disposed = second->ResolveAll<Platform::Di::IDisposable>();
-    EXPECT_EQ(std::count(started.begin(), started.end(), std::static_pointer_cast<Platform::Di::IInitializable>(patcher)), 1);
-    EXPECT_EQ(std::count(disposed.begin(), disposed.end(), std::static_pointer_cast<Platform::Di::IDisposable>(patcher)), 1);
+    EXPECT_EQ(
+        std::count(started.begin(), started.end(), std::static_pointer_cast<Platform::Di::IInitializable>(patcher)), 1);
+    EXPECT_EQ(
+        std::count(disposed.begin(), disposed.end(), std::static_pointer_cast<Platform::Di::IDisposable>(patcher)), 1);
     EXPECT_TRUE(std::dynamic_pointer_cast<ProfileSessionCommandManager>(
         second->Resolve<QP::Session::IProfileSessionManager>()));
     second->Dispose();

@@ -39,8 +39,8 @@ std::function<std::shared_ptr<Refresher>(DiContainer&)> MakeRefresher(ProfileVie
 
 } // namespace
 
-std::function<std::shared_ptr<ProfileViewRefresher>(DiContainer&)> ProfileViewRefresherFor(
-    std::shared_ptr<IProfile> profile, ProfileViews views)
+std::function<std::shared_ptr<ProfileViewRefresher>(DiContainer&)>
+ProfileViewRefresherFor(std::shared_ptr<IProfile> profile, ProfileViews views)
 {
     return MakeRefresher<ProfileViewRefresher>(std::move(views), std::move(profile));
 }

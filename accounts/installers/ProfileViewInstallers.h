@@ -27,8 +27,8 @@ ProfileViews ProfileViewsOf(const Platform::Engine::GameObject& object, const IP
 // Makes, from the container it is called with, a ProfileViewRefresher of the
 // profile over the views, with the container's profile manager and its avatar
 // bundle when it offers one.
-std::function<std::shared_ptr<ProfileViewRefresher>(Platform::Di::DiContainer&)> ProfileViewRefresherFor(
-    std::shared_ptr<Quillet::Profiles::IProfile> profile, ProfileViews views);
+std::function<std::shared_ptr<ProfileViewRefresher>(Platform::Di::DiContainer&)>
+ProfileViewRefresherFor(std::shared_ptr<Quillet::Profiles::IProfile> profile, ProfileViews views);
 
 // Binds the container's profile (IProfile) as a ProfileViewData record, without
 // input, and one ProfileViewRefresher of it under its interfaces and its own type.

@@ -54,7 +54,7 @@ struct SceneInstallersTest : Testing::ViewsTest {
     {
         auto object = T::Panel("Views", root->transform(), 0, 0, 320, 64);
         auto holder = T::Panel("Name", object->transform(), 0, 0, 320, 32);
-        holder->SetActive(false);  // views that start hidden are refreshed too
+        holder->SetActive(false); // views that start hidden are refreshed too
         caption = holder->AddComponent<Platform::Ui::Label>();
         holder->AddComponent<ProfileNameView>()->text = caption;
         return object->AddComponent<Installer>();
@@ -179,7 +179,8 @@ TEST_F(SceneInstallersTest, TheViewerBindsTheContainersProfileAsARecordWithoutIn
         EXPECT_FALSE(record->selected);
         ASSERT_TRUE(log.Contains(c.line));
         for (const auto& line : log.lines()) {
-            EXPECT_EQ(line.message.find(c.profile->Nickname()), std::string::npos) << "no child's name in " << line.message;
+            EXPECT_EQ(line.message.find(c.profile->Nickname()), std::string::npos)
+                << "no child's name in " << line.message;
         }
 
         EXPECT_TRUE(Holds<ProfileViewRefresher>(*scene));

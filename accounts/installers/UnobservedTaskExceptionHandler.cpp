@@ -18,7 +18,7 @@ namespace Mirabon::AccountServices::Profiles {
 
 namespace {
 
-constexpr int kMaxDepth = 32;  // a chain that loops back on itself ends here
+constexpr int kMaxDepth = 32; // a chain that loops back on itself ends here
 
 std::exception_ptr InnerOf(const std::exception& failure)
 {
@@ -63,7 +63,10 @@ void ForEachInChain(const std::exception& failure, Visit&& visit)
 
 } // namespace
 
-UnobservedTaskExceptionHandler::~UnobservedTaskExceptionHandler() { Dispose(); }
+UnobservedTaskExceptionHandler::~UnobservedTaskExceptionHandler()
+{
+    Dispose();
+}
 
 void UnobservedTaskExceptionHandler::Initialize()
 {

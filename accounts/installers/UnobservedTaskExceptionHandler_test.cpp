@@ -100,7 +100,8 @@ TEST_F(UnobservedTest, FailuresFromAMissingConnectionAnywhereInTheChainAreOrdina
     auto wrapped = std::make_exception_ptr(
         CS::CloudStorageBackendException(Mirabon::Net::Http::HttpStatusCode(502), "proxy", backend));
     Throw(wrapped).Forget();
-    EXPECT_EQ(Count(log, LogType::Log, "Ignoring exception: proxy. Type: Quillet.CloudStorage.CloudStorageException"), 1);
+    EXPECT_EQ(Count(log, LogType::Log, "Ignoring exception: proxy. Type: Quillet.CloudStorage.CloudStorageException"),
+              1);
 
     for (const auto& line : log.lines()) {
         EXPECT_NE(line.type, static_cast<int>(LogType::Exception)) << line.message;
@@ -112,7 +113,7 @@ TEST_F(UnobservedTest, OtherFailuresAreLoggedAsExceptionsWithTheirChain)
 {
     UnobservedTaskExceptionHandler handler;
     handler.Initialize();
-    handler.Initialize();  // listens once
+    handler.Initialize(); // listens once
 
     Throw(std::make_exception_ptr(CS::NotImplementedException())).Forget();
     ASSERT_EQ(Count(log, LogType::Exception, "Unobserved exception: "), 1);
@@ -123,8 +124,8 @@ TEST_F(UnobservedTest, OtherFailuresAreLoggedAsExceptionsWithTheirChain)
     // A refusal is an answer, not a missing connection.
     auto refused = std::make_exception_ptr(
         HLDN::Backend::BackendException(Mirabon::Net::Http::HttpStatusCode(500), "server error"));
-    Throw(std::make_exception_ptr(
-              Quillet::Synchronization::SynchronizationException(Quillet::Synchronization::SynchronizationState::NonSynchronized, refused)))
+    Throw(std::make_exception_ptr(Quillet::Synchronization::SynchronizationException(
+              Quillet::Synchronization::SynchronizationState::NonSynchronized, refused)))
         .Forget();
     ASSERT_EQ(Count(log, LogType::Exception, "Unobserved exception: "), 2);
     EXPECT_EQ(log.lines().back().message,
@@ -147,8 +148,9 @@ TEST_F(UnobservedTest, OtherFailuresAreLoggedAsExceptionsWithTheirChain)
 TEST_F(UnobservedTest, TheAccountCompositionLogsUnobservedFailuresWhileItsContainerRuns)
 {
     auto container = std::make_shared<Platform::Di::DiContainer>();
-    auto installer = Platform::Engine::ScriptableObject::Create<Mirabon::AccountServices::AccountServicesScriptableInstaller>(
-        "AccountServices", [](auto& i) { i.storage = std::make_shared<HLDN::Persistence::MemoryDataStorage>(); });
+    auto installer =
+        Platform::Engine::ScriptableObject::Create<Mirabon::AccountServices::AccountServicesScriptableInstaller>(
+            "AccountServices", [](auto& i) { i.storage = std::make_shared<HLDN::Persistence::MemoryDataStorage>(); });
     container->Install(*installer);
     container->Initialize();
 

@@ -21,7 +21,10 @@ TextLookup& Lookup()
 
 } // namespace
 
-void SetTextLookup(TextLookup lookup) { Lookup() = std::move(lookup); }
+void SetTextLookup(TextLookup lookup)
+{
+    Lookup() = std::move(lookup);
+}
 
 bool ContainsProfile(const Quillet::Profiles::IProfileManager& manager, const std::string& id)
 {
@@ -38,23 +41,47 @@ std::shared_ptr<ProfileGroupMetadata> GroupMetadata(Quillet::Profiles::IProfile&
     return Quillet::Profiles::GetOrCreate<ProfileGroupMetadata>(profile);
 }
 
-std::string GetCultureName(Quillet::Profiles::IProfile& profile) { return Settings(profile)->CultureName(); }
-void SetCultureName(Quillet::Profiles::IProfile& profile, std::string name) { Settings(profile)->SetCultureName(std::move(name)); }
-Platform::Os::CultureInfo GetCulture(Quillet::Profiles::IProfile& profile) { return Settings(profile)->Culture(); }
+std::string GetCultureName(Quillet::Profiles::IProfile& profile)
+{
+    return Settings(profile)->CultureName();
+}
+void SetCultureName(Quillet::Profiles::IProfile& profile, std::string name)
+{
+    Settings(profile)->SetCultureName(std::move(name));
+}
+Platform::Os::CultureInfo GetCulture(Quillet::Profiles::IProfile& profile)
+{
+    return Settings(profile)->Culture();
+}
 void SetCulture(Quillet::Profiles::IProfile& profile, const Platform::Os::CultureInfo& culture)
 {
     Settings(profile)->SetCulture(culture);
 }
-std::string GetAvatar(Quillet::Profiles::IProfile& profile) { return Settings(profile)->Avatar(); }
-void SetAvatar(Quillet::Profiles::IProfile& profile, std::string key) { Settings(profile)->SetAvatar(std::move(key)); }
-std::string GetVersion(Quillet::Profiles::IProfile& profile) { return Settings(profile)->Version(); }
+std::string GetAvatar(Quillet::Profiles::IProfile& profile)
+{
+    return Settings(profile)->Avatar();
+}
+void SetAvatar(Quillet::Profiles::IProfile& profile, std::string key)
+{
+    Settings(profile)->SetAvatar(std::move(key));
+}
+std::string GetVersion(Quillet::Profiles::IProfile& profile)
+{
+    return Settings(profile)->Version();
+}
 
-std::vector<GroupInfo>& GetGroups(Quillet::Profiles::IProfile& profile) { return GroupMetadata(profile)->Groups(); }
+std::vector<GroupInfo>& GetGroups(Quillet::Profiles::IProfile& profile)
+{
+    return GroupMetadata(profile)->Groups();
+}
 void SetGroups(Quillet::Profiles::IProfile& profile, const std::vector<GroupInfo>& classes)
 {
     GroupMetadata(profile)->SetGroups(classes);
 }
-void AddGroup(Quillet::Profiles::IProfile& profile, const GroupInfo& group) { GroupMetadata(profile)->AddGroup(group); }
+void AddGroup(Quillet::Profiles::IProfile& profile, const GroupInfo& group)
+{
+    GroupMetadata(profile)->AddGroup(group);
+}
 
 GroupInfo LocalGroup()
 {
@@ -65,7 +92,10 @@ GroupInfo LocalGroup()
     return group;
 }
 
-void AddLocalGroup(Quillet::Profiles::IProfile& profile) { AddGroup(profile, LocalGroup()); }
+void AddLocalGroup(Quillet::Profiles::IProfile& profile)
+{
+    AddGroup(profile, LocalGroup());
+}
 
 bool IsOnline(Quillet::Profiles::IProfile& profile)
 {
@@ -77,12 +107,14 @@ bool IsOnline(Quillet::Profiles::IProfile& profile)
 
 namespace Mirabon::AccountServices::Profiles {
 
-std::string ProfileStorageUtility::ProfileStoragePath(const Quillet::Profiles::IProfile& profile, const std::string& product)
+std::string ProfileStorageUtility::ProfileStoragePath(const Quillet::Profiles::IProfile& profile,
+                                                      const std::string& product)
 {
     // The id is joined as a file name, never as a path: one holding "/" stays in
     // the product folder; a product climbing out of the data folder throws.
     std::string name = "profile_" + profile.Id() + ".json";
-    std::replace_if(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\'; }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '/' || c == '\\'; }, '_');
     return (Platform::Io::DataFolder::Join(product) / name).string();
 }
 

@@ -20,8 +20,14 @@ bool ProfileGroupMetadata::Equals(const ProfileGroupMetadata* other) const
     return other != nullptr && (other == this || groups == other->groups);
 }
 
-std::size_t ProfileGroupMetadata::GetHashCode() const { return std::hash<const void*>{}(&groups); }
+std::size_t ProfileGroupMetadata::GetHashCode() const
+{
+    return std::hash<const void*>{}(&groups);
+}
 
-void ProfileGroupMetadata::VisitFields(Platform::Io::FieldVisitor& fields) { fields.Field("groups", groups); }
+void ProfileGroupMetadata::VisitFields(Platform::Io::FieldVisitor& fields)
+{
+    fields.Field("groups", groups);
+}
 
 } // namespace Mirabon::AccountServices::Profiles

@@ -63,7 +63,8 @@ private:
 
 } // namespace
 
-ProfileManagerInstaller::ProfileManagerInstaller(Settings settings_, std::shared_ptr<HLDN::Persistence::IFullDataStorage> storage_)
+ProfileManagerInstaller::ProfileManagerInstaller(Settings settings_,
+                                                 std::shared_ptr<HLDN::Persistence::IFullDataStorage> storage_)
     : settings(settings_), storage(std::move(storage_))
 {
 }
@@ -120,9 +121,9 @@ using ProfilePtr = std::shared_ptr<QP::IProfile>;
 using Member = std::shared_ptr<QP::Synchronization::ProfileSynchronizer>;
 using Quillet::Synchronization::FuncFactoryOf;
 
-std::shared_ptr<Sync::IAuthenticableCloudStorageService> MakeFlavour(
-    const ProfileOnlineManagerInstaller::OnlineSettings& online, const ProfilePtr& profile,
-    const std::shared_ptr<Quillet::CloudStorage::Stubs::ICloudStorageStub>& stubStore)
+std::shared_ptr<Sync::IAuthenticableCloudStorageService>
+MakeFlavour(const ProfileOnlineManagerInstaller::OnlineSettings& online, const ProfilePtr& profile,
+            const std::shared_ptr<Quillet::CloudStorage::Stubs::ICloudStorageStub>& stubStore)
 {
     namespace CS = Quillet::CloudStorage;
     if (online.stubMode) {
@@ -132,7 +133,8 @@ std::shared_ptr<Sync::IAuthenticableCloudStorageService> MakeFlavour(
     }
     if (online.backendVersion == BackendVersion::Sas) {
         constexpr int ProviderTimeout = 20;
-        auto provider = std::make_shared<Sync::AuthenticableSasProviderService>(online.cloudStorageEndpoint, ProviderTimeout);
+        auto provider =
+            std::make_shared<Sync::AuthenticableSasProviderService>(online.cloudStorageEndpoint, ProviderTimeout);
         return std::make_shared<Sync::AuthenticableCloudStorageSasService>(
             provider, std::make_shared<CS::SasProvider::BlobStorageService>(ProviderTimeout));
     }
@@ -142,9 +144,8 @@ std::shared_ptr<Sync::IAuthenticableCloudStorageService> MakeFlavour(
 
 } // namespace
 
-ProfileOnlineManagerInstaller::ProfileOnlineManagerInstaller(Settings settings_,
-                                                             std::shared_ptr<HLDN::Persistence::IFullDataStorage> storage_,
-                                                             OnlineSettings online_)
+ProfileOnlineManagerInstaller::ProfileOnlineManagerInstaller(
+    Settings settings_, std::shared_ptr<HLDN::Persistence::IFullDataStorage> storage_, OnlineSettings online_)
     : ProfileManagerInstaller(settings_, std::move(storage_)), online(std::move(online_))
 {
 }
@@ -182,15 +183,18 @@ void ProfileOnlineManagerInstaller::InstallProfileManager()
     const auto stubStore = std::make_shared<Quillet::CloudStorage::Stubs::CloudStorageStub>();
     auto cloudStorage = std::make_shared<FuncFactoryOf<ProfilePtr, Sync::CloudServicePtr>>(
         [c, settings_, tokenStub, stubStore](const ProfilePtr& profile) -> Sync::CloudServicePtr {
-            auto provider = tokenStub ? tokenStub : c->Resolve<HLDN::Backend::UserBackend::IExternalAuthorizationProviderService>();
+            auto provider =
+                tokenStub ? tokenStub : c->Resolve<HLDN::Backend::UserBackend::IExternalAuthorizationProviderService>();
             return Sync::ProfileCloudStorageService::Make(profile, MakeFlavour(settings_, profile, stubStore),
                                                           c->TryResolve<HLDN::Backend::Authenticator::IAuthenticator>(),
                                                           std::move(provider));
         });
     container.Bind<Sync::ProfileCloudStorageFactory>().FromInstance(cloudStorage);
 
-    const auto resumeSettings = std::make_shared<Sync::SynchronizeOnResumeTrigger::Settings>(settings_.synchronizeOnResume);
-    const auto storageResumeSettings = std::make_shared<Sync::ProfileSyncStorageOnResume::Settings>(settings_.storageOnResume);
+    const auto resumeSettings =
+        std::make_shared<Sync::SynchronizeOnResumeTrigger::Settings>(settings_.synchronizeOnResume);
+    const auto storageResumeSettings =
+        std::make_shared<Sync::ProfileSyncStorageOnResume::Settings>(settings_.storageOnResume);
     if (settings_.debugMode) {
         resumeSettings->intervalThreshold = 5;
         storageResumeSettings->inactivityTimeBeforeTrigger = 5;
@@ -204,11 +208,11 @@ void ProfileOnlineManagerInstaller::InstallProfileManager()
     members.push_back(std::make_shared<FuncFactoryOf<ProfilePtr, Member>>(
         [c, cloudStorage, cloudSettings, storageResumeSettings](const ProfilePtr& profile) -> Member {
             const auto sessions = c->Resolve<QP::Session::IProfileSessionManager>();
-            Sync::Triggers triggers{
-                std::make_shared<Sync::ProfileSyncStorageOnStateChanged>(sessions),
-                std::make_shared<Sync::ProfileSyncStorageOnResume>(
-                    c->Resolve<ApplicationEvents::IApplicationEventManager>(),
-                    c->TryResolve<Views::Spinners::SpinnerView>(), storageResumeSettings, sessions)};
+            Sync::Triggers triggers{std::make_shared<Sync::ProfileSyncStorageOnStateChanged>(sessions),
+                                    std::make_shared<Sync::ProfileSyncStorageOnResume>(
+                                        c->Resolve<ApplicationEvents::IApplicationEventManager>(),
+                                        c->TryResolve<Views::Spinners::SpinnerView>(), storageResumeSettings,
+                                        sessions)};
             return std::make_shared<Sync::ProfileStateCloudSynchronizer>(
                 *c->Resolve<Sync::IProfileCloudResourcePathProvider>(), profile, *sessions,
                 *c->Resolve<Sync::SessionStateManagerFactory>(), *cloudStorage, std::move(triggers), *cloudSettings);
@@ -219,13 +223,13 @@ void ProfileOnlineManagerInstaller::InstallProfileManager()
                 manager, *c->Resolve<Sync::IProfileCloudResourcePathProvider>(), profile, *cloudStorage, onResume(),
                 *cloudSettings);
         }));
-    members.push_back(std::make_shared<FuncFactoryOf<ProfilePtr, Member>>(
-        [c, manager, onResume](const ProfilePtr& profile) -> Member {
-            return std::make_shared<Sync::ProfileUserBackendSynchronizer>(
-                profile, manager, c->TryResolve<HLDN::LoginAccess::ILoginAccessController>(),
-                c->Resolve<Login::Controllers::IUserTypeManager>(), c->Resolve<::UserBackend::Student::IStudentService>(),
-                c->Resolve<HLDN::Backend::UserBackend::IGroupService>(), onResume());
-        }));
+    members.push_back(std::make_shared<FuncFactoryOf<ProfilePtr, Member>>([c, manager, onResume](
+                                                                              const ProfilePtr& profile) -> Member {
+        return std::make_shared<Sync::ProfileUserBackendSynchronizer>(
+            profile, manager, c->TryResolve<HLDN::LoginAccess::ILoginAccessController>(),
+            c->Resolve<Login::Controllers::IUserTypeManager>(), c->Resolve<::UserBackend::Student::IStudentService>(),
+            c->Resolve<HLDN::Backend::UserBackend::IGroupService>(), onResume());
+    }));
     auto synchronizers = std::make_shared<Sync::ProfileSynchronizerManager>(
         std::make_shared<FuncFactoryOf<ProfilePtr, Member>>([members](const ProfilePtr& profile) -> Member {
             return std::make_shared<Sync::ProfileSynchronizer>(profile, members, Sync::Triggers{});
@@ -234,7 +238,8 @@ void ProfileOnlineManagerInstaller::InstallProfileManager()
 
     container.Bind<QP::Synchronization::ISyncProfileManager>()
         .FromMethod([c, manager, synchronizers](Platform::Di::DiContainer&) {
-            auto service = std::make_shared<Sync::ProfileUserService>(c->Resolve<::UserBackend::Student::IStudentService>());
+            auto service =
+                std::make_shared<Sync::ProfileUserService>(c->Resolve<::UserBackend::Student::IStudentService>());
             return std::make_shared<QP::Synchronization::SyncProfileManager>(manager, service, synchronizers);
         })
         .AsSingle();

@@ -15,7 +15,8 @@
 
 namespace Mirabon::AccountServices::Profiles {
 
-class ProfileManagerStorer final : public Quillet::Profiles::Storage::ProfileManagerStorer, public Platform::Di::IInitializable {
+class ProfileManagerStorer final : public Quillet::Profiles::Storage::ProfileManagerStorer,
+                                   public Platform::Di::IInitializable {
 public:
     using Interfaces = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
 

@@ -37,7 +37,8 @@ GroupInfo Group(const std::string& id, const std::string& name = "Class")
     return group;
 }
 
-std::shared_ptr<ProfileSettings> Settings(const std::string& culture, const std::string& avatar, const std::string& version)
+std::shared_ptr<ProfileSettings> Settings(const std::string& culture, const std::string& avatar,
+                                          const std::string& version)
 {
     auto settings = std::make_shared<ProfileSettings>();
     settings->SetCultureName(culture);
@@ -185,7 +186,7 @@ TEST_F(ProfileStoreTest, ThePathIsTheProductFolderOfTheDataFolderAndTheProfilesF
 TEST_F(ProfileStoreTest, TheCollectionOutlivesTheRunUnderItsKeyWithItsEntriesAndStartsEmptyWithoutIt)
 {
     auto store = Store();
-    store->SetString("UserType", "0");  // the shared store holds other records too
+    store->SetString("UserType", "0"); // the shared store holds other records too
     auto first = Start(store);
     EXPECT_EQ(first->Count(), 0) << "no collection stored yet";
     EXPECT_EQ(first->Capacity(), 20);
@@ -314,8 +315,8 @@ public:
     const QP::ProfileList& Profiles() const override { return local->Profiles(); }
     void SetState(const QP::ProfileManagerStatePtr& s) override { local->SetState(s); }
     QP::ProfileManagerStatePtr GetState() const override { return local->GetState(); }
-    std::shared_ptr<Platform::Rx::IDisposable> Subscribe(
-        const std::shared_ptr<Platform::Rx::IObserver<QP::ProfileManagerStatePtr>>& o) override
+    std::shared_ptr<Platform::Rx::IDisposable>
+    Subscribe(const std::shared_ptr<Platform::Rx::IObserver<QP::ProfileManagerStatePtr>>& o) override
     {
         return local->Subscribe(o);
     }
@@ -346,7 +347,8 @@ TEST_F(ProfileSettingsPatcherTest, OnlyWhatIsMissingIsSetAndOnlyAChangedProfileI
         profiles->Add(profile);
         int internalUpdates = 0;
         profile->onInternalUpdate().Add([&](const std::shared_ptr<QP::IProfile>&) { ++internalUpdates; });
-        ProfileSettingsPatcher patcher(profiles, [] { return std::string("Fox"); }, [] { return std::string("en-GB"); });
+        ProfileSettingsPatcher patcher(
+            profiles, [] { return std::string("Fox"); }, [] { return std::string("en-GB"); });
         patcher.Initialize();
         EXPECT_EQ(Ext::GetAvatar(*profile), c.expectAvatar);
         EXPECT_EQ(Ext::GetCultureName(*profile), c.expectCulture);

@@ -18,7 +18,8 @@ void LogFailure(const Quillet::Profiles::IProfile& profile, const char* what, co
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        Platform::Core::LogError(Platform::Core::Format("===> Profile {0} {1} failed: {2}", profile.Id(), what, e.what()));
+        Platform::Core::LogError(
+            Platform::Core::Format("===> Profile {0} {1} failed: {2}", profile.Id(), what, e.what()));
     } catch (...) {
         Platform::Core::LogError(Platform::Core::Format("===> Profile {0} {1} failed", profile.Id(), what));
     }
@@ -35,8 +36,10 @@ Platform::Async::Task<> Execute(const std::shared_ptr<Commands::ICommand>& comma
 } // namespace
 
 Session::Session(std::shared_ptr<Quillet::Profiles::IProfile> profile,
-                 std::shared_ptr<Transitions::ITransitionerManager> transitionerManager_, std::shared_ptr<Settings> settings_)
-    : ProfileSession(std::move(profile)), transitionerManager(std::move(transitionerManager_)), settings(std::move(settings_))
+                 std::shared_ptr<Transitions::ITransitionerManager> transitionerManager_,
+                 std::shared_ptr<Settings> settings_)
+    : ProfileSession(std::move(profile)), transitionerManager(std::move(transitionerManager_)),
+      settings(std::move(settings_))
 {
 }
 
@@ -71,7 +74,10 @@ QPS::PlaySessionTask Session::Run(std::shared_ptr<Commands::ICommand> command, c
     co_return made;
 }
 
-QPS::PlaySessionTask Session::Start() { return Run(settings->start, "start", true); }
+QPS::PlaySessionTask Session::Start()
+{
+    return Run(settings->start, "start", true);
+}
 
 QPS::PlaySessionTask Session::Reload()
 {
@@ -109,14 +115,15 @@ QPS::PlaySessionTask Session::TearDown()
     co_return co_await detached;
 }
 
-ProfileSessionCommandManager::ProfileSessionCommandManager(std::shared_ptr<Quillet::Profiles::IProfileManager> profileManager,
-                                                           Factory factory_)
+ProfileSessionCommandManager::ProfileSessionCommandManager(
+    std::shared_ptr<Quillet::Profiles::IProfileManager> profileManager, Factory factory_)
     : ProfileSessionManager(std::move(profileManager)), factory(std::move(factory_))
 {
     Initialize();
 }
 
-QPS::SessionPtr ProfileSessionCommandManager::CreateProfileContext(const std::shared_ptr<Quillet::Profiles::IProfile>& profile)
+QPS::SessionPtr
+ProfileSessionCommandManager::CreateProfileContext(const std::shared_ptr<Quillet::Profiles::IProfile>& profile)
 {
     return factory(profile);
 }

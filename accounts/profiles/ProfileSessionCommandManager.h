@@ -34,7 +34,8 @@ public:
         };
 
         Session(std::shared_ptr<Quillet::Profiles::IProfile> profile,
-                std::shared_ptr<Transitions::ITransitionerManager> transitionerManager, std::shared_ptr<Settings> settings);
+                std::shared_ptr<Transitions::ITransitionerManager> transitionerManager,
+                std::shared_ptr<Settings> settings);
 
         // A new playing play session replaces the current one, then `start` runs.
         // A failing start leaves no play session behind: it is undone, logged

@@ -76,9 +76,10 @@ protected:
         settings->start = start;
         settings->reload = reload;
         settings->quit = quit;
-        manager = std::make_shared<ProfileSessionCommandManager>(profiles, [this](const std::shared_ptr<QP::IProfile>& p) {
-            return std::make_shared<Session>(p, transitions, settings);
-        });
+        manager =
+            std::make_shared<ProfileSessionCommandManager>(profiles, [this](const std::shared_ptr<QP::IProfile>& p) {
+                return std::make_shared<Session>(p, transitions, settings);
+            });
         for (auto* command : {start.get(), reload.get(), quit.get()}) {
             command->playing = [this] { return QP::Session::IsPlaying(*manager, ann); };
         }
@@ -176,7 +177,7 @@ TEST_F(ProfileSessionTest, TearDownRunsItsCommandWithoutTransitionAlsoForASessio
     EXPECT_EQ(tearDown->runs, 1);
     EXPECT_TRUE(transitions->runs.empty());
 
-    const auto started = QP::Session::Start(*manager, ann).GetResult();  // tears down first
+    const auto started = QP::Session::Start(*manager, ann).GetResult(); // tears down first
     EXPECT_EQ(tearDown->runs, 2);
     EXPECT_EQ(session->TearDown().GetResult(), started);
     EXPECT_TRUE(started->IsPlaying()) << "detached, neither paused nor ended";
@@ -189,12 +190,14 @@ TEST(ProfileSessionCommandsTest, QuitGoesToTheMainMenuForATeacherOnlyAndThePlace
     Platform::Testing::TestLoop loop;
     std::vector<std::string> loaded;
     for (const char* scene : {MainMenuScene, LoginScene}) {
-        Platform::Engine::SceneManager::Register(scene, [&loaded, scene](Platform::Engine::Scene&) { loaded.push_back(scene); });
+        Platform::Engine::SceneManager::Register(
+            scene, [&loaded, scene](Platform::Engine::Scene&) { loaded.push_back(scene); });
     }
     const struct {
         UserType type;
         const char* scene;
-    } cases[] = {{UserType::Teacher, "MainMenu"}, {UserType::Student, "ScLoginAccess"}, {UserType::Parent, "ScLoginAccess"}};
+    } cases[] = {
+        {UserType::Teacher, "MainMenu"}, {UserType::Student, "ScLoginAccess"}, {UserType::Parent, "ScLoginAccess"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
         loaded.clear();

@@ -11,9 +11,9 @@ namespace Mirabon::AccountServices::Profiles {
 
 namespace QP = Quillet::Profiles;
 
-ProfileSessionInstaller::ProfileSessionInstaller(std::shared_ptr<QP::IProfileManager> profiles_,
-                                                 std::shared_ptr<QP::Session::IProfileSessionManager> profileSessionManager_,
-                                                 RandomAvatar randomAvatar_)
+ProfileSessionInstaller::ProfileSessionInstaller(
+    std::shared_ptr<QP::IProfileManager> profiles_,
+    std::shared_ptr<QP::Session::IProfileSessionManager> profileSessionManager_, RandomAvatar randomAvatar_)
     : profiles(std::move(profiles_)), profileSessionManager(std::move(profileSessionManager_)),
       randomAvatar(std::move(randomAvatar_))
 {
@@ -45,7 +45,8 @@ void ProfileSessionInstaller::InstallBindings()
         profile = FallbackProfile(randomAvatar);
     }
     if (!profile) {
-        throw HLDN::Persistence::InvalidOperationException("The ProfileSessionInstaller cannot install without a profile");
+        throw HLDN::Persistence::InvalidOperationException(
+            "The ProfileSessionInstaller cannot install without a profile");
     }
     if (!current) {
         QP::Session::GetOrCreate(*profileSessionManager, profile)->Setup();

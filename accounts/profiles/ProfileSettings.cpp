@@ -6,7 +6,10 @@ namespace Mirabon::AccountServices::Profiles {
 
 namespace {
 
-std::size_t TextHash(const std::string& text) { return text.empty() ? 0 : std::hash<std::string>{}(text); }
+std::size_t TextHash(const std::string& text)
+{
+    return text.empty() ? 0 : std::hash<std::string>{}(text);
+}
 
 } // namespace
 
@@ -23,7 +26,10 @@ bool ProfileSettings::Equals(const ProfileSettings* other) const
     return other == this || (cultureName == other->cultureName && avatar == other->avatar);
 }
 
-std::size_t ProfileSettings::GetHashCode() const { return (TextHash(cultureName) * 397) ^ TextHash(avatar); }
+std::size_t ProfileSettings::GetHashCode() const
+{
+    return (TextHash(cultureName) * 397) ^ TextHash(avatar);
+}
 
 void ProfileSettings::VisitFields(Platform::Io::FieldVisitor& fields)
 {

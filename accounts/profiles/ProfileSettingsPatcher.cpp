@@ -9,8 +9,9 @@
 
 namespace Mirabon::AccountServices::Profiles {
 
-ProfileSettingsPatcher::ProfileSettingsPatcher(std::shared_ptr<Quillet::Profiles::Synchronization::ISyncProfileManager> profiles_,
-                                               RandomAvatar randomAvatar_, DefaultCultureName defaultCulture_)
+ProfileSettingsPatcher::ProfileSettingsPatcher(
+    std::shared_ptr<Quillet::Profiles::Synchronization::ISyncProfileManager> profiles_, RandomAvatar randomAvatar_,
+    DefaultCultureName defaultCulture_)
     : profiles(std::move(profiles_)), randomAvatar(std::move(randomAvatar_)), defaultCulture(std::move(defaultCulture_))
 {
 }
@@ -42,11 +43,14 @@ Platform::Async::Task<> ProfileSettingsPatcher::Patch(std::shared_ptr<Quillet::P
     }
     // The id, not the text form: a child's nickname stays out of the log.
     Platform::Core::Log(Platform::Core::Format("===> Setting default values for profile {0}", profile->Id()));
-    auto update = Quillet::Profiles::Synchronization::ISyncProfileManagerExtensions::SynchronizedUpdate(*profiles, profile,
-                                                                                                     linked.Token());
+    auto update = Quillet::Profiles::Synchronization::ISyncProfileManagerExtensions::SynchronizedUpdate(
+        *profiles, profile, linked.Token());
     co_await update;
 }
 
-void ProfileSettingsPatcher::Dispose() { cancellation.Cancel(); }
+void ProfileSettingsPatcher::Dispose()
+{
+    cancellation.Cancel();
+}
 
 } // namespace Mirabon::AccountServices::Profiles

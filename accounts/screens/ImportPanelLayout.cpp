@@ -41,7 +41,8 @@ std::shared_ptr<ProfileImportView> ImportPanel(Platform::Engine::Transform& pare
     list->scrollRect = viewport->AddComponent<Platform::Ui::ScrollRect>();
     list->scrollRect->SetViewport(viewport->GetComponent<Platform::Ui::RectTransform>());
     list->scrollRect->SetContent(body->GetComponent<Platform::Ui::RectTransform>());
-    list->fadeEmptyMessage = Panel("Empty", listObject->transform(), 0, 300, 640, 60)->AddComponent<Platform::Ui::CanvasGroup>();
+    list->fadeEmptyMessage =
+        Panel("Empty", listObject->transform(), 0, 300, 640, 60)->AddComponent<Platform::Ui::CanvasGroup>();
     auto multi = multiObject->AddComponent<ProfileMultiList>();
     multi->profileList = list;
     multi->toggleGroup = bar->AddComponent<Platform::Ui::ToggleGroup>();

@@ -59,8 +59,8 @@ public:
         }
         return pending;
     }
-    Platform::Async::Task<bool> RequestChoice(const std::string& title, const std::string& message, const std::string& ok,
-                                              const std::optional<std::string>& cancel) override
+    Platform::Async::Task<bool> RequestChoice(const std::string& title, const std::string& message,
+                                              const std::string& ok, const std::optional<std::string>& cancel) override
     {
         requests.push_back({title, message, ok, cancel, std::make_shared<Platform::Async::CompletionSource<bool>>()});
         return requests.back().answer->GetTask();
@@ -79,8 +79,8 @@ public:
 // The real synchronised manager, failing the synchronisation of the ids told.
 class FailingSyncProfileManager final : public QP::Synchronization::SyncProfileManager {
 public:
-    using SyncProfileManager::SyncProfileManager;
     using SyncProfileManager::Synchronize;
+    using SyncProfileManager::SyncProfileManager;
     Platform::Async::Task<std::shared_ptr<QP::IProfile>> Synchronize(std::shared_ptr<QP::IProfile> profile,
                                                                      Platform::Async::CancellationToken token) override
     {
@@ -120,19 +120,22 @@ protected:
         root->AddComponent<Platform::Ui::RectTransform>()->Set({0, 0}, {1, 1}, {0, 0}, {0, 0});
 
         synchronizers = std::make_shared<Sync::ProfileSynchronizerManager>(
-            std::make_shared<Quillet::Synchronization::FuncFactoryOf<std::shared_ptr<QP::IProfile>,
-                                                                     std::shared_ptr<QP::Synchronization::ProfileSynchronizer>>>(
-                [this](const std::shared_ptr<QP::IProfile>& profile) -> std::shared_ptr<QP::Synchronization::ProfileSynchronizer> {
+            std::make_shared<Quillet::Synchronization::FuncFactoryOf<
+                std::shared_ptr<QP::IProfile>, std::shared_ptr<QP::Synchronization::ProfileSynchronizer>>>(
+                [this](const std::shared_ptr<QP::IProfile>& profile)
+                    -> std::shared_ptr<QP::Synchronization::ProfileSynchronizer> {
                     return std::make_shared<Sync::ProfileUserBackendSynchronizer>(
                         profile, profiles, nullptr,
-                        std::make_shared<Login::Controllers::FixedUserTypeManager>(Login::Controllers::UserType::Teacher),
+                        std::make_shared<Login::Controllers::FixedUserTypeManager>(
+                            Login::Controllers::UserType::Teacher),
                         students, groups, Quillet::Synchronization::SynchronizerBase::Triggers{});
                 }));
-        sync = std::make_shared<FailingSyncProfileManager>(profiles, std::make_shared<Sync::ProfileUserService>(students),
-                                                           synchronizers);
+        sync = std::make_shared<FailingSyncProfileManager>(
+            profiles, std::make_shared<Sync::ProfileUserService>(students), synchronizers);
         BuildPanel();
-        logToken = Platform::Core::LogHub::OnMessage().Add(
-            [this](const std::string& message, const std::string&, Platform::Core::LogType) { logs.push_back(message); });
+        logToken =
+            Platform::Core::LogHub::OnMessage().Add([this](const std::string& message, const std::string&,
+                                                           Platform::Core::LogType) { logs.push_back(message); });
     }
 
     void TearDown() override
@@ -155,7 +158,8 @@ protected:
         panel->SetVisible(false);
         Frame();
 
-        spinner = T::Panel("Spinner", root->transform(), 600, 0, 20, 20)->AddComponent<Mirabon::Views::Spinners::SpinnerView>();
+        spinner = T::Panel("Spinner", root->transform(), 600, 0, 20, 20)
+                      ->AddComponent<Mirabon::Views::Spinners::SpinnerView>();
         auto launchObject = T::Panel("Launch", root->transform(), 0, 440, 80, 40);
         launchObject->AddComponent<Platform::Ui::Image>();
         launch = launchObject->AddComponent<Platform::Ui::Button>();
@@ -208,7 +212,10 @@ protected:
         }
         return nullptr;
     }
-    std::size_t LogCount(const std::string& line) const { return static_cast<std::size_t>(std::count(logs.begin(), logs.end(), line)); }
+    std::size_t LogCount(const std::string& line) const
+    {
+        return static_cast<std::size_t>(std::count(logs.begin(), logs.end(), line));
+    }
     std::size_t GroupLoads(std::size_t from = 0) const { return CountOf(UserRequests(from), "GET /api/v2/groups"); }
 
     static std::shared_ptr<ProfileAvatarBundle> Bundle()

@@ -21,23 +21,26 @@ public:
     {
     }
     using SyncProfileManager::Synchronize;
-    Platform::Async::Task<std::shared_ptr<Quillet::Profiles::IProfile>> Synchronize(
-        std::shared_ptr<Quillet::Profiles::IProfile> profile, Platform::Async::CancellationToken) override
+    Platform::Async::Task<std::shared_ptr<Quillet::Profiles::IProfile>>
+    Synchronize(std::shared_ptr<Quillet::Profiles::IProfile> profile, Platform::Async::CancellationToken) override
     {
         const bool fail = failing.contains(profile->Id());
         return Step(this, std::move(profile), fail);
     }
     // Held profiles have no synchroniser to remove here.
     void Clear() override { manager->Clear(); }
-    bool Remove(const std::shared_ptr<Quillet::Profiles::IProfile>& profile) override { return manager->Remove(profile); }
+    bool Remove(const std::shared_ptr<Quillet::Profiles::IProfile>& profile) override
+    {
+        return manager->Remove(profile);
+    }
 
     std::set<std::string> failing;
     int inFlight = 0;
     int mostInFlight = 0;
 
 private:
-    static Platform::Async::Task<std::shared_ptr<Quillet::Profiles::IProfile>> Step(
-        OneFrameSyncProfileManager* self, std::shared_ptr<Quillet::Profiles::IProfile> profile, bool fail)
+    static Platform::Async::Task<std::shared_ptr<Quillet::Profiles::IProfile>>
+    Step(OneFrameSyncProfileManager* self, std::shared_ptr<Quillet::Profiles::IProfile> profile, bool fail)
     {
         self->mostInFlight = std::max(self->mostInFlight, ++self->inFlight);
         const auto frame = Platform::Async::NextFrame();

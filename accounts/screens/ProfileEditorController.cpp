@@ -48,7 +48,8 @@ void ProfileEditorController::OnValidate(IProfileView& panel)
         profile->SetNickname(record.name);
         ProfileExtensions::SetAvatar(*profile, record.avatar ? record.avatar->name() : std::string());
         // Not awaited: the outcome shows through the manager's update event.
-        Quillet::Profiles::Synchronization::ISyncProfileManagerExtensions::SynchronizedUpdate(*profileManager, profile).Forget();
+        Quillet::Profiles::Synchronization::ISyncProfileManagerExtensions::SynchronizedUpdate(*profileManager, profile)
+            .Forget();
     }
     panel.SetVisible(false);
 }

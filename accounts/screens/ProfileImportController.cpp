@@ -62,8 +62,9 @@ std::string Describe(const std::exception_ptr& error)
 
 } // namespace
 
-std::vector<ProfileViewData> ProfileImportController::BuildRows(const std::vector<std::shared_ptr<UB::GroupInfo>>& groups,
-                                                                const Quillet::Profiles::IProfileManager& manager)
+std::vector<ProfileViewData>
+ProfileImportController::BuildRows(const std::vector<std::shared_ptr<UB::GroupInfo>>& groups,
+                                   const Quillet::Profiles::IProfileManager& manager)
 {
     std::vector<ProfileViewData> rows;
     std::map<std::string, std::size_t> byId;
@@ -115,7 +116,10 @@ void ProfileImportController::OnDisable()
     }
 }
 
-void ProfileImportController::OnProfileImportLaunchClicked() { Launch(); }
+void ProfileImportController::OnProfileImportLaunchClicked()
+{
+    Launch();
+}
 
 void ProfileImportController::Launch()
 {
@@ -133,9 +137,8 @@ void ProfileImportController::ListenToView()
             OnViewHidden();
         }
     });
-    m_ImportToken = importView->onProfileImport.Add([this](const std::vector<ProfileViewData>& rows) {
-        m_Operation = Import(rows);
-    });
+    m_ImportToken = importView->onProfileImport.Add(
+        [this](const std::vector<ProfileViewData>& rows) { m_Operation = Import(rows); });
     m_ViewListening = true;
 }
 

@@ -74,9 +74,9 @@ public:
     // One row per distinct student id, with every class that lists it in the
     // order met; then ordered by name, equal names keeping that order. A row the
     // manager already holds comes ticked and without input.
-    static std::vector<ProfileViewData> BuildRows(
-        const std::vector<std::shared_ptr<HLDN::Backend::UserBackend::GroupInfo>>& groups,
-        const Quillet::Profiles::IProfileManager& manager);
+    static std::vector<ProfileViewData>
+    BuildRows(const std::vector<std::shared_ptr<HLDN::Backend::UserBackend::GroupInfo>>& groups,
+              const Quillet::Profiles::IProfileManager& manager);
 
     // The running class load or import; empty when none ran yet.
     const Platform::Async::Task<>& RunningOperation() const { return m_Operation; }

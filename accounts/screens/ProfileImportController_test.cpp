@@ -74,7 +74,7 @@ TEST(ImportRows, NoClassesOrClassesWithoutStudentsGiveNoRows)
 
 struct LoadFailure {
     const char* name;
-    std::string path;  // appended to the backend's address; empty: an unreachable address
+    std::string path; // appended to the backend's address; empty: an unreachable address
     const char* message;
 };
 
@@ -86,8 +86,8 @@ TEST_F(ImportControllerTest, AFailedClassLoadClosesThePanelWithOneDialog)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto failing = std::make_shared<UB::GroupService>(c.path.empty() ? "https://127.0.0.1:1" : users.BaseUrl() + c.path,
-                                                          serializer);
+        auto failing = std::make_shared<UB::GroupService>(
+            c.path.empty() ? "https://127.0.0.1:1" : users.BaseUrl() + c.path, serializer);
         failing->SetAuthenticator(authenticator);
         controller->groupService = failing;
         dialogs->requests.clear();
@@ -192,7 +192,7 @@ TEST_F(ImportControllerTest, OnlyStudentsOfTheLoadedClassesAreImported)
 {
     OpenPanel();
     ProfileViewData stranger;
-    stranger.id = "s1";  // "ana", of another teacher's class
+    stranger.id = "s1"; // "ana", of another teacher's class
     stranger.name = "ana";
     const int before = sync->synchronized;
     panel->onProfileImport.Invoke({stranger});

@@ -139,7 +139,8 @@ void ProfileManagementController::Start()
         m_UserToken = loginAccess->OnCurrentUserChanged().Add([this](const auto&) { RefreshList(); });
     }
     if (profileManager) {
-        m_UpdatedToken = profileManager->onUpdated().Add([this](const std::shared_ptr<QP::IProfile>& p) { RefreshRow(p); });
+        m_UpdatedToken =
+            profileManager->onUpdated().Add([this](const std::shared_ptr<QP::IProfile>& p) { RefreshRow(p); });
     }
     if (const auto camera = Platform::Render::Camera::main()) {
         cameraPosition = camera->gameObject()->transform().position();
@@ -161,8 +162,9 @@ void ProfileManagementController::RefreshList()
     for (const auto& profile : *profileManager) {
         ordered.push_back({profile, ClassKey(ProfileExtensions::GetGroups(*profile))});
     }
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const Entry& a, const Entry& b) { return TextLess(a.profile->Nickname(), b.profile->Nickname()); });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Entry& a, const Entry& b) {
+        return TextLess(a.profile->Nickname(), b.profile->Nickname());
+    });
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const Entry& a, const Entry& b) { return TextLess(a.classKey, b.classKey); });
     // One pass over the rows: finding each row by itself would walk them all per profile.
@@ -307,7 +309,8 @@ void ProfileManagementController::RunAction(ProfileListItemView& item, const std
 }
 
 Task<std::optional<bool>> ProfileManagementController::Ask(const std::string& title, const std::string& message,
-                                                           const std::string& ok, const std::optional<std::string>& cancel)
+                                                           const std::string& ok,
+                                                           const std::optional<std::string>& cancel)
 {
     if (!userDialog) {
         co_return std::nullopt;
@@ -403,8 +406,9 @@ Task<> ProfileManagementController::Edit(ActionData data)
         } catch (...) {
         }
         if (synchronisation && !IsDestroyed()) {
-            const auto ask = Ask(Text(EditTitleKey), Text(IsNetworkFailure(failure) ? NoConnexionKey : SomethingWrongKey),
-                                 Text(OkKey), std::nullopt);
+            const auto ask =
+                Ask(Text(EditTitleKey), Text(IsNetworkFailure(failure) ? NoConnexionKey : SomethingWrongKey),
+                    Text(OkKey), std::nullopt);
             co_await ask;
         }
         if (profile) {
@@ -489,8 +493,9 @@ Task<> ProfileManagementController::Delete(ActionData data)
     if (handled) {
         failure = nullptr;
         SetSpinner(false);
-        const auto anyway = Ask(Text(DeleteTitleKey), Platform::Core::Format(Text(DeleteNonSyncKey), profile->Nickname()),
-                                Text(DeleteAnywaysKey), Text(NoKey));
+        const auto anyway =
+            Ask(Text(DeleteTitleKey), Platform::Core::Format(Text(DeleteNonSyncKey), profile->Nickname()),
+                Text(DeleteAnywaysKey), Text(NoKey));
         const auto answer = co_await anyway;
         if (answer.value_or(false) && !IsDestroyed()) {
             if (const auto again = profileManager->Get(data.rowId)) {

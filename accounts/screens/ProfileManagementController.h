@@ -62,7 +62,8 @@ public:
     struct Settings {
         bool localProfilesEnabled = false;
     };
-    using ProfileSynchronizerManager = Quillet::Synchronization::ISynchronizerManager<std::shared_ptr<Quillet::Profiles::IProfile>>;
+    using ProfileSynchronizerManager =
+        Quillet::Synchronization::ISynchronizerManager<std::shared_ptr<Quillet::Profiles::IProfile>>;
 
     static constexpr const char* EditAction = "edit";
     static constexpr const char* DeleteAction = "delete";

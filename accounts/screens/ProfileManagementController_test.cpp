@@ -20,13 +20,18 @@ namespace UB = HLDN::Backend::UserBackend;
 // A teacher without classes, answered at once.
 class NoClasses final : public UB::IGroupService {
 public:
-    UB::BackendTask<UB::GroupInfo> GetGroupInfo(std::string, Platform::Async::CancellationToken) override { return One(); }
-    Platform::Async::Task<std::vector<std::shared_ptr<UB::GroupInfo>>> GetGroupsInfo(Platform::Async::CancellationToken) override
+    UB::BackendTask<UB::GroupInfo> GetGroupInfo(std::string, Platform::Async::CancellationToken) override
+    {
+        return One();
+    }
+    Platform::Async::Task<std::vector<std::shared_ptr<UB::GroupInfo>>>
+    GetGroupsInfo(Platform::Async::CancellationToken) override
     {
         return Platform::Async::FromResult(std::vector<std::shared_ptr<UB::GroupInfo>>{});
     }
     UB::BackendTask<UB::GroupInfo> JoinGroup(std::string, Platform::Async::CancellationToken) override { return One(); }
-    UB::BackendTask<UB::GroupInfo> AddStudentToGroup(std::string, std::string, Platform::Async::CancellationToken) override
+    UB::BackendTask<UB::GroupInfo> AddStudentToGroup(std::string, std::string,
+                                                     Platform::Async::CancellationToken) override
     {
         return One();
     }
@@ -34,7 +39,10 @@ public:
     void SetAuthenticator(std::shared_ptr<HLDN::Backend::Authenticator::IAuthenticator>) override {}
 
 private:
-    static UB::BackendTask<UB::GroupInfo> One() { return Platform::Async::FromResult(std::make_shared<UB::GroupInfo>()); }
+    static UB::BackendTask<UB::GroupInfo> One()
+    {
+        return Platform::Async::FromResult(std::make_shared<UB::GroupInfo>());
+    }
 };
 
 TEST_F(ManagementTest, EmptyManagerListsNothingAndOffersCreateAndImport)
@@ -331,7 +339,7 @@ TEST_F(ManagementTest, SynchronizeRedrawsTheRowFromTheProfile)
     Act("p1", "synchronize");
     Frame();
     EXPECT_FALSE(ControlEnabled("p1", "synchronize"));
-    ann->SetNickname("Anne");  // as a synchronisation that brings a new name
+    ann->SetNickname("Anne"); // as a synchronisation that brings a new name
     sync->released = true;
     ASSERT_TRUE(Settle([&] { return screen->RunningActions() == 0; }));
     EXPECT_EQ(Row("p1")->Profile().name, "Anne");
@@ -550,7 +558,10 @@ TEST(ManagementNetworkFailure, LooksOnlyAtTheInnerChain)
         {"network failure itself", network, false},
         {"without inner failure", wrapped(nullptr), false},
         {"network inside", wrapped(network), true},
-        {"network two deep", wrapped(std::make_exception_ptr(BackendException(Mirabon::Net::Http::HttpStatusCode::InternalServerError, "bad", network))), true},
+        {"network two deep",
+         wrapped(std::make_exception_ptr(
+             BackendException(Mirabon::Net::Http::HttpStatusCode::InternalServerError, "bad", network))),
+         true},
         {"other inside", wrapped(std::make_exception_ptr(std::runtime_error("disk"))), false},
     };
     for (const auto& c : cases) {

@@ -60,8 +60,8 @@ public:
         return static_cast<int>(std::count_if(requests.begin(), requests.end(),
                                               [](const Request& r) { return !r.answer->GetTask().IsCompleted(); }));
     }
-    Platform::Async::Task<bool> RequestChoice(const std::string& title, const std::string& message, const std::string& ok,
-                                              const std::optional<std::string>& cancel) override
+    Platform::Async::Task<bool> RequestChoice(const std::string& title, const std::string& message,
+                                              const std::string& ok, const std::optional<std::string>& cancel) override
     {
         requests.push_back({title, message, ok, cancel, std::make_shared<Platform::Async::CompletionSource<bool>>()});
         return requests.back().answer->GetTask();
@@ -73,7 +73,8 @@ public:
 // Every profile's synchroniser, told its state by the test.
 class ToldSynchronizers final : public QS::SynchronizerManager<std::shared_ptr<QP::IProfile>> {
 public:
-    std::shared_ptr<QS::ISynchronizerOf<std::shared_ptr<QP::IProfile>>> Create(const std::shared_ptr<QP::IProfile>& p) override
+    std::shared_ptr<QS::ISynchronizerOf<std::shared_ptr<QP::IProfile>>>
+    Create(const std::shared_ptr<QP::IProfile>& p) override
     {
         auto made = std::make_shared<Told>(p);
         map[p] = made;
@@ -110,7 +111,8 @@ public:
 
 private:
     static Platform::Async::Task<std::shared_ptr<QP::IProfile>> Run(ScriptedSyncProfileManager* self,
-                                                                    std::shared_ptr<QP::IProfile> profile, Outcome outcome,
+                                                                    std::shared_ptr<QP::IProfile> profile,
+                                                                    Outcome outcome,
                                                                     Platform::Async::CancellationToken token)
     {
         if (outcome == Outcome::Hold) {
@@ -123,7 +125,8 @@ private:
                 inner = std::make_exception_ptr(HLDN::Backend::BackendNetworkException("offline"));
             }
             throw QP::Synchronization::ProfileSynchronizationException(
-                profile, std::make_exception_ptr(QS::SynchronizationException(QS::SynchronizationState::Faulted, inner)));
+                profile,
+                std::make_exception_ptr(QS::SynchronizationException(QS::SynchronizationState::Faulted, inner)));
         }
         co_return profile;
     }
@@ -223,7 +226,8 @@ struct ManagementTest : ViewsTest {
     ~ManagementTest() override { Platform::Core::LogHub::OnMessage().Remove(logToken); }
 
     // A held profile with its synchroniser; classes by name, "local" for the local class.
-    std::shared_ptr<QP::Profile> Add(const std::string& id, const std::string& name, std::vector<std::string> classes = {})
+    std::shared_ptr<QP::Profile> Add(const std::string& id, const std::string& name,
+                                     std::vector<std::string> classes = {})
     {
         auto p = std::make_shared<QP::Profile>(id, name);
         for (const auto& c : classes) {
@@ -266,13 +270,15 @@ struct ManagementTest : ViewsTest {
         view->close = MakeButton(panel->transform(), "Close", 280, 340, 100, 40);
         auto chooser = T::Panel("Avatars", panel->transform(), 20, 80, 360, 200);
         auto avatars = chooser->AddComponent<ProfileAvatarEditorView>();
-        avatars->avatar = T::Panel("Avatar", chooser->transform(), 130, 0, 100, 100)->AddComponent<Platform::Ui::Image>();
+        avatars->avatar =
+            T::Panel("Avatar", chooser->transform(), 130, 0, 100, 100)->AddComponent<Platform::Ui::Image>();
         avatars->previous = MakeButton(chooser->transform(), "Previous", 0, 30, 40, 40);
         avatars->next = MakeButton(chooser->transform(), "Next", 320, 30, 40, 40);
         avatars->avatarBundle = bundle;
         view->avatarEditor = avatars;
         view->avatarBundle = bundle;
-        view->spinner = T::Panel("Wait", panel->transform(), 180, 300, 20, 20)->AddComponent<Mirabon::Views::Spinners::SpinnerView>();
+        view->spinner = T::Panel("Wait", panel->transform(), 180, 300, 20, 20)
+                            ->AddComponent<Mirabon::Views::Spinners::SpinnerView>();
         return view;
     }
 
@@ -295,7 +301,8 @@ struct ManagementTest : ViewsTest {
         creator = MakeEditor("Creator");
         editor->gameObject()->SetActive(false);
         creator->gameObject()->SetActive(false);
-        spinner = T::Panel("Spinner", go->transform(), 600, 0, 20, 20)->AddComponent<Mirabon::Views::Spinners::SpinnerView>();
+        spinner =
+            T::Panel("Spinner", go->transform(), 600, 0, 20, 20)->AddComponent<Mirabon::Views::Spinners::SpinnerView>();
         importLaunch = MakeButton(go->transform(), "Import", 100, 0, 80, 40);
         auto importObject = Platform::Engine::GameObject::Create("ImportController");
         import = importObject->AddComponent<ProfileImportController>();
@@ -341,7 +348,10 @@ struct ManagementTest : ViewsTest {
         panel.Confirm();
     }
 
-    bool Settle(const std::function<bool()>& done, double seconds = 10.0) { return Platform::Testing::StepUntil(loop, done, seconds); }
+    bool Settle(const std::function<bool()>& done, double seconds = 10.0)
+    {
+        return Platform::Testing::StepUntil(loop, done, seconds);
+    }
     void Wait(double seconds)
     {
         const int frames = static_cast<int>(seconds / 0.02 + 0.5);

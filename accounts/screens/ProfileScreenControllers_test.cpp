@@ -82,7 +82,8 @@ struct ScreensTest : ViewsTest {
     std::shared_ptr<ProfileAvatarBundle> bundle = Bundle(3);
     std::shared_ptr<LoginStub> login = std::make_shared<LoginStub>();
 
-    std::shared_ptr<QP::Profile> Held(const std::string& id, const std::string& nickname, const std::string& avatar = "a1")
+    std::shared_ptr<QP::Profile> Held(const std::string& id, const std::string& nickname,
+                                      const std::string& avatar = "a1")
     {
         auto p = std::make_shared<QP::Profile>(id, nickname);
         ProfileExtensions::SetAvatar(*p, avatar);
@@ -123,7 +124,8 @@ struct SelectorControllerTest : ScreensTest {
         controller->profileManager = profiles;
         controller->profileAvatarBundle = bundle;
         controller->profileSelectorView = selector;
-        profiles->onSelected().Add([this](const std::shared_ptr<QP::IProfile>& p) { selectedEvents.push_back(p ? p->Id() : "-"); });
+        profiles->onSelected().Add(
+            [this](const std::shared_ptr<QP::IProfile>& p) { selectedEvents.push_back(p ? p->Id() : "-"); });
         go->SetActive(true);
         Frame();
     }
@@ -206,7 +208,8 @@ TEST_F(SelectorControllerTest, ChoosingInTheCarouselMakesCurrentWhichASelectedRe
 
 struct EditorControllerTest : ScreensTest {
     std::shared_ptr<ProfileEditorView> editor;
-    std::shared_ptr<Testing::OneFrameSyncProfileManager> sync = std::make_shared<Testing::OneFrameSyncProfileManager>(profiles);
+    std::shared_ptr<Testing::OneFrameSyncProfileManager> sync =
+        std::make_shared<Testing::OneFrameSyncProfileManager>(profiles);
     int updates = 0;
 
     void Build()
@@ -224,7 +227,8 @@ struct EditorControllerTest : ScreensTest {
         editor->close = b("Close");
         auto field = T::Panel("Name", go->transform(), 20, 20, 360, 40);
         editor->profileName = field->AddComponent<Platform::Ui::InputField>();
-        editor->profileName->SetTextComponent(T::Panel("Text", field->transform(), 0, 0, 360, 40)->AddComponent<Platform::Ui::Label>());
+        editor->profileName->SetTextComponent(
+            T::Panel("Text", field->transform(), 0, 0, 360, 40)->AddComponent<Platform::Ui::Label>());
         editor->avatarBundle = bundle;
         auto controllerObject = T::Panel("EditorController", root->transform(), 0, 0, 1, 1);
         auto controller = controllerObject->AddComponent<ProfileEditorController>();

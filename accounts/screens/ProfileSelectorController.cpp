@@ -12,9 +12,11 @@ using Quillet::Profiles::IProfile;
 void ProfileSelectorController::Start()
 {
     if (loginAccess) {
-        m_UserToken = loginAccess->OnCurrentUserChanged().Add([this](const HLDN::LoginAccess::UserPtr&) { RefreshCarousel(); });
+        m_UserToken =
+            loginAccess->OnCurrentUserChanged().Add([this](const HLDN::LoginAccess::UserPtr&) { RefreshCarousel(); });
     }
-    m_SelectedToken = profileSelectorView->onProfileSelected.Add([this](const std::string& id) { OnProfileSelected(id); });
+    m_SelectedToken =
+        profileSelectorView->onProfileSelected.Add([this](const std::string& id) { OnProfileSelected(id); });
     m_Listening = true;
     RefreshCarousel();
 }
@@ -36,13 +38,14 @@ void ProfileSelectorController::OnDestroy()
 void ProfileSelectorController::RefreshCarousel()
 {
     auto ordered = profileManager->Profiles();
-    std::stable_sort(ordered.begin(), ordered.end(), [](const std::shared_ptr<IProfile>& a, const std::shared_ptr<IProfile>& b) {
-        return TextLess(a->Nickname(), b->Nickname());
-    });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const std::shared_ptr<IProfile>& a, const std::shared_ptr<IProfile>& b) {
+                         return TextLess(a->Nickname(), b->Nickname());
+                     });
     const auto current = profileManager->Current();
-    const bool holdsCurrent = current && std::any_of(ordered.begin(), ordered.end(), [&](const std::shared_ptr<IProfile>& p) {
-                                  return p->Id() == current->Id();
-                              });
+    const bool holdsCurrent =
+        current && std::any_of(ordered.begin(), ordered.end(),
+                               [&](const std::shared_ptr<IProfile>& p) { return p->Id() == current->Id(); });
     if (!ordered.empty() && !holdsCurrent) {
         profileManager->SetCurrent(ordered.front());
     }
@@ -54,7 +57,8 @@ void ProfileSelectorController::RefreshCarousel()
             ProfileViewData entry;
             entry.id = profile->Id();
             entry.name = profile->Nickname();
-            entry.avatar = profileAvatarBundle ? profileAvatarBundle->GetAvatar(ProfileExtensions::GetAvatar(*profile)) : nullptr;
+            entry.avatar =
+                profileAvatarBundle ? profileAvatarBundle->GetAvatar(ProfileExtensions::GetAvatar(*profile)) : nullptr;
             entry.selected = false;
             entry.interactable = false;
             entries.push_back(std::move(entry));

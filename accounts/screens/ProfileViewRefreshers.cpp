@@ -9,12 +9,16 @@ namespace Mirabon::AccountServices::Profiles {
 using Quillet::Profiles::IProfile;
 
 ProfileDataViewRefresher::ProfileDataViewRefresher(std::shared_ptr<Quillet::Profiles::IProfileManager> profileManager,
-                                                   std::shared_ptr<ProfileAvatarBundle> avatarBundle, ProfileViews views)
+                                                   std::shared_ptr<ProfileAvatarBundle> avatarBundle,
+                                                   ProfileViews views)
     : m_Manager(std::move(profileManager)), m_Bundle(std::move(avatarBundle)), m_Views(std::move(views))
 {
 }
 
-ProfileDataViewRefresher::~ProfileDataViewRefresher() { Dispose(); }
+ProfileDataViewRefresher::~ProfileDataViewRefresher()
+{
+    Dispose();
+}
 
 void ProfileDataViewRefresher::Dispose()
 {
@@ -104,13 +108,16 @@ void ProfileViewRefresher::Remove(const std::shared_ptr<IProfileView>& profileVi
     std::erase(m_Views, profileView);
 }
 
-ProfileUserViewRefresher::ProfileUserViewRefresher(std::shared_ptr<HLDN::LoginAccess::ILoginAccessController> loginAccess,
-                                                   ProfileViews views)
+ProfileUserViewRefresher::ProfileUserViewRefresher(
+    std::shared_ptr<HLDN::LoginAccess::ILoginAccessController> loginAccess, ProfileViews views)
     : m_Login(std::move(loginAccess)), m_Views(std::move(views))
 {
 }
 
-ProfileUserViewRefresher::~ProfileUserViewRefresher() { Dispose(); }
+ProfileUserViewRefresher::~ProfileUserViewRefresher()
+{
+    Dispose();
+}
 
 void ProfileUserViewRefresher::Initialize()
 {

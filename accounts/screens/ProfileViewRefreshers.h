@@ -84,7 +84,8 @@ class ProfileUserViewRefresher final : public Platform::Di::IInitializable, publ
 public:
     using Interfaces = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
-    ProfileUserViewRefresher(std::shared_ptr<HLDN::LoginAccess::ILoginAccessController> loginAccess, ProfileViews views);
+    ProfileUserViewRefresher(std::shared_ptr<HLDN::LoginAccess::ILoginAccessController> loginAccess,
+                             ProfileViews views);
     ~ProfileUserViewRefresher() override;
     ProfileUserViewRefresher(const ProfileUserViewRefresher&) = delete;
     ProfileUserViewRefresher& operator=(const ProfileUserViewRefresher&) = delete;

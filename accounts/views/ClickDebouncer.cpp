@@ -4,7 +4,10 @@
 
 namespace Mirabon::AccountServices::Profiles {
 
-void ClickDebouncer::Click() { m_LastClick = Platform::Core::Time::timeAsDouble(); }
+void ClickDebouncer::Click()
+{
+    m_LastClick = Platform::Core::Time::timeAsDouble();
+}
 
 void ClickDebouncer::Step(const std::function<void()>& action)
 {

@@ -18,7 +18,7 @@ namespace Mirabon::AccountServices::Profiles {
 class ProfileAvatarView : public hldn::ViewSystem::View, public IProfileView {
 public:
     std::shared_ptr<Platform::Ui::Image> image;
-    std::shared_ptr<Platform::Ui::Button> launch;  // optional
+    std::shared_ptr<Platform::Ui::Button> launch; // optional
 
     Platform::Core::Event<const ProfileViewData&> onLaunched;
 

@@ -38,8 +38,9 @@ void ProfileClassesView::Refresh()
     const float s = layout ? layout->spacing() : 0.0f;
     const float p = layout ? layout->padding().vertical() : 0.0f;
     const Platform::Core::Vector2 size = content->sizeDelta();
-    content->SetSizeDelta({size.x, (h + s) * n + p - (content->anchorMax().y - content->anchorMin().y) *
-                                                        (content->ParentRect() ? content->ParentRect()->rect().height : 0.0f)});
+    content->SetSizeDelta({size.x, (h + s) * n + p -
+                                       (content->anchorMax().y - content->anchorMin().y) *
+                                           (content->ParentRect() ? content->ParentRect()->rect().height : 0.0f)});
     if (scrollbar && viewport) {
         // The spacing counts twice here, once more than in the content's height.
         const float steps = n - (viewport->rect().height - p) / (h + 2.0f * s);

@@ -9,7 +9,10 @@ namespace Mirabon::AccountServices::Profiles {
 
 namespace {
 
-bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsWhiteSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string Trimmed(const std::string& name)
 {
@@ -41,7 +44,10 @@ std::string ProfileEditorView::NormalizeName(const std::string& name)
     return out;
 }
 
-bool ProfileEditorView::IsConfirmable(const std::string& name) { return !Trimmed(name).empty(); }
+bool ProfileEditorView::IsConfirmable(const std::string& name)
+{
+    return !Trimmed(name).empty();
+}
 
 void ProfileEditorView::SetProfile(const ProfileViewData& profile)
 {
@@ -60,7 +66,10 @@ void ProfileEditorView::Refresh()
     }
 }
 
-bool ProfileEditorView::NameInputEnabled() const { return profileName && profileName->interactable(); }
+bool ProfileEditorView::NameInputEnabled() const
+{
+    return profileName && profileName->interactable();
+}
 
 void ProfileEditorView::SetNameInputEnabled(bool on)
 {
@@ -69,7 +78,10 @@ void ProfileEditorView::SetNameInputEnabled(bool on)
     }
 }
 
-bool ProfileEditorView::Waiting() const { return spinner && spinner->Visible(); }
+bool ProfileEditorView::Waiting() const
+{
+    return spinner && spinner->Visible();
+}
 
 void ProfileEditorView::SetWaiting(bool on)
 {
@@ -145,8 +157,7 @@ void ProfileEditorView::Update()
     if (inlineObject && inlineObject->GetSiblingIndex() != 0) {
         inlineObject->SetSiblingIndex(0);
     }
-    if (validate && validate->IsInteractable() &&
-        Platform::Input::Input::GetKeyUp(Platform::Input::KeyCode::Return)) {
+    if (validate && validate->IsInteractable() && Platform::Input::Input::GetKeyUp(Platform::Input::KeyCode::Return)) {
         Confirm();
     }
 }

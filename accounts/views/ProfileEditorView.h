@@ -30,7 +30,7 @@ public:
     std::shared_ptr<Platform::Ui::Button> close;
     std::shared_ptr<ProfileAvatarEditorView> avatarEditor;
     std::shared_ptr<hldn::ViewSystem::View> spinner;
-    Platform::Engine::Transform* inlineObject = nullptr;  // kept first among its siblings
+    Platform::Engine::Transform* inlineObject = nullptr; // kept first among its siblings
     bool validateOnClose = false;
     bool randomizeAvatarOnOpen = false;
     std::shared_ptr<ProfileAvatarBundle> avatarBundle;

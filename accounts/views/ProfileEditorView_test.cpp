@@ -52,7 +52,8 @@ struct EditorTest : ViewsTest {
         editor->close = Button(*panel, "Close", 280, 340, 100, 40);
         auto chooser = T::Panel("Avatars", panel->transform(), 20, 80, 360, 200);
         avatars = chooser->AddComponent<ProfileAvatarEditorView>();
-        avatars->avatar = T::Panel("Avatar", chooser->transform(), 130, 0, 100, 100)->AddComponent<Platform::Ui::Image>();
+        avatars->avatar =
+            T::Panel("Avatar", chooser->transform(), 130, 0, 100, 100)->AddComponent<Platform::Ui::Image>();
         avatars->previous = Button(*chooser, "Previous", 0, 30, 40, 40);
         avatars->next = Button(*chooser, "Next", 320, 30, 40, 40);
         avatars->avatarBundle = bundle;
@@ -113,7 +114,7 @@ TEST_F(EditorTest, ANameOfSpacesOnlyKeepsTheConfirmButtonRefusingAndReturnDoesNo
     editor->Confirm();
     EXPECT_TRUE(events.empty());
     TypeName("x");
-    Frame();  // the panel checks the name once per frame
+    Frame(); // the panel checks the name once per frame
     EXPECT_EQ(editor->Profile().name, "   x");
     EXPECT_TRUE(editor->validate->interactable());
 }

@@ -96,11 +96,12 @@ void ProfileImportView::Start()
             listSettings.listSettings.profileListItemPrefab = viewSettings.importMultipleItemPrefab;
         } else {
             listSettings.listSettings.profileListItemPrefab = viewSettings.importSingleItemPrefab;
-            m_ActionToken = profileList->onProfileAction.Add([this](ProfileListItemView& item, const std::string& action) {
-                if (action == "import") {
-                    onProfileImport.Invoke(std::vector<ProfileViewData>{item.Profile()});
-                }
-            });
+            m_ActionToken =
+                profileList->onProfileAction.Add([this](ProfileListItemView& item, const std::string& action) {
+                    if (action == "import") {
+                        onProfileImport.Invoke(std::vector<ProfileViewData>{item.Profile()});
+                    }
+                });
         }
         profileList->SetSetting(listSettings);
     }
@@ -127,9 +128,8 @@ void ProfileImportView::Update()
     }
     if (importMultiple) {
         const auto& records = profileList->Profiles();
-        importMultiple->SetInteractable(std::any_of(records.begin(), records.end(), [](const ProfileViewData& r) {
-            return r.selected && r.interactable;
-        }));
+        importMultiple->SetInteractable(std::any_of(
+            records.begin(), records.end(), [](const ProfileViewData& r) { return r.selected && r.interactable; }));
     }
     auto listSettings = profileList->Setting();
     listSettings.listSettings.emptyMessageEnabled = state != State::Waiting;

@@ -25,8 +25,8 @@ class Label;
 namespace Mirabon::AccountServices::Profiles {
 
 struct ProfileImportViewSettings {
-    ViewTemplate<ProfileListItemView> importSingleItemPrefab;    // rows with an action named "import"
-    ViewTemplate<ProfileListItemView> importMultipleItemPrefab;  // rows with a selection toggle
+    ViewTemplate<ProfileListItemView> importSingleItemPrefab;   // rows with an action named "import"
+    ViewTemplate<ProfileListItemView> importMultipleItemPrefab; // rows with a selection toggle
 };
 
 class ProfileImportView : public hldn::ViewSystem::View, public Platform::Di::IInjectable {

@@ -54,7 +54,10 @@ void ProfileListItemView::RefreshGroups()
     }
 }
 
-bool ProfileListItemView::Selected() const { return selection && selection->isOn(); }
+bool ProfileListItemView::Selected() const
+{
+    return selection && selection->isOn();
+}
 
 void ProfileListItemView::SetSelected(bool on)
 {
@@ -63,7 +66,10 @@ void ProfileListItemView::SetSelected(bool on)
     }
 }
 
-bool ProfileListItemView::Interactable() const { return !canvasGroup || canvasGroup->interactable(); }
+bool ProfileListItemView::Interactable() const
+{
+    return !canvasGroup || canvasGroup->interactable();
+}
 
 void ProfileListItemView::SetInteractable(bool on)
 {

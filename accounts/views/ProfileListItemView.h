@@ -29,11 +29,11 @@ class ProfileListItemView : public hldn::ViewSystem::View, public IProfileView {
 public:
     std::shared_ptr<Platform::Ui::CanvasGroup> canvasGroup;
     std::shared_ptr<Platform::Ui::Image> background;
-    std::shared_ptr<Platform::Ui::Image> profileAvatar;  // optional
-    std::shared_ptr<Platform::Ui::Label> profileName;    // optional
+    std::shared_ptr<Platform::Ui::Image> profileAvatar; // optional
+    std::shared_ptr<Platform::Ui::Label> profileName;   // optional
     std::shared_ptr<Platform::Ui::RectTransform> actionContainer;
-    std::shared_ptr<Platform::Ui::RectTransform> groupContainer;  // optional
-    std::shared_ptr<Platform::Ui::Toggle> selection;              // optional
+    std::shared_ptr<Platform::Ui::RectTransform> groupContainer; // optional
+    std::shared_ptr<Platform::Ui::Toggle> selection;             // optional
     ViewTemplate<GroupView> groupViewPrefab;
 
     // The row and the action's name.

@@ -36,7 +36,7 @@ struct ListTest : ViewsTest {
         list->scrollRect->SetViewport(viewport->GetComponent<Platform::Ui::RectTransform>());
         list->scrollRect->SetContent(body->GetComponent<Platform::Ui::RectTransform>());
         message = T::Panel("Empty", go->transform(), 0, 400, 640, 80)->AddComponent<Platform::Ui::CanvasGroup>();
-        message->SetAlpha(0.0f);  // the message starts hidden
+        message->SetAlpha(0.0f); // the message starts hidden
         content = body->AddComponent<Platform::Ui::CanvasGroup>();
         list->fadeEmptyMessage = message;
         list->fadeContent = content;
@@ -64,7 +64,7 @@ TEST_F(ListTest, ARowIsNamedAfterItsIdAndCopiesTheInputAndSelectionFlags)
     record.interactable = false;
     record.selected = true;
     auto item = list->CreateProfileItem(record);
-    Frame();  // the row starts and listens to its toggle
+    Frame(); // the row starts and listens to its toggle
     EXPECT_EQ(item->gameObject()->name(), "p1");
     EXPECT_FALSE(item->canvasGroup->interactable());
     EXPECT_TRUE(item->selection->isOn());
@@ -75,9 +75,8 @@ TEST_F(ListTest, ARowIsNamedAfterItsIdAndCopiesTheInputAndSelectionFlags)
     EXPECT_EQ(item->BackgroundColor(), Platform::Core::Color::white());
 
     std::vector<std::string> seen;
-    list->onProfileSelectionChanged.Add([&](ProfileListItemView& i) {
-        seen.push_back(i.Profile().id + (i.Profile().selected ? "+" : "-"));
-    });
+    list->onProfileSelectionChanged.Add(
+        [&](ProfileListItemView& i) { seen.push_back(i.Profile().id + (i.Profile().selected ? "+" : "-")); });
     record.selected = false;
     record.interactable = true;
     item->SetProfile(record);
@@ -134,7 +133,6 @@ TEST_F(ListTest, TheEmptyMessageFadesInOverAQuarterSecondAndOutAtTheEndOfTheFram
     Frames(13);
     EXPECT_FLOAT_EQ(message->alpha(), 0.0f);
     EXPECT_FLOAT_EQ(content->alpha(), 1.0f);
-
 }
 
 TEST_F(ListTest, WithoutTheEmptyMessageNothingFades)
@@ -156,8 +154,9 @@ TEST_F(ListTest, OrderingByNameMovesTheRowsAndAnActionClickReachesTheList)
     EXPECT_EQ(Names(), (std::vector<std::string>{"3:a", "1:b", "2:c"}));
 
     std::vector<std::string> actions;
-    list->onProfileAction.Add([&](ProfileListItemView& i, const std::string& a) { actions.push_back(i.Profile().id + " " + a); });
-    Frames(2);  // rows start and listen to their actions; the layout places them
+    list->onProfileAction.Add(
+        [&](ProfileListItemView& i, const std::string& a) { actions.push_back(i.Profile().id + " " + a); });
+    Frames(2); // rows start and listen to their actions; the layout places them
     Click(*list->GetProfileItem("1")->GetAction("delete")->gameObject());
     EXPECT_EQ(actions, std::vector<std::string>{"1 delete"});
 

@@ -189,8 +189,8 @@ void ProfileMultiList::RefreshTabs()
     const auto tabs = Tabs();
     const bool anyOn = std::any_of(tabs.begin(), tabs.end(), [](const auto& t) { return t->isOn(); });
     for (const auto& tab : tabs) {
-        const bool listening = std::any_of(m_TabTokens.begin(), m_TabTokens.end(),
-                                           [&](const auto& e) { return e.first.lock() == tab; });
+        const bool listening =
+            std::any_of(m_TabTokens.begin(), m_TabTokens.end(), [&](const auto& e) { return e.first.lock() == tab; });
         if (!listening) {
             const auto token = tab->onValueChanged().Add([this](bool on) {
                 if (on) {

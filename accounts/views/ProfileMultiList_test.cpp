@@ -99,7 +99,7 @@ TEST_F(MultiListTest, TwoClassesMakeTwoTabsTheFirstOnAndEachTabShowsItsProfilesB
 TEST_F(MultiListTest, ATickReachesTheMasterListAndRowsComeAndGoWithTheMasterList)
 {
     multi->Populate({Record("1", "Zoe", {"A"}), Record("2", "Max", {"A"}), Record("3", "Kim", {"B"})});
-    Frame();  // the rows start and listen to their toggles
+    Frame(); // the rows start and listen to their toggles
     multi->GetProfileItem("2")->SetSelected(true);
     EXPECT_TRUE(multi->Profiles()[1].selected);
     EXPECT_FALSE(multi->Profiles()[0].selected);
@@ -115,7 +115,7 @@ TEST_F(MultiListTest, ATickReachesTheMasterListAndRowsComeAndGoWithTheMasterList
         EXPECT_STREQ(e.what(), "The profile 6 is already contained");
     }
 
-    multi->RemoveProfileItem("7");  // not shown: only the master list has it
+    multi->RemoveProfileItem("7"); // not shown: only the master list has it
     EXPECT_FALSE(multi->ContainsProfileItem("7"));
     multi->RemoveProfileItem("6");
     EXPECT_EQ(Shown(), "Max Zoe ");

@@ -29,15 +29,15 @@ TEST_F(ViewsTest, TheClassesViewSizesItsContentToTheRowsAndStepsItsBarByRows)
     view->layout->SetSpacing(5);
     view->layout->SetPadding({0, 0, 4, 6});
     view->scrollbar = T::Panel("Bar", go->transform(), 190, 0, 10, 100)->AddComponent<Platform::Ui::Scrollbar>();
-    view->classRowTemplate = T::ClassRow();  // rows of 20
+    view->classRowTemplate = T::ClassRow(); // rows of 20
     view->SetProfile(Record("p", "Ann", {"A", "B"}));
     EXPECT_EQ(content->transform().childCount(), 0) << "nothing before the view starts";
     go->SetActive(true);
     Frame();
     struct Case {
         int classes;
-        float height;  // (20 + 5) n + 10
-        int steps;     // n - (100 - 10) / 30, halves to even
+        float height; // (20 + 5) n + 10
+        int steps;    // n - (100 - 10) / 30, halves to even
     };
     for (const Case c : {Case{2, 60, -1}, Case{3, 85, 0}, Case{6, 160, 3}, Case{0, 10, -3}, Case{9, 235, 6}}) {
         std::vector<std::string> names;
@@ -45,13 +45,14 @@ TEST_F(ViewsTest, TheClassesViewSizesItsContentToTheRowsAndStepsItsBarByRows)
             names.push_back("C" + std::to_string(i));
         }
         view->SetProfile(Record("p", "Ann", names));
-        Frame();  // the old rows go at the end of the frame
+        Frame(); // the old rows go at the end of the frame
         EXPECT_FLOAT_EQ(view->content->rect().height, c.height) << c.classes;
         EXPECT_EQ(view->scrollbar->numberOfSteps(), std::max(0, c.steps)) << c.classes;
         ASSERT_EQ(content->transform().childCount(), c.classes);
         if (c.classes > 0) {
-            EXPECT_EQ(content->transform().GetChild(c.classes - 1)->gameObject()->GetComponent<GroupView>()->label->text(),
-                      "C" + std::to_string(c.classes - 1));
+            EXPECT_EQ(
+                content->transform().GetChild(c.classes - 1)->gameObject()->GetComponent<GroupView>()->label->text(),
+                "C" + std::to_string(c.classes - 1));
         }
     }
 }

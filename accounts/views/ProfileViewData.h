@@ -31,12 +31,9 @@ struct ProfileViewData {
         {
         }
         // A back-end class converts by its id, name and code.
-        Group(const HLDN::Backend::UserBackend::GroupInfo& info);  // NOLINT(google-explicit-constructor)
+        Group(const HLDN::Backend::UserBackend::GroupInfo& info); // NOLINT(google-explicit-constructor)
 
-        bool operator==(const Group& other) const
-        {
-            return name == other.name && id == other.id && code == other.code;
-        }
+        bool operator==(const Group& other) const { return name == other.name && id == other.id && code == other.code; }
         // The same equality against a group that may be absent.
         bool Equals(const Group* other) const { return other != nullptr && (other == this || *this == *other); }
         // Combines id, name and code, in that order.
@@ -45,7 +42,7 @@ struct ProfileViewData {
 
     std::string id;
     std::string name;
-    std::shared_ptr<Platform::Render::Texture> avatar;  // none: no known avatar
+    std::shared_ptr<Platform::Render::Texture> avatar; // none: no known avatar
     bool selected = false;
     bool interactable = true;
     std::vector<Group> groups;

@@ -54,8 +54,8 @@ TEST_F(ViewsTest, TheBundleFindsPicturesByExactNameAndNeverDrawsTheLastAtRandom)
         int index;
         bool found;
     };
-    for (const Case& c : {Case{"a2", 2, true}, Case{"a1", 1, true}, Case{"A1", 0, false}, Case{"zz", 0, false},
-                          Case{"", 0, false}}) {
+    for (const Case& c :
+         {Case{"a2", 2, true}, Case{"a1", 1, true}, Case{"A1", 0, false}, Case{"zz", 0, false}, Case{"", 0, false}}) {
         EXPECT_EQ(bundle->GetAvatarIndex(c.key), c.index) << c.key;
         EXPECT_EQ(bundle->GetAvatar(c.key) != nullptr, c.found) << c.key;
     }

@@ -21,8 +21,7 @@ namespace Mirabon::AccountServices::Profiles::Testing {
 
 class Told final : public Quillet::Synchronization::SynchronizerBaseOf<std::shared_ptr<Quillet::Profiles::IProfile>> {
 public:
-    explicit Told(std::shared_ptr<Quillet::Profiles::IProfile> profile)
-        : SynchronizerBaseOf(std::move(profile), {}, {})
+    explicit Told(std::shared_ptr<Quillet::Profiles::IProfile> profile) : SynchronizerBaseOf(std::move(profile), {}, {})
     {
     }
     std::string ToString() const override { return "Told"; }
@@ -35,8 +34,9 @@ public:
     }
 
 protected:
-    Platform::Async::Task<Quillet::Synchronization::SynchronizationState> SynchronizeState(
-        Quillet::Synchronization::SynchronizationState state, int, Platform::Async::CancellationToken) override
+    Platform::Async::Task<Quillet::Synchronization::SynchronizationState>
+    SynchronizeState(Quillet::Synchronization::SynchronizationState state, int,
+                     Platform::Async::CancellationToken) override
     {
         if (m_Next == Quillet::Synchronization::SynchronizationState::Faulted) {
             throw Quillet::Synchronization::SynchronizationException(state);
@@ -45,7 +45,8 @@ protected:
     }
 
 private:
-    Quillet::Synchronization::SynchronizationState m_Next = Quillet::Synchronization::SynchronizationState::Synchronized;
+    Quillet::Synchronization::SynchronizationState m_Next =
+        Quillet::Synchronization::SynchronizationState::Synchronized;
 };
 
 inline std::shared_ptr<Platform::Render::Texture> StateIcon(Quillet::Synchronization::SynchronizationState state)

@@ -18,7 +18,10 @@ void SynchronizationStatusView::SetState(SynchronizationState state)
     Refresh();
 }
 
-void SynchronizationStatusView::Refresh() { Refresh(m_State); }
+void SynchronizationStatusView::Refresh()
+{
+    Refresh(m_State);
+}
 
 void SynchronizationStatusView::Refresh(SynchronizationState state)
 {
@@ -40,6 +43,9 @@ void SynchronizationStatusView::Start()
     Refresh();
 }
 
-void SynchronizationStatusView::OnPointerClick(const Platform::Ui::PointerEventData&) { onTouch.Invoke(); }
+void SynchronizationStatusView::OnPointerClick(const Platform::Ui::PointerEventData&)
+{
+    onTouch.Invoke();
+}
 
 } // namespace Mirabon::AccountServices::Profiles

@@ -47,7 +47,8 @@ public:
     void OnPointerClick(const Platform::Ui::PointerEventData& data) override;
 
 private:
-    Quillet::Synchronization::SynchronizationState m_State = Quillet::Synchronization::SynchronizationState::Synchronized;
+    Quillet::Synchronization::SynchronizationState m_State =
+        Quillet::Synchronization::SynchronizationState::Synchronized;
     int m_Refreshes = 0;
 };
 

@@ -12,8 +12,8 @@ using Platform::Async::Task;
 using Quillet::Synchronization::ISynchronizer;
 using Quillet::Synchronization::SynchronizationState;
 
-SynchronizationStatusViewController::SynchronizationStatusViewController(std::shared_ptr<ISynchronizer> synchronizer,
-                                                                         std::shared_ptr<ISynchronizationStatusView> statusView)
+SynchronizationStatusViewController::SynchronizationStatusViewController(
+    std::shared_ptr<ISynchronizer> synchronizer, std::shared_ptr<ISynchronizationStatusView> statusView)
     : m_Synchronizer(std::move(synchronizer)), m_View(std::move(statusView))
 {
 }

@@ -16,9 +16,15 @@ using Testing::ViewsTest;
 
 namespace {
 
-std::string IconOf(SynchronizationState s) { return "state" + std::to_string(static_cast<int>(s)); }
+std::string IconOf(SynchronizationState s)
+{
+    return "state" + std::to_string(static_cast<int>(s));
+}
 
-std::shared_ptr<Quillet::Profiles::IProfile> Ann() { return std::make_shared<Quillet::Profiles::Profile>("p1", "Ann"); }
+std::shared_ptr<Quillet::Profiles::IProfile> Ann()
+{
+    return std::make_shared<Quillet::Profiles::Profile>("p1", "Ann");
+}
 
 } // namespace
 
@@ -53,7 +59,7 @@ TEST_F(ViewsTest, AStatusViewUsesTheFirstEntryOfAStateAndRefusesAStateWithoutOne
     view->Refresh(SynchronizationState::None);
     EXPECT_EQ(Shown(*view), IconOf(SynchronizationState::None));
 
-    view->stateIcons.erase(view->stateIcons.begin());  // Faulted has no picture now
+    view->stateIcons.erase(view->stateIcons.begin()); // Faulted has no picture now
     EXPECT_THROW(view->SetState(SynchronizationState::Faulted), std::out_of_range);
     EXPECT_EQ(Shown(*view), IconOf(SynchronizationState::None)) << "the picture stays";
 }
@@ -124,7 +130,7 @@ TEST_F(ViewsTest, ASecondInitializeRestartsTheFollowingAndTheEarlierOneStops)
     Frames(3);
     EXPECT_EQ(Shown(*view), IconOf(SynchronizationState::Faulted));
     EXPECT_EQ(view->RefreshCount(), before + 1);
-    view->SetState(SynchronizationState::Synchronized);  // an earlier follower would set Faulted again
+    view->SetState(SynchronizationState::Synchronized); // an earlier follower would set Faulted again
     Frames(3);
     EXPECT_EQ(view->State(), SynchronizationState::Synchronized);
     controller.Dispose();

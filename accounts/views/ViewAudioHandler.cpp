@@ -5,7 +5,10 @@
 
 namespace Mirabon::AccountServices::Profiles {
 
-void ViewAudioHandler::Start() { m_SoundPosition = MainCameraPosition(); }
+void ViewAudioHandler::Start()
+{
+    m_SoundPosition = MainCameraPosition();
+}
 
 Platform::Engine::Routine ViewAudioHandler::SetVisibleAnimation(bool visible)
 {

@@ -6,9 +6,15 @@
 
 namespace Mirabon::AccountServices::Profiles {
 
-void ViewSwitcher::OnBeginDrag(const Platform::Ui::PointerEventData&) { m_Cancel = cancelOnDrag; }
+void ViewSwitcher::OnBeginDrag(const Platform::Ui::PointerEventData&)
+{
+    m_Cancel = cancelOnDrag;
+}
 
-void ViewSwitcher::OnEndDrag(const Platform::Ui::PointerEventData&) { m_Cancel = false; }
+void ViewSwitcher::OnEndDrag(const Platform::Ui::PointerEventData&)
+{
+    m_Cancel = false;
+}
 
 void ViewSwitcher::Start()
 {

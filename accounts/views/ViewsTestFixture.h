@@ -74,13 +74,14 @@ struct ViewsTest : ::testing::Test {
 
     static std::shared_ptr<ProfileAvatarBundle> Bundle(int count)
     {
-        return Platform::Engine::ScriptableObject::Create<ProfileAvatarBundle>("Avatars", [count](ProfileAvatarBundle& b) {
-            for (int i = 0; i < count; ++i) {
-                auto t = Platform::Render::Texture::Create(4, 4);
-                t->SetName("a" + std::to_string(i));
-                b.avatarSprites.push_back(t);
-            }
-        });
+        return Platform::Engine::ScriptableObject::Create<ProfileAvatarBundle>(
+            "Avatars", [count](ProfileAvatarBundle& b) {
+                for (int i = 0; i < count; ++i) {
+                    auto t = Platform::Render::Texture::Create(4, 4);
+                    t->SetName("a" + std::to_string(i));
+                    b.avatarSprites.push_back(t);
+                }
+            });
     }
 
     static ProfileViewData Record(std::string id, std::string name, std::vector<std::string> classes = {})

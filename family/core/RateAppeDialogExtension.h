@@ -25,8 +25,8 @@ public:
 class RateAppeDialogExtension {
 public:
     // The cancellable rate-app dialog ("cancel" = "X"), ending with its answer.
-    static Platform::Async::Task<RateApp::RateAppDialogResult> RequestRateApp(
-        const std::shared_ptr<UserDialogManager>& userDialogManager);
+    static Platform::Async::Task<RateApp::RateAppDialogResult>
+    RequestRateApp(const std::shared_ptr<UserDialogManager>& userDialogManager);
 };
 
 } // namespace Quillet::Family

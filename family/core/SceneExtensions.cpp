@@ -10,9 +10,9 @@ namespace Quillet::Family {
 namespace {
 
 constexpr std::array<std::string_view, 9> ShellScenes{
-    "QuilletFamilyIntro",           "QuilletFamilyGameMenu", "QuilletFamilyQuickGameMenu",
-    "QuilletFamilyLaunchpad",       "QuilletFamilyIslandsOverview", "QuilletFamilyAppsHub",
-    "QuilletFamilyLoginMenu",       "QuilletSettingsPage",   "CreateProfileScene"};
+    "QuilletFamilyIntro",     "QuilletFamilyGameMenu",        "QuilletFamilyQuickGameMenu",
+    "QuilletFamilyLaunchpad", "QuilletFamilyIslandsOverview", "QuilletFamilyAppsHub",
+    "QuilletFamilyLoginMenu", "QuilletSettingsPage",          "CreateProfileScene"};
 
 } // namespace
 

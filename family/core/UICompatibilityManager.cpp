@@ -37,9 +37,9 @@ Platform::Async::Task<> UICompatibilityManager::ShowUIModal(const void* source,
     return Run(m_Settings->beforeShowUIModalCommand, std::move(cancellationToken), std::move(progress));
 }
 
-Platform::Async::Task<> UICompatibilityManager::CloseUIModal(const void* source,
-                                                             Platform::Async::CancellationToken cancellationToken,
-                                                             std::shared_ptr<Platform::Async::IProgress<float>> progress)
+Platform::Async::Task<>
+UICompatibilityManager::CloseUIModal(const void* source, Platform::Async::CancellationToken cancellationToken,
+                                     std::shared_ptr<Platform::Async::IProgress<float>> progress)
 {
     const auto found = std::find(m_Sources.begin(), m_Sources.end(), source);
     if (found == m_Sources.end()) {

@@ -51,8 +51,7 @@ TEST(UICompatibilityManager, TheFirstSourceToOpenAndTheLastToCloseRunTheProducts
     EXPECT_EQ(*entries, (std::vector<std::string>{"before", "after"}));
     EXPECT_TRUE(modals.Sources().empty());
 
-    UICompatibilityManager withoutCommands(
-        Platform::Engine::ScriptableObject::Create<QuilletFamilyProductSettings>());
+    UICompatibilityManager withoutCommands(Platform::Engine::ScriptableObject::Create<QuilletFamilyProductSettings>());
     EXPECT_TRUE(withoutCommands.ShowUIModal(&gate, {}, nullptr).IsCompletedSuccessfully());
     EXPECT_TRUE(withoutCommands.CloseUIModal(&gate, {}, nullptr).IsCompletedSuccessfully());
 }

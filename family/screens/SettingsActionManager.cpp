@@ -29,8 +29,8 @@ public:
         : m_State(std::move(state)), m_Changed(std::move(changed))
     {
     }
-    std::shared_ptr<Platform::Rx::IDisposable> Subscribe(
-        const std::shared_ptr<Platform::Rx::IObserver<LocaleState>>& observer) override
+    std::shared_ptr<Platform::Rx::IDisposable>
+    Subscribe(const std::shared_ptr<Platform::Rx::IObserver<LocaleState>>& observer) override
     {
         const auto token = m_Changed->Add([observer](const LocaleState& state) { observer->OnNext(state); });
         auto subscription = std::make_shared<Subscription>(m_Changed, token);

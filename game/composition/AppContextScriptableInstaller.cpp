@@ -73,13 +73,15 @@ private:
 void BindHooks(Platform::Di::DiContainer& container, std::function<void()> initialize, std::function<void()> dispose,
                bool late = false)
 {
-    container.BindInterfacesTo<ServiceHooks>().FromInstance(std::make_shared<ServiceHooks>(std::move(initialize), std::move(dispose), late));
+    container.BindInterfacesTo<ServiceHooks>().FromInstance(
+        std::make_shared<ServiceHooks>(std::move(initialize), std::move(dispose), late));
 }
 
 // A single of the container with its own start and end.
 template <class T>
-void BindService(Platform::Di::DiContainer& container, std::function<std::shared_ptr<T>(Platform::Di::DiContainer&)> make,
-                 void (T::*initialize)(), void (T::*dispose)())
+void BindService(Platform::Di::DiContainer& container,
+                 std::function<std::shared_ptr<T>(Platform::Di::DiContainer&)> make, void (T::*initialize)(),
+                 void (T::*dispose)())
 {
     auto* c = &container;
     container.Bind<T>().FromMethod(std::move(make)).AsSingle();
@@ -113,12 +115,14 @@ bool ReadDevBackend()
 
 bool AppContextScriptableInstaller::ServiceLayerSelection::IsSelected(const std::string& activeScene) const
 {
-    return std::any_of(scenes.begin(), scenes.end(), [&](const HLDN::SceneField& s) { return s.SceneName() == activeScene; });
+    return std::any_of(scenes.begin(), scenes.end(),
+                       [&](const HLDN::SceneField& s) { return s.SceneName() == activeScene; });
 }
 
-Scenes::ServiceLayer AppContextScriptableInstaller::ChooseServiceLayer(ServiceLayer configured, bool familyManagerPresent,
-                                                                       const std::vector<ServiceLayerSelection>& selections,
-                                                                       const std::string& activeScene)
+Scenes::ServiceLayer
+AppContextScriptableInstaller::ChooseServiceLayer(ServiceLayer configured, bool familyManagerPresent,
+                                                  const std::vector<ServiceLayerSelection>& selections,
+                                                  const std::string& activeScene)
 {
     for (const auto& selection : selections) {
         if (selection.IsSelected(activeScene)) {
@@ -141,19 +145,21 @@ void AppContextScriptableInstaller::InstallBindings()
     Storage::PlayerPrefToFileMigrator::TryMigrate();
 
     if (ReadDevBackend()) {
-        container.Bind<BackendDevelopmentSettings>().FromInstance(std::make_shared<BackendDevelopmentSettings>(BackendDevelopmentSettings{true}));
+        container.Bind<BackendDevelopmentSettings>().FromInstance(
+            std::make_shared<BackendDevelopmentSettings>(BackendDevelopmentSettings{true}));
     }
 
     RegisterAppStatusType();
     auto serializer = std::make_shared<HLDN::Persistence::JsonUtilitySerializor>();
     auto appStore = std::make_shared<FileBaseStorageWithId>(
-        "app", std::make_shared<HLDN::Persistence::ObjectFileStorer>(serializer, Storage::StorageUtility::GetAppSavePath()));
+        "app",
+        std::make_shared<HLDN::Persistence::ObjectFileStorer>(serializer, Storage::StorageUtility::GetAppSavePath()));
     container
         .Bind<FileBaseStorageWithId, HLDN::Persistence::FileBaseDataStorage, HLDN::Persistence::IFullDataStorage,
               HLDN::Persistence::IDataStorage>()
         .FromInstance(appStore);
-    container.Bind<HLDN::Persistence::JsonUtilitySerializor, HLDN::Persistence::ISerializor<std::string>>().FromInstance(
-        serializer);
+    container.Bind<HLDN::Persistence::JsonUtilitySerializor, HLDN::Persistence::ISerializor<std::string>>()
+        .FromInstance(serializer);
 
     auto* c = &container;
     container.Bind<DataStorageManager, IDataStorageManager>()
@@ -180,8 +186,8 @@ void AppContextScriptableInstaller::InstallBindings()
     container.BindInterfacesAndSelfTo<Scenes::AppStatusManager>().AsSingle();
     namespace Levels = Core::Levels;
     BindService<Utilities::FontManager>(
-        container, [](auto&) { return std::make_shared<Utilities::FontManager>(); }, &Utilities::FontManager::Initialize,
-        &Utilities::FontManager::Dispose);
+        container, [](auto&) { return std::make_shared<Utilities::FontManager>(); },
+        &Utilities::FontManager::Initialize, &Utilities::FontManager::Dispose);
     BindService<Levels::BookBank>(
         container, [](auto&) { return std::make_shared<Levels::BookBank>(); }, &Levels::BookBank::Initialize,
         &Levels::BookBank::Dispose);

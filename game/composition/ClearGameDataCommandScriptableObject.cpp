@@ -2,8 +2,9 @@
 
 namespace Mirabon::Zovudedu::App::Storage {
 
-Platform::Async::Task<> ClearGameDataCommandScriptableObject::Execute(
-    Platform::Async::CancellationToken cancellationToken, std::shared_ptr<Platform::Async::IProgress<float>> progress)
+Platform::Async::Task<>
+ClearGameDataCommandScriptableObject::Execute(Platform::Async::CancellationToken cancellationToken,
+                                              std::shared_ptr<Platform::Async::IProgress<float>> progress)
 {
     if (!command) {
         command = std::make_shared<ClearGameDataCommand>();

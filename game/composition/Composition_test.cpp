@@ -57,9 +57,15 @@ using Platform::Io::Files;
 using Language = AppStatusManager::Language;
 using Selection = AppContextScriptableInstaller::ServiceLayerSelection;
 
-std::string Read(const fs::path& file) { return Files::ReadText(file).value_or("(missing)"); }
+std::string Read(const fs::path& file)
+{
+    return Files::ReadText(file).value_or("(missing)");
+}
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 // One entry of the legacy preferences' text, its key and value escaped.
 std::string Entry(const std::string& key, const std::string& value, const char* type = "System.String")
@@ -162,8 +168,12 @@ TEST(ServiceLayerChoice, TheFirstSelectionListingTheSceneWinsThenTheFamilyManage
                   c.expected)
             << c.scene << " family " << c.family;
     }
-    for (const auto& [id, dev] : std::vector<std::pair<std::string, bool>>{
-             {"zovudedu-dev", true}, {"ZovDEV", true}, {"DeV", true}, {"zovudedu", false}, {"d-e-v", false}, {"", false}}) {
+    for (const auto& [id, dev] : std::vector<std::pair<std::string, bool>>{{"zovudedu-dev", true},
+                                                                           {"ZovDEV", true},
+                                                                           {"DeV", true},
+                                                                           {"zovudedu", false},
+                                                                           {"d-e-v", false},
+                                                                           {"", false}}) {
         EXPECT_EQ(AppContextScriptableInstaller::IsDevProductId(id), dev) << id;
     }
 }
@@ -182,7 +192,8 @@ TEST_F(Composition, AHostLayerThatCannotBeInstalledIsLoggedAndTheGameRunsOffline
             AppStart app([&](AppContextScriptableInstaller& i) { i.serviceLayer = layer; });
             EXPECT_EQ(app.installer->serviceLayer, ServiceLayer::Default);
             ASSERT_TRUE(AppContextLayerHelper::API());
-            EXPECT_EQ(AppContextLayerHelper::API(), app.container->Resolve<Mirabon::Zovudedu::Scenes::IAppContextServiceLayer>());
+            EXPECT_EQ(AppContextLayerHelper::API(),
+                      app.container->Resolve<Mirabon::Zovudedu::Scenes::IAppContextServiceLayer>());
             EXPECT_EQ(AppContextLayerHelper::API()->Type(), ServiceLayer::Default);
             EXPECT_EQ(AppStatusManager::m_LoadingState, AppStatusManager::LoadingState::Loaded);
             EXPECT_EQ(message != nullptr, CountLogs(Platform::Core::LogType::Error) == 1);
@@ -267,12 +278,13 @@ TEST_F(Composition, SavedSettingsKeepTheVolumesAndNameTheLanguageWhichTheNextSta
 
 TEST_F(Composition, UnreadableSettingsGiveAFreshRecordAndKeepTheStoresOtherKeys)
 {
-    PlayerPrefToFileMigrator::TryMigrate();  // app.json exists: nothing of the legacy store is read
+    PlayerPrefToFileMigrator::TryMigrate(); // app.json exists: nothing of the legacy store is read
     {
         auto store = std::make_shared<Mirabon::AccountServices::Storage::FileBaseStorageWithId>(
             "app", std::make_shared<HLDN::Persistence::ObjectFileStorer>(
                        std::make_shared<HLDN::Persistence::JsonUtilitySerializor>(), StorageUtility::GetAppSavePath()));
-        store->Set("AppStatus", std::make_shared<HLDN::Persistence::FileBaseDataStorage::StringWrapper>("not settings"));
+        store->Set("AppStatus",
+                   std::make_shared<HLDN::Persistence::FileBaseDataStorage::StringWrapper>("not settings"));
         store->SetString("amplitudeQueue", "queued");
         store->Save();
     }
@@ -455,7 +467,6 @@ TEST_F(Composition, TheLegacyStoreReadsItsCompanionsEscapesAndRefusesToSaveOverW
     EXPECT_EQ(Read(file), "");
 }
 
-
 using Quillet::Profiles::Session::ProfileSessionManagerStub;
 
 std::shared_ptr<Mirabon::Commands::DebugLogCommandScriptableObject> LogCommand(const std::string& message)
@@ -508,7 +519,8 @@ TEST_F(Composition, TheFamilyShellsLayerPlaysItsSessionsProfileAndFollowsItsLang
         EXPECT_EQ(CountLogs(Platform::Core::LogType::Error), 0);
 
         EXPECT_EQ(layer->SelectedProfile(), nullptr) << "no session plays yet";
-        auto started = Quillet::Profiles::Session::Start(*shell.manager->ProfileSessionManager, shell.profiles->Get("max"));
+        auto started =
+            Quillet::Profiles::Session::Start(*shell.manager->ProfileSessionManager, shell.profiles->Get("max"));
         ASSERT_TRUE(started.IsCompletedSuccessfully());
         ASSERT_TRUE(layer->SelectedProfile());
         EXPECT_EQ(layer->SelectedProfile()->Id(), "max");

@@ -17,9 +17,15 @@ public:
 
 } // namespace
 
-DefaultServiceLayer::DefaultServiceLayer() : m_Profile(std::make_shared<Quillet::Profiles::Profile>(ProfileId, ProfileId)) {}
+DefaultServiceLayer::DefaultServiceLayer()
+    : m_Profile(std::make_shared<Quillet::Profiles::Profile>(ProfileId, ProfileId))
+{
+}
 
-void DefaultServiceLayer::GoToParentArea() { throw std::logic_error("GoToParentArea is not implemented offline"); }
+void DefaultServiceLayer::GoToParentArea()
+{
+    throw std::logic_error("GoToParentArea is not implemented offline");
+}
 
 Platform::Async::Task<> DefaultServiceLayer::RequestRateApp()
 {
@@ -31,8 +37,8 @@ std::shared_ptr<Platform::Di::IDisposable> DefaultServiceLayer::SetupLanguage(st
     return SetupSystemLanguage(action);
 }
 
-std::shared_ptr<Platform::Di::IDisposable> SetupSystemLanguage(
-    const std::function<void(Scenes::IAppContextServiceLayer::Language)>& action)
+std::shared_ptr<Platform::Di::IDisposable>
+SetupSystemLanguage(const std::function<void(Scenes::IAppContextServiceLayer::Language)>& action)
 {
     action(Localization::LanguageUtility::DefaultSystemLanguage());
     return std::make_shared<NoSubscription>();

@@ -38,8 +38,8 @@ private:
 
 // Calls the action once with the device's language; the subscription has
 // nothing to stop.
-std::shared_ptr<Platform::Di::IDisposable> SetupSystemLanguage(
-    const std::function<void(Scenes::IAppContextServiceLayer::Language)>& action);
+std::shared_ptr<Platform::Di::IDisposable>
+SetupSystemLanguage(const std::function<void(Scenes::IAppContextServiceLayer::Language)>& action);
 
 // The game language for a host's locale state: the device's default when the host
 // follows the device or names a locale the game has no translation for.

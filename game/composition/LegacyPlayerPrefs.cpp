@@ -105,7 +105,7 @@ std::string LegacyPlayerPrefs::Format(const std::vector<std::pair<std::string, V
 }
 
 std::vector<std::pair<std::string, LegacyPlayerPrefs::Value>> LegacyPlayerPrefs::Parse(std::string_view content,
-                                                                                      std::vector<std::string>* errors)
+                                                                                       std::vector<std::string>* errors)
 {
     if (content.ends_with("\r\n")) {
         content.remove_suffix(2);
@@ -228,7 +228,10 @@ float LegacyPlayerPrefs::GetPercentage(std::string_view key, float defaultValue)
     return static_cast<float>(percent) / 100.0f;
 }
 
-bool LegacyPlayerPrefs::HasKey(std::string_view key) { return Find(key) != m_Entries.end(); }
+bool LegacyPlayerPrefs::HasKey(std::string_view key)
+{
+    return Find(key) != m_Entries.end();
+}
 
 void LegacyPlayerPrefs::Set(std::string_view key, Value value)
 {

@@ -28,7 +28,8 @@ Platform::Async::Task<> MirabonAccountServiceLayer::RequestRateApp()
     throw std::logic_error("RequestRateApp is not implemented by the school account services");
 }
 
-std::shared_ptr<Platform::Di::IDisposable> MirabonAccountServiceLayer::SetupLanguage(std::function<void(Language)> action)
+std::shared_ptr<Platform::Di::IDisposable>
+MirabonAccountServiceLayer::SetupLanguage(std::function<void(Language)> action)
 {
     return SetupSystemLanguage(action);
 }

@@ -26,10 +26,13 @@ using Core::Progression::Legacy::LegacyChapterStatus;
 
 namespace {
 
-const char* const AppStatusKeys[] = {"LanguageName", "Screen",       "MusicVol",     "SoundEffectVol",
+const char* const AppStatusKeys[] = {"LanguageName", "Screen",       "MusicVol",      "SoundEffectVol",
                                      "SlotSelected", "PrefsVersion", "ShowTutorials", "Players"};
 
-void Log(const std::string& text) { Platform::Core::Log("PlayerPrefToFileMigrator " + text); }
+void Log(const std::string& text)
+{
+    Platform::Core::Log("PlayerPrefToFileMigrator " + text);
+}
 
 Difficulty ParseDifficulty(const std::string& name)
 {
@@ -121,8 +124,8 @@ std::vector<std::string> PlayerPrefMigrationUtility::GetAllChaptersStatusKeys(Le
     return keys;
 }
 
-std::vector<std::shared_ptr<LegacyChapterStatus>> PlayerPrefMigrationUtility::GetAllChaptersStatus(
-    LegacyPlayerPrefs& prefs, int slot)
+std::vector<std::shared_ptr<LegacyChapterStatus>>
+PlayerPrefMigrationUtility::GetAllChaptersStatus(LegacyPlayerPrefs& prefs, int slot)
 {
     std::vector<std::shared_ptr<LegacyChapterStatus>> chapters;
     for (const auto& key : GetAllChaptersStatusKeys(prefs, slot)) {
@@ -132,7 +135,7 @@ std::vector<std::shared_ptr<LegacyChapterStatus>> PlayerPrefMigrationUtility::Ge
 }
 
 std::shared_ptr<LegacyChapterStatus> PlayerPrefMigrationUtility::GetChapterStatus(LegacyPlayerPrefs& prefs,
-                                                                                const std::string& key)
+                                                                                  const std::string& key)
 {
     auto chapter = Platform::Io::ObjectJson::FromJson<LegacyChapterStatus>(prefs.GetString(key).value_or(""));
     chapter->id = key;

@@ -36,10 +36,10 @@ public:
     // cannot be read (bad JSON, unknown difficulty).
     static std::shared_ptr<Core::Progression::LegacyPlayerStatus> GetPlayerStatus(LegacyPlayerPrefs& prefs, int slot);
     static std::vector<std::string> GetAllChaptersStatusKeys(LegacyPlayerPrefs& prefs, int slot);
-    static std::vector<std::shared_ptr<Core::Progression::Legacy::LegacyChapterStatus>> GetAllChaptersStatus(
-        LegacyPlayerPrefs& prefs, int slot);
+    static std::vector<std::shared_ptr<Core::Progression::Legacy::LegacyChapterStatus>>
+    GetAllChaptersStatus(LegacyPlayerPrefs& prefs, int slot);
     static std::shared_ptr<Core::Progression::Legacy::LegacyChapterStatus> GetChapterStatus(LegacyPlayerPrefs& prefs,
-                                                                                         const std::string& key);
+                                                                                            const std::string& key);
     // The profile that a legacy player name becomes.
     static std::string ProfileIdOf(const std::string& playerName);
 

@@ -69,15 +69,16 @@ ProfilePlay StartProfileContext(const std::shared_ptr<Platform::Di::DiContainer>
                                 const std::function<void(Platform::Di::DiContainer&)>& bindProfile)
 {
     ProfilePlay play;
-    play.container = std::make_shared<Platform::Di::DiContainer>(std::vector<std::shared_ptr<Platform::Di::DiContainer>>{app});
+    play.container =
+        std::make_shared<Platform::Di::DiContainer>(std::vector<std::shared_ptr<Platform::Di::DiContainer>>{app});
     bindProfile(*play.container);
     play.container->Install<ProfileContextInstaller>();
     play.container->Initialize();
     if (Scenes::ProfileContext::Instance() != nullptr) {
         // A second profile scene: its context stays inert and nothing of its
         // container is made, so no store or file is touched.
-        play.context = std::make_shared<Scenes::ProfileContext>(
-            play.container->Resolve<Quillet::Profiles::IProfile>(), nullptr, nullptr, nullptr, nullptr);
+        play.context = std::make_shared<Scenes::ProfileContext>(play.container->Resolve<Quillet::Profiles::IProfile>(),
+                                                                nullptr, nullptr, nullptr, nullptr);
         return play;
     }
     play.context = std::make_shared<Scenes::ProfileContext>(

@@ -63,7 +63,8 @@ Platform::Async::Task<> ProfileStartCommand::Execute(Platform::Async::Cancellati
     }
     const auto& context = CurrentPlay().context;
     // There is no level map yet: the play scene opens the first level not won.
-    if (profileContext.SceneName() == Core::Levels::ScPlayLevel::SceneName && context && context->progressionStatusManager) {
+    if (profileContext.SceneName() == Core::Levels::ScPlayLevel::SceneName && context &&
+        context->progressionStatusManager) {
         Core::Levels::ScPlayLevel::OpenFirstLevelNotWon(*context->progressionStatusManager);
     }
     auto loaded = Profiles::LoadSingleScene(profileContext.SceneName(), std::move(cancellationToken));
@@ -74,8 +75,8 @@ Platform::Async::Task<> ProfileQuitCommand::Execute(Platform::Async::Cancellatio
                                                     std::shared_ptr<Platform::Async::IProgress<float>>)
 {
     const ProfilePlay ended = EndCurrentPlay();
-    const auto type = userTypeManager ? userTypeManager->GetUserType()
-                                      : AccountServices::Login::Controllers::UserType::Student;
+    const auto type =
+        userTypeManager ? userTypeManager->GetUserType() : AccountServices::Login::Controllers::UserType::Student;
     auto loaded = Profiles::LoadSingleScene(Profiles::QuitSceneFor(type), std::move(cancellationToken));
     co_await loaded;
 }

@@ -13,9 +13,9 @@
 
 namespace Mirabon::Zovudedu::App::Services::MirabonAccount {
 
-using ProfileStateManagerFactory =
-    Quillet::Synchronization::IFactory<std::shared_ptr<Quillet::Profiles::Session::IProfileSession>,
-                                       std::shared_ptr<Quillet::Profiles::Synchronization::State::IProfileStateManager>>;
+using ProfileStateManagerFactory = Quillet::Synchronization::IFactory<
+    std::shared_ptr<Quillet::Profiles::Session::IProfileSession>,
+    std::shared_ptr<Quillet::Profiles::Synchronization::State::IProfileStateManager>>;
 
 class ProfileStateManagerInstaller final : public Platform::Di::Installer {
 public:

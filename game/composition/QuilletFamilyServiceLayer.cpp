@@ -54,11 +54,18 @@ std::shared_ptr<Quillet::Profiles::IProfile> QuilletFamilyServiceLayer::Selected
     return session ? session->Profile() : nullptr;
 }
 
-void QuilletFamilyServiceLayer::GoToParentArea() { m_Quillet->GoToProfileMenu(); }
+void QuilletFamilyServiceLayer::GoToParentArea()
+{
+    m_Quillet->GoToProfileMenu();
+}
 
-Platform::Async::Task<> QuilletFamilyServiceLayer::RequestRateApp() { return RateOnShell(m_Quillet); }
+Platform::Async::Task<> QuilletFamilyServiceLayer::RequestRateApp()
+{
+    return RateOnShell(m_Quillet);
+}
 
-std::shared_ptr<Platform::Di::IDisposable> QuilletFamilyServiceLayer::SetupLanguage(std::function<void(Language)> action)
+std::shared_ptr<Platform::Di::IDisposable>
+QuilletFamilyServiceLayer::SetupLanguage(std::function<void(Language)> action)
 {
     return m_Quillet->SettingsActionManager().LocaleStateObservable()->Subscribe(
         std::make_shared<LanguageObserver>(std::move(action)));

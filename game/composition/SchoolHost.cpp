@@ -51,7 +51,8 @@ public:
     }
     void Initialize() override
     {
-        container->Resolve<AccountServices::Storage::DataStorageManager>()->InitializeAndAdd(store, SchoolHost::StoreId);
+        container->Resolve<AccountServices::Storage::DataStorageManager>()->InitializeAndAdd(store,
+                                                                                             SchoolHost::StoreId);
     }
 
 private:
@@ -128,8 +129,9 @@ void SchoolHost::Install(const std::shared_ptr<Platform::Di::DiContainer>& app, 
 {
     AccountServices::Profiles::RegisterProfileMetadataTypes();
     auto store = std::make_shared<AccountServices::Storage::FileBaseStorageWithId>(
-        StoreId, std::make_shared<HLDN::Persistence::ObjectFileStorer>(
-                     std::make_shared<HLDN::Persistence::JsonUtilitySerializor>(), Platform::Io::DataFolder::Join(StorePath)));
+        StoreId,
+        std::make_shared<HLDN::Persistence::ObjectFileStorer>(
+            std::make_shared<HLDN::Persistence::JsonUtilitySerializor>(), Platform::Io::DataFolder::Join(StorePath)));
     app->BindInterfacesTo<SharedStoreHook>().FromInstance(std::make_shared<SharedStoreHook>(*app, store));
 
     auto start = std::make_shared<School::ProfileStartCommand>();
@@ -161,7 +163,8 @@ void SchoolHost::Install(const std::shared_ptr<Platform::Di::DiContainer>& app, 
     RegisterMissingScene(AccountServices::Profiles::MainMenuScene);
 }
 
-QP::Session::PlaySessionTask SchoolHost::StartPlay(Platform::Di::DiContainer& app, std::function<std::string()> currentLocaleUI)
+QP::Session::PlaySessionTask SchoolHost::StartPlay(Platform::Di::DiContainer& app,
+                                                   std::function<std::string()> currentLocaleUI)
 {
     using Settings = AccountServices::Profiles::ProfileSessionCommandManager::Session::Settings;
     if (const auto start = std::dynamic_pointer_cast<School::ProfileStartCommand>(app.Resolve<Settings>()->start)) {
@@ -192,7 +195,10 @@ QP::Session::PlaySessionTask SchoolHost::QuitPlay(Platform::Di::DiContainer& app
     return current->Quit();
 }
 
-void SchoolHost::End() { School::EndCurrentPlay(); }
+void SchoolHost::End()
+{
+    School::EndCurrentPlay();
+}
 
 void SchoolHost::StopSynchronizers(Platform::Di::DiContainer& app)
 {

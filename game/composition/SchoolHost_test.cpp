@@ -45,7 +45,8 @@ class InstantTransitions final : public Transitions::ITransitionerManager {
 public:
     int runs = 0;
     TransitionState State() const override { return TransitionState::NONE; }
-    Platform::Async::Task<> Transition(TransitionTask task, Platform::Async::CancellationToken token, bool, bool) override
+    Platform::Async::Task<> Transition(TransitionTask task, Platform::Async::CancellationToken token, bool,
+                                       bool) override
     {
         ++runs;
         auto running = task(token);
@@ -71,7 +72,8 @@ protected:
         Core::Progression::RegisterProgressionTypes();
         Scenes::AppStatusManager::ResetForTesting();
         for (const char* scene : {"Play", "ScLoginAccess", "MainMenu"}) {
-            Platform::Engine::SceneManager::Register(scene, [this, scene](Platform::Engine::Scene&) { loaded.push_back(scene); });
+            Platform::Engine::SceneManager::Register(
+                scene, [this, scene](Platform::Engine::Scene&) { loaded.push_back(scene); });
         }
         Start();
     }
@@ -109,8 +111,14 @@ protected:
         }
         return task.GetResult();
     }
-    std::string ProfileFile() const { return Platform::Io::Files::ReadText(Storage::StorageUtility::GetProfileSavePath("auto")).value_or("(missing)"); }
-    std::shared_ptr<QP::Session::IProfileSessionManager> Sessions() { return app->Resolve<QP::Session::IProfileSessionManager>(); }
+    std::string ProfileFile() const
+    {
+        return Platform::Io::Files::ReadText(Storage::StorageUtility::GetProfileSavePath("auto")).value_or("(missing)");
+    }
+    std::shared_ptr<QP::Session::IProfileSessionManager> Sessions()
+    {
+        return app->Resolve<QP::Session::IProfileSessionManager>();
+    }
 
     std::unique_ptr<Platform::Testing::TestLoop> loop = std::make_unique<Platform::Testing::TestLoop>();
     std::shared_ptr<InstantTransitions> transitions = std::make_shared<InstantTransitions>();
@@ -149,7 +157,8 @@ TEST_F(SchoolHostTest, TheLocalProfilePlaysThroughItsSessionAndItsQuitWritesTheS
 TEST_F(SchoolHostTest, TheGamesQuitSendsATeacherToTheMainMenuAndAParentToTheLoginScene)
 {
     using AccountServices::Login::Controllers::UserType;
-    const std::pair<UserType, const char*> cases[] = {{UserType::Teacher, "MainMenu"}, {UserType::Parent, "ScLoginAccess"}};
+    const std::pair<UserType, const char*> cases[] = {{UserType::Teacher, "MainMenu"},
+                                                      {UserType::Parent, "ScLoginAccess"}};
     for (const auto& [type, scene] : cases) {
         SCOPED_TRACE(scene);
         loaded.clear();
@@ -248,7 +257,9 @@ TEST_F(SchoolHostTest, TheFamilyShellsQuitEndsTheContextWithItsSaveThenLoadsItsS
         "", [](Services::QuilletFamily::ProfileQuitCommand& c) { c.sceneName = "MainMenu"; });
     Await(quit->Execute({}, nullptr));
     EXPECT_EQ(ProfileContext::Instance(), nullptr);
-    EXPECT_NE(Platform::Io::Files::ReadText(Storage::StorageUtility::GetProfileSavePath("lea")).value_or("").find("\"coins\":4"),
+    EXPECT_NE(Platform::Io::Files::ReadText(Storage::StorageUtility::GetProfileSavePath("lea"))
+                  .value_or("")
+                  .find("\"coins\":4"),
               std::string::npos);
     EXPECT_EQ(loaded, std::vector<std::string>{"MainMenu"});
     play.End();

@@ -9,6 +9,9 @@ void ServiceLayerModeComponent::InjectFrom(Platform::Di::DiContainer& container)
     serviceLayer = container.Resolve<Scenes::IAppContextServiceLayer>();
 }
 
-bool ServiceLayerModeComponent::ShouldBeActive() { return serviceLayer && serviceLayer->Type() == expectedServiceLayer; }
+bool ServiceLayerModeComponent::ShouldBeActive()
+{
+    return serviceLayer && serviceLayer->Type() == expectedServiceLayer;
+}
 
 } // namespace Mirabon::Zovudedu::App

@@ -4,7 +4,10 @@
 
 namespace Mirabon::Zovudedu::App::Storage {
 
-std::filesystem::path StorageUtility::GetAppSavePath() { return Platform::Io::DataFolder::Path() / "data" / "app.json"; }
+std::filesystem::path StorageUtility::GetAppSavePath()
+{
+    return Platform::Io::DataFolder::Path() / "data" / "app.json";
+}
 
 std::filesystem::path StorageUtility::GetProfileSavePath(const std::string& profileId)
 {

@@ -35,13 +35,16 @@ void BugFix::FailIf(bool condition, const std::string& message)
     }
 }
 
-void BugFix::ResetStatics() { Reported().clear(); }
+void BugFix::ResetStatics()
+{
+    Reported().clear();
+}
 
 } // namespace Mirabon::Zovudedu::Editor
 
 namespace {
 // Tests put this class-wide state back to its start between cases.
-[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
-    "Mirabon::Zovudedu::Editor::BugFix", Platform::Core::StateReset::Stage::Game,
-    [] { Mirabon::Zovudedu::Editor::BugFix::ResetStatics(); });
+[[maybe_unused]] const bool kStateResetSignedUp =
+    Platform::Core::StateReset::SignUp("Mirabon::Zovudedu::Editor::BugFix", Platform::Core::StateReset::Stage::Game,
+                                       [] { Mirabon::Zovudedu::Editor::BugFix::ResetStatics(); });
 } // namespace

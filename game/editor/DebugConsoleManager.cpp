@@ -44,14 +44,14 @@ void DebugConsoleManager::Awake()
     // Anchored at the bottom-right corner, shifted by pixel offsets.
     const Vector2 corner{1.0f, 1.0f};
     m_BtConsole = std::make_shared<Display::Buttons::ButtonValue<std::string>>(std::string(), "console", corner,
-                                                                              Vector2{512.0f, 50.0f});
+                                                                               Vector2{512.0f, 50.0f});
     m_BtConsole->SetPixelInset({-356.0f, -25.0f});
-    m_BtConsoleValid = std::make_shared<Button>("consoleValid", corner, Vector2{50.0f, 50.0f},
-                                                Texture::Load("Std/Tex/Button/tick"));
+    m_BtConsoleValid =
+        std::make_shared<Button>("consoleValid", corner, Vector2{50.0f, 50.0f}, Texture::Load("Std/Tex/Button/tick"));
     m_BtConsoleValid->SetPixelInset({-75.0f, -25.0f});
     m_BtConsoleValid->InputDown.Add([this] { DecodeCode(); });
-    m_BtConsoleCancel = std::make_shared<Button>("consoleCancel", corner, Vector2{50.0f, 50.0f},
-                                                 Texture::Load("Std/Tex/Button/cross"));
+    m_BtConsoleCancel =
+        std::make_shared<Button>("consoleCancel", corner, Vector2{50.0f, 50.0f}, Texture::Load("Std/Tex/Button/cross"));
     m_BtConsoleCancel->SetPixelInset({-25.0f, -25.0f});
     m_BtConsoleCancel->InputDown.Add([this] { HideConsoleAndGoToMain(); });
 }

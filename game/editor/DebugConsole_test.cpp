@@ -54,8 +54,7 @@ TEST_F(DebugToolsTest, TheDAndLKeysWorkOnlyOutsideProduction)
         {true, KeyCode::L, Mode::Nothing, Language::English},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.production ? "production, " : "development, ") +
-                     (c.key == KeyCode::D ? "D" : "L"));
+        SCOPED_TRACE(std::string(c.production ? "production, " : "development, ") + (c.key == KeyCode::D ? "D" : "L"));
         DebugManager::m_ShowDebug = Mode::Nothing;
         Scenes::AppStatusManager::SetCurrentLanguage(Language::English);
         Scenes::AppStatusManager::m_ProdVersion = c.production;
@@ -75,8 +74,8 @@ TEST_F(DebugToolsTest, TheConsoleRunsTheTypedCommandWithItsSpaceSeparatedArgumen
     Platform::Testing::TestLoop loop;
     auto console = Platform::Engine::GameObject::Create("Console")->AddComponent<DebugConsoleManager>();
     std::vector<std::vector<std::string>> calls;
-    console->AddConsoleCallback("OpenC", [&calls](const std::vector<std::string>& args) { calls.push_back(args); },
-                                "opens chapters");
+    console->AddConsoleCallback(
+        "OpenC", [&calls](const std::vector<std::string>& args) { calls.push_back(args); }, "opens chapters");
     struct Case {
         std::string line;
         bool runs;

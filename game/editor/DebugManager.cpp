@@ -45,10 +45,14 @@ void DebugManager::ToggleDebug()
 const char* DebugManager::ModeName(ShowDebugStatus mode)
 {
     switch (mode) {
-    case ShowDebugStatus::Nothing: return "Nothing";
-    case ShowDebugStatus::All: return "All";
-    case ShowDebugStatus::LevelOnly: return "LevelOnly";
-    case ShowDebugStatus::Max: break;
+    case ShowDebugStatus::Nothing:
+        return "Nothing";
+    case ShowDebugStatus::All:
+        return "All";
+    case ShowDebugStatus::LevelOnly:
+        return "LevelOnly";
+    case ShowDebugStatus::Max:
+        break;
     }
     return "Max";
 }
@@ -85,7 +89,8 @@ void DebugManager::OnGUI()
     Label(*fonts, {80.0f, 8.0f, 300.0f, 20.0f}, "Last Mouse events:");
     Label(*fonts, {80.0f, 388.0f, 300.0f, 20.0f}, "Last mouse up:");
     auto* audio = Audio::AudioManager::m_Instance();
-    Label(*fonts, {w / 2.0f + 80.0f, 388.0f, 300.0f, 60.0f}, "Sound:" + (audio != nullptr ? audio->ToString() : std::string()));
+    Label(*fonts, {w / 2.0f + 80.0f, 388.0f, 300.0f, 60.0f},
+          "Sound:" + (audio != nullptr ? audio->ToString() : std::string()));
 }
 
 void DebugManager::ResetStatics()

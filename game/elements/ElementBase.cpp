@@ -465,10 +465,9 @@ Color ElementBase::GetColorFromHex(std::string_view hex)
 
 bool ElementBase::EltListComparaison(bool listIsTheSame, const ElementList& into, const ElementList& lookFor)
 {
-    return ListComparaison(listIsTheSame, into, lookFor,
-                           [](const std::shared_ptr<ElementBase>& a, const std::shared_ptr<ElementBase>& b) {
-                               return a == b;
-                           });
+    return ListComparaison(
+        listIsTheSame, into, lookFor,
+        [](const std::shared_ptr<ElementBase>& a, const std::shared_ptr<ElementBase>& b) { return a == b; });
 }
 
 bool ElementBase::EltListComparaisonSamePlace(bool listIsTheSame, const ElementList& into, const ElementList& lookFor)
@@ -485,8 +484,9 @@ bool ElementBase::EltListComparaisonSamePlace(bool listIsTheSame, const ElementL
                                    return false;
                                }
                                if (isShape(*a) && isShape(*b)) {
-                                   return ElementFunction::IsSameArea(a->GetPntShape().value_or(std::vector<Vector2>{}),
-                                                                      b->GetPntShape().value_or(std::vector<Vector2>{}));
+                                   return ElementFunction::IsSameArea(
+                                       a->GetPntShape().value_or(std::vector<Vector2>{}),
+                                       b->GetPntShape().value_or(std::vector<Vector2>{}));
                                }
                                return a->IsSamePlace(b.get());
                            });

@@ -277,8 +277,8 @@ template <>
 struct Mirabon::Zovudedu::Json::JsonEnumNames<Mirabon::Zovudedu::Core::Elements::ElementBase::State> {
     using State = Mirabon::Zovudedu::Core::Elements::ElementBase::State;
     static constexpr std::pair<State, std::string_view> values[] = {
-        {State::Starter, "Starter"},     {State::Target, "Target"},
-        {State::Target2, "Target2"},     {State::TargetComplete, "TargetComplete"},
+        {State::Starter, "Starter"},         {State::Target, "Target"},
+        {State::Target2, "Target2"},         {State::TargetComplete, "TargetComplete"},
         {State::Constructed, "Constructed"}, {State::Contextible, "Contextible"},
     };
 };

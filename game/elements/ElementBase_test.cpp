@@ -27,9 +27,9 @@
 namespace {
 
 using namespace Mirabon::Zovudedu::Core::Elements;
+using Characters::ElementCharacterManager;
 using Mirabon::Zovudedu::Skins::SkinManager;
 using Mirabon::Zovudedu::Skins::SkinPntBase;
-using Characters::ElementCharacterManager;
 using Platform::Core::Color;
 using Platform::Core::Time;
 using Platform::Core::Vector2;
@@ -70,10 +70,20 @@ TEST_F(ElementBaseTest, PickingColourOfIds)
         {"Point\xC3\xA9", -1898886791, "97941DE8", {151, 148, 29}},
         {"a\xFF", 68540, "CBB01000", {203, 176, 16}},
         // ASCII after other text counts as itself: these two ids differ in colour.
-        {"\xC3\xA9" "1", 7272, "86C10000", {134, 193, 0}},
-        {"\xC3\xA9" "2", 7273, "96C10000", {150, 193, 0}},
+        {"\xC3\xA9"
+         "1",
+         7272,
+         "86C10000",
+         {134, 193, 0}},
+        {"\xC3\xA9"
+         "2",
+         7273,
+         "96C10000",
+         {150, 193, 0}},
         // Long ASCII ids (a carrier's piece), and other text inside the first four bytes.
-        {"ElementCargoLine12:Mirabon.Zovudedu.Core.Elements.ElementLineSegment34", 769225495, "71379DD2",
+        {"ElementCargoLine12:Mirabon.Zovudedu.Core.Elements.ElementLineSegment34",
+         769225495,
+         "71379DD2",
          {113, 55, 157}},
         {"ElementPoin\xC3\xA9", -422864759, "9889BC6E", {152, 137, 188}},
         {"", 0, "00000000", {0, 0, 0}},
@@ -183,16 +193,11 @@ TEST_F(ElementBaseTest, ListComparisons)
         bool expectedPlace;
     };
     const Case cases[] = {
-        {false, {A, B, C}, {C, A}, true, true},
-        {true, {A, B, C}, {C, A}, false, false},
-        {true, {A, B, C}, {C, A, B}, true, true},
-        {false, {A}, {A, A}, false, false},
-        {false, {A, A}, {A, A}, true, true},
-        {false, {A, B}, {A, nullptr}, false, false},
-        {false, {A, B}, {}, true, true},
-        {true, {A}, {}, false, false},
-        {false, {nearA, B}, {A}, false, true},
-        {false, {B, C}, {nearA}, false, false},
+        {false, {A, B, C}, {C, A}, true, true},   {true, {A, B, C}, {C, A}, false, false},
+        {true, {A, B, C}, {C, A, B}, true, true}, {false, {A}, {A, A}, false, false},
+        {false, {A, A}, {A, A}, true, true},      {false, {A, B}, {A, nullptr}, false, false},
+        {false, {A, B}, {}, true, true},          {true, {A}, {}, false, false},
+        {false, {nearA, B}, {A}, false, true},    {false, {B, C}, {nearA}, false, false},
     };
     int row = 0;
     for (const Case& c : cases) {
@@ -425,16 +430,20 @@ TEST_F(ElementBaseTest, EveryWriteOfAGoalStateIsCounted)
         {"a copy of a goal", [&e, &goal] { e->Copy(*goal); }, true},
         {"a clone of a goal", [&goal] { goal->Clone(); }, true},
         {"read as a goal", [&e, &stored] { e->Deserialize(&stored); }, true},
-        {"other states", [&e] {
+        {"other states",
+         [&e] {
              e->SetState(State::TargetComplete, false);
              e->m_State = State::Constructed;
              ElementBase::Make<ElementPoint>(Vector2{}, State::Starter);
-         }, false},
-        {"reads and compares", [&goal] {
+         },
+         false},
+        {"reads and compares",
+         [&goal] {
              const State s = goal->m_State;
              const auto copy = goal->m_State;
              EXPECT_TRUE(s == State::Target && copy == goal->m_State && goal->IsTarget());
-         }, false},
+         },
+         false},
     };
     for (const auto& c : cases) {
         const auto before = ElementBase::GoalWrites();

@@ -33,7 +33,6 @@ using State = ElementBase::State;
 
 class ElementFactoryTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-
     static std::shared_ptr<ElementBase> Read(const std::string& text)
     {
         const JsonValue value = Json::Deserialize(text);
@@ -60,14 +59,35 @@ TEST_F(ElementFactoryTest, KnowsExactlyTheElementClasses)
         names.insert(name);
     }
     // The element kinds built so far; each kind added later joins this set.
-    const std::set<std::string> expected{
-        "ElementAngle30",   "ElementAngle45",   "ElementAngle60",   "ElementAngleBase", "ElementAngleFlat",
-        "ElementAngleRight", "ElementArea",     "ElementCargoBase", "ElementCargoLine", "ElementCircle",
-        "ElementLength",    "ElementLine",      "ElementLineBase",  "ElementLineHalf",  "ElementLineSegment",
-        "ElementMacaron",   "ElementParallel",  "ElementPoint",     "ElementShapeBase", "ElementShapeTriBase",
-        "ElementShapeTriEquil", "ElementShapeTriIso", "ElementShapeTriRect", "ElementShapeQuadBase",
-        "ElementShapeQuadDiamond", "ElementShapeQuadParallelogram", "ElementShapeQuadRect", "ElementShapeQuadSquare",
-        "ElementShapeQuadTrapeze"};
+    const std::set<std::string> expected{"ElementAngle30",
+                                         "ElementAngle45",
+                                         "ElementAngle60",
+                                         "ElementAngleBase",
+                                         "ElementAngleFlat",
+                                         "ElementAngleRight",
+                                         "ElementArea",
+                                         "ElementCargoBase",
+                                         "ElementCargoLine",
+                                         "ElementCircle",
+                                         "ElementLength",
+                                         "ElementLine",
+                                         "ElementLineBase",
+                                         "ElementLineHalf",
+                                         "ElementLineSegment",
+                                         "ElementMacaron",
+                                         "ElementParallel",
+                                         "ElementPoint",
+                                         "ElementShapeBase",
+                                         "ElementShapeTriBase",
+                                         "ElementShapeTriEquil",
+                                         "ElementShapeTriIso",
+                                         "ElementShapeTriRect",
+                                         "ElementShapeQuadBase",
+                                         "ElementShapeQuadDiamond",
+                                         "ElementShapeQuadParallelogram",
+                                         "ElementShapeQuadRect",
+                                         "ElementShapeQuadSquare",
+                                         "ElementShapeQuadTrapeze"};
     EXPECT_EQ(names, expected);
 }
 
@@ -131,17 +151,28 @@ TEST_F(ElementFactoryTest, EveryKindRoundTripsThroughTheGameJson)
              EXPECT_EQ(x.m_Pos, y.m_Pos);
              EXPECT_EQ(x.m_IsMinimized, y.m_IsMinimized);
          }},
-        {[] { return ElementBase::Make<ElementPoint>(Vector2{3, 4}, State::Starter); },
+        {[] {
+             return ElementBase::Make<ElementPoint>(Vector2{3, 4}, State::Starter);
+         },
          [](const ElementBase& a, const ElementBase& b) {
              EXPECT_TRUE(static_cast<const ElementPoint&>(b).m_IsMinimized);
              EXPECT_EQ(static_cast<const ElementPoint&>(a).m_Pos, static_cast<const ElementPoint&>(b).m_Pos);
          }},
-        {[] { return ElementBase::Make<ElementLine>(Vector2{1, 2}, Vector2{1000.5f, 3}, State::Target); }, sameLine},
-        {[] { return ElementBase::Make<ElementLineHalf>(Vector2{-1, 2}, Vector2{7, 0.3f}, State::Constructed); },
+        {[] {
+             return ElementBase::Make<ElementLine>(Vector2{1, 2}, Vector2{1000.5f, 3}, State::Target);
+         },
          sameLine},
-        {[] { return ElementBase::Make<ElementLineSegment>(Vector2{5, 5}, Vector2{9, 1}, State::TargetComplete); },
+        {[] {
+             return ElementBase::Make<ElementLineHalf>(Vector2{-1, 2}, Vector2{7, 0.3f}, State::Constructed);
+         },
          sameLine},
-        {[] { return ElementBase::Make<ElementLineBase>(Vector2{5, 5}, Vector2{9, 1}, State::Contextible); },
+        {[] {
+             return ElementBase::Make<ElementLineSegment>(Vector2{5, 5}, Vector2{9, 1}, State::TargetComplete);
+         },
+         sameLine},
+        {[] {
+             return ElementBase::Make<ElementLineBase>(Vector2{5, 5}, Vector2{9, 1}, State::Contextible);
+         },
          sameLine},
         {[] {
              return ElementBase::Make<ElementParallel>(Vector2{0, 0}, Vector2{10, 0}, Vector2{3.3f, 40},
@@ -221,7 +252,7 @@ TEST_F(ElementFactoryTest, NonFiniteCoordinatesAreRefused)
     // 1e39 is a fine double but overflows single precision.
     const char* texts[] = {
         R"({"m_Name":"ElementPoint","m_Pos":{"x":1e39,"y":2}})",
-        R"({"m_Name":"ElementPoint","m_Pos":{"x":1,"y":"-1e39"}})",  // a number stored as text
+        R"({"m_Name":"ElementPoint","m_Pos":{"x":1,"y":"-1e39"}})", // a number stored as text
         R"({"m_Name":"ElementLineSegment","m_P1":{"x":1,"y":1},"m_P2":{"x":2,"y":-1e39}})",
     };
     for (const char* text : texts) {
@@ -242,12 +273,14 @@ TEST_F(ElementFactoryTest, ElementListsDecodeThroughTheFactory)
         {"m_Name":"ElementLineHalf","m_P1":{"x":0,"y":0},"m_P2":{"x":5,"y":0}}]})");
     ASSERT_NE(level.AsObject(), nullptr);
     const JsonRequest request(*level.AsObject());
-    const auto list = request.DecodeListType<std::shared_ptr<ElementBase>>("m_LStartingElt", &ElementFactory::Instance());
+    const auto list =
+        request.DecodeListType<std::shared_ptr<ElementBase>>("m_LStartingElt", &ElementFactory::Instance());
     ASSERT_EQ(list.size(), 2u);
     EXPECT_TRUE(list[0]->IsExactly<ElementPoint>());
     EXPECT_EQ(list[0]->m_State, State::Target);
     EXPECT_TRUE(list[1]->IsExactly<ElementLineHalf>());
-    EXPECT_TRUE(request.DecodeListType<std::shared_ptr<ElementBase>>("m_LNothing", &ElementFactory::Instance()).empty());
+    EXPECT_TRUE(
+        request.DecodeListType<std::shared_ptr<ElementBase>>("m_LNothing", &ElementFactory::Instance()).empty());
 
     const JsonValue bad = Json::Deserialize(R"({"m_L":[{"m_Name":"ElementPoint","m_Pos":{}}, 5]})");
     const JsonRequest badRequest(*bad.AsObject());

@@ -359,8 +359,8 @@ std::vector<Vector2> ElementFunction::TriPntFromShape(const std::vector<Vector2>
             // On equal angles (a flat shape) the vertex nearer the centre comes first,
             // so that the order does not hang on the order given and a shape read
             // back keeps its order.
-            if (a < bestAngle || (a == bestAngle && (remaining[k] - G).sqrMagnitude() <
-                                                        (remaining[best] - G).sqrMagnitude())) {
+            if (a < bestAngle ||
+                (a == bestAngle && (remaining[k] - G).sqrMagnitude() < (remaining[best] - G).sqrMagnitude())) {
                 best = k;
                 bestAngle = a;
             }

@@ -58,8 +58,8 @@ TEST(ElementFunction, SamePlaceIsStrictlyBelowOneSquaredUnit)
         bool same;
     };
     const Case cases[] = {
-        {{0.99f, 0.0f}, true},   {{1.0f, 0.0f}, false},  {{0.0f, -0.99f}, true},
-        {{0.7f, 0.7f}, true},    {{0.71f, 0.71f}, false}, {{0.0f, 0.0f}, true},
+        {{0.99f, 0.0f}, true}, {{1.0f, 0.0f}, false},   {{0.0f, -0.99f}, true},
+        {{0.7f, 0.7f}, true},  {{0.71f, 0.71f}, false}, {{0.0f, 0.0f}, true},
     };
     const Vector2 p{100.0f, 200.0f};
     for (const Case& c : cases) {
@@ -237,7 +237,7 @@ TEST(ElementFunction, LineAndSegmentIntersections)
 
     i = untouched;
     EXPECT_FALSE(F::IntersectSegmentLine({0, 0}, {4, 0}, {5, -5}, {5, 5}, i));
-    EXPECT_EQ(i, Vector2(5, 0));  // the lines' crossing is still written
+    EXPECT_EQ(i, Vector2(5, 0)); // the lines' crossing is still written
     EXPECT_TRUE(F::IntersectSegmentSegment({0, 0}, {10, 0}, {5, -5}, {5, 5}, i));
     EXPECT_FALSE(F::IntersectSegmentSegment({0, 0}, {10, 0}, {5, 1}, {5, 5}, i));
 }

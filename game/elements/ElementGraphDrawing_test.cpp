@@ -224,8 +224,8 @@ TEST_F(GraphDrawing, DrawOnTopMovesOrAppendsTheElement)
 TEST_F(GraphDrawing, ClickedPointShowsAsARedSquareAtThePressPosition)
 {
     Platform::Engine::World::Reset();
-    auto mouse = Platform::Engine::GameObject::Create("Mouse")
-                      ->AddComponent<Mirabon::Zovudedu::Input::MouseController>();
+    auto mouse =
+        Platform::Engine::GameObject::Create("Mouse")->AddComponent<Mirabon::Zovudedu::Input::MouseController>();
     mouse->m_CurrentEvt.m_MouseStartPos = {30, 90};
     graph->alphaForeground = 1.0f;
     ElementGraphManager::showClickedPoint = true;
@@ -282,8 +282,8 @@ TEST_F(GraphDrawing, InTheEditorAPointIsNamedOnlyWhileThePointerIsNear)
     fonts.Initialize();
     graph->fontManager = &fonts;
     level->mode = LevelController::Mode::Editor;
-    auto mouse = Platform::Engine::GameObject::Create("Mouse")
-                      ->AddComponent<Mirabon::Zovudedu::Input::MouseController>();
+    auto mouse =
+        Platform::Engine::GameObject::Create("Mouse")->AddComponent<Mirabon::Zovudedu::Input::MouseController>();
     auto p = Square({10, 40}, State::Starter, {0, 0, 0, 1});
     p->m_ID = "ElementPoint7";
     graph->alphaForeground = 1.0f;
@@ -301,8 +301,8 @@ TEST_F(GraphDrawing, InTheEditorAPointIsNamedOnlyWhileThePointerIsNear)
         Vector2 pointer;
         bool named;
     };
-    for (const Case c : {Case{{17.9f, 40}, true}, Case{{10, 32.5f}, true}, Case{{18, 40}, false},
-                         Case{{60, 60}, false}}) {
+    for (const Case c :
+         {Case{{17.9f, 40}, true}, Case{{10, 32.5f}, true}, Case{{18, 40}, false}, Case{{60, 60}, false}}) {
         SCOPED_TRACE(c.pointer.x);
         Platform::Render::Graphics::Blit(Platform::Render::Texture::Black(), target);
         mouse->m_CurrentEvt.m_RealPos = c.pointer;
@@ -329,8 +329,8 @@ TEST_F(GraphDrawing, NightSwitchHidesTheConstructionAndKeepsPointsCirclesAndCarr
     }
     ASSERT_TRUE(graph->AddElt(ElementBase::Make<ElementLineSegment>(Vector2{10, 10}, Vector2{100, 10}, State::Starter),
                               0, {}, true, false));
-    ASSERT_TRUE(graph->AddElt(ElementBase::Make<ElementCircle>(Vector2{60, 60}, Vector2{80, 60}, State::Starter), 0,
-                              {}, true, false));
+    ASSERT_TRUE(graph->AddElt(ElementBase::Make<ElementCircle>(Vector2{60, 60}, Vector2{80, 60}, State::Starter), 0, {},
+                              true, false));
     auto length = ElementBase::Make<ElementLength>(Vector2{10, 10}, Vector2{100, 10}, State::Starter, false);
     ASSERT_TRUE(graph->AddElt(length, 0, {}, true, false));
     auto area = ElementBase::Make<ElementArea>(Vector2{10, 100}, Vector2{40, 100}, Vector2{20, 120}, State::Starter);
@@ -399,7 +399,7 @@ TEST_F(GraphDrawing, LayerSwitchMovesTheMeshesOfExactlyTheNamedClasses)
     const auto depth = [](const ElementBase& e) {
         auto mesh = e.m_SkinBase ? e.m_SkinBase->GetMeshBehaviour() : nullptr;
         return mesh && mesh->gameObject() ? std::optional<float>(mesh->gameObject()->transform().localPosition().z)
-                                           : std::nullopt;
+                                          : std::nullopt;
     };
     ASSERT_TRUE(depth(*pieces.front()).has_value()) << "the piece's ribbon is made when it is first drawn";
     const auto circleDepth = depth(*circle);

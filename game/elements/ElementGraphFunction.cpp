@@ -90,15 +90,15 @@ public:
             return;
         }
         // Rounded subtraction keeps order, so the run is contiguous.
-        const auto from = std::partition_point(m_ByX->begin(), m_ByX->end(),
-                                               [&](const Found& f) { return pos.x - f.x > m_Reach; });
+        const auto from =
+            std::partition_point(m_ByX->begin(), m_ByX->end(), [&](const Found& f) { return pos.x - f.x > m_Reach; });
         for (auto it = from; it != m_ByX->end() && pos.x - it->x >= -m_Reach; ++it) {
             if (ElementFunction::IsSamePlace(pos, m_List[it->index])) {
                 return;
             }
         }
-        const auto at = std::upper_bound(m_ByX->begin(), m_ByX->end(), pos.x,
-                                         [](float x, const Found& f) { return x < f.x; });
+        const auto at =
+            std::upper_bound(m_ByX->begin(), m_ByX->end(), pos.x, [](float x, const Found& f) { return x < f.x; });
         m_ByX->insert(at, Found{pos.x, static_cast<std::uint32_t>(m_List.size())});
         m_List.push_back(pos);
     }
@@ -178,8 +178,8 @@ void CrossCircleCircle(const ElementCircle& EC, const ElementCircle& circle, Fou
 {
     Vector2 I1;
     Vector2 I2;
-    const int n = ElementFunction::IntersectCircleCircle(EC.m_Center, EC.m_Radius, circle.m_Center, circle.m_Radius,
-                                                         I1, I2);
+    const int n =
+        ElementFunction::IntersectCircleCircle(EC.m_Center, EC.m_Radius, circle.m_Center, circle.m_Radius, I1, I2);
     found.AddPair(n >= 1 ? &I1 : nullptr, n >= 2 ? &I2 : nullptr);
 }
 

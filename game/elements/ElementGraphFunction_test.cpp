@@ -50,7 +50,7 @@ protected:
 };
 
 struct Case {
-    std::string rule;  // what the case says, shown when it fails
+    std::string rule; // what the case says, shown when it fails
     std::function<F::PointList()> run;
     std::size_t points;
 };
@@ -61,32 +61,120 @@ TEST_F(GraphFunctionTest, BoundaryCasesOfPairs)
     const auto circle = C({0, 0}, 10);
     const Case cases[] = {
         // Segments: the crossing must lie in both bands, ends included.
-        {"Segments crossing inside both should meet.", [&] { return F::DetectIntersectLineLine(*seg, *L<ElementLineSegment>({5, -5}, {5, 5})); }, 1},
-        {"A new segment ending on the other should meet it at that end.", [&] { return F::DetectIntersectLineLine(*seg, *L<ElementLineSegment>({5, 0}, {5, 10})); }, 1},
-        {"A new segment stopping short of the other should not meet it.", [&] { return F::DetectIntersectLineLine(*seg, *L<ElementLineSegment>({5, 0.01f}, {5, 10})); }, 0},
-        {"Crossing exactly at the existing segment's end should meet.", [&] { return F::DetectIntersectLineLine(*seg, *L<ElementLineSegment>({10, -5}, {10, 5})); }, 1},
-        {"Crossing beyond the existing segment's end should not meet.", [&] { return F::DetectIntersectLineLine(*seg, *L<ElementLineSegment>({10.01f, -5}, {10.01f, 5})); }, 0},
+        {"Segments crossing inside both should meet.",
+         [&] {
+             return F::DetectIntersectLineLine(*seg, *L<ElementLineSegment>({5, -5}, {5, 5}));
+         },
+         1},
+        {"A new segment ending on the other should meet it at that end.",
+         [&] {
+             return F::DetectIntersectLineLine(*seg, *L<ElementLineSegment>({5, 0}, {5, 10}));
+         },
+         1},
+        {"A new segment stopping short of the other should not meet it.",
+         [&] {
+             return F::DetectIntersectLineLine(*seg, *L<ElementLineSegment>({5, 0.01f}, {5, 10}));
+         },
+         0},
+        {"Crossing exactly at the existing segment's end should meet.",
+         [&] {
+             return F::DetectIntersectLineLine(*seg, *L<ElementLineSegment>({10, -5}, {10, 5}));
+         },
+         1},
+        {"Crossing beyond the existing segment's end should not meet.",
+         [&] {
+             return F::DetectIntersectLineLine(*seg, *L<ElementLineSegment>({10.01f, -5}, {10.01f, 5}));
+         },
+         0},
         // Half-lines: only ahead of their origin.
-        {"A half-line crossing ahead of its origin should meet.", [&] { return F::DetectIntersectLineLine(*seg, *L<ElementLineHalf>({5, 1}, {5, -10})); }, 1},
-        {"A half-line whose origin lies on the segment should meet.", [&] { return F::DetectIntersectLineLine(*seg, *L<ElementLineHalf>({5, 0}, {5, 10})); }, 1},
-        {"A half-line crossing behind its origin should not meet.", [&] { return F::DetectIntersectLineLine(*seg, *L<ElementLineHalf>({5, 0.01f}, {5, 10})); }, 0},
-        {"An existing half-line is crossed only ahead of its origin.", [&] { return F::DetectIntersectLineLine(*L<ElementLineHalf>({5, 1}, {5, 10}), *L<ElementLine>({0, 0}, {10, 0})); }, 0},
+        {"A half-line crossing ahead of its origin should meet.",
+         [&] {
+             return F::DetectIntersectLineLine(*seg, *L<ElementLineHalf>({5, 1}, {5, -10}));
+         },
+         1},
+        {"A half-line whose origin lies on the segment should meet.",
+         [&] {
+             return F::DetectIntersectLineLine(*seg, *L<ElementLineHalf>({5, 0}, {5, 10}));
+         },
+         1},
+        {"A half-line crossing behind its origin should not meet.",
+         [&] {
+             return F::DetectIntersectLineLine(*seg, *L<ElementLineHalf>({5, 0.01f}, {5, 10}));
+         },
+         0},
+        {"An existing half-line is crossed only ahead of its origin.",
+         [&] {
+             return F::DetectIntersectLineLine(*L<ElementLineHalf>({5, 1}, {5, 10}), *L<ElementLine>({0, 0}, {10, 0}));
+         },
+         0},
         // Lines.
-        {"Collinear elements should never meet.", [&] { return F::DetectIntersectLineLine(*seg, *L<ElementLine>({20, 0}, {30, 0})); }, 0},
-        {"Parallel lines should not meet.", [&] { return F::DetectIntersectLineLine(*seg, *L<ElementLine>({0, 3}, {10, 3})); }, 0},
+        {"Collinear elements should never meet.",
+         [&] {
+             return F::DetectIntersectLineLine(*seg, *L<ElementLine>({20, 0}, {30, 0}));
+         },
+         0},
+        {"Parallel lines should not meet.",
+         [&] {
+             return F::DetectIntersectLineLine(*seg, *L<ElementLine>({0, 3}, {10, 3}));
+         },
+         0},
         // Line and circle: tangent at exactly the radius.
-        {"A line through the centre should meet the circle twice.", [&] { return F::DetectIntersectLineCircle(*L<ElementLine>({-20, 0}, {20, 0}), *circle); }, 2},
-        {"A line at exactly the radius should touch the circle once.", [&] { return F::DetectIntersectLineCircle(*L<ElementLine>({-20, 10}, {20, 10}), *circle); }, 1},
-        {"A line just outside the radius should miss the circle.", [&] { return F::DetectIntersectLineCircle(*L<ElementLine>({-20, 10.01f}, {20, 10.01f}), *circle); }, 0},
-        {"A nearly tangent line's two points within 1 unit should count once.", [&] { return F::DetectIntersectLineCircle(*L<ElementLine>({-20, 9.99f}, {20, 9.99f}), *circle); }, 1},
-        {"A line cutting further in should give two points.", [&] { return F::DetectIntersectLineCircle(*L<ElementLine>({-20, 9.9f}, {20, 9.9f}), *circle); }, 2},
-        {"A segment reaching only one side of the circle should meet it once.", [&] { return F::DetectIntersectLineCircle(*L<ElementLineSegment>({0, 0}, {20, 0}), *circle); }, 1},
-        {"A segment inside the circle should not meet it.", [&] { return F::DetectIntersectLineCircle(*L<ElementLineSegment>({-5, 0}, {5, 0}), *circle); }, 0},
+        {"A line through the centre should meet the circle twice.",
+         [&] {
+             return F::DetectIntersectLineCircle(*L<ElementLine>({-20, 0}, {20, 0}), *circle);
+         },
+         2},
+        {"A line at exactly the radius should touch the circle once.",
+         [&] {
+             return F::DetectIntersectLineCircle(*L<ElementLine>({-20, 10}, {20, 10}), *circle);
+         },
+         1},
+        {"A line just outside the radius should miss the circle.",
+         [&] {
+             return F::DetectIntersectLineCircle(*L<ElementLine>({-20, 10.01f}, {20, 10.01f}), *circle);
+         },
+         0},
+        {"A nearly tangent line's two points within 1 unit should count once.",
+         [&] {
+             return F::DetectIntersectLineCircle(*L<ElementLine>({-20, 9.99f}, {20, 9.99f}), *circle);
+         },
+         1},
+        {"A line cutting further in should give two points.",
+         [&] {
+             return F::DetectIntersectLineCircle(*L<ElementLine>({-20, 9.9f}, {20, 9.9f}), *circle);
+         },
+         2},
+        {"A segment reaching only one side of the circle should meet it once.",
+         [&] {
+             return F::DetectIntersectLineCircle(*L<ElementLineSegment>({0, 0}, {20, 0}), *circle);
+         },
+         1},
+        {"A segment inside the circle should not meet it.",
+         [&] {
+             return F::DetectIntersectLineCircle(*L<ElementLineSegment>({-5, 0}, {5, 0}), *circle);
+         },
+         0},
         // Circles: centres closer than 1 unit never meet.
-        {"Circles with centres 0.9 apart should not meet.", [&] { return F::DetectIntersectCircleCircle(*circle, *C({0.9f, 0}, 10.5f)); }, 0},
-        {"Circles with centres 1.1 apart should meet twice.", [&] { return F::DetectIntersectCircleCircle(*circle, *C({1.1f, 0}, 10.5f)); }, 2},
-        {"Circles touching from outside should meet once.", [&] { return F::DetectIntersectCircleCircle(*circle, *C({20, 0}, 10)); }, 1},
-        {"Circles apart should not meet.", [&] { return F::DetectIntersectCircleCircle(*circle, *C({20.5f, 0}, 10)); }, 0},
+        {"Circles with centres 0.9 apart should not meet.",
+         [&] {
+             return F::DetectIntersectCircleCircle(*circle, *C({0.9f, 0}, 10.5f));
+         },
+         0},
+        {"Circles with centres 1.1 apart should meet twice.",
+         [&] {
+             return F::DetectIntersectCircleCircle(*circle, *C({1.1f, 0}, 10.5f));
+         },
+         2},
+        {"Circles touching from outside should meet once.",
+         [&] {
+             return F::DetectIntersectCircleCircle(*circle, *C({20, 0}, 10));
+         },
+         1},
+        {"Circles apart should not meet.",
+         [&] {
+             return F::DetectIntersectCircleCircle(*circle, *C({20.5f, 0}, 10));
+         },
+         0},
     };
     for (const auto& c : cases) {
         const auto points = c.run();
@@ -104,8 +192,8 @@ TEST_F(GraphFunctionTest, TangentPointAndCrossingPositions)
     ASSERT_EQ(tangent.size(), 1u);
     EXPECT_NEAR(tangent[0]->m_Pos.x, 0.0f, 1e-4f);
     EXPECT_NEAR(tangent[0]->m_Pos.y, 10.0f, 1e-4f);
-    const auto cross = F::DetectIntersectLineLine(*L<ElementLineSegment>({0, 0}, {10, 0}),
-                                                  *L<ElementLineSegment>({3, -5}, {3, 5}));
+    const auto cross =
+        F::DetectIntersectLineLine(*L<ElementLineSegment>({0, 0}, {10, 0}), *L<ElementLineSegment>({3, -5}, {3, 5}));
     ASSERT_EQ(cross.size(), 1u);
     EXPECT_NEAR(cross[0]->m_Pos.x, 3.0f, 1e-4f);
     EXPECT_NEAR(cross[0]->m_Pos.y, 0.0f, 1e-4f);
@@ -267,8 +355,8 @@ TEST_F(GraphFunctionTest, LinesCrossingAtSmallAnglesMeetUnlessTheyAreTheSameLine
                                                 Vector2{std::cos(base), std::sin(base)} * 800.0f);
     std::size_t met = 0;
     std::size_t same = 0;
-    for (const float angle : {0.002f, 0.008f, 0.0099f, 0.0101f, 0.0105f, 0.011f, 0.0115f, 0.013f, 0.02f, 0.2f,
-                              3.1315f, 3.1316f}) {
+    for (const float angle :
+         {0.002f, 0.008f, 0.0099f, 0.0101f, 0.0105f, 0.011f, 0.0115f, 0.013f, 0.02f, 0.2f, 3.1315f, 3.1316f}) {
         const Vector2 d{std::cos(base + angle), std::sin(base + angle)};
         const auto stroke = L<ElementLineSegment>(d * -900.0f + Vector2{0.3f, 0}, d * 900.0f + Vector2{0.3f, 0});
         ElementLine a;

@@ -238,7 +238,8 @@ bool ElementGraphIndex::CarriersAlong(const ElementCargoLine& cargo, std::vector
     // Lines the same place are parallel within 0.015 radians, far less than a
     // bucket: they lie in the bucket or one beside it.
     for (int k = -1; k <= 1; ++k) {
-        const auto& held = m_CarrierDirections[static_cast<std::size_t>((bucket + k + kDirectionBuckets) % kDirectionBuckets)];
+        const auto& held =
+            m_CarrierDirections[static_cast<std::size_t>((bucket + k + kDirectionBuckets) % kDirectionBuckets)];
         positions.insert(positions.end(), held.begin(), held.end());
     }
     positions.insert(positions.end(), m_CarrierAnyDirection.begin(), m_CarrierAnyDirection.end());
@@ -358,9 +359,9 @@ std::uint64_t ElementGraphIndex::CarrierSpan::BlockCells(int column0, int row0) 
             const int last = std::min(std::min(floorOf(to), kCarrierCells - 1) - across0, kCarrierBlock - 1);
             const int low = std::min(first, kCarrierBlock - 1);
             const int high = std::max(last, 0);
-            const std::uint64_t mask =
-                shallow ? rowsMask(low, high) & (column << k)
-                        : std::uint64_t{(0xffu << low) & (0xffu >> (kCarrierBlock - 1 - high))} << (8 * k);
+            const std::uint64_t mask = shallow ? rowsMask(low, high) & (column << k)
+                                               : std::uint64_t{(0xffu << low) & (0xffu >> (kCarrierBlock - 1 - high))}
+                                                     << (8 * k);
             cells |= first <= last ? mask : 0;
         }
         return cells;
@@ -475,8 +476,8 @@ const std::vector<std::uint32_t>* ElementGraphIndex::CarriersNear(Vector2 pos) c
 bool ElementGraphIndex::CarriersInBox(Vector2 low, Vector2 high, std::vector<std::uint32_t>& positions) const
 {
     positions.clear();
-    if (!Usable() || m_OtherCarriers || !std::isfinite(low.x) || !std::isfinite(low.y) ||
-        !std::isfinite(high.x) || !std::isfinite(high.y)) {
+    if (!Usable() || m_OtherCarriers || !std::isfinite(low.x) || !std::isfinite(low.y) || !std::isfinite(high.x) ||
+        !std::isfinite(high.y)) {
         return false;
     }
     const float x0 = (low.x - kCarrierWindow) / kCarrierCell;
@@ -602,8 +603,7 @@ void ElementGraphIndex::IndexPoint(ElementPoint* point) const
         if (m_PointHeads.empty()) {
             m_PointHeads.assign(static_cast<std::size_t>(kCarrierCells) * kCarrierCells, kNoPoint);
         }
-        std::uint32_t& head =
-            m_PointHeads[static_cast<std::size_t>(y) * kCarrierCells + static_cast<std::size_t>(x)];
+        std::uint32_t& head = m_PointHeads[static_cast<std::size_t>(y) * kCarrierCells + static_cast<std::size_t>(x)];
         next = head;
         head = index;
         static_assert(std::tuple_size_v<decltype(m_PointSpans)::value_type> == kCarrierCells);

@@ -69,8 +69,8 @@ TEST_F(GraphIndexTest, PointsNearAPlaceAreFoundAcrossCellEdgesAndOnlyThere)
 {
     // Places on both sides of a unit cell's edge and of a 32-unit cell's edge,
     // near the window's corner, and beyond the window on every side.
-    const std::vector<Vector2> places{{10.2f, 10.2f},   {-0.3f, 5.0f},     {31.9f, 64.1f},  {-2047.5f, -2047.5f},
-                                      {4090.0f, 0.0f},  {-2500.0f, 3.0f},  {0.0f, 9000.0f}, {-60000.0f, -60000.0f}};
+    const std::vector<Vector2> places{{10.2f, 10.2f},  {-0.3f, 5.0f},    {31.9f, 64.1f},  {-2047.5f, -2047.5f},
+                                      {4090.0f, 0.0f}, {-2500.0f, 3.0f}, {0.0f, 9000.0f}, {-60000.0f, -60000.0f}};
     for (const Vector2 p : places) {
         Add(p);
     }

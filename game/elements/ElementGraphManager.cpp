@@ -168,9 +168,7 @@ Display::AnimationManager* ElementGraphManager::Animator() const
 
 ElementGraphManager::ElementGraphManager(Utilities::FontManager* fonts, bool animated)
     : elementLengthManager(std::make_shared<ElementLengthManager>()),
-      elementMacaronManager(std::make_shared<ElementMacaronManager>(this)),
-      fontManager(fonts),
-      withAnimation(animated)
+      elementMacaronManager(std::make_shared<ElementMacaronManager>(this)), fontManager(fonts), withAnimation(animated)
 {
     fullElements.clear();
     fullElements.shrink_to_fit();
@@ -234,8 +232,8 @@ void ElementGraphManager::GiveNextID(ElementBase& elt)
     Changed();
     const Platform::Core::TypeInfo* type = elt.GetTypeInfo();
     const std::string_view name = type != nullptr ? std::string_view(type->Name()) : "ElementBase";
-    auto prefix = std::find_if(m_IdPrefixes.begin(), m_IdPrefixes.end(),
-                               [type](const IdPrefix& p) { return p.type == type; });
+    auto prefix =
+        std::find_if(m_IdPrefixes.begin(), m_IdPrefixes.end(), [type](const IdPrefix& p) { return p.type == type; });
     if (prefix == m_IdPrefixes.end()) {
         const bool ascii =
             std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -561,8 +559,8 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
         // a circle whose bounds, kept beside the list, are too far from the new
         // circle's for the two to be at the same place.
         const std::uint16_t kind = ElementKind::Of(*elt);
-        const auto bounds = ElementKind::Is(*elt, EltKind::Circle) ? ElementGraphFunction::BoundsOf(*elt)
-                                                                   : std::nullopt;
+        const auto bounds =
+            ElementKind::Is(*elt, EltKind::Circle) ? ElementGraphFunction::BoundsOf(*elt) : std::nullopt;
         const auto& nonCarriers = m_Index.HeldNonCarriers();
         const auto& kinds = m_Index.HeldNonPointKinds();
         const auto& held = m_Index.HeldNonCarrierBounds();
@@ -580,7 +578,7 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
 }
 
 ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGetElt(const ElementPtr& elt,
-                                                                                   bool sameType) const
+                                                                                    bool sameType) const
 {
     if (!elt) {
         return nullptr;
@@ -610,7 +608,8 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
                 const std::uint32_t i = m_Index.SegmentsAt()[byEnds ? ends[k] : k];
                 if (plain) {
                     const auto& t = static_cast<const ElementLineBase&>(*others[i]);
-                    if (!ElementFunction::IsSamePlace(s.m_P1, t.m_P1) && !ElementFunction::IsSamePlace(s.m_P1, t.m_P2)) {
+                    if (!ElementFunction::IsSamePlace(s.m_P1, t.m_P1) &&
+                        !ElementFunction::IsSamePlace(s.m_P1, t.m_P2)) {
                         continue;
                     }
                 }
@@ -657,7 +656,7 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
 }
 
 ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGetEltNoLine(const ElementPtr& elt,
-                                                                                         bool sameType) const
+                                                                                          bool sameType) const
 {
     if (!elt) {
         return nullptr;
@@ -784,7 +783,7 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     if (const auto& support = carrier->m_LineSupport) {
         const Vector2 d = support->m_P2 - support->m_P1;
         constexpr float reach = ElementGraphIndex::kNearCarrier + 1.0f;
-        band = {ElementGraphIndex::Nearness::Band, support->m_P1.x, support->m_P1.y, d.x, d.y,
+        band = {ElementGraphIndex::Nearness::Band,      support->m_P1.x, support->m_P1.y, d.x, d.y,
                 reach * reach * (d.x * d.x + d.y * d.y)};
     }
     std::vector<ElementPoint*> nearSupport;
@@ -886,8 +885,8 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
             int last = 0;
             int slots = 0;
             cargo.SlotsNear(low, high, first, last, slots);
-            bool completed = cargo.TestTargetOnPieces(elt.get(), static_cast<std::size_t>(first),
-                                                      static_cast<std::size_t>(last));
+            bool completed =
+                cargo.TestTargetOnPieces(elt.get(), static_cast<std::size_t>(first), static_cast<std::size_t>(last));
             completed = cargo.TestTargetOnPieces(elt.get(), static_cast<std::size_t>(slots), cargo.m_LSubElt.size()) ||
                         completed;
             if (completed) {
@@ -914,9 +913,8 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
         matched = place->target;
     } else if (!matched && ElementKind::Is(*elt, EltKind::PointKind)) {
         const auto& point = static_cast<const ElementPoint&>(*elt);
-        matched = m_Index.AnyPlainPointNear(point.m_Pos, [&point](const ElementPoint& e) {
-            return e.IsTarget() && e.IsSamePlace(&point);
-        });
+        matched = m_Index.AnyPlainPointNear(
+            point.m_Pos, [&point](const ElementPoint& e) { return e.IsTarget() && e.IsSamePlace(&point); });
     }
     return matched;
 }
@@ -1352,8 +1350,8 @@ ElementGraphManager::ElementList ElementGraphManager::GetElementsForState(const 
 
 ElementGraphManager::ElementList ElementGraphManager::GetElementFromType(const std::vector<std::string>& names) const
 {
-    return Display::SnapManager::GetSnapElements(*this, Vector2{0.0f, 0.0f},
-                                                 std::numeric_limits<float>::infinity(), AcceptSnap::All, names);
+    return Display::SnapManager::GetSnapElements(*this, Vector2{0.0f, 0.0f}, std::numeric_limits<float>::infinity(),
+                                                 AcceptSnap::All, names);
 }
 
 std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::GetLPoint() const
@@ -1475,8 +1473,8 @@ std::vector<std::shared_ptr<ElementPoint>> ElementGraphManager::GetTriLPoint(Acc
 
 ElementGraphManager::ElementPtr ElementGraphManager::GetEltByID(std::string_view id) const
 {
-    const std::size_t sizes =
-        elements.size() + (elementLengthManager->m_LEltLength.size() << 20) + (elementMacaronManager->m_LMac.size() << 40);
+    const std::size_t sizes = elements.size() + (elementLengthManager->m_LEltLength.size() << 20) +
+                              (elementMacaronManager->m_LMac.size() << 40);
     if (m_IdMapChanges != m_Changes || m_IdMapSizes != sizes) {
         RefreshIdMap();
         m_IdMapChanges = m_Changes;
@@ -1738,7 +1736,8 @@ bool ElementGraphManager::OppositeAngle(const ElementAngleBase& _angle) const
            q->GetSubSegFromPntDir(v, _angle.m_Seg2) && q->GetSubSegFromPntDir(v, -_angle.m_Seg2);
 }
 
-const std::vector<std::shared_ptr<ElementPoint>>& ElementGraphManager::GetLPointFromCargo(const ElementCargoLine& cargo) const
+const std::vector<std::shared_ptr<ElementPoint>>&
+ElementGraphManager::GetLPointFromCargo(const ElementCargoLine& cargo) const
 {
     return cargo.m_LPont;
 }
@@ -1751,9 +1750,8 @@ ElementGraphManager::GetLPointFromCargo(const std::vector<std::shared_ptr<Elemen
         return list;
     }
     for (const auto& p : cargos[0]->m_LPont) {
-        const bool everywhere = std::all_of(cargos.begin() + 1, cargos.end(), [&p](const auto& other) {
-            return other && other->ContainPnt(p->m_Pos);
-        });
+        const bool everywhere = std::all_of(cargos.begin() + 1, cargos.end(),
+                                            [&p](const auto& other) { return other && other->ContainPnt(p->m_Pos); });
         if (everywhere) {
             list.push_back(p);
         }

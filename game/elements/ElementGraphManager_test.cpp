@@ -209,12 +209,9 @@ TEST_F(GraphTest, APointWithinOneUnitIsADuplicateAcrossCellEdgesBelowZeroAndFarO
         bool duplicate;
     };
     const Case cases[] = {
-        {{-0.2f, -0.2f}, {0.3f, 0.3f}, true},
-        {{-0.6f, -3.2f}, {0.1f, -2.6f}, true},
-        {{-3.0f, -3.0f}, {-3.9f, -3.4f}, true},
-        {{-5000.3f, 7000.8f}, {-4999.6f, 7000.2f}, true},
-        {{-2047.9f, 300.0f}, {-2048.4f, 300.3f}, true},
-        {{-40.5f, -40.5f}, {-41.6f, -40.5f}, false},
+        {{-0.2f, -0.2f}, {0.3f, 0.3f}, true},           {{-0.6f, -3.2f}, {0.1f, -2.6f}, true},
+        {{-3.0f, -3.0f}, {-3.9f, -3.4f}, true},         {{-5000.3f, 7000.8f}, {-4999.6f, 7000.2f}, true},
+        {{-2047.9f, 300.0f}, {-2048.4f, 300.3f}, true}, {{-40.5f, -40.5f}, {-41.6f, -40.5f}, false},
     };
     for (const Case& c : cases) {
         graph->Reset();
@@ -228,8 +225,8 @@ TEST_F(GraphTest, APointWithinOneUnitIsADuplicateAcrossCellEdgesBelowZeroAndFarO
 TEST_F(GraphTest, CrossingLineMakesMinimisedHiddenPointsButNoneNearAnExistingPoint)
 {
     // Strokes as the tools make them: their end points first.
-    for (Vector2 p : {Vector2{0, 0}, Vector2{100, 0}, Vector2{0, 50}, Vector2{100, 50}, Vector2{40, -10},
-                      Vector2{40, 60}}) {
+    for (Vector2 p :
+         {Vector2{0, 0}, Vector2{100, 0}, Vector2{0, 50}, Vector2{100, 50}, Vector2{40, -10}, Vector2{40, 60}}) {
         Draw(Pnt(p.x, p.y));
     }
     Draw(Line<ElementLineSegment>({0, 0}, {100, 0}));
@@ -425,8 +422,7 @@ TEST_F(GraphTest, ACircleAtTheSamePlaceAsOneDrawnIsADuplicate)
     };
     for (const auto& c : cases) {
         const auto circle = ElementBase::Make<ElementCircle>(c.centre, c.centre + Vector2{0, c.radius}, State::Starter);
-        EXPECT_EQ(graph->FindIfEltAlreadyExist(circle, AcceptSnap::NoTarget), c.duplicate)
-            << c.rule;
+        EXPECT_EQ(graph->FindIfEltAlreadyExist(circle, AcceptSnap::NoTarget), c.duplicate) << c.rule;
     }
     const auto before = graph->GetLCircle().size();
     EXPECT_FALSE(Draw(ElementBase::Make<ElementCircle>(Vector2{50, 50}, Vector2{70, 50}, State::Starter)));
@@ -485,8 +481,8 @@ TEST_F(GraphTest, GoalsThatComeAfterAWalkFoundNoneAreStillCompleted)
         {"a goal piece split by a new crossing",
          [](ElementGraphManager& g, ElementCargoLine& cargo, const std::shared_ptr<ElementLine>&) {
              cargo.m_LSubElt[1]->m_State = State::Target;
-             g.AddElt(ElementBase::Make<ElementLineSegment>(Vector2{50, 0}, Vector2{50, 100}, State::Starter), 0,
-                      {}, true, false);
+             g.AddElt(ElementBase::Make<ElementLineSegment>(Vector2{50, 0}, Vector2{50, 100}, State::Starter), 0, {},
+                      true, false);
          }},
         {"a goal line made before the walk and appended after it",
          [](ElementGraphManager& g, ElementCargoLine&, const std::shared_ptr<ElementLine>& goal) {
@@ -581,7 +577,8 @@ TEST_F(GraphTest, RemovalAndReset)
     EXPECT_FALSE(graph->RemoveElt(Pnt(500, 500))) << "not held";
     EXPECT_FALSE(graph->RemoveElt(nullptr));
     const auto held = graph->elements.size();
-    EXPECT_FALSE(graph->RemoveElt(ElementBase::Make<ElementLength>(Vector2{1, 1}, Vector2{2, 2}, State::Starter, false)));
+    EXPECT_FALSE(
+        graph->RemoveElt(ElementBase::Make<ElementLength>(Vector2{1, 1}, Vector2{2, 2}, State::Starter, false)));
     EXPECT_EQ(graph->elements.size(), held);
 
     EXPECT_TRUE(graph->RemoveElt(seg));
@@ -632,16 +629,17 @@ public:
 
 TEST_F(GraphTest, ShapesMissingPropertiesGetOneThunderUntilRemoved)
 {
-    auto shape = ElementBase::Make<ShapeMissingProperties>(Vector2{0, 0}, Vector2{10, 0}, Vector2{0, 10},
-                                                           State::Starter);
+    auto shape =
+        ElementBase::Make<ShapeMissingProperties>(Vector2{0, 0}, Vector2{10, 0}, Vector2{0, 10}, State::Starter);
     EXPECT_TRUE(Draw(shape));
     Draw(Pnt(40, 40));
     EXPECT_EQ(graph->shapeActionMap.size(), 1u);
     EXPECT_EQ(level->actionManagerThunder->GetActionsOfType<ActionShapeThunder>().size(), 1u) << "at most one";
     // Another effect on a shape with the same corners, in another order, stops too.
-    auto same = ElementBase::Make<ShapeMissingProperties>(Vector2{0, 10}, Vector2{0, 0}, Vector2{10, 0}, State::Starter);
-    auto elsewhere = ElementBase::Make<ShapeMissingProperties>(Vector2{50, 0}, Vector2{60, 0}, Vector2{50, 10},
-                                                               State::Starter);
+    auto same =
+        ElementBase::Make<ShapeMissingProperties>(Vector2{0, 10}, Vector2{0, 0}, Vector2{10, 0}, State::Starter);
+    auto elsewhere =
+        ElementBase::Make<ShapeMissingProperties>(Vector2{50, 0}, Vector2{60, 0}, Vector2{50, 10}, State::Starter);
     auto sameThunder = std::make_shared<ActionShapeThunder>(same);
     auto otherThunder = std::make_shared<ActionShapeThunder>(elsewhere);
     level->actionManagerThunder->Add(sameThunder);
@@ -727,7 +725,8 @@ TEST_F(GraphTest, ColourGroupsRunOut)
 
 TEST_F(GraphTest, EditorStartAndCopies)
 {
-    ElementBase::ElementList design{Pnt(0, 0), Pnt(100, 0, State::Constructed), Line<ElementLineSegment>({0, 0}, {100, 0})};
+    ElementBase::ElementList design{Pnt(0, 0), Pnt(100, 0, State::Constructed),
+                                    Line<ElementLineSegment>({0, 0}, {100, 0})};
     graph->AddStartingElt(design, false);
     EXPECT_EQ(graph->GetLPoint().size(), 1u) << "constructed elements are skipped";
     EXPECT_NE(graph->elements[0], design[0]) << "clones";

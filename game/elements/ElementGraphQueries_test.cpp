@@ -156,7 +156,6 @@ TEST_F(GraphQueryTest, CirclesByCentreAndRadius)
     EXPECT_TRUE(radii[1]->IsSameSeg({0, 0}, {0, 10}));
 }
 
-
 TEST_F(GraphQueryTest, ACircleIsADuplicateWithinTheTolerancesNearAndFarOut)
 {
     // The duplicate search passes over circles by the bounds kept beside the
@@ -175,15 +174,15 @@ TEST_F(GraphQueryTest, ACircleIsADuplicateWithinTheTolerancesNearAndFarOut)
         Vector2 shift;
         float grow;
     };
-    const Case cases[] = {{{0.7f, 0.7f}, 0.0f},   {{0.75f, 0.7f}, 0.0f},  {{0.0f, 0.0f}, 0.09f}, {{0.0f, 0.0f}, -0.11f},
+    const Case cases[] = {{{0.7f, 0.7f}, 0.0f},    {{0.75f, 0.7f}, 0.0f}, {{0.0f, 0.0f}, 0.09f}, {{0.0f, 0.0f}, -0.11f},
                           {{-0.99f, 0.0f}, 0.09f}, {{0.0f, 1.01f}, 0.0f}, {{1.5f, 0.0f}, 0.0f},  {{0.0f, 0.0f}, 2.0f}};
     for (const auto& circle : held) {
         for (const Case& c : cases) {
             const Vector2 centre = circle->m_Center + c.shift;
-            const auto probe = ElementBase::Make<ElementCircle>(
-                centre, centre + Vector2{circle->m_Radius + c.grow, 0}, State::Starter);
-            const bool expected = std::any_of(held.begin(), held.end(),
-                                              [&](const auto& h) { return probe->IsSamePlace(h.get()); });
+            const auto probe = ElementBase::Make<ElementCircle>(centre, centre + Vector2{circle->m_Radius + c.grow, 0},
+                                                                State::Starter);
+            const bool expected =
+                std::any_of(held.begin(), held.end(), [&](const auto& h) { return probe->IsSamePlace(h.get()); });
             EXPECT_EQ(graph.FindIfEltAlreadyExist(probe, AcceptSnap::All), expected)
                 << centre.x << "," << centre.y << " r " << probe->m_Radius;
         }
@@ -376,7 +375,7 @@ TEST_F(GraphQueryTest, ASegmentIsFoundByEndsWithinTheToleranceAcrossCells)
         bool found;
     };
     const Case cases[] = {{{0.45f, -0.45f}, false, true}, {{-0.45f, 0.45f}, true, true}, {{0.6f, 0.6f}, true, true},
-                          {{0.0f, 0.0f}, false, true},    {{1.2f, 0.0f}, false, false}, {{0.0f, -1.5f}, true, false}};
+                          {{0.0f, 0.0f}, false, true},    {{1.2f, 0.0f}, false, false},  {{0.0f, -1.5f}, true, false}};
     for (const auto& [a, b] : strokes) {
         for (const Case& c : cases) {
             const Vector2 p = (c.swapped ? b : a) + c.shift;
@@ -407,17 +406,16 @@ TEST_F(GraphQueryTest, BothSameplaceSearchesAgreeWithAWalkOfTheFullList)
     for (const Vector2 shift : {Vector2{0, 0}, Vector2{0.3f, -0.3f}, Vector2{4, 0}}) {
         probes.push_back(ElementBase::Make<ElementLineSegment>(Vector2{100, 100} + shift, Vector2{400, 300} + shift,
                                                                State::Starter));
-        probes.push_back(ElementBase::Make<ElementLineSegment>(Vector2{3.0e6f, 3.0e6f} + shift,
-                                                               Vector2{3.0e6f + 500, 3.0e6f + 200} + shift,
-                                                               State::Starter));
+        probes.push_back(ElementBase::Make<ElementLineSegment>(
+            Vector2{3.0e6f, 3.0e6f} + shift, Vector2{3.0e6f + 500, 3.0e6f + 200} + shift, State::Starter));
         probes.push_back(
             ElementBase::Make<ElementLine>(Vector2{0, 200} + shift, Vector2{500, 210} + shift, State::Starter));
         probes.push_back(
             ElementBase::Make<ElementLineHalf>(Vector2{250, 0} + shift, Vector2{260, 400} + shift, State::Starter));
         probes.push_back(
             ElementBase::Make<ElementCircle>(Vector2{250, 200} + shift, Vector2{330, 200} + shift, State::Starter));
-        probes.push_back(ElementBase::Make<ElementCircle>(Vector2{-4.0e6f, 0} + shift,
-                                                          Vector2{-4.0e6f + 90, 0} + shift, State::Starter));
+        probes.push_back(ElementBase::Make<ElementCircle>(Vector2{-4.0e6f, 0} + shift, Vector2{-4.0e6f + 90, 0} + shift,
+                                                          State::Starter));
         probes.push_back(ElementBase::Make<ElementPoint>(Vector2{400, 300} + shift, State::Starter));
     }
     int found = 0;
@@ -433,7 +431,7 @@ TEST_F(GraphQueryTest, BothSameplaceSearchesAgreeWithAWalkOfTheFullList)
             }
         }
     }
-    EXPECT_GE(found, 7);  // every unshifted probe at least
+    EXPECT_GE(found, 7); // every unshifted probe at least
 }
 
 TEST_F(GraphQueryTest, GoalPointsBeyondTheGridAreTouchedByTheLinesThroughThem)
@@ -462,8 +460,8 @@ TEST_F(GraphQueryTest, APointIsTheSameAsOneAcrossTheEdgesOfTheCarrierGrid)
         float x;
         float y;
     };
-    const Case borders[] = {{-2016.0f, 500.0f}, {-1984.0f, 500.0f}, {-2048.0f, 500.0f}, {4064.0f, 500.0f},
-                            {4032.0f, 500.0f},  {4096.0f, 500.0f},  {500.0f, -2016.0f}, {500.0f, 4064.0f},
+    const Case borders[] = {{-2016.0f, 500.0f},   {-1984.0f, 500.0f}, {-2048.0f, 500.0f}, {4064.0f, 500.0f},
+                            {4032.0f, 500.0f},    {4096.0f, 500.0f},  {500.0f, -2016.0f}, {500.0f, 4064.0f},
                             {-2016.0f, -2016.0f}, {4064.0f, 4064.0f}};
     float row = 0.0f;
     for (const Case& c : borders) {
@@ -530,9 +528,9 @@ TEST_F(GraphQueryTest, CarriersInABoxAreThoseOfItsCells)
     std::uniform_real_distribution<float> pos(-300.0f, 1300.0f);
     std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
     const std::vector<std::pair<Vector2, Vector2>> fixed{
-        {{0, 500}, {1000, 500}},       {{500, 0}, {500, 1000}},        {{0, 0}, {1000, 1000}},
-        {{0, 1000}, {1000, 0}},        {{0, 100}, {1000, 100.5f}},     {{100, 0}, {100.5f, 1000}},
-        {{-1800, 0}, {3000, 40}},      {{0, -1900}, {20, 3500}},       {{2500, 2500}, {2600, 2400}},
+        {{0, 500}, {1000, 500}},         {{500, 0}, {500, 1000}},    {{0, 0}, {1000, 1000}},
+        {{0, 1000}, {1000, 0}},          {{0, 100}, {1000, 100.5f}}, {{100, 0}, {100.5f, 1000}},
+        {{-1800, 0}, {3000, 40}},        {{0, -1900}, {20, 3500}},   {{2500, 2500}, {2600, 2400}},
         {{-4000, -4000}, {-3000, -3990}}};
     for (const auto& [a, b] : fixed) {
         graph.AddElt(ElementBase::Make<ElementLine>(a, b, State::Starter), 0, true, false);
@@ -712,9 +710,9 @@ TEST_F(GraphQueryTest, PointsOnLinesOfEveryDirectionFindTheFirstCarrierHoldingTh
     std::uniform_real_distribution<float> along(-3500.0f, 3500.0f);
     std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
     std::vector<std::pair<Vector2, Vector2>> lines{
-        {{0, 0}, {256, 256}},      {{0, 512}, {512, 0}},       {{0, 256}, {1000, 256}},  {{256, 0}, {256, 1000}},
-        {{0, 32}, {1000, 33}},     {{0, 100}, {999, 1099}},    {{0, 100}, {1000, 1099}}, {{31.9f, 0}, {32.1f, 900}},
-        {{-1900, 0}, {0, 40}},     {{2400, -1800}, {2500, -1700}}};
+        {{0, 0}, {256, 256}},  {{0, 512}, {512, 0}},          {{0, 256}, {1000, 256}},  {{256, 0}, {256, 1000}},
+        {{0, 32}, {1000, 33}}, {{0, 100}, {999, 1099}},       {{0, 100}, {1000, 1099}}, {{31.9f, 0}, {32.1f, 900}},
+        {{-1900, 0}, {0, 40}}, {{2400, -1800}, {2500, -1700}}};
     for (int i = 0; i < 26; ++i) {
         const Vector2 a{pos(random), pos(random)};
         const float t = angle(random);

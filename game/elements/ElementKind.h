@@ -48,10 +48,7 @@ public:
 
 private:
     static bool SameClassByType(const ElementBase& a, const ElementBase& b);
-    static std::uint16_t Bits(const ElementBase& e)
-    {
-        return e.m_KindBits != 0 ? e.m_KindBits : Compute(e);
-    }
+    static std::uint16_t Bits(const ElementBase& e) { return e.m_KindBits != 0 ? e.m_KindBits : Compute(e); }
     static std::uint16_t Compute(const ElementBase& e);
 };
 

@@ -60,9 +60,9 @@ bool ElementLengthManager::RemoveElement(const ElementLength& length)
     return true;
 }
 
-std::vector<std::shared_ptr<ElementBase>> ElementLengthManager::GetLEltFromPos(Vector2 pos, float distance,
-                                                                               AcceptSnap mode,
-                                                                               const std::vector<std::string>& names) const
+std::vector<std::shared_ptr<ElementBase>>
+ElementLengthManager::GetLEltFromPos(Vector2 pos, float distance, AcceptSnap mode,
+                                     const std::vector<std::string>& names) const
 {
     std::vector<std::shared_ptr<ElementBase>> found;
     if (!names.empty() && std::find(names.begin(), names.end(), "ElementLength") == names.end()) {
@@ -87,8 +87,8 @@ void ElementLengthManager::Draw()
     }
 }
 
-std::vector<std::shared_ptr<ElementLength>> ElementLengthManager::TriLLength(
-    std::vector<std::shared_ptr<ElementLength>>& list)
+std::vector<std::shared_ptr<ElementLength>>
+ElementLengthManager::TriLLength(std::vector<std::shared_ptr<ElementLength>>& list)
 {
     std::vector<std::shared_ptr<ElementLength>> chain;
     if (list.empty()) {
@@ -117,8 +117,8 @@ std::vector<std::shared_ptr<ElementLength>> ElementLengthManager::TriLLength(
     return chain;
 }
 
-std::shared_ptr<Actions::ActionParallel> ElementLengthManager::GetThunderEffect(
-    const ElementShapeBase& shape, const std::shared_ptr<ElementLength>& length)
+std::shared_ptr<Actions::ActionParallel>
+ElementLengthManager::GetThunderEffect(const ElementShapeBase& shape, const std::shared_ptr<ElementLength>& length)
 {
     const Vector2 p1 = length->m_P1;
     const Vector2 p2 = length->m_P2;

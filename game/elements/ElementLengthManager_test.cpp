@@ -67,11 +67,10 @@ TEST_F(LengthManagerTest, LengthsNearAFingerByClosestPointFilterAndNames)
 
 TEST_F(LengthManagerTest, TheLengthOnASegmentInEitherOrder)
 {
-    const auto segment = ElementBase::Make<ElementLineSegment>(Vector2{400.5f, 300}, Vector2{400, 100.5f},
-                                                               State::Starter);
+    const auto segment =
+        ElementBase::Make<ElementLineSegment>(Vector2{400.5f, 300}, Vector2{400, 100.5f}, State::Starter);
     EXPECT_EQ(lengths.FindSegmentLength(*segment), upright);
-    const auto elsewhere = ElementBase::Make<ElementLineSegment>(Vector2{400, 300}, Vector2{400, 102},
-                                                                 State::Starter);
+    const auto elsewhere = ElementBase::Make<ElementLineSegment>(Vector2{400, 300}, Vector2{400, 102}, State::Starter);
     EXPECT_EQ(lengths.FindSegmentLength(*elsewhere), nullptr);
 }
 

@@ -230,7 +230,7 @@ TEST_F(Fusion, CleaningLeavesOneOfTwoMarkersOfAGroupAtOnePlace)
 {
     auto twin = ElementBase::Make<ElementMacaron>(Vector2{400.05f, 100}, Vector2{1, 0});
     twin->SetGroupID(2);
-    macs->m_LMac.push_back(twin);  // as a drag leaves them: on top of each other
+    macs->m_LMac.push_back(twin); // as a drag leaves them: on top of each other
     const auto before = macs->m_LMac.size();
     macs->CleanMacaron();
     EXPECT_EQ(macs->m_LMac.size(), before - 1);

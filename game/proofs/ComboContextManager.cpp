@@ -27,8 +27,8 @@
 
 namespace Mirabon::Zovudedu::Core::Proofs {
 
-using Elements::EltKind;
 using Elements::ElementKind;
+using Elements::EltKind;
 using State = Elements::ElementBase::State;
 
 namespace {
@@ -51,8 +51,14 @@ void SendCharacterEvent(const Elements::ElementBase* element, Event::Name event)
     }
 }
 
-bool IsShape(const ComboContextManager::ElementPtr& e) { return e && ElementKind::Is(*e, EltKind::Shape); }
-bool IsCarrier(const ComboContextManager::ElementPtr& e) { return e && ElementKind::Is(*e, EltKind::CargoLine); }
+bool IsShape(const ComboContextManager::ElementPtr& e)
+{
+    return e && ElementKind::Is(*e, EltKind::Shape);
+}
+bool IsCarrier(const ComboContextManager::ElementPtr& e)
+{
+    return e && ElementKind::Is(*e, EltKind::CargoLine);
+}
 
 std::vector<Platform::Core::Vector2> Outline(const ComboContextManager::ElementPtr& shape)
 {
@@ -87,7 +93,8 @@ void ComboContextManager::InitNewContext(const ElementList& context)
     if (contextDefine && currentContextElements.size() == 1 && !IsCarrier(currentContextElements.front())) {
         const ElementPtr& current = currentContextElements.front();
         const ElementPtr& first = context.front();
-        if (IsShape(first) && IsShape(current) && Elements::ElementFunction::IsSameArea(Outline(first), Outline(current))) {
+        if (IsShape(first) && IsShape(current) &&
+            Elements::ElementFunction::IsSameArea(Outline(first), Outline(current))) {
             // The shape takes the old one's place quietly.
             if (first->GetCharacter()) {
                 SendCharacterEvent(first.get(), Event::Name::OnTouched);
@@ -96,7 +103,8 @@ void ComboContextManager::InitNewContext(const ElementList& context)
             }
             return;
         }
-        if (IsShape(first) || (!first->IsExactly<Elements::ElementCircle>() && ElementKind::SameClass(*current, *first))) {
+        if (IsShape(first) ||
+            (!first->IsExactly<Elements::ElementCircle>() && ElementKind::SameClass(*current, *first))) {
             elements = {first};
             if (!IsShape(first)) {
                 elements.insert(elements.end(), currentContextElements.begin(), currentContextElements.end());
@@ -122,7 +130,8 @@ void ComboContextManager::InitNewContext(const ElementList& context)
     m_ContextForced = forcedFilteredElements;
     ResetInputNode();
 
-    const bool oneCircle = currentContextElements.size() == 1 && currentContextElements.front()->IsExactly<Elements::ElementCircle>();
+    const bool oneCircle =
+        currentContextElements.size() == 1 && currentContextElements.front()->IsExactly<Elements::ElementCircle>();
     bool drawLength = false;
     for (const auto& e : filteredElements) {
         e->SetState(State::Contextible, true);
@@ -136,7 +145,8 @@ void ComboContextManager::InitNewContext(const ElementList& context)
     }
     SetDrawLength(drawLength);
 
-    if (currentContextElements.size() == 2 && IsCarrier(currentContextElements[0]) && IsCarrier(currentContextElements[1])) {
+    if (currentContextElements.size() == 2 && IsCarrier(currentContextElements[0]) &&
+        IsCarrier(currentContextElements[1])) {
         // The opposite-angle tap shows its own effect instead.
         actionContext->Abort();
         actionContext.reset();
@@ -201,7 +211,8 @@ ComboContextManager::ElementList ComboContextManager::FindPreselectedElt() const
     const auto& ctx = currentContextElements;
     if (ctx.size() == 1 && ctx[0]->IsExactly<Elements::ElementCircle>()) {
         const auto* lengths = graph->elementLengthManager.get();
-        for (const auto& radius : graph->GetLSegRadiusFromCircle(static_cast<const Elements::ElementCircle&>(*ctx[0]))) {
+        for (const auto& radius :
+             graph->GetLSegRadiusFromCircle(static_cast<const Elements::ElementCircle&>(*ctx[0]))) {
             if (lengths != nullptr && radius) {
                 if (auto length = lengths->FindSegmentLength(*radius)) {
                     out.push_back(length);

@@ -100,16 +100,18 @@ ComboDefinitionBank::CreateNewMorphAction(const std::shared_ptr<Elements::Elemen
     return nullptr;
 }
 
-std::shared_ptr<Actions::ActionThunderLength> ComboDefinitionBank::GetActionThunderFromLength(const ElementList& elements)
+std::shared_ptr<Actions::ActionThunderLength>
+ComboDefinitionBank::GetActionThunderFromLength(const ElementList& elements)
 {
     for (const auto& thunder : thunderLenghtActions) {
         if (!thunder) {
             continue;
         }
-        const bool all = std::all_of(thunder->m_LLength.begin(), thunder->m_LLength.end(), [&elements](const auto& length) {
-            return std::any_of(elements.begin(), elements.end(),
-                               [&length](const auto& e) { return e && length && length->IsSamePlace(e.get()); });
-        });
+        const bool all =
+            std::all_of(thunder->m_LLength.begin(), thunder->m_LLength.end(), [&elements](const auto& length) {
+                return std::any_of(elements.begin(), elements.end(),
+                                   [&length](const auto& e) { return e && length && length->IsSamePlace(e.get()); });
+            });
         if (all) {
             return thunder;
         }
@@ -146,10 +148,11 @@ std::shared_ptr<Actions::ActionThunderAngle> ComboDefinitionBank::GetActionThund
         if (!thunder) {
             continue;
         }
-        const bool all = std::all_of(thunder->m_LAngle.begin(), thunder->m_LAngle.end(), [&elements](const auto& angle) {
-            return std::any_of(elements.begin(), elements.end(),
-                               [&angle](const auto& e) { return e && angle && angle->IsSamePlace(e.get()); });
-        });
+        const bool all =
+            std::all_of(thunder->m_LAngle.begin(), thunder->m_LAngle.end(), [&elements](const auto& angle) {
+                return std::any_of(elements.begin(), elements.end(),
+                                   [&angle](const auto& e) { return e && angle && angle->IsSamePlace(e.get()); });
+            });
         if (all) {
             return thunder;
         }

@@ -37,7 +37,8 @@ public:
     static void AbortAllMorphAction(bool restoreShapeFrom);
     // The morph still running from the graph's shape at this shape's place, or
     // none; it makes nothing.
-    static std::shared_ptr<Actions::ActionMorphingShape> CreateNewMorphAction(const std::shared_ptr<Elements::ElementShapeBase>& shape);
+    static std::shared_ptr<Actions::ActionMorphingShape>
+    CreateNewMorphAction(const std::shared_ptr<Elements::ElementShapeBase>& shape);
     // The first registered length lightning whose every length lies at the place
     // of one of the elements (one without lengths matches at once).
     static std::shared_ptr<Actions::ActionThunderLength> GetActionThunderFromLength(const ElementList& elements);

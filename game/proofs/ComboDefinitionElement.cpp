@@ -18,8 +18,8 @@
 
 namespace Mirabon::Zovudedu::Core::Proofs {
 
-using Elements::EltKind;
 using Elements::ElementKind;
+using Elements::EltKind;
 
 namespace {
 
@@ -47,7 +47,8 @@ Actions::ActionManager* MainTimeline()
 void Chime(int index)
 {
     if (auto* timeline = MainTimeline()) {
-        timeline->Add(std::make_shared<Actions::ActionPlaySound>("Sounds/PointSounds/a" + std::to_string(index), 1.0f, 0.0f));
+        timeline->Add(
+            std::make_shared<Actions::ActionPlaySound>("Sounds/PointSounds/a" + std::to_string(index), 1.0f, 0.0f));
     }
 }
 
@@ -83,7 +84,8 @@ int ComboDefinitionElement<T>::RunLength(const Nodes& nodes)
         for (std::size_t j = static_cast<std::size_t>(i) + 1; j < nodes.size(); ++j) {
             differs = differs && nodes[j]->element != e;
         }
-        if (!differs || !IsKind<T>(e.get()) || e->m_GroupID != nodes[static_cast<std::size_t>(i) + 1]->element->m_GroupID) {
+        if (!differs || !IsKind<T>(e.get()) ||
+            e->m_GroupID != nodes[static_cast<std::size_t>(i) + 1]->element->m_GroupID) {
             break;
         }
         ++count;

@@ -56,7 +56,8 @@ void ComboFx::RegisterConsoleCommand()
     if (!console || console->m_Commands.count("food") != 0) {
         return;
     }
-    console->AddConsoleCallback("food", [](const std::vector<std::string>&) { Food = !Food; }, "");
+    console->AddConsoleCallback(
+        "food", [](const std::vector<std::string>&) { Food = !Food; }, "");
 }
 
 std::string_view ComboFx::FxSoundName(ComboType kind)
@@ -73,7 +74,10 @@ std::string_view ComboFx::FxSoundName(ComboType kind)
     }
 }
 
-void ComboFx::PlayFxSound(ComboType kind) { Audio::AudioManager::PlayClip2D(std::string(FxSoundName(kind)), 1.0f); }
+void ComboFx::PlayFxSound(ComboType kind)
+{
+    Audio::AudioManager::PlayClip2D(std::string(FxSoundName(kind)), 1.0f);
+}
 
 ComboFx::TexturePtr ComboFx::IconFor(ComboType kind, int count)
 {
@@ -141,8 +145,7 @@ void ComboFx::StartFx(Rect startRect, Rect endRect, Visualization visualization,
         auto book = std::make_shared<Actions::ActionDelegate>();
         // An element that leaves the board during the flight still counts, without a character.
         std::weak_ptr<Elements::ElementBase> weakElement = element;
-        book->StartActionEvent.Add(
-            [kind, endRect, weakElement] { BookGoals(kind, endRect, weakElement.lock()); });
+        book->StartActionEvent.Add([kind, endRect, weakElement] { BookGoals(kind, endRect, weakElement.lock()); });
         serie->AddAction(book);
         return;
     }

@@ -79,7 +79,8 @@ TEST_F(GoalFx, TheIconOfARequestKeepsItsCountWithinOneToFive)
         int shown;
     };
     for (const Case c : {Case{7, 5}, Case{5, 5}, Case{3, 3}, Case{1, 1}, Case{0, 1}, Case{-2, 1}}) {
-        EXPECT_EQ(ComboFx::IconFor(ComboType::Length, c.count), ComboGoalManager::GetTextureFromGoalType(ComboType::Length, c.shown))
+        EXPECT_EQ(ComboFx::IconFor(ComboType::Length, c.count),
+                  ComboGoalManager::GetTextureFromGoalType(ComboType::Length, c.shown))
             << c.count;
     }
     EXPECT_NE(ComboFx::IconFor(ComboType::Length, 5), nullptr);
@@ -95,7 +96,8 @@ TEST_F(GoalFx, TheIconOfARequestKeepsItsCountWithinOneToFive)
 
 TEST_F(GoalFx, AnArrivingGoalIconBooksTheFirstGoalOfItsKindThatCanTakeItWithItsCharacter)
 {
-    Init({std::make_shared<Descriptor>(ComboType::TriIso, 1, -1), std::make_shared<Descriptor>(ComboType::TriIso, 2, -1),
+    Init({std::make_shared<Descriptor>(ComboType::TriIso, 1, -1),
+          std::make_shared<Descriptor>(ComboType::TriIso, 2, -1),
           std::make_shared<Descriptor>(ComboType::Length, 1, -1)});
     const auto iso = ElementBase::Make<Elements::ElementShapeTriIso>(Vector2{0, 0}, Vector2{100, 0}, Vector2{50, 80},
                                                                      EltState::Constructed);
@@ -104,7 +106,8 @@ TEST_F(GoalFx, AnArrivingGoalIconBooksTheFirstGoalOfItsKindThatCanTakeItWithItsC
     const Rect slot(600, 10, 60, 60);
     ComboFx::StartFx({100, 300, 50, 50}, slot, Vis::GoalComplete, Color::white(), ComboType::TriIso, 1, iso, 0.2f);
     ASSERT_EQ(Series().size(), 1u);
-    EXPECT_NE(std::dynamic_pointer_cast<Actions::ActionWait>(Series()[0]->children().at(0)), nullptr) << "the delay first";
+    EXPECT_NE(std::dynamic_pointer_cast<Actions::ActionWait>(Series()[0]->children().at(0)), nullptr)
+        << "the delay first";
     Run(0.4);
     EXPECT_EQ(goals->comboGoals[0]->descriptor->crtNb, 0) << "booked only when the icon arrives";
     Run(0.3);

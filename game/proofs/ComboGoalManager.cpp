@@ -127,8 +127,16 @@ ComboGoalManager::ComboType ComboGoalManager::ComboTypeFromElementName(std::stri
 std::string ComboGoalManager::ImageNameFromType(ComboType type, std::string_view look, int number)
 {
     static constexpr std::string_view shapeParts[] = {
-        "/TriangleQuelconque", "/TriangleEquilateral", "/TriangleIsocele", "/TriangleRectangle", "/Quadrilatere",
-        "/Parallelogramme",    "/Losange",             "/Rectangle",       "/Carre",            "/Parallele",
+        "/TriangleQuelconque",
+        "/TriangleEquilateral",
+        "/TriangleIsocele",
+        "/TriangleRectangle",
+        "/Quadrilatere",
+        "/Parallelogramme",
+        "/Losange",
+        "/Rectangle",
+        "/Carre",
+        "/Parallele",
         "/Trapeze",
     };
     const int kind = static_cast<int>(type);
@@ -140,7 +148,9 @@ std::string ComboGoalManager::ImageNameFromType(ComboType type, std::string_view
         return "Skin/Goal/angle60" + std::string(suffix);
     }
     if (kind >= 2 && kind <= kLastIconKind) {
-        const std::string_view folder = look == "Grey" ? "butgris" : (look == "Gold" || look == "Glow") ? "but" : "inZeGame";
+        const std::string_view folder = look == "Grey"                       ? "butgris"
+                                        : (look == "Gold" || look == "Glow") ? "but"
+                                                                             : "inZeGame";
         return "Skin/ShapesHead/" + std::string(folder) + std::string(shapeParts[kind - 2]);
     }
     return "Skin/Goal/5";
@@ -227,9 +237,9 @@ void ComboGoalManager::InitGoal(const std::vector<std::shared_ptr<ComboDescripto
         comboGoals.push_back(goal);
         // A kind without an icon gets an empty slot at its place.
         const Vector2 size = IconSize(GetGoalTexture(*goal)) * m_GoalItemTexRatio;
-        comboGoalRects.emplace_back(background.x + shift + goalItemWidthSpacing * static_cast<float>(i + 1) - size.x / 2.0f,
-                                    background.y + background.height / 2.0f - size.y / 2.0f - m_GoalItemHeightOffset,
-                                    size.x, size.y);
+        comboGoalRects.emplace_back(
+            background.x + shift + goalItemWidthSpacing * static_cast<float>(i + 1) - size.x / 2.0f,
+            background.y + background.height / 2.0f - size.y / 2.0f - m_GoalItemHeightOffset, size.x, size.y);
         showGoals.push_back(true);
         shift += goalItemWidthSpacing * static_cast<float>(slots(*d) - 1);
         ++i;
@@ -347,7 +357,8 @@ void ComboGoalManager::ComputeGoalComplete(const ElementPtr& element, int nbElem
     for (const auto& goal : comboGoals) {
         before.push_back(goal->m_State);
     }
-    const bool counted = IsGoalComplete(ComboTypeFromElementName(element->GetClassName()), nbElements, element->m_GroupID);
+    const bool counted =
+        IsGoalComplete(ComboTypeFromElementName(element->GetClassName()), nbElements, element->m_GroupID);
     const bool isShape = Elements::ElementKind::Is(*element, Elements::EltKind::Shape);
     if (counted && m_CompletedGoalIndex >= 0 && m_CompletedGoalIndex < static_cast<int>(comboGoals.size())) {
         // The bubble of the goal the count went to, not the first of its kind: two
@@ -365,7 +376,8 @@ void ComboGoalManager::ComputeGoalComplete(const ElementPtr& element, int nbElem
         if (isShape && bubble && timeline != nullptr) {
             (void)displayName;
             const auto& shape = static_cast<const Elements::ElementShapeBase&>(*element);
-            auto beam = std::make_shared<Actions::ActionThunder>(shape.m_RctFace.center(), bubble->GetRealBubbleCenter(), 0.3f);
+            auto beam =
+                std::make_shared<Actions::ActionThunder>(shape.m_RctFace.center(), bubble->GetRealBubbleCenter(), 0.3f);
             beam->m_Progressed = true;
             beam->SetFadeOut(true, 0.3f);
             beam->SetSnapAlpha(0.0f);
@@ -402,7 +414,8 @@ void ComboGoalManager::ComputeGoalComplete(const ElementPtr& element, int nbElem
             if (const auto* mouse = Input::MouseController::Instance()) {
                 tap = mouse->m_CurrentEvt.m_StartRealPos;
             }
-            const Rect around = Utilities::GUIUtility::AdaptRealToStd(Rect(tap.x - 50.0f, tap.y - 150.0f, 50.0f, 50.0f));
+            const Rect around =
+                Utilities::GUIUtility::AdaptRealToStd(Rect(tap.x - 50.0f, tap.y - 150.0f, 50.0f, 50.0f));
             ComboFx::StartFx(around, ComboFx::Visualization::FireWork, Platform::Core::Color(0.0f, 1.0f, 0.0f, 1.0f),
                              element->m_NameElt, nbElements);
         }
@@ -498,8 +511,8 @@ std::string ComboGoalManager::ComboDescriptor::GetStrValue() const
     return std::to_string(m_DisplayNb) + "/" + std::to_string(m_Nb);
 }
 
-std::shared_ptr<ComboGoalManager::ComboDescriptor> ComboGoalManager::ComboDescriptor::Deserialize(
-    const Json::JsonObject* data)
+std::shared_ptr<ComboGoalManager::ComboDescriptor>
+ComboGoalManager::ComboDescriptor::Deserialize(const Json::JsonObject* data)
 {
     const Json::JsonObject empty;
     const Json::JsonRequest request(data != nullptr ? *data : empty);
@@ -526,8 +539,8 @@ ComboGoalManager::ComboDescriptorFactory& ComboGoalManager::ComboDescriptorFacto
     return instance;
 }
 
-std::shared_ptr<ComboGoalManager::ComboDescriptor> ComboGoalManager::ComboDescriptorFactory::Deserialize(
-    const Json::JsonObject* data)
+std::shared_ptr<ComboGoalManager::ComboDescriptor>
+ComboGoalManager::ComboDescriptorFactory::Deserialize(const Json::JsonObject* data)
 {
     return std::make_shared<ComboDescriptor>()->Deserialize(data);
 }

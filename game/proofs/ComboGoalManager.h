@@ -184,12 +184,10 @@ template <>
 struct Mirabon::Zovudedu::Json::JsonEnumNames<Mirabon::Zovudedu::Core::Proofs::ComboGoalManager::ComboType> {
     using ComboType = Mirabon::Zovudedu::Core::Proofs::ComboGoalManager::ComboType;
     static constexpr std::pair<ComboType, std::string_view> values[] = {
-        {ComboType::Length, "Length"},       {ComboType::Angle, "Angle"},
-        {ComboType::Tri, "Tri"},             {ComboType::TriEquil, "TriEquil"},
-        {ComboType::TriIso, "TriIso"},       {ComboType::TriRect, "TriRect"},
-        {ComboType::Quad, "Quad"},           {ComboType::Paralg, "Paralg"},
-        {ComboType::Diamond, "Diamond"},     {ComboType::Rectangle, "Rectangle"},
-        {ComboType::Square, "Square"},       {ComboType::Parallel, "Parallel"},
+        {ComboType::Length, "Length"},       {ComboType::Angle, "Angle"},   {ComboType::Tri, "Tri"},
+        {ComboType::TriEquil, "TriEquil"},   {ComboType::TriIso, "TriIso"}, {ComboType::TriRect, "TriRect"},
+        {ComboType::Quad, "Quad"},           {ComboType::Paralg, "Paralg"}, {ComboType::Diamond, "Diamond"},
+        {ComboType::Rectangle, "Rectangle"}, {ComboType::Square, "Square"}, {ComboType::Parallel, "Parallel"},
         {ComboType::Trapeze, "Trapeze"},     {ComboType::NbType, "NbType"},
     };
 };

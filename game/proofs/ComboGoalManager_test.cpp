@@ -48,7 +48,8 @@ protected:
     }
     std::shared_ptr<Elements::ElementLength> Length(int group)
     {
-        auto l = ElementBase::Make<Elements::ElementLength>(Vector2{0, 0}, Vector2{100, 0}, EltState::Constructed, false);
+        auto l =
+            ElementBase::Make<Elements::ElementLength>(Vector2{0, 0}, Vector2{100, 0}, EltState::Constructed, false);
         l->SetGroupID(group);
         return l;
     }
@@ -90,7 +91,8 @@ TEST_F(Goals, DescriptorsReadWithTheirDefaultsAndWriteTheirThreeKeys)
         EXPECT_EQ(d->m_GroupID, c.group) << c.json;
         EXPECT_EQ(d->crtNb, 0);
     }
-    EXPECT_EQ(*Goal(ComboType::TriIso, 2, 5)->Serialize(), "{\n\t\"m_Type\":\"TriIso\",\n\t\"m_Nb\":2,\n\t\"m_GroupID\":5\n}");
+    EXPECT_EQ(*Goal(ComboType::TriIso, 2, 5)->Serialize(),
+              "{\n\t\"m_Type\":\"TriIso\",\n\t\"m_Nb\":2,\n\t\"m_GroupID\":5\n}");
     const auto shown = Goal(ComboType::Square, 3);
     shown->m_DisplayNb = 1;
     EXPECT_EQ(shown->GetStrValue(), "1/3") << "shown count over the goal's count";
@@ -133,12 +135,10 @@ TEST_F(Goals, AClassNameCountsForTheGoalOfItsKind)
         int group;
         bool met;
     } cases[] = {
-        {"ElementLength", 3, 2, true},
-        {"ElementLength", 3, 1, false},  // another group
-        {"ElementLength", 4, 2, false},  // another count
-        {"ElementShapeQuadSquare", 1, -1, true},
-        {"ElementShapeQuadDiamond", 1, -1, false},
-        {"ElementPoint", 1, -1, false},  // no kind at all
+        {"ElementLength", 3, 2, true},           {"ElementLength", 3, 1, false}, // another group
+        {"ElementLength", 4, 2, false},                                          // another count
+        {"ElementShapeQuadSquare", 1, -1, true}, {"ElementShapeQuadDiamond", 1, -1, false},
+        {"ElementPoint", 1, -1, false}, // no kind at all
     };
     for (const auto& c : cases) {
         Init({Goal(ComboType::Length, 3, 2), Goal(ComboType::Square, 2)});
@@ -225,8 +225,10 @@ TEST_F(Goals, EveryItemOfTheGoalBarIsCentredInsideTheBackground)
         std::vector<float> centres;
     } cases[] = {
         {{Goal(ComboType::Length, 2)}, {400.0f}},
-        {{Goal(ComboType::Square, 1), Goal(ComboType::Length, 3), Goal(ComboType::TriIso, 1)}, {250.0f, 400.0f, 550.0f}},
-        {{Goal(ComboType::Length, 1), Goal(ComboType::Length, 2), Goal(ComboType::Square, 1)}, {250.0f, 400.0f, 550.0f}},
+        {{Goal(ComboType::Square, 1), Goal(ComboType::Length, 3), Goal(ComboType::TriIso, 1)},
+         {250.0f, 400.0f, 550.0f}},
+        {{Goal(ComboType::Length, 1), Goal(ComboType::Length, 2), Goal(ComboType::Square, 1)},
+         {250.0f, 400.0f, 550.0f}},
         {{Goal(ComboType::Square, 2), Goal(ComboType::Angle, 1)}, {250.0f, 400.0f, 550.0f}},
     };
     for (const auto& c : cases) {

@@ -228,9 +228,9 @@ void ComboInputCircleSnake::TakeSweptRadii(Vector2 previousHead)
     Rules::RlCircleToLength::LengthList created;
     Rules::RlCircleToLength::FindAndCreateSnakesOnCircle(*m_FoundCircle, found, created, &arc);
     for (const auto& length : created) {
-        const auto existing =
-            graph->elementLengthManager ? graph->elementLengthManager->FindSegmentLength(length->m_P1, length->m_P2)
-                                        : nullptr;
+        const auto existing = graph->elementLengthManager
+                                  ? graph->elementLengthManager->FindSegmentLength(length->m_P1, length->m_P2)
+                                  : nullptr;
         if (existing && SameColour(*existing, *m_TmpSnake)) {
             continue;
         }
@@ -253,7 +253,8 @@ void ComboInputCircleSnake::TakeSweptRadii(Vector2 previousHead)
         LLenghtHist.push_back(length);
     }
     for (const auto& length : created) {
-        const auto inGraph = std::dynamic_pointer_cast<ElementLength>(graph->FindIfEltAlreadyExistAndGetElt(length, true));
+        const auto inGraph =
+            std::dynamic_pointer_cast<ElementLength>(graph->FindIfEltAlreadyExistAndGetElt(length, true));
         if (inGraph && !SameColour(*inGraph, *m_TmpSnake)) {
             recolour(inGraph);
             LLenghtHist.push_back(inGraph);
@@ -317,15 +318,14 @@ void ComboInputCircleSnake::Forget()
 }
 
 std::shared_ptr<Platform::Engine::GameObject> ComboInputCircleSnake::CreateCircleMesh(Vector3 position, float radius,
-                                                                                     const Utilities::HSV& colour)
+                                                                                      const Utilities::HSV& colour)
 {
     const int width = Platform::Screen::Screen::width();
     const int height = Platform::Screen::Screen::height();
     const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
     const float r = radius * 0.5f * GUIUtility::zoomFactor * 0.55f * (aspect * 0.75f);
     auto mesh = Utilities::PolyMeshUtil::CreateMesh({{-r, -r, 0.0f}, {r, -r, 0.0f}, {r, r, 0.0f}, {-r, r, 0.0f}},
-                                                    "CircleMesh",
-                                                    std::vector<Vector2>{{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+                                                    "CircleMesh", std::vector<Vector2>{{0, 0}, {0, 1}, {1, 1}, {1, 0}});
     if (!mesh) {
         return nullptr;
     }

@@ -52,8 +52,8 @@ public:
     bool DragEnd(const Evt& evt);
 
     // The backdrop object at the board position, for the radius and colour.
-    static std::shared_ptr<Platform::Engine::GameObject> CreateCircleMesh(Platform::Core::Vector3 position, float radius,
-                                                                          const Utilities::HSV& colour);
+    static std::shared_ptr<Platform::Engine::GameObject> CreateCircleMesh(Platform::Core::Vector3 position,
+                                                                          float radius, const Utilities::HSV& colour);
     // A radius of the circle: as long as the radius (within 0.01) with one end at
     // the centre. headIsOnSide1 is false when m_P1 is the centre, true when m_P2 is.
     static bool LengthIsOnCircle(const Elements::ElementLength& length, bool& headIsOnSide1,

@@ -56,8 +56,8 @@
 namespace Mirabon::Zovudedu::Core::Proofs {
 
 using Display::SnapManager;
-using Elements::EltKind;
 using Elements::ElementKind;
+using Elements::EltKind;
 using Platform::Core::Time;
 using Platform::Core::Vector2;
 using EvtType = Input::MouseController::Type;
@@ -87,7 +87,10 @@ Actions::ActionManager* MainTimeline()
     return level != nullptr ? level->actionManager.get() : nullptr;
 }
 
-bool IsShape(const ComboInputManager::ElementPtr& e) { return e && ElementKind::Is(*e, EltKind::Shape); }
+bool IsShape(const ComboInputManager::ElementPtr& e)
+{
+    return e && ElementKind::Is(*e, EltKind::Shape);
+}
 
 void SendCharacterEvent(const ComboInputManager::ElementPtr& e, Event::Name event)
 {
@@ -148,12 +151,12 @@ void ComboInputManager::Initialize(const Levels::Level& level)
     }
     Actions::ActionShowLengthZoneOncircle::ClearCache();
     enabledTheorems.insert(enabledTheorems.end(), theorems.begin(), theorems.end());
-    clickTypes = {"ElementLength",   "ElementAngleBase", "ElementAngle30",    "ElementAngle45",
-                  "ElementAngle60",  "ElementAngleFlat", "ElementAngleRight", "ElementMacaron"};
+    clickTypes = {"ElementLength",  "ElementAngleBase", "ElementAngle30",    "ElementAngle45",
+                  "ElementAngle60", "ElementAngleFlat", "ElementAngleRight", "ElementMacaron"};
     dragTypes = clickTypes;
-    doubleClickTypes = {"ElementShapeQuadBase",          "ElementShapeTriBase",     "ElementShapeTriEquil",
-                        "ElementShapeTriIso",            "ElementShapeTriRect",     "ElementShapeQuadParallelogram",
-                        "ElementShapeQuadDiamond",       "ElementShapeQuadSquare",  "ElementShapeQuadRect",
+    doubleClickTypes = {"ElementShapeQuadBase",    "ElementShapeTriBase",    "ElementShapeTriEquil",
+                        "ElementShapeTriIso",      "ElementShapeTriRect",    "ElementShapeQuadParallelogram",
+                        "ElementShapeQuadDiamond", "ElementShapeQuadSquare", "ElementShapeQuadRect",
                         "ElementShapeQuadTrapeze"};
     clickTypes.insert(clickTypes.end(), doubleClickTypes.begin(), doubleClickTypes.end());
 }
@@ -168,7 +171,7 @@ void ComboInputManager::Update()
     if (mouseController == nullptr) {
         auto* level = Levels::LevelController::instance;
         mouseController = level != nullptr && level->mouseManager != nullptr ? level->mouseManager
-                                                                               : Input::MouseController::Instance();
+                                                                             : Input::MouseController::Instance();
     }
     if (!blockInput && mouseController != nullptr && mouseController->m_DoEmit) {
         const Evt evt = mouseController->m_CurrentEvt;
@@ -196,7 +199,10 @@ void ComboInputManager::Update()
 
 namespace {
 
-bool IsAngle(const ComboInputManager::ElementPtr& e) { return e && ElementKind::Is(*e, EltKind::Angle); }
+bool IsAngle(const ComboInputManager::ElementPtr& e)
+{
+    return e && ElementKind::Is(*e, EltKind::Angle);
+}
 
 Tutorials::TutoControl* RunningTutorial()
 {
@@ -236,7 +242,8 @@ Input::MouseController* ComboInputManager::Pointer() const
         return mouseController;
     }
     auto* level = Levels::LevelController::instance;
-    return level != nullptr && level->mouseManager != nullptr ? level->mouseManager : Input::MouseController::Instance();
+    return level != nullptr && level->mouseManager != nullptr ? level->mouseManager
+                                                              : Input::MouseController::Instance();
 }
 
 void ComboInputManager::Draw()
@@ -359,7 +366,8 @@ bool ComboInputManager::StopDragMove(const std::vector<Vector2>& points) const
     Vector2 crossing;
     for (std::size_t s = n - 4; s + 1 < n; ++s) {
         for (std::size_t k = 0; k + 6 <= n; ++k) {
-            if (Elements::ElementFunction::IntersectSegmentSegment(thin[s], thin[s + 1], thin[k], thin[k + 1], crossing)) {
+            if (Elements::ElementFunction::IntersectSegmentSegment(thin[s], thin[s + 1], thin[k], thin[k + 1],
+                                                                   crossing)) {
                 return true;
             }
         }
@@ -431,9 +439,9 @@ void ComboInputManager::DragEnd(const Evt& evt)
             markers->CleanMacaron();
             const auto after = markers->GetMacaronFromGroupID(macaronToDrag->m_GroupID);
             if (after.size() > transformedMacarons.size()) {
-                Levels::HelpManager::NotifyRuleExecuted("FusionMacaron",
-                                                        Elements::ElementMacaronManager::GetBaseListFromLMac(transformedMacarons),
-                                                        Elements::ElementMacaronManager::GetBaseListFromLMac(after));
+                Levels::HelpManager::NotifyRuleExecuted(
+                    "FusionMacaron", Elements::ElementMacaronManager::GetBaseListFromLMac(transformedMacarons),
+                    Elements::ElementMacaronManager::GetBaseListFromLMac(after));
             }
         }
         macaronToDrag = nullptr;

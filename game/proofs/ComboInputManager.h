@@ -46,7 +46,14 @@ public:
     using Evt = Input::MouseController::Evt;
     using ElementPtr = std::shared_ptr<Elements::ElementBase>;
 
-    enum class Theorem { CircleToLength = 0, OppAngles = 1, OppAngles90 = 2, AltIntAngles = 3, AltIntAnglesRec = 4, NbMax = 5 };
+    enum class Theorem {
+        CircleToLength = 0,
+        OppAngles = 1,
+        OppAngles90 = 2,
+        AltIntAngles = 3,
+        AltIntAnglesRec = 4,
+        NbMax = 5
+    };
 
     // One tapped element of a proof sequence with its selection feedback.
     class ComboNode {

@@ -282,8 +282,8 @@ TEST_F(ProofTaps, ADoubleTapOnAQuadrilateralShowsWhatDefinesIt)
     };
 
     // A parallelogram: both pairs of opposite sides get a marker pair of their own group.
-    const auto paral = ElementBase::Make<Elements::ElementShapeQuadParallelogram>(c[0], c[1], c[2], c[3],
-                                                                                  EltState::Constructed);
+    const auto paral =
+        ElementBase::Make<Elements::ElementShapeQuadParallelogram>(c[0], c[1], c[2], c[3], EltState::Constructed);
     ASSERT_TRUE(DoubleTap(paral, {225, 200}));
     const auto& markers = graph->elementMacaronManager->m_LMac;
     ASSERT_EQ(markers.size(), 4u);
@@ -308,8 +308,8 @@ TEST_F(ProofTaps, ADoubleTapOnAQuadrilateralShowsWhatDefinesIt)
     }
     const auto side = Length(q[0], q[1], 7);
     graph->AddElt(side, 0, {}, true, false);
-    const auto square = ElementBase::Make<Elements::ElementShapeQuadSquare>(q[0], q[1], q[2], q[3],
-                                                                            EltState::Constructed);
+    const auto square =
+        ElementBase::Make<Elements::ElementShapeQuadSquare>(q[0], q[1], q[2], q[3], EltState::Constructed);
     ASSERT_TRUE(DoubleTap(square, {600, 200}));
     int ofGroup = 0;
     for (const auto& l : graph->elementLengthManager->m_LEltLength) {
@@ -419,8 +419,8 @@ TEST_F(ProofInput, TwoCrossingCarriersMakeOnlyTheAnglesBetweenThemSelectable)
     Segment({300, 100}, {300, 500});
     auto between = ElementBase::Make<Elements::ElementAngleBase>(Vector2{300, 300}, Vector2{1, 0}, Vector2{0, 1},
                                                                  EltState::Constructed);
-    auto alongOne = ElementBase::Make<Elements::ElementAngleBase>(Vector2{450, 300}, Vector2{1, 0},
-                                                                  Vector2{0.6f, 0.8f}, EltState::Constructed);
+    auto alongOne = ElementBase::Make<Elements::ElementAngleBase>(Vector2{450, 300}, Vector2{1, 0}, Vector2{0.6f, 0.8f},
+                                                                  EltState::Constructed);
     graph->AddElt(between, 0, {}, true, false);
     graph->AddElt(alongOne, 0, {}, true, false);
     Proofs::ComboContextManager::ElementList carriers;

@@ -6,8 +6,7 @@
 namespace Mirabon::Zovudedu::Core::Proofs {
 
 ComboManager::ComboManager()
-    : goalManager(std::make_shared<ComboGoalManager>()),
-      inputManager(std::make_shared<ComboInputManager>()),
+    : goalManager(std::make_shared<ComboGoalManager>()), inputManager(std::make_shared<ComboInputManager>()),
       contextManager(std::make_shared<ComboContextManager>())
 {
     instance = this;

@@ -41,8 +41,8 @@ Nodes NodesOf(const std::vector<std::shared_ptr<ElementBase>>& elements)
 bool HasQuadKinds()
 {
     const auto& types = Elements::ElementFactory::GetTypeMap();
-    for (const char* name : {"ElementShapeQuadBase", "ElementShapeQuadRect", "ElementShapeQuadSquare",
-                             "ElementShapeQuadDiamond"}) {
+    for (const char* name :
+         {"ElementShapeQuadBase", "ElementShapeQuadRect", "ElementShapeQuadSquare", "ElementShapeQuadDiamond"}) {
         if (types.find(name) == types.end()) {
             return false;
         }
@@ -78,7 +78,8 @@ protected:
 
 TEST_F(LengthProofs, TwoEqualSidesMorphAPlainTriangleIntoAnIsoscelesOneThatReplacesItAndCounts)
 {
-    level->level->goals = {std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::TriIso, 1, -1)};
+    level->level->goals = {
+        std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::TriIso, 1, -1)};
     combo->goalManager->Init(*level->level);
     const auto tri = DrawShape<ElementShapeTriBase>({A, B, C});
     const auto left = Length(A, C, 4);

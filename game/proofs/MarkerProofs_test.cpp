@@ -71,7 +71,10 @@ protected:
     {
         return level->actionManager->GetActionsOfType<ActionMorphingShape>();
     }
-    std::size_t Bands() const { return level->actionManager->GetActionsOfType<Actions::ActionParallelMacaron>().size(); }
+    std::size_t Bands() const
+    {
+        return level->actionManager->GetActionsOfType<Actions::ActionParallelMacaron>().size();
+    }
 
     // A parallelogram with level top and bottom sides.
     const Vector2 p0{300, 300}, p1{500, 300}, p2{600, 450}, p3{400, 450};
@@ -164,10 +167,10 @@ TEST_F(MarkerProofs, AMorphRunningToAStrongerKindKeepsItsTargetThroughEitherPara
         const char* source;
         const char* running;
     };
-    for (const Case c : {Case{"ElementShapeQuadBase", "ElementShapeQuadRect"},
-                         Case{"ElementShapeQuadBase", "ElementShapeQuadDiamond"},
-                         Case{"ElementShapeQuadTrapeze", "ElementShapeQuadRect"},
-                         Case{"ElementShapeQuadTrapeze", "ElementShapeQuadDiamond"}}) {
+    for (const Case c :
+         {Case{"ElementShapeQuadBase", "ElementShapeQuadRect"}, Case{"ElementShapeQuadBase", "ElementShapeQuadDiamond"},
+          Case{"ElementShapeQuadTrapeze", "ElementShapeQuadRect"},
+          Case{"ElementShapeQuadTrapeze", "ElementShapeQuadDiamond"}}) {
         SCOPED_TRACE(std::string(c.source) + " to " + c.running);
         TearDown();
         SetUp();

@@ -83,8 +83,8 @@ protected:
     // The graph's shape at the corners, any class.
     std::shared_ptr<ElementBase> ShapeAt(const std::vector<Vector2>& corners) const
     {
-        return graph->FindIfEltAlreadyExistAndGetElt(ElementBase::Make<Elements::ElementShapeBase>(corners, EltState::Constructed),
-                                                     false);
+        return graph->FindIfEltAlreadyExistAndGetElt(
+            ElementBase::Make<Elements::ElementShapeBase>(corners, EltState::Constructed), false);
     }
     static auto& Morphs() { return Proofs::ComboDefinitionBank::triangleShapeActions; }
 

@@ -289,7 +289,8 @@ protected:
     {
         ProofDrags::SetUp();
         for (float y : {100.0f, 300.0f, 500.0f}) {
-            lines.push_back(ElementBase::Make<Elements::ElementLine>(Vector2{50, y}, Vector2{750, y}, EltState::Constructed));
+            lines.push_back(
+                ElementBase::Make<Elements::ElementLine>(Vector2{50, y}, Vector2{750, y}, EltState::Constructed));
             graph->AddElt(lines.back(), 0, {}, true, false);
         }
         auto& macs = *graph->elementMacaronManager;

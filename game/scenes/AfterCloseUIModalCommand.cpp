@@ -6,8 +6,9 @@
 
 namespace Mirabon::Zovudedu::Scenes {
 
-Platform::Async::Task<> AfterCloseUIModalCommand::Execute(Platform::Async::CancellationToken /*cancellationToken*/,
-                                                          std::shared_ptr<Platform::Async::IProgress<float>> /*progress*/)
+Platform::Async::Task<>
+AfterCloseUIModalCommand::Execute(Platform::Async::CancellationToken /*cancellationToken*/,
+                                  std::shared_ptr<Platform::Async::IProgress<float>> /*progress*/)
 {
     ScIntro::DisableGUI = false;
     Platform::Core::Log("AfterCloseUIModalCommand");

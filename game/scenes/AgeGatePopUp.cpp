@@ -18,7 +18,10 @@ using Input::MouseFinger;
 using Platform::Core::Rect;
 using Platform::Core::Time;
 
-AgeGatePopUp::~AgeGatePopUp() { SetButtonsWaiting(false); }
+AgeGatePopUp::~AgeGatePopUp()
+{
+    SetButtonsWaiting(false);
+}
 
 void AgeGatePopUp::OnDestroy()
 {

@@ -28,7 +28,10 @@ void DimOnUiThread()
 
 } // namespace
 
-void AndroidLowProfile::Log(const std::string& msg) { Platform::Core::Log(">>> " + msg); }
+void AndroidLowProfile::Log(const std::string& msg)
+{
+    Platform::Core::Log(">>> " + msg);
+}
 
 void AndroidLowProfile::Start()
 {

@@ -72,8 +72,14 @@ public:
     static inline bool m_ProdVersion = false;
 #endif
 
-    static Language GetCurrentLanguage() { return m_CurrentLanguage; }
-    static void SetCurrentLanguage(Language language) { m_CurrentLanguage = language; }
+    static Language GetCurrentLanguage()
+    {
+        return m_CurrentLanguage;
+    }
+    static void SetCurrentLanguage(Language language)
+    {
+        m_CurrentLanguage = language;
+    }
     // The next of the 25 languages, wrapping after the last to English.
     static void NextLanguage()
     {

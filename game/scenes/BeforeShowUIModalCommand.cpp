@@ -25,8 +25,9 @@ bool TitleLoaded()
 
 } // namespace
 
-Platform::Async::Task<> BeforeShowUIModalCommand::Execute(Platform::Async::CancellationToken cancellationToken,
-                                                          std::shared_ptr<Platform::Async::IProgress<float>> /*progress*/)
+Platform::Async::Task<>
+BeforeShowUIModalCommand::Execute(Platform::Async::CancellationToken cancellationToken,
+                                  std::shared_ptr<Platform::Async::IProgress<float>> /*progress*/)
 {
     Platform::Core::Log("BeforeShowUIModalCommand");
     ScIntro::DisableGUI = true;

@@ -18,7 +18,7 @@ TEST_F(FadeLevelManagerTest, MayBeMissingAndHandsThePictureToItsAnimation)
 
     auto object = Platform::Engine::GameObject::Create("Fade");
     auto manager = object->AddComponent<FadeLevelManager>();
-    auto anim = object->AddComponent<FadeLevelAnim>();  // after the manager woke
+    auto anim = object->AddComponent<FadeLevelAnim>(); // after the manager woke
     EXPECT_EQ(FadeLevelManager::Instance(), manager);
     auto picture = Platform::Render::Texture::Create(2, 2);
     FadeLevelManager::Instance()->SetTexture(picture);

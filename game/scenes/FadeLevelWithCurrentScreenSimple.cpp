@@ -74,8 +74,14 @@ void FadeLevelWithCurrentScreenSimple::DrawPhotograph()
     Platform::Gui::GUI::SetColor(previous);
 }
 
-void FadeLevelWithCurrentScreenSimple::DrawFadeWait() { DrawPhotograph(); }
+void FadeLevelWithCurrentScreenSimple::DrawFadeWait()
+{
+    DrawPhotograph();
+}
 
-void FadeLevelWithCurrentScreenSimple::DrawFadeIn() { DrawPhotograph(); }
+void FadeLevelWithCurrentScreenSimple::DrawFadeIn()
+{
+    DrawPhotograph();
+}
 
 } // namespace Mirabon::Zovudedu::Scenes

@@ -199,7 +199,7 @@ void GOLoader::Update()
 
 namespace {
 // Tests put this class-wide state back to its start between cases.
-[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
-    "Mirabon::Zovudedu::Scenes::GOLoader", Platform::Core::StateReset::Stage::Game,
-    [] { Mirabon::Zovudedu::Scenes::GOLoader::ResetStatics(); });
+[[maybe_unused]] const bool kStateResetSignedUp =
+    Platform::Core::StateReset::SignUp("Mirabon::Zovudedu::Scenes::GOLoader", Platform::Core::StateReset::Stage::Game,
+                                       [] { Mirabon::Zovudedu::Scenes::GOLoader::ResetStatics(); });
 } // namespace

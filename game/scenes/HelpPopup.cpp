@@ -62,8 +62,8 @@ void HelpPopup::Start()
         const auto camera = cameraObject ? cameraObject->GetComponent<Platform::Render::Camera>() : nullptr;
         if (camera) {
             const Rect button = hints->m_BtHpOpCl->GetRect();
-            const Platform::Core::Vector2 centre{button.x + button.width / 2.0f,
-                                                 Utilities::GUIUtility::RefScreen.y - (button.y + button.height / 2.0f)};
+            const Platform::Core::Vector2 centre{button.x + button.width / 2.0f, Utilities::GUIUtility::RefScreen.y -
+                                                                                     (button.y + button.height / 2.0f)};
             const auto pixels = Utilities::GUIUtility::AdaptToScreen(centre, false);
             const auto at = camera->ScreenToWorldPoint({pixels.x, pixels.y, 0.0f});
             gameObject()->transform().SetPosition({at.x, at.y, -5.0f});
@@ -87,8 +87,8 @@ void HelpPopup::CreateButtons()
         MakeButton(NextRuleName, "Images/HelpPopup/NextRule", Rect(left + 150.0f, top + 150.0f, 150.0f, 150.0f));
     allRulesButton =
         MakeButton(AllRulesName, "Images/HelpPopup/AllRules", Rect(right - 150.0f, top + 150.0f, 150.0f, 150.0f));
-    supportButton =
-        MakeButton(SupportName, "Images/HelpPopup/Support", Rect(left + Panel.width / 2.0f, top + 275.0f, 220.0f, 56.0f));
+    supportButton = MakeButton(SupportName, "Images/HelpPopup/Support",
+                               Rect(left + Panel.width / 2.0f, top + 275.0f, 220.0f, 56.0f));
 
     closeButton->InputUp.Add([] {
         if (auto* hints = HelpManager::Current()) {

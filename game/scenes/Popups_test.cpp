@@ -161,15 +161,15 @@ TEST_F(PopupTest, TheDecorationBreathesBetweenItsBoundsOnceASecond)
     auto toile = object->AddComponent<Toile>();
     struct Sample {
         double t;
-        float x;  // times the start scale
+        float x; // times the start scale
         float z;
     };
     for (const auto& s : std::vector<Sample>{{0.0, 1.1f, 1.1f},
-                                            {0.25, 1.15f, 1.05f},
-                                            {0.5, 1.2f, 1.0f},
-                                            {0.75, 1.15f, 1.05f},
-                                            {1.0, 1.1f, 1.1f},
-                                            {1.5, 1.2f, 1.0f}}) {
+                                             {0.25, 1.15f, 1.05f},
+                                             {0.5, 1.2f, 1.0f},
+                                             {0.75, 1.15f, 1.05f},
+                                             {1.0, 1.1f, 1.1f},
+                                             {1.5, 1.2f, 1.0f}}) {
         Platform::Core::Time::SetForTesting(3.0 + s.t, 3.0 + s.t);
         toile->Update();
         const auto scale = object->transform().localScale();

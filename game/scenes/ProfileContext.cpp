@@ -18,9 +18,11 @@ ProfileContext::ProfileContext(std::shared_ptr<AccountServices::Storage::FileBas
     : profileStore(std::move(store))
 {
     Core::Progression::RegisterProgressionTypes();
-    progressionStatusManager = std::make_shared<Core::Progression::ProgressionStatusManager>(profileStore, levelManager);
+    progressionStatusManager =
+        std::make_shared<Core::Progression::ProgressionStatusManager>(profileStore, levelManager);
     progressionStatusManager->Initialize();
-    redoriz = std::make_shared<Core::Levels::Redoriz>(progressionStatusManager.get(), Utilities::FontManager::Instance());
+    redoriz =
+        std::make_shared<Core::Levels::Redoriz>(progressionStatusManager.get(), Utilities::FontManager::Instance());
     s_Current = this;
 }
 
@@ -29,11 +31,8 @@ ProfileContext::ProfileContext(std::shared_ptr<Quillet::Profiles::IProfile> prof
                                std::shared_ptr<AccountServices::Storage::FileBaseStorageWithId> store,
                                std::shared_ptr<Core::Progression::ProgressionStatusManager> progressionStatusManager_,
                                std::shared_ptr<Core::Levels::Redoriz> redoriz_)
-    : profileStore(std::move(store)),
-      progressionStatusManager(std::move(progressionStatusManager_)),
-      redoriz(std::move(redoriz_)),
-      profile(std::move(profile_)),
-      dataStorageManager(std::move(dataStorageManager_))
+    : profileStore(std::move(store)), progressionStatusManager(std::move(progressionStatusManager_)),
+      redoriz(std::move(redoriz_)), profile(std::move(profile_)), dataStorageManager(std::move(dataStorageManager_))
 {
     if (s_Current != nullptr) {
         isDuplicate = true;
@@ -71,7 +70,10 @@ void ProfileContext::Dispose()
     progressionStatusManager->Dispose();
 }
 
-Core::Levels::Redoriz* ProfileContext::CurrentRedoriz() { return s_Current != nullptr ? s_Current->redoriz.get() : nullptr; }
+Core::Levels::Redoriz* ProfileContext::CurrentRedoriz()
+{
+    return s_Current != nullptr ? s_Current->redoriz.get() : nullptr;
+}
 
 std::shared_ptr<AccountServices::Storage::FileBaseStorageWithId> ProfileContext::MakeDefaultStore()
 {

@@ -71,7 +71,7 @@ std::shared_ptr<DataPersistenceObjectModel> ReadModel(HLDN::Persistence::ISerial
     if (!model) {
         throw HLDN::Persistence::ArgumentException("The commit holds no profile store");
     }
-    model->GetData();  // keys given twice fail here, not at the game's next read
+    model->GetData(); // keys given twice fail here, not at the game's next read
     return model;
 }
 
@@ -101,7 +101,8 @@ void RegisterProfileStateTypes()
 ProfileStateManager::Commit::Commit(std::shared_ptr<QS::ICommit> commit_) : commit(std::move(commit_)) {}
 
 std::shared_ptr<ProfileStateManager::Commit>
-ProfileStateManager::Commit::FromModel(DataPersistenceObjectModel& model, HLDN::Persistence::ISerializor<std::string>& serializer)
+ProfileStateManager::Commit::FromModel(DataPersistenceObjectModel& model,
+                                       HLDN::Persistence::ISerializor<std::string>& serializer)
 {
     // The map first: a model just read writes empty lists until it is rebuilt.
     const auto status = ProgressionRecord(model);
@@ -157,18 +158,18 @@ int ProfileStateManager::Commit::CompareTo(const QS::ICommit& other) const
         a = progression < otherProgression ? -1 : progression > otherProgression ? 1 : 0;
     }
     const int result = -a;
-    Platform::Core::Log(Platform::Core::Format("Compare This=(v:{0}, p:{1}, d:{2}) to Other=(v:{3}, p:{4}, d:{5}) -> {6}",
-                                               version, progression, Entry(*this, kLastModified), otherVersion,
-                                               otherProgression, Entry(other, kLastModified), result));
+    Platform::Core::Log(Platform::Core::Format(
+        "Compare This=(v:{0}, p:{1}, d:{2}) to Other=(v:{3}, p:{4}, d:{5}) -> {6}", version, progression,
+        Entry(*this, kLastModified), otherVersion, otherProgression, Entry(other, kLastModified), result));
     return result;
 }
 
 // [Factory]
 
-ProfileStateManager::Factory::Factory(std::shared_ptr<Quillet::Profiles::Session::IProfileSessionManager> profileSessionManager_,
-                                      std::shared_ptr<AccountServices::Storage::IDataStorageManager> dataStorageManager_,
-                                      std::shared_ptr<HLDN::Persistence::ISerializor<std::string>> serializer_,
-                                      SavePath savePath_)
+ProfileStateManager::Factory::Factory(
+    std::shared_ptr<Quillet::Profiles::Session::IProfileSessionManager> profileSessionManager_,
+    std::shared_ptr<AccountServices::Storage::IDataStorageManager> dataStorageManager_,
+    std::shared_ptr<HLDN::Persistence::ISerializor<std::string>> serializer_, SavePath savePath_)
     : profileSessionManager(std::move(profileSessionManager_)), dataStorageManager(std::move(dataStorageManager_)),
       serializer(std::move(serializer_)), savePath(std::move(savePath_))
 {
@@ -177,16 +178,17 @@ ProfileStateManager::Factory::Factory(std::shared_ptr<Quillet::Profiles::Session
 std::shared_ptr<Quillet::Profiles::Synchronization::State::IProfileStateManager>
 ProfileStateManager::Factory::Create(const std::shared_ptr<Quillet::Profiles::IProfile>& profile)
 {
-    return std::make_shared<ProfileStateManager>(Quillet::Profiles::Session::GetOrCreate(*profileSessionManager, profile),
-                                                 dataStorageManager, serializer, savePath);
+    return std::make_shared<ProfileStateManager>(
+        Quillet::Profiles::Session::GetOrCreate(*profileSessionManager, profile), dataStorageManager, serializer,
+        savePath);
 }
 
 // [State manager]
 
-ProfileStateManager::ProfileStateManager(std::shared_ptr<Quillet::Profiles::Session::IProfileSession> profileSession_,
-                                         std::shared_ptr<AccountServices::Storage::IDataStorageManager> dataStorageManager_,
-                                         std::shared_ptr<HLDN::Persistence::ISerializor<std::string>> serializer_,
-                                         SavePath savePath)
+ProfileStateManager::ProfileStateManager(
+    std::shared_ptr<Quillet::Profiles::Session::IProfileSession> profileSession_,
+    std::shared_ptr<AccountServices::Storage::IDataStorageManager> dataStorageManager_,
+    std::shared_ptr<HLDN::Persistence::ISerializor<std::string>> serializer_, SavePath savePath)
     : profileSession(std::move(profileSession_)), dataStorageManager(std::move(dataStorageManager_)),
       serializer(std::move(serializer_)), path(savePath(profileSession->Profile()->Id()))
 {
@@ -198,7 +200,10 @@ ProfileStateManager::ProfileStateManager(std::shared_ptr<Quillet::Profiles::Sess
     m_Following = true;
 }
 
-ProfileStateManager::~ProfileStateManager() { Dispose(); }
+ProfileStateManager::~ProfileStateManager()
+{
+    Dispose();
+}
 
 void ProfileStateManager::Dispose()
 {
@@ -301,7 +306,8 @@ std::shared_ptr<Platform::Rx::IDisposable> ProfileStateManager::Subscribe(const 
     return std::make_shared<Unsubscriber>(observers, observer);
 }
 
-void ProfileStateManager::OnPersisted(const std::string& id, const std::shared_ptr<HLDN::Persistence::IFullDataStorage>& store)
+void ProfileStateManager::OnPersisted(const std::string& id,
+                                      const std::shared_ptr<HLDN::Persistence::IFullDataStorage>& store)
 {
     if (id != Profile().Id() || !Quillet::Profiles::Session::IsPlaying(*profileSession)) {
         return;
@@ -312,8 +318,8 @@ void ProfileStateManager::OnPersisted(const std::string& id, const std::shared_p
         data[key] = store->Get(key);
     }
     auto made = Commit::FromModel(model, *serializer);
-    Platform::Core::Log(Platform::Core::Format("===> Profile {0} State changed | {1}", Profile().Id(),
-                                               Entry(*made, kLastModified)));
+    Platform::Core::Log(
+        Platform::Core::Format("===> Profile {0} State changed | {1}", Profile().Id(), Entry(*made, kLastModified)));
     UpdateState(made);
 }
 

@@ -73,9 +73,9 @@ public:
     };
 
     // Makes the state manager of a profile over its session (made when missing).
-    class Factory final
-        : public Quillet::Synchronization::IFactory<std::shared_ptr<Quillet::Profiles::IProfile>,
-                                                    std::shared_ptr<Quillet::Profiles::Synchronization::State::IProfileStateManager>> {
+    class Factory final : public Quillet::Synchronization::IFactory<
+                              std::shared_ptr<Quillet::Profiles::IProfile>,
+                              std::shared_ptr<Quillet::Profiles::Synchronization::State::IProfileStateManager>> {
     public:
         Factory(std::shared_ptr<Quillet::Profiles::Session::IProfileSessionManager> profileSessionManager,
                 std::shared_ptr<AccountServices::Storage::IDataStorageManager> dataStorageManager,

@@ -47,7 +47,10 @@ std::shared_ptr<QS::Commit> Plain(std::optional<std::string> generation, std::op
     return std::make_shared<QS::Commit>(std::vector<std::uint8_t>(data.begin(), data.end()), metadata);
 }
 
-std::string Levels(int n) { return "{\"totalCompletedLevels\":" + std::to_string(n) + "}"; }
+std::string Levels(int n)
+{
+    return "{\"totalCompletedLevels\":" + std::to_string(n) + "}";
+}
 
 std::shared_ptr<PlayerStatus> Status(int version, int won)
 {
@@ -110,8 +113,9 @@ protected:
             DataStorageManager::Settings{}, std::vector<DataStorageManager::StoragePtr>{appStore, profileStore});
         profiles->Add(profile);
         storageManager->Initialize();
-        state = std::make_shared<ProfileStateManager>(Session::GetOrCreate(*sessions, profile), storageManager,
-                                                      serializer, [this](const std::string& id) { return SavePath(id); });
+        state =
+            std::make_shared<ProfileStateManager>(Session::GetOrCreate(*sessions, profile), storageManager, serializer,
+                                                  [this](const std::string& id) { return SavePath(id); });
     }
     void TearDown() override
     {
@@ -120,7 +124,10 @@ protected:
         TestFolder::TearDown();
     }
 
-    std::filesystem::path SavePath(const std::string& id) const { return Folder() / "data" / ("profile_" + id + ".json"); }
+    std::filesystem::path SavePath(const std::string& id) const
+    {
+        return Folder() / "data" / ("profile_" + id + ".json");
+    }
     std::shared_ptr<FileBaseStorageWithId> Store(const std::string& id) const
     {
         return std::make_shared<FileBaseStorageWithId>(
@@ -148,7 +155,8 @@ protected:
     };
 
     std::shared_ptr<Quillet::Profiles::Profile> profile = std::make_shared<Quillet::Profiles::Profile>("p1", "Ann");
-    std::shared_ptr<Quillet::Profiles::ProfileManager> profiles = std::make_shared<Quillet::Profiles::ProfileManager>(4);
+    std::shared_ptr<Quillet::Profiles::ProfileManager> profiles =
+        std::make_shared<Quillet::Profiles::ProfileManager>(4);
     std::shared_ptr<Session::ProfileSessionManagerStub> sessions =
         std::make_shared<Session::ProfileSessionManagerStub>(profiles);
     std::shared_ptr<HLDN::Persistence::JsonUtilitySerializor> serializer =
@@ -201,7 +209,7 @@ TEST_F(ProfileStateManagerTest, OnlyWritesOfThePlayingProfilesStorePublish)
 {
     auto recorder = std::make_shared<Recorder>();
     const auto subscription = state->Subscribe(recorder);
-    state->Subscribe(recorder);  // once only
+    state->Subscribe(recorder); // once only
 
     profileStore->Set("progression", Status(0, 1));
     storageManager->PersistChanges();
@@ -246,8 +254,10 @@ TEST_F(ProfileStateManagerTest, APullIsRefusedDuringPlayAndReplacesTheFileAndThe
     state->SetState(Pulled(0, 5));
     EXPECT_EQ(StoredStatus()->TotalCompletedLevels(), 5) << "the registered store reloaded the pulled file";
     storageManager->PersistChanges();
-    EXPECT_NE(Platform::Io::Files::ReadText(SavePath("p1")).value_or("<missing>").find("\"isWon\":true"), std::string::npos);
-    FileBaseStorageWithId reread("p1", std::make_shared<HLDN::Persistence::ObjectFileStorer>(serializer, SavePath("p1")));
+    EXPECT_NE(Platform::Io::Files::ReadText(SavePath("p1")).value_or("<missing>").find("\"isWon\":true"),
+              std::string::npos);
+    FileBaseStorageWithId reread("p1",
+                                 std::make_shared<HLDN::Persistence::ObjectFileStorer>(serializer, SavePath("p1")));
     reread.Load();
     EXPECT_EQ(reread.Get<PlayerStatus>("progression")->TotalCompletedLevels(), 5) << "nothing stale written over it";
     EXPECT_EQ(Meta(*state->GetState(), "progression"), Levels(5));
@@ -270,7 +280,7 @@ TEST_F(ProfileStateManagerTest, APulledBodyThatIsNoStoreReplacesNothing)
 TEST_F(ProfileStateManagerTest, AResetDeletesTheSaveFile)
 {
     const Platform::Testing::LogCapture logs;
-    state->SetState(nullptr);  // without a file: only the cache
+    state->SetState(nullptr); // without a file: only the cache
     profileStore->Set("progression", Status(1, 1));
     profileStore->Save();
     ASSERT_NE(state->GetState(), nullptr);

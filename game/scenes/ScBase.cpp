@@ -43,9 +43,9 @@ constexpr const char* PlayScene = "ScPlayLevel";
 // The game's own scenes: leaving to one that this build leaves out is a normal
 // path (the play scene stands in for it); any other name is a caller's fault.
 constexpr std::array<std::string_view, 15> GameScenes{
-    "Intro",         "ScLoading",   "ScWorldMap", "ScTower",          "ScMenuChapter",
-    "ScMenuLevel",   "ScPlayLevel", "ScVideoEnd", "ScParentsCorner",  "ScOption",
-    "ScAbout",       "ScEditor",    "ScTest",     "ScChapterEdition", "ScScreenShot"};
+    "Intro",       "ScLoading",   "ScWorldMap", "ScTower",          "ScMenuChapter",
+    "ScMenuLevel", "ScPlayLevel", "ScVideoEnd", "ScParentsCorner",  "ScOption",
+    "ScAbout",     "ScEditor",    "ScTest",     "ScChapterEdition", "ScScreenShot"};
 
 bool IsGameScene(std::string_view name)
 {
@@ -197,12 +197,14 @@ void ScBase::CreateScBackButton(const std::string& sceneToLoad)
 {
     m_TexBackButtonUp = Platform::Render::Texture::Load("Images/Buttons/Retour");
     m_TexBackButtonDown = m_TexBackButtonUp;
-    Platform::Core::Vector2 size = m_TexBackButtonUp ? Platform::Core::Vector2{static_cast<float>(m_TexBackButtonUp->width()),
-                                                                               static_cast<float>(m_TexBackButtonUp->height())}
-                                                     : Platform::Core::Vector2{100.0f, 100.0f};
+    Platform::Core::Vector2 size = m_TexBackButtonUp
+                                       ? Platform::Core::Vector2{static_cast<float>(m_TexBackButtonUp->width()),
+                                                                 static_cast<float>(m_TexBackButtonUp->height())}
+                                       : Platform::Core::Vector2{100.0f, 100.0f};
     if (appStatusManager != nullptr && appStatusManager->Status &&
         appStatusManager->Status->screen == static_cast<int>(AppStatusManager::Screen::Small)) {
-        size = {static_cast<float>(static_cast<int>(size.x * 1.5f)), static_cast<float>(static_cast<int>(size.y * 1.5f))};
+        size = {static_cast<float>(static_cast<int>(size.x * 1.5f)),
+                static_cast<float>(static_cast<int>(size.y * 1.5f))};
     }
     m_SceneToLoadBack = sceneToLoad;
     auto buttons = Display::Buttons::ButtonManager::Instance();
@@ -305,10 +307,22 @@ std::shared_ptr<Platform::Engine::GameObject> ScBase::FindAndAdaptToScreenR(cons
     return object;
 }
 
-void ScBase::PlayClickButtonSound() { Audio::AudioManager::PlayClip2D("Sounds/Menu/Click"); }
-void ScBase::PlayBackButtonSound() { Audio::AudioManager::PlayClip2D("Sounds/Menu/Click_BACK"); }
-void ScBase::PlayLoadLevelSound() { Audio::AudioManager::PlayClip2D("Sounds/Menu/Click_IN"); }
-void ScBase::PlayLockedSound() { Audio::AudioManager::PlayClip2D("Sounds/Menu/Lock"); }
+void ScBase::PlayClickButtonSound()
+{
+    Audio::AudioManager::PlayClip2D("Sounds/Menu/Click");
+}
+void ScBase::PlayBackButtonSound()
+{
+    Audio::AudioManager::PlayClip2D("Sounds/Menu/Click_BACK");
+}
+void ScBase::PlayLoadLevelSound()
+{
+    Audio::AudioManager::PlayClip2D("Sounds/Menu/Click_IN");
+}
+void ScBase::PlayLockedSound()
+{
+    Audio::AudioManager::PlayClip2D("Sounds/Menu/Lock");
+}
 
 bool ScBase::IsUserTriggersBack()
 {
@@ -333,7 +347,7 @@ void ScBase::SetActiveRedorizBtOpen(bool active)
 
 namespace {
 // Tests put this class-wide state back to its start between cases.
-[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
-    "Mirabon::Zovudedu::Scenes::ScBase", Platform::Core::StateReset::Stage::Game,
-    [] { Mirabon::Zovudedu::Scenes::ScBase::ResetStatics(); });
+[[maybe_unused]] const bool kStateResetSignedUp =
+    Platform::Core::StateReset::SignUp("Mirabon::Zovudedu::Scenes::ScBase", Platform::Core::StateReset::Stage::Game,
+                                       [] { Mirabon::Zovudedu::Scenes::ScBase::ResetStatics(); });
 } // namespace

@@ -83,8 +83,8 @@ void ScIntro::BuildScene(Platform::Engine::Scene& /*scene*/)
         button->transform().SetParent(&profileButtons->transform(), false);
         return button;
     };
-    auto difficulty = place(AddTitleButton<DifficultyButton>(DifficultyButton::ObjectName, {300.0f, 580.0f, 80.0f, 80.0f},
-                                                             "Images/Profile/DifficultyNormal"));
+    auto difficulty = place(AddTitleButton<DifficultyButton>(
+        DifficultyButton::ObjectName, {300.0f, 580.0f, 80.0f, 80.0f}, "Images/Profile/DifficultyNormal"));
     auto* modes = static_cast<DifficultyButton*>(difficulty.get());
     modes->m_MeshEasy = Platform::Render::Texture::Load("Images/Profile/DifficultyEasy");
     modes->m_MeshNormal = Platform::Render::Texture::Load("Images/Profile/DifficultyNormal");
@@ -120,7 +120,10 @@ bool ScIntro::CanUseBackButton()
     return Platform::Os::Runtime::platform() == RuntimePlatform::Android || IsDesktopPlayerOrEditor();
 }
 
-bool ScIntro::CanShowQuitButton() { return IsDesktopPlayerOrEditor(); }
+bool ScIntro::CanShowQuitButton()
+{
+    return IsDesktopPlayerOrEditor();
+}
 
 void ScIntro::InternalAwake()
 {

@@ -126,7 +126,10 @@ protected:
         object->AddComponent<FadeLevelManager>();
         return object->AddComponent<FadeLevelWithCurrentScreenSimple>();
     }
-    static int SoundsPlaying() { return static_cast<int>(Platform::Engine::World::FindObjectsOfType<Audio::AudioPlayer>(true).size()); }
+    static int SoundsPlaying()
+    {
+        return static_cast<int>(Platform::Engine::World::FindObjectsOfType<Audio::AudioPlayer>(true).size());
+    }
 
     void PressBack()
     {
@@ -181,9 +184,8 @@ TEST_F(SceneChangeTest, TheOptionsGoBackToTheRecordedReturnSceneElseToTheirOwn)
         bool belongs;
         std::string expected;
     };
-    for (const auto& c : std::vector<Case>{{"ScTower", true, "ScTower"},
-                                           {"", true, "ScMenuLevel"},
-                                           {"ScTower", false, "ScMenuLevel"}}) {
+    for (const auto& c : std::vector<Case>{
+             {"ScTower", true, "ScTower"}, {"", true, "ScMenuLevel"}, {"ScTower", false, "ScMenuLevel"}}) {
         SCOPED_TRACE(c.recorded + (c.belongs ? " belongs" : " own"));
         SceneManager::LoadScene("ScOption");
         ScBase::m_SceneToLoadBackOnReturn = c.recorded;
@@ -400,9 +402,22 @@ TEST_F(SceneChangeTest, TheDebugOverlayIsDrawnFirstInTheGUIPassAndNotWhileLeavin
     const Case cases[] = {
         {"a screen that draws nothing", [] {}, true},
         {"a screen that covers it: the overlay came first",
-         [&controller] { controller.onGUI = [] { Platform::Render::Graphics::Clear({1.0f, 0.0f, 0.0f, 1.0f}); }; }, false},
-        {"a frozen screen", [&controller] { controller.onGUI = nullptr; controller.m_IsFrozen = true; }, false},
-        {"a leaving screen", [&controller] { controller.m_IsFrozen = false; controller.m_IsLeavingScene = true; }, false},
+         [&controller] { controller.onGUI = [] {
+                             Platform::Render::Graphics::Clear({1.0f, 0.0f, 0.0f, 1.0f});
+                         }; },
+         false},
+        {"a frozen screen",
+         [&controller] {
+             controller.onGUI = nullptr;
+             controller.m_IsFrozen = true;
+         },
+         false},
+        {"a leaving screen",
+         [&controller] {
+             controller.m_IsFrozen = false;
+             controller.m_IsLeavingScene = true;
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -436,7 +451,8 @@ TEST_F(SceneChangeTest, EveryControllerStartAddsTheConsolesControlsOnItsOwnLayer
             ASSERT_NE(button, nullptr) << name;
             EXPECT_EQ(button->Layer(), Editor::DebugConsoleManager::ConsoleLayer);
         }
-        EXPECT_FALSE(buttons->IsLayerEnabled(Editor::DebugConsoleManager::ConsoleLayer)) << "off until the console opens";
+        EXPECT_FALSE(buttons->IsLayerEnabled(Editor::DebugConsoleManager::ConsoleLayer))
+            << "off until the console opens";
         Controller().CreateScBackButton("ScMenuLevel");
         Frames(1);
         const size_t count = buttons->buttons.size();
@@ -469,8 +485,11 @@ TEST_F(SceneChangeTest, TheCoinCounterShowsOnlyCoinsThatAreThere)
     auto draw = [&] {
         Platform::Render::Graphics::Clear({1.0f, 1.0f, 1.0f, 1.0f});
         controller.DrawCoinsCounter();
-        auto shot = Platform::Render::Texture::Create(Platform::Screen::Screen::width(), Platform::Screen::Screen::height());
-        shot->ReadPixels(Platform::Core::Rect(0.0f, 0.0f, static_cast<float>(shot->width()), static_cast<float>(shot->height())), 0, 0);
+        auto shot =
+            Platform::Render::Texture::Create(Platform::Screen::Screen::width(), Platform::Screen::Screen::height());
+        shot->ReadPixels(
+            Platform::Core::Rect(0.0f, 0.0f, static_cast<float>(shot->width()), static_cast<float>(shot->height())), 0,
+            0);
         return shot;
     };
     // Screen y runs down; read-back rows run up.

@@ -36,6 +36,9 @@ Platform::Async::Task<> LoadBetweenTransitions(std::weak_ptr<Transitions::SceneM
 
 } // namespace
 
-void SceneMonoLoader::Start() { LoadBetweenTransitions(transitioner, sceneField.SceneName()).Forget(); }
+void SceneMonoLoader::Start()
+{
+    LoadBetweenTransitions(transitioner, sceneField.SceneName()).Forget();
+}
 
 } // namespace Mirabon::Riraza::App::ServiceLayers::QuilletFamily

@@ -59,7 +59,8 @@ protected:
         Testing::PlaySceneTest::TearDown();
     }
     // The title on the platform, optionally in a host that guards its parent area.
-    ScIntro& OpenTitle(RuntimePlatform platform = RuntimePlatform::LinuxPlayer, std::shared_ptr<GuardingHost> host = nullptr)
+    ScIntro& OpenTitle(RuntimePlatform platform = RuntimePlatform::LinuxPlayer,
+                       std::shared_ptr<GuardingHost> host = nullptr)
     {
         Testing::ResetGameState();
         Platform::Screen::Screen::SetSize(1024, 768);

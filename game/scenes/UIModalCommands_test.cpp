@@ -62,12 +62,14 @@ protected:
         ScIntro::DisableGUI = false;
         GameStateTest::TearDown();
     }
+
 public:
     static std::string Active()
     {
         auto* scene = SceneManager::GetActiveScene();
         return scene != nullptr ? scene->name : "";
     }
+
 protected:
     // Frames until the task ends, at most n.
     void RunUntilDone(const Platform::Async::Task<>& task, int n = 200)
@@ -190,7 +192,8 @@ TEST_F(HostScenesTest, TheSceneLoaderLoadsBetweenTheTransitionsIntroAndAStillLiv
         {false, false, {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.transitioner ? (c.persistent ? "a lasting" : "the scene's") : "no") + " transitioner");
+        SCOPED_TRACE(std::string(c.transitioner ? (c.persistent ? "a lasting" : "the scene's") : "no") +
+                     " transitioner");
         SceneManager::LoadScene("ScWorldMap");
         std::vector<std::string> calls;
         auto object = GameObject::Create("Loader");
@@ -218,8 +221,9 @@ TEST_F(HostScenesTest, TheSceneLoaderLoadsBetweenTheTransitionsIntroAndAStillLiv
     }
 
     Platform::Testing::LogCapture log;
-    GameObject::Create("Loader")->AddComponent<Riraza::App::ServiceLayers::QuilletFamily::SceneMonoLoader>()->sceneField =
-        HLDN::SceneField("Nowhere");
+    GameObject::Create("Loader")
+        ->AddComponent<Riraza::App::ServiceLayers::QuilletFamily::SceneMonoLoader>()
+        ->sceneField = HLDN::SceneField("Nowhere");
     loop->Steps(3, 0.05);
     EXPECT_TRUE(log.Contains("SceneMonoLoader: the scene 'Nowhere' cannot be loaded"));
     EXPECT_EQ(Active(), "ScTower");
@@ -239,7 +243,8 @@ TEST_F(HostScenesTest, FindAndAdaptToScreenRTurnsALegacyTexturesInsetIntoScreenP
 
     EXPECT_EQ(ScBase::FindAndAdaptToScreenR("Logo"), placed);
     EXPECT_EQ(texture->pixelInset, (Platform::Core::Rect{20.0f, 40.0f, 60.0f, 80.0f}));
-    EXPECT_NE(ScBase::FindAndAdaptToScreenR("Plain"), nullptr) << "an object without a legacy texture is found as it is";
+    EXPECT_NE(ScBase::FindAndAdaptToScreenR("Plain"), nullptr)
+        << "an object without a legacy texture is found as it is";
     EXPECT_EQ(ScBase::FindAndAdaptToScreenR("Missing"), nullptr);
 }
 

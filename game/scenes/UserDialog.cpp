@@ -18,12 +18,21 @@ namespace Mirabon::Zovudedu::Scenes {
 
 namespace {
 
-float W(const std::shared_ptr<Platform::Render::Texture>& t) { return t ? static_cast<float>(t->width()) : 0.0f; }
-float H(const std::shared_ptr<Platform::Render::Texture>& t) { return t ? static_cast<float>(t->height()) : 0.0f; }
+float W(const std::shared_ptr<Platform::Render::Texture>& t)
+{
+    return t ? static_cast<float>(t->width()) : 0.0f;
+}
+float H(const std::shared_ptr<Platform::Render::Texture>& t)
+{
+    return t ? static_cast<float>(t->height()) : 0.0f;
+}
 
 } // namespace
 
-void UserDialog::Start(const std::string& textKey) { StartWithText(Localization::TextManager::Get(textKey)); }
+void UserDialog::Start(const std::string& textKey)
+{
+    StartWithText(Localization::TextManager::Get(textKey));
+}
 
 void UserDialog::StartWithText(std::string shownText)
 {
@@ -40,8 +49,8 @@ void UserDialog::StartWithText(std::string shownText)
     const Rect background(screen.x + (screen.width - bw) / 2.0f, screen.y + (screen.height - bh) / 2.0f, bw, bh);
     const float bottom = background.y + background.height;
     const Rect no(background.x + W(noTexture), bottom - 2.0f * H(noTexture), W(noTexture), H(noTexture));
-    const Rect yes(background.x + background.width - 2.0f * W(yesTexture), bottom - 2.0f * H(yesTexture),
-                   W(yesTexture), H(yesTexture));
+    const Rect yes(background.x + background.width - 2.0f * W(yesTexture), bottom - 2.0f * H(yesTexture), W(yesTexture),
+                   H(yesTexture));
     backgroundRect = Utilities::GUIUtility::AdaptToScreenR(background, false);
     noRect = Utilities::GUIUtility::AdaptToScreenR(no, false);
     yesRect = Utilities::GUIUtility::AdaptToScreenR(yes, false);

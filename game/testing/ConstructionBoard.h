@@ -89,8 +89,7 @@ protected:
     }
     void Segment(Vector2 a, Vector2 b)
     {
-        graph->AddElt(ElementBase::Make<Elements::ElementLineSegment>(a, b, EltState::Constructed), 0, {}, true,
-                      false);
+        graph->AddElt(ElementBase::Make<Elements::ElementLineSegment>(a, b, EltState::Constructed), 0, {}, true, false);
     }
     // The interpreter's event of this frame, in board units (zoom 1: board, reference
     // and device units agree).

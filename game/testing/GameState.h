@@ -10,7 +10,10 @@
 
 namespace Mirabon::Zovudedu::Testing {
 
-inline void ResetGameState() { Platform::Core::StateReset::ResetAll(); }
+inline void ResetGameState()
+{
+    Platform::Core::StateReset::ResetAll();
+}
 
 // Every test starts and ends with the game's class-wide state at its start values.
 class GameStateTest : public ::testing::Test {

@@ -55,7 +55,9 @@ TEST_F(GameStateReset, PutsBackEveryCheckedStaticThatATestChanged)
 {
     const std::vector<Dirty> cases = {
         {"Mirabon::Zovudedu::Core::Display::SwipeTrail",
-         [] { Core::Display::SwipeTrail::m_LPointHistory.push_back({1.0f, 2.0f}); }},
+         [] {
+             Core::Display::SwipeTrail::m_LPointHistory.push_back({1.0f, 2.0f});
+         }},
         {"Mirabon::Zovudedu::Core::Rules::RuleManager",
          [] {
              static std::shared_ptr<Input::MouseController> mouse;

@@ -88,7 +88,7 @@ protected:
     LevelController& Play(std::shared_ptr<Level> level, LevelController::Mode mode = LevelController::Mode::Play)
     {
         board = mode == LevelController::Mode::Play ? std::make_unique<LevelController>(nullptr, nullptr)
-                                                     : std::make_unique<LevelController>(mode);
+                                                    : std::make_unique<LevelController>(mode);
         board->Load(std::move(level));
         return *board;
     }

@@ -196,7 +196,8 @@ protected:
     {
         for (const auto& name : session->manager->currentBook->chapterNames) {
             const auto chapter = session->chapters->GetChapter(name);
-            if (chapter && std::find(chapter->levelIds.begin(), chapter->levelIds.end(), id) != chapter->levelIds.end()) {
+            if (chapter &&
+                std::find(chapter->levelIds.begin(), chapter->levelIds.end(), id) != chapter->levelIds.end()) {
                 OpenLevel(chapter, id);
                 return true;
             }

@@ -94,7 +94,8 @@ protected:
 
     static Color32 At(const std::shared_ptr<RenderTexture>& t, Vector2 board)
     {
-        return t->GetPixel32(static_cast<int>(board.x * kW / 1024.0f), kH - 1 - static_cast<int>(board.y * kH / 768.0f));
+        return t->GetPixel32(static_cast<int>(board.x * kW / 1024.0f),
+                             kH - 1 - static_cast<int>(board.y * kH / 768.0f));
     }
 
     // The brightest pixel of a board rect: the angle marker's polygon is thin.
@@ -146,11 +147,15 @@ protected:
         }
 
         const Vector2 onCircle{612, 480};
-        return Picture{At(gui, {512, 60}),       At(gui, {160, 640}),    At(meshes, {500, 200}),
-                       At(meshes, {500, 300}),   At(meshes, onCircle),   At(meshes, {820, 650}),
-                       Brightest(meshes, {820, 370}, {900, 420}),   At(meshes, {300, 600})};
+        return Picture{At(gui, {512, 60}),
+                       At(gui, {160, 640}),
+                       At(meshes, {500, 200}),
+                       At(meshes, {500, 300}),
+                       At(meshes, onCircle),
+                       At(meshes, {820, 650}),
+                       Brightest(meshes, {820, 370}, {900, 420}),
+                       At(meshes, {300, 600})};
     }
-
 };
 
 inline int Sum(Color32 c)

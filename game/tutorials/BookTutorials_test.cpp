@@ -311,7 +311,6 @@ TEST_F(BookTutorials, TheReverseAlternateAngleLevelTeachesTheSlideAlongTheSide)
     ExpectWin();
 }
 
-
 TEST_F(BookTutorials, ALengthLevelTeachesTappingItsTwoLengthsAndNeverSaysBravo)
 {
     auto& tuto = OpenAndWaitForTurn<TutoCbSnake>("Ch3TriIsoFlat");
@@ -375,10 +374,12 @@ TEST_F(BookTutorials, TheMarkerFusionLevelTeachesDraggingTheSixthMarkerOntoTheFo
     const auto quad = Graph().GetElementFromType<Elements::ElementShapeQuadBase>().front();
     Tap(quad->GetRctFace().center());
     auto sides = markers();
-    sides.erase(std::remove_if(sides.begin(), sides.end(), [&](const auto& m) { return std::abs(m->m_Pnt.y - onto.y) < 0.5f; }),
-                sides.end());
+    sides.erase(
+        std::remove_if(sides.begin(), sides.end(), [&](const auto& m) { return std::abs(m->m_Pnt.y - onto.y) < 0.5f; }),
+        sides.end());
     ASSERT_EQ(sides.size(), 4u);
-    std::stable_sort(sides.begin(), sides.end(), [](const auto& a, const auto& b) { return a->m_GroupID < b->m_GroupID; });
+    std::stable_sort(sides.begin(), sides.end(),
+                     [](const auto& a, const auto& b) { return a->m_GroupID < b->m_GroupID; });
     for (const auto& m : sides) {
         Tap(m->m_Pnt);
     }

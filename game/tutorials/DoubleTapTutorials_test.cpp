@@ -46,7 +46,7 @@ protected:
             Graph().RemoveElt(markers[i], false);
         }
         Graph().AddElt(ElementBase::Make<Elements::ElementShapeQuadParallelogram>(
-                Vector2{362, 484}, Vector2{612, 484}, Vector2{662, 284}, Vector2{412, 284}, ElementBase::State::Starter));
+            Vector2{362, 484}, Vector2{612, 484}, Vector2{662, 284}, Vector2{412, 284}, ElementBase::State::Starter));
         EXPECT_TRUE(Tutorials().StartTutorial("TutoDbleClickOnParallelogram"));
         return dynamic_cast<TutoDbleClickOnParallelogram&>(*Tutorials().currentTutorial);
     }
@@ -155,10 +155,12 @@ TEST_F(DoubleTapTutorials, TheTriangleTutorialShowsItsHelpTextForThreeSecondsOnI
 
     ASSERT_TRUE(StepUntil([&] { return tuto.m_State == State::InGame; }, 5.0f));
     bool helpAgain = false;
-    ASSERT_TRUE(StepUntil([&] {
-        helpAgain = helpAgain || tuto.m_State == State::TextHelp;
-        return tuto.m_State == State::FadeIn;
-    }, 4.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            helpAgain = helpAgain || tuto.m_State == State::TextHelp;
+            return tuto.m_State == State::FadeIn;
+        },
+        4.0f));
     EXPECT_FALSE(helpAgain) << "a replay goes straight to the hand";
 }
 

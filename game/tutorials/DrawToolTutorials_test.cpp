@@ -50,8 +50,8 @@ protected:
     Tuto& OpenLesson(const std::string& level)
     {
         Open(level);
-        EXPECT_TRUE(StepUntil([&] { return dynamic_cast<Tuto*>(Tutorials().currentTutorial.get()) != nullptr; },
-                              10.0f));
+        EXPECT_TRUE(
+            StepUntil([&] { return dynamic_cast<Tuto*>(Tutorials().currentTutorial.get()) != nullptr; }, 10.0f));
         return dynamic_cast<Tuto&>(*Tutorials().currentTutorial);
     }
     TutoDrawToolBase& Current() { return dynamic_cast<TutoDrawToolBase&>(*Tutorials().currentTutorial); }
@@ -92,8 +92,8 @@ TEST_F(DrawToolTutorials, EachLessonDemonstratesWithoutTouchingTheBoardThenCheck
         const char* level;
         float interval;
     } cases[] = {
-        {"Ch1Circle", 2.0f}, {"Ch1HalfCross", 0.5f}, {"Ch1Points", 2.0f}, {"Ch1Triangle", 2.0f},
-        {"Ch1SegmentCross", 2.0f},
+        {"Ch1Circle", 2.0f},   {"Ch1HalfCross", 0.5f},    {"Ch1Points", 2.0f},
+        {"Ch1Triangle", 2.0f}, {"Ch1SegmentCross", 2.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
@@ -151,13 +151,15 @@ TEST_F(DrawToolTutorials, AReplayCutShortKeepsItsMoveAndTheNextComesOneIntervalL
         ExpectAt(tuto.m_TutoFadeHand->m_StartPos, moveStart, "fades in at the kept move's start");
         int drags = 0;
         std::shared_ptr<TutoMoveHandAnim> hand;
-        ASSERT_TRUE(StepUntil([&] {
-            if (tuto.m_State == State::DragMove && tuto.m_TutoMoveHand != hand) {
-                hand = tuto.m_TutoMoveHand;
-                ++drags;
-            }
-            return tuto.m_State == State::FadeOut;
-        }, 5.0f));
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                if (tuto.m_State == State::DragMove && tuto.m_TutoMoveHand != hand) {
+                    hand = tuto.m_TutoMoveHand;
+                    ++drags;
+                }
+                return tuto.m_State == State::FadeOut;
+            },
+            5.0f));
         EXPECT_EQ(drags, c.movesLeft) << "only what remains";
         Tutorials().EndTutorial();
     }

@@ -43,8 +43,8 @@ protected:
     void AddRhombus(std::size_t sidesWithLength)
     {
         const std::vector<Vector2> p{{512, 264}, {672, 384}, {512, 504}, {352, 384}};
-        Graph().AddElt(ElementBase::Make<Elements::ElementShapeQuadDiamond>(p[0], p[1], p[2], p[3],
-                                                                            ElementBase::State::Starter));
+        Graph().AddElt(
+            ElementBase::Make<Elements::ElementShapeQuadDiamond>(p[0], p[1], p[2], p[3], ElementBase::State::Starter));
         for (std::size_t k = 0; k < sidesWithLength; ++k) {
             AddLength(p[k], p[(k + 1) % 4]);
         }
@@ -141,7 +141,8 @@ TEST_F(FindItTutorials, TheRectangleTutorialWantsAnAngleAtEachCorner)
     RemoveAll<Elements::ElementAngleBase>();
     const std::vector<Vector2> q{{362, 284}, {662, 284}, {662, 484}, {362, 484}};
     EXPECT_TRUE(TutoDbleClickOnRectangle().FindTargetForAction()) << "no rectangle";
-    Graph().AddElt(ElementBase::Make<Elements::ElementShapeQuadRect>(q[0], q[1], q[2], q[3], ElementBase::State::Starter));
+    Graph().AddElt(
+        ElementBase::Make<Elements::ElementShapeQuadRect>(q[0], q[1], q[2], q[3], ElementBase::State::Starter));
     for (std::size_t k = 0; k < 4; ++k) {
         EXPECT_TRUE(TutoDbleClickOnRectangle().FindTargetForAction()) << k << " corners";
         const Vector2 at = q[k], next = q[(k + 1) % 4], before = q[(k + 3) % 4];
@@ -167,9 +168,8 @@ TEST_F(FindItTutorials, ThePlainFallbackShowsItsLabelOnceThenStaysInThePlayersTu
 TEST_F(FindItTutorials, AShapeOnTheBoardFromTheStartKeepsTheIntroBlockedUntilTheStopButtonAfterTheCheck)
 {
     Open(Plain);
-    Graph().AddElt(ElementBase::Make<Elements::ElementShapeQuadRect>(Vector2{362, 284}, Vector2{662, 284},
-                                                                     Vector2{662, 484}, Vector2{362, 484},
-                                                                     ElementBase::State::Starter));
+    Graph().AddElt(ElementBase::Make<Elements::ElementShapeQuadRect>(
+        Vector2{362, 284}, Vector2{662, 284}, Vector2{662, 484}, Vector2{362, 484}, ElementBase::State::Starter));
     ASSERT_TRUE(Tutorials().StartTutorial("TutoPopupRect"));
     auto& tuto = *Current<TutoPopupRect>();
     Frames(10, 0.02);

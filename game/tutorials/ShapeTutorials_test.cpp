@@ -180,7 +180,8 @@ TEST_F(ShapeTutorials, TracingNumbersTheSidesWithSoundFirstSilentlyInReplaysAndR
     EXPECT_EQ(first.numbers, (std::set<std::string>{"1", "2", "3"}));
     EXPECT_EQ(first.sounds, (std::set<std::string>{"b1", "b2", "b3"}));
     EXPECT_EQ(first.stonedPoints, 3) << "each side's start point pulses";
-    EXPECT_EQ(first.pulsing, (std::set<const Elements::ElementPoint*>{tuto.m_P1.get(), tuto.m_P2.get(), tuto.m_P3.get()}));
+    EXPECT_EQ(first.pulsing,
+              (std::set<const Elements::ElementPoint*>{tuto.m_P1.get(), tuto.m_P2.get(), tuto.m_P3.get()}));
     for (const auto& target : Graph().GetElementsForState({ElementBase::State::Target})) {
         EXPECT_EQ(target->GetClassName(), "ElementLineSegment");
     }
@@ -201,7 +202,8 @@ TEST_F(ShapeTutorials, TracingNumbersTheSidesWithSoundFirstSilentlyInReplaysAndR
     EXPECT_TRUE(Board().actionManager->GetActionsOfTypeRecursive<Actions::ActionPntIsStoned>().empty());
 
     ASSERT_TRUE(StepUntil([&] { return tuto.m_State == DrawState::FadeIn; }, 4.0f));
-    const Tracing replay = Watch(tuto, [&] { return tuto.m_State == DrawState::InGame; }, 6.0f);
+    const Tracing replay = Watch(
+        tuto, [&] { return tuto.m_State == DrawState::InGame; }, 6.0f);
     EXPECT_EQ(replay.numbers, (std::set<std::string>{"1", "2", "3"}));
     EXPECT_TRUE(replay.sounds.empty()) << "replays number the sides silently";
     EXPECT_EQ(replay.stonedPoints, 0);
@@ -218,7 +220,8 @@ TEST_F(ShapeTutorials, TracingNumbersTheSidesWithSoundFirstSilentlyInReplaysAndR
     PlayScript();
     ASSERT_TRUE(StepUntil([&] { return tuto.m_State == DrawState::FadeIn; }, 4.0f));
     EXPECT_EQ(tuto.m_StateMove, TutoDrawShape::StateMove::Line1);
-    const Tracing again = Watch(tuto, [&] { return tuto.m_StateMove == TutoDrawShape::StateMove::Line2; }, 6.0f);
+    const Tracing again = Watch(
+        tuto, [&] { return tuto.m_StateMove == TutoDrawShape::StateMove::Line2; }, 6.0f);
     ASSERT_FALSE(again.dragStarts.empty());
     ExpectSamePoints({again.dragStarts.front()}, StdOf({tuto.m_P1}), "restarted from the first point");
 }
@@ -248,7 +251,8 @@ TEST_F(ShapeTutorials, QuadTracingGoesFirstSecondFourthThirdAndItsShapeHasThoseC
     ASSERT_EQ(corners.size(), 4u);
     const std::vector<Vector2> traced{a->m_Pos, b->m_Pos, d->m_Pos, c->m_Pos};
     auto at = [&](Vector2 p) {
-        return std::find_if(corners.begin(), corners.end(), [&](Vector2 q) { return Vector2::Distance(p, q) < 0.01f; }) -
+        return std::find_if(corners.begin(), corners.end(),
+                            [&](Vector2 q) { return Vector2::Distance(p, q) < 0.01f; }) -
                corners.begin();
     };
     for (std::size_t i = 0; i < 4; ++i) {
@@ -266,8 +270,8 @@ TEST_F(ShapeTutorials, QuadProofsWaitInTheIntroWhileTheMarkerCountDoesNotFit)
         const char* level;
         const char* tutorial;
     } cases[] = {
-        {"Ch4Trapeze", "TutoCreateParallelogram"},  // two markers, four wanted
-        {"Ch4Parallelogram", "TutoCreateTrapeze"},  // four markers, two wanted
+        {"Ch4Trapeze", "TutoCreateParallelogram"}, // two markers, four wanted
+        {"Ch4Parallelogram", "TutoCreateTrapeze"}, // four markers, two wanted
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tutorial);
@@ -300,7 +304,8 @@ TEST_F(ShapeTutorials, TrapeziumDemonstrationSelectsTheQuadThenTapsBothMarkers)
     EXPECT_EQ(PathUntil(tuto.m_State, S::Click1),
               (std::vector<S>{S::FadeIn, S::MoveToHead, S::ClickHead, S::MoveToMac1, S::Click1}));
     EXPECT_TRUE(ContextIs(tuto.m_Head)) << "the quadrilateral is the proof context";
-    EXPECT_EQ(PathUntil(tuto.m_State, S::InGame), (std::vector<S>{S::Click1, S::MoveToMac2, S::Click2, S::FadeOut, S::InGame}));
+    EXPECT_EQ(PathUntil(tuto.m_State, S::InGame),
+              (std::vector<S>{S::Click1, S::MoveToMac2, S::Click2, S::FadeOut, S::InGame}));
     ASSERT_TRUE(tuto.m_Mac1 && tuto.m_Mac2);
     EXPECT_NE(tuto.m_Mac1, tuto.m_Mac2);
 
@@ -318,12 +323,12 @@ TEST_F(ShapeTutorials, AProvenTrapeziumCutsTheParallelogramReplayToOnePair)
     auto& tuto = OpenAs<TutoCreateParallelogram>("Ch4Parallelogram", "TutoCreateParallelogram");
     using S = TutoCreateParallelogram::State;
     ASSERT_TRUE(StepUntil([&] { return tuto.m_State == S::FadeIn; }, 3.0f));
-    EXPECT_EQ(PathUntil(tuto.m_State, S::InGame),
-              (std::vector<S>{S::FadeIn, S::MoveToHead, S::ClickHead, S::MoveToMac1, S::Click1, S::MoveToMac2,
-                              S::Click2, S::PauseOnMac2, S::MoveToMac3, S::Click3, S::MoveToMac4, S::Click4,
-                              S::FadeOut, S::InGame}));
+    EXPECT_EQ(
+        PathUntil(tuto.m_State, S::InGame),
+        (std::vector<S>{S::FadeIn, S::MoveToHead, S::ClickHead, S::MoveToMac1, S::Click1, S::MoveToMac2, S::Click2,
+                        S::PauseOnMac2, S::MoveToMac3, S::Click3, S::MoveToMac4, S::Click4, S::FadeOut, S::InGame}));
     const std::vector<std::shared_ptr<Elements::ElementMacaron>> chosen{tuto.m_Mac1, tuto.m_Mac2, tuto.m_Mac3,
-                                                                       tuto.m_Mac4};
+                                                                        tuto.m_Mac4};
     for (const auto& m : chosen) {
         ASSERT_TRUE(m);
     }
@@ -345,14 +350,14 @@ TEST_F(ShapeTutorials, AProvenTrapeziumCutsTheParallelogramReplayToOnePair)
     auto path = PathUntil(tuto.m_State, S::InGame);
     path.erase(std::remove_if(path.begin(), path.end(), [](S s) { return s == S::MoveToHead || s == S::ClickHead; }),
                path.end());
-    const std::vector<S> one = firstPair ? std::vector<S>{S::FadeIn, S::MoveToMac1, S::Click1, S::MoveToMac2, S::Click2,
-                                                          S::FadeOut, S::InGame}
-                                         : std::vector<S>{S::FadeIn, S::MoveToMac3, S::Click3, S::MoveToMac4, S::Click4,
-                                                          S::FadeOut, S::InGame};
+    const std::vector<S> one =
+        firstPair
+            ? std::vector<S>{S::FadeIn, S::MoveToMac1, S::Click1, S::MoveToMac2, S::Click2, S::FadeOut, S::InGame}
+            : std::vector<S>{S::FadeIn, S::MoveToMac3, S::Click3, S::MoveToMac4, S::Click4, S::FadeOut, S::InGame};
     EXPECT_EQ(path, one) << "one pair, no pause";
-    EXPECT_EQ((std::vector<std::shared_ptr<Elements::ElementMacaron>>{tuto.m_Mac1, tuto.m_Mac2, tuto.m_Mac3,
-                                                                      tuto.m_Mac4}),
-              chosen)
+    EXPECT_EQ(
+        (std::vector<std::shared_ptr<Elements::ElementMacaron>>{tuto.m_Mac1, tuto.m_Mac2, tuto.m_Mac3, tuto.m_Mac4}),
+        chosen)
         << "the markers of the first check";
 }
 

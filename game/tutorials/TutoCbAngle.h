@@ -15,7 +15,16 @@ namespace Mirabon::Zovudedu::Core::Tutorials {
 
 class TutoCbAngle : public TutoControl {
 public:
-    enum class State { Intro = 0, FadeIn = 1, MoveToAngle1 = 2, Click1 = 3, MoveToAngle2 = 4, Click2 = 5, FadeOut = 6, InGame = 7 };
+    enum class State {
+        Intro = 0,
+        FadeIn = 1,
+        MoveToAngle1 = 2,
+        Click1 = 3,
+        MoveToAngle2 = 4,
+        Click2 = 5,
+        FadeOut = 6,
+        InGame = 7
+    };
 
     void StartAction() override;
     bool Update_LL() override;

@@ -255,10 +255,9 @@ void TutoCbAngleOpposite::AbortAll()
     }
     SetInGameMode();
     AbortHandTrail();
-    for (TutoShowTexture* hand : {static_cast<TutoShowTexture*>(m_TutoFadeHand.get()),
-                                  static_cast<TutoShowTexture*>(m_TutoDragHand.get()),
-                                  static_cast<TutoShowTexture*>(m_TutoMoveHand.get()),
-                                  static_cast<TutoShowTexture*>(m_TutoClickHand.get())}) {
+    for (TutoShowTexture* hand :
+         {static_cast<TutoShowTexture*>(m_TutoFadeHand.get()), static_cast<TutoShowTexture*>(m_TutoDragHand.get()),
+          static_cast<TutoShowTexture*>(m_TutoMoveHand.get()), static_cast<TutoShowTexture*>(m_TutoClickHand.get())}) {
         if (hand != nullptr) {
             hand->EndAction();
         }

@@ -227,8 +227,8 @@ void TutoCbAngleToEquil::UndoProof()
         const auto& equil = equils.front();
         graph->RemoveElt(equil, true);
         if (equil->m_LPnt.size() >= 3) {
-            graph->AddElt(std::make_shared<Elements::ElementShapeTriBase>(equil->m_LPnt[0], equil->m_LPnt[1],
-                                                                          equil->m_LPnt[2], ElementBase::State::Starter));
+            graph->AddElt(std::make_shared<Elements::ElementShapeTriBase>(
+                equil->m_LPnt[0], equil->m_LPnt[1], equil->m_LPnt[2], ElementBase::State::Starter));
         }
     }
     const auto isos = graph->GetElementFromType<Elements::ElementShapeTriIso>();

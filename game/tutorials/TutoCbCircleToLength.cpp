@@ -56,7 +56,8 @@ void TutoCbCircleToLength::StartAction()
 Vector2 TutoCbCircleToLength::CirclePos() const
 {
     auto* graph = Graph();
-    const auto circles = graph != nullptr ? graph->GetLCircle() : std::vector<std::shared_ptr<Elements::ElementCircle>>{};
+    const auto circles =
+        graph != nullptr ? graph->GetLCircle() : std::vector<std::shared_ptr<Elements::ElementCircle>>{};
     if (circles.empty()) {
         return {0.0f, 0.0f};
     }

@@ -9,7 +9,13 @@ namespace Mirabon::Zovudedu::Core::Tutorials {
 
 class TutoClickHandAnim : public TutoShowTexture {
 public:
-    enum class State { WaitClickingHand = 0, ShowClickingHand = 1, ShowPointingHand = 2, ShowClickingHand2 = 3, ShowPointingHand2 = 4 };
+    enum class State {
+        WaitClickingHand = 0,
+        ShowClickingHand = 1,
+        ShowPointingHand = 2,
+        ShowClickingHand2 = 3,
+        ShowPointingHand2 = 4
+    };
 
     void StartAction() override;
     // Draws the private timeline but never steps it: the taps are timed here.

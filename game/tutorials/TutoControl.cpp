@@ -50,16 +50,19 @@
 
 namespace Mirabon::Zovudedu::Core::Tutorials {
 
-using Zovudedu::Display::Buttons::Button;
-using Zovudedu::Display::Buttons::ButtonManager;
 using Input::MouseController;
 using Levels::LevelController;
 using Platform::Core::Time;
 using Utilities::GUIUtility;
+using Zovudedu::Display::Buttons::Button;
+using Zovudedu::Display::Buttons::ButtonManager;
 
 namespace {
 
-LevelController* Board() { return LevelController::instance; }
+LevelController* Board()
+{
+    return LevelController::instance;
+}
 
 Proofs::ComboManager* Combo()
 {
@@ -326,9 +329,9 @@ void TutoControl::SetInGameMode()
     if (!m_CanBeInterrupted) {
         auto* timeline = MainTimeline();
         const Rect screen = Zovudedu::Display::ScreenManager::ScreenStandard();
-        m_ActTextYourTurn =
-            std::make_shared<Actions::ActionShowText>(Vector2{screen.x + screen.width / 2.0f, screen.y + screen.height / 2.0f},
-                                                      5, "Tuto.YourTurn", 1.0f, Platform::Core::Color::white(), false, "Basic");
+        m_ActTextYourTurn = std::make_shared<Actions::ActionShowText>(
+            Vector2{screen.x + screen.width / 2.0f, screen.y + screen.height / 2.0f}, 5, "Tuto.YourTurn", 1.0f,
+            Platform::Core::Color::white(), false, "Basic");
         if (timeline != nullptr) {
             timeline->Add(m_ActTextYourTurn);
         }
@@ -375,9 +378,9 @@ void TutoControl::TestBravo()
     m_ShowBravo = true;
     auto* board = Board();
     const Rect screen = Zovudedu::Display::ScreenManager::ScreenStandard();
-    auto bravo = std::make_shared<Actions::ActionShowText>(Vector2{screen.width / 2.0f, screen.height * 3.0f / 4.0f}, 5,
-                                                           "Tuto.Bravo", 1.0f, Platform::Core::Color::white(), false,
-                                                           "Basic");
+    auto bravo =
+        std::make_shared<Actions::ActionShowText>(Vector2{screen.width / 2.0f, screen.height * 3.0f / 4.0f}, 5,
+                                                  "Tuto.Bravo", 1.0f, Platform::Core::Color::white(), false, "Basic");
     if (auto* timeline = MainTimeline()) {
         timeline->Add(bravo);
     }
@@ -470,8 +473,8 @@ void TutoControl::StartFx(Vector2 start, Vector2 end, int size, const std::strin
 
 void TutoControl::StartSelectedPointFx(int fx, bool playSound)
 {
-    const Vector2 mid = m_TutoMoveHand ? (m_TutoMoveHand->m_StartPos + m_TutoMoveHand->m_EndPos) / 2.0f
-                                       : Vector2{0.0f, 0.0f};
+    const Vector2 mid =
+        m_TutoMoveHand ? (m_TutoMoveHand->m_StartPos + m_TutoMoveHand->m_EndPos) / 2.0f : Vector2{0.0f, 0.0f};
     StartFx({mid.x, mid.y - 40.0f}, {mid.x, mid.y - 80.0f}, 4, std::to_string(fx), 1.0f, 0.2f);
     if (playSound) {
         Audio::AudioManager::PlayClip2D("Sounds/PointSounds/b" + std::to_string(fx == 4 ? 1 : fx), 1.0f, false);

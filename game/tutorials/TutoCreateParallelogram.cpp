@@ -63,14 +63,32 @@ Vector2 TutoCreateParallelogram::GetHeadPos() const
 {
     return m_Head ? StdPos(m_Head->m_Middle) : Vector2{0.0f, 0.0f};
 }
-Vector2 TutoCreateParallelogram::GetMacPos1() const { return MacPos(m_Mac1); }
-Vector2 TutoCreateParallelogram::GetMacPos2() const { return MacPos(m_Mac2); }
-Vector2 TutoCreateParallelogram::GetMacPos3() const { return MacPos(m_Mac3); }
-Vector2 TutoCreateParallelogram::GetMacPos4() const { return MacPos(m_Mac4); }
+Vector2 TutoCreateParallelogram::GetMacPos1() const
+{
+    return MacPos(m_Mac1);
+}
+Vector2 TutoCreateParallelogram::GetMacPos2() const
+{
+    return MacPos(m_Mac2);
+}
+Vector2 TutoCreateParallelogram::GetMacPos3() const
+{
+    return MacPos(m_Mac3);
+}
+Vector2 TutoCreateParallelogram::GetMacPos4() const
+{
+    return MacPos(m_Mac4);
+}
 
-bool TutoCreateParallelogram::IsQuadSelected() const { return m_CanBeInterrupted && ContextHolds(nullptr); }
+bool TutoCreateParallelogram::IsQuadSelected() const
+{
+    return m_CanBeInterrupted && ContextHolds(nullptr);
+}
 
-bool TutoCreateParallelogram::UsesFirstPair() const { return !m_Trapeze || m_Trapeze->ParaIsFirstPair(); }
+bool TutoCreateParallelogram::UsesFirstPair() const
+{
+    return !m_Trapeze || m_Trapeze->ParaIsFirstPair();
+}
 
 void TutoCreateParallelogram::StartFadeIn()
 {

@@ -19,8 +19,21 @@ namespace Mirabon::Zovudedu::Core::Tutorials {
 class TutoCreateParallelogram : public TutoControl {
 public:
     enum class State {
-        Intro = 0, FadeIn = 1, MoveToHead = 2, ClickHead = 3, MoveToMac1 = 4, Click1 = 5, MoveToMac2 = 6, Click2 = 7,
-        PauseOnMac2 = 8, MoveToMac3 = 9, Click3 = 10, MoveToMac4 = 11, Click4 = 12, FadeOut = 13, InGame = 14
+        Intro = 0,
+        FadeIn = 1,
+        MoveToHead = 2,
+        ClickHead = 3,
+        MoveToMac1 = 4,
+        Click1 = 5,
+        MoveToMac2 = 6,
+        Click2 = 7,
+        PauseOnMac2 = 8,
+        MoveToMac3 = 9,
+        Click3 = 10,
+        MoveToMac4 = 11,
+        Click4 = 12,
+        FadeOut = 13,
+        InGame = 14
     };
 
     void StartAction() override;

@@ -67,11 +67,23 @@ bool TutoCreateTrapeze::FindTargetForAction()
     return m_Mac1 && m_Mac2;
 }
 
-Vector2 TutoCreateTrapeze::GetHeadPos() const { return m_Head ? StdPos(m_Head->m_Middle) : Vector2{0.0f, 0.0f}; }
-Vector2 TutoCreateTrapeze::GetMacPos1() const { return m_Mac1 ? StdPos(m_Mac1->m_Pnt) : Vector2{0.0f, 0.0f}; }
-Vector2 TutoCreateTrapeze::GetMacPos2() const { return m_Mac2 ? StdPos(m_Mac2->m_Pnt) : Vector2{0.0f, 0.0f}; }
+Vector2 TutoCreateTrapeze::GetHeadPos() const
+{
+    return m_Head ? StdPos(m_Head->m_Middle) : Vector2{0.0f, 0.0f};
+}
+Vector2 TutoCreateTrapeze::GetMacPos1() const
+{
+    return m_Mac1 ? StdPos(m_Mac1->m_Pnt) : Vector2{0.0f, 0.0f};
+}
+Vector2 TutoCreateTrapeze::GetMacPos2() const
+{
+    return m_Mac2 ? StdPos(m_Mac2->m_Pnt) : Vector2{0.0f, 0.0f};
+}
 
-bool TutoCreateTrapeze::IsQuadSelected() const { return m_CanBeInterrupted && m_Head && ContextHolds(m_Head); }
+bool TutoCreateTrapeze::IsQuadSelected() const
+{
+    return m_CanBeInterrupted && m_Head && ContextHolds(m_Head);
+}
 
 void TutoCreateTrapeze::StartFadeIn()
 {

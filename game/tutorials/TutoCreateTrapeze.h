@@ -15,7 +15,18 @@ namespace Mirabon::Zovudedu::Core::Tutorials {
 
 class TutoCreateTrapeze : public TutoControl {
 public:
-    enum class State { Intro = 0, FadeIn = 1, MoveToHead = 2, ClickHead = 3, MoveToMac1 = 4, Click1 = 5, MoveToMac2 = 6, Click2 = 7, FadeOut = 8, InGame = 9 };
+    enum class State {
+        Intro = 0,
+        FadeIn = 1,
+        MoveToHead = 2,
+        ClickHead = 3,
+        MoveToMac1 = 4,
+        Click1 = 5,
+        MoveToMac2 = 6,
+        Click2 = 7,
+        FadeOut = 8,
+        InGame = 9
+    };
 
     void StartAction() override;
     bool Update_LL() override;

@@ -76,9 +76,18 @@ bool TutoCreateTriangleIso::FindTargetForAction()
     return !m_CanBeInterrupted || graph == nullptr || graph->GetElementFromType<ElementShapeTriIso>().empty();
 }
 
-Vector2 TutoCreateTriangleIso::GetHeadPos() const { return m_Head ? StdPos(m_Head->m_Middle) : Vector2{0.0f, 0.0f}; }
-Vector2 TutoCreateTriangleIso::GetLengthPos1() const { return m_L1 ? StdPos(m_L1->GetMidPos()) : Vector2{0.0f, 0.0f}; }
-Vector2 TutoCreateTriangleIso::GetLengthPos2() const { return m_L2 ? StdPos(m_L2->GetMidPos()) : Vector2{0.0f, 0.0f}; }
+Vector2 TutoCreateTriangleIso::GetHeadPos() const
+{
+    return m_Head ? StdPos(m_Head->m_Middle) : Vector2{0.0f, 0.0f};
+}
+Vector2 TutoCreateTriangleIso::GetLengthPos1() const
+{
+    return m_L1 ? StdPos(m_L1->GetMidPos()) : Vector2{0.0f, 0.0f};
+}
+Vector2 TutoCreateTriangleIso::GetLengthPos2() const
+{
+    return m_L2 ? StdPos(m_L2->GetMidPos()) : Vector2{0.0f, 0.0f};
+}
 
 bool TutoCreateTriangleIso::IsTriangleSelected() const
 {
@@ -87,7 +96,8 @@ bool TutoCreateTriangleIso::IsTriangleSelected() const
 
 bool TutoCreateTriangleIso::HeadIsProven() const
 {
-    return m_Head && (Proofs::ComboDefinitionBank::CreateNewMorphAction(m_Head) || m_Head->IsExactly<ElementShapeTriIso>());
+    return m_Head &&
+           (Proofs::ComboDefinitionBank::CreateNewMorphAction(m_Head) || m_Head->IsExactly<ElementShapeTriIso>());
 }
 
 void TutoCreateTriangleIso::StartFadeIn()

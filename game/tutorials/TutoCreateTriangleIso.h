@@ -22,8 +22,17 @@ namespace Mirabon::Zovudedu::Core::Tutorials {
 class TutoCreateTriangleIso : public TutoControl {
 public:
     enum class State {
-        Intro = 0, FadeIn = 1, MoveToHead = 2, ClickHead = 3, MoveToLength1 = 4, MoveToLength2 = 5,
-        ClickLength1 = 6, ClickLength2 = 7, FadeOut = 8, EndWait = 9, InGame = 10
+        Intro = 0,
+        FadeIn = 1,
+        MoveToHead = 2,
+        ClickHead = 3,
+        MoveToLength1 = 4,
+        MoveToLength2 = 5,
+        ClickLength1 = 6,
+        ClickLength2 = 7,
+        FadeOut = 8,
+        EndWait = 9,
+        InGame = 10
     };
 
     TutoCreateTriangleIso();

@@ -25,7 +25,7 @@ TutoDbleClickOnTriangle::TutoDbleClickOnTriangle()
     m_TextDisplayDuration = 3.0f;
     const Rect screen = Zovudedu::Display::ScreenManager::ScreenStandard();
     m_RLabel1 = Utilities::GUIUtility::AdaptToScreenR(
-            Rect{screen.width / 2.0f - 250.0f, screen.height / 2.0f + 150.0f, 500.0f, 100.0f}, false);
+        Rect{screen.width / 2.0f - 250.0f, screen.height / 2.0f + 150.0f, 500.0f, 100.0f}, false);
 }
 
 std::shared_ptr<Elements::ElementShapeBase> TutoDbleClickOnTriangle::FindShape()

@@ -30,8 +30,8 @@ bool TutoDrawQuad::FindTargetForAction()
 
 std::shared_ptr<Elements::ElementShapeBase> TutoDrawQuad::MakeShape() const
 {
-    return Elements::ElementBase::Make<Elements::ElementShapeQuadBase>(m_P1->m_Pos, m_P2->m_Pos, m_P3->m_Pos, m_P4->m_Pos,
-                                                            Elements::ElementBase::State::Constructed);
+    return Elements::ElementBase::Make<Elements::ElementShapeQuadBase>(
+        m_P1->m_Pos, m_P2->m_Pos, m_P3->m_Pos, m_P4->m_Pos, Elements::ElementBase::State::Constructed);
 }
 
 } // namespace Mirabon::Zovudedu::Core::Tutorials

@@ -21,7 +21,16 @@ namespace Mirabon::Zovudedu::Core::Tutorials {
 class TutoDrawShape : public TutoControl {
 public:
     // The drag state is DragMove in the triangle tutorial, StartDragMove in the quadrilateral one.
-    enum class State { Intro = 0, FadeIn = 1, PointAndMove = 2, DragMove = 3, StartDragMove = 3, FadeOut = 4, EndWait = 5, InGame = 6 };
+    enum class State {
+        Intro = 0,
+        FadeIn = 1,
+        PointAndMove = 2,
+        DragMove = 3,
+        StartDragMove = 3,
+        FadeOut = 4,
+        EndWait = 5,
+        InGame = 6
+    };
     enum class StateMove { Line1 = 0, Line2 = 1, Line3 = 2, Line4 = 3 };
 
     void StartAction() override;

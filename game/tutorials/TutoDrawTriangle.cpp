@@ -31,7 +31,7 @@ bool TutoDrawTriangle::FindTargetForAction()
 std::shared_ptr<Elements::ElementShapeBase> TutoDrawTriangle::MakeShape() const
 {
     return Elements::ElementBase::Make<Elements::ElementShapeTriBase>(m_P1->m_Pos, m_P2->m_Pos, m_P3->m_Pos,
-                                                           Elements::ElementBase::State::Constructed);
+                                                                      Elements::ElementBase::State::Constructed);
 }
 
 void TutoDrawTriangle::EndLastDrag()

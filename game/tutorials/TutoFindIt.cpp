@@ -45,10 +45,10 @@ void TutoFindIt::StartAction()
     m_State = State::Intro;
     m_IntroCheckFailed = false;
     const Vector2 reference = Utilities::GUIUtility::IpadScreen();
-    m_RLabel = Utilities::GUIUtility::AdaptToScreenR(
-        Rect(reference.x / 2.0f - m_LabelSize.x / 2.0f, reference.y / 2.0f - m_LabelSize.y / 2.0f, m_LabelSize.x,
-             m_LabelSize.y),
-        false);
+    m_RLabel = Utilities::GUIUtility::AdaptToScreenR(Rect(reference.x / 2.0f - m_LabelSize.x / 2.0f,
+                                                          reference.y / 2.0f - m_LabelSize.y / 2.0f, m_LabelSize.x,
+                                                          m_LabelSize.y),
+                                                     false);
 }
 
 void TutoFindIt::Test()
@@ -105,7 +105,10 @@ bool TutoFindIt::OnGUI()
     return true;
 }
 
-bool TutoFindIt::FindTargetForAction() { return TutoControl::FindTargetForAction() && !m_IsWaitDone; }
+bool TutoFindIt::FindTargetForAction()
+{
+    return TutoControl::FindTargetForAction() && !m_IsWaitDone;
+}
 
 void TutoFindIt::SetInGameMode()
 {
@@ -123,15 +126,30 @@ void TutoFindIt::AbortAll()
     m_State = State::InGame;
 }
 
-bool TutoPopupRect::FindTargetForAction() { return NoShape<Elements::ElementShapeQuadRect>(); }
+bool TutoPopupRect::FindTargetForAction()
+{
+    return NoShape<Elements::ElementShapeQuadRect>();
+}
 
-bool TutoPopupSquare::FindTargetForAction() { return NoShape<Elements::ElementShapeQuadSquare>(); }
+bool TutoPopupSquare::FindTargetForAction()
+{
+    return NoShape<Elements::ElementShapeQuadSquare>();
+}
 
-bool TutoPopupLosange::FindTargetForAction() { return NoShape<Elements::ElementShapeQuadDiamond>(); }
+bool TutoPopupLosange::FindTargetForAction()
+{
+    return NoShape<Elements::ElementShapeQuadDiamond>();
+}
 
-bool TutoTriRect::FindTargetForAction() { return NoShape<Elements::ElementShapeTriRect>(); }
+bool TutoTriRect::FindTargetForAction()
+{
+    return NoShape<Elements::ElementShapeTriRect>();
+}
 
-bool TutoCreateEquil::FindTargetForAction() { return NoShape<Elements::ElementShapeTriEquil>(); }
+bool TutoCreateEquil::FindTargetForAction()
+{
+    return NoShape<Elements::ElementShapeTriEquil>();
+}
 
 bool TutoDbleClickOnLozenge::FindTargetForAction()
 {
@@ -158,8 +176,8 @@ bool TutoPopupOppositeAngle90::FindTargetForAction()
             continue;
         }
         // The angle between the bisectors, whichever way round: ±180 are the same.
-        const float between = std::fabs(Utilities::MathUtility::GetAngle(
-            fifth->m_Seg1 + fifth->m_Seg2, other->m_Seg1 + other->m_Seg2, true));
+        const float between = std::fabs(
+            Utilities::MathUtility::GetAngle(fifth->m_Seg1 + fifth->m_Seg2, other->m_Seg1 + other->m_Seg2, true));
         return std::fabs(between - 180.0f) < 1.0f;
     }
     return true;

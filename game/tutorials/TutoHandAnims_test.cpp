@@ -148,7 +148,7 @@ TEST_F(HandAnims, TapsShowTheirLabelsAndTackOncePerPress)
         int tacks = 0;
         const float took = RunToEnd(tap, [&](float) {
             if (tap.m_LText.empty()) {
-                return;  // the pointing hand between and after the presses
+                return; // the pointing hand between and after the presses
             }
             const auto& label = tap.m_LText.front();
             if (labels.empty() || labels.back() != label.m_Texte) {
@@ -178,7 +178,8 @@ TEST_F(HandAnims, AStillEntryLastsForeverAndADragThatStaysHasNoHolds)
 
     TutoMoveHandAnim drag;
     const Vector2 p{250.0f, 250.0f};
-    TutoControl::SetDragAndDropParams(drag, p, p, true, 0.5f, Platform::Render::Texture::Load("Std/Tex/Tuto/HandPoint"));
+    TutoControl::SetDragAndDropParams(drag, p, p, true, 0.5f,
+                                      Platform::Render::Texture::Load("Std/Tex/Tuto/HandPoint"));
     EXPECT_FLOAT_EQ(drag.m_IdlePhase1Duration, 0.0f);
     EXPECT_FLOAT_EQ(drag.m_IdlePhase3Duration, 0.0f);
     EXPECT_FLOAT_EQ(drag.m_TimeEnd, 0.5f);

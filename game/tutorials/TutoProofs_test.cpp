@@ -101,7 +101,10 @@ protected:
     TutorialManager& Tutorials() { return *Scene().tutorialManager; }
     LevelController& Board() { return *Scene().levelController; }
     Elements::ElementGraphManager& Graph() { return *Board().elementGraphManager; }
-    bool Morphing() { return !Board().actionManager->GetActionsOfTypeRecursive<Actions::ActionMorphingShape>().empty(); }
+    bool Morphing()
+    {
+        return !Board().actionManager->GetActionsOfTypeRecursive<Actions::ActionMorphingShape>().empty();
+    }
     Proofs::ComboContextManager& Context() { return *Board().comboManager->contextManager; }
     std::size_t Lengths() { return Graph().elementLengthManager->m_LEltLength.size(); }
     static float Now() { return Time::time(); }
@@ -396,9 +399,8 @@ TEST_F(TutoProofs, AlternateAnglesTalkOnlyWhileBlockedAndAReplayWithTheLineSelec
     using S = TutoCbAngleAltInt::State;
     auto& tuto = Open<TutoCbAngleAltInt>("Ch5AltAngles");
     Until(tuto, S::FadeIn, 3.0f);
-    EXPECT_EQ(StatesUntil(tuto, S::InGame),
-              (std::vector<S>{S::FadeIn, S::TextHelp1, S::ClickLine, S::MoveToAngle, S::TextHelp2, S::DragAngle,
-                              S::FadeOut, S::InGame}));
+    EXPECT_EQ(StatesUntil(tuto, S::InGame), (std::vector<S>{S::FadeIn, S::TextHelp1, S::ClickLine, S::MoveToAngle,
+                                                            S::TextHelp2, S::DragAngle, S::FadeOut, S::InGame}));
     EXPECT_TRUE(tuto.m_CanBeInterrupted);
     EXPECT_FALSE(tuto.m_ActContext) << "the highlight is gone at the hand-over";
 
@@ -463,9 +465,8 @@ TEST_F(TutoProofs, AnOppositeReplayWhoseContextFiltersTheAngleShowsTheDragTwice)
     tuto.AbortAll();
     Context().filteredElements = {tuto.m_Angle};
     Until(tuto, S::FadeIn, 4.0f);
-    EXPECT_EQ(StatesUntil(tuto, S::InGame),
-              (std::vector<S>{S::FadeIn, S::DragAngle, S::FadeOut, S::Hidden, S::FadeIn, S::DragAngle, S::FadeOut,
-                              S::InGame}));
+    EXPECT_EQ(StatesUntil(tuto, S::InGame), (std::vector<S>{S::FadeIn, S::DragAngle, S::FadeOut, S::Hidden, S::FadeIn,
+                                                            S::DragAngle, S::FadeOut, S::InGame}));
 }
 
 TEST_F(TutoProofs, TheReverseAlternateAnglePicksOnlyAmongExactlyThreeAnglesAndSucceedsAtTheFourth)
@@ -477,8 +478,8 @@ TEST_F(TutoProofs, TheReverseAlternateAnglePicksOnlyAmongExactlyThreeAnglesAndSu
     EXPECT_TRUE(tuto.FindTargetForAction());
     EXPECT_EQ(tuto.m_Angle, third);
 
-    const auto fourth = ElementBase::Make<Elements::ElementAngleBase>(Vector2{100.0f, 100.0f}, Vector2{1.0f, 0.0f},
-                                                                      Vector2{0.0f, 1.0f}, ElementBase::State::Constructed);
+    const auto fourth = ElementBase::Make<Elements::ElementAngleBase>(
+        Vector2{100.0f, 100.0f}, Vector2{1.0f, 0.0f}, Vector2{0.0f, 1.0f}, ElementBase::State::Constructed);
     Graph().AddElt(fourth);
     ASSERT_EQ(Graph().GetElementFromType<Elements::ElementAngleBase>().size(), 4u);
     EXPECT_FALSE(tuto.FindTargetForAction()) << "a fourth angle is the success";

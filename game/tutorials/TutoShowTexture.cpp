@@ -189,10 +189,9 @@ void TutoShowTexture::PrepareActionTexture()
         std::shared_ptr<Actions::ActionShowTexture> action;
         bool still = false;
         if (m_IsCircleMotion) {
-            action = std::make_shared<Actions::ActionShowTexture>(entry.m_StartPos, entry.m_EndPos, entry.m_CenterPos,
-                                                                  entry.m_CircleRadius, entry.m_CircleAngle,
-                                                                  entry.m_StartAngle, zoom, entry.m_Tex, move,
-                                                                  entry.m_IsPingPong);
+            action = std::make_shared<Actions::ActionShowTexture>(
+                entry.m_StartPos, entry.m_EndPos, entry.m_CenterPos, entry.m_CircleRadius, entry.m_CircleAngle,
+                entry.m_StartAngle, zoom, entry.m_Tex, move, entry.m_IsPingPong);
         } else if (SamePoint(entry.m_StartPos, entry.m_EndPos)) {
             if (entry.m_StartAlpha != entry.m_EndAlpha) {
                 action = std::make_shared<Actions::ActionShowTexture>(entry.m_StartPos, zoom, entry.m_StartAlpha,
@@ -242,9 +241,9 @@ void TutoShowTexture::PrepareActionText()
         if (text.m_Delay > 0.0f) {
             serie->AddAction(std::make_shared<Actions::ActionWait>(text.m_Delay + m_WaitBeforeText));
         }
-        auto action = std::make_shared<Actions::ActionShowText>(text.m_TexteRect, text.m_SkinSize, text.m_Texte,
-                                                                FOREVER, text.m_TextColor, text.m_LetterByLetter,
-                                                                "Slappy");
+        auto action =
+            std::make_shared<Actions::ActionShowText>(text.m_TexteRect, text.m_SkinSize, text.m_Texte, FOREVER,
+                                                      text.m_TextColor, text.m_LetterByLetter, "Slappy");
         action->m_TexteAlpha = text.m_TexteAlpha;
         serie->AddAction(action);
         m_ActionParallel->AddAction(serie);
@@ -281,6 +280,9 @@ bool TutoShowTexture::OnGUI()
     return true;
 }
 
-void TutoShowTexture::EndAction() { Clear(); }
+void TutoShowTexture::EndAction()
+{
+    Clear();
+}
 
 } // namespace Mirabon::Zovudedu::Core::Tutorials

@@ -35,7 +35,15 @@ class TutoShowTexture : public Actions::ActionBase {
 public:
     using TexturePtr = std::shared_ptr<Platform::Render::Texture>;
 
-    enum class HandState { Point = 0, Drag = 1, Click = 2, PinchIn = 3, PinchOut = 4, TranslateStart = 5, TranslateMove = 6 };
+    enum class HandState {
+        Point = 0,
+        Drag = 1,
+        Click = 2,
+        PinchIn = 3,
+        PinchOut = 4,
+        TranslateStart = 5,
+        TranslateMove = 6
+    };
 
     static constexpr float FOREVER = 3000.0f;
 

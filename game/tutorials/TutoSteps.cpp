@@ -21,7 +21,10 @@ namespace Mirabon::Zovudedu::Core::Tutorials::TutoSteps {
 using Levels::LevelController;
 using Utilities::GUIUtility;
 
-LevelController* Board() { return LevelController::instance; }
+LevelController* Board()
+{
+    return LevelController::instance;
+}
 
 Elements::ElementGraphManager* Graph()
 {
@@ -78,7 +81,10 @@ void SelectAsContext(const std::shared_ptr<Elements::ElementBase>& element)
     }
 }
 
-Vector2 StdPos(Vector2 boardPos) { return GUIUtility::AdaptRealToStd(boardPos); }
+Vector2 StdPos(Vector2 boardPos)
+{
+    return GUIUtility::AdaptRealToStd(boardPos);
+}
 
 std::shared_ptr<TutoFadePointingAnim> Fade(bool fadeOut, Vector2 pos, float wait, float fade, HandState state)
 {
@@ -133,7 +139,10 @@ void StartPointingHand(TutoControl& tuto, Vector2 start, Vector2 end, float move
     tuto.m_TutoMoveHand = Pointing(start, end, moveDuration, state);
 }
 
-void StartTapHand(TutoControl& tuto, Vector2 pos) { tuto.m_TutoClickHand = Tap(pos); }
+void StartTapHand(TutoControl& tuto, Vector2 pos)
+{
+    tuto.m_TutoClickHand = Tap(pos);
+}
 
 std::shared_ptr<TutoMoveHandAnim> Drag(Vector2 start, Vector2 end, bool pauses, float moveDuration)
 {
@@ -150,7 +159,10 @@ Vector2 FingerPos(const TutoMoveHandAnim& hand)
     return corner + Vector2{shift, shift};
 }
 
-Rect LabelRect(float x, float y) { return GUIUtility::AdaptToScreenR(Rect(x, y, 500.0f, 100.0f), false); }
+Rect LabelRect(float x, float y)
+{
+    return GUIUtility::AdaptToScreenR(Rect(x, y, 500.0f, 100.0f), false);
+}
 
 void DrawLabel(Rect rect, const std::string& key)
 {
@@ -159,7 +171,10 @@ void DrawLabel(Rect rect, const std::string& key)
     }
 }
 
-bool Elapsed(float from, float seconds) { return Platform::Core::Time::time() > from + seconds; }
+bool Elapsed(float from, float seconds)
+{
+    return Platform::Core::Time::time() > from + seconds;
+}
 
 bool IntroReady(TutoControl& tuto, bool& checkFailed)
 {

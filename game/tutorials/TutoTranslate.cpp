@@ -26,8 +26,8 @@ constexpr float WaitBeforeFade = 0.5f;
 
 Vector2 GestureHandPos()
 {
-    const float ratio = static_cast<float>(Platform::Screen::Screen::width()) /
-                        static_cast<float>(Platform::Screen::Screen::height());
+    const float ratio =
+        static_cast<float>(Platform::Screen::Screen::width()) / static_cast<float>(Platform::Screen::Screen::height());
     const float above = std::fabs(ratio - 1.333f) < 0.1f ? 50.0f : 160.0f;
     return {GUIUtility::RefScreen.x / 2.0f, GUIUtility::RefScreen.y / 2.0f - above};
 }
@@ -78,9 +78,15 @@ void TutoTranslate::StartFlatHandDrag(State state, Vector2 end, float moveDurati
     m_TutoMoveHand->StartAction();
 }
 
-void TutoTranslate::StartClickIn() { StartFlatHandDrag(State::ClickIn, m_HandStartPos, 0.5f); }
+void TutoTranslate::StartClickIn()
+{
+    StartFlatHandDrag(State::ClickIn, m_HandStartPos, 0.5f);
+}
 
-void TutoTranslate::StartClickMove() { StartFlatHandDrag(State::ClickMove, m_HandEndPos, 0.75f); }
+void TutoTranslate::StartClickMove()
+{
+    StartFlatHandDrag(State::ClickMove, m_HandEndPos, 0.75f);
+}
 
 void TutoTranslate::StartFadeOut()
 {

@@ -8,7 +8,16 @@ namespace Mirabon::Zovudedu::Core::Tutorials {
 
 class TutoTranslate : public TutoControl {
 public:
-    enum class State { Intro = 0, FadeIn = 1, ClickWait = 2, ClickIn = 3, ClickMove = 4, FadeOut = 5, EndWait = 6, InGame = 7 };
+    enum class State {
+        Intro = 0,
+        FadeIn = 1,
+        ClickWait = 2,
+        ClickIn = 3,
+        ClickMove = 4,
+        FadeOut = 5,
+        EndWait = 6,
+        InGame = 7
+    };
 
     TutoTranslate();
 

@@ -7,7 +7,6 @@
 
 #include "platform/core/Vector2.h"
 
-
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -11,7 +11,6 @@ namespace {
 
 class TutorialBankTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-
     static std::vector<std::string> Names(const std::vector<TutorialBank::BadgeInfoPtr>& badges)
     {
         std::vector<std::string> names;

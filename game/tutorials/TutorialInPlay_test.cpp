@@ -121,13 +121,14 @@ protected:
     // Each switch that blocked mode turns off, as it reads now.
     std::vector<std::pair<std::string, bool>> Switches()
     {
-        return {{"interruptible", Angle() ? Angle()->m_CanBeInterrupted : Tutorials().currentTutorial->m_CanBeInterrupted},
-                {"pen", Input::TouchPenManager::Instance().m_IsActive},
-                {"shape input", Board().inputShapeManager->isActive},
-                {"proof input", !Board().comboManager->inputManager->blockInput},
-                {"zoom", Input::MouseController::m_ZoomControl},
-                {"pan", Input::MouseController::m_MoveControl},
-                {"back button", Scene().backButton->active}};
+        return {
+            {"interruptible", Angle() ? Angle()->m_CanBeInterrupted : Tutorials().currentTutorial->m_CanBeInterrupted},
+            {"pen", Input::TouchPenManager::Instance().m_IsActive},
+            {"shape input", Board().inputShapeManager->isActive},
+            {"proof input", !Board().comboManager->inputManager->blockInput},
+            {"zoom", Input::MouseController::m_ZoomControl},
+            {"pan", Input::MouseController::m_MoveControl},
+            {"back button", Scene().backButton->active}};
     }
     void ExpectSwitches(bool on)
     {
@@ -146,8 +147,8 @@ protected:
         auto copy = Platform::Render::Texture::Create(1024, 768);
         copy->ReadPixels({0, 0, 1024, 768}, 0, 0);
         Platform::Render::RenderTexture::SetActive(nullptr);
-        Color32 c = copy->GetPixels32()[static_cast<std::size_t>((767 - static_cast<int>(p.y)) * 1024 +
-                                                                 static_cast<int>(p.x))];
+        Color32 c =
+            copy->GetPixels32()[static_cast<std::size_t>((767 - static_cast<int>(p.y)) * 1024 + static_cast<int>(p.x))];
         c.a = 255;
         return c;
     }
@@ -212,7 +213,8 @@ TEST_F(TutorialInPlay, ReplaysComeEveryThreeSecondsAndATouchOrZoomEndsThemAtOnce
         std::function<void()> interrupt;
     } cases[] = {
         {"touch", [&] { script->Then([away](Platform::Input::InputInjector& in) { in.PressMouseButton(0, away); }); }},
-        {"zoom", [&] {
+        {"zoom",
+         [&] {
              script->Then([away](Platform::Input::InputInjector& in) { in.MoveMouse(away); });
              script->Wheel({0.0f, 1.0f});
          }},
@@ -338,7 +340,8 @@ TEST_F(TutorialInPlay, SuccessShowsBravoOnceAndFliesTheBadgesFirstAtOnceTheOther
         std::vector<bool> out;
         for (const auto& f : flights) {
             out.push_back(f->GetCurrentAction() >= 0 &&
-                          std::dynamic_pointer_cast<Actions::ActionBadgeToRedoriz>(f->children()[static_cast<std::size_t>(f->GetCurrentAction())]) != nullptr);
+                          std::dynamic_pointer_cast<Actions::ActionBadgeToRedoriz>(
+                              f->children()[static_cast<std::size_t>(f->GetCurrentAction())]) != nullptr);
         }
         return out;
     };

@@ -30,9 +30,15 @@ void TutorialManager::EndTutorial()
     currentTutorial = nullptr;
 }
 
-void TutorialManager::Update() { actionManager->Update(); }
+void TutorialManager::Update()
+{
+    actionManager->Update();
+}
 
-void TutorialManager::FixedUpdate() { actionManager->FixedUpdate(); }
+void TutorialManager::FixedUpdate()
+{
+    actionManager->FixedUpdate();
+}
 
 void TutorialManager::OnGUI()
 {

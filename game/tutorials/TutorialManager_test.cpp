@@ -129,8 +129,8 @@ TEST(TutorialFactory, EachOfItsNamesMakesItsOwnClassWithoutAWarning)
 TEST(TutorialFactory, AnyOtherNameWarnsAndMakesThePlainFindIt)
 {
     // The gesture practice classes have no row; names compare exactly.
-    for (const std::string name : {"TutoSwipe", "TutoDragAndDrop", "TutoMoveAndClick", "tutopopuprect",
-                                   "TutoPopupRect ", "TutoFindIt", ""}) {
+    for (const std::string name :
+         {"TutoSwipe", "TutoDragAndDrop", "TutoMoveAndClick", "tutopopuprect", "TutoPopupRect ", "TutoFindIt", ""}) {
         std::vector<std::string> warnings;
         EXPECT_EQ(Made(name, &warnings), std::type_index(typeid(TutoFindIt))) << "'" << name << "'";
         EXPECT_EQ(warnings, std::vector<std::string>{"Tuto (" + name + ") not found"}) << "'" << name << "'";
@@ -231,7 +231,7 @@ TEST_F(TutorialManagerInPlay, TheCurrentTutorialIsDrawnDirectlyWhateverTheOpenFl
 {
     Open("Ch4TriIsoAngles");
     TutorialManager manager;
-    manager.OnGUICurrentTutorial();  // none: nothing to draw
+    manager.OnGUICurrentTutorial(); // none: nothing to draw
     auto tutorial = std::make_shared<DrawnTutorial>();
     manager.currentTutorial = tutorial;
     ASSERT_FALSE(manager.IsRunning());

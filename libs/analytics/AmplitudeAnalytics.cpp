@@ -8,7 +8,10 @@ void AmplitudeAnalytics::Initialize(const std::string& apiKey, const std::string
 {
     AnalyticsHelper::InitAnalytics(apiKey, appName);
 }
-void AmplitudeAnalytics::LogEvent(const std::string& eventName) { AnalyticsHelper::LogEvent(eventName); }
+void AmplitudeAnalytics::LogEvent(const std::string& eventName)
+{
+    AnalyticsHelper::LogEvent(eventName);
+}
 void AmplitudeAnalytics::LogEvent(const std::string& eventName, const AnalyticsProperties& properties)
 {
     AnalyticsHelper::LogEvent(eventName, properties);
@@ -25,6 +28,9 @@ void AmplitudeAnalytics::SetUserProperty(const std::string& propertyName, bool v
 {
     AnalyticsHelper::SetUserProperty(propertyName, value);
 }
-void AmplitudeAnalytics::SetUserID(const std::string& userID) { AnalyticsHelper::SetUserID(userID); }
+void AmplitudeAnalytics::SetUserID(const std::string& userID)
+{
+    AnalyticsHelper::SetUserID(userID);
+}
 
 } // namespace Mirabon::Analytics

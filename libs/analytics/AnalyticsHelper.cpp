@@ -109,7 +109,10 @@ void AnalyticsHelper::Dispatch(const std::string& evt, const std::optional<Analy
     }
 }
 
-void AnalyticsHelper::LogEvent(const std::string& evt) { Dispatch(evt, std::nullopt); }
+void AnalyticsHelper::LogEvent(const std::string& evt)
+{
+    Dispatch(evt, std::nullopt);
+}
 
 void AnalyticsHelper::LogEvent(const std::string& evt, const AnalyticsProperties& properties)
 {

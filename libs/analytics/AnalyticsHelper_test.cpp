@@ -112,7 +112,8 @@ TEST_F(Facade, ABoundWebClientTakesTheCallsInPlaceOfTheSdk)
     using namespace AmplitudeWeb;
     AmplitudeWebService::Settings settings;
     settings.endpoint = "https://127.0.0.1:1/2/httpapi";
-    auto storer = std::make_shared<AmplitudeWebUnsentEventStorer>(std::make_shared<HLDN::Persistence::MemoryDataStorage>());
+    auto storer =
+        std::make_shared<AmplitudeWebUnsentEventStorer>(std::make_shared<HLDN::Persistence::MemoryDataStorage>());
     auto client =
         std::make_shared<AmplitudeWebAnalytics>(storer, std::make_shared<AmplitudeWebService>(settings), settings);
     AnalyticsHelper::SetWebAnalytics(client);

@@ -21,18 +21,31 @@ std::string PlatformText(AppInfoUtility::RuntimePlatform platform)
 {
     using P = AppInfoUtility::RuntimePlatform;
     switch (platform) {
-    case P::WebGLPlayer: return "WebGLPlayer";
-    case P::PS4: return "PS4";
-    case P::Switch: return "Switch";
-    default: return "Unknown";
+    case P::WebGLPlayer:
+        return "WebGLPlayer";
+    case P::PS4:
+        return "PS4";
+    case P::Switch:
+        return "Switch";
+    default:
+        return "Unknown";
     }
 }
 
 } // namespace
 
-std::string AppInfoUtility::GetBundleId() { return Pref("BUILD_BUNDLE_ID"); }
-std::string AppInfoUtility::GetVersion() { return Pref("BUILD_VERSION"); }
-std::string AppInfoUtility::GetFullVersion() { return Pref("BUILD_VERSION_AND_NUMBER"); }
+std::string AppInfoUtility::GetBundleId()
+{
+    return Pref("BUILD_BUNDLE_ID");
+}
+std::string AppInfoUtility::GetVersion()
+{
+    return Pref("BUILD_VERSION");
+}
+std::string AppInfoUtility::GetFullVersion()
+{
+    return Pref("BUILD_VERSION_AND_NUMBER");
+}
 
 std::string AppInfoUtility::GetPlatformName()
 {
@@ -52,15 +65,21 @@ std::string AppInfoUtility::GetPlatformName(RuntimePlatform platform)
     using P = RuntimePlatform;
     switch (platform) {
     case P::OSXEditor:
-    case P::OSXPlayer: return "mac";
+    case P::OSXPlayer:
+        return "mac";
     case P::WindowsPlayer:
-    case P::WindowsEditor: return "windows";
+    case P::WindowsEditor:
+        return "windows";
     case P::IPhonePlayer:
-    case P::tvOS: return "ios";
-    case P::Android: return "android";
+    case P::tvOS:
+        return "ios";
+    case P::Android:
+        return "android";
     case P::LinuxPlayer:
-    case P::LinuxEditor: return "linux";
-    default: break;
+    case P::LinuxEditor:
+        return "linux";
+    default:
+        break;
     }
     throw NotSupportedException(PlatformText(platform) + " is not a platform supported by the AppUpdateService");
 }

@@ -13,8 +13,20 @@ public:
 
 class AppInfoUtility {
 public:
-    enum class RuntimePlatform { OSXEditor, OSXPlayer, WindowsPlayer, WindowsEditor, IPhonePlayer, tvOS, Android,
-                                 LinuxPlayer, LinuxEditor, WebGLPlayer, PS4, Switch };
+    enum class RuntimePlatform {
+        OSXEditor,
+        OSXPlayer,
+        WindowsPlayer,
+        WindowsEditor,
+        IPhonePlayer,
+        tvOS,
+        Android,
+        LinuxPlayer,
+        LinuxEditor,
+        WebGLPlayer,
+        PS4,
+        Switch
+    };
 
     // The build settings' values; empty text when the setting is missing or null.
     static std::string GetBundleId();

@@ -10,7 +10,10 @@ void DebugLogAnalytics::Initialize(const std::string& /*apiKey*/, const std::str
 {
     Log("Analytics initialized for project " + appName);
 }
-void DebugLogAnalytics::LogEvent(const std::string& eventName) { Log("Analytics Event: " + eventName); }
+void DebugLogAnalytics::LogEvent(const std::string& eventName)
+{
+    Log("Analytics Event: " + eventName);
+}
 void DebugLogAnalytics::LogEvent(const std::string& eventName, const AnalyticsProperties& properties)
 {
     Log("Analytics Event: " + eventName + " with properties " + Platform::Os::AnalyticsPropertiesText(properties));
@@ -27,6 +30,9 @@ void DebugLogAnalytics::SetUserProperty(const std::string& propertyName, bool va
 {
     Log("User property: " + propertyName + " = " + Platform::Os::AnalyticsValueText(value));
 }
-void DebugLogAnalytics::SetUserID(const std::string& userID) { Log("Set user ID : " + userID); }
+void DebugLogAnalytics::SetUserID(const std::string& userID)
+{
+    Log("Set user ID : " + userID);
+}
 
 } // namespace Mirabon::Analytics

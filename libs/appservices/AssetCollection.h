@@ -16,8 +16,11 @@
 namespace HLDN::Core {
 
 template <typename T>
-concept NamedObject = requires(const T& t) {
-    { t.name() } -> std::convertible_to<std::string>;
+concept NamedObject = requires(const T& t)
+{
+    {
+        t.name()
+        } -> std::convertible_to<std::string>;
 };
 
 template <NamedObject T>

@@ -19,7 +19,10 @@ struct Picture {
 
 using Pictures = AssetCollection<Picture>;
 
-std::shared_ptr<Picture> P(const std::string& name) { return std::make_shared<Picture>(Picture{name}); }
+std::shared_ptr<Picture> P(const std::string& name)
+{
+    return std::make_shared<Picture>(Picture{name});
+}
 
 std::vector<std::string> Names(const Pictures& c)
 {

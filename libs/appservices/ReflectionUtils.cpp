@@ -27,9 +27,8 @@ ReflectionUtils::Types ReflectionUtils::GetAllTypesImplementing(const TypeInfo& 
         throw ArgumentException("The given type '" + requiredInterface.Name() + "' is not an interface.",
                                 "requiredInterface");
     }
-    return Select(filter, [&](const TypeInfo& type) {
-        return type.IsClass() && type.ImplementsInterface(requiredInterface);
-    });
+    return Select(filter,
+                  [&](const TypeInfo& type) { return type.IsClass() && type.ImplementsInterface(requiredInterface); });
 }
 
 ReflectionUtils::Types ReflectionUtils::GetAllTypesExtendingGeneric(const TypeInfo& genericType, const Filter& filter)

@@ -50,9 +50,8 @@ const Platform::Core::FieldInfo* TypeUtils::GetField(const TypeInfo& t, std::str
     return Climb(t, includeParents, topParent, [&](const TypeInfo& type) { return type.GetField(name, flags); });
 }
 
-const Platform::Core::PropertyInfo* TypeUtils::GetProperty(const TypeInfo& t, std::string_view name,
-                                                           BindingFlags flags, bool includeParents,
-                                                           const TypeInfo* topParent)
+const Platform::Core::PropertyInfo* TypeUtils::GetProperty(const TypeInfo& t, std::string_view name, BindingFlags flags,
+                                                           bool includeParents, const TypeInfo* topParent)
 {
     return Climb(t, includeParents, topParent, [&](const TypeInfo& type) { return type.GetProperty(name, flags); });
 }

@@ -26,10 +26,8 @@ LoginAccessController::LoginAccessController(std::shared_ptr<HLDN::Backend::OAut
                                              std::shared_ptr<HLDN::Persistence::IFullDataStorage> dataStorage_,
                                              std::optional<Settings> settings_,
                                              std::shared_ptr<HLDN::Persistence::IDataStorage> plainStorage)
-    : oAuthManager(std::move(oAuthManager_)),
-      userService(std::move(userService_)),
-      dataStorage(std::move(dataStorage_)),
-      m_PlainStorage(std::move(plainStorage)),
+    : oAuthManager(std::move(oAuthManager_)), userService(std::move(userService_)),
+      dataStorage(std::move(dataStorage_)), m_PlainStorage(std::move(plainStorage)),
       settings(settings_.value_or(Settings{}))
 {
 }

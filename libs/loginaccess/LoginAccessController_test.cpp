@@ -76,7 +76,8 @@ std::string ReadFile(const fs::path& path)
 
 std::string Digest(const std::string& text)
 {
-    const auto bytes = Platform::Crypto::Sha256(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    const auto bytes =
+        Platform::Crypto::Sha256(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     std::string hex;
     for (const std::uint8_t b : bytes) {
         char two[3];
@@ -161,8 +162,8 @@ protected:
         manager->TokenRevokeComplete().Add([this] { ++revoked; });
         manager->TokenRevokeError().Add([this](const std::string& e) { revokeErrors.push_back(e); });
 
-        teachers = std::make_shared<UserTeacherService>(backend.BaseUrl(),
-                                                        std::make_shared<Persistence::JsonSerializor>());
+        teachers =
+            std::make_shared<UserTeacherService>(backend.BaseUrl(), std::make_shared<Persistence::JsonSerializor>());
         controller = std::make_shared<LoginAccessController>(manager, std::make_shared<TeacherAdapter>(teachers),
                                                              std::make_shared<Persistence::SecureDataStorage>(store));
         controller->OnCurrentUserChanged().Add([this](const UserPtr& user) { notified.push_back(user); });
@@ -372,8 +373,8 @@ TEST_P(ProviderTest, AnExpiredSessionIsRefreshedOnTheProviderAndStoredAgain)
     const std::string firstAccess = manager->CurrentToken()->AccessToken();
 
     // An hour and more later: the access token has expired.
-    manager->CurrentToken()->SetIssuedAt(Platform::Core::DateTime::UtcNow().ToLocalTime().AddSeconds(
-        -2.0 * manager->CurrentToken()->ExpiresIn()));
+    manager->CurrentToken()->SetIssuedAt(
+        Platform::Core::DateTime::UtcNow().ToLocalTime().AddSeconds(-2.0 * manager->CurrentToken()->ExpiresIn()));
     ASSERT_TRUE(controller->SessionExpired());
     notified.clear();
     auto check = LoginAccessControllerExtensions::CheckOrRefreshSession(controller, {});
@@ -404,9 +405,8 @@ TEST_P(ProviderTest, ASignOutDuringTheRefreshsUserLookupStaysASignOut)
     manager->OverrideSettings(settings);
 
     auto refresh = controller->RefreshSession({});
-    ASSERT_TRUE(Platform::Testing::StepUntil(loop, [&] {
-        return refresh.IsCompleted() || manager->CurrentToken()->AccessToken() != firstAccess;
-    }));
+    ASSERT_TRUE(Platform::Testing::StepUntil(
+        loop, [&] { return refresh.IsCompleted() || manager->CurrentToken()->AccessToken() != firstAccess; }));
     ASSERT_FALSE(refresh.IsCompleted()) << "the user lookup runs";
     const int lookups = UserLookups();
     auto logout = controller->Logout({}, false);
@@ -458,8 +458,8 @@ protected:
     }
     static std::shared_ptr<AuthorizationToken> FreshToken()
     {
-        auto token = std::make_shared<AuthorizationToken>("access-secret", 3600, "refresh-secret", "openid profile",
-                                                          "Bearer");
+        auto token =
+            std::make_shared<AuthorizationToken>("access-secret", 3600, "refresh-secret", "openid profile", "Bearer");
         token->SetIssuedAt(Platform::Core::DateTime::UtcNow().ToLocalTime());
         return token;
     }
@@ -500,11 +500,12 @@ TEST_F(OfflineTest, TheStoredTextHasItsFixedFormAndReadsBack)
     }
     EXPECT_EQ(names, (std::vector<std::string>{"access_token", "expires_in", "issued_at", "refresh_token", "scope",
                                                "token_type", "id_token", "device_secret", "AccessToken", "ExpiresIn",
-                                               "ExpiresAt", "IssuedAt", "Expired", "RefreshToken", "Scope",
-                                               "TokenType", "IdToken", "DeviceSecret"}));
+                                               "ExpiresAt", "IssuedAt", "Expired", "RefreshToken", "Scope", "TokenType",
+                                               "IdToken", "DeviceSecret"}));
     const SerialValue& tokenValue = *state.Find("token");
     const std::regex unzoned(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{7})");
-    EXPECT_TRUE(std::regex_match(tokenValue.Find("ExpiresAt")->AsString(), unzoned)) << tokenValue.Find("ExpiresAt")->AsString();
+    EXPECT_TRUE(std::regex_match(tokenValue.Find("ExpiresAt")->AsString(), unzoned))
+        << tokenValue.Find("ExpiresAt")->AsString();
     EXPECT_TRUE(std::regex_match(tokenValue.Find("IssuedAt")->AsString(), unzoned));
     EXPECT_EQ(*tokenValue.Find("Expired"), SerialValue::Bool(false));
     EXPECT_EQ(*tokenValue.Find("Scope"),
@@ -565,9 +566,9 @@ TEST_F(OfflineTest, LoadSessionRestoresWhatIsStoredAndRefusesWhatItCannotRead)
 
     // A user without token: restored, but expired, and a refresh has nothing to go on.
     manager->SetCurrentToken(nullptr);
-    storage->SetString(LoginAccessController::SaveKey,
-                       std::string("{\"token\":null,\"userInfo\":{\"$type\":\"") + LoginAccessState::StudentType +
-                           "\",\"identifier\":\"ana\",\"id\":\"s1\"}}");
+    storage->SetString(LoginAccessController::SaveKey, std::string("{\"token\":null,\"userInfo\":{\"$type\":\"") +
+                                                           LoginAccessState::StudentType +
+                                                           "\",\"identifier\":\"ana\",\"id\":\"s1\"}}");
     controller->LoadSession();
     ASSERT_EQ(notified.size(), 1u);
     const auto restored = std::dynamic_pointer_cast<UserStudentInfo>(controller->CurrentUser());
@@ -601,9 +602,9 @@ TEST_F(OfflineTest, CheckOrRefreshSessionNeedsAUserAndLeavesAValidSessionAlone)
 
 TEST_F(OfflineTest, LogoutEndsTheBrowserSessionWhereThePlatformKeepsOne)
 {
-    using Platform::Os::RuntimePlatform;
     using Backend::OAuth::AndroidBrowserSettings;
     using Backend::OAuth::IOSBrowserSettings;
+    using Platform::Os::RuntimePlatform;
     const std::string page = "https://idp.example/logout";
     struct Case {
         const char* what;
@@ -661,7 +662,8 @@ TEST_F(OfflineTest, LogoutNeedsAUserAndLeavesAnAuthenticatorItDidNotInstall)
     // The composition's own authenticator is there before the session.
     const auto own = std::make_shared<Backend::OAuth::OAuthenticator>(manager);
     teachers->SetAuthenticator(own);
-    storage->SetString(LoginAccessController::SaveKey, LoginAccessState{FreshToken(), std::make_shared<UserStudentInfo>("s1", "ana")}.ToText());
+    storage->SetString(LoginAccessController::SaveKey,
+                       LoginAccessState{FreshToken(), std::make_shared<UserStudentInfo>("s1", "ana")}.ToText());
     controller->LoadSession();
     EXPECT_FALSE(controller->SessionExpired());
     auto logout = controller->Logout({}, false);
@@ -674,8 +676,8 @@ TEST_F(OfflineTest, LogoutNeedsAUserAndLeavesAnAuthenticatorItDidNotInstall)
 
 TEST_F(OfflineTest, AnEarlierPlainStateMovesOnlyOnceTheSecureCopyIsWritten)
 {
-    const std::string state = std::string("{\"token\":null,\"userInfo\":{\"$type\":\"") + LoginAccessState::StudentType +
-                              "\",\"identifier\":\"ana\",\"id\":\"s1\"}}";
+    const std::string state = std::string("{\"token\":null,\"userInfo\":{\"$type\":\"") +
+                              LoginAccessState::StudentType + "\",\"identifier\":\"ana\",\"id\":\"s1\"}}";
     const fs::path folder = TestDataFolder();
     // A secure store that cannot write: its folder is a file.
     std::ofstream(folder / "not-a-folder") << "x";

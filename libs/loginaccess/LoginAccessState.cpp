@@ -15,8 +15,8 @@ using HLDN::Backend::UserBackend::UserInfoBase;
 using HLDN::Backend::UserBackend::UserStudentInfo;
 using HLDN::Backend::UserBackend::UserTeacherInfo;
 using Platform::Io::LibraryJson;
-using Platform::Io::SerialValue;
 using Platform::Io::SerializationError;
+using Platform::Io::SerialValue;
 
 namespace {
 
@@ -133,7 +133,8 @@ LoginAccessState LoginAccessState::FromText(const std::string& text)
         }
         // Of the derived values only the issue time would be read back, and it is
         // the record's own "issued_at" again: the record's members suffice.
-        state.token = std::dynamic_pointer_cast<AuthorizationToken>(LibraryJson::FromValue(*token, TokenType(), kRecordOptions));
+        state.token =
+            std::dynamic_pointer_cast<AuthorizationToken>(LibraryJson::FromValue(*token, TokenType(), kRecordOptions));
     }
     if (const SerialValue* user = value.Find("userInfo"); user != nullptr && !user->IsNull()) {
         if (!user->IsObject()) {

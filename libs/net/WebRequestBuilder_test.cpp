@@ -29,8 +29,14 @@ struct TokenAnswer : Platform::Io::Serializable {
 TEST(HttpStatusCode, TextIsTheStandardNameOrTheNumber)
 {
     const std::pair<int, const char*> cases[] = {
-        {200, "OK"}, {300, "MultipleChoices"}, {302, "Found"}, {412, "PreconditionFailed"},
-        {503, "ServiceUnavailable"}, {507, "InsufficientStorage"}, {418, "418"}, {0, "0"},
+        {200, "OK"},
+        {300, "MultipleChoices"},
+        {302, "Found"},
+        {412, "PreconditionFailed"},
+        {503, "ServiceUnavailable"},
+        {507, "InsufficientStorage"},
+        {418, "418"},
+        {0, "0"},
     };
     for (const auto& [code, text] : cases) {
         EXPECT_EQ(Mirabon::Net::Http::ToString(static_cast<HttpStatusCode>(code)), text);

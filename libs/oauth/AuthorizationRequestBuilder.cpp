@@ -6,8 +6,7 @@ namespace Quillet::OAuth {
 
 std::string AuthorizationRequestBuilder::Build(const std::string& authorizationEndpoint, const std::string& clientID,
                                                const std::string& state, const std::string& redirectURI,
-                                               const std::vector<std::string>& scopes,
-                                               const std::string& codeChallenge,
+                                               const std::vector<std::string>& scopes, const std::string& codeChallenge,
                                                const std::string& codeChallengeMethod)
 {
     using Platform::Os::Browser;
@@ -17,8 +16,8 @@ std::string AuthorizationRequestBuilder::Build(const std::string& authorizationE
     }
     const std::string scopeText = Browser::EscapeDataString(joined);
     const char* separator = authorizationEndpoint.find('?') == std::string::npos ? "?" : "&";
-    std::string url = authorizationEndpoint + separator + "response_type=code&client_id=" +
-                      Browser::EscapeDataString(clientID) +
+    std::string url = authorizationEndpoint + separator +
+                      "response_type=code&client_id=" + Browser::EscapeDataString(clientID) +
                       "&code_challenge=" + Browser::EscapeDataString(codeChallenge) +
                       "&code_challenge_method=" + Browser::EscapeDataString(codeChallengeMethod) +
                       "&state=" + Browser::EscapeDataString(state);

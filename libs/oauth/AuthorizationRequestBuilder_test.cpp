@@ -21,20 +21,39 @@ TEST(AuthorizationRequestBuilder, BuildsTheUrlInItsOrder)
         std::string expected;
     };
     const Case cases[] = {
-        {"no query yet: ?", "https://id.test/auth", "app", "org.test:/cb", {"openid"},
+        {"no query yet: ?",
+         "https://id.test/auth",
+         "app",
+         "org.test:/cb",
+         {"openid"},
          "https://id.test/auth?response_type=code&client_id=app&code_challenge=CH&code_challenge_method=S256"
          "&state=ST&redirect_uri=org.test%3A%2Fcb&scope=openid"},
-        {"a query already: &", "https://id.test/auth?tenant=kids", "app", "", {"a"},
+        {"a query already: &",
+         "https://id.test/auth?tenant=kids",
+         "app",
+         "",
+         {"a"},
          "https://id.test/auth?tenant=kids&response_type=code&client_id=app&code_challenge=CH"
          "&code_challenge_method=S256&state=ST&scope=a"},
-        {"no scopes, no redirect: neither parameter", "https://id.test/auth", "app", "", {},
+        {"no scopes, no redirect: neither parameter",
+         "https://id.test/auth",
+         "app",
+         "",
+         {},
          "https://id.test/auth?response_type=code&client_id=app&code_challenge=CH&code_challenge_method=S256"
          "&state=ST"},
-        {"two scopes joined by %20", "https://id.test/auth", "app", "", {"openid", "offline_access"},
+        {"two scopes joined by %20",
+         "https://id.test/auth",
+         "app",
+         "",
+         {"openid", "offline_access"},
          "https://id.test/auth?response_type=code&client_id=app&code_challenge=CH&code_challenge_method=S256"
          "&state=ST&scope=openid%20offline_access"},
-        {"values that would change the request are encoded", "https://id.test/auth", "app&prompt=none",
-         "org.test:/cb?x=1#f", {"a&b"},
+        {"values that would change the request are encoded",
+         "https://id.test/auth",
+         "app&prompt=none",
+         "org.test:/cb?x=1#f",
+         {"a&b"},
          "https://id.test/auth?response_type=code&client_id=app%26prompt%3Dnone&code_challenge=CH"
          "&code_challenge_method=S256&state=ST&redirect_uri=org.test%3A%2Fcb%3Fx%3D1%23f&scope=a%26b"},
     };

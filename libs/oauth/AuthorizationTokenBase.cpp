@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 namespace Quillet::OAuth {
 
 using Platform::Core::DateTime;
@@ -10,29 +9,44 @@ using Platform::Core::DateTimeKind;
 
 namespace {
 
-DateTime LocalNow() { return DateTime::UtcNow().ToLocalTime(); }
+DateTime LocalNow()
+{
+    return DateTime::UtcNow().ToLocalTime();
+}
 
-const char* Presence(const std::string& value) { return value.empty() ? "(none)" : "(present)"; }
+const char* Presence(const std::string& value)
+{
+    return value.empty() ? "(none)" : "(present)";
+}
 
 } // namespace
 
 AuthorizationTokenBase::AuthorizationTokenBase(std::string accessToken, int expiresIn, std::string refreshToken,
-                                       std::string scope, std::string tokenType)
-    : access_token(std::move(accessToken)),
-      expires_in(expiresIn),
-      refresh_token(std::move(refreshToken)),
-      scope(std::move(scope)),
-      token_type(std::move(tokenType))
+                                               std::string scope, std::string tokenType)
+    : access_token(std::move(accessToken)), expires_in(expiresIn), refresh_token(std::move(refreshToken)),
+      scope(std::move(scope)), token_type(std::move(tokenType))
 {
 }
 
-DateTime AuthorizationTokenBase::IssuedAt() const { return DateTime(issued_at, DateTimeKind::Local); }
+DateTime AuthorizationTokenBase::IssuedAt() const
+{
+    return DateTime(issued_at, DateTimeKind::Local);
+}
 
-void AuthorizationTokenBase::SetIssuedAt(const DateTime& time) { issued_at = time.Ticks(); }
+void AuthorizationTokenBase::SetIssuedAt(const DateTime& time)
+{
+    issued_at = time.Ticks();
+}
 
-DateTime AuthorizationTokenBase::ExpiresAt() const { return IssuedAt().AddSeconds(expires_in); }
+DateTime AuthorizationTokenBase::ExpiresAt() const
+{
+    return IssuedAt().AddSeconds(expires_in);
+}
 
-bool AuthorizationTokenBase::Expired() const { return ExpiresAt() < LocalNow(); }
+bool AuthorizationTokenBase::Expired() const
+{
+    return ExpiresAt() < LocalNow();
+}
 
 void AuthorizationTokenBase::RefreshFrom(const AuthorizationTokenBase& token)
 {

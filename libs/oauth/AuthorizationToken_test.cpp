@@ -10,7 +10,10 @@ namespace {
 
 using Platform::Core::DateTime;
 
-DateTime LocalNow() { return DateTime::UtcNow().ToLocalTime(); }
+DateTime LocalNow()
+{
+    return DateTime::UtcNow().ToLocalTime();
+}
 
 TEST(AuthorizationToken, AResponseWithoutIssueTimeIsUnstampedAndExpiredUntilRefreshed)
 {
@@ -24,7 +27,7 @@ TEST(AuthorizationToken, AResponseWithoutIssueTimeIsUnstampedAndExpiredUntilRefr
     EXPECT_TRUE(token->Expired());
 
     const DateTime before = LocalNow();
-    token->Refresh(*token);  // stamps the issue time, nothing else
+    token->Refresh(*token); // stamps the issue time, nothing else
     EXPECT_FALSE(token->IssuedAtIsNull());
     EXPECT_GE(token->IssuedAt(), before);
     EXPECT_FALSE(token->Expired());

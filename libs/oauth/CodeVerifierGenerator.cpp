@@ -29,8 +29,8 @@ std::string CodeVerifierGenerator::GenerateCodeVerifier(CryptoRandom& random)
 
 std::string CodeVerifierGenerator::ShaAndUrlEncode(const std::string& verifier)
 {
-    const auto digest = Platform::Crypto::Sha256(
-        std::span(reinterpret_cast<const std::uint8_t*>(verifier.data()), verifier.size()));
+    const auto digest =
+        Platform::Crypto::Sha256(std::span(reinterpret_cast<const std::uint8_t*>(verifier.data()), verifier.size()));
     return Encode(digest);
 }
 

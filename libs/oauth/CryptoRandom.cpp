@@ -13,7 +13,10 @@ std::uint32_t CryptoRandom::Draw()
            (static_cast<std::uint32_t>(m_Buffer[2]) << 16) | (static_cast<std::uint32_t>(m_Buffer[3]) << 24);
 }
 
-int CryptoRandom::Next() { return static_cast<int>(Draw() & 0x7FFFFFFFu); }
+int CryptoRandom::Next()
+{
+    return static_cast<int>(Draw() & 0x7FFFFFFFu);
+}
 
 int CryptoRandom::Next(int maxValue)
 {
@@ -41,7 +44,10 @@ int CryptoRandom::Next(int minValue, int maxValue)
     }
 }
 
-double CryptoRandom::NextDouble() { return Draw() * (1.0 / 4294967296.0); }
+double CryptoRandom::NextDouble()
+{
+    return Draw() * (1.0 / 4294967296.0);
+}
 
 void CryptoRandom::NextBytes(std::vector<std::uint8_t>* buffer)
 {

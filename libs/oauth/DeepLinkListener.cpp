@@ -68,9 +68,15 @@ std::optional<std::string> UriScheme(const std::string& url)
 
 } // namespace
 
-void DeepLinkListener::IgnoreScheme(const std::string& scheme) { schemesToIgnore.push_back(scheme); }
+void DeepLinkListener::IgnoreScheme(const std::string& scheme)
+{
+    schemesToIgnore.push_back(scheme);
+}
 
-void DeepLinkListener::IgnoreUrl(const std::string& url) { urlsToIgnore.push_back(url); }
+void DeepLinkListener::IgnoreUrl(const std::string& url)
+{
+    urlsToIgnore.push_back(url);
+}
 
 void DeepLinkListener::URLOpened(const std::string& url)
 {
@@ -154,8 +160,7 @@ void DeepLinkListener::OnApplicationPause(bool paused)
 
 std::string DeepLinkListener::RedactUrl(const std::string& url)
 {
-    static const std::regex credential(
-        "([?&#](code|state|access_token|refresh_token|id_token|device_secret)=)[^&#]*");
+    static const std::regex credential("([?&#](code|state|access_token|refresh_token|id_token|device_secret)=)[^&#]*");
     return std::regex_replace(url, credential, "$1***");
 }
 

@@ -7,12 +7,16 @@ namespace Quillet::OAuth {
 
 DeepLinkManager::DeepLinkManager()
 {
-    m_PlatformToken = Platform::Os::DeepLinks::Activated().Add([this](const std::string& url) { OnDeepLinkActivated(url); });
+    m_PlatformToken =
+        Platform::Os::DeepLinks::Activated().Add([this](const std::string& url) { OnDeepLinkActivated(url); });
     m_ManualToken = manualDeepLinkActivation.Add([this](const std::string& url) { OnDeepLinkActivated(url); });
     m_Listening = true;
 }
 
-DeepLinkManager::~DeepLinkManager() { Dispose(); }
+DeepLinkManager::~DeepLinkManager()
+{
+    Dispose();
+}
 
 void DeepLinkManager::AddListener(std::shared_ptr<IDeepLinkListener> listener)
 {

@@ -27,13 +27,13 @@ TEST(DeepLinkListener, ReadsAQueryParameterByItsExactNameDecoded)
     const Case cases[] = {
         {"app:/cb?code=abc&state=xyz", "code", "abc"},
         {"app:/cb?code=abc&state=xyz", "state", "xyz"},
-        {"app:/cb?error_code=7&code=abc", "code", "abc"},  // "error_code" is not "code"
+        {"app:/cb?error_code=7&code=abc", "code", "abc"}, // "error_code" is not "code"
         {"app:/cb?error_code=7", "code", ""},
-        {"app:/cb?CODE=abc", "code", ""},  // names are compared exactly
-        {"app:/cb?code=abc#frag", "code", "abc"},  // the fragment is not part of the query
+        {"app:/cb?CODE=abc", "code", ""},         // names are compared exactly
+        {"app:/cb?code=abc#frag", "code", "abc"}, // the fragment is not part of the query
         {"app:/cb#code=abc", "code", ""},
         {"app:/cb?code=a%2Fb%3D%3D+c&state=1", "code", "a/b== c"},
-        {"app:/cb?code=bad%zz", "code", "bad%zz"},  // a malformed escape stays as written
+        {"app:/cb?code=bad%zz", "code", "bad%zz"}, // a malformed escape stays as written
         {"app:/cb?code=&state=1", "code", ""},
         {"app:/cb?code", "code", ""},
         {"app:/cb?code=first&code=second", "code", "first"},
@@ -47,9 +47,7 @@ TEST(DeepLinkListener, ReadsAQueryParameterByItsExactNameDecoded)
 
 class RecordingListener : public IDeepLinkListener {
 public:
-    explicit RecordingListener(std::string name, std::vector<std::string>& log) : m_Name(std::move(name)), m_Log(log)
-    {
-    }
+    explicit RecordingListener(std::string name, std::vector<std::string>& log) : m_Name(std::move(name)), m_Log(log) {}
     Platform::Async::Task<> OnLaunchWithDeepLink(const std::string& url) override
     {
         m_Log.push_back(m_Name + " launch " + url);
@@ -120,10 +118,9 @@ TEST_F(DeepLinkManagerTest, TheLaunchAddressGoesToEveryListenerAndAFailureFailsT
 TEST_F(DeepLinkManagerTest, TheAuthorizationListenerTakesCodesAndErrorsAndIgnoresTheRest)
 {
     std::vector<std::string> seen;
-    AuthTokenListener listener([&](const std::string& code, const std::string& state) { seen.push_back(code + "|" + state); },
-                               [&](const std::string& error, const std::string& state) {
-                                   seen.push_back("error " + error + "|" + state);
-                               });
+    AuthTokenListener listener(
+        [&](const std::string& code, const std::string& state) { seen.push_back(code + "|" + state); },
+        [&](const std::string& error, const std::string& state) { seen.push_back("error " + error + "|" + state); });
     for (const char* url : {"app:/cb?state=s", "app:/cb?code=c1&state=s", "app:/cb?error=access_denied&state=s",
                             "app:/cb?error_code=5&state=s", "app:/cb?code=c2&error=x"}) {
         listener.OnDeepLinkActivated(url).GetResult();
@@ -164,13 +161,13 @@ TEST_F(DeepLinkListenerTest, OpenedAddressesRaiseTheirCodeOnceUnlessIgnored)
     Platform::Testing::LogCapture log;
     listener->IgnoreUrl("app://cb?code=skip1&state=s");
     listener->IgnoreScheme("diag");
-    listener->URLOpened("app://cb?state=s");                // no code
-    listener->URLOpened("app://cb?code=%20&state=s");       // only white space
-    listener->URLOpened("app://cb?code=skip1&state=s");     // an ignored address
-    listener->URLOpened("diag://cb?code=skip2&state=s");    // an ignored scheme
-    listener->URLOpened("not a uri?code=skip3");            // no valid URI
+    listener->URLOpened("app://cb?state=s");             // no code
+    listener->URLOpened("app://cb?code=%20&state=s");    // only white space
+    listener->URLOpened("app://cb?code=skip1&state=s");  // an ignored address
+    listener->URLOpened("diag://cb?code=skip2&state=s"); // an ignored scheme
+    listener->URLOpened("not a uri?code=skip3");         // no valid URI
     listener->URLOpened("app://cb?code=c1&state=s1");
-    listener->URLOpened("app://cb?code=c1&state=s1");       // the same code again
+    listener->URLOpened("app://cb?code=c1&state=s1"); // the same code again
     EXPECT_EQ(received, (std::vector<std::string>{"c1|s1"}));
     EXPECT_TRUE(log.Contains("DeepLinkListener.URLOpened ignoring url: app://cb?code=***&state=***"));
     EXPECT_TRUE(log.Contains("DeepLinkListener.URLOpened ignoring uri.Scheme: diag"));

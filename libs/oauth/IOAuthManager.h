@@ -21,8 +21,7 @@ public:
     // The new token record, as the server sent it (its issue time not stamped).
     virtual Platform::Async::Task<TokenPtr> LoginWithOAuth(Headers additionalHeadersParameters,
                                                            Platform::Async::CancellationToken cancellationToken) = 0;
-    virtual Platform::Async::Task<TokenPtr> RefreshToken(std::string refreshToken,
-                                                         Headers additionalHeadersParameters,
+    virtual Platform::Async::Task<TokenPtr> RefreshToken(std::string refreshToken, Headers additionalHeadersParameters,
                                                          Platform::Async::CancellationToken cancellationToken) = 0;
     virtual Platform::Async::Task<> RevokeToken(TokenPtr authorizationToken, Headers additionalHeadersParameters,
                                                 Platform::Async::CancellationToken cancellationToken) = 0;

@@ -46,7 +46,10 @@ void AddClient(Platform::Net::UrlEncodedForm& form, const OAuthSettings& setting
 
 OAuthAuthentication::OAuthAuthentication(OAuthSettings settings) : settings(std::move(settings)) {}
 
-OAuthAuthentication::~OAuthAuthentication() { Dispose(); }
+OAuthAuthentication::~OAuthAuthentication()
+{
+    Dispose();
+}
 
 void OAuthAuthentication::Dispose()
 {
@@ -63,8 +66,8 @@ std::string OAuthAuthentication::DrawState()
     return CodeVerifierGenerator::Encode(bytes);
 }
 
-Task<OAuthAuthentication::TokenPtr> OAuthAuthentication::PerformBrowserAuthentication(
-    Headers additionalHeaders, CancellationToken cancellationToken)
+Task<OAuthAuthentication::TokenPtr>
+OAuthAuthentication::PerformBrowserAuthentication(Headers additionalHeaders, CancellationToken cancellationToken)
 {
     Platform::Core::Log("PerformBrowserAuthentication");
     const CodeVerifier verifier = CodeVerifierGenerator::Create(secureRandom);
@@ -122,9 +125,10 @@ void OAuthAuthentication::VerifyState(const std::string& sent, const std::option
     }
 }
 
-Task<OAuthAuthentication::TokenPtr> OAuthAuthentication::ExchangeAuthorizationCodeForAccessToken(
-    std::string authorizationCode, std::string codeVerifier, Headers additionalHeaders,
-    CancellationToken cancellationToken)
+Task<OAuthAuthentication::TokenPtr>
+OAuthAuthentication::ExchangeAuthorizationCodeForAccessToken(std::string authorizationCode, std::string codeVerifier,
+                                                             Headers additionalHeaders,
+                                                             CancellationToken cancellationToken)
 {
     Platform::Core::Log("ExchangeAuthorizationCodeForAccessToken");
     Platform::Net::UrlEncodedForm form;
@@ -150,8 +154,9 @@ Task<OAuthAuthentication::TokenPtr> OAuthAuthentication::RefreshAccessToken(std:
     co_return co_await RequestAuthorizationToken(std::move(form), std::move(additionalHeaders), cancellationToken);
 }
 
-Task<OAuthAuthentication::TokenPtr> OAuthAuthentication::RequestAuthorizationToken(
-    Platform::Net::UrlEncodedForm form, Headers additionalHeaders, CancellationToken cancellationToken)
+Task<OAuthAuthentication::TokenPtr> OAuthAuthentication::RequestAuthorizationToken(Platform::Net::UrlEncodedForm form,
+                                                                                   Headers additionalHeaders,
+                                                                                   CancellationToken cancellationToken)
 {
     Platform::Core::Log("RequestAuthorizationToken");
     auto request = WebRequestBuilder::BuildRequest("POST", settings.tokenEndpoint, kRequestTimeoutSeconds);

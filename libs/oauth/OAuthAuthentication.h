@@ -41,9 +41,10 @@ public:
                                                                 Platform::Async::CancellationToken cancellationToken);
     // Throws OAuthException when a state was sent and the received one differs.
     static void VerifyState(const std::string& sent, const std::optional<std::string>& received);
-    Platform::Async::Task<TokenPtr> ExchangeAuthorizationCodeForAccessToken(
-        std::string authorizationCode, std::string codeVerifier, Headers additionalHeaders,
-        Platform::Async::CancellationToken cancellationToken);
+    Platform::Async::Task<TokenPtr>
+    ExchangeAuthorizationCodeForAccessToken(std::string authorizationCode, std::string codeVerifier,
+                                            Headers additionalHeaders,
+                                            Platform::Async::CancellationToken cancellationToken);
     Platform::Async::Task<TokenPtr> RefreshAccessToken(std::string refreshToken, Headers additionalHeaders,
                                                        Platform::Async::CancellationToken cancellationToken);
     Platform::Async::Task<TokenPtr> RequestAuthorizationToken(Platform::Net::UrlEncodedForm form,

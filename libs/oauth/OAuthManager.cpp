@@ -38,8 +38,7 @@ Task<IOAuthManager::TokenPtr> OAuthManager::RunRefresh(std::string refreshToken,
                                                           cancellationToken);
 }
 
-Task<IOAuthManager::TokenPtr> OAuthManager::RefreshToken(std::string refreshToken,
-                                                         Headers additionalHeadersParameters,
+Task<IOAuthManager::TokenPtr> OAuthManager::RefreshToken(std::string refreshToken, Headers additionalHeadersParameters,
                                                          CancellationToken cancellationToken)
 {
     while (m_Refresh.Valid() && !m_Refresh.IsCompleted()) {

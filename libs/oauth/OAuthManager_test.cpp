@@ -164,9 +164,9 @@ TEST_F(OAuthProviderTest, SignsInRefreshesAndRevokesWithoutLoggingACredential)
     EXPECT_THROW(afterRevoke.GetResult(), OAuthException) << "the refresh token is revoked";
 
     const std::string log = LogText();
-    for (const char* step : {"PerformBrowserAuthentication", "RequestAuthorizationCode",
-                             "ExchangeAuthorizationCodeForAccessToken", "RequestAuthorizationToken",
-                             "RefreshAccessToken", "RevokeAuthorizationTokens"}) {
+    for (const char* step :
+         {"PerformBrowserAuthentication", "RequestAuthorizationCode", "ExchangeAuthorizationCodeForAccessToken",
+          "RequestAuthorizationToken", "RefreshAccessToken", "RevokeAuthorizationTokens"}) {
         EXPECT_NE(log.find(step), std::string::npos) << step << " is logged";
     }
     for (const std::string& secret : {token->AccessToken(), token->RefreshToken(), token->IdToken(),
@@ -175,7 +175,8 @@ TEST_F(OAuthProviderTest, SignsInRefreshesAndRevokesWithoutLoggingACredential)
         EXPECT_EQ(log.find(secret), std::string::npos) << "a credential in the log";
     }
     std::size_t refreshRequests = 0;
-    for (auto at = log.find("RefreshAccessToken"); at != std::string::npos; at = log.find("RefreshAccessToken", at + 1)) {
+    for (auto at = log.find("RefreshAccessToken"); at != std::string::npos;
+         at = log.find("RefreshAccessToken", at + 1)) {
         ++refreshRequests;
     }
     EXPECT_EQ(refreshRequests, 2u) << "the shared refresh and the one after revoking";
@@ -228,8 +229,7 @@ TEST_F(OAuthProviderTest, AWrongVerifierKeepsTheStatusOfTheRefusal)
     CryptoRandom random;
     const CodeVerifier verifier = CodeVerifierGenerator::Create(random);
     auto code = authentication.RequestAuthorizationCode(verifier.codeChallenge, verifier.method, {});
-    DeepLinkManager::manualDeepLinkActivation.Invoke(
-        ScriptedUserAgent(provider.caFile).SignIn(browser->opened.back()));
+    DeepLinkManager::manualDeepLinkActivation.Invoke(ScriptedUserAgent(provider.caFile).SignIn(browser->opened.back()));
     ASSERT_TRUE(Finish(code));
     auto exchange = authentication.ExchangeAuthorizationCodeForAccessToken(
         code.GetResult(), CodeVerifierGenerator::GenerateCodeVerifier(random), {}, {});
@@ -251,7 +251,7 @@ TEST_F(OAuthProviderTest, CancellingTheWaitForTheRedirectEndsTheSignInAsCancelle
     auto task = manager.LoginWithOAuth({}, source.Token());
     loop.Steps(3, 1.0 / 60.0);
     EXPECT_FALSE(task.IsCompleted()) << "the wait has no time limit";
-    DeepLinkManager::manualDeepLinkActivation.Invoke(provider.redirectUri + "?state=x");  // no code: ignored
+    DeepLinkManager::manualDeepLinkActivation.Invoke(provider.redirectUri + "?state=x"); // no code: ignored
     loop.Steps(3, 1.0 / 60.0);
     EXPECT_FALSE(task.IsCompleted());
     source.Cancel();

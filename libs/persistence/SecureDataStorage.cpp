@@ -51,7 +51,10 @@ std::string SecureDataStorage::GetString(const std::string& key, const std::stri
     return m_Store->Get(key).value_or(defaultValue);
 }
 
-bool SecureDataStorage::HasKey(const std::string& key) { return m_Store->Get(key).has_value(); }
+bool SecureDataStorage::HasKey(const std::string& key)
+{
+    return m_Store->Get(key).has_value();
+}
 
 void SecureDataStorage::DeleteKey(const std::string& key)
 {
@@ -67,6 +70,9 @@ void SecureDataStorage::DeleteAll()
     m_OnDataChanged.Invoke(*this);
 }
 
-std::vector<std::string> SecureDataStorage::GetAllKeys() { return m_Store->Keys(); }
+std::vector<std::string> SecureDataStorage::GetAllKeys()
+{
+    return m_Store->Keys();
+}
 
 } // namespace HLDN::Persistence

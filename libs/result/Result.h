@@ -13,22 +13,11 @@ template <typename T, typename E>
 class Result {
 public:
     Result() = default;
-    Result(T value, E error, bool isSuccess)
-        : isSuccess(isSuccess), value(std::move(value)), error(std::move(error))
-    {
-    }
+    Result(T value, E error, bool isSuccess) : isSuccess(isSuccess), value(std::move(value)), error(std::move(error)) {}
 
     // Implicit conversions: a value is a success, an error an error.
-    Result(T value)
-        requires(!std::is_same_v<T, E>)
-        : Result(std::move(value), E{}, true)
-    {
-    }
-    Result(E error)
-        requires(!std::is_same_v<T, E>)
-        : Result(T{}, std::move(error), false)
-    {
-    }
+    Result(T value) requires(!std::is_same_v<T, E>) : Result(std::move(value), E{}, true) {}
+    Result(E error) requires(!std::is_same_v<T, E>) : Result(T{}, std::move(error), false) {}
 
     static Result Success(T value) { return Result(std::move(value), E{}, true); }
     static Result Error(E error) { return Result(T{}, std::move(error), false); }

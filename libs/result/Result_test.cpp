@@ -33,8 +33,7 @@ TEST(Result, MatchCallsExactlyOneFunction)
     EXPECT_FALSE(successCalled);
 
     // A default result is an error with the default error: here, no exception at all.
-    EXPECT_EQ(ResultOfInt().Match([](int) { return 0; }, [](const std::exception_ptr& e) { return e ? -1 : -2; }),
-              -2);
+    EXPECT_EQ(ResultOfInt().Match([](int) { return 0; }, [](const std::exception_ptr& e) { return e ? -1 : -2; }), -2);
     // The three-field constructor stores what it is given.
     EXPECT_EQ(MatchPlusOne(ResultOfInt(5, nullptr, false)), -1);
 }
@@ -42,9 +41,9 @@ TEST(Result, MatchCallsExactlyOneFunction)
 TEST(Result, MatchCanYieldATaskAndPassesThrowsOn)
 {
     const ResultOfInt ok = ResultOfInt::Success(2);
-    Platform::Async::Task<int> task = ok.Match(
-        [](int x) -> Platform::Async::Task<int> { co_return x * 10; },
-        [](const std::exception_ptr&) -> Platform::Async::Task<int> { co_return 0; });
+    Platform::Async::Task<int> task =
+        ok.Match([](int x) -> Platform::Async::Task<int> { co_return x * 10; },
+                 [](const std::exception_ptr&) -> Platform::Async::Task<int> { co_return 0; });
     EXPECT_EQ(task.GetResult(), 20);
 
     EXPECT_THROW(ok.Match([](int) -> int { throw std::logic_error("handler failed"); }, [](auto) { return 0; }),

@@ -30,10 +30,10 @@ public:
     virtual std::shared_ptr<Platform::Di::SceneContext> Context() const = 0;
     virtual Platform::Di::SceneContextRegistry& Registry() const = 0;
     // The loader of the loaded scene's context.
-    virtual Platform::Async::Task<std::shared_ptr<ISceneContextLoader>> LoadSceneAsync(
-        std::string sceneName, Platform::Engine::LoadSceneParameters parameters,
-        Platform::Di::LoadSceneRelationship relationship, ExtraBindings extraBindings = nullptr,
-        ExtraBindings extraBindingsLate = nullptr, CustomOperation customOperation = nullptr) = 0;
+    virtual Platform::Async::Task<std::shared_ptr<ISceneContextLoader>>
+    LoadSceneAsync(std::string sceneName, Platform::Engine::LoadSceneParameters parameters,
+                   Platform::Di::LoadSceneRelationship relationship, ExtraBindings extraBindings = nullptr,
+                   ExtraBindings extraBindingsLate = nullptr, CustomOperation customOperation = nullptr) = 0;
     virtual Platform::Async::Task<> UnloadSceneAsync(std::string sceneName) = 0;
     virtual Platform::Async::Task<> UnloadSceneAsync(std::string sceneName,
                                                      Platform::Engine::UnloadSceneOptions unloadSceneOptions) = 0;

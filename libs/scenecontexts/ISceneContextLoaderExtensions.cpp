@@ -22,8 +22,8 @@ Task<std::shared_ptr<ISceneContextLoader>> ISceneContextLoaderExtensions::LoadSc
     }
     Platform::Engine::LoadSceneParameters parameters;
     parameters.loadSceneMode = mode;
-    co_return co_await loader->LoadSceneAsync(std::move(sceneName), parameters, relationship,
-                                              std::move(extraBindings), std::move(extraBindingsLate), nullptr);
+    co_return co_await loader->LoadSceneAsync(std::move(sceneName), parameters, relationship, std::move(extraBindings),
+                                              std::move(extraBindingsLate), nullptr);
 }
 
 bool ISceneContextLoaderExtensions::IsAncestorOrContractScene(

@@ -12,21 +12,22 @@ namespace HLDN::SceneContexts {
 
 class ISceneContextLoaderExtensions {
 public:
-    static Platform::Async::Task<std::shared_ptr<ISceneContextLoader>> LoadSceneAsync(
-        std::shared_ptr<ISceneContextLoader> loader, std::string sceneName, Platform::Engine::LoadSceneMode mode,
-        Platform::Di::LoadSceneRelationship relationship,
-        ISceneContextLoader::ExtraBindings extraBindings = nullptr,
-        ISceneContextLoader::ExtraBindings extraBindingsLate = nullptr);
+    static Platform::Async::Task<std::shared_ptr<ISceneContextLoader>>
+    LoadSceneAsync(std::shared_ptr<ISceneContextLoader> loader, std::string sceneName,
+                   Platform::Engine::LoadSceneMode mode, Platform::Di::LoadSceneRelationship relationship,
+                   ISceneContextLoader::ExtraBindings extraBindings = nullptr,
+                   ISceneContextLoader::ExtraBindings extraBindingsLate = nullptr);
 
     // Through the loader itself when its context matches, else through the
     // loader of its first matching ancestor; "Scene {0} has no ancestor with
     // contract {1}" when none does.
-    static Platform::Async::Task<> LoadSceneInAncestorContext(
-        std::shared_ptr<ISceneContextLoader> loader, std::string ancestorContractOrSceneName, std::string sceneName,
-        Platform::Engine::LoadSceneParameters parameters, Platform::Di::LoadSceneRelationship relationship,
-        ISceneContextLoader::ExtraBindings extraBindings = nullptr,
-        ISceneContextLoader::ExtraBindings extraBindingsLate = nullptr,
-        ISceneContextLoader::CustomOperation customOperation = nullptr);
+    static Platform::Async::Task<>
+    LoadSceneInAncestorContext(std::shared_ptr<ISceneContextLoader> loader, std::string ancestorContractOrSceneName,
+                               std::string sceneName, Platform::Engine::LoadSceneParameters parameters,
+                               Platform::Di::LoadSceneRelationship relationship,
+                               ISceneContextLoader::ExtraBindings extraBindings = nullptr,
+                               ISceneContextLoader::ExtraBindings extraBindingsLate = nullptr,
+                               ISceneContextLoader::CustomOperation customOperation = nullptr);
 
     // Whether the context's scene has the name, or the context a contract of it.
     static bool IsAncestorOrContractScene(const std::shared_ptr<Platform::Di::SceneContext>& context,

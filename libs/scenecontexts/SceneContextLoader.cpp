@@ -106,8 +106,7 @@ bool SceneContextLoader::Settings::HasParentContract(const std::string& sceneNam
 
 SceneContextLoader::SceneContextLoader(std::shared_ptr<SceneContext> context,
                                        Platform::Di::SceneContextRegistry& registry, std::shared_ptr<Settings> settings)
-    : context(std::move(context)),
-      registry(&registry),
+    : context(std::move(context)), registry(&registry),
       settings(settings ? std::move(settings) : std::make_shared<Settings>())
 {
 }
@@ -126,7 +125,7 @@ void SceneContextLoader::ResetQueue()
 }
 
 LoadSceneRelationship SceneContextLoader::GetLoadSceneRelationshipPatch(const std::string& sceneName,
-                                                                       LoadSceneRelationship relationship) const
+                                                                        LoadSceneRelationship relationship) const
 {
     return settings->HasParentContract(sceneName) ? LoadSceneRelationship::None : relationship;
 }
@@ -155,9 +154,10 @@ void SceneContextLoader::PrepareNextSceneContext(LoadSceneRelationship relations
     SceneContext::ExtraBindingsLateInstallMethod = std::move(extraBindingsLate);
 }
 
-Task<std::shared_ptr<ISceneContextLoader>> SceneContextLoader::LoadSceneAsync(
-    std::string sceneName, Platform::Engine::LoadSceneParameters parameters, LoadSceneRelationship relationship,
-    ExtraBindings extraBindings, ExtraBindings extraBindingsLate, CustomOperation customOperation)
+Task<std::shared_ptr<ISceneContextLoader>>
+SceneContextLoader::LoadSceneAsync(std::string sceneName, Platform::Engine::LoadSceneParameters parameters,
+                                   LoadSceneRelationship relationship, ExtraBindings extraBindings,
+                                   ExtraBindings extraBindingsLate, CustomOperation customOperation)
 {
     // The load may unload the scene of this loader's own context.
     const auto keep = weak_from_this().lock();

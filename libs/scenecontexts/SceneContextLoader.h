@@ -50,28 +50,28 @@ public:
     };
 
     using Interfaces = Platform::Di::Interfaces<ISceneContextLoader>;
-    using Inject = Platform::Di::Inject<Platform::Di::Optional<Platform::Di::SceneContext>,
-                                        Platform::Di::Optional<Settings>>;
+    using Inject =
+        Platform::Di::Inject<Platform::Di::Optional<Platform::Di::SceneContext>, Platform::Di::Optional<Settings>>;
 
-    SceneContextLoader(std::shared_ptr<Platform::Di::SceneContext> context, Platform::Di::SceneContextRegistry& registry,
-                       std::shared_ptr<Settings> settings);
+    SceneContextLoader(std::shared_ptr<Platform::Di::SceneContext> context,
+                       Platform::Di::SceneContextRegistry& registry, std::shared_ptr<Settings> settings);
     // With the process's registry.
     SceneContextLoader(std::shared_ptr<Platform::Di::SceneContext> context, std::shared_ptr<Settings> settings);
 
     std::shared_ptr<Platform::Di::SceneContext> Context() const override { return context.lock(); }
     Platform::Di::SceneContextRegistry& Registry() const override { return *registry; }
 
-    Platform::Async::Task<std::shared_ptr<ISceneContextLoader>> LoadSceneAsync(
-        std::string sceneName, Platform::Engine::LoadSceneParameters parameters,
-        Platform::Di::LoadSceneRelationship relationship, ExtraBindings extraBindings = nullptr,
-        ExtraBindings extraBindingsLate = nullptr, CustomOperation customOperation = nullptr) override;
+    Platform::Async::Task<std::shared_ptr<ISceneContextLoader>>
+    LoadSceneAsync(std::string sceneName, Platform::Engine::LoadSceneParameters parameters,
+                   Platform::Di::LoadSceneRelationship relationship, ExtraBindings extraBindings = nullptr,
+                   ExtraBindings extraBindingsLate = nullptr, CustomOperation customOperation = nullptr) override;
     Platform::Async::Task<> UnloadSceneAsync(std::string sceneName) override;
     Platform::Async::Task<> UnloadSceneAsync(std::string sceneName,
                                              Platform::Engine::UnloadSceneOptions unloadSceneOptions) override;
 
     // None when the scene has a parent contract in the settings, else the given one.
-    Platform::Di::LoadSceneRelationship GetLoadSceneRelationshipPatch(
-        const std::string& sceneName, Platform::Di::LoadSceneRelationship relationship) const;
+    Platform::Di::LoadSceneRelationship
+    GetLoadSceneRelationshipPatch(const std::string& sceneName, Platform::Di::LoadSceneRelationship relationship) const;
 
     const Settings& GetSettings() const { return *settings; }
 

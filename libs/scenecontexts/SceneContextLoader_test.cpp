@@ -38,10 +38,7 @@ namespace {
 
 // What every scene context of the tests installs: its own loader.
 struct LoaderInstaller : Platform::Di::Installer {
-    void InstallBindings() override
-    {
-        Container().BindInterfacesAndSelfTo<SceneContextLoader>().AsSingle();
-    }
+    void InstallBindings() override { Container().BindInterfacesAndSelfTo<SceneContextLoader>().AsSingle(); }
 };
 
 std::shared_ptr<SceneContextSettingsInstaller> g_Settings;
@@ -133,7 +130,7 @@ TEST_F(SceneContextLoaderTest, ASingleChildLoadUnloadsTheAnchorsSubtreeNewestAnd
     EXPECT_EQ(a->Context(), ContextOf("A")) << "the answer is the new context's loader";
     EXPECT_EQ(ParentsOf("A"), std::vector{ProjectContext::Container()}) << "no context: the project's";
     auto c = Load(a, "C", LoadSceneMode::Additive, LoadSceneRelationship::Child);
-    Load(c, "E", LoadSceneMode::Additive, LoadSceneRelationship::Child);  // a grandchild of A
+    Load(c, "E", LoadSceneMode::Additive, LoadSceneRelationship::Child); // a grandchild of A
     Load(a, "D", LoadSceneMode::Additive, LoadSceneRelationship::Child);
     EXPECT_EQ(Loaded(), (std::vector<std::string>{"A", "C", "E", "D"}));
     EXPECT_TRUE(SceneContextExtensions::IsAncestorOf(ContextOf("A"), ContextOf("E")));
@@ -164,8 +161,7 @@ TEST_F(SceneContextLoaderTest, SiblingsShareParentsAndAParentContractImposesNone
     EXPECT_EQ(ParentsOf("P"), std::vector{ContextOf("A")->Container()});
     const auto* loader = dynamic_cast<SceneContextLoader*>(d.get());
     ASSERT_NE(loader, nullptr);
-    EXPECT_EQ(loader->GetLoadSceneRelationshipPatch("P", LoadSceneRelationship::Sibling),
-              LoadSceneRelationship::None);
+    EXPECT_EQ(loader->GetLoadSceneRelationshipPatch("P", LoadSceneRelationship::Sibling), LoadSceneRelationship::None);
     EXPECT_EQ(loader->GetLoadSceneRelationshipPatch("B", LoadSceneRelationship::Sibling),
               LoadSceneRelationship::Sibling);
     // Its anchor still follows the request: a Single load as D's child keeps A and C.

@@ -55,7 +55,10 @@ void SceneContextMonoLoader::Update()
     }
 }
 
-void SceneContextMonoLoader::Load() { LoadAsync().Forget(); }
+void SceneContextMonoLoader::Load()
+{
+    LoadAsync().Forget();
+}
 
 Task<> SceneContextMonoLoader::LoadAsync()
 {

@@ -13,8 +13,8 @@ AsyncDisposableTransitioner::AsyncDisposableTransitioner(std::shared_ptr<ITransi
 {
 }
 
-Task<std::shared_ptr<AsyncDisposableTransitioner>> AsyncDisposableTransitioner::Create(
-    std::shared_ptr<ITransitioner> transitioner, CancellationToken cancellationToken)
+Task<std::shared_ptr<AsyncDisposableTransitioner>>
+AsyncDisposableTransitioner::Create(std::shared_ptr<ITransitioner> transitioner, CancellationToken cancellationToken)
 {
     if (!transitioner) {
         throw std::invalid_argument("transitioner");

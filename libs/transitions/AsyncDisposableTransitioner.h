@@ -14,8 +14,8 @@ public:
                                 Platform::Async::CancellationToken cancellationToken);
 
     // The wrapper of the transitioner, returned once its intro has played.
-    static Platform::Async::Task<std::shared_ptr<AsyncDisposableTransitioner>> Create(
-        std::shared_ptr<ITransitioner> transitioner, Platform::Async::CancellationToken cancellationToken = {});
+    static Platform::Async::Task<std::shared_ptr<AsyncDisposableTransitioner>>
+    Create(std::shared_ptr<ITransitioner> transitioner, Platform::Async::CancellationToken cancellationToken = {});
 
     Platform::Async::Task<> Intro(Platform::Async::CancellationToken cancellationToken) override;
     Platform::Async::Task<> Outro(Platform::Async::CancellationToken cancellationToken) override;

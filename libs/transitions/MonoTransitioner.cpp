@@ -2,8 +2,14 @@
 
 namespace Mirabon::Transitions {
 
-void MonoTransitioner::IntroTest() { Intro({}).Forget(); }
+void MonoTransitioner::IntroTest()
+{
+    Intro({}).Forget();
+}
 
-void MonoTransitioner::OutroTest() { Outro({}).Forget(); }
+void MonoTransitioner::OutroTest()
+{
+    Outro({}).Forget();
+}
 
 } // namespace Mirabon::Transitions

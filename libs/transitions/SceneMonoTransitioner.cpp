@@ -9,7 +9,10 @@ using Platform::Async::Task;
 
 SceneMonoTransitioner::SceneMonoTransitioner(SceneTransitioner::Settings settings) : settings(std::move(settings)) {}
 
-void SceneMonoTransitioner::Awake() { sceneTransitioner = std::make_shared<SceneTransitioner>(settings); }
+void SceneMonoTransitioner::Awake()
+{
+    sceneTransitioner = std::make_shared<SceneTransitioner>(settings);
+}
 
 Task<> SceneMonoTransitioner::Intro(CancellationToken cancellationToken)
 {

@@ -120,8 +120,8 @@ TEST_F(SceneTransitionerTest, UnloadAssetsReleasesAfterTheOutroAndAMissingSource
         ++*releases;
         return std::size_t{0};
     });
-    auto transitioner = std::make_shared<SceneTransitioner>(
-        SceneTransitioner::Settings{"Test/Transitions/Curtain", nullptr, true});
+    auto transitioner =
+        std::make_shared<SceneTransitioner>(SceneTransitioner::Settings{"Test/Transitions/Curtain", nullptr, true});
     Task<> covered = transitioner->Intro({});
     Run(covered);
     Task<> uncovered = transitioner->Outro({});

@@ -8,7 +8,8 @@ using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 
 Task<> TransitionerExtensions::Transition(std::shared_ptr<ITransitioner> transitioner,
-                                          ITransitionerManager::TransitionTask task, CancellationToken cancellationToken)
+                                          ITransitionerManager::TransitionTask task,
+                                          CancellationToken cancellationToken)
 {
     if (!transitioner) {
         throw std::invalid_argument("transitioner");
@@ -21,8 +22,8 @@ Task<> TransitionerExtensions::Transition(std::shared_ptr<ITransitioner> transit
     co_await transitioner->Outro(cancellationToken);
 }
 
-Task<std::shared_ptr<AsyncDisposableTransitioner>> TransitionerExtensions::Transition(
-    std::shared_ptr<ITransitioner> transitioner, CancellationToken cancellationToken)
+Task<std::shared_ptr<AsyncDisposableTransitioner>>
+TransitionerExtensions::Transition(std::shared_ptr<ITransitioner> transitioner, CancellationToken cancellationToken)
 {
     return AsyncDisposableTransitioner::Create(std::move(transitioner), std::move(cancellationToken));
 }

@@ -15,8 +15,8 @@ public:
                                               ITransitionerManager::TransitionTask task,
                                               Platform::Async::CancellationToken cancellationToken = {});
     // A scope whose asynchronous disposal plays the outro, once the intro has played.
-    static Platform::Async::Task<std::shared_ptr<AsyncDisposableTransitioner>> Transition(
-        std::shared_ptr<ITransitioner> transitioner, Platform::Async::CancellationToken cancellationToken = {});
+    static Platform::Async::Task<std::shared_ptr<AsyncDisposableTransitioner>>
+    Transition(std::shared_ptr<ITransitioner> transitioner, Platform::Async::CancellationToken cancellationToken = {});
 };
 
 } // namespace Mirabon::Transitions

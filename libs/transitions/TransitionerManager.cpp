@@ -16,8 +16,7 @@ TransitionerManager::TransitionerManager(TransitionerFactory transitionerFactory
 {
 }
 
-Task<> TransitionerManager::Transition(TransitionTask task, CancellationToken cancellationToken, bool intro,
-                                       bool outro)
+Task<> TransitionerManager::Transition(TransitionTask task, CancellationToken cancellationToken, bool intro, bool outro)
 {
     if (!transitionerFactory) {
         throw std::invalid_argument("transitionerFactory");

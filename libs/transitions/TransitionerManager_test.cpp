@@ -53,9 +53,8 @@ struct TransitionerManagerTest : ::testing::Test {
     TestLoop loop;
     std::vector<std::string> trace;
     int made = 0;
-    TransitionerManager manager{[this] {
-        return std::make_shared<TraceTransitioner>("T" + std::to_string(++made), trace);
-    }};
+    TransitionerManager manager{
+        [this] { return std::make_shared<TraceTransitioner>("T" + std::to_string(++made), trace); }};
 
     // A task of 0.1 s that notes its start and end and the manager's state then.
     ITransitionerManager::TransitionTask Work(std::string name, bool fail = false)
@@ -111,7 +110,7 @@ TEST_F(TransitionerManagerTest, AskedDuringTheTaskItRunsAtOnceUnderTheSameCoveri
 {
     loop.Step(kFrame);
     Task<> first = manager.Transition(Work("first"));
-    loop.Steps(3, kFrame);  // the intro is over: the first task runs
+    loop.Steps(3, kFrame); // the intro is over: the first task runs
     ASSERT_EQ(manager.State(), State::TASK);
     auto own = std::make_shared<TraceTransitioner>("own", trace);
     Task<> second = manager.Transition(own, Work("second"));
@@ -119,8 +118,7 @@ TEST_F(TransitionerManagerTest, AskedDuringTheTaskItRunsAtOnceUnderTheSameCoveri
     ASSERT_TRUE(second.IsCompletedSuccessfully());
     RunUntil(first);
     EXPECT_EQ(trace, (std::vector<std::string>{"T1 intro", "first starts in TASK", "second starts in TASK",
-                                               "first ends", "T1 outro", "second ends", "T1 uncovered",
-                                               "T1 dispose"}))
+                                               "first ends", "T1 outro", "second ends", "T1 uncovered", "T1 dispose"}))
         << "the second task ran at once, the first outro did not wait for it, and its own transitioner "
            "was neither used nor disposed";
 }
@@ -210,8 +208,8 @@ TEST_F(TransitionerManagerTest, ExtensionsWithoutTheManager)
     auto transitioner = std::make_shared<TraceTransitioner>("T", trace);
     Task<> t = TransitionerExtensions::Transition(transitioner, Work("load"));
     RunUntil(t);
-    EXPECT_EQ(trace, (std::vector<std::string>{"T intro", "load starts in NONE", "load ends", "T outro",
-                                               "T uncovered"}))
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"T intro", "load starts in NONE", "load ends", "T outro", "T uncovered"}))
         << "nothing is disposed without the manager";
 
     trace.clear();

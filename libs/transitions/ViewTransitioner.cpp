@@ -9,9 +9,15 @@ namespace Mirabon::Transitions {
 using Platform::Async::CancellationToken;
 using Platform::Async::Task;
 
-Task<> ViewTransitioner::Intro(CancellationToken) { return Show(true, introDuration); }
+Task<> ViewTransitioner::Intro(CancellationToken)
+{
+    return Show(true, introDuration);
+}
 
-Task<> ViewTransitioner::Outro(CancellationToken) { return Show(false, outroDuration); }
+Task<> ViewTransitioner::Outro(CancellationToken)
+{
+    return Show(false, outroDuration);
+}
 
 Task<> ViewTransitioner::Show(bool visible, float seconds)
 {
@@ -23,6 +29,9 @@ Task<> ViewTransitioner::Show(bool visible, float seconds)
     co_await Platform::Async::Delay(seconds, destroyed.Token());
 }
 
-void ViewTransitioner::OnDestroy() { destroyed.Cancel(); }
+void ViewTransitioner::OnDestroy()
+{
+    destroyed.Cancel();
+}
 
 } // namespace Mirabon::Transitions

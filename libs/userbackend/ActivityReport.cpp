@@ -78,8 +78,8 @@ bool ActivityReport::operator==(const ActivityReport& other) const
     return std::tie(profileId, activity, activityConfigurationName, sessionName, year, started, timeSpent, stars,
                     version, errorsPerStep, reportedAt, achievements) ==
            std::tie(other.profileId, other.activity, other.activityConfigurationName, other.sessionName, other.year,
-                    other.started, other.timeSpent, other.stars, other.version, other.errorsPerStep,
-                    other.reportedAt, other.achievements);
+                    other.started, other.timeSpent, other.stars, other.version, other.errorsPerStep, other.reportedAt,
+                    other.achievements);
 }
 
 } // namespace HLDN::Backend::UserBackend

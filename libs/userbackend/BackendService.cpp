@@ -55,7 +55,8 @@ BackendService::Request BackendService::BuildRequest(const std::string& url, con
     return request;
 }
 
-Platform::Async::Task<> BackendService::SendRequest(Request request, Platform::Async::CancellationToken cancellationToken)
+Platform::Async::Task<> BackendService::SendRequest(Request request,
+                                                    Platform::Async::CancellationToken cancellationToken)
 {
     co_await Platform::Net::HttpClient::Send(request, nullptr, std::move(cancellationToken));
     if (request->result != HttpResult::Success) {

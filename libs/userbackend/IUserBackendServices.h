@@ -27,8 +27,8 @@ class IGroupService : public virtual HLDN::Backend::Authenticator::IAuthenticabl
 public:
     virtual BackendTask<GroupInfo> GetGroupInfo(std::string groupId,
                                                 Platform::Async::CancellationToken cancellationToken) = 0;
-    virtual Platform::Async::Task<std::vector<std::shared_ptr<GroupInfo>>> GetGroupsInfo(
-        Platform::Async::CancellationToken cancellationToken) = 0;
+    virtual Platform::Async::Task<std::vector<std::shared_ptr<GroupInfo>>>
+    GetGroupsInfo(Platform::Async::CancellationToken cancellationToken) = 0;
     virtual BackendTask<GroupInfo> JoinGroup(std::string groupCode,
                                              Platform::Async::CancellationToken cancellationToken) = 0;
     virtual BackendTask<GroupInfo> AddStudentToGroup(std::string profileId, std::string groupId,
@@ -37,21 +37,22 @@ public:
 
 class IExternalAuthorizationProviderService : public virtual HLDN::Backend::Authenticator::IAuthenticable {
 public:
-    virtual Platform::Async::Task<std::string> GetAuthorizationToken(
-        std::string profileId, Platform::Async::CancellationToken cancellationToken) = 0;
+    virtual Platform::Async::Task<std::string>
+    GetAuthorizationToken(std::string profileId, Platform::Async::CancellationToken cancellationToken) = 0;
 };
 
 } // namespace HLDN::Backend::UserBackend
 
 namespace UserBackend::Student {
 
-class IStudentService : public virtual HLDN::Backend::UserBackend::IUserService<HLDN::Backend::UserBackend::UserStudentInfo> {
+class IStudentService
+    : public virtual HLDN::Backend::UserBackend::IUserService<HLDN::Backend::UserBackend::UserStudentInfo> {
 public:
-    virtual HLDN::Backend::UserBackend::BackendTask<HLDN::Backend::UserBackend::UserStudentInfo> UpdateStudent(
-        std::shared_ptr<HLDN::Backend::UserBackend::UserStudentInfo> student,
-        Platform::Async::CancellationToken cancellationToken) = 0;
-    virtual HLDN::Backend::UserBackend::BackendTask<HLDN::Backend::UserBackend::UserStudentInfo> GetStudent(
-        std::string id, Platform::Async::CancellationToken cancellationToken) = 0;
+    virtual HLDN::Backend::UserBackend::BackendTask<HLDN::Backend::UserBackend::UserStudentInfo>
+    UpdateStudent(std::shared_ptr<HLDN::Backend::UserBackend::UserStudentInfo> student,
+                  Platform::Async::CancellationToken cancellationToken) = 0;
+    virtual HLDN::Backend::UserBackend::BackendTask<HLDN::Backend::UserBackend::UserStudentInfo>
+    GetStudent(std::string id, Platform::Async::CancellationToken cancellationToken) = 0;
 };
 
 } // namespace UserBackend::Student

@@ -101,7 +101,8 @@ protected:
     std::shared_ptr<RecordingBrowser> browser = std::make_shared<RecordingBrowser>();
     std::shared_ptr<Quillet::OAuth::DeepLinkListener> listener;
     std::shared_ptr<OAuth::OAuthManager> manager;
-    std::shared_ptr<HLDN::Persistence::JsonSerializor> serializer = std::make_shared<HLDN::Persistence::JsonSerializor>();
+    std::shared_ptr<HLDN::Persistence::JsonSerializor> serializer =
+        std::make_shared<HLDN::Persistence::JsonSerializor>();
     GroupService groups{backend.BaseUrl(), serializer};
     UserTeacherService teachers{backend.BaseUrl(), serializer};
     ExternalAuthorizationProviderService tokens{backend.BaseUrl(), serializer};

@@ -31,15 +31,16 @@ GroupService::GroupService(std::string endPoint, Serializer serializer)
     UserInfoBase::RegisterTypes();
 }
 
-BackendTask<GroupInfo> GroupService::GetGroupInfo(std::string groupId, Platform::Async::CancellationToken cancellationToken)
+BackendTask<GroupInfo> GroupService::GetGroupInfo(std::string groupId,
+                                                  Platform::Async::CancellationToken cancellationToken)
 {
     std::vector<std::string> route{"api", "v2", "groups", groupId};
     const std::string raw = co_await Call(std::move(route), "GET", std::nullopt, std::move(cancellationToken));
     co_return Deserialize<GroupInfo>(raw);
 }
 
-Platform::Async::Task<std::vector<std::shared_ptr<GroupInfo>>> GroupService::GetGroupsInfo(
-    Platform::Async::CancellationToken cancellationToken)
+Platform::Async::Task<std::vector<std::shared_ptr<GroupInfo>>>
+GroupService::GetGroupsInfo(Platform::Async::CancellationToken cancellationToken)
 {
     std::vector<std::string> route{"api", "v2", "groups"};
     const std::string raw = co_await Call(std::move(route), "GET", std::nullopt, std::move(cancellationToken));
@@ -55,11 +56,12 @@ Platform::Async::Task<std::vector<std::shared_ptr<GroupInfo>>> GroupService::Get
     co_return groups;
 }
 
-BackendTask<GroupInfo> GroupService::JoinGroup(std::string groupCode, Platform::Async::CancellationToken cancellationToken)
+BackendTask<GroupInfo> GroupService::JoinGroup(std::string groupCode,
+                                               Platform::Async::CancellationToken cancellationToken)
 {
     std::vector<std::string> route{"api", "v2", "groups", "join"};
-    const std::string raw = co_await Call(std::move(route), "POST",
-                                          SingleMemberBody("group_code", groupCode), std::move(cancellationToken));
+    const std::string raw = co_await Call(std::move(route), "POST", SingleMemberBody("group_code", groupCode),
+                                          std::move(cancellationToken));
     co_return Deserialize<GroupInfo>(raw);
 }
 
@@ -67,8 +69,8 @@ BackendTask<GroupInfo> GroupService::AddStudentToGroup(std::string profileId, st
                                                        Platform::Async::CancellationToken cancellationToken)
 {
     std::vector<std::string> route{"api", "v2", "groups", groupId, "profiles"};
-    const std::string raw = co_await Call(std::move(route), "POST",
-                                          SingleMemberBody("profile_id", profileId), std::move(cancellationToken));
+    const std::string raw = co_await Call(std::move(route), "POST", SingleMemberBody("profile_id", profileId),
+                                          std::move(cancellationToken));
     co_return Deserialize<GroupInfo>(raw);
 }
 
@@ -77,12 +79,12 @@ ExternalAuthorizationProviderService::ExternalAuthorizationProviderService(std::
 {
 }
 
-Platform::Async::Task<std::string> ExternalAuthorizationProviderService::GetAuthorizationToken(
-    std::string profileId, Platform::Async::CancellationToken cancellationToken)
+Platform::Async::Task<std::string>
+ExternalAuthorizationProviderService::GetAuthorizationToken(std::string profileId,
+                                                            Platform::Async::CancellationToken cancellationToken)
 {
     std::vector<std::string> route{"api", "v2", "profiles", profileId, "token"};
-    co_return co_await Call(std::move(route), "GET", std::nullopt,
-                            std::move(cancellationToken));
+    co_return co_await Call(std::move(route), "GET", std::nullopt, std::move(cancellationToken));
 }
 
 ActivityReportService::ActivityReportService(std::string endPoint, Serializer serializer)
@@ -111,8 +113,8 @@ BackendTask<UserStudentInfo> UserStudentService::UpdateStudent(std::shared_ptr<U
                                                                Platform::Async::CancellationToken cancellationToken)
 {
     std::vector<std::string> route{"api", "v2", "profiles", student->id};
-    const std::string raw = co_await Call(std::move(route), "PUT",
-                                          serializer->Serialize(*student), std::move(cancellationToken));
+    const std::string raw =
+        co_await Call(std::move(route), "PUT", serializer->Serialize(*student), std::move(cancellationToken));
     co_return Deserialize<UserStudentInfo>(raw);
 }
 

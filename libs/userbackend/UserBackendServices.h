@@ -16,10 +16,12 @@ public:
 class GroupService : public BackendService, public IGroupService {
 public:
     GroupService(std::string endPoint, Serializer serializer);
-    BackendTask<GroupInfo> GetGroupInfo(std::string groupId, Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<std::vector<std::shared_ptr<GroupInfo>>> GetGroupsInfo(
-        Platform::Async::CancellationToken cancellationToken) override;
-    BackendTask<GroupInfo> JoinGroup(std::string groupCode, Platform::Async::CancellationToken cancellationToken) override;
+    BackendTask<GroupInfo> GetGroupInfo(std::string groupId,
+                                        Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<std::vector<std::shared_ptr<GroupInfo>>>
+    GetGroupsInfo(Platform::Async::CancellationToken cancellationToken) override;
+    BackendTask<GroupInfo> JoinGroup(std::string groupCode,
+                                     Platform::Async::CancellationToken cancellationToken) override;
     BackendTask<GroupInfo> AddStudentToGroup(std::string profileId, std::string groupId,
                                              Platform::Async::CancellationToken cancellationToken) override;
 };
@@ -28,8 +30,8 @@ class ExternalAuthorizationProviderService : public BackendService, public IExte
 public:
     ExternalAuthorizationProviderService(std::string endPoint, Serializer serializer);
     // The answer's text as it is: the cloud store's token for the profile.
-    Platform::Async::Task<std::string> GetAuthorizationToken(
-        std::string profileId, Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<std::string>
+    GetAuthorizationToken(std::string profileId, Platform::Async::CancellationToken cancellationToken) override;
 };
 
 // Holds an authenticator and sends nothing: the back end takes no activity reports.
@@ -49,7 +51,8 @@ public:
     BackendTask<UserStudentInfo> GetUserInfo(Platform::Async::CancellationToken cancellationToken) override;
     BackendTask<UserStudentInfo> UpdateStudent(std::shared_ptr<UserStudentInfo> student,
                                                Platform::Async::CancellationToken cancellationToken) override;
-    BackendTask<UserStudentInfo> GetStudent(std::string id, Platform::Async::CancellationToken cancellationToken) override;
+    BackendTask<UserStudentInfo> GetStudent(std::string id,
+                                            Platform::Async::CancellationToken cancellationToken) override;
 };
 
 } // namespace HLDN::Backend::UserBackend::Stubs

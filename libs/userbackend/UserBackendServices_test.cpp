@@ -58,7 +58,8 @@ protected:
 
     Platform::Testing::TestLoop loop;
     Platform::Testing::HttpsTestServer server;
-    std::shared_ptr<HLDN::Persistence::JsonSerializor> serializer = std::make_shared<HLDN::Persistence::JsonSerializor>();
+    std::shared_ptr<HLDN::Persistence::JsonSerializor> serializer =
+        std::make_shared<HLDN::Persistence::JsonSerializor>();
     std::shared_ptr<Testing::AuthenticatorStub> authenticator = std::make_shared<Testing::AuthenticatorStub>();
     GroupService groups{server.Url(""), serializer};
     Stubs::UserStudentService students{server.Url(""), serializer};
@@ -89,8 +90,9 @@ TEST_F(UserBackendServicesTest, SendsEachRouteWithItsMethodBodyAndBearer)
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 8u);
     const std::vector<std::pair<std::string, std::string>> routes{
-        {"GET", "/api/v2/groups/g1"},    {"POST", "/api/v2/groups/g1/profiles"}, {"POST", "/api/v2/groups/join"},
-        {"GET", "/api/v2/groups"},       {"PUT", "/api/v2/profiles/p1"},         {"GET", "/api/v2/profiles/p1"},
+        {"GET", "/api/v2/groups/g1"},    {"POST", "/api/v2/groups/g1/profiles"},
+        {"POST", "/api/v2/groups/join"}, {"GET", "/api/v2/groups"},
+        {"PUT", "/api/v2/profiles/p1"},  {"GET", "/api/v2/profiles/p1"},
         {"GET", "/api/v2/profiles/me"},  {"GET", "/api/v2/users/me"}};
     for (std::size_t i = 0; i < routes.size(); ++i) {
         EXPECT_EQ(requests[i].method, routes[i].first) << i;

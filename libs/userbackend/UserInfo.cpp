@@ -19,7 +19,10 @@ void UserInfoBase::RegisterTypes()
     (void)registered;
 }
 
-void UserInfoBase::VisitFields(Platform::Io::FieldVisitor& fields) { fields.Field("id", id); }
+void UserInfoBase::VisitFields(Platform::Io::FieldVisitor& fields)
+{
+    fields.Field("id", id);
+}
 
 void UserStudentInfo::VisitFields(Platform::Io::FieldVisitor& fields)
 {
@@ -51,8 +54,8 @@ void UserTeacherInfo::SetUserName(const std::string& value)
 
 std::string UserTeacherInfo::ToString() const
 {
-    return "HLDN.Backend.UserBackend.UserTeacherInfo <id: " + id + "> <id: " + UserName() + "> <name: " +
-           FullName() + "> <email: " + email + ">";
+    return "HLDN.Backend.UserBackend.UserTeacherInfo <id: " + id + "> <id: " + UserName() + "> <name: " + FullName() +
+           "> <email: " + email + ">";
 }
 
 void GroupInfo::VisitFields(Platform::Io::FieldVisitor& fields)

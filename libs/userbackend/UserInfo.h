@@ -32,7 +32,10 @@ public:
 class UserStudentInfo : public UserInfoBase {
 public:
     UserStudentInfo() = default;
-    UserStudentInfo(std::string id_, std::string identifier_) : identifier(std::move(identifier_)) { id = std::move(id_); }
+    UserStudentInfo(std::string id_, std::string identifier_) : identifier(std::move(identifier_))
+    {
+        id = std::move(id_);
+    }
 
     std::string identifier;
 
@@ -60,8 +63,7 @@ public:
     std::string ToString() const override;
     bool operator==(const UserTeacherInfo& other) const
     {
-        return id == other.id && first_name == other.first_name && last_name == other.last_name &&
-               email == other.email;
+        return id == other.id && first_name == other.first_name && last_name == other.last_name && email == other.email;
     }
 };
 

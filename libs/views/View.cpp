@@ -31,7 +31,10 @@ std::vector<std::shared_ptr<IViewHandler>> View::handlers() const
     return out;
 }
 
-void View::Start() { Initialize(m_InvisibleOnStart ? false : m_Visible); }
+void View::Start()
+{
+    Initialize(m_InvisibleOnStart ? false : m_Visible);
+}
 
 void View::Initialize(bool visible)
 {

@@ -61,8 +61,8 @@ TEST_F(Companions, ACompositorShowsAndHidesItsEntriesWithTheHost)
     auto forcedIn = MakeView("ForcedIn", false);
     auto respectOut = MakeView("RespectOut", true);
     auto forcedOut = MakeView("ForcedOut", false);
-    compositor->includes = {{wasShown, Mode::RespectState}, {wasHidden, Mode::RespectState},
-                            {forcedIn, Mode::ForceState}};
+    compositor->includes = {
+        {wasShown, Mode::RespectState}, {wasHidden, Mode::RespectState}, {forcedIn, Mode::ForceState}};
     compositor->excludes = {{respectOut, Mode::RespectState}, {forcedOut, Mode::ForceState}};
     Frame();
     ASSERT_FALSE(go->activeSelf()) << "the host is its own only initialiser: hidden by its root";

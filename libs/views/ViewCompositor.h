@@ -24,7 +24,7 @@ public:
         bool remembered = false;
     };
 
-    std::weak_ptr<ViewCompositor> source;  // kept for the scene data; no behaviour reads it
+    std::weak_ptr<ViewCompositor> source; // kept for the scene data; no behaviour reads it
     std::vector<ViewComposite> includes;
     std::vector<ViewComposite> excludes;
 

@@ -98,7 +98,7 @@ TEST_F(Views, ShowingAVisibleViewRaisesNothingButAnimatesAgain)
     auto root = GameObject::Create("Content");
     view->SetRoot(&root->transform());
     Frame();
-    root->SetActive(false);  // someone else hid the content
+    root->SetActive(false); // someone else hid the content
     view->SetVisible(true);
     EXPECT_EQ(changes, 0) << "the flag did not change";
     EXPECT_TRUE(root->activeSelf()) << "the animation ran again and showed the root";

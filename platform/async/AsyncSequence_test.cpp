@@ -58,8 +58,8 @@ TEST(AsyncSequence, TheProducerMakesEachValueOnlyWhenTheConsumerAsks)
     EXPECT_EQ(trace, (std::vector<std::string>{"make 1", "got 1", "make 2", "got 2"}))
         << "the third value waits for the next ask";
     Task<> rest = Consume(e, 5, trace);
-    EXPECT_EQ(trace, (std::vector<std::string>{"make 1", "got 1", "make 2", "got 2", "make 3", "got 3",
-                                                "producer done"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"make 1", "got 1", "make 2", "got 2", "make 3", "got 3", "producer done"}));
     EXPECT_TRUE(rest.IsCompletedSuccessfully());
     EXPECT_FALSE(e.MoveNextAsync().GetResult()) << "an ended sequence keeps answering false";
 

@@ -60,7 +60,7 @@ void CancellationRegistration::Dispose()
             std::find_if(list.begin(), list.end(), [this](const auto& entry) { return entry.first == m_Id; });
         if (it != list.end()) {
             if (state->cancelled) {
-                it->second = nullptr;  // the cancellation is walking the list
+                it->second = nullptr; // the cancellation is walking the list
             } else {
                 list.erase(it);
             }
@@ -69,7 +69,10 @@ void CancellationRegistration::Dispose()
     m_State.reset();
 }
 
-bool CancellationToken::IsCancellationRequested() const { return m_State && m_State->cancelled; }
+bool CancellationToken::IsCancellationRequested() const
+{
+    return m_State && m_State->cancelled;
+}
 
 void CancellationToken::ThrowIfCancellationRequested() const
 {
@@ -94,11 +97,14 @@ CancellationRegistration CancellationToken::Register(std::function<void()> callb
 
 CancellationTokenSource::CancellationTokenSource() : m_State(std::make_shared<detail::CancellationState>()) {}
 
-bool CancellationTokenSource::IsCancellationRequested() const { return m_State->cancelled; }
+bool CancellationTokenSource::IsCancellationRequested() const
+{
+    return m_State->cancelled;
+}
 
 void CancellationTokenSource::Cancel() const
 {
-    const auto keep = m_State;  // a callback may drop the last other copy of this source
+    const auto keep = m_State; // a callback may drop the last other copy of this source
     keep->Cancel();
 }
 

@@ -99,7 +99,8 @@ struct TaskState : TaskStateBase {
 };
 
 template <>
-struct TaskState<void> : TaskStateBase {};
+struct TaskState<void> : TaskStateBase {
+};
 
 template <typename T>
 struct TaskPromiseBase {
@@ -258,7 +259,10 @@ Task<T> TaskPromise<T>::get_return_object()
     return Task<T>(this->state);
 }
 
-inline Task<void> TaskPromise<void>::get_return_object() { return Task<void>(this->state); }
+inline Task<void> TaskPromise<void>::get_return_object()
+{
+    return Task<void>(this->state);
+}
 
 } // namespace detail
 

@@ -12,7 +12,10 @@ namespace {
 // Game-time stamps are sums of frame lengths: allow their rounding.
 constexpr double kTimeSlack = 1e-9;
 
-std::exception_ptr Canceled() { return std::make_exception_ptr(OperationCanceledException()); }
+std::exception_ptr Canceled()
+{
+    return std::make_exception_ptr(OperationCanceledException());
+}
 
 } // namespace
 
@@ -153,8 +156,7 @@ void TaskLoop::CancelAll()
         }
         for (List* list : {&m_Update, &m_EndOfFrame}) {
             auto& waits = list->waits;
-            waits.erase(std::remove_if(waits.begin(), waits.end(), [](const auto& w) { return w->done; }),
-                        waits.end());
+            waits.erase(std::remove_if(waits.begin(), waits.end(), [](const auto& w) { return w->done; }), waits.end());
         }
     }
     if (PendingCount() > 0) {

@@ -36,7 +36,7 @@ Task<> Stamp(Task<> inner, std::vector<std::string>& out)
 TEST(TaskLoop, ADelayEndsInTheFrameThatPassesIt)
 {
     TestLoop loop;
-    loop.Step(0.1);  // frame 0 at t = 0
+    loop.Step(0.1); // frame 0 at t = 0
     std::vector<std::string> ended;
     Task<> t = Stamp(Delay(0.4), ended);
     Task<> zero = Stamp(Delay(0.0), ended);
@@ -44,7 +44,7 @@ TEST(TaskLoop, ADelayEndsInTheFrameThatPassesIt)
     EXPECT_EQ(ended, std::vector<std::string>{"1"}) << "a zero delay waits for the next frame";
     loop.Steps(2, 0.1);
     EXPECT_EQ(ended.size(), 1u);
-    loop.Step(0.1);  // t = 0.4
+    loop.Step(0.1); // t = 0.4
     EXPECT_EQ(ended, (std::vector<std::string>{"1", "4"}));
 }
 
@@ -74,8 +74,8 @@ TEST(TaskLoop, FramesConditionsAndTheEndOfTheFrame)
     Task<> condition = Stamp(WaitUntil([&] { return ready; }), ended);
     Task<> atOnce = Stamp(WaitUntil([] { return true; }), ended);
     EXPECT_EQ(ended, std::vector<std::string>{"0"}) << "a condition that holds already does not wait";
-    loop.Step(0.1);  // frame 0: the first frame begun
-    loop.Step(0.1);  // frame 1: the second
+    loop.Step(0.1); // frame 0: the first frame begun
+    loop.Step(0.1); // frame 1: the second
     EXPECT_EQ(ended, (std::vector<std::string>{"0", "1"}));
     ready = true;
     loop.Step(0.1);
@@ -86,7 +86,7 @@ TEST(TaskLoop, FramesConditionsAndTheEndOfTheFrame)
     auto endOfFrame = [](std::vector<std::string>& order) -> Task<> {
         co_await WaitForEndOfFrame();
         order.push_back("end " + std::to_string(Time::frameCount()));
-        co_await WaitForEndOfFrame();  // asked during the end of a frame: the next one's
+        co_await WaitForEndOfFrame(); // asked during the end of a frame: the next one's
         order.push_back("end " + std::to_string(Time::frameCount()));
     };
     Task<> e = endOfFrame(order);

@@ -18,7 +18,10 @@ using Platform::Testing::TestLoop;
 
 namespace {
 
-Task<int> AddOne(Task<int> inner) { co_return co_await inner + 1; }
+Task<int> AddOne(Task<int> inner)
+{
+    co_return co_await inner + 1;
+}
 
 Task<> Fail(const std::string& message)
 {
@@ -95,7 +98,9 @@ TEST(Task, AFailureNobodyAwaitsIsLoggedOnceAndACancellationIsNot)
 
     Fail("dropped failure").Forget();
     (void)FromCanceled();
-    { Task<> dropped = Fail("unread failure"); }
+    {
+        Task<> dropped = Fail("unread failure");
+    }
     int lines = 0;
     for (const auto& l : log.lines()) {
         lines += l.type == static_cast<int>(Platform::Core::LogType::Exception) ? 1 : 0;
@@ -123,7 +128,9 @@ TEST(Task, ListenersOfUnobservedFailuresTakeThemInPlaceOfTheDefaultLine)
         }
     });
     Fail("forgotten").Forget();
-    { Task<> dropped = Fail("dropped"); }
+    {
+        Task<> dropped = Fail("dropped");
+    }
     (void)FromCanceled();
     EXPECT_EQ(seen, (std::vector<std::string>{"forgotten", "dropped"})) << "no cancellation";
     EXPECT_FALSE(log.Contains("forgotten"));

@@ -45,8 +45,7 @@ struct GroupOutcome {
 // Ends when every task has ended: with the values in the order of the list, or
 // with the first error (a cancellation only when no task failed otherwise).
 template <typename T>
-    requires(!std::is_void_v<T>)
-Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks)
+requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks)
 {
     detail::GroupOutcome outcome;
     std::vector<T> values;

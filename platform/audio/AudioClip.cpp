@@ -53,10 +53,8 @@ double ChunkSeconds(const Mix_Chunk* chunk)
 } // namespace
 
 AudioClip::AudioClip(std::string resourcePath, std::string file, float length)
-    : m_Name(std::filesystem::path(file).stem().string()),
-      m_ResourcePath(std::move(resourcePath)),
-      m_File(std::move(file)),
-      m_Length(length)
+    : m_Name(std::filesystem::path(file).stem().string()), m_ResourcePath(std::move(resourcePath)),
+      m_File(std::move(file)), m_Length(length)
 {
     AudioSystem::LiveClips().insert(this);
 }
@@ -103,9 +101,15 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath)
     return clip;
 }
 
-void AudioClip::ClearCache() { Cache().clear(); }
+void AudioClip::ClearCache()
+{
+    Cache().clear();
+}
 
-std::size_t AudioClip::CacheSize() { return Cache().size(); }
+std::size_t AudioClip::CacheSize()
+{
+    return Cache().size();
+}
 
 Mix_Chunk* AudioClip::Chunk()
 {

@@ -21,7 +21,10 @@ std::uint64_t NextSourceId()
     return ++next;
 }
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume)
+{
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
 
 struct OneShots {
     std::vector<std::unique_ptr<AudioSource>> sources;
@@ -44,7 +47,10 @@ void SweepOneShots()
 
 AudioSource::AudioSource(AudioSourceKind kind) : m_Kind(kind), m_Id(NextSourceId()) {}
 
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::~AudioSource()
+{
+    Stop();
+}
 
 void AudioSource::OnEnable()
 {
@@ -159,9 +165,15 @@ std::size_t AudioSource::PlayingOneShots()
     return Shots().sources.size();
 }
 
-Core::Vector3 AudioSource::LastOneShotPosition() { return Shots().lastPosition; }
+Core::Vector3 AudioSource::LastOneShotPosition()
+{
+    return Shots().lastPosition;
+}
 
-void AudioSource::StopOneShots() { Shots().sources.clear(); }
+void AudioSource::StopOneShots()
+{
+    Shots().sources.clear();
+}
 
 bool AudioSource::IsPlaying() const
 {

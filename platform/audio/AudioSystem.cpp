@@ -55,8 +55,8 @@ bool TryOpen(const AudioSettings& settings, const char* driver, std::string& err
             error = SDL_GetError();
         }
     }
-    if (ok && Mix_OpenAudio(settings.frequency, MIX_DEFAULT_FORMAT, settings.outputChannels,
-                            settings.bufferSamples) != 0) {
+    if (ok &&
+        Mix_OpenAudio(settings.frequency, MIX_DEFAULT_FORMAT, settings.outputChannels, settings.bufferSamples) != 0) {
         error = Mix_GetError();
         ok = false;
         if (started) {
@@ -144,9 +144,15 @@ void AudioSystem::Shutdown()
     g_Open = false;
 }
 
-bool AudioSystem::IsOpen() { return g_Open; }
+bool AudioSystem::IsOpen()
+{
+    return g_Open;
+}
 
-int AudioSystem::MixingChannels() { return g_Open ? Mix_AllocateChannels(-1) : 0; }
+int AudioSystem::MixingChannels()
+{
+    return g_Open ? Mix_AllocateChannels(-1) : 0;
+}
 
 int AudioSystem::FreeChannel()
 {

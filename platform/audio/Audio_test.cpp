@@ -235,7 +235,7 @@ TEST_F(Audio, ManySourcesAtOnceAndAChannelTakenOverIsNoLongerOurs)
     ASSERT_TRUE(second.Play());
     EXPECT_TRUE(second.IsPlaying());
     EXPECT_FALSE(first.IsPlaying());
-    first.Stop();  // must not stop the other source's sound
+    first.Stop(); // must not stop the other source's sound
     EXPECT_TRUE(second.IsPlaying());
 }
 
@@ -260,8 +260,7 @@ TEST_F(Audio, OneMusicAtATime)
     EXPECT_TRUE(effect.IsPlaying());
     a.Stop();
     EXPECT_TRUE(b.IsPlaying()) << "stopping a music that was taken over leaves the new one";
-    EXPECT_TRUE(WaitUntil([&] { return !b.IsPlaying(); }, std::chrono::seconds(5)))
-        << "music played once ends";
+    EXPECT_TRUE(WaitUntil([&] { return !b.IsPlaying(); }, std::chrono::seconds(5))) << "music played once ends";
     ASSERT_TRUE(a.Play());
     a.Stop();
     EXPECT_FALSE(a.IsPlaying());

@@ -31,7 +31,7 @@ public:
     int length() const { return static_cast<int>(m_Keys.size()); }
 
 private:
-    std::vector<Keyframe> m_Keys;  // sorted by time
+    std::vector<Keyframe> m_Keys; // sorted by time
 };
 
 } // namespace Platform::Core

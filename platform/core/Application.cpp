@@ -37,6 +37,5 @@ namespace {
 // Tests put this class-wide state back to its start between cases.
 [[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
     "Platform::Core::Application", Platform::Core::StateReset::Stage::Platform,
-    [] { Platform::Core::Application::SetEditor(false); },
-    [] { return !Platform::Core::Application::IsEditor(); });
+    [] { Platform::Core::Application::SetEditor(false); }, [] { return !Platform::Core::Application::IsEditor(); });
 } // namespace

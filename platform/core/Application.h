@@ -11,9 +11,9 @@ namespace Platform::Core {
 
 class Application {
 public:
-    static Event<bool>& OnPause();  // true when the app goes to the background
-    static Event<bool>& OnFocus();  // true when the app gains focus
-    static Event<>& OnQuit();       // raised once, before the loop stops
+    static Event<bool>& OnPause(); // true when the app goes to the background
+    static Event<bool>& OnFocus(); // true when the app gains focus
+    static Event<>& OnQuit();      // raised once, before the loop stops
 
     static void Quit() { s_QuitRequested = true; }
     static bool QuitRequested() { return s_QuitRequested; }

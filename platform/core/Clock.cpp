@@ -15,7 +15,10 @@ double SteadySeconds()
 
 RealClock::RealClock() : m_StartTicks(SteadySeconds()) {}
 
-double RealClock::Now() const { return SteadySeconds() - m_StartTicks; }
+double RealClock::Now() const
+{
+    return SteadySeconds() - m_StartTicks;
+}
 
 void RealClock::WaitUntil(double seconds)
 {

@@ -57,7 +57,7 @@ protected:
         if (m_Handlers->empty()) {
             return;
         }
-        const auto handlers = m_Handlers;  // the list outlives an event destroyed by a handler
+        const auto handlers = m_Handlers; // the list outlives an event destroyed by a handler
         const EventToken last = handlers->back().token;
         EventToken done = 0;
         for (;;) {
@@ -72,7 +72,7 @@ protected:
                 return;
             }
             done = next->token;
-            const std::shared_ptr<Handler> keep = next->handler;  // survives its own removal
+            const std::shared_ptr<Handler> keep = next->handler; // survives its own removal
             visit(*keep);
         }
     }

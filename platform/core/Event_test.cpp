@@ -25,7 +25,7 @@ TEST(Event, RemovalByTokenAlsoFromInsideACall)
     EventToken second = 0;
     EventToken first = e.Add([&] {
         order += "1";
-        e.Remove(second);  // a later handler removed before it runs is skipped
+        e.Remove(second); // a later handler removed before it runs is skipped
     });
     second = e.Add([&] { order += "2"; });
     e.Add([&] {
@@ -59,7 +59,7 @@ TEST(Event, HandlerCanRemoveItselfWhileRunning)
     self = e.Add([&] {
         ++runs;
         e.Remove(self);
-        ++runs;  // still alive after its own removal
+        ++runs; // still alive after its own removal
     });
     e.Add([&] { runs += 10; });
     e.Invoke();

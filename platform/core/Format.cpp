@@ -72,8 +72,9 @@ Decimal FromFloating(double v, bool isFloat)
     Decimal d;
     d.negative = std::signbit(v);
     char buf[64];
-    std::to_chars_result r = isFloat ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v), std::chars_format::scientific)
-                                     : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    std::to_chars_result r =
+        isFloat ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v), std::chars_format::scientific)
+                : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
     const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
     const std::size_t e = s.find('e');
     const std::string_view mant = s.substr(0, e);
@@ -118,7 +119,10 @@ void RoundToDigits(Decimal& d, int keep)
     Normalise(d);
 }
 
-void RoundToFraction(Decimal& d, int fractionDigits) { RoundToDigits(d, d.point + fractionDigits); }
+void RoundToFraction(Decimal& d, int fractionDigits)
+{
+    RoundToDigits(d, d.point + fractionDigits);
+}
 
 // Integer part digits (at least `minDigits`, "0" padded) and fraction digits
 // (exactly `fractionDigits`).
@@ -139,7 +143,8 @@ std::string FractionDigits(const Decimal& d, int fractionDigits)
     std::string out;
     for (int i = 0; i < fractionDigits; ++i) {
         const int idx = d.point + i;
-        out.push_back(idx >= 0 && idx < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(idx)] : '0');
+        out.push_back(idx >= 0 && idx < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(idx)]
+                                                                          : '0');
     }
     return out;
 }
@@ -245,7 +250,8 @@ std::string Hex(std::uint64_t bits, int width, int precision, bool upper)
     (void)ec;
     std::string out(buf, end);
     if (upper) {
-        std::transform(out.begin(), out.end(), out.begin(), [](char c) { return c >= 'a' && c <= 'f' ? char(c - 32) : c; });
+        std::transform(out.begin(), out.end(), out.begin(),
+                       [](char c) { return c >= 'a' && c <= 'f' ? char(c - 32) : c; });
     }
     if (static_cast<int>(out.size()) < precision) {
         out.insert(0, static_cast<std::size_t>(precision) - out.size(), '0');
@@ -285,7 +291,7 @@ struct Pattern {
     int fracPlaceholders = 0;
     int minFrac = 0;
     bool grouped = false;
-    int scale = 0;  // thousands divisions from commas before the point
+    int scale = 0; // thousands divisions from commas before the point
     int percent = 0;
 };
 
@@ -295,7 +301,7 @@ Pattern Analyse(std::string_view s)
     bool afterPoint = false;
     bool seenZeroInt = false;
     char quote = 0;
-    int pendingCommas = 0;  // commas after the last integer placeholder
+    int pendingCommas = 0; // commas after the last integer placeholder
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
         if (quote) {
@@ -305,9 +311,13 @@ Pattern Analyse(std::string_view s)
             continue;
         }
         switch (c) {
-        case '\\': ++i; break;
+        case '\\':
+            ++i;
+            break;
         case '\'':
-        case '"': quote = c; break;
+        case '"':
+            quote = c;
+            break;
         case '0':
         case '#':
             if (afterPoint) {
@@ -341,8 +351,11 @@ Pattern Analyse(std::string_view s)
                 ++pendingCommas;
             }
             break;
-        case '%': ++p.percent; break;
-        default: break;
+        case '%':
+            ++p.percent;
+            break;
+        default:
+            break;
         }
     }
     if (!afterPoint) {
@@ -397,7 +410,9 @@ std::string ApplyPattern(std::string_view s, const Pattern& p, const Decimal& d,
             }
             break;
         case '\'':
-        case '"': quote = c; break;
+        case '"':
+            quote = c;
+            break;
         case '0':
         case '#':
             if (afterPoint) {
@@ -428,8 +443,11 @@ std::string ApplyPattern(std::string_view s, const Pattern& p, const Decimal& d,
                 out.push_back(c);
             }
             break;
-        case ',': break;
-        default: out.push_back(c); break;
+        case ',':
+            break;
+        default:
+            out.push_back(c);
+            break;
         }
     }
     return out;
@@ -506,14 +524,20 @@ std::optional<Standard> ParseStandard(std::string_view f, bool& malformed)
 std::string PlainText(const FormatArg& v)
 {
     switch (v.kind()) {
-    case FormatArg::Kind::Null: return {};
-    case FormatArg::Kind::Bool: return v.asSigned() ? "True" : "False";
+    case FormatArg::Kind::Null:
+        return {};
+    case FormatArg::Kind::Bool:
+        return v.asSigned() ? "True" : "False";
     case FormatArg::Kind::Char:
-    case FormatArg::Kind::String: return v.asText();
-    case FormatArg::Kind::Signed: return Signed(FromSigned(v.asSigned()), IntegerDigits(FromSigned(v.asSigned()), 1));
-    case FormatArg::Kind::Unsigned: return IntegerDigits(FromUnsigned(v.asUnsigned(), false), 1);
+    case FormatArg::Kind::String:
+        return v.asText();
+    case FormatArg::Kind::Signed:
+        return Signed(FromSigned(v.asSigned()), IntegerDigits(FromSigned(v.asSigned()), 1));
+    case FormatArg::Kind::Unsigned:
+        return IntegerDigits(FromUnsigned(v.asUnsigned(), false), 1);
     case FormatArg::Kind::Float:
-    case FormatArg::Kind::Double: break;
+    case FormatArg::Kind::Double:
+        break;
     }
     const double x = v.asDouble();
     if (std::isnan(x)) {
@@ -566,9 +590,11 @@ std::optional<std::string> Formatted(const FormatArg& v, std::string_view f)
         return Hex(bits, v.bits(), std::max(prec, 0), s->letter == 'X');
     }
     case 'F':
-    case 'f': return Fixed(d, prec < 0 ? 2 : prec, false);
+    case 'f':
+        return Fixed(d, prec < 0 ? 2 : prec, false);
     case 'N':
-    case 'n': return Fixed(d, prec < 0 ? 2 : prec, true);
+    case 'n':
+        return Fixed(d, prec < 0 ? 2 : prec, true);
     case 'P':
     case 'p': {
         Decimal pct = d;
@@ -578,7 +604,8 @@ std::optional<std::string> Formatted(const FormatArg& v, std::string_view f)
         return Fixed(pct, prec < 0 ? 2 : prec, true) + " %";
     }
     case 'E':
-    case 'e': return Scientific(d, prec < 0 ? 6 : prec, s->letter);
+    case 'e':
+        return Scientific(d, prec < 0 ? 6 : prec, s->letter);
     case 'G':
     case 'g': {
         if (integral && prec <= 0) {
@@ -598,11 +625,15 @@ std::optional<std::string> Formatted(const FormatArg& v, std::string_view f)
             return std::nullopt;
         }
         return General(d, 0, kind == K::Float ? 7 : 15, 'G');
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 void SkipSpaces(std::string_view f, std::size_t& j)
 {
@@ -630,7 +661,7 @@ struct Item {
     int index = 0;
     int width = 0;
     std::string_view format;
-    std::size_t end = 0;  // one past the closing brace
+    std::size_t end = 0; // one past the closing brace
 };
 
 // Parses the item whose "{" is at `start`; none when it is malformed.
@@ -880,7 +911,8 @@ bool DigitsFromExact(double magnitude, int significant, char* digits, int& count
     const auto high = static_cast<std::uint64_t>(n >> 64);
     const int width = high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(n));
     int length = std::max(1, ((width - 1) * 1233 >> 12) + 1);
-    while (length < static_cast<int>(kPowersOfTenWide.size()) && n >= kPowersOfTenWide[static_cast<std::size_t>(length)]) {
+    while (length < static_cast<int>(kPowersOfTenWide.size()) &&
+           n >= kPowersOfTenWide[static_cast<std::size_t>(length)]) {
         ++length;
     }
     std::uint64_t kept = 0;
@@ -969,8 +1001,8 @@ char* WriteGeneral(char* out, double value, int significantDigits, char exponent
     }
     significantDigits = std::clamp(significantDigits, 1, kMaxGeneralDigits);
     // Whole numbers that fit the digits are their own text, and common.
-    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
-                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const double limit = kPowersOfTen[std::min(significantDigits, 15)];
     if (std::fabs(value) < limit && value == std::trunc(value)) {
         return std::to_chars(p, p + 24, static_cast<std::int64_t>(value)).ptr;

@@ -20,8 +20,11 @@
 namespace Platform::Core {
 
 template <typename T>
-concept HasToString = requires(const T& v) {
-    { v.ToString() } -> std::convertible_to<std::string>;
+concept HasToString = requires(const T& v)
+{
+    {
+        v.ToString()
+        } -> std::convertible_to<std::string>;
 };
 
 // One argument of a composite format; keeps the value's kind so that "X2" knows the
@@ -35,8 +38,7 @@ public:
     FormatArg(bool v) : m_Kind(Kind::Bool), m_Signed(v ? 1 : 0) {}
     FormatArg(char v) : m_Kind(Kind::Char), m_Text(1, v) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArg(T v) : m_Bits(static_cast<int>(sizeof(T) * 8))
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T v) : m_Bits(static_cast<int>(sizeof(T) * 8))
     {
         if constexpr (std::is_signed_v<T>) {
             m_Kind = Kind::Signed;
@@ -47,8 +49,7 @@ public:
         }
     }
     template <typename E>
-        requires std::is_enum_v<E>
-    FormatArg(E v) : FormatArg(static_cast<std::underlying_type_t<E>>(v)) {}
+    requires std::is_enum_v<E> FormatArg(E v) : FormatArg(static_cast<std::underlying_type_t<E>>(v)) {}
     FormatArg(float v) : m_Kind(Kind::Float), m_Double(v) {}
     FormatArg(double v) : m_Kind(Kind::Double), m_Double(v) {}
     FormatArg(const char* v) : m_Kind(v ? Kind::String : Kind::Null), m_Text(v ? v : "") {}
@@ -56,7 +57,9 @@ public:
     FormatArg(const std::string& v) : m_Kind(Kind::String), m_Text(v) {}
     FormatArg(std::string&& v) : m_Kind(Kind::String), m_Text(std::move(v)) {}
     template <HasToString T>
-    FormatArg(const T& v) : m_Kind(Kind::String), m_Text(v.ToString()) {}
+    FormatArg(const T& v) : m_Kind(Kind::String), m_Text(v.ToString())
+    {
+    }
 
     Kind kind() const { return m_Kind; }
     int bits() const { return m_Bits; }
@@ -76,7 +79,7 @@ private:
 
 struct FormatOutcome {
     std::string text;
-    std::string error;  // empty when every item was well formed and had its argument
+    std::string error; // empty when every item was well formed and had its argument
     bool ok() const { return error.empty(); }
 };
 

@@ -270,17 +270,17 @@ struct Bad {
 TEST(Format, BadItemsAreKeptAsWrittenAndReported)
 {
     const std::vector<Bad> cases = {
-        {"a {1} b", "a {1} b"},          // too few arguments
-        {"{0} {2}", "x {2}"},            // one missing among several
-        {"{x}", "{x}"},                  // not an index
-        {"{}", "{}"},                    // empty item
-        {"{-1}", "{-1}"},                // negative index
-        {"open {0", "open {0"},          // never closed
+        {"a {1} b", "a {1} b"}, // too few arguments
+        {"{0} {2}", "x {2}"},   // one missing among several
+        {"{x}", "{x}"},         // not an index
+        {"{}", "{}"},           // empty item
+        {"{-1}", "{-1}"},       // negative index
+        {"open {0", "open {0"}, // never closed
         {"lone } brace", "lone } brace"},
-        {"{0:{1}}", "{0:{1}}"},          // brace inside a format string
-        {"{0,}", "{0,}"},                // alignment without a number
+        {"{0:{1}}", "{0:{1}}"}, // brace inside a format string
+        {"{0,}", "{0,}"},       // alignment without a number
         {"{99999999999}", "{99999999999}"},
-        {"{0,9999999}", "{0,9999999}"},  // absurd padding
+        {"{0,9999999}", "{0,9999999}"}, // absurd padding
     };
     for (const Bad& c : cases) {
         const std::array<FormatArg, 1> args{FormatArg("x")};

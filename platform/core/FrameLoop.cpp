@@ -28,7 +28,10 @@ FrameLoop::~FrameLoop()
     }
 }
 
-void FrameLoop::AddClient(IFrameClient* client) { m_Clients.push_back(client); }
+void FrameLoop::AddClient(IFrameClient* client)
+{
+    m_Clients.push_back(client);
+}
 
 void FrameLoop::RemoveClient(IFrameClient* client)
 {

@@ -22,7 +22,11 @@ struct Recorder : IFrameClient {
     int fixedThisFrame = 0;
     std::vector<int> fixedPerFrame;
     std::vector<float> fixedStamps;
-    void PumpEvents() override { calls.push_back("events"); fixedThisFrame = 0; }
+    void PumpEvents() override
+    {
+        calls.push_back("events");
+        fixedThisFrame = 0;
+    }
     void FixedStep() override
     {
         calls.push_back("fixed");
@@ -57,11 +61,11 @@ TEST_F(LoopFixture, OneFrameRunsItsStepsInOrder)
     FrameLoop loop(clock);
     Recorder r;
     loop.AddClient(&r);
-    loop.RunFrame();  // stamp 0: no fixed step yet
+    loop.RunFrame(); // stamp 0: no fixed step yet
     clock->Advance(0.02);
     loop.RunFrame();
-    const std::vector<std::string> expected = {"events", "update", "late", "gui", "present", "end",
-                                               "events", "fixed",  "update", "late", "gui", "present", "end"};
+    const std::vector<std::string> expected = {"events", "update", "late", "gui", "present", "end", "events",
+                                               "fixed",  "update", "late", "gui", "present", "end"};
     EXPECT_EQ(r.calls, expected);
 }
 
@@ -69,7 +73,7 @@ TEST_F(LoopFixture, FixedStepsPerFrameFollowElapsedTime)
 {
     struct Case {
         double frame;
-        std::vector<int> fixedPerFrame;  // from the second frame on
+        std::vector<int> fixedPerFrame; // from the second frame on
     };
     const Case cases[] = {
         {0.02, {1, 1, 1, 1}},
@@ -106,7 +110,7 @@ TEST_F(LoopFixture, FrameStampIsTheSameForTheFrameAndItsGuiPass)
         void Update() override
         {
             Recorder::Update();
-            clock->Advance(0.5);  // time passing inside the frame does not move the stamp
+            clock->Advance(0.5); // time passing inside the frame does not move the stamp
         }
     } r;
     r.clock = clock.get();

@@ -18,11 +18,16 @@ std::shared_ptr<void>& CurrentContext()
 std::string_view LogTypeName(LogType type)
 {
     switch (type) {
-    case LogType::Error: return "Error";
-    case LogType::Assert: return "Assert";
-    case LogType::Warning: return "Warning";
-    case LogType::Log: return "Log";
-    case LogType::Exception: return "Exception";
+    case LogType::Error:
+        return "Error";
+    case LogType::Assert:
+        return "Assert";
+    case LogType::Warning:
+        return "Warning";
+    case LogType::Log:
+        return "Log";
+    case LogType::Exception:
+        return "Exception";
     }
     return "Log";
 }
@@ -70,14 +75,32 @@ void LogHub::Write(LogType type, const std::string& message, const std::string& 
     WriteLine(type, message, stackTrace);
 }
 
-const std::shared_ptr<void>& LogHub::Context() { return CurrentContext(); }
+const std::shared_ptr<void>& LogHub::Context()
+{
+    return CurrentContext();
+}
 
-void LogHub::SetConsoleEcho(bool on) { g_ConsoleEcho = on; }
-bool LogHub::ConsoleEcho() { return g_ConsoleEcho; }
+void LogHub::SetConsoleEcho(bool on)
+{
+    g_ConsoleEcho = on;
+}
+bool LogHub::ConsoleEcho()
+{
+    return g_ConsoleEcho;
+}
 
-void Log(const std::string& message) { LogHub::Write(LogType::Log, message); }
-void LogWarning(const std::string& message) { LogHub::Write(LogType::Warning, message); }
-void LogError(const std::string& message) { LogHub::Write(LogType::Error, message); }
+void Log(const std::string& message)
+{
+    LogHub::Write(LogType::Log, message);
+}
+void LogWarning(const std::string& message)
+{
+    LogHub::Write(LogType::Warning, message);
+}
+void LogError(const std::string& message)
+{
+    LogHub::Write(LogType::Error, message);
+}
 
 void LogException(const std::exception& e, const std::string& context)
 {

@@ -10,11 +10,20 @@ std::mt19937& Random::Engine()
     return engine;
 }
 
-void Random::InitState(std::uint32_t seed) { Engine().seed(seed); }
+void Random::InitState(std::uint32_t seed)
+{
+    Engine().seed(seed);
+}
 
-void Random::ResetStatics() { InitState(std::mt19937::default_seed); }
+void Random::ResetStatics()
+{
+    InitState(std::mt19937::default_seed);
+}
 
-float Random::value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(Engine()); }
+float Random::value()
+{
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(Engine());
+}
 
 float Random::Range(float min, float max)
 {
@@ -36,6 +45,7 @@ int Random::Range(int min, int max)
 
 namespace {
 // The game seeds from the system; tests start every case from one seed.
-[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
-    "Platform::Core::Random", Platform::Core::StateReset::Stage::Platform, [] { Platform::Core::Random::ResetStatics(); });
+[[maybe_unused]] const bool kStateResetSignedUp =
+    Platform::Core::StateReset::SignUp("Platform::Core::Random", Platform::Core::StateReset::Stage::Platform,
+                                       [] { Platform::Core::Random::ResetStatics(); });
 } // namespace

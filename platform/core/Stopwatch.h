@@ -35,10 +35,7 @@ public:
         m_Running = false;
     }
     bool IsRunning() const { return m_Running; }
-    double ElapsedSeconds() const
-    {
-        return m_Elapsed + (m_Running ? Time::realtimeSinceStartup() - m_StartedAt : 0.0);
-    }
+    double ElapsedSeconds() const { return m_Elapsed + (m_Running ? Time::realtimeSinceStartup() - m_StartedAt : 0.0); }
 
 private:
     bool m_Running = false;

@@ -5,7 +5,10 @@
 
 namespace Platform::Core {
 
-double Time::realtimeSinceStartup() { return s_Clock ? s_Clock->Now() : s_Time; }
+double Time::realtimeSinceStartup()
+{
+    return s_Clock ? s_Clock->Now() : s_Time;
+}
 
 void Time::SetForTesting(double time, double fixedTime, int frameCount)
 {
@@ -30,6 +33,5 @@ void Time::Reset()
 namespace {
 // Tests put this class-wide state back to its start between cases.
 [[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
-    "Platform::Core::Time", Platform::Core::StateReset::Stage::Platform,
-    [] { Platform::Core::Time::Reset(); });
+    "Platform::Core::Time", Platform::Core::StateReset::Stage::Platform, [] { Platform::Core::Time::Reset(); });
 } // namespace

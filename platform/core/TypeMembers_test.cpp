@@ -68,7 +68,7 @@ private:
 
 class Gear : public Part, public IOther {
 public:
-    std::string title = "gear";  // hides the base's field
+    std::string title = "gear"; // hides the base's field
     static void RegisterMembers() { TypeRegistry::RegisterField<Gear>("title", &Gear::title); }
 };
 

@@ -82,10 +82,10 @@ public:
     // A member found by name as .NET finds one: the type's own members that match
     // the flags, then the instance members of its bases that match and are not
     // private to the base declaring them.
-    const FieldInfo* GetField(std::string_view name, BindingFlags flags = BindingFlags::Instance |
-                                                                            BindingFlags::Public) const;
-    const PropertyInfo* GetProperty(std::string_view name, BindingFlags flags = BindingFlags::Instance |
-                                                                                  BindingFlags::Public) const;
+    const FieldInfo* GetField(std::string_view name,
+                              BindingFlags flags = BindingFlags::Instance | BindingFlags::Public) const;
+    const PropertyInfo* GetProperty(std::string_view name,
+                                    BindingFlags flags = BindingFlags::Instance | BindingFlags::Public) const;
     // Every such member, this type's first, then each base's; a name hidden by a
     // nearer member is left out.
     std::vector<const FieldInfo*> GetFields(BindingFlags flags = BindingFlags::Instance | BindingFlags::Public) const;
@@ -120,17 +120,22 @@ private:
 
 // The key of a generic definition: the class template itself.
 template <template <class...> class G>
-struct GenericTag {};
+struct GenericTag {
+};
 
 namespace detail {
 template <class T>
-struct IsSharedPtr : std::false_type {};
+struct IsSharedPtr : std::false_type {
+};
 template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
+};
 template <class T>
-struct IsVector : std::false_type {};
+struct IsVector : std::false_type {
+};
 template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
+struct IsVector<std::vector<T, A>> : std::true_type {
+};
 template <class T>
 struct GenericTraits {
     static constexpr bool IsInstance = false;
@@ -423,8 +428,8 @@ const FieldInfo& TypeRegistry::RegisterField(std::string name, M T::*field, Visi
 {
     TypeInfo& owner = Registered(typeid(T), "Owner of field " + name);
     using V = std::remove_const_t<M>;
-    auto access = ValueAccess<V>([field](void* p) { return const_cast<V*>(&(static_cast<T*>(p)->*field)); },
-                                 !std::is_const_v<M>);
+    auto access =
+        ValueAccess<V>([field](void* p) { return const_cast<V*>(&(static_cast<T*>(p)->*field)); }, !std::is_const_v<M>);
     return AddField(owner, std::make_unique<FieldInfo>(std::move(name), &owner, &TypeRegistry::TypeOf<V>, visibility,
                                                        false, std::move(access)));
 }
@@ -457,9 +462,8 @@ const PropertyInfo& TypeRegistry::RegisterProperty(std::string name, Getter gett
         access.getElements = [getter](void* p) {
             std::vector<ObjectRef> out;
             for (auto& element : std::invoke(getter, *static_cast<T*>(p))) {
-                out.push_back(detail::IsSharedPtr<std::remove_cvref_t<decltype(element)>>::value
-                                  ? ToObjectRef(element)
-                                  : ObjectRef{});
+                out.push_back(detail::IsSharedPtr<std::remove_cvref_t<decltype(element)>>::value ? ToObjectRef(element)
+                                                                                                 : ObjectRef{});
             }
             return out;
         };

@@ -91,7 +91,7 @@ TEST(SecureRandomBytes, FillsTheWholeBuffer)
     Platform::Crypto::SecureRandomBytes(b);
     EXPECT_NE(a, std::vector<std::uint8_t>(64, 0));
     EXPECT_NE(a, b);
-    Platform::Crypto::SecureRandomBytes(std::span<std::uint8_t>{});  // nothing to fill is no failure
+    Platform::Crypto::SecureRandomBytes(std::span<std::uint8_t>{}); // nothing to fill is no failure
 }
 
 } // namespace

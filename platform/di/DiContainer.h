@@ -44,13 +44,17 @@ public:
 };
 
 template <class... I>
-struct Interfaces {};
+struct Interfaces {
+};
 template <class... P>
-struct Inject {};
+struct Inject {
+};
 template <class I>
-struct All {};
+struct All {
+};
 template <class I>
-struct Optional {};
+struct Optional {
+};
 
 namespace detail {
 
@@ -111,16 +115,23 @@ struct Maker<T, Inject<P...>> {
 };
 
 template <class T>
-concept DeclaresInject = requires { typename T::Inject; };
+concept DeclaresInject = requires
+{
+    typename T::Inject;
+};
 template <class T>
-concept DeclaresInterfaces = requires { typename T::Interfaces; };
+concept DeclaresInterfaces = requires
+{
+    typename T::Interfaces;
+};
 
 template <class C>
 std::function<std::shared_ptr<void>(DiContainer&)> DefaultCreate()
 {
     if constexpr (std::is_abstract_v<C>) {
         return [](DiContainer&) -> std::shared_ptr<void> {
-            throw DiException("Cannot create '" + TypeName<C>() + "': it is abstract; bind it to a class or an instance");
+            throw DiException("Cannot create '" + TypeName<C>() +
+                              "': it is abstract; bind it to a class or an instance");
         };
     } else if constexpr (DeclaresInject<C>) {
         return [](DiContainer& c) { return std::static_pointer_cast<void>(Maker<C, typename C::Inject>::Make(c)); };
@@ -140,7 +151,7 @@ std::function<std::shared_ptr<void>(DiContainer&)> DefaultCreate()
 template <class C, class... Contracts>
 class ConcreteBinder {
     static_assert(sizeof...(Contracts) > 0, "a binding needs at least one contract");
-    static_assert(((std::is_same_v<Contracts, C> || std::is_base_of_v<Contracts, C>) && ...),
+    static_assert(((std::is_same_v<Contracts, C> || std::is_base_of_v<Contracts, C>)&&...),
                   "the class must derive from every contract it is bound to");
 
 public:
@@ -270,8 +281,8 @@ public:
             return nullptr;
         }
         if (matches.size() > 1) {
-            throw DiException("Found multiple matches when only one was expected for type '" +
-                              detail::TypeName<T>() + "'");
+            throw DiException("Found multiple matches when only one was expected for type '" + detail::TypeName<T>() +
+                              "'");
         }
         return std::static_pointer_cast<T>(Get(*matches.front()));
     }

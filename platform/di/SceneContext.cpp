@@ -20,13 +20,15 @@ void SceneContext::ResetNext()
 
 SceneContext::SceneContext(std::vector<std::shared_ptr<IInstaller>> installers, std::vector<std::string> contractNames,
                            std::vector<std::string> parentContractNames)
-    : m_Installers(std::move(installers)),
-      m_ContractNames(std::move(contractNames)),
+    : m_Installers(std::move(installers)), m_ContractNames(std::move(contractNames)),
       m_ParentContractNames(std::move(parentContractNames))
 {
 }
 
-Engine::Scene* SceneContext::scene() const { return gameObject() ? gameObject()->scene() : nullptr; }
+Engine::Scene* SceneContext::scene() const
+{
+    return gameObject() ? gameObject()->scene() : nullptr;
+}
 
 std::vector<std::shared_ptr<DiContainer>> SceneContext::FindParents()
 {
@@ -44,10 +46,9 @@ std::vector<std::shared_ptr<DiContainer>> SceneContext::FindParents()
             continue;
         }
         const auto& names = other->ContractNames();
-        const bool matches = std::any_of(m_ParentContractNames.begin(), m_ParentContractNames.end(),
-                                         [&](const std::string& n) {
-                                             return std::find(names.begin(), names.end(), n) != names.end();
-                                         });
+        const bool matches =
+            std::any_of(m_ParentContractNames.begin(), m_ParentContractNames.end(),
+                        [&](const std::string& n) { return std::find(names.begin(), names.end(), n) != names.end(); });
         if (matches) {
             parents.push_back(other->Container());
         }

@@ -21,7 +21,10 @@ SceneContextRegistry& SceneContextRegistry::Instance()
     return registry;
 }
 
-void SceneContextRegistry::Add(const std::shared_ptr<SceneContext>& context) { Contexts().push_back(context); }
+void SceneContextRegistry::Add(const std::shared_ptr<SceneContext>& context)
+{
+    Contexts().push_back(context);
+}
 
 void SceneContextRegistry::Remove(const SceneContext& context)
 {
@@ -65,6 +68,9 @@ std::shared_ptr<SceneContext> SceneContextRegistry::GetSceneContextForScene(cons
     return nullptr;
 }
 
-void SceneContextRegistry::Reset() { Contexts().clear(); }
+void SceneContextRegistry::Reset()
+{
+    Contexts().clear();
+}
 
 } // namespace Platform::Di

@@ -41,8 +41,9 @@ void BuildContextScene(const std::string& name, std::vector<std::string> contrac
 {
     SceneManager::Register(name, [=](Platform::Engine::Scene&) {
         auto go = GameObject::Create("Context " + name);
-        go->AddComponent<SceneContext>(std::vector<std::shared_ptr<IInstaller>>{std::make_shared<MarkerInstaller>(name)},
-                                       contracts, parentContracts);
+        go->AddComponent<SceneContext>(
+            std::vector<std::shared_ptr<IInstaller>>{std::make_shared<MarkerInstaller>(name)}, contracts,
+            parentContracts);
         GameObject::Create("Consumer")->AddComponent<Consumer>();
     });
 }

@@ -5,7 +5,10 @@
 
 namespace Platform::Engine {
 
-Transform& Component::transform() const { return m_GameObject->transform(); }
+Transform& Component::transform() const
+{
+    return m_GameObject->transform();
+}
 
 const std::string& Component::name() const
 {
@@ -29,9 +32,15 @@ std::shared_ptr<Coroutine> Component::StartCoroutine(Routine routine)
     return RoutineRunner::Instance().Start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(const std::shared_ptr<Coroutine>& coroutine) { RoutineRunner::Instance().Stop(coroutine); }
+void Component::StopCoroutine(const std::shared_ptr<Coroutine>& coroutine)
+{
+    RoutineRunner::Instance().Stop(coroutine);
+}
 
-void Component::StopAllCoroutines() { RoutineRunner::Instance().StopAll(*this); }
+void Component::StopAllCoroutines()
+{
+    RoutineRunner::Instance().StopAll(*this);
+}
 
 bool Component::isActiveAndEnabled() const
 {

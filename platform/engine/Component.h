@@ -61,7 +61,7 @@ private:
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;
-    bool m_EnabledCalled = false;  // OnEnable ran and no OnDisable since
+    bool m_EnabledCalled = false; // OnEnable ran and no OnDisable since
     bool m_Destroyed = false;
 };
 

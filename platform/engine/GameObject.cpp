@@ -25,7 +25,10 @@ std::shared_ptr<GameObject> GameObject::Create(std::string name, Transform* pare
     return go;
 }
 
-void GameObject::SetLayer(int layer) { m_Layer = std::clamp(layer, 0, 31); }
+void GameObject::SetLayer(int layer)
+{
+    m_Layer = std::clamp(layer, 0, 31);
+}
 
 bool GameObject::activeInHierarchy() const
 {

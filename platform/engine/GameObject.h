@@ -25,7 +25,7 @@ public:
     const std::string& tag() const { return m_Tag; }
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     int layer() const { return m_Layer; }
-    void SetLayer(int layer);  // 0..31, clamped
+    void SetLayer(int layer); // 0..31, clamped
 
     Transform& transform() { return m_Transform; }
     const Transform& transform() const { return m_Transform; }
@@ -146,7 +146,7 @@ private:
     int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_Destroyed = false;
-    bool m_Dead = false;  // OnDestroy has run; waiting to be dropped
+    bool m_Dead = false; // OnDestroy has run; waiting to be dropped
     Scene* m_Scene = nullptr;
     Transform m_Transform;
     std::vector<std::shared_ptr<Component>> m_Components;

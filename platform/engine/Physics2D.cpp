@@ -20,7 +20,10 @@ bool Overlap(const Core::Rect& a, const Core::Rect& b)
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-bool Live(const Component* c) { return c != nullptr && !c->IsDestroyed() && c->isActiveAndEnabled(); }
+bool Live(const Component* c)
+{
+    return c != nullptr && !c->IsDestroyed() && c->isActiveAndEnabled();
+}
 
 // The other collider's object may be gone by the time a listener runs; each call
 // reads it afresh.

@@ -98,13 +98,13 @@ TEST_F(Physics2DTest, AnEnterIsReportedOnceToBothSidesAndAgainOnlyAfterLeaving)
 {
     auto zone = Zone("zone", {5, 0, 0}, {2, 2});
     auto body = Body("body", {0, 0, 0}, {10.0f, 0.0f});
-    Steps(3, 0.1f);  // x = 3: outside
+    Steps(3, 0.1f); // x = 3: outside
     EXPECT_TRUE(log.empty());
-    Steps(2, 0.1f);  // x = 4, then 5: inside from x = 4.5 less half a box
+    Steps(2, 0.1f); // x = 4, then 5: inside from x = 4.5 less half a box
     ASSERT_EQ(log, (std::vector<std::string>{"zone<body", "body<zone"}));
-    Steps(1, 0.1f);  // still overlapping
+    Steps(1, 0.1f); // still overlapping
     EXPECT_EQ(log.size(), 2u);
-    Steps(5, 0.1f);  // gone through
+    Steps(5, 0.1f); // gone through
     body->transform().SetPosition({5, 0, 0});
     Steps(1, 0.0f);
     EXPECT_EQ(log.size(), 4u);

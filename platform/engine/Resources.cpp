@@ -78,11 +78,20 @@ bool IsSafeRelative(const std::string& path)
 
 } // namespace
 
-void Resources::SetRoots(std::vector<std::string> roots) { RootList() = std::move(roots); }
+void Resources::SetRoots(std::vector<std::string> roots)
+{
+    RootList() = std::move(roots);
+}
 
-const std::vector<std::string>& Resources::Roots() { return RootList(); }
+const std::vector<std::string>& Resources::Roots()
+{
+    return RootList();
+}
 
-void Resources::SetLogMisses(bool on) { g_LogMisses = on; }
+void Resources::SetLogMisses(bool on)
+{
+    g_LogMisses = on;
+}
 
 void Resources::AddUnusedAssetsReleaser(std::function<std::size_t()> release)
 {
@@ -97,7 +106,10 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets()
     return AsyncOperation::Completed();
 }
 
-std::size_t Resources::ReleasedAssetCount() { return g_Released; }
+std::size_t Resources::ReleasedAssetCount()
+{
+    return g_Released;
+}
 
 const std::vector<std::string>& Resources::Extensions(AssetKind kind)
 {
@@ -144,7 +156,7 @@ std::optional<TextAsset> Resources::LoadText(const std::string& resourcePath)
 
 std::vector<TextAsset> Resources::LoadAllText(const std::string& folderPath)
 {
-    std::map<std::string, TextAsset> byName;  // the first root that has a name wins
+    std::map<std::string, TextAsset> byName; // the first root that has a name wins
     if (!IsSafeRelative(folderPath)) {
         return {};
     }

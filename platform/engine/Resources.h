@@ -13,8 +13,8 @@
 namespace Platform::Engine {
 
 struct TextAsset {
-    std::string name;  // file name without extension
-    std::string path;  // resource path without extension, e.g. "LD/Level/12"
+    std::string name; // file name without extension
+    std::string path; // resource path without extension, e.g. "LD/Level/12"
     std::string text;
 };
 

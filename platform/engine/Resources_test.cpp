@@ -78,8 +78,13 @@ TEST_F(ResourcesTest, OnlyPathsInsideTheRootAreLookedUp)
     EXPECT_TRUE(Resources::FindFile("LD/x..", AssetKind::Text).has_value());
     // A ".." part anywhere, or an absolute path, is refused even when the file
     // it names exists.
-    const std::vector<std::string> outside{"..", "../LD/Book", "LD/..", "LD/Level/../Book", "LD/Level/../../x",
-                                           "/" + root.string() + "/LD/Book", root.string() + "/LD/Book"};
+    const std::vector<std::string> outside{"..",
+                                           "../LD/Book",
+                                           "LD/..",
+                                           "LD/Level/../Book",
+                                           "LD/Level/../../x",
+                                           "/" + root.string() + "/LD/Book",
+                                           root.string() + "/LD/Book"};
     for (const std::string& path : outside) {
         EXPECT_FALSE(Resources::FindFile(path, AssetKind::Text).has_value()) << path;
     }

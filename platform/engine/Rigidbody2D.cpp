@@ -6,8 +6,14 @@
 
 namespace Platform::Engine {
 
-void Rigidbody2D::OnEnable() { Physics2D::Instance().AddBody(std::static_pointer_cast<Rigidbody2D>(shared_from_this())); }
+void Rigidbody2D::OnEnable()
+{
+    Physics2D::Instance().AddBody(std::static_pointer_cast<Rigidbody2D>(shared_from_this()));
+}
 
-void Rigidbody2D::OnDisable() { Physics2D::Instance().RemoveBody(this); }
+void Rigidbody2D::OnDisable()
+{
+    Physics2D::Instance().RemoveBody(this);
+}
 
 } // namespace Platform::Engine

@@ -32,8 +32,8 @@ class Routine;
 class Coroutine;
 
 // What a routine yielded last: none (the next frame), a wait, or a routine.
-using YieldInstruction = std::variant<std::monostate, WaitForSeconds, WaitForEndOfFrame,
-                                      std::shared_ptr<Routine>, std::shared_ptr<Coroutine>>;
+using YieldInstruction = std::variant<std::monostate, WaitForSeconds, WaitForEndOfFrame, std::shared_ptr<Routine>,
+                                      std::shared_ptr<Coroutine>>;
 
 class [[nodiscard]] Routine {
 public:

@@ -37,8 +37,7 @@ std::shared_ptr<Coroutine> RoutineRunner::Start(Component& owner, Routine routin
 {
     GameObject* go = owner.gameObject();
     if (!go || owner.IsDestroyed() || !go->activeInHierarchy()) {
-        Core::LogError("Coroutine couldn't be started because the game object '" + owner.name() +
-                       "' is inactive!");
+        Core::LogError("Coroutine couldn't be started because the game object '" + owner.name() + "' is inactive!");
         return nullptr;
     }
     auto entry = std::make_shared<Entry>();
@@ -116,10 +115,10 @@ bool RoutineRunner::Advance(Entry& entry)
             return false;
         }
         if (entry.handle->m_Ended) {
-            return false;  // stopped during its own step
+            return false; // stopped during its own step
         }
         if (!more) {
-            entry.stack.pop_back();  // the outer routine resumes at once
+            entry.stack.pop_back(); // the outer routine resumes at once
             continue;
         }
         entry.awaited.reset();
@@ -149,7 +148,7 @@ bool RoutineRunner::Advance(Entry& entry)
             }
             continue;
         }
-        return true;  // the next frame
+        return true; // the next frame
     }
     entry.handle->m_Outcome = Coroutine::Outcome::Finished;
     return false;
@@ -190,8 +189,14 @@ void RoutineRunner::Step(Phase phase)
     Sweep();
 }
 
-void RoutineRunner::StepUpdate() { Step(Phase::Update); }
-void RoutineRunner::StepEndOfFrame() { Step(Phase::EndOfFrame); }
+void RoutineRunner::StepUpdate()
+{
+    Step(Phase::Update);
+}
+void RoutineRunner::StepEndOfFrame()
+{
+    Step(Phase::EndOfFrame);
+}
 
 void RoutineRunner::Sweep()
 {

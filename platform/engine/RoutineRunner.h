@@ -46,10 +46,10 @@ private:
         std::vector<std::shared_ptr<Routine>> stack;
         // What the innermost routine waits for.
         Phase phase = Phase::Update;
-        std::uint64_t frame = 0;  // the frame in which it yielded
-        double due = 0.0;         // game time it waits for
+        std::uint64_t frame = 0; // the frame in which it yielded
+        double due = 0.0;        // game time it waits for
         std::shared_ptr<Coroutine> awaited;
-        bool running = false;     // inside one of its steps
+        bool running = false; // inside one of its steps
     };
 
     RoutineRunner() = default;

@@ -18,7 +18,10 @@ using Platform::Testing::TestLoop;
 
 namespace {
 
-std::string Stamp(const std::string& what) { return what + "@" + std::to_string(Time::frameCount()); }
+std::string Stamp(const std::string& what)
+{
+    return what + "@" + std::to_string(Time::frameCount());
+}
 
 class Runner : public Component {
 public:
@@ -72,15 +75,15 @@ TEST(Routine, ANestedRoutineRunsToItsEndBeforeTheOuterOneResumes)
     TestLoop loop;
     auto go = GameObject::Create("runner");
     auto runner = go->AddComponent<Runner>();
-    loop.Step(0.1);  // frame 0
+    loop.Step(0.1); // frame 0
     auto handle = runner->StartCoroutine(runner->Outer());
     EXPECT_EQ(runner->trace, (std::vector<std::string>{"outer start@0", "inner start@0"}))
         << "a routine runs at once up to its first wait";
-    loop.Steps(2, 0.1);  // frames 1, 2
+    loop.Steps(2, 0.1); // frames 1, 2
     EXPECT_EQ(runner->trace.back(), "outer after inner@2");
     loop.Steps(2, 0.1);
     EXPECT_EQ(runner->trace.back(), "outer after inner@2") << "0.3 s from t = 0.2 are not over at t = 0.4";
-    loop.Step(0.1);  // t = 0.5
+    loop.Step(0.1); // t = 0.5
     EXPECT_EQ(runner->trace[runner->trace.size() - 2], "outer after wait@5");
     EXPECT_EQ(runner->trace.back(), "outer end of frame@5");
     EXPECT_FALSE(handle->IsRunning());
@@ -89,7 +92,7 @@ TEST(Routine, ANestedRoutineRunsToItsEndBeforeTheOuterOneResumes)
     // A started routine yielded: the outer one resumes once it has ended.
     runner->trace.clear();
     runner->StartCoroutine(runner->WaitsForStarted());
-    loop.Steps(3, 0.1);  // frames 6, 7, 8
+    loop.Steps(3, 0.1); // frames 6, 7, 8
     EXPECT_EQ(runner->trace, (std::vector<std::string>{"inner start@5", "inner end@7", "after started@7"}));
 }
 

@@ -16,9 +16,9 @@ namespace {
 struct State {
     std::map<std::string, SceneManager::Builder> builders;
     std::map<std::string, ObjectTemplates::Builder> templates;
-    std::vector<std::unique_ptr<Scene>> scenes;  // loaded scenes, in load order
+    std::vector<std::unique_ptr<Scene>> scenes; // loaded scenes, in load order
     std::unique_ptr<Scene> persistent;
-    std::unique_ptr<Scene> untitled;  // objects made before any scene loaded
+    std::unique_ptr<Scene> untitled; // objects made before any scene loaded
     Scene* active = nullptr;
     Scene* building = nullptr;
     int nextHandle = 1;
@@ -93,9 +93,15 @@ bool DoLoad(const std::string& name, LoadSceneMode mode)
 
 } // namespace
 
-void SceneManager::Register(const std::string& name, Builder builder) { S().builders[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder)
+{
+    S().builders[name] = std::move(builder);
+}
 
-bool SceneManager::IsRegistered(const std::string& name) { return S().builders.count(name) != 0; }
+bool SceneManager::IsRegistered(const std::string& name)
+{
+    return S().builders.count(name) != 0;
+}
 
 bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode)
 {
@@ -203,7 +209,10 @@ bool SceneManager::UnloadScene(const std::string& name)
     return true;
 }
 
-Scene* SceneManager::GetActiveScene() { return S().active; }
+Scene* SceneManager::GetActiveScene()
+{
+    return S().active;
+}
 
 Scene* SceneManager::GetSceneByName(const std::string& name)
 {
@@ -215,7 +224,10 @@ Scene* SceneManager::GetSceneByName(const std::string& name)
     return nullptr;
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(S().scenes.size()); }
+int SceneManager::sceneCount()
+{
+    return static_cast<int>(S().scenes.size());
+}
 
 Scene* SceneManager::GetSceneAt(int index)
 {
@@ -235,8 +247,14 @@ Scene* SceneManager::PersistentScene()
     return s.persistent.get();
 }
 
-Core::Event<Scene&, LoadSceneMode>& SceneManager::sceneLoaded() { return S().loaded; }
-Core::Event<const std::string&>& SceneManager::sceneUnloaded() { return S().unloaded; }
+Core::Event<Scene&, LoadSceneMode>& SceneManager::sceneLoaded()
+{
+    return S().loaded;
+}
+Core::Event<const std::string&>& SceneManager::sceneUnloaded()
+{
+    return S().unloaded;
+}
 
 Scene* SceneManager::SceneForNewObjects()
 {
@@ -266,9 +284,15 @@ void ObjectTemplates::Register(const std::string& resourcePath, Builder builder)
     S().templates[resourcePath] = std::move(builder);
 }
 
-bool ObjectTemplates::Exists(const std::string& resourcePath) { return S().templates.count(resourcePath) != 0; }
+bool ObjectTemplates::Exists(const std::string& resourcePath)
+{
+    return S().templates.count(resourcePath) != 0;
+}
 
-void ObjectTemplates::Unregister(const std::string& resourcePath) { S().templates.erase(resourcePath); }
+void ObjectTemplates::Unregister(const std::string& resourcePath)
+{
+    S().templates.erase(resourcePath);
+}
 
 std::shared_ptr<GameObject> ObjectTemplates::Instantiate(const std::string& resourcePath, Transform* parent)
 {
@@ -291,7 +315,7 @@ std::shared_ptr<GameObject> ObjectTemplates::Instantiate(const std::string& reso
 
 namespace {
 // Tests put this class-wide state back to its start between cases.
-[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
-    "Platform::Engine::SceneManager", Platform::Core::StateReset::Stage::Platform,
-    [] { Platform::Engine::SceneManager::Reset(); });
+[[maybe_unused]] const bool kStateResetSignedUp =
+    Platform::Core::StateReset::SignUp("Platform::Engine::SceneManager", Platform::Core::StateReset::Stage::Platform,
+                                       [] { Platform::Engine::SceneManager::Reset(); });
 } // namespace

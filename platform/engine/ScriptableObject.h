@@ -23,7 +23,7 @@ public:
     // A loaded asset: `fill` sets its fields as the asset's data does, then the
     // asset is enabled.
     template <typename T>
-        requires std::is_base_of_v<ScriptableObject, T>
+    requires std::is_base_of_v<ScriptableObject, T>
     static std::shared_ptr<T> Create(std::string name = {}, const std::function<void(T&)>& fill = {})
     {
         auto asset = std::make_shared<T>();

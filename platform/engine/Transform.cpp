@@ -24,9 +24,15 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const
             safeDiv(unrotated.z, m_LocalScale.z)};
 }
 
-Vector3 Transform::position() const { return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition; }
+Vector3 Transform::position() const
+{
+    return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+}
 
-Quaternion Transform::rotation() const { return m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation; }
+Quaternion Transform::rotation() const
+{
+    return m_Parent ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
+}
 
 Vector3 Transform::lossyScale() const
 {
@@ -61,7 +67,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
 {
     if (parent == m_Parent || (parent && parent->IsChildOf(this))) {
-        return;  // no change, or a cycle
+        return; // no change, or a cycle
     }
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();

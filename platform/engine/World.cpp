@@ -38,14 +38,12 @@ void Guarded(Component& c, const char* callback, F&& f)
 World::World()
 {
     Core::Application::OnPause().Add([this](bool paused) {
-        ForEachLiveComponent([paused](Component& c) {
-            Guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
-        });
+        ForEachLiveComponent(
+            [paused](Component& c) { Guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
     });
     Core::Application::OnFocus().Add([this](bool focused) {
-        ForEachLiveComponent([focused](Component& c) {
-            Guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
-        });
+        ForEachLiveComponent(
+            [focused](Component& c) { Guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); }); });
     });
     Core::Application::OnQuit().Add([this] {
         ForEachLiveComponent([](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
@@ -76,7 +74,10 @@ void World::Reset()
     Physics2D::Reset();
 }
 
-void World::Register(const std::shared_ptr<GameObject>& object) { m_Objects.push_back(object); }
+void World::Register(const std::shared_ptr<GameObject>& object)
+{
+    m_Objects.push_back(object);
+}
 
 template <typename F>
 void World::ForEachLiveComponent(F&& call)
@@ -122,7 +123,7 @@ void World::RefreshActivation(GameObject* object)
             Guarded(*c, "Awake", [&] { c->Awake(); });
         }
         if (!active) {
-            RoutineRunner::Instance().StopAll(*c);  // a deactivated object runs no routines
+            RoutineRunner::Instance().StopAll(*c); // a deactivated object runs no routines
         }
         const bool wanted = active && c->m_Enabled && !c->m_Destroyed && !object->m_Destroyed;
         if (wanted && !c->m_EnabledCalled) {
@@ -351,6 +352,5 @@ std::shared_ptr<GameObject> World::Find(const std::string& name)
 namespace {
 // Tests put this class-wide state back to its start between cases.
 [[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
-    "Platform::Engine::World", Platform::Core::StateReset::Stage::Objects,
-    [] { Platform::Engine::World::Reset(); });
+    "Platform::Engine::World", Platform::Core::StateReset::Stage::Objects, [] { Platform::Engine::World::Reset(); });
 } // namespace

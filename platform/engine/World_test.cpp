@@ -49,8 +49,8 @@ TEST_F(WorldTest, CallbackOrderOverSeveralFrames)
     go->AddComponent<Probe>("a");
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"a:Awake", "a:OnEnable"})) << "created and enabled at once";
     g_Calls.clear();
-    loop.Step(0.0);    // stamp 0: no fixed step
-    loop.Step(0.03);   // one fixed step
+    loop.Step(0.0);  // stamp 0: no fixed step
+    loop.Step(0.03); // one fixed step
     const std::vector<std::string> expected = {"a:Start",       "a:Update", "a:LateUpdate", "a:OnGUI",
                                                "a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnGUI"};
     EXPECT_EQ(g_Calls, expected);
@@ -66,7 +66,7 @@ TEST_F(WorldTest, ObjectsAreCalledInCreationOrderAndInactiveOnesAreSkipped)
     child->AddComponent<Probe>("c");
     loop.Step(0.0);
     g_Calls.clear();
-    a->SetActive(false);  // takes the child with it
+    a->SetActive(false); // takes the child with it
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"a:OnDisable", "c:OnDisable"}));
     g_Calls.clear();
     loop.Step(0.01);
@@ -99,7 +99,8 @@ TEST_F(WorldTest, DestructionIsDeferredToTheEndOfTheFrame)
     g_Calls.clear();
     loop.Step(0.0);
     // Destroyed during Update, the object still runs its LateUpdate and GUI pass.
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"a:Start", "a:Update", "a:LateUpdate", "a:OnGUI", "a:OnDisable", "a:OnDestroy"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"a:Start", "a:Update", "a:LateUpdate", "a:OnGUI", "a:OnDisable",
+                                                 "a:OnDestroy"}));
     EXPECT_TRUE(go->IsDestroyed());
     EXPECT_EQ(World::Find("a"), nullptr);
     EXPECT_EQ(probe->gameObject(), nullptr) << "a dropped component no longer reaches its object";

@@ -30,8 +30,8 @@ struct State {
     Color color = Color::white();
     Matrix4 matrix;
     int depth = 0;
-    std::optional<Rect> pressed;  // the button held down, known by its rect
-    std::optional<Rect> focus;    // the text field with the keyboard
+    std::optional<Rect> pressed; // the button held down, known by its rect
+    std::optional<Rect> focus;   // the text field with the keyboard
 };
 
 State& S()
@@ -64,7 +64,8 @@ void AppendQuad(std::vector<Vertex>& out, Rect r, Rect uv, Color color, const Re
         }
         auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
         const float nu0 = lerp(u0, u1, (cx0 - x0) / (x1 - x0)), nu1 = lerp(u0, u1, (cx1 - x0) / (x1 - x0));
-        const float nv0 = lerp(vTop, vBottom, (cy0 - y0) / (y1 - y0)), nv1 = lerp(vTop, vBottom, (cy1 - y0) / (y1 - y0));
+        const float nv0 = lerp(vTop, vBottom, (cy0 - y0) / (y1 - y0)),
+                    nv1 = lerp(vTop, vBottom, (cy1 - y0) / (y1 - y0));
         x0 = cx0, x1 = cx1, y0 = cy0, y1 = cy1, u0 = nu0, u1 = nu1, vTop = nv0, vBottom = nv1;
     }
     const Matrix4& m = S().matrix;
@@ -211,7 +212,10 @@ Pointer ReadPointer()
 }
 
 // Hit tests include the edges, as the engine's GUI does.
-bool Inside(Rect r, Vector2 p) { return p.x >= r.x && p.x <= r.xMax() && p.y >= r.y && p.y <= r.yMax(); }
+bool Inside(Rect r, Vector2 p)
+{
+    return p.x >= r.x && p.x <= r.xMax() && p.y >= r.y && p.y <= r.yMax();
+}
 
 std::shared_ptr<Texture> Frame(Core::Color32 fill, Core::Color32 edge)
 {
@@ -265,17 +269,36 @@ void PopLastCodePoint(std::string& s)
 
 size_t CodePoints(std::string_view s)
 {
-    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 } // namespace
 
-Color GUI::color() { return S().color; }
-void GUI::SetColor(Color c) { S().color = c; }
-Matrix4 GUI::matrix() { return S().matrix; }
-void GUI::SetMatrix(const Matrix4& m) { S().matrix = m; }
-int GUI::depth() { return S().depth; }
-void GUI::SetDepth(int d) { S().depth = d; }
+Color GUI::color()
+{
+    return S().color;
+}
+void GUI::SetColor(Color c)
+{
+    S().color = c;
+}
+Matrix4 GUI::matrix()
+{
+    return S().matrix;
+}
+void GUI::SetMatrix(const Matrix4& m)
+{
+    S().matrix = m;
+}
+int GUI::depth()
+{
+    return S().depth;
+}
+void GUI::SetDepth(int d)
+{
+    S().depth = d;
+}
 
 void GUI::RotateAroundPivot(float angle, Vector2 pivot)
 {
@@ -297,8 +320,8 @@ void GUI::DrawTexture(Rect position, const std::shared_ptr<Texture>& image, Scal
     if (!image) {
         return;
     }
-    const float aspect = imageAspect > 0.0f ? imageAspect
-                                            : static_cast<float>(image->width()) / static_cast<float>(image->height());
+    const float aspect =
+        imageAspect > 0.0f ? imageAspect : static_cast<float>(image->width()) / static_cast<float>(image->height());
     const float rectAspect = position.height > 0.0f ? position.width / position.height : aspect;
     Rect where = position;
     Rect uv{0, 0, 1, 1};
@@ -323,7 +346,8 @@ void GUI::DrawTexture(Rect position, const std::shared_ptr<Texture>& image, Scal
          alphaBlend ? std::nullopt : std::optional<Render::BlendMode>(Render::BlendMode::Opaque));
 }
 
-void GUI::DrawTextureWithTexCoords(Rect position, const std::shared_ptr<Texture>& image, Rect texCoords, bool alphaBlend)
+void GUI::DrawTextureWithTexCoords(Rect position, const std::shared_ptr<Texture>& image, Rect texCoords,
+                                   bool alphaBlend)
 {
     Quad(position, texCoords, image, S().color, nullptr,
          alphaBlend ? std::nullopt : std::optional<Render::BlendMode>(Render::BlendMode::Opaque));
@@ -337,7 +361,10 @@ void GUI::DrawTexture(Rect screenRect, const std::shared_ptr<Texture>& texture, 
               material.get());
 }
 
-void GUI::Label(Rect position, std::string_view text) { Label(position, text, skin().label); }
+void GUI::Label(Rect position, std::string_view text)
+{
+    Label(position, text, skin().label);
+}
 
 void GUI::Label(Rect position, std::string_view text, const GUIStyle& style)
 {
@@ -345,11 +372,20 @@ void GUI::Label(Rect position, std::string_view text, const GUIStyle& style)
     DrawText(position, text, style, style.normal);
 }
 
-void GUI::Box(Rect position, std::string_view text) { Box(position, text, skin().box); }
+void GUI::Box(Rect position, std::string_view text)
+{
+    Box(position, text, skin().box);
+}
 
-void GUI::Box(Rect position, std::string_view text, const GUIStyle& style) { Label(position, text, style); }
+void GUI::Box(Rect position, std::string_view text, const GUIStyle& style)
+{
+    Label(position, text, style);
+}
 
-bool GUI::Button(Rect position, std::string_view text) { return Button(position, text, skin().button); }
+bool GUI::Button(Rect position, std::string_view text)
+{
+    return Button(position, text, skin().button);
+}
 
 bool GUI::Button(Rect position, std::string_view text, const GUIStyle& style)
 {
@@ -376,7 +412,10 @@ std::string GUI::TextField(Rect position, std::string text, int maxLength)
     return TextField(position, std::move(text), maxLength, skin().textField);
 }
 
-bool GUI::HasKeyboardFocus(Rect position) { return S().focus && *S().focus == position; }
+bool GUI::HasKeyboardFocus(Rect position)
+{
+    return S().focus && *S().focus == position;
+}
 
 std::string GUI::TextField(Rect position, std::string text, int maxLength, const GUIStyle& style)
 {
@@ -450,6 +489,5 @@ void GUI::Reset()
 namespace {
 // Tests put this class-wide state back to its start between cases.
 [[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
-    "Platform::Gui::GUI", Platform::Core::StateReset::Stage::Platform,
-    [] { Platform::Gui::GUI::Reset(); });
+    "Platform::Gui::GUI", Platform::Core::StateReset::Stage::Platform, [] { Platform::Gui::GUI::Reset(); });
 } // namespace

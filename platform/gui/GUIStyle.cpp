@@ -4,7 +4,10 @@
 
 namespace Platform::Gui {
 
-std::shared_ptr<Render::Font> GUIStyle::UsedFont() const { return font ? font : Render::Font::Default(); }
+std::shared_ptr<Render::Font> GUIStyle::UsedFont() const
+{
+    return font ? font : Render::Font::Default();
+}
 
 Render::TextLayout GUIStyle::Layout(std::string_view text, float width) const
 {
@@ -23,7 +26,8 @@ Core::Vector2 GUIStyle::CalcSize(std::string_view text) const
         return {};
     }
     const auto layout = Render::TextLayout::Make(*f, text, UsedFontSize(), 0.0f);
-    return {layout.width + static_cast<float>(padding.horizontal()), layout.height + static_cast<float>(padding.vertical())};
+    return {layout.width + static_cast<float>(padding.horizontal()),
+            layout.height + static_cast<float>(padding.vertical())};
 }
 
 float GUIStyle::CalcHeight(std::string_view text, float width) const

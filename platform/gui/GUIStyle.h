@@ -29,8 +29,8 @@ struct RectOffset {
     int vertical() const { return top + bottom; }
     Core::Rect Remove(Core::Rect r) const
     {
-        return {r.x + static_cast<float>(left), r.y + static_cast<float>(top), r.width - static_cast<float>(horizontal()),
-                r.height - static_cast<float>(vertical())};
+        return {r.x + static_cast<float>(left), r.y + static_cast<float>(top),
+                r.width - static_cast<float>(horizontal()), r.height - static_cast<float>(vertical())};
     }
 };
 
@@ -51,7 +51,7 @@ public:
     bool wordWrap = false;
     TextClipping clipping = TextClipping::Overflow;
     RectOffset padding;
-    RectOffset border;  // of the backgrounds, in texture pixels = screen pixels
+    RectOffset border; // of the backgrounds, in texture pixels = screen pixels
     GUIStyleState normal;
     GUIStyleState hover;
     GUIStyleState active;

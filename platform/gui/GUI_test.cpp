@@ -216,8 +216,9 @@ TEST_F(GuiPass, ANineSliceIsOneDrawBlendingEveryPixelAsACellByCellDrawDoes)
     auto frame = Texture::Create(12, 12, FilterMode::Bilinear);
     for (int y = 0; y < 12; ++y) {
         for (int x = 0; x < 12; ++x) {
-            frame->SetPixel32(x, y, {static_cast<unsigned char>(20 * x), static_cast<unsigned char>(20 * y), 200,
-                                     static_cast<unsigned char>(90 + 10 * (x + y) % 160)});
+            frame->SetPixel32(x, y,
+                              {static_cast<unsigned char>(20 * x), static_cast<unsigned char>(20 * y), 200,
+                               static_cast<unsigned char>(90 + 10 * (x + y) % 160)});
         }
     }
     frame->Apply();
@@ -250,7 +251,7 @@ TEST_F(GuiPass, MaterialDrawUsesTheMaterialsColour)
 {
     auto mat = std::make_shared<Platform::Render::Material>("Anims/Shader/ActionShowTextureBlend");
     mat->SetColor({0, 0, 1, 1});
-    GUI::SetColor(Color::red());  // not applied to the explicit-colour form
+    GUI::SetColor(Color::red()); // not applied to the explicit-colour form
     GUI::DrawTexture(Rect(0, 0, 10, 10), Texture::White(), Rect(0, 0, 1, 1), 0, 0, 0, 0, Color::white(), mat);
     EXPECT_EQ(At(5, 5), kBlue);
 }
@@ -392,7 +393,7 @@ TEST_F(Controls, RotatedButtonIsHitWhereItIsDrawn)
     inject.ReleaseMouseButton(0, Vector2{0, 30});
     EXPECT_TRUE(GUI::Button(button, "OK"));
     NextFrame();
-    inject.PressMouseButton(0, Vector2{30, 15});  // the unturned place
+    inject.PressMouseButton(0, Vector2{30, 15}); // the unturned place
     GUI::Button(button, "OK");
     NextFrame();
     inject.ReleaseMouseButton(0, Vector2{30, 15});

@@ -14,6 +14,5 @@ InputState& Input::State()
 namespace {
 // Tests put this class-wide state back to its start between cases.
 [[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
-    "Platform::Input::Input", Platform::Core::StateReset::Stage::Platform,
-    [] { Platform::Input::Input::Reset(); });
+    "Platform::Input::Input", Platform::Core::StateReset::Stage::Platform, [] { Platform::Input::Input::Reset(); });
 } // namespace

@@ -7,14 +7,20 @@
 namespace Platform::Input {
 
 namespace {
-PointerSource Injected(std::int64_t finger) { return {InputSystem::kInjectedDevice, finger}; }
+PointerSource Injected(std::int64_t finger)
+{
+    return {InputSystem::kInjectedDevice, finger};
+}
 } // namespace
 
 InputInjector::InputInjector() : InputInjector(Input::State()) {}
 
 InputInjector::InputInjector(InputState& state) : m_State(state) {}
 
-void InputInjector::MoveMouse(Core::Vector2 position) { m_State.SetMousePosition(position); }
+void InputInjector::MoveMouse(Core::Vector2 position)
+{
+    m_State.SetMousePosition(position);
+}
 
 void InputInjector::PressMouseButton(int button, std::optional<Core::Vector2> at)
 {
@@ -32,7 +38,10 @@ void InputInjector::ReleaseMouseButton(int button, std::optional<Core::Vector2> 
     m_State.ReleaseMouseButton(button);
 }
 
-void InputInjector::Scroll(Core::Vector2 delta) { m_State.AddScroll(delta); }
+void InputInjector::Scroll(Core::Vector2 delta)
+{
+    m_State.AddScroll(delta);
+}
 
 std::optional<std::int64_t> InputInjector::SourceOf(int fingerId) const
 {
@@ -80,10 +89,22 @@ void InputInjector::CancelTouch(int fingerId)
     }
 }
 
-void InputInjector::PressKey(KeyCode key) { m_State.PressKey(key); }
-void InputInjector::ReleaseKey(KeyCode key) { m_State.ReleaseKey(key); }
-void InputInjector::TypeText(std::string_view utf8) { m_State.AddText(utf8); }
+void InputInjector::PressKey(KeyCode key)
+{
+    m_State.PressKey(key);
+}
+void InputInjector::ReleaseKey(KeyCode key)
+{
+    m_State.ReleaseKey(key);
+}
+void InputInjector::TypeText(std::string_view utf8)
+{
+    m_State.AddText(utf8);
+}
 
-void InputInjector::EndFrame() { m_State.EndFrame(); }
+void InputInjector::EndFrame()
+{
+    m_State.EndFrame();
+}
 
 } // namespace Platform::Input

@@ -47,7 +47,7 @@ private:
 
     InputState& m_State;
     std::int64_t m_NextFinger = 0;
-    std::map<int, std::int64_t> m_Fingers;  // finger id -> injected source
+    std::map<int, std::int64_t> m_Fingers; // finger id -> injected source
 };
 
 } // namespace Platform::Input

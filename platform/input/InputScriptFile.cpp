@@ -171,7 +171,8 @@ std::vector<ScriptedEvent> ParseInputScript(std::string_view text)
         ScriptedEvent event;
         event.frame = ParseFrame(words[0], lineNumber);
         if (event.frame < lastFrame) {
-            Fail(lineNumber, "frame " + std::to_string(event.frame) + " comes after frame " + std::to_string(lastFrame));
+            Fail(lineNumber,
+                 "frame " + std::to_string(event.frame) + " comes after frame " + std::to_string(lastFrame));
         }
         lastFrame = event.frame;
         const std::string_view kind = words[1];

@@ -43,7 +43,7 @@ struct ScriptedEvent {
     Kind kind = Kind::Move;
     Core::Vector2 position;
     KeyCode key = KeyCode::None;
-    std::string text;  // Text: what is typed; Wait: the file waited for, if any
+    std::string text; // Text: what is typed; Wait: the file waited for, if any
     bool focused = false;
     double seconds = 0.0;
 };

@@ -1,6 +1,5 @@
 #include "platform/input/InputScriptFile.h"
 
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -51,10 +50,8 @@ TEST(InputScriptFile, ATextLineKeepsEverythingInsideItsQuotes)
         const char* text;
     };
     const Case cases[] = {
-        {"4 text \"  Ann   Lee \"", "  Ann   Lee "},
-        {"4 text \"#1 \\\"best\\\"\" # a comment", "#1 \"best\""},
-        {"4 text \"back\\\\slash\"\r", "back\\slash"},
-        {"4\ttext \"\"", ""},
+        {"4 text \"  Ann   Lee \"", "  Ann   Lee "},   {"4 text \"#1 \\\"best\\\"\" # a comment", "#1 \"best\""},
+        {"4 text \"back\\\\slash\"\r", "back\\slash"}, {"4\ttext \"\"", ""},
         {"4 text \"Zo\xC3\xA9\"", "Zo\xC3\xA9"},
     };
     for (const Case& c : cases) {

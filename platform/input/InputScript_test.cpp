@@ -91,7 +91,7 @@ TEST_F(ScriptedFrames, MouseDragArrivesFrameByFrame)
     script.Wait(1).Drag({100.0f, 100.0f}, {160.0f, 40.0f}, 3);
     RunUntilDone();
     const auto& f = recorder.frames;
-    ASSERT_EQ(f.size(), 7u);  // wait, press, 3 moves, release, one quiet frame
+    ASSERT_EQ(f.size(), 7u); // wait, press, 3 moves, release, one quiet frame
     EXPECT_FALSE(f[0].held);
     EXPECT_TRUE(f[1].down);
     EXPECT_TRUE(f[1].held);
@@ -129,8 +129,9 @@ TEST_F(ScriptedFrames, AReadScriptPlaysEachEventInItsFrameThroughTheMapping)
 
 TEST_F(ScriptedFrames, AScriptedFocusLossLetsGoOfTheButtonAndReachesTheApplicationInItsFrame)
 {
-    std::vector<std::pair<std::size_t, bool>> focus;  // frame index, focused
-    const auto token = Core::Application::OnFocus().Add([&](bool focused) { focus.emplace_back(recorder.frames.size(), focused); });
+    std::vector<std::pair<std::size_t, bool>> focus; // frame index, focused
+    const auto token =
+        Core::Application::OnFocus().Add([&](bool focused) { focus.emplace_back(recorder.frames.size(), focused); });
     QueueInputScript(script, ParseInputScript("2 down 10 20\n3 focus lost\n5 focus gained\n"), nullptr);
     RunUntilDone();
     Core::Application::OnFocus().Remove(token);
@@ -145,7 +146,9 @@ TEST_F(ScriptedFrames, AScriptedFocusLossLetsGoOfTheButtonAndReachesTheApplicati
 TEST_F(ScriptedFrames, AWaitHoldsTheRunForItsRealTimeAndThenUntilItsFileExists)
 {
     using Clock = std::chrono::steady_clock;
-    const auto elapsed = [](Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); };
+    const auto elapsed = [](Clock::time_point since) {
+        return std::chrono::duration<double>(Clock::now() - since).count();
+    };
     QueueInputScript(script, ParseInputScript("2 wait 0.3\n"), nullptr);
     auto start = Clock::now();
     RunUntilDone(0);
@@ -194,8 +197,7 @@ TEST_F(ScriptedFrames, TouchDragHasEveryPhaseAndDeltas)
     RunUntilDone();
     const auto& f = recorder.frames;
     ASSERT_EQ(f.size(), 8u);
-    const std::vector<TouchPhase> phases = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved,
-                                            TouchPhase::Ended};
+    const std::vector<TouchPhase> phases = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Ended};
     for (std::size_t i = 0; i < phases.size(); ++i) {
         ASSERT_EQ(f[i].touches.size(), 1u) << "frame " << i;
         EXPECT_EQ(f[i].touches[0].phase, phases[i]) << "frame " << i;

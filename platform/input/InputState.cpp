@@ -101,8 +101,8 @@ int InputState::FreeFingerId() const
 {
     // Fingers ending this frame still hold their id until they are dropped.
     for (int id = 0;; ++id) {
-        const bool used = std::any_of(m_Fingers.begin(), m_Fingers.end(),
-                                      [id](const Finger& f) { return f.touch.fingerId == id; });
+        const bool used =
+            std::any_of(m_Fingers.begin(), m_Fingers.end(), [id](const Finger& f) { return f.touch.fingerId == id; });
         if (!used) {
             return id;
         }
@@ -274,6 +274,9 @@ void InputState::EndFrame()
     }
 }
 
-void InputState::Clear() { *this = InputState{}; }
+void InputState::Clear()
+{
+    *this = InputState{};
+}
 
 } // namespace Platform::Input

@@ -29,11 +29,14 @@ std::ostream& operator<<(std::ostream& os, const Seen& s)
 
 struct EdgeCase {
     const char* name;
-    std::vector<std::string> frames;  // per frame, the events: 'p' press, 'r' release
-    std::vector<Seen> expected;       // per frame, what the frame reads
+    std::vector<std::string> frames; // per frame, the events: 'p' press, 'r' release
+    std::vector<Seen> expected;      // per frame, what the frame reads
 };
 
-void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EdgeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SwitchEdges : public ::testing::TestWithParam<EdgeCase> {};
 
@@ -68,32 +71,42 @@ TEST_P(SwitchEdges, Key)
     for (KeyCode key : {KeyCode::Space, KeyCode::Escape, KeyCode::UpArrow, KeyCode::Z, KeyCode::Alpha9}) {
         RunEdgeCase(
             GetParam(), [key](InputState& s, char e) { e == 'p' ? s.PressKey(key) : s.ReleaseKey(key); },
-            [key](const InputState& s) { return Seen{s.Key(key), s.KeyDown(key), s.KeyUp(key)}; });
+            [key](const InputState& s) {
+                return Seen{s.Key(key), s.KeyDown(key), s.KeyUp(key)};
+            });
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SwitchEdges,
-    ::testing::Values(
-        EdgeCase{"press, hold, release",
-                 {"p", "", "", "r", ""},
-                 {{true, true, false}, {true, false, false}, {true, false, false}, {false, false, true},
-                  {false, false, false}}},
-        // A quick tap inside one frame must still show its press and then its release.
-        EdgeCase{"press and release in one frame",
-                 {"pr", "", ""},
-                 {{true, true, false}, {false, false, true}, {false, false, false}}},
-        EdgeCase{"press right after a deferred release",
-                 {"pr", "p", "", "r", ""},
-                 {{true, true, false}, {true, true, true}, {true, false, false}, {false, false, true},
-                  {false, false, false}}},
-        EdgeCase{"release and press again in one frame",
-                 {"p", "rp", "", "r"},
-                 {{true, true, false}, {true, true, true}, {true, false, false}, {false, false, true}}},
-        EdgeCase{"repeated press and stray release are ignored",
-                 {"r", "pp", "p", "rr", "r"},
-                 {{false, false, false}, {true, true, false}, {true, false, false}, {false, false, true},
-                  {false, false, false}}}),
+    ::testing::Values(EdgeCase{"press, hold, release",
+                               {"p", "", "", "r", ""},
+                               {{true, true, false},
+                                {true, false, false},
+                                {true, false, false},
+                                {false, false, true},
+                                {false, false, false}}},
+                      // A quick tap inside one frame must still show its press and then its release.
+                      EdgeCase{"press and release in one frame",
+                               {"pr", "", ""},
+                               {{true, true, false}, {false, false, true}, {false, false, false}}},
+                      EdgeCase{"press right after a deferred release",
+                               {"pr", "p", "", "r", ""},
+                               {{true, true, false},
+                                {true, true, true},
+                                {true, false, false},
+                                {false, false, true},
+                                {false, false, false}}},
+                      EdgeCase{"release and press again in one frame",
+                               {"p", "rp", "", "r"},
+                               {{true, true, false}, {true, true, true}, {true, false, false}, {false, false, true}}},
+                      EdgeCase{"repeated press and stray release are ignored",
+                               {"r", "pp", "p", "rr", "r"},
+                               {{false, false, false},
+                                {true, true, false},
+                                {true, false, false},
+                                {false, false, true},
+                                {false, false, false}}}),
     [](const auto& info) {
         std::string name;
         for (const char* p = info.param.name; *p; ++p) {
@@ -126,7 +139,7 @@ TEST(InputState, WheelAndTextAccumulateWithinAFrameAndClearAtItsEnd)
     s.AddScroll({0.0f, 1.0f});
     s.AddScroll({0.5f, 2.0f});
     s.AddText("ab");
-    s.AddText("\xC3\xA9");  // é
+    s.AddText("\xC3\xA9"); // é
     EXPECT_EQ(s.Scroll(), Vector2(0.5f, 3.0f));
     EXPECT_EQ(s.Text(), "ab\xC3\xA9");
     s.SetMousePosition({10.0f, 20.0f});

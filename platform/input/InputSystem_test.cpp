@@ -66,14 +66,22 @@ TEST_F(SdlTranslation, KeysMapToKeyCodesAndRepeatsAreNoNewPress)
         KeyCode key;
     };
     const std::vector<Row> rows = {
-        {SDLK_UP, KeyCode::UpArrow},         {SDLK_DOWN, KeyCode::DownArrow},
-        {SDLK_LEFT, KeyCode::LeftArrow},     {SDLK_RIGHT, KeyCode::RightArrow},
-        {SDLK_PAGEUP, KeyCode::PageUp},      {SDLK_PAGEDOWN, KeyCode::PageDown},
-        {SDLK_SPACE, KeyCode::Space},        {SDLK_RETURN, KeyCode::Return},
-        {SDLK_KP_ENTER, KeyCode::KeypadEnter}, {SDLK_ESCAPE, KeyCode::Escape},
-        {SDLK_AC_BACK, KeyCode::Escape},     {SDLK_a, KeyCode::A},
-        {SDLK_z, KeyCode::Z},                {SDLK_0, KeyCode::Alpha0},
-        {SDLK_9, KeyCode::Alpha9},           {SDLK_BACKSPACE, KeyCode::Backspace},
+        {SDLK_UP, KeyCode::UpArrow},
+        {SDLK_DOWN, KeyCode::DownArrow},
+        {SDLK_LEFT, KeyCode::LeftArrow},
+        {SDLK_RIGHT, KeyCode::RightArrow},
+        {SDLK_PAGEUP, KeyCode::PageUp},
+        {SDLK_PAGEDOWN, KeyCode::PageDown},
+        {SDLK_SPACE, KeyCode::Space},
+        {SDLK_RETURN, KeyCode::Return},
+        {SDLK_KP_ENTER, KeyCode::KeypadEnter},
+        {SDLK_ESCAPE, KeyCode::Escape},
+        {SDLK_AC_BACK, KeyCode::Escape},
+        {SDLK_a, KeyCode::A},
+        {SDLK_z, KeyCode::Z},
+        {SDLK_0, KeyCode::Alpha0},
+        {SDLK_9, KeyCode::Alpha9},
+        {SDLK_BACKSPACE, KeyCode::Backspace},
     };
     for (const Row& r : rows) {
         system.HandleEvent(Key(SDL_KEYDOWN, r.sym));
@@ -136,7 +144,7 @@ TEST_F(SdlTranslation, WheelKeepsItsSignUnlessTheSystemFlipsIt)
 TEST_F(SdlTranslation, FingersAreScaledToDevicePixelsAndKeptApartByDevice)
 {
     system.HandleEvent(Finger(SDL_FINGERDOWN, 1, 7, 0.25f, 0.5f));
-    system.HandleEvent(Finger(SDL_FINGERDOWN, 2, 7, 0.75f, 0.5f));  // same finger number, other device
+    system.HandleEvent(Finger(SDL_FINGERDOWN, 2, 7, 0.75f, 0.5f)); // same finger number, other device
     ASSERT_EQ(state.TouchCount(), 2);
     EXPECT_EQ(state.GetTouch(0).position, Vector2(200.0f, 300.0f));
     EXPECT_EQ(state.GetTouch(0).fingerId, 0);

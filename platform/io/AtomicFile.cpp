@@ -118,7 +118,7 @@ void WriteBytes(const std::filesystem::path& path, const char* data, std::size_t
         throw IoError("Could not write " + path.string() + ": not a file name");
     }
     // The replacement keeps the old file's permissions: a private file stays private.
-    struct stat old{};
+    struct stat old {};
     const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     Temporary temp(path, access == AtomicFile::NewFileAccess::OwnerOnly ? 0600 : 0666);
     if (replacing && ::fchmod(temp.Fd(), old.st_mode & 07777) != 0) {

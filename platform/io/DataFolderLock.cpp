@@ -30,6 +30,9 @@ std::unique_ptr<DataFolderLock> DataFolderLock::TryAcquire(const std::filesystem
     return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd));
 }
 
-DataFolderLock::~DataFolderLock() { ::close(m_Fd); }
+DataFolderLock::~DataFolderLock()
+{
+    ::close(m_Fd);
+}
 
 } // namespace Platform::Io

@@ -90,7 +90,7 @@ std::optional<std::vector<std::uint8_t>> Files::ReadBytesInside(const fs::path& 
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    struct stat info{};
+    struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         throw IoError("Refused " + file.string() + ": not a regular file");
     }

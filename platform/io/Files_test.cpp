@@ -75,7 +75,8 @@ TEST_F(FilesTest, WhatIsCreatedIsTheOwnersOnlyAndAReplacedFileKeepsItsMode)
     EXPECT_EQ(mode(Folder() / "a" / "b" / "log.txt"), file);
     EXPECT_EQ(Files::ReadText(Folder() / "a" / "b" / "log.txt"), "one\ntwo\n");
 
-    fs::permissions(Folder() / "a" / "store.json", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::permissions(Folder() / "a" / "store.json",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     Files::WriteText(Folder() / "a" / "store.json", "{1}");
     EXPECT_EQ(mode(Folder() / "a" / "store.json"), file | fs::perms::group_read) << "the owner's own choice stays";
     EXPECT_THROW(Files::CreateFolder(Folder() / "a" / "store.json" / "c"), IoError);
@@ -101,7 +102,8 @@ TEST_F(FilesTest, ReadingInsideAFolderRefusesLinksAndPlacesOutsideAndGivesNothin
     EXPECT_THROW(Files::ReadBytesInside(inside / "sub", inside), IoError) << "a folder is no file";
     Files::CreateFolder(Folder() / "data-twin");
     Files::WriteText(Folder() / "data-twin" / "x", "x");
-    EXPECT_THROW(Files::ReadBytesInside(Folder() / "data-twin" / "x", inside), IoError) << "a name that only starts alike";
+    EXPECT_THROW(Files::ReadBytesInside(Folder() / "data-twin" / "x", inside), IoError)
+        << "a name that only starts alike";
 }
 
 } // namespace

@@ -179,7 +179,7 @@ void MakeUnreadable(const fs::path& file)
 
 mode_t ModeOf(const fs::path& file)
 {
-    struct stat st{};
+    struct stat st {};
     EXPECT_EQ(::stat(file.c_str(), &st), 0);
     return st.st_mode & 07777;
 }
@@ -265,7 +265,9 @@ TEST_F(PreferenceStoreTest, AppPreferencesLiveInTheDataFolderAndLoadLazily)
 // parses and holds one whole save: never a mix, never a step back.
 TEST_F(PreferenceStoreTest, AKilledWriterLeavesAnOldOrTheNewValue)
 {
-    const auto payload = [](int i) { return std::string(8000 + i % 997, static_cast<char>('a' + i % 26)) + std::to_string(i); };
+    const auto payload = [](int i) {
+        return std::string(8000 + i % 997, static_cast<char>('a' + i % 26)) + std::to_string(i);
+    };
     int last = 0;
     const auto check = [&](const char* when) {
         PreferenceStore store(File());

@@ -30,7 +30,14 @@ const SecretSchema* Schema()
             {"key", SECRET_SCHEMA_ATTRIBUTE_STRING},
             {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
         },
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
     };
     return &schema;
 }
@@ -143,8 +150,8 @@ SecretServiceStore::SecretServiceStore(const std::filesystem::path& folder) : m_
 std::optional<std::string> SecretServiceStore::Get(const std::string& key)
 {
     GError* error = nullptr;
-    gchar* value = secret_password_lookup_sync(Schema(), nullptr, &error, "folder", m_Folder.c_str(), "key",
-                                               key.c_str(), nullptr);
+    gchar* value =
+        secret_password_lookup_sync(Schema(), nullptr, &error, "folder", m_Folder.c_str(), "key", key.c_str(), nullptr);
     if (error != nullptr) {
         ThrowService("cannot read " + key, error);
     }
@@ -160,9 +167,9 @@ void SecretServiceStore::Set(const std::string& key, const std::string& value)
 {
     GError* error = nullptr;
     const std::string label = "Zovudedu " + key;
-    const gboolean stored = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
-                                                       value.c_str(), nullptr, &error, "folder", m_Folder.c_str(),
-                                                       "key", key.c_str(), nullptr);
+    const gboolean stored =
+        secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(), nullptr, &error,
+                                   "folder", m_Folder.c_str(), "key", key.c_str(), nullptr);
     if (!stored || error != nullptr) {
         ThrowService("cannot keep " + key, error);
     }
@@ -180,8 +187,8 @@ void SecretServiceStore::Delete(const std::string& key)
 std::vector<std::string> SecretServiceStore::Keys()
 {
     GError* error = nullptr;
-    GList* items = secret_password_search_sync(Schema(), SECRET_SEARCH_ALL, nullptr, &error, "folder",
-                                               m_Folder.c_str(), nullptr);
+    GList* items =
+        secret_password_search_sync(Schema(), SECRET_SEARCH_ALL, nullptr, &error, "folder", m_Folder.c_str(), nullptr);
     if (error != nullptr) {
         ThrowService("cannot list the keys", error);
     }

@@ -227,9 +227,9 @@ private:
     void Remove(Transfer& transfer)
     {
         curl_multi_remove_handle(m_Multi, transfer.easy);
-        m_Transfers.erase(std::remove_if(m_Transfers.begin(), m_Transfers.end(),
-                                         [&](const auto& t) { return t.get() == &transfer; }),
-                          m_Transfers.end());
+        m_Transfers.erase(
+            std::remove_if(m_Transfers.begin(), m_Transfers.end(), [&](const auto& t) { return t.get() == &transfer; }),
+            m_Transfers.end());
     }
 
     static void Finish(Transfer& transfer, CURLcode code)
@@ -261,8 +261,7 @@ private:
         } else if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             request.error = "The response body is larger than " + std::to_string(transfer.limit) + " bytes";
         } else {
-            request.error =
-                transfer.errorText[0] != '\0' ? std::string(transfer.errorText) : curl_easy_strerror(code);
+            request.error = transfer.errorText[0] != '\0' ? std::string(transfer.errorText) : curl_easy_strerror(code);
         }
         switch (code) {
         case CURLE_WRITE_ERROR:
@@ -323,8 +322,14 @@ Async::Task<> HttpClient::Send(std::shared_ptr<HttpRequest> request, std::shared
     report();
 }
 
-void HttpClient::SetTrustedCertificates(const std::string& pemFile) { Multi::Instance().trusted = pemFile; }
+void HttpClient::SetTrustedCertificates(const std::string& pemFile)
+{
+    Multi::Instance().trusted = pemFile;
+}
 
-std::size_t HttpClient::ActiveCount() { return Multi::Instance().Count(); }
+std::size_t HttpClient::ActiveCount()
+{
+    return Multi::Instance().Count();
+}
 
 } // namespace Platform::Net

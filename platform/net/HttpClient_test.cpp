@@ -148,7 +148,9 @@ TEST_F(HttpClientTest, APeerThatTricklesForEverMeetsTheOverallTimeLimit)
     request->timeout = 2;
     request->bufferResponse = true;
     auto task = HttpClient::Send(request);
-    ASSERT_TRUE(StepUntil(loop, [&] { return task.IsCompleted(); }, 10.0)) << "the transfer never ended";
+    ASSERT_TRUE(StepUntil(
+        loop, [&] { return task.IsCompleted(); }, 10.0))
+        << "the transfer never ended";
     EXPECT_EQ(request->result, HttpResult::ConnectionError);
     EXPECT_GT(request->downloadedBytes.size(), 5u) << "bytes kept moving";
 }

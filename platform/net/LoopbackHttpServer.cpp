@@ -70,7 +70,10 @@ struct LoopbackHttpServer::Impl {
     }
 };
 
-bool LoopbackHttpServer::Supported() { return true; }
+bool LoopbackHttpServer::Supported()
+{
+    return true;
+}
 
 LoopbackHttpServer::LoopbackHttpServer(int port, Handler handler) : m_Impl(std::make_unique<Impl>())
 {
@@ -100,12 +103,24 @@ LoopbackHttpServer::LoopbackHttpServer(int port, Handler handler) : m_Impl(std::
     }
 }
 
-LoopbackHttpServer::~LoopbackHttpServer() { Stop(); }
+LoopbackHttpServer::~LoopbackHttpServer()
+{
+    Stop();
+}
 
-int LoopbackHttpServer::Port() const { return m_Impl->port; }
+int LoopbackHttpServer::Port() const
+{
+    return m_Impl->port;
+}
 
-void LoopbackHttpServer::Serve() { m_Impl->Serve(); }
+void LoopbackHttpServer::Serve()
+{
+    m_Impl->Serve();
+}
 
-void LoopbackHttpServer::Stop() { m_Impl->Stop(); }
+void LoopbackHttpServer::Stop()
+{
+    m_Impl->Stop();
+}
 
 } // namespace Platform::Net

@@ -26,7 +26,10 @@ std::string Quoted(const std::string& text)
     return out;
 }
 
-void Append(std::vector<std::uint8_t>& out, const std::string& text) { out.insert(out.end(), text.begin(), text.end()); }
+void Append(std::vector<std::uint8_t>& out, const std::string& text)
+{
+    out.insert(out.end(), text.begin(), text.end());
+}
 
 } // namespace
 
@@ -46,8 +49,8 @@ void MultipartForm::AddField(const std::string& name, const std::string& value)
     m_Parts.push_back({name, std::vector<std::uint8_t>(value.begin(), value.end()), {}, {}, false});
 }
 
-void MultipartForm::AddBinaryData(const std::string& name, std::vector<std::uint8_t> bytes,
-                                  const std::string& fileName, const std::string& mimeType)
+void MultipartForm::AddBinaryData(const std::string& name, std::vector<std::uint8_t> bytes, const std::string& fileName,
+                                  const std::string& mimeType)
 {
     m_Parts.push_back({name, std::move(bytes), fileName, mimeType, true});
 }
@@ -75,9 +78,15 @@ std::vector<std::uint8_t> MultipartForm::Encode() const
     return out;
 }
 
-std::string MultipartForm::ContentType() const { return "multipart/form-data; boundary=" + m_Boundary; }
+std::string MultipartForm::ContentType() const
+{
+    return "multipart/form-data; boundary=" + m_Boundary;
+}
 
-void UrlEncodedForm::AddField(const std::string& name, const std::string& value) { m_Fields.emplace_back(name, value); }
+void UrlEncodedForm::AddField(const std::string& name, const std::string& value)
+{
+    m_Fields.emplace_back(name, value);
+}
 
 std::vector<std::uint8_t> UrlEncodedForm::Encode() const
 {

@@ -138,8 +138,19 @@ UiThread& Ui()
 class StandInObject final : public AndroidJavaObject {
 public:
     enum class Kind {
-        PlayerClass, Activity, PackageManager, PackageInfo, UriClass, Uri, Intent, PluginClass, Plugin,
-        BuildVersion, Window, DecorView, ViewUtilClass
+        PlayerClass,
+        Activity,
+        PackageManager,
+        PackageInfo,
+        UriClass,
+        Uri,
+        Intent,
+        PluginClass,
+        Plugin,
+        BuildVersion,
+        Window,
+        DecorView,
+        ViewUtilClass
     };
 
     StandInObject(Kind kind, std::string className, std::string text = {}, std::string action = {})
@@ -282,8 +293,8 @@ public:
 private:
     Kind m_Kind;
     std::string m_ClassName;
-    std::string m_Text;    // a URI's text, or an intent's data
-    std::string m_Action;  // an intent's action
+    std::string m_Text;   // a URI's text, or an intent's data
+    std::string m_Action; // an intent's action
 };
 
 } // namespace
@@ -346,7 +357,10 @@ std::shared_ptr<AndroidJavaObject> AndroidBridge::NewObject(const std::string& c
     throw AndroidJavaException("java.lang.ClassNotFoundException: " + className);
 }
 
-std::optional<std::string> AndroidBridge::ExceptionOccurred() { return S().pending; }
+std::optional<std::string> AndroidBridge::ExceptionOccurred()
+{
+    return S().pending;
+}
 
 void AndroidBridge::ExceptionDescribe()
 {
@@ -355,17 +369,32 @@ void AndroidBridge::ExceptionDescribe()
     }
 }
 
-void AndroidBridge::ExceptionClear() { S().pending.reset(); }
+void AndroidBridge::ExceptionClear()
+{
+    S().pending.reset();
+}
 
-const std::string& AndroidBridge::PackageName() { return S().packageName; }
-void AndroidBridge::SetPackageName(std::string packageName) { S().packageName = std::move(packageName); }
+const std::string& AndroidBridge::PackageName()
+{
+    return S().packageName;
+}
+void AndroidBridge::SetPackageName(std::string packageName)
+{
+    S().packageName = std::move(packageName);
+}
 void AndroidBridge::SetOtherInstalledPackagesForTesting(std::vector<std::string> packages)
 {
     S().others = std::move(packages);
 }
-int AndroidBridge::LiveReferenceCount() { return S().live; }
+int AndroidBridge::LiveReferenceCount()
+{
+    return S().live;
+}
 
-const std::vector<StartedActivity>& AndroidBridge::StartedActivitiesForTesting() { return S().started; }
+const std::vector<StartedActivity>& AndroidBridge::StartedActivitiesForTesting()
+{
+    return S().started;
+}
 
 void AndroidBridge::FailNextStartActivityForTesting(std::string exception)
 {
@@ -380,9 +409,15 @@ void AndroidBridge::ResetActivitiesForTesting()
     S().failNextStart.reset();
 }
 
-void AndroidBridge::SetLaunchIntentDataForTesting(std::string data) { S().launchIntentData = std::move(data); }
+void AndroidBridge::SetLaunchIntentDataForTesting(std::string data)
+{
+    S().launchIntentData = std::move(data);
+}
 
-const std::vector<PluginCall>& AndroidBridge::PluginCallsForTesting() { return S().pluginCalls; }
+const std::vector<PluginCall>& AndroidBridge::PluginCallsForTesting()
+{
+    return S().pluginCalls;
+}
 
 void AndroidBridge::FailNextPluginCallForTesting(std::string exception)
 {
@@ -399,7 +434,10 @@ void AndroidBridge::ResetPluginCallsForTesting()
 
 namespace Platform::Os {
 
-void AndroidBridge::SetSdkIntForTesting(int level) { S().sdkInt = level; }
+void AndroidBridge::SetSdkIntForTesting(int level)
+{
+    S().sdkInt = level;
+}
 
 std::vector<ViewUtilCall> AndroidBridge::ViewUtilCallsForTesting()
 {
@@ -407,7 +445,10 @@ std::vector<ViewUtilCall> AndroidBridge::ViewUtilCallsForTesting()
     return S().viewUtilCalls;
 }
 
-void AndroidBridge::DrainUiThreadForTesting() { Ui().Drain(); }
+void AndroidBridge::DrainUiThreadForTesting()
+{
+    Ui().Drain();
+}
 
 void AndroidBridge::ResetViewUtilForTesting()
 {

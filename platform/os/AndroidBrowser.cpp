@@ -27,8 +27,14 @@ void AndroidBrowser::OpenURL(const std::string& url, bool autoClose, bool fullsc
     m_Plugin.Call("showWebView", {url, autoClose ? 1 : 0});
 }
 
-void AndroidBrowser::Dismiss() { CallIfFullscreen("closeWebView"); }
+void AndroidBrowser::Dismiss()
+{
+    CallIfFullscreen("closeWebView");
+}
 
-void AndroidBrowser::ClearBrowsingData() { CallIfFullscreen("clearBrowsingData"); }
+void AndroidBrowser::ClearBrowsingData()
+{
+    CallIfFullscreen("clearBrowsingData");
+}
 
 } // namespace Platform::Os

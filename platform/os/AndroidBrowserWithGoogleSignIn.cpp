@@ -32,6 +32,9 @@ void AndroidBrowserWithGoogleSignIn::NotifyGoogleAuthError(const std::string& au
     CallIfFullscreen("notifyGoogleAuthError", {authError});
 }
 
-void AndroidBrowserWithGoogleSignIn::EscapeKeyPressed() { CallIfFullscreen("escapeKeyPressed"); }
+void AndroidBrowserWithGoogleSignIn::EscapeKeyPressed()
+{
+    CallIfFullscreen("escapeKeyPressed");
+}
 
 } // namespace Platform::Os

@@ -66,9 +66,8 @@ std::string Browser::EscapeDataString(const std::string& text)
 
 bool Browser::IsOpenable(const std::string& url)
 {
-    const bool controlFree = std::none_of(url.begin(), url.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-    });
+    const bool controlFree =
+        std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
     const std::size_t colon = url.find(':');
     if (!controlFree || colon == std::string::npos || colon + 1 >= url.size()) {
         return false;
@@ -107,9 +106,15 @@ bool Browser::OpenUrl(const std::string& url)
     return true;
 }
 
-void Browser::RecordInsteadOfOpening(const std::string& file) { RecordFile() = file; }
+void Browser::RecordInsteadOfOpening(const std::string& file)
+{
+    RecordFile() = file;
+}
 
-void Browser::SetOpenerForTesting(Opener opener) { TestOpener() = std::move(opener); }
+void Browser::SetOpenerForTesting(Opener opener)
+{
+    TestOpener() = std::move(opener);
+}
 
 void Browser::ResetForTesting()
 {
@@ -122,7 +127,7 @@ void Browser::ResetForTesting()
 
 namespace {
 // Tests put this class-wide state back to its start between cases.
-[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
-    "Platform::Os::Browser", Platform::Core::StateReset::Stage::Platform,
-    [] { Platform::Os::Browser::ResetForTesting(); });
+[[maybe_unused]] const bool kStateResetSignedUp =
+    Platform::Core::StateReset::SignUp("Platform::Os::Browser", Platform::Core::StateReset::Stage::Platform,
+                                       [] { Platform::Os::Browser::ResetForTesting(); });
 } // namespace

@@ -14,10 +14,19 @@ std::shared_ptr<IBrowser>& Current()
 
 } // namespace
 
-std::shared_ptr<IBrowser> BrowserUtils::PlatformBrowser() { return Current(); }
+std::shared_ptr<IBrowser> BrowserUtils::PlatformBrowser()
+{
+    return Current();
+}
 
-void BrowserUtils::SetPlatformBrowser(std::shared_ptr<IBrowser> browser) { Current() = std::move(browser); }
+void BrowserUtils::SetPlatformBrowser(std::shared_ptr<IBrowser> browser)
+{
+    Current() = std::move(browser);
+}
 
-void BrowserUtils::ResetForTesting() { Current() = std::make_shared<AndroidBrowser>(); }
+void BrowserUtils::ResetForTesting()
+{
+    Current() = std::make_shared<AndroidBrowser>();
+}
 
 } // namespace Platform::Os

@@ -44,8 +44,8 @@ TEST_F(BrowserTest, WebAddressesAreHandedOn)
 
 TEST_F(BrowserTest, OtherSchemesAndControlCharactersAreRefused)
 {
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "", "example.org", "ftp://x", "https:",
-                            "data:text/html,x", "https://example.org/\nsecond line",
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "", "example.org", "ftp://x",
+                            "https:", "data:text/html,x", "https://example.org/\nsecond line",
                             // The short-message scheme by its name only, nothing that starts like it.
                             "smsto:123", "sm:123", "sms"}) {
         EXPECT_FALSE(Browser::OpenUrl(url)) << url;
@@ -84,7 +84,7 @@ TEST(BrowserEscape, QueryValues)
     EXPECT_EQ(Browser::EscapeDataString(""), "");
     EXPECT_EQ(Browser::EscapeDataString("AZaz09-._~"), "AZaz09-._~");
     EXPECT_EQ(Browser::EscapeDataString("a b&c=d?e/f#g+h%"), "a%20b%26c%3Dd%3Fe%2Ff%23g%2Bh%25");
-    EXPECT_EQ(Browser::EscapeDataString("\xC3\xA9t\xC3\xA9"), "%C3%A9t%C3%A9");  // UTF-8 bytes
+    EXPECT_EQ(Browser::EscapeDataString("\xC3\xA9t\xC3\xA9"), "%C3%A9t%C3%A9"); // UTF-8 bytes
 }
 
 } // namespace

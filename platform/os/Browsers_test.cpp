@@ -70,12 +70,9 @@ TEST_F(BrowsersTest, WebViewsInFullScreenCallTheirPluginAfterHandingItTheActivit
         browser->Dismiss();
         browser->ClearBrowsingData();
         const std::vector<PluginCall> expected{
-            {className, "set mainActivity", {"android.app.Activity"}},
-            {className, "showWebView", {kUrl, "1"}},
-            {className, "set mainActivity", {"android.app.Activity"}},
-            {className, "closeWebView", {}},
-            {className, "set mainActivity", {"android.app.Activity"}},
-            {className, "clearBrowsingData", {}},
+            {className, "set mainActivity", {"android.app.Activity"}}, {className, "showWebView", {kUrl, "1"}},
+            {className, "set mainActivity", {"android.app.Activity"}}, {className, "closeWebView", {}},
+            {className, "set mainActivity", {"android.app.Activity"}}, {className, "clearBrowsingData", {}},
         };
         EXPECT_EQ(Calls(), expected) << className;
     }
@@ -97,7 +94,8 @@ TEST_F(BrowsersTest, GoogleSignInNotificationsReachTheFullScreenPageAndAreLogged
             methods.push_back(call.method);
         }
     }
-    EXPECT_EQ(methods, (std::vector<std::string>{"notifyGoogleAuthToken", "notifyGoogleAuthError", "escapeKeyPressed"}));
+    EXPECT_EQ(methods,
+              (std::vector<std::string>{"notifyGoogleAuthToken", "notifyGoogleAuthError", "escapeKeyPressed"}));
     EXPECT_EQ(Calls()[1].args, (std::vector<std::string>{"google-token", "kid@example.org"}));
     EXPECT_TRUE(log.Contains("AndroidBrowserWithGoogleSignIn NotifyGoogleAuthError:denied"));
     EXPECT_TRUE(log.Contains("CallPluginMethod:escapeKeyPressed  --pluginClass:" + kGoogle));

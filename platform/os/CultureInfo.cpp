@@ -36,7 +36,8 @@ CultureInfo::CultureInfo(std::string_view name)
         throw CultureNotFoundException(std::string(name));
     }
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale = icu::Locale::forLanguageTag(icu::StringPiece(name.data(), static_cast<int32_t>(name.size())), status);
+    const icu::Locale locale =
+        icu::Locale::forLanguageTag(icu::StringPiece(name.data(), static_cast<int32_t>(name.size())), status);
     if (U_FAILURE(status) || locale.isBogus() || locale.getLanguage()[0] == '\0') {
         throw CultureNotFoundException(std::string(name));
     }

@@ -15,8 +15,7 @@ namespace Platform::Os {
 class CultureNotFoundException : public std::runtime_error {
 public:
     explicit CultureNotFoundException(const std::string& name)
-        : std::runtime_error("Culture is not supported: '" + name + "' is an invalid culture identifier."),
-          m_Name(name)
+        : std::runtime_error("Culture is not supported: '" + name + "' is an invalid culture identifier."), m_Name(name)
     {
     }
     const std::string& InvalidCultureName() const { return m_Name; }

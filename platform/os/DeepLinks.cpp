@@ -12,9 +12,15 @@ std::string& Launch()
 
 } // namespace
 
-const std::string& DeepLinks::LaunchUrl() { return Launch(); }
+const std::string& DeepLinks::LaunchUrl()
+{
+    return Launch();
+}
 
-void DeepLinks::SetLaunchUrl(std::string url) { Launch() = std::move(url); }
+void DeepLinks::SetLaunchUrl(std::string url)
+{
+    Launch() = std::move(url);
+}
 
 Core::Event<const std::string&>& DeepLinks::Activated()
 {
@@ -22,7 +28,10 @@ Core::Event<const std::string&>& DeepLinks::Activated()
     return event;
 }
 
-void DeepLinks::Activate(const std::string& url) { Activated().Invoke(url); }
+void DeepLinks::Activate(const std::string& url)
+{
+    Activated().Invoke(url);
+}
 
 void DeepLinks::ResetForTesting()
 {

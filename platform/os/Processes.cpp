@@ -153,13 +153,12 @@ std::vector<SocketEntry> Processes::Sockets()
     }
     const auto owners = SocketOwners();
     std::vector<SocketEntry> entries;
-    for (const auto& [table, protocol, ipv6] : {std::tuple{"/proc/net/tcp", "TCP", false},
-                                                std::tuple{"/proc/net/tcp6", "TCP", true},
-                                                std::tuple{"/proc/net/udp", "UDP", false},
-                                                std::tuple{"/proc/net/udp6", "UDP", true}}) {
+    for (const auto& [table, protocol, ipv6] :
+         {std::tuple{"/proc/net/tcp", "TCP", false}, std::tuple{"/proc/net/tcp6", "TCP", true},
+          std::tuple{"/proc/net/udp", "UDP", false}, std::tuple{"/proc/net/udp6", "UDP", true}}) {
         std::ifstream in(table);
         std::string line;
-        std::getline(in, line);  // the heading
+        std::getline(in, line); // the heading
         while (std::getline(in, line)) {
             std::istringstream fields(line);
             std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout;

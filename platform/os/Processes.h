@@ -16,7 +16,7 @@ struct ProcessOutput {
 };
 
 struct SocketEntry {
-    std::string protocol;  // "TCP" or "UDP"
+    std::string protocol; // "TCP" or "UDP"
     bool ipv6 = false;
     int localPort = 0;
     // The TCP state in netstat's words ("LISTENING", "ESTABLISHED", ...); empty for UDP.

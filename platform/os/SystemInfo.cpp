@@ -31,7 +31,8 @@ std::string FirstLine(const char* path)
 // The firmware's placeholder texts name nothing.
 bool Meaningful(const std::string& text)
 {
-    return !text.empty() && text != "To be filled by O.E.M." && text != "Default string" && text != "System Product Name";
+    return !text.empty() && text != "To be filled by O.E.M." && text != "Default string" &&
+           text != "System Product Name";
 }
 
 GraphicsDeviceFacts& Graphics()
@@ -102,8 +103,14 @@ int SystemInfo::systemMemorySize()
     return static_cast<int>(static_cast<long long>(pages) * size / (1024 * 1024));
 }
 
-const GraphicsDeviceFacts& SystemInfo::graphicsDevice() { return Graphics(); }
+const GraphicsDeviceFacts& SystemInfo::graphicsDevice()
+{
+    return Graphics();
+}
 
-void SystemInfo::SetGraphicsDevice(GraphicsDeviceFacts facts) { Graphics() = std::move(facts); }
+void SystemInfo::SetGraphicsDevice(GraphicsDeviceFacts facts)
+{
+    Graphics() = std::move(facts);
+}
 
 } // namespace Platform::Os

@@ -8,11 +8,11 @@
 namespace Platform::Os {
 
 struct GraphicsDeviceFacts {
-    std::string name;     // the renderer's name
+    std::string name; // the renderer's name
     std::string vendor;
-    std::string version;  // the graphics API version text
-    std::string type;     // the graphics API in use
-    int memorySize = 0;   // megabytes; 0 when the API does not tell
+    std::string version; // the graphics API version text
+    std::string type;    // the graphics API in use
+    int memorySize = 0;  // megabytes; 0 when the API does not tell
 };
 
 class SystemInfo {

@@ -96,7 +96,7 @@ TEST_F(Scene, FlatMeshOnBlackReadsBackExactlyItsColourInsideAndBlackOutside)
     // Picking colours are arbitrary 8-bit values.
     const Color32 pick{37, 201, 4, 255};
     Square({4, -6}, 8, pick.ToColor(), kLayerMeshes);
-    camObject->SetActive(false);  // rendered on demand only
+    camObject->SetActive(false); // rendered on demand only
 
     camera->Render();
     const auto picture = ReadBack();

@@ -38,7 +38,10 @@ std::map<std::string, std::shared_ptr<Font>>& Cache()
     return cache;
 }
 
-int ClampSize(int size) { return std::clamp(size, 1, 500); }
+int ClampSize(int size)
+{
+    return std::clamp(size, 1, 500);
+}
 
 constexpr const char* kFallbackPath = "Std/Font/Fallback";
 
@@ -283,7 +286,10 @@ std::shared_ptr<Font> Font::Load(const std::string& resourcePath)
     return f;
 }
 
-std::shared_ptr<Font> Font::Default() { return Load("Std/Font/Basic"); }
+std::shared_ptr<Font> Font::Default()
+{
+    return Load("Std/Font/Basic");
+}
 
 void Font::ClearCache()
 {
@@ -291,7 +297,10 @@ void Font::ClearCache()
     Fallback() = {};
 }
 
-bool Font::valid() const { return m_Impl->At(16) != nullptr; }
+bool Font::valid() const
+{
+    return m_Impl->At(16) != nullptr;
+}
 
 int Font::LineHeight(int size) const
 {

@@ -10,7 +10,10 @@
 
 namespace Platform::Render {
 
-bool HasGlContext() { return Screen::Window::Current() != nullptr; }
+bool HasGlContext()
+{
+    return Screen::Window::Current() != nullptr;
+}
 
 void KeepGlDriverLoaded()
 {

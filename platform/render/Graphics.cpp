@@ -95,6 +95,9 @@ Matrix4 Graphics::ScreenSpace(float width, float height)
     return Matrix4::Ortho(0.0f, width, height, 0.0f, -1.0f, 1.0f);
 }
 
-long long Graphics::drawCalls() { return ResolvedDraw::executed(); }
+long long Graphics::drawCalls()
+{
+    return ResolvedDraw::executed();
+}
 
 } // namespace Platform::Render

@@ -28,8 +28,9 @@ struct LayerCaching : ::testing::Test {
             auto t = Texture::Create(4, 4, FilterMode::Bilinear);
             for (int y = 0; y < 4; ++y) {
                 for (int x = 0; x < 4; ++x) {
-                    t->SetPixel32(x, y, {static_cast<unsigned char>(60 * x), static_cast<unsigned char>(70 * y),
-                                         200, static_cast<unsigned char>(100 + 40 * x)});
+                    t->SetPixel32(x, y,
+                                  {static_cast<unsigned char>(60 * x), static_cast<unsigned char>(70 * y), 200,
+                                   static_cast<unsigned char>(100 + 40 * x)});
                 }
             }
             t->Apply();
@@ -38,7 +39,7 @@ struct LayerCaching : ::testing::Test {
         static const Material tinted("Anims/Shader/ActionShowTextureBlend");
         const Color tint{0.9f, 0.7f, 1.0f, 1.0f};
         const std::vector<Vertex> quad = {
-            {{-0.9f, -1, 0}, {0, 0}, tint}, {{1, -1, 0}, {1, 0}, tint}, {{1, 0.8f, 0}, {1, 1}, tint},
+            {{-0.9f, -1, 0}, {0, 0}, tint}, {{1, -1, 0}, {1, 0}, tint},   {{1, 0.8f, 0}, {1, 1}, tint},
             {{-0.9f, -1, 0}, {0, 0}, tint}, {{1, 0.8f, 0}, {1, 1}, tint}, {{-0.9f, 0.8f, 0}, {0, 1}, tint},
         };
         Graphics::DrawTriangles(quad, Matrix4::identity(), tinted, {.mainTexture = gradient, .blend = {}});

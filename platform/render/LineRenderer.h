@@ -25,7 +25,11 @@ public:
     float endWidth() const { return m_EndWidth; }
     void SetStartWidth(float w) { m_StartWidth = w; }
     void SetEndWidth(float w) { m_EndWidth = w; }
-    void SetWidth(float start, float end) { m_StartWidth = start; m_EndWidth = end; }
+    void SetWidth(float start, float end)
+    {
+        m_StartWidth = start;
+        m_EndWidth = end;
+    }
     float widthMultiplier() const { return m_WidthMultiplier; }
     void SetWidthMultiplier(float m) { m_WidthMultiplier = m; }
 
@@ -33,7 +37,11 @@ public:
     Core::Color endColor() const { return m_EndColor; }
     void SetStartColor(Core::Color c) { m_StartColor = c; }
     void SetEndColor(Core::Color c) { m_EndColor = c; }
-    void SetColors(Core::Color start, Core::Color end) { m_StartColor = start; m_EndColor = end; }
+    void SetColors(Core::Color start, Core::Color end)
+    {
+        m_StartColor = start;
+        m_EndColor = end;
+    }
 
     // World positions (default) or positions local to the object.
     bool useWorldSpace() const { return m_UseWorldSpace; }

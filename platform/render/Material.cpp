@@ -86,9 +86,15 @@ void Material::Register(const std::string& resourcePath, std::shared_ptr<Materia
     Registry()[resourcePath] = std::move(material);
 }
 
-void Material::ClearRegistry() { Registry().clear(); }
+void Material::ClearRegistry()
+{
+    Registry().clear();
+}
 
-std::shared_ptr<Shader> Material::shader() const { return Shader::Find(m_ShaderName); }
+std::shared_ptr<Shader> Material::shader() const
+{
+    return Shader::Find(m_ShaderName);
+}
 
 int Material::renderQueue() const
 {

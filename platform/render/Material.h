@@ -82,7 +82,7 @@ private:
     std::map<std::string, float> m_Floats;
     std::map<std::string, std::shared_ptr<Texture>> m_Textures;
     std::map<std::string, Core::Vector2> m_TextureOffsets;
-    int m_RenderQueue = -1;  // -1: the shader's
+    int m_RenderQueue = -1; // -1: the shader's
 };
 
 } // namespace Platform::Render

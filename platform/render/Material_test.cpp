@@ -36,8 +36,8 @@ TEST(Materials, UnsetParametersReadAsTheShadersDefaults)
 
 TEST(Materials, TheFirstShadersAreRegisteredUnderTheirNames)
 {
-    for (const char* name : {"Flat/Color", "Anims/Shader/ActionShowTextureBlend", "Unlit/Transparent",
-                             "Particles/Additive"}) {
+    for (const char* name :
+         {"Flat/Color", "Anims/Shader/ActionShowTextureBlend", "Unlit/Transparent", "Particles/Additive"}) {
         EXPECT_NE(Shader::Find(name), nullptr) << name;
     }
     EXPECT_EQ(Shader::Find("Anims/Shader/ActionShowTextureBlend")->blend(), BlendMode::Alpha);

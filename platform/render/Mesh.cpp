@@ -111,10 +111,12 @@ int Mesh::Bind()
         for (size_t t = 0; t + 2 < m_Triangles.size(); t += 3) {
             const int a = m_Triangles[t], b = m_Triangles[t + 1], c = m_Triangles[t + 2];
             if (a >= 0 && b >= 0 && c >= 0 && a < n && b < n && c < n) {
-                indices.insert(indices.end(), {static_cast<unsigned>(a), static_cast<unsigned>(b), static_cast<unsigned>(c)});
+                indices.insert(indices.end(),
+                               {static_cast<unsigned>(a), static_cast<unsigned>(b), static_cast<unsigned>(c)});
             }
         }
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(Vertex)), data.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(Vertex)), data.data(),
+                     GL_STATIC_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned int)),
                      indices.data(), GL_STATIC_DRAW);
         m_IndexCount = static_cast<int>(indices.size());
@@ -156,7 +158,10 @@ float SignedArea(const std::vector<Vector2>& p)
     return a * 0.5f;
 }
 
-float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vector2 o, Vector2 a, Vector2 b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c)
 {
@@ -190,7 +195,7 @@ std::vector<int> Mesh::Triangulate(const std::vector<Vector2>& outline)
             const Vector2 a = outline[static_cast<size_t>(ia)], b = outline[static_cast<size_t>(ib)],
                           c = outline[static_cast<size_t>(ic)];
             if (Cross(a, b, c) <= 0.0f) {
-                continue;  // reflex or flat corner
+                continue; // reflex or flat corner
             }
             bool empty = true;
             for (int k : ring) {

@@ -20,7 +20,10 @@ void ParticleSystem::Awake()
     }
 }
 
-void ParticleSystem::Update() { Simulate(Core::Time::deltaTime()); }
+void ParticleSystem::Update()
+{
+    Simulate(Core::Time::deltaTime());
+}
 
 void ParticleSystem::Play()
 {
@@ -37,7 +40,10 @@ void ParticleSystem::Stop(bool clearParticles)
     }
 }
 
-bool ParticleSystem::isEmitting() const { return m_Playing && m_EmissionEnabled && (loop || m_PlayTime < duration); }
+bool ParticleSystem::isEmitting() const
+{
+    return m_Playing && m_EmissionEnabled && (loop || m_PlayTime < duration);
+}
 
 void ParticleSystem::Emit(int count)
 {

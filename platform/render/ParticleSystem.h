@@ -27,13 +27,13 @@ public:
     };
 
     // Authored values.
-    float duration = 5.0f;       // seconds of emission of one play
+    float duration = 5.0f; // seconds of emission of one play
     bool loop = true;
     bool playOnAwake = true;
-    float emissionRate = 10.0f;  // particles per second
-    float startLifetime = 1.0f;  // seconds
-    float startSpeed = 1.0f;     // world units per second
-    float startSize = 1.0f;      // world units, the quad's side
+    float emissionRate = 10.0f; // particles per second
+    float startLifetime = 1.0f; // seconds
+    float startSpeed = 1.0f;    // world units per second
+    float startSize = 1.0f;     // world units, the quad's side
     Core::Color startColor = Core::Color::white();
     int maxParticles = 1000;
 
@@ -77,7 +77,7 @@ private:
     bool m_Playing = false;
     bool m_EmissionEnabled = true;
     float m_PlayTime = 0.0f;
-    float m_EmitDebt = 0.0f;  // fraction of a particle owed by the rate
+    float m_EmitDebt = 0.0f; // fraction of a particle owed by the rate
 };
 
 } // namespace Platform::Render

@@ -79,7 +79,7 @@ TEST_F(Particles, OneDurationEmitsRateTimesDurationEvenWithCoarseSteps)
     ps->duration = 1.0f;
     ps->startLifetime = 100.0f;
     ps->Play();
-    Run(1.5f, 0.3f);  // the step across the end only emits up to it
+    Run(1.5f, 0.3f); // the step across the end only emits up to it
     EXPECT_EQ(ps->particleCount(), 10);
 }
 

@@ -25,7 +25,8 @@ void RenderPipeline::RenderCameras(bool afterGUI)
         }
         s_ScreenCovered = false;
     }
-    std::stable_sort(cameras.begin(), cameras.end(), [](const auto& a, const auto& b) { return a->depth() < b->depth(); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const auto& a, const auto& b) { return a->depth() < b->depth(); });
     for (const auto& c : cameras) {
         c->Render();
     }
@@ -33,6 +34,9 @@ void RenderPipeline::RenderCameras(bool afterGUI)
     RenderTexture::SetActive(nullptr);
 }
 
-void RenderPipeline::CoverScreenThisFrame() { s_ScreenCovered = true; }
+void RenderPipeline::CoverScreenThisFrame()
+{
+    s_ScreenCovered = true;
+}
 
 } // namespace Platform::Render

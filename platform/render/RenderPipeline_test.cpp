@@ -168,7 +168,8 @@ TEST(RenderPipeline, TheMainTextureOffsetScrollsTheTextureAcrossItsQuad)
             Color32 left, right;
         };
         // Exact colours: point filtering, no blending with the black target.
-        for (const Case k : {Case{0.0f, red, blue}, Case{0.5f, blue, red}, Case{1.0f, red, blue}, Case{-0.5f, blue, red}}) {
+        for (const Case k :
+             {Case{0.0f, red, blue}, Case{0.5f, blue, red}, Case{1.0f, red, blue}, Case{-0.5f, blue, red}}) {
             SCOPED_TRACE(std::string(shader) + " offset " + std::to_string(k.offset));
             mat->SetMainTextureOffset({k.offset, 0.0f});
             cam->Render();

@@ -38,7 +38,10 @@ RenderTexture::~RenderTexture()
     }
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::active() { return Active(); }
+std::shared_ptr<RenderTexture> RenderTexture::active()
+{
+    return Active();
+}
 
 void RenderTexture::SetActive(std::shared_ptr<RenderTexture> target)
 {
@@ -62,9 +65,15 @@ int RenderTexture::ScreenHeight()
     return w ? w->DrawableHeight() : Screen::Screen::height();
 }
 
-int RenderTexture::ActiveWidth() { return Active() ? Active()->width() : ScreenWidth(); }
+int RenderTexture::ActiveWidth()
+{
+    return Active() ? Active()->width() : ScreenWidth();
+}
 
-int RenderTexture::ActiveHeight() { return Active() ? Active()->height() : ScreenHeight(); }
+int RenderTexture::ActiveHeight()
+{
+    return Active() ? Active()->height() : ScreenHeight();
+}
 
 void RenderTexture::Make()
 {
@@ -86,13 +95,12 @@ void RenderTexture::Make()
     if (m_DepthBits > 0) {
         glGenRenderbuffers(1, &m_DepthRb);
         glBindRenderbuffer(GL_RENDERBUFFER, m_DepthRb);
-        glRenderbufferStorage(GL_RENDERBUFFER, m_DepthBits > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16,
-                              m_Width, m_Height);
+        glRenderbufferStorage(GL_RENDERBUFFER, m_DepthBits > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16, m_Width,
+                              m_Height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_DepthRb);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Core::LogError("Render texture " + std::to_string(m_Width) + "x" + std::to_string(m_Height) +
-                       " is incomplete");
+        Core::LogError("Render texture " + std::to_string(m_Width) + "x" + std::to_string(m_Height) + " is incomplete");
     }
     // A new target starts transparent black, not with whatever memory held.
     glViewport(0, 0, m_Width, m_Height);
@@ -168,7 +176,10 @@ std::vector<Core::Color32> RenderTexture::ReadAll() const
     return pixels;
 }
 
-bool RenderTexture::SaveAsPNG(const std::string& path) const { return SavePixelsAsPNG(ReadAll(), m_Width, m_Height, path); }
+bool RenderTexture::SaveAsPNG(const std::string& path) const
+{
+    return SavePixelsAsPNG(ReadAll(), m_Width, m_Height, path);
+}
 
 std::vector<Core::Color32> ReadActiveTarget(int& width, int& height)
 {

@@ -21,12 +21,20 @@ public:
     // The renderer's own material: the first call makes a private copy of the
     // shared one, so that changing it touches no other object.
     std::shared_ptr<Material> material();
-    void SetMaterial(std::shared_ptr<Material> m) { m_Material = std::move(m); m_OwnsMaterial = true; }
+    void SetMaterial(std::shared_ptr<Material> m)
+    {
+        m_Material = std::move(m);
+        m_OwnsMaterial = true;
+    }
 
     std::shared_ptr<Material> sharedMaterial() const { return m_Material; }
     // Whether the material is the renderer's own (set by SetMaterial or material()).
     bool ownsMaterial() const { return m_OwnsMaterial; }
-    void SetSharedMaterial(std::shared_ptr<Material> m) { m_Material = std::move(m); m_OwnsMaterial = false; }
+    void SetSharedMaterial(std::shared_ptr<Material> m)
+    {
+        m_Material = std::move(m);
+        m_OwnsMaterial = false;
+    }
 
     int sortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }

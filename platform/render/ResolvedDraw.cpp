@@ -73,7 +73,10 @@ bool SameBytes(const std::vector<T>& a, const std::vector<T>& b)
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
-bool SameColor(const Core::Color& a, const Core::Color& b) { return std::memcmp(&a, &b, sizeof(Core::Color)) == 0; }
+bool SameColor(const Core::Color& a, const Core::Color& b)
+{
+    return std::memcmp(&a, &b, sizeof(Core::Color)) == 0;
+}
 
 } // namespace
 
@@ -116,8 +119,8 @@ bool ResolvedDraw::Resolve(const Material& material, const Matrix4& mvp, const D
             break;
         }
         case Shader::UniformKind::Texture: {
-            std::shared_ptr<Texture> t = (u.name == "_MainTex" && options.mainTexture) ? options.mainTexture
-                                                                                      : material.GetTexture(u.name);
+            std::shared_ptr<Texture> t =
+                (u.name == "_MainTex" && options.mainTexture) ? options.mainTexture : material.GetTexture(u.name);
             if (!t) {
                 t = shader->DefaultTexture(u.name);
             }
@@ -361,7 +364,10 @@ bool ResolvedDraw::Reads(const void* input) const
     return std::any_of(textures.begin(), textures.end(), [input](const auto& t) { return t.get() == input; });
 }
 
-long long ResolvedDraw::executed() { return g_Executed; }
+long long ResolvedDraw::executed()
+{
+    return g_Executed;
+}
 
 void PixelBox::Unite(const PixelBox& o)
 {

@@ -243,8 +243,8 @@ bool EnsureTexture(SpanState& s)
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
     glBindTexture(GL_TEXTURE_2D, s.texture);
     const GLenum order = ScreenOrder();
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(order == GL_BGRA_EXT ? GL_BGRA_EXT : GL_RGBA8), s.width,
-                 s.height, 0, order, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(order == GL_BGRA_EXT ? GL_BGRA_EXT : GL_RGBA8), s.width, s.height,
+                 0, order, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
@@ -272,7 +272,10 @@ void Copy(GLuint from, GLuint to, const PixelBox& box)
     RenderTexture::BindActiveForReading();
 }
 
-void Copy(GLuint from, GLuint to, int width, int height) { Copy(from, to, PixelBox{0, 0, width, height}); }
+void Copy(GLuint from, GLuint to, int width, int height)
+{
+    Copy(from, to, PixelBox{0, 0, width, height});
+}
 
 GLuint ActiveFramebuffer()
 {
@@ -449,7 +452,10 @@ void RetainedSpan::Flush()
     }
 }
 
-bool RetainedSpan::open() { return State().mode != Mode::Closed; }
+bool RetainedSpan::open()
+{
+    return State().mode != Mode::Closed;
+}
 
 void RetainedSpan::SetKeptScreen(bool kept)
 {
@@ -459,7 +465,10 @@ void RetainedSpan::SetKeptScreen(bool kept)
     s.screenHolds = false;
 }
 
-long long RetainedSpan::lastRedrawn() { return State().lastRedrawn; }
+long long RetainedSpan::lastRedrawn()
+{
+    return State().lastRedrawn;
+}
 
 void RetainedSpan::SetEnabled(bool enabled)
 {
@@ -467,11 +476,20 @@ void RetainedSpan::SetEnabled(bool enabled)
     State().enabled = enabled;
 }
 
-int RetainedSpan::retainedDraws() { return static_cast<int>(State().saved); }
+int RetainedSpan::retainedDraws()
+{
+    return static_cast<int>(State().saved);
+}
 
-int RetainedSpan::lastRun() { return static_cast<int>(State().lastRetained); }
+int RetainedSpan::lastRun()
+{
+    return static_cast<int>(State().lastRetained);
+}
 
-long long RetainedSpan::recordings() { return State().recordings; }
+long long RetainedSpan::recordings()
+{
+    return State().recordings;
+}
 
 void RetainedSpan::Reset()
 {

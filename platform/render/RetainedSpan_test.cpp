@@ -35,8 +35,9 @@ struct RetainingSpan : ::testing::Test {
         texture = Texture::Create(4, 4, FilterMode::Bilinear);
         for (int y = 0; y < 4; ++y) {
             for (int x = 0; x < 4; ++x) {
-                texture->SetPixel32(x, y, {static_cast<unsigned char>(60 * x), static_cast<unsigned char>(70 * y), 200,
-                                           static_cast<unsigned char>(90 + 40 * x)});
+                texture->SetPixel32(x, y,
+                                    {static_cast<unsigned char>(60 * x), static_cast<unsigned char>(70 * y), 200,
+                                     static_cast<unsigned char>(90 + 40 * x)});
             }
         }
         texture->Apply();
@@ -149,7 +150,11 @@ TEST_F(RetainingSpan, EveryInputOfARetainedDrawEndsTheRunWhereItChanges)
         int retainedAfter;
     };
     const std::vector<Case> cases = {
-        {"mesh data", [](RetainingSpan& t) { t.mesh->SetColors({{0, 1, 1, 0.6f}, {1, 1, 0, 0.5f}, {1, 0, 1, 0.7f}}); }, 2},
+        {"mesh data",
+         [](RetainingSpan& t) {
+             t.mesh->SetColors({{0, 1, 1, 0.6f}, {1, 1, 0, 0.5f}, {1, 0, 1, 0.7f}});
+         },
+         2},
         {"texture pixels",
          [](RetainingSpan& t) {
              t.texture->SetPixel32(1, 1, {255, 255, 255, 255});
@@ -157,7 +162,11 @@ TEST_F(RetainingSpan, EveryInputOfARetainedDrawEndsTheRunWhereItChanges)
          },
          1},
         {"texture filter", [](RetainingSpan& t) { t.texture->SetFilterMode(FilterMode::Point); }, 1},
-        {"material colour", [](RetainingSpan& t) { t.tinted.SetColor({0.5f, 1, 1, 0.5f}); }, 1},
+        {"material colour",
+         [](RetainingSpan& t) {
+             t.tinted.SetColor({0.5f, 1, 1, 0.5f});
+         },
+         1},
     };
     int frame = 0;
     for (const auto& c : cases) {
@@ -309,9 +318,9 @@ struct KeptScreenSpan : RetainingSpan {
         if (differing == 0) {
             return ::testing::AssertionSuccess();
         }
-        return ::testing::AssertionFailure() << "frame " << frame << ": " << differing << " pixels differ, first at ("
-                                             << first % static_cast<size_t>(w) << ", " << first / static_cast<size_t>(w)
-                                             << ")";
+        return ::testing::AssertionFailure()
+               << "frame " << frame << ": " << differing << " pixels differ, first at ("
+               << first % static_cast<size_t>(w) << ", " << first / static_cast<size_t>(w) << ")";
     }
     ::testing::AssertionResult Drawn(int frame, const std::function<void(int)>& between = {},
                                      const std::function<void(int)>& after = {})
@@ -390,20 +399,28 @@ TEST_F(KeptScreenSpan, DrawsAddedAndRemovedAtTheEndAndClearRectsAreRedrawn)
         std::function<void(int)> after;
     };
     const std::vector<Case> cases = {
-        {"a corner quad on every other frame", {}, [](int frame) {
+        {"a corner quad on every other frame",
+         {},
+         [](int frame) {
              if (frame % 2 == 1) {
                  Corner({0.9f, 0.2f, 0.1f, 1});
              }
          }},
-        {"a corner quad, gone after two frames", {}, [](int frame) {
+        {"a corner quad, gone after two frames",
+         {},
+         [](int frame) {
              if (frame < 2) {
                  Corner({0.1f, 0.8f, 0.1f, 1});
              }
          }},
-        {"a clear rect that moves", [this](int frame) {
+        {"a clear rect that moves",
+         [this](int frame) {
              Graphics::ClearRect(10 + 12 * (frame % 3), height - 40, 20, 15, {0.3f, 0.9f, 0.9f, 1});
-         }, {}},
-        {"a clear rect in the corner, then none", {}, [this](int frame) {
+         },
+         {}},
+        {"a clear rect in the corner, then none",
+         {},
+         [this](int frame) {
              if (frame == 0) {
                  Graphics::ClearRect(width - 30, 5, 20, 20, {1, 1, 0, 1});
              }
@@ -426,13 +443,19 @@ TEST_F(KeptScreenSpan, AChangeInTheRunTheTextureHoldsDrawsItAgain)
         std::function<void(RetainingSpan&)> change;
     };
     const std::vector<Case> cases = {
-        {"mesh data", [](RetainingSpan& t) { t.mesh->SetColors({{0, 1, 1, 0.6f}, {1, 1, 0, 0.5f}, {1, 0, 1, 0.7f}}); }},
+        {"mesh data",
+         [](RetainingSpan& t) {
+             t.mesh->SetColors({{0, 1, 1, 0.6f}, {1, 1, 0, 0.5f}, {1, 0, 1, 0.7f}});
+         }},
         {"texture pixels",
          [](RetainingSpan& t) {
              t.texture->SetPixel32(1, 1, {255, 255, 255, 255});
              t.texture->Apply();
          }},
-        {"material colour", [](RetainingSpan& t) { t.tinted.SetColor({0.5f, 1, 1, 0.5f}); }},
+        {"material colour",
+         [](RetainingSpan& t) {
+             t.tinted.SetColor({0.5f, 1, 1, 0.5f});
+         }},
     };
     int frame = 0;
     for (const auto& c : cases) {

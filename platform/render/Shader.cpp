@@ -51,8 +51,8 @@ std::vector<ShaderDefinition> BuiltIns()
     const Core::Color white = Core::Color::white();
     std::vector<ShaderDefinition> all;
     // One flat colour, no blending: picking pictures read back exactly this colour.
-    auto& flat = all.emplace_back(Def("Flat/Color", "uniform vec4 _Color;\nvoid main() { o_Color = _Color * v_Color; }\n",
-                                      BlendMode::Opaque, 2000));
+    auto& flat = all.emplace_back(Def(
+        "Flat/Color", "uniform vec4 _Color;\nvoid main() { o_Color = _Color * v_Color; }\n", BlendMode::Opaque, 2000));
     flat.colors["_Color"] = white;
     // Texture times colour, alpha-blended: the GUI's textures and the timed actions.
     auto& blend = all.emplace_back(Def("Anims/Shader/ActionShowTextureBlend",
@@ -67,17 +67,17 @@ std::vector<ShaderDefinition> BuiltIns()
                                        BlendMode::Alpha, 3000));
     unlit.textures["_MainTex"] = "white";
     // Glowing strokes: twice the tint (0.5 grey is neutral), added to what is there.
-    auto& additive = all.emplace_back(
-        Def("Particles/Additive",
-            "uniform vec4 _TintColor;\nuniform sampler2D _MainTex;\n"
-            "void main() { o_Color = 2.0 * v_Color * _TintColor * texture(_MainTex, v_UV); }\n",
-            BlendMode::Additive, 3000));
+    auto& additive =
+        all.emplace_back(Def("Particles/Additive",
+                             "uniform vec4 _TintColor;\nuniform sampler2D _MainTex;\n"
+                             "void main() { o_Color = 2.0 * v_Color * _TintColor * texture(_MainTex, v_UV); }\n",
+                             BlendMode::Additive, 3000));
     additive.colors["_TintColor"] = Core::Color(0.5f, 0.5f, 0.5f, 0.5f);
     additive.textures["_MainTex"] = "white";
     // Exact copy, alpha included: blits.
-    auto& copy = all.emplace_back(Def("Hidden/BlitCopy",
-                                      "uniform sampler2D _MainTex;\nvoid main() { o_Color = texture(_MainTex, v_UV); }\n",
-                                      BlendMode::Opaque, 2000));
+    auto& copy = all.emplace_back(
+        Def("Hidden/BlitCopy", "uniform sampler2D _MainTex;\nvoid main() { o_Color = texture(_MainTex, v_UV); }\n",
+            BlendMode::Opaque, 2000));
     copy.textures["_MainTex"] = "white";
     return all;
 }
@@ -201,12 +201,23 @@ bool Shader::Use()
             glGetActiveUniform(p, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
             UniformKind kind = UniformKind::Other;
             switch (type) {
-            case GL_FLOAT_VEC4: kind = UniformKind::Color; break;
-            case GL_FLOAT_VEC2: kind = UniformKind::TextureOffset; break;
-            case GL_FLOAT: kind = UniformKind::Float; break;
-            case GL_SAMPLER_2D: kind = UniformKind::Texture; break;
-            case GL_FLOAT_MAT4: kind = UniformKind::Matrix; break;
-            default: break;
+            case GL_FLOAT_VEC4:
+                kind = UniformKind::Color;
+                break;
+            case GL_FLOAT_VEC2:
+                kind = UniformKind::TextureOffset;
+                break;
+            case GL_FLOAT:
+                kind = UniformKind::Float;
+                break;
+            case GL_SAMPLER_2D:
+                kind = UniformKind::Texture;
+                break;
+            case GL_FLOAT_MAT4:
+                kind = UniformKind::Matrix;
+                break;
+            default:
+                break;
             }
             m_Uniforms.push_back({name, glGetUniformLocation(p, name), kind});
         }

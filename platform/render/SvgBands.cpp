@@ -78,8 +78,7 @@ std::string BandText(const std::string& text, const RootTag& root, int top, int 
     std::size_t b = 0;
     std::size_t e = 0;
     Attribute(tag, "viewBox", b, e);
-    tag.replace(b, e - b,
-                "0 " + std::to_string(top) + " " + std::to_string(root.width) + " " + std::to_string(rows));
+    tag.replace(b, e - b, "0 " + std::to_string(top) + " " + std::to_string(root.width) + " " + std::to_string(rows));
     Attribute(tag, "height", b, e);
     tag.replace(b, e - b, std::to_string(rows));
     return text.substr(0, root.begin) + tag + text.substr(root.end);

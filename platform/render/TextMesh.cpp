@@ -39,7 +39,10 @@ TextMesh::TextMesh()
     SetSharedMaterial(material);
 }
 
-std::shared_ptr<Font> TextMesh::UsedFont() const { return m_Font ? m_Font : Font::Default(); }
+std::shared_ptr<Font> TextMesh::UsedFont() const
+{
+    return m_Font ? m_Font : Font::Default();
+}
 
 Bounds TextMesh::localBounds() const
 {

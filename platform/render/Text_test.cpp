@@ -50,7 +50,9 @@ TEST(Fonts, TheGamesFontsAreFoundByResourcePath)
     // A file that is no font, or none at all, is a log line and no text.
     const auto dir = std::filesystem::temp_directory_path() / ("zov-font-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    { std::ofstream(dir / "Bad.ttf") << "not a font"; }
+    {
+        std::ofstream(dir / "Bad.ttf") << "not a font";
+    }
     for (const auto& file : {dir / "Bad.ttf", dir / "Gone.ttf"}) {
         Font bad(file.string());
         EXPECT_FALSE(bad.valid()) << file;
@@ -105,8 +107,10 @@ TEST(TextLayouts, WrapWhereTheWidthEnds)
         {"two words fit, the third wraps", "aaaa bbbb cccc", word + 1.0f, {"aaaa bbbb", "cccc"}},
         {"explicit breaks are kept", "aaaa\nbbbb", 0.0f, {"aaaa", "bbbb"}},
         {"runs of spaces collapse at a wrap", "aaaa   bbbb   cccc", word + 1.0f, {"aaaa bbbb", "cccc"}},
-        {"a word wider than the width breaks between letters", "abcdefghijklmnop",
-         f->MeasureWidth("abcdefgh", 20) + 0.5f, {"abcdefgh", "ijklmnop"}},
+        {"a word wider than the width breaks between letters",
+         "abcdefghijklmnop",
+         f->MeasureWidth("abcdefgh", 20) + 0.5f,
+         {"abcdefgh", "ijklmnop"}},
     };
     for (const auto& c : cases) {
         const auto layout = TextLayout::Make(*f, c.text, 20, c.width);
@@ -176,7 +180,7 @@ TEST_F(TextMeshes, DrawInTheTextColourTimesTheMaterialColour)
     auto text = go->AddComponent<TextMesh>();
     text->SetText("MMMM");
     text->SetFontSize(40);
-    text->SetCharacterSize(10.0f);  // one world unit per font pixel
+    text->SetCharacterSize(10.0f); // one world unit per font pixel
     text->SetAnchor(TextAnchor::MiddleCenter);
     text->SetColor(Color::green());
     cam->Render();
@@ -341,8 +345,7 @@ TEST(FallbackFonts, WithoutTheFallbackFileLackingCharactersDrawAsBeforeWithOneWa
     ASSERT_TRUE(basic);
     const auto dir = std::filesystem::temp_directory_path() / ("zov-fallback-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "Std/Font");
-    std::filesystem::copy_file(*basic, dir / "Std/Font/Basic.ttf",
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(*basic, dir / "Std/Font/Basic.ttf", std::filesystem::copy_options::overwrite_existing);
     struct Restore {
         std::vector<std::string> roots = Resources::Roots();
         std::filesystem::path dir;
@@ -379,7 +382,7 @@ TEST_F(TextMeshes, JapaneseIsDrawnInsideItsMeasuredBounds)
     auto text = GameObject::Create("Text")->AddComponent<TextMesh>();
     text->SetText("日本語");
     text->SetFontSize(30);
-    text->SetCharacterSize(10.0f);  // one world unit per font pixel
+    text->SetCharacterSize(10.0f); // one world unit per font pixel
     text->SetAnchor(TextAnchor::MiddleCenter);
     const Bounds box = text->bounds();
     cam->Render();

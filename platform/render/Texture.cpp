@@ -229,7 +229,10 @@ std::shared_ptr<Texture> Texture::Black()
     return t;
 }
 
-void Texture::ClearCache() { Cache().clear(); }
+void Texture::ClearCache()
+{
+    Cache().clear();
+}
 
 void Texture::SetFilterMode(FilterMode f)
 {
@@ -254,17 +257,20 @@ Core::Color32 Texture::GetPixel32(int x, int y) const
     return m_Pixels[static_cast<size_t>(y) * m_Width + x];
 }
 
-void Texture::SetPixel(int x, int y, Core::Color c) { SetPixel32(x, y, Core::Color32::FromColor(c)); }
+void Texture::SetPixel(int x, int y, Core::Color c)
+{
+    SetPixel32(x, y, Core::Color32::FromColor(c));
+}
 
 bool Texture::IsOpaque() const
 {
     DecodePending();
     if (m_Opaque < 0) {
         const bool full = !m_Pixels.empty() && m_Pixels.size() == static_cast<size_t>(m_Width) * m_Height;
-        m_Opaque = full && std::all_of(m_Pixels.begin(), m_Pixels.end(),
-                                       [](const Core::Color32& c) { return c.a == 255; })
-                       ? 1
-                       : 0;
+        m_Opaque =
+            full && std::all_of(m_Pixels.begin(), m_Pixels.end(), [](const Core::Color32& c) { return c.a == 255; })
+                ? 1
+                : 0;
     }
     return m_Opaque == 1;
 }
@@ -361,7 +367,8 @@ bool SavePixelsAsPNG(const std::vector<Core::Color32>& pixels, int width, int he
     // Our rows run bottom-up; PNG rows top-down.
     std::vector<Core::Color32> flipped(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
-        std::copy_n(&pixels[static_cast<size_t>(height - 1 - y) * width], width, &flipped[static_cast<size_t>(y) * width]);
+        std::copy_n(&pixels[static_cast<size_t>(height - 1 - y) * width], width,
+                    &flipped[static_cast<size_t>(y) * width]);
     }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(flipped.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888);

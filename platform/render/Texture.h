@@ -59,7 +59,7 @@ public:
     Core::Color GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
     void SetPixel(int x, int y, Core::Color c);
     void SetPixel32(int x, int y, Core::Color32 c);
-    void SetPixels32(std::vector<Core::Color32> pixels);  // width * height, bottom row first
+    void SetPixels32(std::vector<Core::Color32> pixels); // width * height, bottom row first
     const std::vector<Core::Color32>& GetPixels32() const
     {
         DecodePending();
@@ -109,7 +109,7 @@ protected:
     bool m_Dirty = true;
     bool m_ParamsDirty = true;
     unsigned m_Revision = 0;
-    std::string m_PendingFile;  // the SVG whose pixels are not decoded yet
+    std::string m_PendingFile; // the SVG whose pixels are not decoded yet
 };
 
 // Saves RGBA pixels (bottom row first) as PNG; used by every screenshot path.

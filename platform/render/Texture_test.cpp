@@ -64,7 +64,10 @@ TEST_F(TextureLoading, SvgOfWholePixelSizeIsRasterisedOnFirstUseAsALoadOfTheFile
         {"a read", [](Texture& t) { (void)t.GetPixel32(0, 0); }},
         {"the opacity test", [](Texture& t) { (void)t.IsOpaque(); }},
         {"a draw", [](Texture& t) { (void)t.NativeHandle(); }},
-        {"a change", [](Texture& t) { t.SetPixel32(0, 0, {1, 2, 3, 4}); }},
+        {"a change",
+         [](Texture& t) {
+             t.SetPixel32(0, 0, {1, 2, 3, 4});
+         }},
     };
     for (const Use& u : uses) {
         Texture::ClearCache();
@@ -100,8 +103,9 @@ TEST_F(TextureLoading, PngWrittenAndReadBackKeepsEveryPixel)
     auto t = Texture::Create(5, 3);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 5; ++x) {
-            t->SetPixel32(x, y, {static_cast<std::uint8_t>(x * 50), static_cast<std::uint8_t>(y * 100), 7,
-                                 static_cast<std::uint8_t>(255 - x)});
+            t->SetPixel32(x, y,
+                          {static_cast<std::uint8_t>(x * 50), static_cast<std::uint8_t>(y * 100), 7,
+                           static_cast<std::uint8_t>(255 - x)});
         }
     }
     const auto path = (std::filesystem::temp_directory_path() / "zov_texture_roundtrip.png").string();
@@ -116,8 +120,9 @@ TEST(RenderTextures, BlitCopiesACodeTextureExactlyAndReadBackFillsARect)
 {
     auto source = Texture::Create(4, 4);
     for (int i = 0; i < 16; ++i) {
-        source->SetPixel32(i % 4, i / 4, {static_cast<std::uint8_t>(i * 16), 0, static_cast<std::uint8_t>(255 - i * 16),
-                                          static_cast<std::uint8_t>(i * 10)});
+        source->SetPixel32(i % 4, i / 4,
+                           {static_cast<std::uint8_t>(i * 16), 0, static_cast<std::uint8_t>(255 - i * 16),
+                            static_cast<std::uint8_t>(i * 10)});
     }
     source->Apply();
     source->SetFilterMode(FilterMode::Point);

@@ -38,6 +38,5 @@ void Screen::Reset()
 namespace {
 // Tests put this class-wide state back to its start between cases.
 [[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
-    "Platform::Screen::Screen", Platform::Core::StateReset::Stage::Platform,
-    [] { Platform::Screen::Screen::Reset(); });
+    "Platform::Screen::Screen", Platform::Core::StateReset::Stage::Platform, [] { Platform::Screen::Screen::Reset(); });
 } // namespace

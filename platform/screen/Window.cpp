@@ -119,7 +119,10 @@ void Window::SetClearColor(float r, float g, float b, float a)
     m_Clear[3] = a;
 }
 
-bool Window::KeepsLastFrame() const { return m_Impl->keepsLastFrame; }
+bool Window::KeepsLastFrame() const
+{
+    return m_Impl->keepsLastFrame;
+}
 
 void Window::ClearFrame()
 {
@@ -160,12 +163,23 @@ void Window::PumpEvents()
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_GAINED: Core::Application::OnFocus().Invoke(true); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: Core::Application::OnFocus().Invoke(false); break;
-            case SDL_WINDOWEVENT_MINIMIZED: Core::Application::OnPause().Invoke(true); break;
-            case SDL_WINDOWEVENT_RESTORED: Core::Application::OnPause().Invoke(false); break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::SetSize(DrawableWidth(), DrawableHeight()); break;
-            default: break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                Core::Application::OnFocus().Invoke(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                Core::Application::OnFocus().Invoke(false);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                Core::Application::OnPause().Invoke(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                Core::Application::OnPause().Invoke(false);
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                Screen::SetSize(DrawableWidth(), DrawableHeight());
+                break;
+            default:
+                break;
             }
             break;
         default:
@@ -193,8 +207,8 @@ bool Window::SaveScreenshot(const std::string& path)
     for (int y = 0; y < h; ++y) {
         std::copy_n(&pixels[static_cast<size_t>(h - 1 - y) * row], row, &flipped[static_cast<size_t>(y) * row]);
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(flipped.data(), w, h, 32, static_cast<int>(row),
-                                                              SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(flipped.data(), w, h, 32, static_cast<int>(row), SDL_PIXELFORMAT_ABGR8888);
     if (!surface) {
         Core::LogError(std::string("Screenshot failed: ") + SDL_GetError());
         return false;

@@ -11,12 +11,15 @@ HeadlessWindow::~HeadlessWindow() = default;
 
 void HeadlessWindow::SetUp()
 {
-    m_Window = std::make_unique<Screen::Window>(
-        Screen::WindowSettings{.title = "tests", .width = m_Width, .height = m_Height, .headless = true, .resizable = false});
+    m_Window = std::make_unique<Screen::Window>(Screen::WindowSettings{
+        .title = "tests", .width = m_Width, .height = m_Height, .headless = true, .resizable = false});
     Render::KeepGlDriverLoaded();
 }
 
-void HeadlessWindow::TearDown() { m_Window.reset(); }
+void HeadlessWindow::TearDown()
+{
+    m_Window.reset();
+}
 
 bool HeadlessWindow::Register(int width, int height)
 {

@@ -67,8 +67,7 @@ Cert NewCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKE
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), 24 * 3600);
     X509_set_pubkey(cert.get(), key);
     X509_NAME* name = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1,
-                               0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
     X509* signer = issuer != nullptr ? issuer : cert.get();
     X509_set_issuer_name(cert.get(), X509_get_subject_name(signer));
     if (issuer == nullptr) {
@@ -249,14 +248,20 @@ HttpsTestServer::~HttpsTestServer()
     std::filesystem::remove_all(m_Impl->folder, ignored);
 }
 
-int HttpsTestServer::Port() const { return m_Impl->port; }
+int HttpsTestServer::Port() const
+{
+    return m_Impl->port;
+}
 
 std::string HttpsTestServer::Url(const std::string& path) const
 {
     return "https://127.0.0.1:" + std::to_string(m_Impl->port) + path;
 }
 
-const std::filesystem::path& HttpsTestServer::CaFile() const { return m_Impl->caFile; }
+const std::filesystem::path& HttpsTestServer::CaFile() const
+{
+    return m_Impl->caFile;
+}
 
 void HttpsTestServer::SetResponse(int status, std::string body, std::string contentType)
 {
@@ -272,9 +277,15 @@ void HttpsTestServer::SetHandler(std::function<Answer(const Received&)> handler)
     m_Impl->handler = std::move(handler);
 }
 
-void HttpsTestServer::SetResponseDelay(int milliseconds) { m_Impl->delay = milliseconds; }
+void HttpsTestServer::SetResponseDelay(int milliseconds)
+{
+    m_Impl->delay = milliseconds;
+}
 
-void HttpsTestServer::SetDrip(int millisecondsPerByte) { m_Impl->drip = millisecondsPerByte; }
+void HttpsTestServer::SetDrip(int millisecondsPerByte)
+{
+    m_Impl->drip = millisecondsPerByte;
+}
 
 std::vector<HttpsTestServer::Received> HttpsTestServer::Requests() const
 {

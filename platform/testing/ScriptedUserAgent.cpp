@@ -43,7 +43,10 @@ std::string Origin(const std::string& url)
     return slash == std::string::npos ? url : url.substr(0, slash);
 }
 
-bool IsLoopbackHttp(const std::string& url) { return url.rfind("http://127.0.0.1:", 0) == 0; }
+bool IsLoopbackHttp(const std::string& url)
+{
+    return url.rfind("http://127.0.0.1:", 0) == 0;
+}
 
 // A browser taking a redirect to a listener on this machine.
 void Deliver(const std::string& url)
@@ -61,7 +64,10 @@ void Deliver(const std::string& url)
     }
 }
 
-bool IsWeb(const std::string& url) { return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0; }
+bool IsWeb(const std::string& url)
+{
+    return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+}
 
 std::string Unescape(std::string text)
 {
@@ -78,9 +84,15 @@ std::string Unescape(std::string text)
 
 ScriptedUserAgent::ScriptedUserAgent(std::string caFile) : m_CaFile(std::move(caFile)) {}
 
-std::string ScriptedUserAgent::SignIn(const std::string& authorizationUrl) { return Follow(authorizationUrl, false); }
+std::string ScriptedUserAgent::SignIn(const std::string& authorizationUrl)
+{
+    return Follow(authorizationUrl, false);
+}
 
-std::string ScriptedUserAgent::Abort(const std::string& authorizationUrl) { return Follow(authorizationUrl, true); }
+std::string ScriptedUserAgent::Abort(const std::string& authorizationUrl)
+{
+    return Follow(authorizationUrl, true);
+}
 
 std::string ScriptedUserAgent::Follow(const std::string& start, bool abort)
 {
@@ -90,7 +102,7 @@ std::string ScriptedUserAgent::Follow(const std::string& start, bool abort)
     }
     CURL* h = curl.get();
     curl_easy_setopt(h, CURLOPT_CAINFO, m_CaFile.c_str());
-    curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");  // the cookie engine, in memory
+    curl_easy_setopt(h, CURLOPT_COOKIEFILE, ""); // the cookie engine, in memory
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(h, CURLOPT_TIMEOUT, 20L);
 
@@ -120,7 +132,7 @@ std::string ScriptedUserAgent::Follow(const std::string& start, bool abort)
             const std::string& next = response.location;
             const bool relative = next[0] == '/';
             if (!relative && !IsWeb(next)) {
-                return next;  // the redirect into the app
+                return next; // the redirect into the app
             }
             if (IsLoopbackHttp(next)) {
                 Deliver(next);

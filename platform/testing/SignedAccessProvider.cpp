@@ -52,8 +52,8 @@ std::string Hmac(const std::vector<std::uint8_t>& key, const std::string& text)
 {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()),
-             text.size(), digest, &length) == nullptr) {
+    if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+             reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest, &length) == nullptr) {
         throw std::runtime_error("HMAC-SHA256 failed");
     }
     return Crypto::Base64::Encode({digest, length});
@@ -159,22 +159,35 @@ SignedAccessProvider::SignedAccessProvider(BlobEmulator emulator) : m_Impl(std::
         client.Put("/" + m_Impl->emulator.account + "/" + m_Impl->container + "?" + m_Impl->ContainerCreation(), "",
                    "application/octet-stream");
     if (!created || created->status != 201) {
-        throw std::runtime_error("the emulator refused the test container: " +
-                                 (created ? std::to_string(created->status) + " " + created->body
-                                          : httplib::to_string(created.error())));
+        throw std::runtime_error(
+            "the emulator refused the test container: " +
+            (created ? std::to_string(created->status) + " " + created->body : httplib::to_string(created.error())));
     }
 
     Impl* impl = m_Impl.get();
-    m_Impl->server.SetHandler([impl, this](const HttpsTestServer::Received& request) { return impl->Handle(request, *this); });
+    m_Impl->server.SetHandler(
+        [impl, this](const HttpsTestServer::Received& request) { return impl->Handle(request, *this); });
 }
 
-SignedAccessProvider::~SignedAccessProvider() { m_Impl->server.SetHandler(nullptr); }
+SignedAccessProvider::~SignedAccessProvider()
+{
+    m_Impl->server.SetHandler(nullptr);
+}
 
-std::string SignedAccessProvider::BaseUrl() const { return m_Impl->server.Url("/"); }
+std::string SignedAccessProvider::BaseUrl() const
+{
+    return m_Impl->server.Url("/");
+}
 
-const std::filesystem::path& SignedAccessProvider::CaBundle() const { return m_Impl->bundle; }
+const std::filesystem::path& SignedAccessProvider::CaBundle() const
+{
+    return m_Impl->bundle;
+}
 
-const std::string& SignedAccessProvider::Container() const { return m_Impl->container; }
+const std::string& SignedAccessProvider::Container() const
+{
+    return m_Impl->container;
+}
 
 void SignedAccessProvider::RequireToken(std::string token)
 {
@@ -182,7 +195,10 @@ void SignedAccessProvider::RequireToken(std::string token)
     m_Impl->token = std::move(token);
 }
 
-std::vector<HttpsTestServer::Received> SignedAccessProvider::Requests() const { return m_Impl->server.Requests(); }
+std::vector<HttpsTestServer::Received> SignedAccessProvider::Requests() const
+{
+    return m_Impl->server.Requests();
+}
 
 std::string SignedAccessProvider::BlobPath(const std::string& resourcePath) const
 {
@@ -201,8 +217,9 @@ std::string SignedAccessProvider::Sign(const std::string& resourcePath, const st
            << "/blob/" << m_Impl->emulator.account << "/" << m_Impl->container << "/" << resourcePath << "\n"
            << "\n\nhttps\n"
            << kVersion << "\nb\n\n\n\n\n\n\n";
-    return m_Impl->emulator.url + BlobPath(resourcePath) + "?sv=" + kVersion + "&spr=https&se=" + Escape(expiry, false) +
-           "&sr=b&sp=" + permissions + "&sig=" + Escape(Hmac(m_Impl->key, toSign.str()), false);
+    return m_Impl->emulator.url + BlobPath(resourcePath) + "?sv=" + kVersion +
+           "&spr=https&se=" + Escape(expiry, false) + "&sr=b&sp=" + permissions +
+           "&sig=" + Escape(Hmac(m_Impl->key, toSign.str()), false);
 }
 
 } // namespace Platform::Testing

@@ -36,7 +36,10 @@ std::string Hex(const Crypto::Md5Digest& digest)
     return out;
 }
 
-std::string Base64Of(const Crypto::Md5Digest& digest) { return Crypto::Base64::Encode(digest); }
+std::string Base64Of(const Crypto::Md5Digest& digest)
+{
+    return Crypto::Base64::Encode(digest);
+}
 
 bool Matches(const Resource& resource, const SerialValue* token)
 {
@@ -63,7 +66,10 @@ const SerialValue* Find(const SerialValue::Object& object, const std::string& na
     return nullptr;
 }
 
-HttpsTestServer::Answer Json(int status, const SerialValue& value) { return {status, SerialText::ToJson(value)}; }
+HttpsTestServer::Answer Json(int status, const SerialValue& value)
+{
+    return {status, SerialText::ToJson(value)};
+}
 
 HttpsTestServer::Answer Message(int status, const std::string& text)
 {
@@ -188,18 +194,26 @@ struct StorageBackend::Impl {
 
 StorageBackend::StorageBackend() : m_Impl(std::make_unique<Impl>())
 {
-    m_Impl->server.SetHandler([impl = m_Impl.get()](const HttpsTestServer::Received& request) {
-        return impl->Handle(request);
-    });
+    m_Impl->server.SetHandler(
+        [impl = m_Impl.get()](const HttpsTestServer::Received& request) { return impl->Handle(request); });
 }
 
 StorageBackend::~StorageBackend() = default;
 
-std::string StorageBackend::BaseUrl() const { return m_Impl->server.Url("/"); }
+std::string StorageBackend::BaseUrl() const
+{
+    return m_Impl->server.Url("/");
+}
 
-const std::filesystem::path& StorageBackend::CaFile() const { return m_Impl->server.CaFile(); }
+const std::filesystem::path& StorageBackend::CaFile() const
+{
+    return m_Impl->server.CaFile();
+}
 
-std::vector<HttpsTestServer::Received> StorageBackend::Requests() const { return m_Impl->server.Requests(); }
+std::vector<HttpsTestServer::Received> StorageBackend::Requests() const
+{
+    return m_Impl->server.Requests();
+}
 
 std::size_t StorageBackend::Count(const std::string& token) const
 {

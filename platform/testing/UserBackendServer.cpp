@@ -15,7 +15,10 @@ using Answer = HttpsTestServer::Answer;
 using Io::SerialText;
 using Io::SerialValue;
 
-Answer Status(int status) { return {status, "{\"message\":\"" + std::to_string(status) + "\"}", "application/json"}; }
+Answer Status(int status)
+{
+    return {status, "{\"message\":\"" + std::to_string(status) + "\"}", "application/json"};
+}
 
 // The path of the target split at "/" first and each segment decoded after, so
 // that an encoded "/" stays inside its segment.
@@ -78,8 +81,7 @@ struct UserBackendServer::Impl {
         httplib::Client client(userinfoEndpoint.substr(0, hostEnd));
         client.set_ca_cert_path(providerCaFile.c_str());
         client.enable_server_certificate_verification(true);
-        const auto answer =
-            client.Get(userinfoEndpoint.substr(hostEnd).c_str(), {{"Authorization", authorization}});
+        const auto answer = client.Get(userinfoEndpoint.substr(hostEnd).c_str(), {{"Authorization", authorization}});
         if (!answer || answer->status != 200) {
             return std::nullopt;
         }
@@ -118,8 +120,10 @@ struct UserBackendServer::Impl {
         if (s.size() < 3 || s[0] != "api" || s[1] != "v2") {
             return Status(404);
         }
-        const auto student = std::find_if(students.begin(), students.end(), [&](const Student& x) { return x.id == caller; });
-        const auto teacher = std::find_if(teachers.begin(), teachers.end(), [&](const Teacher& x) { return x.id == caller; });
+        const auto student =
+            std::find_if(students.begin(), students.end(), [&](const Student& x) { return x.id == caller; });
+        const auto teacher =
+            std::find_if(teachers.begin(), teachers.end(), [&](const Teacher& x) { return x.id == caller; });
         const bool isStudent = student != students.end();
         const bool isTeacher = teacher != teachers.end();
         if (!isStudent && !isTeacher) {
@@ -246,15 +250,20 @@ UserBackendServer::UserBackendServer(std::string userinfoEndpoint, std::string p
 {
     m_Impl->userinfoEndpoint = std::move(userinfoEndpoint);
     m_Impl->providerCaFile = std::move(providerCaFile);
-    m_Impl->server.SetHandler([impl = m_Impl.get()](const HttpsTestServer::Received& request) {
-        return impl->Handle(request);
-    });
+    m_Impl->server.SetHandler(
+        [impl = m_Impl.get()](const HttpsTestServer::Received& request) { return impl->Handle(request); });
 }
 
 UserBackendServer::~UserBackendServer() = default;
 
-std::string UserBackendServer::BaseUrl() const { return m_Impl->server.Url(""); }
-const std::filesystem::path& UserBackendServer::CaFile() const { return m_Impl->server.CaFile(); }
+std::string UserBackendServer::BaseUrl() const
+{
+    return m_Impl->server.Url("");
+}
+const std::filesystem::path& UserBackendServer::CaFile() const
+{
+    return m_Impl->server.CaFile();
+}
 
 void UserBackendServer::AddStudent(Student student)
 {

@@ -26,7 +26,10 @@ const char* TypeName(AnimatorControllerParameterType t)
     return t == AnimatorControllerParameterType::Bool ? "Bool" : "Trigger";
 }
 
-float Normalized(const AnimatorState& s, float time) { return s.length > 0.0f ? time / s.length : 1.0f; }
+float Normalized(const AnimatorState& s, float time)
+{
+    return s.length > 0.0f ? time / s.length : 1.0f;
+}
 
 } // namespace
 
@@ -189,6 +192,9 @@ void Animator::ApplyMotion(int layer)
     s.motion(*gameObject(), t);
 }
 
-void Animator::Update() { Advance(Core::Time::deltaTime()); }
+void Animator::Update()
+{
+    Advance(Core::Time::deltaTime());
+}
 
 } // namespace Platform::Ui

@@ -33,7 +33,7 @@ struct AnimatorCondition {
 
 struct AnimatorState {
     std::string name;
-    float length = 1.0f;  // seconds
+    float length = 1.0f; // seconds
     bool loop = false;
     // What the state animates, called every frame with the played fraction of
     // the length (0 .. 1, wrapped when looping); none for a state that only waits.
@@ -41,18 +41,18 @@ struct AnimatorState {
 };
 
 struct AnimatorStateTransition {
-    std::string from;  // empty: from any state
+    std::string from; // empty: from any state
     std::string to;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1.0f;  // fraction of the state's length
+    float exitTime = 1.0f; // fraction of the state's length
 };
 
 struct AnimatorControllerLayer {
     std::string name;
     std::vector<AnimatorState> states;
     std::vector<AnimatorStateTransition> transitions;
-    std::string defaultState;  // empty: the first state
+    std::string defaultState; // empty: the first state
 };
 
 struct AnimatorController {

@@ -88,7 +88,7 @@ TEST_F(AnimatorRun, AMotionIsAppliedWithThePlayedFraction)
     layer.states = {{"Spin", 0.4f, true, [&](GameObject&, float t) { seen.push_back(t); }}};
     c->layers.push_back(layer);
     animator->SetController(c);
-    loop.Steps(3, 0.1);  // the first frame plays the frame time 0
+    loop.Steps(3, 0.1); // the first frame plays the frame time 0
     loop.Step(0.3);
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_NEAR(seen[1], 0.25f, 1e-5f);

@@ -110,7 +110,8 @@ struct Pointer {
 Pointer ReadPointer()
 {
     using Input::Input;
-    Pointer p{Input::mousePosition(), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), Input::GetMouseButton(0)};
+    Pointer p{Input::mousePosition(), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0),
+              Input::GetMouseButton(0)};
     if (Input::touchCount() > 0) {
         const Platform::Input::Touch t = Input::GetTouch(0);
         p.position = t.position;
@@ -283,7 +284,8 @@ void Canvas::DispatchPointer()
         data.delta = p.position - s_Press.lastPosition;
         const Core::Vector2 moved = p.position - s_Press.pressPosition;
         const auto dragObject = s_Press.dragObject.lock();
-        if (!s_Press.dragging && dragObject && moved.x * moved.x + moved.y * moved.y >= kDragThreshold * kDragThreshold) {
+        if (!s_Press.dragging && dragObject &&
+            moved.x * moved.x + moved.y * moved.y >= kDragThreshold * kDragThreshold) {
             s_Press.dragging = true;
             data.dragging = true;
             SendToDragHandlers<IBeginDragHandler>(dragObject, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });

@@ -32,7 +32,7 @@ public:
         Graphic* graphic;
         Core::Rect screenRect;
         float alpha;
-        std::optional<Core::Rect> clip;  // screen rect the graphic is cut to, if any
+        std::optional<Core::Rect> clip; // screen rect the graphic is cut to, if any
     };
 
     // No active, enabled canvas sits above this one.

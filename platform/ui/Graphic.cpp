@@ -5,7 +5,10 @@
 
 namespace Platform::Ui {
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>().get(); }
+RectTransform* Graphic::rectTransform() const
+{
+    return GetComponent<RectTransform>().get();
+}
 
 void Graphic::DrawClipped(Core::Rect screenRect, Core::Rect clip, float alpha) const
 {

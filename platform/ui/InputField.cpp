@@ -81,7 +81,10 @@ void InputField::Show() const
     }
 }
 
-bool InputField::isFocused() const { return s_Focused.lock().get() == this; }
+bool InputField::isFocused() const
+{
+    return s_Focused.lock().get() == this;
+}
 
 void InputField::ActivateInputField()
 {
@@ -97,7 +100,10 @@ void InputField::DeactivateInputField()
     }
 }
 
-void InputField::OnPointerClick() { ActivateInputField(); }
+void InputField::OnPointerClick()
+{
+    ActivateInputField();
+}
 
 void InputField::Update()
 {
@@ -121,6 +127,9 @@ void InputField::Update()
     SetText(std::move(next));
 }
 
-void InputField::Reset() { s_Focused.reset(); }
+void InputField::Reset()
+{
+    s_Focused.reset();
+}
 
 } // namespace Platform::Ui

@@ -25,7 +25,7 @@ TEST_F(UiPass, AVerticalLayoutStacksItsChildrenInsideThePaddingAndSkipsInactiveO
     Box("A", *panel, 0, 0, 10, 10, Color::red());
     Box("Hidden", *panel, 0, 0, 10, 30, Color::white())->gameObject()->SetActive(false);
     Box("B", *panel, 0, 0, 10, 6, Color::blue());
-    Frame();  // laid out late in this frame, drawn in the next
+    Frame(); // laid out late in this frame, drawn in the next
     Frame();
     struct Probe {
         int x, y;
@@ -33,9 +33,12 @@ TEST_F(UiPass, AVerticalLayoutStacksItsChildrenInsideThePaddingAndSkipsInactiveO
         const char* what;
     };
     const Probe probes[] = {
-        {4, 2, kRed, "A's upper left inside the padding"},     {55, 11, kRed, "A spans the width inside the padding"},
-        {56, 11, kBlack, "right padding"},                     {4, 13, kBlack, "the spacing"},
-        {4, 15, kBlue, "B after the spacing, not the hidden"}, {4, 21, kBlack, "B keeps its height"},
+        {4, 2, kRed, "A's upper left inside the padding"},
+        {55, 11, kRed, "A spans the width inside the padding"},
+        {56, 11, kBlack, "right padding"},
+        {4, 13, kBlack, "the spacing"},
+        {4, 15, kBlue, "B after the spacing, not the hidden"},
+        {4, 21, kBlack, "B keeps its height"},
     };
     for (const Probe& p : probes) {
         EXPECT_EQ(At(p.x, p.y), p.colour) << p.what;

@@ -11,9 +11,9 @@
 namespace Platform::Ui {
 
 struct PointerEventData {
-    Core::Vector2 position;       // screen pixels, y down
-    Core::Vector2 pressPosition;  // where the press began
-    Core::Vector2 delta;          // movement since the last event
+    Core::Vector2 position;      // screen pixels, y down
+    Core::Vector2 pressPosition; // where the press began
+    Core::Vector2 delta;         // movement since the last event
     bool dragging = false;
 };
 

@@ -14,11 +14,7 @@ using Platform::Ui::Testing::UiPass;
 namespace {
 
 // Writes down every pointer event it hears, in order.
-struct Recorder : Platform::Engine::Component,
-                  IPointerClickHandler,
-                  IBeginDragHandler,
-                  IDragHandler,
-                  IEndDragHandler {
+struct Recorder : Platform::Engine::Component, IPointerClickHandler, IBeginDragHandler, IDragHandler, IEndDragHandler {
     std::string log;
     Vector2 dragged;
     void OnPointerClick(const PointerEventData& d) override { log += d.dragging ? "click(dragging) " : "click "; }

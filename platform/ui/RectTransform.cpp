@@ -8,7 +8,8 @@ namespace Platform::Ui {
 using Core::Rect;
 using Core::Vector2;
 
-void RectTransform::Set(Vector2 anchorMin, Vector2 anchorMax, Vector2 anchoredPosition, Vector2 sizeDelta, Vector2 pivot)
+void RectTransform::Set(Vector2 anchorMin, Vector2 anchorMax, Vector2 anchoredPosition, Vector2 sizeDelta,
+                        Vector2 pivot)
 {
     m_AnchorMin = anchorMin;
     m_AnchorMax = anchorMax;

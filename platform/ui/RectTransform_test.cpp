@@ -34,7 +34,7 @@ TEST_F(Layout, AnchorsPivotAndOffsetsPlaceTheRectInItsParent)
     struct Case {
         const char* what;
         Vector2 anchorMin, anchorMax, position, size, pivot;
-        Rect canvas;  // y up, inside a parent at (20, 10) sized 100 x 50
+        Rect canvas; // y up, inside a parent at (20, 10) sized 100 x 50
     };
     const Case cases[] = {
         {"stretched over the parent", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f}, {20, 10, 100, 50}},
@@ -53,7 +53,8 @@ TEST_F(Layout, AnchorsPivotAndOffsetsPlaceTheRectInItsParent)
         rect->Set(c.anchorMin, c.anchorMax, c.position, c.size, c.pivot);
         ExpectRect(rect->CanvasRect(), c.canvas, c.what);
         ExpectRect(rect->ScreenRect(), {c.canvas.x, 100 - c.canvas.yMax(), c.canvas.width, c.canvas.height}, c.what);
-        ExpectRect(rect->rect(), {-c.pivot.x * c.canvas.width, -c.pivot.y * c.canvas.height, c.canvas.width, c.canvas.height},
+        ExpectRect(rect->rect(),
+                   {-c.pivot.x * c.canvas.width, -c.pivot.y * c.canvas.height, c.canvas.width, c.canvas.height},
                    c.what);
     }
 }

@@ -44,7 +44,10 @@ void ScrollRect::Clamp()
     m_Content->SetAnchoredPosition({p.x, std::clamp(p.y, 0.0f, Range())});
 }
 
-void ScrollRect::OnBeginDrag(const PointerEventData&) { m_Dragging = true; }
+void ScrollRect::OnBeginDrag(const PointerEventData&)
+{
+    m_Dragging = true;
+}
 
 void ScrollRect::OnDrag(const PointerEventData& data)
 {
@@ -57,7 +60,10 @@ void ScrollRect::OnDrag(const PointerEventData& data)
     Clamp();
 }
 
-void ScrollRect::OnEndDrag(const PointerEventData&) { m_Dragging = false; }
+void ScrollRect::OnEndDrag(const PointerEventData&)
+{
+    m_Dragging = false;
+}
 
 void ScrollRect::LateUpdate()
 {

@@ -88,8 +88,8 @@ TEST_F(Scroll, TheScrollBarShowsTheShownFractionAndSnapsToItsSteps)
         float set;
         float value;
     };
-    for (const Case c : {Case{0, 0.3f, 0.3f}, Case{3, 0.3f, 0.5f}, Case{3, 0.2f, 0.0f}, Case{5, 0.6f, 0.5f},
-                         Case{2, 0.6f, 1.0f}}) {
+    for (const Case c :
+         {Case{0, 0.3f, 0.3f}, Case{3, 0.3f, 0.5f}, Case{3, 0.2f, 0.0f}, Case{5, 0.6f, 0.5f}, Case{2, 0.6f, 1.0f}}) {
         Scrollbar loose;
         loose.SetNumberOfSteps(c.steps);
         loose.SetValue(c.set);

@@ -96,8 +96,7 @@ VideoClip::VideoClip(const std::string& filePath) : m(std::make_unique<Impl>())
         throw VideoError("No video stream in " + filePath);
     }
     m->codec = avcodec_alloc_context3(decoder);
-    if (m->codec == nullptr ||
-        avcodec_parameters_to_context(m->codec, m->format->streams[m->stream]->codecpar) < 0 ||
+    if (m->codec == nullptr || avcodec_parameters_to_context(m->codec, m->format->streams[m->stream]->codecpar) < 0 ||
         avcodec_open2(m->codec, decoder, nullptr) < 0) {
         throw VideoError("Cannot start the decoder of " + filePath);
     }
@@ -113,8 +112,14 @@ VideoClip::VideoClip(const std::string& filePath) : m(std::make_unique<Impl>())
 
 VideoClip::~VideoClip() = default;
 
-int VideoClip::width() const { return m->codec->width; }
-int VideoClip::height() const { return m->codec->height; }
+int VideoClip::width() const
+{
+    return m->codec->width;
+}
+int VideoClip::height() const
+{
+    return m->codec->height;
+}
 
 double VideoClip::duration() const
 {
@@ -155,7 +160,9 @@ bool VideoClip::DecodeNext(std::vector<Core::Color32>& pixels, double& seconds)
     sws_scale(m->scaler, m->frame->data, m->frame->linesize, 0, h, dst, dstStride);
     const AVStream* s = m->format->streams[m->stream];
     const std::int64_t pts = m->frame->best_effort_timestamp;
-    seconds = pts == AV_NOPTS_VALUE ? 0.0 : static_cast<double>(pts - (s->start_time == AV_NOPTS_VALUE ? 0 : s->start_time)) * av_q2d(s->time_base);
+    seconds = pts == AV_NOPTS_VALUE ? 0.0
+                                    : static_cast<double>(pts - (s->start_time == AV_NOPTS_VALUE ? 0 : s->start_time)) *
+                                          av_q2d(s->time_base);
     av_frame_unref(m->frame);
 
     // Video rows run top first; texture rows bottom first.

@@ -42,7 +42,10 @@ constexpr Core::Color32 NightSky{12, 20, 48, 255};
 constexpr Core::Color32 MorningSky{92, 160, 220, 255};
 constexpr int Tolerance = 12;
 
-Core::Color32 At(const std::vector<Core::Color32>& pixels, int x, int yFromBottom) { return pixels[yFromBottom * 320 + x]; }
+Core::Color32 At(const std::vector<Core::Color32>& pixels, int x, int yFromBottom)
+{
+    return pixels[yFromBottom * 320 + x];
+}
 
 TEST(VideoClip, DecodesEveryPictureInOrderWithTheScriptsColours)
 {
@@ -109,7 +112,8 @@ protected:
     void SetUp() override
     {
         auto plane = Engine::GameObject::Create("VideoPlane");
-        plane->AddComponent<Render::MeshRenderer>()->SetMaterial(std::make_shared<Render::Material>("Unlit/Transparent"));
+        plane->AddComponent<Render::MeshRenderer>()->SetMaterial(
+            std::make_shared<Render::Material>("Unlit/Transparent"));
         player = plane->AddComponent<VideoPlayer>();
         player->errorReceived.Add([this](const std::string& message) { errors.push_back(message); });
     }

@@ -50,7 +50,10 @@ public:
 };
 
 // The text form of a profile in messages; empty text for none.
-inline std::string ProfileText(const IProfile* profile) { return profile ? profile->ToString() : std::string(); }
+inline std::string ProfileText(const IProfile* profile)
+{
+    return profile ? profile->ToString() : std::string();
+}
 
 struct ProfileHash {
     std::size_t operator()(const std::shared_ptr<IProfile>& profile) const

@@ -15,7 +15,10 @@ Profile::Profile(std::string id_, std::string nickname_, std::vector<std::shared
 {
 }
 
-bool Profile::Equals(const IProfile* other) const { return other != nullptr && other->Id() == id; }
+bool Profile::Equals(const IProfile* other) const
+{
+    return other != nullptr && other->Id() == id;
+}
 
 bool Profile::EqualsObject(const Platform::Io::Serializable* other) const
 {
@@ -31,9 +34,15 @@ bool Profile::EqualsObject(const Platform::Io::Serializable* other) const
     return Equals(static_cast<const Profile*>(other));
 }
 
-std::size_t Profile::GetHashCode() const { return id.empty() ? 0 : std::hash<std::string>{}(id); }
+std::size_t Profile::GetHashCode() const
+{
+    return id.empty() ? 0 : std::hash<std::string>{}(id);
+}
 
-std::string Profile::ToString() const { return "Profile(" + id + ", " + nickname + ")"; }
+std::string Profile::ToString() const
+{
+    return "Profile(" + id + ", " + nickname + ")";
+}
 
 void Profile::InternalUpdate()
 {

@@ -51,7 +51,10 @@ ProfileList::const_iterator ProfileManager::Find(const IProfile* profile) const
                         [profile](const auto& held) { return held && held->Equals(profile); });
 }
 
-std::shared_ptr<IProfile> ProfileManager::Current() const { return Get(current); }
+std::shared_ptr<IProfile> ProfileManager::Current() const
+{
+    return Get(current);
+}
 
 std::shared_ptr<IProfile> ProfileManager::Get(const std::string& id) const
 {

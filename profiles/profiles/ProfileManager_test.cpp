@@ -269,8 +269,9 @@ TEST_F(ProfileManagerStoreTest, AStateRoundTripsThroughAStoreFile)
     HLDN::Persistence::RegisterPersistenceTypes();
     Platform::Core::TypeRegistry::Register<Culture, IProfileMetadata>("Quillet.Profiles.Testing.Culture");
     auto storeAt = [this] {
-        return std::make_shared<HLDN::Persistence::FileBaseDataStorage>(std::make_shared<HLDN::Persistence::ObjectFileStorer>(
-            std::make_shared<HLDN::Persistence::JsonSerializor>(), Folder() / "profiles.json"));
+        return std::make_shared<HLDN::Persistence::FileBaseDataStorage>(
+            std::make_shared<HLDN::Persistence::ObjectFileStorer>(std::make_shared<HLDN::Persistence::JsonSerializor>(),
+                                                                  Folder() / "profiles.json"));
     };
     {
         ProfileManager manager(10);

@@ -32,18 +32,18 @@ bool RegisterAll()
         "Quillet.Profiles.Synchronization.Metadata.IProfileCloudMetadata");
     // Entries written by a newer build survive a load and a save by this one.
     using Platform::Io::ObjectJson;
-    ObjectJson::KeepUnknownTypes(entry, []() -> std::shared_ptr<Serializable> {
-        return std::make_shared<UnknownProfileMetadata>();
-    });
-    ObjectJson::KeepUnknownTypes(cloudEntry, []() -> std::shared_ptr<Serializable> {
-        return std::make_shared<UnknownProfileCloudMetadata>();
-    });
+    ObjectJson::KeepUnknownTypes(
+        entry, []() -> std::shared_ptr<Serializable> { return std::make_shared<UnknownProfileMetadata>(); });
+    ObjectJson::KeepUnknownTypes(
+        cloudEntry, []() -> std::shared_ptr<Serializable> { return std::make_shared<UnknownProfileCloudMetadata>(); });
     TypeRegistry::Register<Metadata::LocalMetadataChange, IProfileMetadata>(
         "Quillet.Profiles.Synchronization.Metadata.LocalMetadataChange");
     TypeRegistry::Register<Storage::ProfileManagerState, Serializable>("Quillet.Profiles.Storage.ProfileManagerState");
     // Synchronisers name themselves by their registered class name.
-    TypeRegistry::RegisterAbstract<Quillet::Synchronization::SynchronizerBase>("Quillet.Synchronization.SynchronizerBase");
-    TypeRegistry::RegisterAbstract<Quillet::Synchronization::CloudStorageSynchronizer, Quillet::Synchronization::SynchronizerBase>(
+    TypeRegistry::RegisterAbstract<Quillet::Synchronization::SynchronizerBase>(
+        "Quillet.Synchronization.SynchronizerBase");
+    TypeRegistry::RegisterAbstract<Quillet::Synchronization::CloudStorageSynchronizer,
+                                   Quillet::Synchronization::SynchronizerBase>(
         "Quillet.Synchronization.CloudStorageSynchronizer");
     TypeRegistry::RegisterAbstract<Profiles::Synchronization::State::ProfileStateCloudSynchronizer,
                                    Quillet::Synchronization::CloudStorageSynchronizer>(

@@ -43,7 +43,10 @@ public:
     }
 };
 
-double Now() { return Platform::Core::Time::realtimeSinceStartup(); }
+double Now()
+{
+    return Platform::Core::Time::realtimeSinceStartup();
+}
 
 std::string MessageOf(const std::exception_ptr& error)
 {
@@ -98,17 +101,18 @@ CloudStorageSynchronizer::CloudStorageSynchronizer(
 CloudStorageSynchronizer::CloudStorageSynchronizer(
     std::shared_ptr<ICloudStorageServiceWithRefreshableToken> cloudStorageService, Triggers triggers,
     Settings settings_)
-    : SynchronizerBase(std::move(triggers), DebugSettings{settings_.debug, settings_.debugColor}),
-      settings(settings_),
-      m_CloudStorageService(std::move(cloudStorageService)),
-      m_PausedUntil(-kForever)
+    : SynchronizerBase(std::move(triggers), DebugSettings{settings_.debug, settings_.debugColor}), settings(settings_),
+      m_CloudStorageService(std::move(cloudStorageService)), m_PausedUntil(-kForever)
 {
     if (!m_CloudStorageService) {
         throw std::invalid_argument("cloudStorageService");
     }
 }
 
-bool CloudStorageSynchronizer::IsPaused() const { return Now() < m_PausedUntil; }
+bool CloudStorageSynchronizer::IsPaused() const
+{
+    return Now() < m_PausedUntil;
+}
 
 void CloudStorageSynchronizer::Pause(std::chrono::milliseconds duration, SynchronizationState state,
                                      std::exception_ptr error)
@@ -188,7 +192,7 @@ Task<SyncState> CloudStorageSynchronizer::SynchronizeState(SyncState state, int 
 
 // The error policy; what a handler throws is not handled again.
 Task<SyncState> CloudStorageSynchronizer::Handle(SyncState state, int requestId, CancellationToken token,
-                                             std::exception_ptr error)
+                                                 std::exception_ptr error)
 {
     using std::chrono::milliseconds;
     try {
@@ -220,7 +224,8 @@ Task<SyncState> CloudStorageSynchronizer::Handle(SyncState state, int requestId,
     } catch (const std::exception& e) {
         if (std::string_view(e.what()) == "Error 400 --> Invalid grant") {
             DebugMessage("SynchronizeState",
-                         std::string("Unrecoverable ") + e.what() + " error. Pausing Synchronizer until game is restarted.",
+                         std::string("Unrecoverable ") + e.what() +
+                             " error. Pausing Synchronizer until game is restarted.",
                          requestId);
             Pause(milliseconds::max(), state, error);
         }
@@ -240,9 +245,8 @@ Task<SyncState> CloudStorageSynchronizer::Handle(SyncState state, int requestId,
     co_return co_await retried;
 }
 
-SynchronizationException CloudStorageSynchronizer::ParseCloudStorageException(SyncState fromState,
-                                                                               std::exception_ptr error,
-                                                                               int requestId) const
+SynchronizationException
+CloudStorageSynchronizer::ParseCloudStorageException(SyncState fromState, std::exception_ptr error, int requestId) const
 {
     DebugMessage("ParseCloudStorageException",
                  "Failed synchronization attempt with Exception: " + SafeErrorText(MessageOf(error)) + ".", requestId);
@@ -384,8 +388,8 @@ Task<void> CloudStorageSynchronizer::Pull(int requestId, CancellationToken token
         m_CloudStorageService->Read(RemoteResourcePath(), nullptr, token);
     const auto result = co_await reading;
     const auto metadata = result->Metadata();
-    Task<> stored = SetLocal(std::make_shared<Commit>(result->File, metadata ? *metadata : CloudStorage::MetadataMap()),
-                             token);
+    Task<> stored =
+        SetLocal(std::make_shared<Commit>(result->File, metadata ? *metadata : CloudStorage::MetadataMap()), token);
     co_await stored;
     cachedResourceIdentifier = MH::GetIdentifier(*result);
 }

@@ -28,8 +28,8 @@ namespace Quillet::Synchronization {
 class CloudStorageSynchronizer : public SynchronizerBase {
 public:
     struct Settings {
-        int tooManyRequestsPauseDuration = 5000;  // ms, after 429
-        int backendIssuePauseDuration = 15000;    // ms, after 500, 502, 503, 504, 507
+        int tooManyRequestsPauseDuration = 5000; // ms, after 429
+        int backendIssuePauseDuration = 15000;   // ms, after 500, 502, 503, 504, 507
         bool debug = false;
         Platform::Core::Color debugColor = RandomDebugColor();
 
@@ -52,8 +52,7 @@ public:
     bool IsPaused() const;
     // Pauses (milliseconds::max() for the object's life), then fails the attempt
     // with SynchronizationException(state, error).
-    [[noreturn]] void Pause(std::chrono::milliseconds duration, SynchronizationState state,
-                            std::exception_ptr error);
+    [[noreturn]] void Pause(std::chrono::milliseconds duration, SynchronizationState state, std::exception_ptr error);
 
     Platform::Async::Task<SynchronizationState> Synchronize(SynchronizationState fromState,
                                                             Platform::Async::CancellationToken token) override;

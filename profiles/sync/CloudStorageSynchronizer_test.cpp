@@ -152,7 +152,10 @@ protected:
     bool LocalExists() override { return local != nullptr; }
 };
 
-std::string Text(const CommitData& data) { return data ? EncodingUtility::GetString(*data) : "<none>"; }
+std::string Text(const CommitData& data)
+{
+    return data ? EncodingUtility::GetString(*data) : "<none>";
+}
 
 std::shared_ptr<Commit> LocalCommit(const std::string& content, std::optional<DateTime> modified)
 {
@@ -232,7 +235,7 @@ TEST_F(CloudStorageSynchronizerTest, APeekAndTheCommitsComparisonChooseCreatePul
         bool remote;
         Local local;
         int create, read, update;
-        const char* remoteAfter;  // nullptr: no remote copy
+        const char* remoteAfter; // nullptr: no remote copy
         const char* localAfter;
     };
     const Case cases[] = {
@@ -320,7 +323,7 @@ TEST_F(CloudStorageSynchronizerTest, SomeRefusalsPauseForTheObjectsLife)
         const char* name;
         const char* operation;
         HttpStatusCode status;
-        const char* refresh;  // the renewal's error, if any
+        const char* refresh; // the renewal's error, if any
     };
     const Case cases[] = {
         {"413", "Update", HttpStatusCode::RequestEntityTooLarge, nullptr},

@@ -70,6 +70,9 @@ int Commit::CompareTo(const ICommit& other) const
     return remote > local ? 1 : 0;
 }
 
-std::size_t Commit::GetHashCode() const { return (HashBytes(m_Data) * 397) ^ HashEntries(m_Metadata); }
+std::size_t Commit::GetHashCode() const
+{
+    return (HashBytes(m_Data) * 397) ^ HashEntries(m_Metadata);
+}
 
 } // namespace Quillet::Synchronization

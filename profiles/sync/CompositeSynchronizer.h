@@ -48,7 +48,8 @@ public:
         : synchronizers(std::move(synchronizers_)), triggers(std::move(triggers_)), m_Entity(std::move(entity))
     {
         if (synchronizers.empty()) {
-            throw HLDN::Persistence::ArgumentException("A composite synchronizer needs at least one child synchronizer");
+            throw HLDN::Persistence::ArgumentException(
+                "A composite synchronizer needs at least one child synchronizer");
         }
     }
 

@@ -127,8 +127,8 @@ TEST_F(CompositeSynchronizerTest, StateIsTheLowestChildStateAndFaultTheFirstChil
         const auto faultOf = [](State s) { return s == State::Faulted ? FaultFrom(State::NonSynchronized) : nullptr; };
         kids[0]->Reach(c.first, faultOf(c.first));
         kids[1]->Reach(c.second, faultOf(c.second));
-        EXPECT_EQ(composite->State(), c.expected) << SynchronizationStateName(c.first) << ", "
-                                                  << SynchronizationStateName(c.second);
+        EXPECT_EQ(composite->State(), c.expected)
+            << SynchronizationStateName(c.first) << ", " << SynchronizationStateName(c.second);
         const auto faulted = c.first == State::Faulted ? kids[0] : c.second == State::Faulted ? kids[1] : nullptr;
         EXPECT_EQ(composite->Fault(), faulted ? faulted->Fault() : nullptr);
     }
@@ -220,8 +220,8 @@ TEST_F(CompositeSynchronizerTest, ChildrenComeBeforeTriggersInitializedAndDispos
 
     journal.clear();
     composite->Dispose();
-    EXPECT_EQ(journal, (std::vector<std::string>{"child0.Dispose", "child1.Dispose", "trigger0.Dispose",
-                                                 "trigger1.Dispose"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"child0.Dispose", "child1.Dispose", "trigger0.Dispose", "trigger1.Dispose"}));
 }
 
 TEST_F(CompositeSynchronizerTest, EachStateStreamSendsEveryChangeItSeesOnce)

@@ -36,10 +36,9 @@ std::string_view SynchronizationStateName(SynchronizationState state)
 }
 
 SynchronizationException::SynchronizationException(SynchronizationState state, std::exception_ptr inner)
-    : std::runtime_error("A problem occurred while synchronizing state " + std::string(SynchronizationStateName(state))),
-      m_State(state),
-      m_Inner(std::move(inner)),
-      m_InnerMessage(MessageOf(m_Inner))
+    : std::runtime_error("A problem occurred while synchronizing state " +
+                         std::string(SynchronizationStateName(state))),
+      m_State(state), m_Inner(std::move(inner)), m_InnerMessage(MessageOf(m_Inner))
 {
 }
 

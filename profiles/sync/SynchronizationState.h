@@ -8,10 +8,10 @@
 namespace Quillet::Synchronization {
 
 enum class SynchronizationState : std::int32_t {
-    Faulted = 0,          // the last synchronisation failed; Fault holds the error
-    None = 1,             // never synchronised
-    NonSynchronized = 2,  // a local change waits to be synchronised
-    Synchronized = 3,     // local and remote copies agree
+    Faulted = 0,         // the last synchronisation failed; Fault holds the error
+    None = 1,            // never synchronised
+    NonSynchronized = 2, // a local change waits to be synchronised
+    Synchronized = 3,    // local and remote copies agree
 };
 
 std::string_view SynchronizationStateName(SynchronizationState state);

@@ -36,7 +36,10 @@ private:
 template <class T>
 class SynchronizationTriggerOf : public SynchronizationTrigger {
 public:
-    ISynchronizerOf<T>* Synchronizer() const { return dynamic_cast<ISynchronizerOf<T>*>(SynchronizationTrigger::Synchronizer()); }
+    ISynchronizerOf<T>* Synchronizer() const
+    {
+        return dynamic_cast<ISynchronizerOf<T>*>(SynchronizationTrigger::Synchronizer());
+    }
 };
 
 // The bound synchroniser as the class S; one that is not an S is an invalid cast.

@@ -21,7 +21,10 @@ using Platform::Async::Task;
 
 namespace {
 
-std::string Name(SynchronizationState state) { return std::string(SynchronizationStateName(state)); }
+std::string Name(SynchronizationState state)
+{
+    return std::string(SynchronizationStateName(state));
+}
 
 // The cancellation as the JSON library writes an error object.
 std::string CancellationJson(const OperationCanceledException& e)
@@ -170,8 +173,7 @@ void SynchronizerBase::Dispose()
 void SynchronizerBase::DebugMessage(const std::string& method, const std::string& message, int requestToken) const
 {
     if (debugSettings.enabled) {
-        SynchronizerExtensions::DebugMessage(*this, std::to_string(requestToken), method, message,
-                                             debugSettings.color);
+        SynchronizerExtensions::DebugMessage(*this, std::to_string(requestToken), method, message, debugSettings.color);
     }
 }
 

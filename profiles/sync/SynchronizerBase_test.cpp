@@ -57,7 +57,8 @@ public:
     void Debug(const std::string& message) const { DebugMessage("Probe", message); }
 
 protected:
-    Task<SynchronizationState> SynchronizeState(SynchronizationState state, int requestId, CancellationToken token) override
+    Task<SynchronizationState> SynchronizeState(SynchronizationState state, int requestId,
+                                                CancellationToken token) override
     {
         calls.push_back({state, requestId, token, {}});
         Task<SynchronizationState> answered = calls.back().answer.GetTask();
@@ -103,7 +104,8 @@ TEST_F(SynchronizerTest, RequestsAreNumberedAndEachResultBecomesTheState)
     EXPECT_EQ(sync->calls.at(1).id, 1);
     EXPECT_FALSE(sync->IsSynchronizing());
 
-    EXPECT_TRUE(log.Contains("<color=#FF8000FF>[0] Scripted.Synchronize: Start Synchronization From State: None</color>"));
+    EXPECT_TRUE(
+        log.Contains("<color=#FF8000FF>[0] Scripted.Synchronize: Start Synchronization From State: None</color>"));
     EXPECT_TRUE(log.Contains("[1] Scripted.Synchronize: Completed with state: Synchronized"));
 }
 
@@ -197,10 +199,7 @@ class Recording : public SynchronizationTriggerOf<std::shared_ptr<IProfile>> {
 public:
     Recording(std::vector<std::string>& trace, std::string name) : m_Trace(trace), m_Name(std::move(name)) {}
     using SynchronizationTriggerOf::Initialize;
-    void Initialize() override
-    {
-        m_Trace.push_back(m_Name + (Synchronizer() != nullptr ? " bound" : " unbound"));
-    }
+    void Initialize() override { m_Trace.push_back(m_Name + (Synchronizer() != nullptr ? " bound" : " unbound")); }
     void Dispose() override { m_Trace.push_back(m_Name + " disposed"); }
 
 private:
@@ -222,7 +221,8 @@ TEST_F(SynchronizerTest, TriggersLiveFromInitializeToDisposeAndDisposalEndsTheSy
 {
     std::vector<std::string> trace;
     auto first = std::make_shared<Recording>(trace, "first");
-    auto withTriggers = std::make_shared<Scripted>(SynchronizerBase::Triggers{first, std::make_shared<Recording>(trace, "second")});
+    auto withTriggers =
+        std::make_shared<Scripted>(SynchronizerBase::Triggers{first, std::make_shared<Recording>(trace, "second")});
     withTriggers->Initialize();
     EXPECT_EQ(trace, (std::vector<std::string>{"first bound", "second bound"}));
     EXPECT_TRUE(log.Contains("Scripted.Initialize: Synchronizer Initialized."));

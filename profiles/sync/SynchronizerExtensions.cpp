@@ -32,8 +32,8 @@ void DebugMessage(const ISynchronizer& synchronizer, const std::string& method, 
 void DebugMessage(const ISynchronizer& synchronizer, const std::string& requestToken, const std::string& method,
                   const std::string& message, Platform::Core::Color color)
 {
-    Platform::Core::Log(Platform::Core::Format("<color=#{0}>[{1}] {2}.{3}: {4}</color>", ColorHex(color),
-                                               requestToken, synchronizer.ToString(), method, message));
+    Platform::Core::Log(Platform::Core::Format("<color=#{0}>[{1}] {2}.{3}: {4}</color>", ColorHex(color), requestToken,
+                                               synchronizer.ToString(), method, message));
 }
 
 } // namespace Quillet::Synchronization::SynchronizerExtensions

@@ -30,9 +30,14 @@ struct EntityEqual {
 };
 
 template <class X>
-concept EquatableEntity = requires(const X& x) {
-    { x.GetHashCode() } -> std::convertible_to<std::size_t>;
-    { x.Equals(&x) } -> std::convertible_to<bool>;
+concept EquatableEntity = requires(const X& x)
+{
+    {
+        x.GetHashCode()
+        } -> std::convertible_to<std::size_t>;
+    {
+        x.Equals(&x)
+        } -> std::convertible_to<bool>;
 };
 
 template <EquatableEntity X>
@@ -49,8 +54,7 @@ struct EntityEqual<std::shared_ptr<X>> {
 };
 
 template <class T>
-using SynchronizerMap =
-    std::unordered_map<T, std::shared_ptr<ISynchronizerOf<T>>, EntityHash<T>, EntityEqual<T>>;
+using SynchronizerMap = std::unordered_map<T, std::shared_ptr<ISynchronizerOf<T>>, EntityHash<T>, EntityEqual<T>>;
 
 // A live view of a manager's synchronisers.
 template <class T>
@@ -165,8 +169,8 @@ SynchronizationState GetState(const ISynchronizerManager<T>& manager)
 // Each consumer polls the aggregate state once per update; its token ends the
 // wait at once. The state at the start is not sent.
 template <class T>
-Platform::Async::AsyncSequence<SynchronizationState> GetStateStream(
-    const std::shared_ptr<const ISynchronizerManager<T>>& manager)
+Platform::Async::AsyncSequence<SynchronizationState>
+GetStateStream(const std::shared_ptr<const ISynchronizerManager<T>>& manager)
 {
     const std::weak_ptr<const ISynchronizerManager<T>> weak = manager;
     return Platform::Async::AsyncSequence<SynchronizationState>(

@@ -161,7 +161,8 @@ TEST(SafeErrorText, TakesOutCredentialsAndKeepsTheRest)
                   "headers: Authorization: <redacted>\nX-ClientId: game"},
              Case{R"({"Authorization":"Bearer abc","status":401})", R"({"Authorization":"<redacted>","status":401})"},
              Case{"refresh failed for bearer abc.def", "refresh failed for bearer <redacted>"},
-             Case{"access_token=abc&state=1 refresh_token: 'xyz'", "access_token=<redacted>&state=1 refresh_token: '<redacted>'"},
+             Case{"access_token=abc&state=1 refresh_token: 'xyz'",
+                  "access_token=<redacted>&state=1 refresh_token: '<redacted>'"},
              Case{"The remote resource was not found (404) at https://api.test/v1/storage/p1",
                   "The remote resource was not found (404) at https://api.test/v1/storage/p1"},
          }) {

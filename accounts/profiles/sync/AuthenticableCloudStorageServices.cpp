@@ -28,6 +28,9 @@ AuthenticableCloudStorageSasService::AuthenticableCloudStorageSasService(
 {
 }
 
-CS::Service::Headers AuthenticableCloudStorageFrontEndProxyService::GetHeaders() const { return SignedHeaders({}); }
+CS::Service::Headers AuthenticableCloudStorageFrontEndProxyService::GetHeaders() const
+{
+    return SignedHeaders({});
+}
 
 } // namespace Mirabon::AccountServices::Profiles::Sync

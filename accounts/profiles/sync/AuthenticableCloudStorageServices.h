@@ -71,9 +71,10 @@ private:
     std::shared_ptr<IAuthenticableSasProviderService> m_Provider;
 };
 
-class AuthenticableCloudStorageFrontEndProxyService final : public CS::FrontEndProxy::CloudStorageFrontEndProxyServiceBase,
-                                                            public AuthenticatorHolder,
-                                                            public IAuthenticableCloudStorageService {
+class AuthenticableCloudStorageFrontEndProxyService final
+    : public CS::FrontEndProxy::CloudStorageFrontEndProxyServiceBase,
+      public AuthenticatorHolder,
+      public IAuthenticableCloudStorageService {
 public:
     using CloudStorageFrontEndProxyServiceBase::CloudStorageFrontEndProxyServiceBase;
     // Only the authenticator's headers.

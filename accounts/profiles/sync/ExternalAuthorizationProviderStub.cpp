@@ -4,8 +4,8 @@
 
 namespace Mirabon::AccountServices::Profiles::Sync {
 
-Platform::Async::Task<std::string> ExternalAuthorizationProviderStub::GetAuthorizationToken(
-    std::string userId, Platform::Async::CancellationToken)
+Platform::Async::Task<std::string>
+ExternalAuthorizationProviderStub::GetAuthorizationToken(std::string userId, Platform::Async::CancellationToken)
 {
     for (const auto& entry : entries) {
         if (entry.userId == userId) {

@@ -12,8 +12,9 @@
 
 namespace Mirabon::AccountServices::Profiles::Sync {
 
-class ExternalAuthorizationProviderStub final : public HLDN::Backend::UserBackend::IExternalAuthorizationProviderService,
-                                                public AuthenticatorHolder {
+class ExternalAuthorizationProviderStub final
+    : public HLDN::Backend::UserBackend::IExternalAuthorizationProviderService,
+      public AuthenticatorHolder {
 public:
     struct Entry {
         std::string userId;
@@ -25,8 +26,8 @@ public:
 
     // The token of the first entry with exactly that id; an unknown id fails
     // with a 404 BackendException "UserId <id> is not known".
-    Platform::Async::Task<std::string> GetAuthorizationToken(std::string userId,
-                                                             Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<std::string>
+    GetAuthorizationToken(std::string userId, Platform::Async::CancellationToken cancellationToken) override;
 
 private:
     std::vector<Entry> entries;

@@ -61,11 +61,12 @@ Task<void> ProfileCloudStorageService::RefreshToken(CancellationToken cancellati
     Token = co_await fetched;
 }
 
-Task<std::shared_ptr<CS::Models::UpdateResult>> ProfileCloudStorageService::Create(
-    std::shared_ptr<CS::Models::CreateRequest> create, std::string resourcePath, CS::ProgressSink progress,
-    CancellationToken cancellationToken)
+Task<std::shared_ptr<CS::Models::UpdateResult>>
+ProfileCloudStorageService::Create(std::shared_ptr<CS::Models::CreateRequest> create, std::string resourcePath,
+                                   CS::ProgressSink progress, CancellationToken cancellationToken)
 {
-    return service->Create(std::move(create), std::move(resourcePath), std::move(progress), std::move(cancellationToken));
+    return service->Create(std::move(create), std::move(resourcePath), std::move(progress),
+                           std::move(cancellationToken));
 }
 
 Task<std::shared_ptr<CS::Models::ReadResult>> ProfileCloudStorageService::Read(std::string resourcePath,
@@ -75,11 +76,12 @@ Task<std::shared_ptr<CS::Models::ReadResult>> ProfileCloudStorageService::Read(s
     return service->Read(std::move(resourcePath), std::move(progress), std::move(cancellationToken));
 }
 
-Task<std::shared_ptr<CS::Models::UpdateResult>> ProfileCloudStorageService::Update(
-    std::shared_ptr<CS::Models::UpdateRequest> update, std::string resourcePath, CS::ProgressSink progress,
-    CancellationToken cancellationToken)
+Task<std::shared_ptr<CS::Models::UpdateResult>>
+ProfileCloudStorageService::Update(std::shared_ptr<CS::Models::UpdateRequest> update, std::string resourcePath,
+                                   CS::ProgressSink progress, CancellationToken cancellationToken)
 {
-    return service->Update(std::move(update), std::move(resourcePath), std::move(progress), std::move(cancellationToken));
+    return service->Update(std::move(update), std::move(resourcePath), std::move(progress),
+                           std::move(cancellationToken));
 }
 
 Task<void> ProfileCloudStorageService::Delete(std::string resourcePath, std::string identifier,
@@ -89,14 +91,15 @@ Task<void> ProfileCloudStorageService::Delete(std::string resourcePath, std::str
                            std::move(cancellationToken));
 }
 
-Task<std::shared_ptr<CS::Models::MetadataResult>> ProfileCloudStorageService::GetMetadata(
-    std::string resourcePath, CS::ProgressSink progress, CancellationToken cancellationToken)
+Task<std::shared_ptr<CS::Models::MetadataResult>>
+ProfileCloudStorageService::GetMetadata(std::string resourcePath, CS::ProgressSink progress,
+                                        CancellationToken cancellationToken)
 {
     return service->GetMetadata(std::move(resourcePath), std::move(progress), std::move(cancellationToken));
 }
 
-Task<std::shared_ptr<CS::Models::MetadataListResult>> ProfileCloudStorageService::GetMetadataList(
-    CS::ProgressSink progress, CancellationToken cancellationToken)
+Task<std::shared_ptr<CS::Models::MetadataListResult>>
+ProfileCloudStorageService::GetMetadataList(CS::ProgressSink progress, CancellationToken cancellationToken)
 {
     return service->GetMetadataList(std::move(progress), std::move(cancellationToken));
 }

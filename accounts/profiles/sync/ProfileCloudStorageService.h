@@ -23,10 +23,10 @@ class ProfileCloudStorageService final : public Quillet::Synchronization::ICloud
 public:
     // The wrapped service's authenticator becomes this object (set by Make, once
     // it is owned); the provider's becomes the signed-in user's.
-    static std::shared_ptr<ProfileCloudStorageService> Make(
-        std::shared_ptr<Quillet::Profiles::IProfile> profile, std::shared_ptr<IAuthenticableCloudStorageService> service,
-        std::shared_ptr<IAuthenticator> authenticator,
-        std::shared_ptr<HLDN::Backend::UserBackend::IExternalAuthorizationProviderService> authProvider);
+    static std::shared_ptr<ProfileCloudStorageService>
+    Make(std::shared_ptr<Quillet::Profiles::IProfile> profile,
+         std::shared_ptr<IAuthenticableCloudStorageService> service, std::shared_ptr<IAuthenticator> authenticator,
+         std::shared_ptr<HLDN::Backend::UserBackend::IExternalAuthorizationProviderService> authProvider);
 
     bool CanAuthenticate() const override { return Token.has_value() && !Token->empty(); }
     // "Authorization": "Bearer " + the token.
@@ -57,9 +57,10 @@ public:
     std::optional<std::string> Token;
 
 private:
-    ProfileCloudStorageService(std::shared_ptr<Quillet::Profiles::IProfile> profile,
-                               std::shared_ptr<IAuthenticableCloudStorageService> service,
-                               std::shared_ptr<HLDN::Backend::UserBackend::IExternalAuthorizationProviderService> authProvider);
+    ProfileCloudStorageService(
+        std::shared_ptr<Quillet::Profiles::IProfile> profile,
+        std::shared_ptr<IAuthenticableCloudStorageService> service,
+        std::shared_ptr<HLDN::Backend::UserBackend::IExternalAuthorizationProviderService> authProvider);
 };
 
 } // namespace Mirabon::AccountServices::Profiles::Sync

@@ -39,16 +39,16 @@ protected:
     std::shared_ptr<ProfileCloudStorageService> Access(const std::shared_ptr<QP::IProfile>& profile)
     {
         return ProfileCloudStorageService::Make(
-            profile, std::make_shared<AuthenticableCloudStorageFrontEndProxyService>(cloud.BaseUrl(), 20), authenticator,
-            tokens);
+            profile, std::make_shared<AuthenticableCloudStorageFrontEndProxyService>(cloud.BaseUrl(), 20),
+            authenticator, tokens);
     }
 
     std::shared_ptr<ProfileMetadataCloudSynchronizer> Metadata(const std::shared_ptr<QP::IProfile>& profile)
     {
         Quillet::Synchronization::FuncFactoryOf<ProfilePtr, CloudServicePtr> access(
             [this](const ProfilePtr& p) -> CloudServicePtr { return Access(p); });
-        auto synchronizer = std::make_shared<ProfileMetadataCloudSynchronizer>(profiles, paths, profile, access, Triggers{},
-                                                                               CloudSettings{});
+        auto synchronizer = std::make_shared<ProfileMetadataCloudSynchronizer>(profiles, paths, profile, access,
+                                                                               Triggers{}, CloudSettings{});
         synchronizer->Initialize();
         return synchronizer;
     }

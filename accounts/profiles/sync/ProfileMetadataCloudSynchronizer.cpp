@@ -33,9 +33,8 @@ ProfileMetadataCloudSynchronizer::ProfileMetadataCloudSynchronizer(
 
 Task<void> ProfileMetadataCloudSynchronizer::SetLocal(CommitPtr commit, CancellationToken token)
 {
-    Task<void> applied =
-        Quillet::Profiles::Synchronization::Metadata::ProfileMetadataCloudSynchronizer::SetLocal(std::move(commit),
-                                                                                                  std::move(token));
+    Task<void> applied = Quillet::Profiles::Synchronization::Metadata::ProfileMetadataCloudSynchronizer::SetLocal(
+        std::move(commit), std::move(token));
     co_await applied;
     AnnounceNextFrame(profileManager, Entity()).Forget();
 }

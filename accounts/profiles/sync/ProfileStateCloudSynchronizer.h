@@ -21,14 +21,17 @@ using ProfileCloudStorageFactory = Quillet::Synchronization::IFactory<ProfilePtr
 using CloudSettings = Quillet::Synchronization::CloudStorageSynchronizer::Settings;
 using Triggers = Quillet::Synchronization::SynchronizerBase::Triggers;
 
-class ProfileStateCloudSynchronizer final : public Quillet::Profiles::Synchronization::State::ProfileStateCloudSynchronizer {
+class ProfileStateCloudSynchronizer final
+    : public Quillet::Profiles::Synchronization::State::ProfileStateCloudSynchronizer {
 public:
     static constexpr const char* Resource = "state";
 
     ProfileStateCloudSynchronizer(const IProfileCloudResourcePathProvider& profileCloudResourcePathProvider,
-                                  ProfilePtr entity, Quillet::Profiles::Session::IProfileSessionManager& profileSessionManager,
-                                  SessionStateManagerFactory& stateManager, ProfileCloudStorageFactory& cloudStorageService,
-                                  Triggers triggers, CloudSettings settings);
+                                  ProfilePtr entity,
+                                  Quillet::Profiles::Session::IProfileSessionManager& profileSessionManager,
+                                  SessionStateManagerFactory& stateManager,
+                                  ProfileCloudStorageFactory& cloudStorageService, Triggers triggers,
+                                  CloudSettings settings);
 };
 
 } // namespace Mirabon::AccountServices::Profiles::Sync

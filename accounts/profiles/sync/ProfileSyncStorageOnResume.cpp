@@ -36,8 +36,7 @@ ProfileSyncStorageOnResume::ProfileSyncStorageOnResume(
     std::shared_ptr<ApplicationEvents::IApplicationEventManager> applicationEventManager_,
     std::shared_ptr<Views::Spinners::SpinnerView> spinnerView_, std::shared_ptr<Settings> settings_,
     std::shared_ptr<QS::IProfileSessionManager> profileSession_)
-    : applicationEventManager(std::move(applicationEventManager_)),
-      spinnerView(std::move(spinnerView_)),
+    : applicationEventManager(std::move(applicationEventManager_)), spinnerView(std::move(spinnerView_)),
       settings(settings_ ? std::move(settings_) : std::make_shared<Settings>()),
       profileSession(std::move(profileSession_))
 {
@@ -112,7 +111,8 @@ Task<> ProfileSyncStorageOnResume::CheckConflicts()
             }
             Task<> first = Platform::Async::WaitUntil(
                 [this, requester] {
-                    return !spinnerView || (!spinnerView->Sources().empty() && spinnerView->Sources().front() == requester);
+                    return !spinnerView ||
+                           (!spinnerView->Sources().empty() && spinnerView->Sources().front() == requester);
                 },
                 source->Token());
             co_await first;
@@ -127,7 +127,8 @@ Task<> ProfileSyncStorageOnResume::CheckConflicts()
                     ended = true;
                 } else {
                     try {
-                        Task<SynchronizationState> run = synchronizer->Synchronize(synchronizer->State(), source->Token());
+                        Task<SynchronizationState> run =
+                            synchronizer->Synchronize(synchronizer->State(), source->Token());
                         co_await run;
                     } catch (const OperationCanceledException&) {
                     } catch (const std::exception& e) {

@@ -7,7 +7,8 @@ namespace Mirabon::AccountServices::Profiles::Sync {
 
 namespace QS = Quillet::Profiles::Session;
 
-ProfileSyncStorageOnStateChanged::ProfileSyncStorageOnStateChanged(std::shared_ptr<QS::IProfileSessionManager> profileSession_)
+ProfileSyncStorageOnStateChanged::ProfileSyncStorageOnStateChanged(
+    std::shared_ptr<QS::IProfileSessionManager> profileSession_)
     : profileSession(std::move(profileSession_))
 {
 }

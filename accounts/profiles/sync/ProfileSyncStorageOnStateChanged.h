@@ -13,12 +13,14 @@
 namespace Mirabon::AccountServices::Profiles::Sync {
 
 class ProfileSyncStorageOnStateChanged final
-    : public Quillet::Synchronization::SynchronizationTriggerFor<Quillet::Profiles::Synchronization::State::ProfileStateCloudSynchronizer,
-                                                                 std::shared_ptr<Quillet::Profiles::IProfile>>,
+    : public Quillet::Synchronization::SynchronizationTriggerFor<
+          Quillet::Profiles::Synchronization::State::ProfileStateCloudSynchronizer,
+          std::shared_ptr<Quillet::Profiles::IProfile>>,
       public Platform::Rx::IObserver<std::shared_ptr<Quillet::Synchronization::ICommit>>,
       public std::enable_shared_from_this<ProfileSyncStorageOnStateChanged> {
 public:
-    explicit ProfileSyncStorageOnStateChanged(std::shared_ptr<Quillet::Profiles::Session::IProfileSessionManager> profileSession);
+    explicit ProfileSyncStorageOnStateChanged(
+        std::shared_ptr<Quillet::Profiles::Session::IProfileSessionManager> profileSession);
 
     using SynchronizationTrigger::Initialize;
     // Subscribes to the synchroniser's state manager.

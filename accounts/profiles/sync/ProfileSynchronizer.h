@@ -11,11 +11,13 @@
 
 namespace Mirabon::AccountServices::Profiles::Sync {
 
-using MemberFactory = Quillet::Synchronization::IFactory<std::shared_ptr<Quillet::Profiles::IProfile>,
-                                                         std::shared_ptr<Quillet::Profiles::Synchronization::ProfileSynchronizer>>;
+using MemberFactory =
+    Quillet::Synchronization::IFactory<std::shared_ptr<Quillet::Profiles::IProfile>,
+                                       std::shared_ptr<Quillet::Profiles::Synchronization::ProfileSynchronizer>>;
 using MemberFactories = std::vector<std::shared_ptr<MemberFactory>>;
 
-class ProfileSynchronizer final : public Quillet::Synchronization::CompositeSynchronizer<std::shared_ptr<Quillet::Profiles::IProfile>> {
+class ProfileSynchronizer final
+    : public Quillet::Synchronization::CompositeSynchronizer<std::shared_ptr<Quillet::Profiles::IProfile>> {
 public:
     ProfileSynchronizer(std::shared_ptr<Quillet::Profiles::IProfile> profile, const MemberFactories& factories,
                         Triggers triggers)

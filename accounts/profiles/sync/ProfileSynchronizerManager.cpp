@@ -14,8 +14,8 @@ ProfileSynchronizerManager::ProfileSynchronizerManager(std::shared_ptr<MemberFac
 {
 }
 
-std::shared_ptr<Quillet::Profiles::Synchronization::ProfileSynchronizer> ProfileSynchronizerManager::Create(
-    const std::shared_ptr<Quillet::Profiles::IProfile>& profile)
+std::shared_ptr<Quillet::Profiles::Synchronization::ProfileSynchronizer>
+ProfileSynchronizerManager::Create(const std::shared_ptr<Quillet::Profiles::IProfile>& profile)
 {
     if (Quillet::Synchronization::SynchronizerManagerExtensions::Contains<std::shared_ptr<Quillet::Profiles::IProfile>>(
             *this, profile)) {
@@ -39,7 +39,8 @@ void ProfileSynchronizerManager::DisposeKeepingStates()
         const auto end = [](const auto& member) {
             if (const auto state = std::dynamic_pointer_cast<State>(member)) {
                 state->DisposeKeepingState();
-            } else if (const auto disposable = std::dynamic_pointer_cast<Quillet::Synchronization::IDisposable>(member)) {
+            } else if (const auto disposable =
+                           std::dynamic_pointer_cast<Quillet::Synchronization::IDisposable>(member)) {
                 disposable->Dispose();
             }
         };

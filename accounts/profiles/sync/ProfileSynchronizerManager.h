@@ -18,8 +18,8 @@ public:
     explicit ProfileSynchronizerManager(std::shared_ptr<MemberFactory> factory);
 
     // A profile that has one already fails with "{0} synchronizer already created".
-    std::shared_ptr<Quillet::Profiles::Synchronization::ProfileSynchronizer> Create(
-        const std::shared_ptr<Quillet::Profiles::IProfile>& profile) override;
+    std::shared_ptr<Quillet::Profiles::Synchronization::ProfileSynchronizer>
+    Create(const std::shared_ptr<Quillet::Profiles::IProfile>& profile) override;
 
     // The teardown at exit: every synchroniser is disposed and dropped, but each
     // profile's save stays (removing a profile's synchroniser resets its state).

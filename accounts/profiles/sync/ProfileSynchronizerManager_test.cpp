@@ -40,14 +40,16 @@ protected:
             std::make_shared<Login::Controllers::FixedUserTypeManager>(Login::Controllers::UserType::Teacher));
         container.Bind<ApplicationEvents::IApplicationEventManager>().FromInstance(events);
         container.Bind<SessionStateManagerFactory>().FromInstance(
-            std::make_shared<Quillet::Synchronization::FuncFactoryOf<std::shared_ptr<QS::IProfileSession>, StateManagerPtr>>(
+            std::make_shared<
+                Quillet::Synchronization::FuncFactoryOf<std::shared_ptr<QS::IProfileSession>, StateManagerPtr>>(
                 [this](const std::shared_ptr<QS::IProfileSession>& session) -> StateManagerPtr {
                     auto state = std::make_shared<Testing::DeviceState>(sessions, session->Profile());
                     states.push_back(state);
                     return state;
                 }));
         // The test's own sessions, bound first: the installer then binds none.
-        container.Bind<QS::IProfileSessionManager>().FromMethod([this](Platform::Di::DiContainer&) { return sessions; });
+        container.Bind<QS::IProfileSessionManager>().FromMethod(
+            [this](Platform::Di::DiContainer&) { return sessions; });
         ProfileOnlineManagerInstaller::OnlineSettings online;
         online.cloudStorageEndpoint = cloud.BaseUrl();
         container.Install<ProfileOnlineManagerInstaller>(ProfileManagerInstaller::Settings{false, 20}, nullptr, online);
@@ -59,7 +61,8 @@ protected:
 
     Platform::Di::DiContainer container;
     std::shared_ptr<ApplicationEvents::ApplicationEventManager> events =
-        std::make_shared<ApplicationEvents::ApplicationEventManager>(std::vector<std::shared_ptr<ApplicationEvents::IApplicationEventHandler>>{});
+        std::make_shared<ApplicationEvents::ApplicationEventManager>(
+            std::vector<std::shared_ptr<ApplicationEvents::IApplicationEventHandler>>{});
     std::shared_ptr<QP::ProfileManager> profiles;
     std::shared_ptr<Testing::Sessions> sessions;
     std::shared_ptr<QP::Synchronization::ISyncProfileManager> sync;
@@ -87,8 +90,9 @@ TEST_F(OnlineCollection, ALocalProfileGetsTheStubAndAProfileWithoutClassTheThree
     for (const auto& member : real->Synchronizers()) {
         members.push_back(member->ToString());
     }
-    EXPECT_EQ(members, (std::vector<std::string>{"ProfileStateCloudSynchronizer[s2]", "ProfileMetadataCloudSynchronizer[s2]",
-                                                 "ProfileUserBackendSynchronizer"}));
+    EXPECT_EQ(members,
+              (std::vector<std::string>{"ProfileStateCloudSynchronizer[s2]", "ProfileMetadataCloudSynchronizer[s2]",
+                                        "ProfileUserBackendSynchronizer"}));
     EXPECT_EQ(real->State(), State::Synchronized) << (real->Fault() ? real->Fault()->what() : "");
     EXPECT_EQ(online->Nickname(), "bea") << "the user backend's record was pulled";
     EXPECT_EQ(cloud.Count(Platform::Testing::UserBackendServer::ProfileToken("s2")), 1u)
@@ -116,7 +120,8 @@ TEST_F(OnlineCollection, TheTeardownAtExitKeepsEverySaveWhereARemovalResetsIt)
         Run(QP::Synchronization::ISyncProfileManagerExtensions::SynchronizedAdd(*sync, profile));
     }
     ASSERT_EQ(states.size(), 2u);
-    const std::shared_ptr<Quillet::Synchronization::ICommit> commit = Quillet::Synchronization::Testing::LocalCommit("{}", 0.0);
+    const std::shared_ptr<Quillet::Synchronization::ICommit> commit =
+        Quillet::Synchronization::Testing::LocalCommit("{}", 0.0);
     for (const auto& state : states) {
         state->state = commit;
     }

@@ -24,19 +24,19 @@ ProfileUserBackendSynchronizer::ProfileUserBackendSynchronizer(
     std::shared_ptr<Login::Controllers::IUserTypeManager> userTypeManager_,
     std::shared_ptr<::UserBackend::Student::IStudentService> studentService_,
     std::shared_ptr<HLDN::Backend::UserBackend::IGroupService> groupService_, Triggers triggers)
-    : SynchronizerBaseOf(profile, std::move(triggers), DebugSettings{}),
-      profileManager(std::move(profileManager_)),
-      loginAccessController(std::move(loginAccessController_)),
-      studentService(std::move(studentService_)),
-      groupService(std::move(groupService_)),
-      userTypeManager(std::move(userTypeManager_))
+    : SynchronizerBaseOf(profile, std::move(triggers), DebugSettings{}), profileManager(std::move(profileManager_)),
+      loginAccessController(std::move(loginAccessController_)), studentService(std::move(studentService_)),
+      groupService(std::move(groupService_)), userTypeManager(std::move(userTypeManager_))
 {
     // The profile outlives the subscription: Dispose, at the latest the
     // destructor, removes it.
     subscription = profile->onInternalUpdate().Add([this](const ProfilePtr&) { needsPush = true; });
 }
 
-ProfileUserBackendSynchronizer::~ProfileUserBackendSynchronizer() { StopListening(); }
+ProfileUserBackendSynchronizer::~ProfileUserBackendSynchronizer()
+{
+    StopListening();
+}
 
 void ProfileUserBackendSynchronizer::StopListening()
 {
@@ -51,9 +51,8 @@ void ProfileUserBackendSynchronizer::Dispose()
     SynchronizerBaseOf::Dispose();
 }
 
-Task<ProfileUserBackendSynchronizer::SyncState> ProfileUserBackendSynchronizer::SynchronizeState(SyncState state,
-                                                                                                int requestId,
-                                                                                                CancellationToken token)
+Task<ProfileUserBackendSynchronizer::SyncState>
+ProfileUserBackendSynchronizer::SynchronizeState(SyncState state, int requestId, CancellationToken token)
 {
     if (state == SyncState::Faulted) {
         const SyncState from = Fault() ? Fault()->State() : SyncState::None;
@@ -131,7 +130,8 @@ Task<void> ProfileUserBackendSynchronizer::Pull(CancellationToken token)
         if (profileManager->Contains(profile)) {
             profileManager->Update(profile);
         } else {
-            Platform::Core::LogError(Platform::Core::Format("BugFix: synchronizing not contained {0}", profile->ToString()));
+            Platform::Core::LogError(
+                Platform::Core::Format("BugFix: synchronizing not contained {0}", profile->ToString()));
         }
     }
 }

@@ -24,7 +24,8 @@ public:
     using ProfilePtr = std::shared_ptr<Quillet::Profiles::IProfile>;
     using SyncState = Quillet::Synchronization::SynchronizationState;
 
-    ProfileUserBackendSynchronizer(ProfilePtr profile, std::shared_ptr<Quillet::Profiles::IProfileManager> profileManager,
+    ProfileUserBackendSynchronizer(ProfilePtr profile,
+                                   std::shared_ptr<Quillet::Profiles::IProfileManager> profileManager,
                                    std::shared_ptr<HLDN::LoginAccess::ILoginAccessController> loginAccessController,
                                    std::shared_ptr<Login::Controllers::IUserTypeManager> userTypeManager,
                                    std::shared_ptr<::UserBackend::Student::IStudentService> studentService,

@@ -38,8 +38,10 @@ protected:
         RegisterSyncTypes();
         profiles->onUpdated().Add([this](const std::shared_ptr<QP::IProfile>&) { ++updates; });
         synchronizers = std::make_shared<ProfileSynchronizerManager>(
-            std::make_shared<Quillet::Synchronization::FuncFactoryOf<std::shared_ptr<QP::IProfile>, std::shared_ptr<QP::Synchronization::ProfileSynchronizer>>>(
-                [this](const std::shared_ptr<QP::IProfile>& profile) -> std::shared_ptr<QP::Synchronization::ProfileSynchronizer> {
+            std::make_shared<Quillet::Synchronization::FuncFactoryOf<
+                std::shared_ptr<QP::IProfile>, std::shared_ptr<QP::Synchronization::ProfileSynchronizer>>>(
+                [this](const std::shared_ptr<QP::IProfile>& profile)
+                    -> std::shared_ptr<QP::Synchronization::ProfileSynchronizer> {
                     return std::make_shared<ProfileUserBackendSynchronizer>(
                         profile, profiles, login, std::make_shared<FixedUserTypeManager>(userType), students, groups,
                         Triggers{});
@@ -56,8 +58,9 @@ protected:
     }
     State Synchronize(const std::shared_ptr<QP::IProfile>& profile)
     {
-        auto synchronizer = Quillet::Synchronization::SynchronizerManagerExtensions::GetOrCreate<std::shared_ptr<QP::IProfile>>(
-            *synchronizers, profile);
+        auto synchronizer =
+            Quillet::Synchronization::SynchronizerManagerExtensions::GetOrCreate<std::shared_ptr<QP::IProfile>>(
+                *synchronizers, profile);
         return Run(synchronizer->Synchronize(synchronizer->State(), {}));
     }
 
@@ -114,7 +117,8 @@ TEST_F(UserBackendMember, ABackendRefusalFaultsWithItAndTheNextRunStartsAgainFro
 {
     const auto profile = Held("ghost", "Ghost");
     auto synchronizer =
-        Quillet::Synchronization::SynchronizerManagerExtensions::GetOrCreate<std::shared_ptr<QP::IProfile>>(*synchronizers, profile);
+        Quillet::Synchronization::SynchronizerManagerExtensions::GetOrCreate<std::shared_ptr<QP::IProfile>>(
+            *synchronizers, profile);
     EXPECT_EQ(Run(synchronizer->Synchronize(State::None, {})), State::Faulted);
     const auto fault = synchronizer->Fault();
     ASSERT_NE(fault, nullptr);
@@ -185,7 +189,8 @@ TEST_F(StudentMember, ASignedInUserWhoIsNoStudentRecordFailsThePullUnwrapped)
     login = std::make_shared<SignedIn>(std::make_shared<UB::UserTeacherInfo>());
     const auto profile = Held("kid", "someone");
     auto synchronizer =
-        Quillet::Synchronization::SynchronizerManagerExtensions::GetOrCreate<std::shared_ptr<QP::IProfile>>(*synchronizers, profile);
+        Quillet::Synchronization::SynchronizerManagerExtensions::GetOrCreate<std::shared_ptr<QP::IProfile>>(
+            *synchronizers, profile);
     const auto run = synchronizer->Synchronize(State::None, {});
     ASSERT_TRUE(Platform::Testing::StepUntil(loop, [&] { return run.IsCompleted(); }));
     EXPECT_TRUE(run.IsFaulted()) << "no backend failure: it reaches the caller";

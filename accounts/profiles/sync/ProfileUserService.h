@@ -15,16 +15,17 @@ class ProfileUserService final : public Quillet::Profiles::Service::IProfileServ
 public:
     explicit ProfileUserService(std::shared_ptr<::UserBackend::Student::IStudentService> studentService);
 
-    Platform::Async::Task<std::shared_ptr<Quillet::Profiles::IProfile>> Create(
-        std::string nickname, Platform::Async::CancellationToken token) override;
-    Platform::Async::Task<std::shared_ptr<Quillet::Profiles::IProfile>> Delete(
-        std::shared_ptr<Quillet::Profiles::IProfile> profile, Platform::Async::CancellationToken token) override;
+    Platform::Async::Task<std::shared_ptr<Quillet::Profiles::IProfile>>
+    Create(std::string nickname, Platform::Async::CancellationToken token) override;
+    Platform::Async::Task<std::shared_ptr<Quillet::Profiles::IProfile>>
+    Delete(std::shared_ptr<Quillet::Profiles::IProfile> profile, Platform::Async::CancellationToken token) override;
     // UpdateStudent with the profile's id and its nickname as the user name.
-    Platform::Async::Task<std::shared_ptr<Quillet::Profiles::IProfile>> Update(
-        std::shared_ptr<Quillet::Profiles::IProfile> profile, Platform::Async::CancellationToken token) override;
-    Platform::Async::Task<std::shared_ptr<Quillet::Profiles::IProfile>> Get(
-        std::string id, Platform::Async::CancellationToken token) override;
-    Platform::Async::Task<Quillet::Profiles::ProfileList> GetProfiles(Platform::Async::CancellationToken token) override;
+    Platform::Async::Task<std::shared_ptr<Quillet::Profiles::IProfile>>
+    Update(std::shared_ptr<Quillet::Profiles::IProfile> profile, Platform::Async::CancellationToken token) override;
+    Platform::Async::Task<std::shared_ptr<Quillet::Profiles::IProfile>>
+    Get(std::string id, Platform::Async::CancellationToken token) override;
+    Platform::Async::Task<Quillet::Profiles::ProfileList>
+    GetProfiles(Platform::Async::CancellationToken token) override;
 
 private:
     std::shared_ptr<::UserBackend::Student::IStudentService> studentService;

@@ -78,7 +78,8 @@ protected:
         manager->Authenticate();
         loop.Steps(2, 1.0 / 60.0);
         ASSERT_FALSE(browser->opened.empty());
-        Platform::Os::DeepLinks::Activate(Platform::Testing::ScriptedUserAgent(provider.caFile).SignIn(browser->opened.back()));
+        Platform::Os::DeepLinks::Activate(
+            Platform::Testing::ScriptedUserAgent(provider.caFile).SignIn(browser->opened.back()));
         ASSERT_TRUE(Platform::Testing::StepUntil(loop, [&] { return manager->CurrentToken() != nullptr; }));
     }
 
@@ -124,8 +125,10 @@ protected:
     std::shared_ptr<Quillet::OAuth::DeepLinkListener> listener;
     std::shared_ptr<HLDN::Backend::OAuth::OAuthManager> manager;
     std::shared_ptr<HLDN::Backend::OAuth::OAuthenticator> authenticator;
-    std::shared_ptr<HLDN::Persistence::JsonSerializor> serializer = std::make_shared<HLDN::Persistence::JsonSerializor>();
-    std::shared_ptr<UB::Stubs::UserStudentService> students = std::make_shared<UB::Stubs::UserStudentService>(users.BaseUrl(), serializer);
+    std::shared_ptr<HLDN::Persistence::JsonSerializor> serializer =
+        std::make_shared<HLDN::Persistence::JsonSerializor>();
+    std::shared_ptr<UB::Stubs::UserStudentService> students =
+        std::make_shared<UB::Stubs::UserStudentService>(users.BaseUrl(), serializer);
     std::shared_ptr<UB::GroupService> groups = std::make_shared<UB::GroupService>(users.BaseUrl(), serializer);
     std::shared_ptr<UB::ExternalAuthorizationProviderService> tokens =
         std::make_shared<UB::ExternalAuthorizationProviderService>(users.BaseUrl(), serializer);

@@ -66,7 +66,8 @@ public:
         }
         state = commit;
     }
-    std::shared_ptr<Platform::Rx::IDisposable> Subscribe(const std::shared_ptr<Platform::Rx::IObserver<CommitPtr>>& observer) override
+    std::shared_ptr<Platform::Rx::IDisposable>
+    Subscribe(const std::shared_ptr<Platform::Rx::IObserver<CommitPtr>>& observer) override
     {
         observers.push_back(observer);
         struct Unsubscribe final : Platform::Rx::IDisposable {

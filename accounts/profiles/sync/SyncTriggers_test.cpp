@@ -96,7 +96,8 @@ protected:
     std::shared_ptr<ProfileSyncStorageOnResume> OnResume(int threshold = 5)
     {
         return std::make_shared<ProfileSyncStorageOnResume>(
-            events, spinner, std::make_shared<ProfileSyncStorageOnResume::Settings>(ProfileSyncStorageOnResume::Settings{threshold}),
+            events, spinner,
+            std::make_shared<ProfileSyncStorageOnResume::Settings>(ProfileSyncStorageOnResume::Settings{threshold}),
             sessions);
     }
     bool SpinnerHeldBy(const void* requester) const
@@ -107,7 +108,8 @@ protected:
     Platform::Testing::TestLoop loop;
     Platform::Testing::LogCapture logs;
     std::shared_ptr<ApplicationEvents::ApplicationEventManager> events =
-        std::make_shared<ApplicationEvents::ApplicationEventManager>(std::vector<std::shared_ptr<ApplicationEvents::IApplicationEventHandler>>{});
+        std::make_shared<ApplicationEvents::ApplicationEventManager>(
+            std::vector<std::shared_ptr<ApplicationEvents::IApplicationEventHandler>>{});
     std::shared_ptr<Views::Spinners::SpinnerView> spinner;
     std::shared_ptr<QP::ProfileManager> profiles = std::make_shared<QP::ProfileManager>(20);
     std::shared_ptr<QP::Profile> profile = std::make_shared<QP::Profile>("p1", "Pia");
@@ -123,8 +125,10 @@ TEST_F(Triggers_, TheLongAbsenceTriggerSynchronisesOnlyPastItsThreshold)
     };
     for (const Case c : {Case{120, 120.0, 0}, Case{120, 121.0, 1}, Case{5, 5.0, 0}, Case{5, 6.0, 1}}) {
         auto trigger = std::make_shared<SynchronizeOnResumeTrigger>(
-            events, std::make_shared<SynchronizeOnResumeTrigger::Settings>(SynchronizeOnResumeTrigger::Settings{c.threshold}));
-        auto synchronizer = std::make_shared<TimedSynchronizer>(profile, Quillet::Synchronization::SynchronizerBase::Triggers{trigger}, 0.1);
+            events,
+            std::make_shared<SynchronizeOnResumeTrigger::Settings>(SynchronizeOnResumeTrigger::Settings{c.threshold}));
+        auto synchronizer = std::make_shared<TimedSynchronizer>(
+            profile, Quillet::Synchronization::SynchronizerBase::Triggers{trigger}, 0.1);
         synchronizer->Initialize();
         Away(c.away);
         loop.Steps(10, Frame);
@@ -136,7 +140,8 @@ TEST_F(Triggers_, TheLongAbsenceTriggerSynchronisesOnlyPastItsThreshold)
 TEST_F(Triggers_, TheLongAbsenceTriggerStartsNothingWhileItsSynchroniserRuns)
 {
     auto trigger = std::make_shared<SynchronizeOnResumeTrigger>(events);
-    auto synchronizer = std::make_shared<TimedSynchronizer>(profile, Quillet::Synchronization::SynchronizerBase::Triggers{trigger}, 300.0);
+    auto synchronizer = std::make_shared<TimedSynchronizer>(
+        profile, Quillet::Synchronization::SynchronizerBase::Triggers{trigger}, 300.0);
     synchronizer->Initialize();
     synchronizer->Synchronize(SyncState::None, {}).Forget();
     Away(200.0);
@@ -151,7 +156,8 @@ TEST_F(Triggers_, AfterALongAbsenceTheSynchronisationsOfManyProfilesTakeTurns)
     for (int i = 0; i < 10; ++i) {
         auto trigger = std::make_shared<SynchronizeOnResumeTrigger>(events);
         all.push_back(std::make_shared<TimedSynchronizer>(std::make_shared<QP::Profile>("p" + std::to_string(i), "P"),
-                                                          Quillet::Synchronization::SynchronizerBase::Triggers{trigger}, 0.5));
+                                                          Quillet::Synchronization::SynchronizerBase::Triggers{trigger},
+                                                          0.5));
         all.back()->Initialize();
     }
     Away(121.0);
@@ -181,7 +187,8 @@ TEST_F(Triggers_, TheResumeCheckStartsOnlyAfterMoreThanItsThresholdWhileTheProfi
             Play();
         }
         auto trigger = OnResume();
-        auto synchronizer = std::make_shared<TimedSynchronizer>(profile, Quillet::Synchronization::SynchronizerBase::Triggers{trigger}, 0.1);
+        auto synchronizer = std::make_shared<TimedSynchronizer>(
+            profile, Quillet::Synchronization::SynchronizerBase::Triggers{trigger}, 0.1);
         synchronizer->Initialize();
         Away(c.away);
         loop.Steps(80, Frame);
@@ -203,7 +210,8 @@ TEST_F(Triggers_, TheSpinnerOfACheckShowsAtLeastOneSecond)
     Play();
     for (const Case c : {Case{0.3, 1.0}, Case{2.0, 2.0}}) {
         auto trigger = OnResume();
-        auto synchronizer = std::make_shared<TimedSynchronizer>(profile, Quillet::Synchronization::SynchronizerBase::Triggers{trigger}, c.check);
+        auto synchronizer = std::make_shared<TimedSynchronizer>(
+            profile, Quillet::Synchronization::SynchronizerBase::Triggers{trigger}, c.check);
         synchronizer->Initialize();
         trigger->CheckConflicts().Forget();
         double shown = 0;
@@ -237,10 +245,12 @@ protected:
     {
         Quillet::Synchronization::FuncFactoryOf<std::shared_ptr<QS::IProfileSession>, StateManagerPtr> states(
             [state](const std::shared_ptr<QS::IProfileSession>&) -> StateManagerPtr { return state; });
-        Quillet::Synchronization::FuncFactoryOf<ProfilePtr, CloudServicePtr> access([this](const ProfilePtr& p) -> CloudServicePtr {
-            return ProfileCloudStorageService::Make(
-                p, std::make_shared<AuthenticableCloudStorageFrontEndProxyService>(cloud.BaseUrl(), 20), nullptr, tokens);
-        });
+        Quillet::Synchronization::FuncFactoryOf<ProfilePtr, CloudServicePtr> access(
+            [this](const ProfilePtr& p) -> CloudServicePtr {
+                return ProfileCloudStorageService::Make(
+                    p, std::make_shared<AuthenticableCloudStorageFrontEndProxyService>(cloud.BaseUrl(), 20), nullptr,
+                    tokens);
+            });
         auto synchronizer = std::make_shared<ProfileStateCloudSynchronizer>(paths, profile, *sessions, states, access,
                                                                             std::move(triggers), CloudSettings{});
         synchronizer->Initialize();
@@ -267,10 +277,10 @@ protected:
         here->state = Progress("{\"won\":1}", -2);
     }
 
-
     // This device plays, the other has won; the application comes back after
     // 6 s and the check runs to its end.
-    std::pair<std::shared_ptr<CountingSession>, std::shared_ptr<ProfileStateCloudSynchronizer>> ResumeAfterTheOtherDevicesWin()
+    std::pair<std::shared_ptr<CountingSession>, std::shared_ptr<ProfileStateCloudSynchronizer>>
+    ResumeAfterTheOtherDevicesWin()
     {
         CloudHoldsANewerWin();
         Play();
@@ -297,8 +307,9 @@ TEST_F(ResumeCheck, ANewerCloudStateWhilePlayingPausesPullsAndReloadsThenPlayGoe
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(session->reloads, 1);
     EXPECT_EQ(Text(here->state), "{\"won\":2}");
-    EXPECT_TRUE(logs.Contains("===> ProfileSyncStorageOnResume for ProfileStateCloudSynchronizer[p1]: restoring a newer "
-                              "version, reload session"));
+    EXPECT_TRUE(
+        logs.Contains("===> ProfileSyncStorageOnResume for ProfileStateCloudSynchronizer[p1]: restoring a newer "
+                      "version, reload session"));
     EXPECT_TRUE(QS::IsPlaying(*session));
     EXPECT_EQ(synchronizer->State(), SyncState::Synchronized);
     for (const auto& line : logs.lines()) {

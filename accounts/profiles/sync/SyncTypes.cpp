@@ -16,10 +16,11 @@ bool RegisterAll()
 {
     using Platform::Core::TypeRegistry;
     Quillet::Profiles::RegisterTypes();
-    TypeRegistry::RegisterAbstract<ProfileStateCloudSynchronizer, Quillet::Profiles::Synchronization::State::ProfileStateCloudSynchronizer>(
+    TypeRegistry::RegisterAbstract<ProfileStateCloudSynchronizer,
+                                   Quillet::Profiles::Synchronization::State::ProfileStateCloudSynchronizer>(
         "Mirabon.AccountServices.Profiles.Sync.ProfileStateCloudSynchronizer");
     TypeRegistry::RegisterAbstract<ProfileMetadataCloudSynchronizer,
-                           Quillet::Profiles::Synchronization::Metadata::ProfileMetadataCloudSynchronizer>(
+                                   Quillet::Profiles::Synchronization::Metadata::ProfileMetadataCloudSynchronizer>(
         "Mirabon.AccountServices.Profiles.Sync.ProfileMetadataCloudSynchronizer");
     TypeRegistry::RegisterAbstract<ProfileUserBackendSynchronizer, Quillet::Synchronization::SynchronizerBase>(
         "Mirabon.AccountServices.Profiles.Sync.ProfileUserBackendSynchronizer");

@@ -14,7 +14,10 @@ int running = 0;
 
 } // namespace
 
-int SynchronizeOnResumeTrigger::Running() { return running; }
+int SynchronizeOnResumeTrigger::Running()
+{
+    return running;
+}
 
 SynchronizeOnResumeTrigger::SynchronizeOnResumeTrigger(
     std::shared_ptr<ApplicationEvents::IApplicationEventManager> applicationEventManager_,
@@ -48,8 +51,9 @@ void SynchronizeOnResumeTrigger::OnApplicationResume(ApplicationEvents::TimeSpan
     if (!(inactivity.count() > settings->intervalThreshold)) {
         return;
     }
-    Platform::Core::Log(Platform::Core::Format("{0} sync {1} after sleep time {2}s > {3}s", "SynchronizeOnResumeTrigger",
-                                               synchronizer->ToString(), inactivity.count(), settings->intervalThreshold));
+    Platform::Core::Log(Platform::Core::Format("{0} sync {1} after sleep time {2}s > {3}s",
+                                               "SynchronizeOnResumeTrigger", synchronizer->ToString(),
+                                               inactivity.count(), settings->intervalThreshold));
     SynchronizeInTurn().Forget();
 }
 

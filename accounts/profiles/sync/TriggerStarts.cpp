@@ -16,7 +16,8 @@ Platform::Async::Task<> IgnoringCancellation(Platform::Async::Task<Quillet::Sync
 
 } // namespace
 
-void StartSynchronization(Quillet::Synchronization::ISynchronizer& synchronizer, Platform::Async::CancellationToken token)
+void StartSynchronization(Quillet::Synchronization::ISynchronizer& synchronizer,
+                          Platform::Async::CancellationToken token)
 {
     IgnoringCancellation(Quillet::Synchronization::SynchronizerExtensions::Synchronize(synchronizer, std::move(token)))
         .Forget();

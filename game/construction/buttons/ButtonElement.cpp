@@ -21,9 +21,10 @@ std::vector<std::pair<Utilities::ColorManager::ColorEnumHSV, std::string>>
 ButtonEnumNames<Utilities::ColorManager::ColorEnumHSV>::Members()
 {
     using C = Utilities::ColorManager::ColorEnumHSV;
-    return {{C::beige, "beige"}, {C::rouge, "rouge"},         {C::orange, "orange"}, {C::sable, "sable"},
-            {C::vin, "vin"},     {C::jaune, "jaune"},         {C::bleu, "bleu"},     {C::vert, "vert"},
-            {C::turquoise, "turquoise"}, {C::gris, "gris"}, {C::NbColors, "NbColors"}, {C::Undefined, "Undefined"}};
+    return {{C::beige, "beige"}, {C::rouge, "rouge"},       {C::orange, "orange"},
+            {C::sable, "sable"}, {C::vin, "vin"},           {C::jaune, "jaune"},
+            {C::bleu, "bleu"},   {C::vert, "vert"},         {C::turquoise, "turquoise"},
+            {C::gris, "gris"},   {C::NbColors, "NbColors"}, {C::Undefined, "Undefined"}};
 }
 
 namespace {
@@ -90,7 +91,7 @@ ButtonElement::ButtonElement(std::shared_ptr<ElementBase> elt, Vector2 position,
     });
     InputUp.Add([this] {
         if (drag) {
-            ClickBtMenu();  // undoes the menu's own toggle
+            ClickBtMenu(); // undoes the menu's own toggle
         }
         drag = false;
     });

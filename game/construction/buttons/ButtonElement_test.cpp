@@ -59,8 +59,7 @@ protected:
         level = std::make_unique<LevelController>(LevelController::Mode::Editor);
         level->inputRuleManager = std::make_shared<InputRuleManager>(level.get());
         selector = std::make_shared<SelectorManager>();
-        menu = std::make_shared<ButtonSelector>(selector, Vector2{100.0f / 1024.0f, 30.0f / 768.0f},
-                                                Vector2{150, 25});
+        menu = std::make_shared<ButtonSelector>(selector, Vector2{100.0f / 1024.0f, 30.0f / 768.0f}, Vector2{150, 25});
         manager->AddButton(menu);
         Frames(1);
     }
@@ -80,7 +79,7 @@ protected:
     }
     void ClickAt(Vector2 at)
     {
-        script.Click(at).Wait(40);  // apart, so that no click is a double click
+        script.Click(at).Wait(40); // apart, so that no click is a double click
         Run();
     }
     void Select(const std::vector<std::shared_ptr<ElementBase>>& elts)
@@ -102,7 +101,8 @@ TEST_F(ButtonElementTest, TheColourButtonStartsAtTheGroupsColour)
         int group;
         C start;
     };
-    for (const Case c : {Case{13, C::sable}, Case{-1, C::beige}, Case{0, C::beige}, Case{9, C::gris}, Case{20, C::beige}}) {
+    for (const Case c :
+         {Case{13, C::sable}, Case{-1, C::beige}, Case{0, C::beige}, Case{9, C::gris}, Case{20, C::beige}}) {
         auto length = ElementBase::Make<ElementLength>(Vector2{0, 0}, Vector2{10, 0}, EltState::Constructed, false);
         length->m_GroupID = c.group;
         ButtonElement bt(length, {0.5f, 0.5f}, {100, 20});
@@ -317,7 +317,8 @@ TEST_F(ButtonElementTest, PressingAFaceSetsTheRatingBeforeTheOwnerHears)
     std::vector<int> heard;
     std::shared_ptr<ButtonFunEval2> fun;
     // A row of 60 x 60 faces to the right of the container centred on (60, 400).
-    fun = std::make_shared<ButtonFunEval2>(Vector2{60.0f / 1024.0f, 400.0f / 768.0f}, [&] { heard.push_back(fun->GetValue()); });
+    fun = std::make_shared<ButtonFunEval2>(Vector2{60.0f / 1024.0f, 400.0f / 768.0f},
+                                           [&] { heard.push_back(fun->GetValue()); });
     EXPECT_EQ(fun->GetValue(), 2);
     EXPECT_EQ(Names(std::vector<std::shared_ptr<Button>>(fun->m_LBtFun.begin(), fun->m_LBtFun.end())),
               (std::vector<std::string>{"0", "1", "2", "3", "4"}));

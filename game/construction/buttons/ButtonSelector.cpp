@@ -11,8 +11,7 @@ namespace Mirabon::Zovudedu::Display::Buttons {
 
 using Core::Levels::LevelController;
 
-ButtonSelector::ButtonSelector(std::shared_ptr<Core::Display::SelectorManager> selector, Vector2 position,
-                               Vector2 size)
+ButtonSelector::ButtonSelector(std::shared_ptr<Core::Display::SelectorManager> selector, Vector2 position, Vector2 size)
     : ButtonMenu("Selector", position, size), m_Selec(std::move(selector))
 {
     m_MaxElement = 9;

@@ -26,8 +26,8 @@
 namespace Mirabon::Zovudedu::Core::Display {
 
 using Elements::ElementBase;
-using Elements::EltKind;
 using Elements::ElementKind;
+using Elements::EltKind;
 
 namespace {
 
@@ -40,7 +40,8 @@ bool SkinWantsParticles(const ElementBase& element)
 float PieceSeconds(Platform::Core::Vector2 p1, Platform::Core::Vector2 p2, float speed)
 {
     const float length = Platform::Core::Vector2::Distance(p1, p2);
-    return speed > 0.0f ? std::min(length / speed, AnimationManager::MaxPieceSeconds) : AnimationManager::MaxPieceSeconds;
+    return speed > 0.0f ? std::min(length / speed, AnimationManager::MaxPieceSeconds)
+                        : AnimationManager::MaxPieceSeconds;
 }
 
 // The lines of the element list (those no carrier took) that may be at the place
@@ -104,7 +105,10 @@ void AnimationManager::AddPntToL(const std::string& id, const PointPtr& point)
     crossedPointsMap[id].push_back(point);
 }
 
-void AnimationManager::RemoveLPnt(const std::string& id) { crossedPointsMap.erase(id); }
+void AnimationManager::RemoveLPnt(const std::string& id)
+{
+    crossedPointsMap.erase(id);
+}
 
 void AnimationManager::InitStash()
 {
@@ -196,8 +200,8 @@ std::shared_ptr<Actions::ActionBase> AnimationManager::GenerateAction_LL(const E
         // A grouped draw-on reads the planner's own list object.
         auto list = grouped ? points : nullptr;
         auto action = held != nullptr
-                          ? std::make_shared<Actions::ActionDrawLine3>(levelController, target, *held, seconds,
-                                                                       forward, particles, std::move(list))
+                          ? std::make_shared<Actions::ActionDrawLine3>(levelController, target, *held, seconds, forward,
+                                                                       particles, std::move(list))
                           : std::make_shared<Actions::ActionDrawLine3>(levelController, target, seconds, forward,
                                                                        particles, std::move(list));
         if (grouped) {
@@ -215,15 +219,15 @@ std::shared_ptr<Actions::ActionBase> AnimationManager::GenerateAction_LL(const E
             for (int k = 0; k < count; ++k) {
                 const ElementPtr& slot = cargo->m_LSubElt[static_cast<std::size_t>(invert ? to - 1 - k : from + k)];
                 if (!slot || !ElementKind::Is(*slot, EltKind::LineBase)) {
-                    continue;  // an empty slot has nothing to draw
+                    continue; // an empty slot has nothing to draw
                 }
                 auto& piece = static_cast<Elements::ElementLineBase&>(*slot);
                 piece.m_DrawElt = false;
                 const Vector2 dir = piece.m_P2 - piece.m_P1;
                 const bool forward = dir.x * along.x + dir.y * along.y > 0.0f;
                 const bool first = beside && !AnyAtPlace(*beside, piece);
-                drawOn(slot, first ? &slot : nullptr, PieceSeconds(piece.m_P1, piece.m_P2, Speed), forward,
-                       particles, true);
+                drawOn(slot, first ? &slot : nullptr, PieceSeconds(piece.m_P1, piece.m_P2, Speed), forward, particles,
+                       true);
             }
         } else {
             const float seconds = PieceSeconds(line.m_P1, line.m_P2, Speed);

@@ -95,8 +95,8 @@ TEST_F(Planner, APieceTakesItsLengthAtOneThousandUnitsASecondAtMostAQuarter)
 TEST_F(Planner, AStrokeAgainstTheCarrierDrawsEachPieceBackwards)
 {
     Points({{0, 100}, {100, 100}, {200, 100}, {300, 100}});
-    graph->AddElt(ElementBase::Make<ElementLineSegment>(Vector2{0, 100}, Vector2{100, 100}, State::Constructed), 0,
-                  {}, true, false);
+    graph->AddElt(ElementBase::Make<ElementLineSegment>(Vector2{0, 100}, Vector2{100, 100}, State::Constructed), 0, {},
+                  true, false);
     graph->AddElt(ElementBase::Make<ElementLineSegment>(Vector2{300, 100}, Vector2{0, 100}, State::Constructed));
     const auto drawOns = DrawOns();
     ASSERT_EQ(drawOns.size(), 3u) << "one draw-on per piece";
@@ -130,8 +130,8 @@ TEST_F(Planner, TheDrawOnListsEachPointItMeetsOnceCrossingsIncluded)
 {
     for (const float x : {100.0f, 200.0f, 300.0f}) {
         Points({{x, 0}, {x, 300}});
-        graph->AddElt(ElementBase::Make<ElementLineSegment>(Vector2{x, 0}, Vector2{x, 300}, State::Constructed), 0,
-                      {}, true, false);
+        graph->AddElt(ElementBase::Make<ElementLineSegment>(Vector2{x, 0}, Vector2{x, 300}, State::Constructed), 0, {},
+                      true, false);
     }
     Points({{400, 150}, {450, 150}});
     graph->AddElt(ElementBase::Make<ElementCircle>(Vector2{400, 150}, Vector2{450, 150}, State::Constructed), 0, {},
@@ -157,7 +157,12 @@ TEST_F(Planner, TheDrawOnListsEachPointItMeetsOnceCrossingsIncluded)
         {"a circle across two segments and that segment",
          ElementBase::Make<ElementCircle>(Vector2{150, 100}, Vector2{210, 100}, State::Constructed),
          {{150, 100}, {210, 100}},
-         {{100, 66.834f}, {100, 133.166f}, {200, 66.834f}, {200, 133.166f}, {116.834f, 150}, {183.166f, 150},
+         {{100, 66.834f},
+          {100, 133.166f},
+          {200, 66.834f},
+          {200, 133.166f},
+          {116.834f, 150},
+          {183.166f, 150},
           {210, 100}},
          false},
     };
@@ -248,7 +253,10 @@ TEST_F(Planner, EveryDrawOnShowsWhatASearchOfTheGraphFindsAtItsPlace)
         }
         for (int i = 0; i < 40; ++i) {
             const int roll = pick(random);
-            Stroke s{roll < 5 ? Kind::Segment : roll < 7 ? Kind::Line : roll < 8 ? Kind::Half : Kind::Circle,
+            Stroke s{roll < 5   ? Kind::Segment
+                     : roll < 7 ? Kind::Line
+                     : roll < 8 ? Kind::Half
+                                : Kind::Circle,
                      {pos(random), pos(random)},
                      {pos(random), pos(random)}};
             if (s.kind == Kind::Circle) {
@@ -293,8 +301,7 @@ TEST_F(Planner, EveryDrawOnShowsWhatASearchOfTheGraphFindsAtItsPlace)
                 }
                 continue;
             }
-            const auto cargo =
-                std::dynamic_pointer_cast<ElementCargoLine>(graph->GetCargoFromElt(stroke.get()));
+            const auto cargo = std::dynamic_pointer_cast<ElementCargoLine>(graph->GetCargoFromElt(stroke.get()));
             if (!cargo || drawOns.empty()) {
                 continue;
             }

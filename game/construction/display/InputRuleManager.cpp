@@ -60,9 +60,9 @@ using Elements::ElementPoint;
 using EltState = Elements::ElementBase::State;
 using Input::MouseController;
 using Platform::Core::Time;
+using Platform::Core::Vector2;
 using Zovudedu::Display::Buttons::ButtonManager;
 using Zovudedu::Display::Buttons::ButtonValue;
-using Platform::Core::Vector2;
 
 namespace {
 
@@ -658,8 +658,8 @@ void InputRuleManager::ComputeFeedBack()
                 if (s) {
                     elementType = ElementType::Segment;
                     if (Time::time() - circleTimer > CircleDelay && ActiveRulesContains("Circle") && !circleTemp) {
-                        circleTemp = Elements::ElementBase::Make<ElementCircle>(a1, anchor2->m_Pos,
-                                                                                EltState::Constructed);
+                        circleTemp =
+                            Elements::ElementBase::Make<ElementCircle>(a1, anchor2->m_Pos, EltState::Constructed);
                     }
                     feedColor = Green;
                 }
@@ -700,8 +700,7 @@ void InputRuleManager::ComputeFeedBack()
 
 bool InputRuleManager::ComputeDragLine(const PointPtr& temp)
 {
-    if (!anchor1 || positions.empty() ||
-        (positions.front() - anchor1->m_Pos).magnitude() <= 1.5f * SnapDistance()) {
+    if (!anchor1 || positions.empty() || (positions.front() - anchor1->m_Pos).magnitude() <= 1.5f * SnapDistance()) {
         return false;
     }
     elementType = ElementType::Line;

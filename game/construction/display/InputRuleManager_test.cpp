@@ -130,10 +130,7 @@ protected:
             }
         }
     }
-    std::size_t Zooms() const
-    {
-        return level->actionManager->GetActionsOfType<Actions::ActionPointZoom>().size();
-    }
+    std::size_t Zooms() const { return level->actionManager->GetActionsOfType<Actions::ActionPointZoom>().size(); }
 
     std::shared_ptr<InputRuleManager> input;
     std::shared_ptr<ElementPoint> a;
@@ -411,8 +408,8 @@ TEST_F(StrokeRecogniser, TheWalkMeetsTheSamePointAsASearchAtEveryUnitStep)
         Frame({0, 0}, Type::ClicDown);
         for (int i = 0; i < 200; ++i) {
             const Vector2 finger{x(random), y(random)};
-            ASSERT_EQ(input->WalkToAnchor1(finger), reference(finger)) << finger.x << ", " << finger.y << " at "
-                                                                       << zoom;
+            ASSERT_EQ(input->WalkToAnchor1(finger), reference(finger))
+                << finger.x << ", " << finger.y << " at " << zoom;
         }
     }
     input->anchor1 = nullptr;
@@ -476,10 +473,10 @@ TEST_F(StrokeRecogniser, AQuickStrokeMeetsThePointsItsFingerPassedBetweenFrames)
             HandStroke hand(A - Vector2{runUp, 2}, 3, 11);
             hand.LineTo(B + Vector2{2, 4}, seconds);
             const auto& frames = hand.Samples();
-            skipped += std::none_of(frames.begin(), frames.end(),
-                                    [](Vector2 p) { return Vector2::Distance(p, A) < 30.0f; })
-                           ? 1
-                           : 0;
+            skipped +=
+                std::none_of(frames.begin(), frames.end(), [](Vector2 p) { return Vector2::Distance(p, A) < 30.0f; })
+                    ? 1
+                    : 0;
             Stroke(hand);
             EXPECT_TRUE(HasLineAB<Elements::ElementLine>()) << runUp << " " << seconds;
             ClearLines();
@@ -523,8 +520,9 @@ TEST_F(StrokeRecogniser, AShortSegmentEndingBesideItsPointIsNoCircle)
     auto c = Point(C);
     c->SetMinimized(false);
     const auto segmentAC = [&] {
-        return graph->FindIfEltAlreadyExist(ElementBase::Make<Elements::ElementLineSegment>(A, C, EltState::Constructed),
-                                            Display::SnapManager::AcceptSnap::All);
+        return graph->FindIfEltAlreadyExist(
+            ElementBase::Make<Elements::ElementLineSegment>(A, C, EltState::Constructed),
+            Display::SnapManager::AcceptSnap::All);
     };
     for (const float sideways : {25.0f, -25.0f, 15.0f}) {
         HandStroke hand(A + Vector2{2, 3}, 2, 9);

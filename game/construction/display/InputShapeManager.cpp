@@ -295,7 +295,8 @@ void InputShapeManager::ComputeDragMovePntStoned(const PointList& list)
         const std::size_t n = stoned == 3 ? 1 : std::min<std::size_t>(4, stoned + 1);
         if (timeline != nullptr) {
             timeline->Add(std::make_shared<Actions::ActionPntIsStoned>(q));
-            timeline->Add(std::make_shared<Actions::ActionPlaySound>("Sounds/PointSounds/b" + std::to_string(n), 1.0f, 0.0f));
+            timeline->Add(
+                std::make_shared<Actions::ActionPlaySound>("Sounds/PointSounds/b" + std::to_string(n), 1.0f, 0.0f));
         }
         stonedPoints.push_back(q);
         pointsHistory.push_back(q);
@@ -330,10 +331,13 @@ bool InputShapeManager::DetectShape(const std::vector<Vector2>& list)
     if (shapes.empty()) {
         const auto* snap = levelController->snapManager.get();
         const float reach = 80.0f / Zoom();
-        const auto first = snap != nullptr ? snap->GetSnapPoint(list.front(), reach, SnapManager::AcceptSnap::NoTarget, 0) : nullptr;
-        const auto last = snap != nullptr ? snap->GetSnapPoint(list.back(), reach, SnapManager::AcceptSnap::NoTarget, 0) : nullptr;
+        const auto first =
+            snap != nullptr ? snap->GetSnapPoint(list.front(), reach, SnapManager::AcceptSnap::NoTarget, 0) : nullptr;
+        const auto last =
+            snap != nullptr ? snap->GetSnapPoint(list.back(), reach, SnapManager::AcceptSnap::NoTarget, 0) : nullptr;
         if (first && last) {
-            const auto probe = ElementBase::Make<Elements::ElementLineSegment>(first->m_Pos, last->m_Pos, EltState::Constructed);
+            const auto probe =
+                ElementBase::Make<Elements::ElementLineSegment>(first->m_Pos, last->m_Pos, EltState::Constructed);
             if (const auto pieces = graph->FindIfElementLineAlreadyExistAndGetElementLine(*probe);
                 pieces && levelController->actionManager) {
                 // The board's own pieces blink: the probe itself is never drawn.
@@ -346,7 +350,9 @@ bool InputShapeManager::DetectShape(const std::vector<Vector2>& list)
     }
 
     const auto& combos = levelController->level ? levelController->level->combos : std::vector<std::string>{};
-    const auto offers = [&combos](const char* kind) { return std::find(combos.begin(), combos.end(), kind) != combos.end(); };
+    const auto offers = [&combos](const char* kind) {
+        return std::find(combos.begin(), combos.end(), kind) != combos.end();
+    };
     Segments segments;
     for (const auto& e : shapes.front()) {
         if (auto seg = std::dynamic_pointer_cast<Elements::ElementLineSegment>(e)) {
@@ -386,7 +392,8 @@ InputShapeManager::ElementList InputShapeManager::GetEltBaseFromEltPoint(const P
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
         for (std::size_t j = i + 1; j < list.size(); ++j) {
-            const auto probe = ElementBase::Make<Elements::ElementLength>(list[i]->m_Pos, list[j]->m_Pos, EltState::Constructed, false);
+            const auto probe = ElementBase::Make<Elements::ElementLength>(list[i]->m_Pos, list[j]->m_Pos,
+                                                                          EltState::Constructed, false);
             if (auto existing = graph->FindIfEltAlreadyExistAndGetElt(probe, true)) {
                 found.push_back(std::move(existing));
             }
@@ -402,7 +409,7 @@ void InputShapeManager::CreateTri(const Segments& shape)
         return;
     }
     const auto triangle = ElementBase::Make<Elements::ElementShapeTriBase>(corners[0]->m_Pos, corners[1]->m_Pos,
-                                                                            corners[2]->m_Pos, EltState::Constructed);
+                                                                           corners[2]->m_Pos, EltState::Constructed);
     MakeContextAndMorph(triangle, corners, "TriBase_Points", true);
 }
 
@@ -412,9 +419,8 @@ void InputShapeManager::CreateQuad(const Segments& shape)
     if (corners.size() != 4) {
         return;
     }
-    const auto quad = ElementBase::Make<Elements::ElementShapeQuadBase>(corners[0]->m_Pos, corners[1]->m_Pos,
-                                                                        corners[2]->m_Pos, corners[3]->m_Pos,
-                                                                        EltState::Constructed);
+    const auto quad = ElementBase::Make<Elements::ElementShapeQuadBase>(
+        corners[0]->m_Pos, corners[1]->m_Pos, corners[2]->m_Pos, corners[3]->m_Pos, EltState::Constructed);
     MakeContextAndMorph(quad, corners, "QuadBase_Points", false);
 }
 
@@ -429,7 +435,8 @@ void InputShapeManager::MakeContextAndMorph(const ElementPtr& shape, const Point
 
     // A shape kind without an outline of its own is outlined by its corners.
     std::vector<Vector2> outline = shape->GetPntShape().value_or(std::vector<Vector2>{});
-    if (const auto* area = dynamic_cast<const Elements::ElementArea*>(shape.get()); outline.empty() && area != nullptr) {
+    if (const auto* area = dynamic_cast<const Elements::ElementArea*>(shape.get());
+        outline.empty() && area != nullptr) {
         outline = area->m_LPnt;
     }
     std::vector<Vector2> destination;
@@ -537,10 +544,12 @@ void InputShapeManager::OnGUI()
         }
     }
     for (const Vector2 p : points) {
-        DrawUtility::DrawPoint(GUIUtility::AdaptRealToScreen(p), 6.0f, {0.0f, 1.0f, 1.0f, 1.0f}, DrawUtility::AdaptMode::No);
+        DrawUtility::DrawPoint(GUIUtility::AdaptRealToScreen(p), 6.0f, {0.0f, 1.0f, 1.0f, 1.0f},
+                               DrawUtility::AdaptMode::No);
     }
     for (const Vector2 p : debugPoints) {
-        DrawUtility::DrawPoint(GUIUtility::AdaptRealToScreen(p), 10.0f, Platform::Core::Color::white(), DrawUtility::AdaptMode::No);
+        DrawUtility::DrawPoint(GUIUtility::AdaptRealToScreen(p), 10.0f, Platform::Core::Color::white(),
+                               DrawUtility::AdaptMode::No);
     }
 }
 

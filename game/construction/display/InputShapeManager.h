@@ -96,7 +96,8 @@ private:
     void DragMove();
     void DragEnd();
     // The shape becomes the context and the last pen's stroke morphs onto it.
-    void MakeContextAndMorph(const ElementPtr& shape, const PointList& corners, const char* ruleName, bool drawOnTopNow);
+    void MakeContextAndMorph(const ElementPtr& shape, const PointList& corners, const char* ruleName,
+                             bool drawOnTopNow);
     // The graph's lengths between the corners shown on top.
     void ShowLengthsOnTop(const PointList& corners) const;
     // The debug overlay's button: every element back to a starter, the shape's as goals.

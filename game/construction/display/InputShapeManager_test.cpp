@@ -180,7 +180,8 @@ TEST_F(TracedShapes, AQuadrilateralTracedThroughItsPointsIsTheContextWhenTheLeve
     level->level->combos = {"Quad"};
     Stroke(Path({a, b, c, d, a}));
     ASSERT_EQ(Context().currentContextElements.size(), 1u);
-    const auto quad = std::dynamic_pointer_cast<Elements::ElementShapeQuadBase>(Context().currentContextElements.front());
+    const auto quad =
+        std::dynamic_pointer_cast<Elements::ElementShapeQuadBase>(Context().currentContextElements.front());
     ASSERT_TRUE(quad) << "a quadrilateral shape";
     EXPECT_EQ(quad->m_LPnt.size(), 4u);
     ASSERT_TRUE(LastMorpher()->isMorphing);

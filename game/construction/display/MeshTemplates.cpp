@@ -76,8 +76,7 @@ void MeshTemplates::RegisterAll()
     ObjectTemplates::Register(ShapeManager::TrailPrefabPath, BuildTrailMesh);
     ObjectTemplates::Register(ShapeManager::CamPrefabPath, BuildCamMesh);
     ObjectTemplates::Register(TrailCamPrefabPath, [](GameObject& go) { BuildTrailCamera(go, PenStrokeLayer); });
-    ObjectTemplates::Register(TrailTutoCamPrefabPath,
-                              [](GameObject& go) { BuildTrailCamera(go, TutorialTrailLayer); });
+    ObjectTemplates::Register(TrailTutoCamPrefabPath, [](GameObject& go) { BuildTrailCamera(go, TutorialTrailLayer); });
 }
 
 } // namespace Mirabon::Zovudedu::Core::Display

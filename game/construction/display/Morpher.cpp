@@ -26,7 +26,10 @@ using Platform::Engine::GameObject;
 
 namespace {
 
-bool Alive(const std::shared_ptr<GameObject>& go) { return go && !go->IsDestroyed(); }
+bool Alive(const std::shared_ptr<GameObject>& go)
+{
+    return go && !go->IsDestroyed();
+}
 
 Morpher::Vector2 At(const Morpher::Points& list, int index)
 {
@@ -50,7 +53,8 @@ constexpr int kRotationsTried = 11;
 
 } // namespace
 
-void Morpher::InitMorph(const Points& origin, const Points& destination, std::shared_ptr<Elements::ElementBase> skinElement)
+void Morpher::InitMorph(const Points& origin, const Points& destination,
+                        std::shared_ptr<Elements::ElementBase> skinElement)
 {
     if (const auto trail = SwipeTrail::m_GO.lock()) {
         Platform::Engine::World::Destroy(trail.get());

@@ -56,8 +56,8 @@ TEST(MorpherPerfectShape, EveryDrawnPointGetsATargetOnTheOutlineWithTheBendsOnTh
 {
     struct Case {
         const char* name;
-        std::vector<Vector2> drawn;   // corners in drawing order
-        Points outline;               // the shape's own corner order
+        std::vector<Vector2> drawn; // corners in drawing order
+        Points outline;             // the shape's own corner order
     };
     const Case cases[] = {
         {"same sense, same start", {T0, T1, T2}, {T0, T1, T2}},

@@ -43,8 +43,8 @@ void SelectorManager::Update()
     }
     m_LEltSelected.clear();
     if (snapManager) {
-        m_LEltSelected =
-            snapManager->GetSnapLEltAllType(m_Pos, m_SelectDistance / GUIUtility::zoomFactor, SnapManager::AcceptSnap::All);
+        m_LEltSelected = snapManager->GetSnapLEltAllType(m_Pos, m_SelectDistance / GUIUtility::zoomFactor,
+                                                         SnapManager::AcceptSnap::All);
     }
     if (!m_OnSelection.Empty()) {
         m_OnSelection.Invoke();
@@ -63,7 +63,8 @@ void SelectorManager::Draw()
 void SelectorManager::SelectAllElements()
 {
     m_LEltSelected.clear();
-    const Levels::LevelController* level = levelController != nullptr ? levelController : Levels::LevelController::instance;
+    const Levels::LevelController* level =
+        levelController != nullptr ? levelController : Levels::LevelController::instance;
     if (!level || !level->elementGraphManager) {
         return;
     }

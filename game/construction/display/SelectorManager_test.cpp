@@ -12,14 +12,13 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 using namespace Mirabon::Zovudedu::Core;
 using Mirabon::Zovudedu::Utilities::GUIUtility;
+using Platform::Core::Vector2;
 using Testing::ConstructionBoard;
 using Testing::ElementBase;
-using Platform::Core::Vector2;
 
 // A 1280 x 768 screen: the 4:3 reference screen leaves 128-pixel margins left
 // and right.

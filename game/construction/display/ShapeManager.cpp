@@ -41,8 +41,7 @@ bool Alive(const std::shared_ptr<GameObject>& object)
 
 bool Alive(const std::shared_ptr<Camera>& camera)
 {
-    return camera && !camera->IsDestroyed() && camera->gameObject() != nullptr &&
-           !camera->gameObject()->IsDestroyed();
+    return camera && !camera->IsDestroyed() && camera->gameObject() != nullptr && !camera->gameObject()->IsDestroyed();
 }
 
 // By name, inactive objects included: the cameras are kept inactive.

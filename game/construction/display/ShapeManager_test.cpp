@@ -163,7 +163,7 @@ TEST_F(Meshes, TheRibbonIsInThePickingPictureWhereTheBoardShowsItAlsoUnderZoom)
     auto ribbon = m.m_ObjRoot->transform().Find(seg->m_ID);
     ASSERT_NE(ribbon, nullptr) << "named by the element's id, under the root";
     EXPECT_EQ(ribbon->gameObject()->layer(), ShapeManager::kMeshLayer);
-    loop->Step(1.0 / 30.0);  // the mesh component takes the skin's material
+    loop->Step(1.0 / 30.0); // the mesh component takes the skin's material
     seg->m_TimeStamp = Time::time();
 
     m.DrawCollisionCam(picture);
@@ -208,7 +208,8 @@ TEST_F(Meshes, TheFeedbackLineShowsValidAndInvalidStrokesInTheirOwnLooks)
         Fill({0, 0, 0, 1});
         m.DrawCollisionCam(picture);
         const Color32 p = Board({500, 384});
-        EXPECT_TRUE(Platform::Testing::ColourNear(p, look.yellow ? yellowCore : blueCore, 10)) << "valid " << look.valid;
+        EXPECT_TRUE(Platform::Testing::ColourNear(p, look.yellow ? yellowCore : blueCore, 10))
+            << "valid " << look.valid;
         EXPECT_EQ(p.r > p.b, look.yellow) << "valid " << look.valid << ": " << int(p.r) << " " << int(p.b);
         EXPECT_EQ(Board({500, 420}).r, 0) << "nothing off the stroke";
     }

@@ -247,8 +247,7 @@ SnapManager::ElementPtr SnapManager::GetSnapEltNoLine(Vector2 pos, float distanc
 
 // --- picking by colour --------------------------------------------------------
 
-SnapManager::ElementPtr SnapManager::GetSnapEltFromColor(Vector2 pos, float distance, const Names& classes,
-                                                         AcceptSnap)
+SnapManager::ElementPtr SnapManager::GetSnapEltFromColor(Vector2 pos, float distance, const Names& classes, AcceptSnap)
 {
     auto* graph = Graph();
     if (graph == nullptr || !graph->elementColorCollisionManager) {
@@ -256,8 +255,8 @@ SnapManager::ElementPtr SnapManager::GetSnapEltFromColor(Vector2 pos, float dist
     }
     auto& picking = *graph->elementColorCollisionManager;
     const ElementList elements = graph->GetFullElements(false);
-    ElementPtr e = picking.GetEltFromHashColor(picking.GetMouseCollisionColor(GUIUtility::AdaptRealToScreen(pos)),
-                                               elements);
+    ElementPtr e =
+        picking.GetEltFromHashColor(picking.GetMouseCollisionColor(GUIUtility::AdaptRealToScreen(pos)), elements);
     if (e && Named(classes, *e)) {
         return e;
     }

@@ -63,8 +63,8 @@ TEST_F(Snapping, EveryTypeIncludesLengthsAndTheNoLineFormSkipsPointsLinesAndCarr
     const auto p = Point({200, 200});
     const auto target = Point({200, 150}, EltState::Target);
     Segment({100, 300}, {300, 300});
-    graph->AddElt(ElementBase::Make<Elements::ElementLength>(Vector2{100, 300}, Vector2{300, 300},
-                                                             EltState::Constructed, false));
+    graph->AddElt(
+        ElementBase::Make<Elements::ElementLength>(Vector2{100, 300}, Vector2{300, 300}, EltState::Constructed, false));
 
     EXPECT_EQ(snap->GetSnapEltAllType({205, 200}, 10.0f, Accept::All), p);
     EXPECT_EQ(snap->GetSnapEltAllType({200, 250}, 10.0f, Accept::All), nullptr) << "nothing that near";
@@ -113,7 +113,8 @@ TEST_F(Snapping, SelectingKeepsThePreviousSelectionWhenNoElementOfThatClassIsThe
     EXPECT_TRUE(a->m_IsSelected);
 
     // A line at the segment's place is no segment.
-    snap->SelectElt(ElementBase::Make<Elements::ElementLine>(Vector2{100, 300}, Vector2{300, 300}, EltState::Constructed));
+    snap->SelectElt(
+        ElementBase::Make<Elements::ElementLine>(Vector2{100, 300}, Vector2{300, 300}, EltState::Constructed));
     EXPECT_EQ(snap->elementSelected, a);
     snap->SelectElt(
         ElementBase::Make<Elements::ElementLineSegment>(Vector2{300, 300}, Vector2{100, 300}, EltState::Constructed));
@@ -179,7 +180,8 @@ TEST_F(ColourRings, AColourOfNoElementStartsTheRingsAtOneOverTheZoom)
     for (const Case c : {Case{1, 0.99f, false}, Case{1, 1.0f, true}, Case{2, 0.49f, false}, Case{2, 0.5f, true}}) {
         GUIUtility::zoomFactor = c.zoom;
         const Vector2 at = GUIUtility::AdaptScreenToReal({201.5f, 201.5f});
-        EXPECT_EQ(snap->GetSnapEltFromColor(at, c.distance, {"ElementCargoLine"}, Accept::All), c.found ? carrier : nullptr)
+        EXPECT_EQ(snap->GetSnapEltFromColor(at, c.distance, {"ElementCargoLine"}, Accept::All),
+                  c.found ? carrier : nullptr)
             << "zoom " << c.zoom << ", distance " << c.distance;
     }
 }

@@ -186,8 +186,8 @@ TEST_F(FurtherTools, BisectorAndMediatriceBuildTheHalvingLines)
                "halving the far ends' angle");
 
     Rules::RlLineMed mediatrice;
-    ASSERT_TRUE(mediatrice.ExecuteRule(*graph, {Point({500, 500}, EltState::Constructed),
-                                                Point({700, 500}, EltState::Constructed)}));
+    ASSERT_TRUE(mediatrice.ExecuteRule(
+        *graph, {Point({500, 500}, EltState::Constructed), Point({700, 500}, EltState::Constructed)}));
     EXPECT_NE(LineThrough({600, 500}, {0, 1}), nullptr);
 }
 
@@ -218,8 +218,8 @@ TEST_F(FurtherTools, LinesFromAPointAndADirectionGetTheirPiecesLikeAStrokedLine)
             ASSERT_TRUE(tool.ExecuteRule(*graph, {line, Point(c.through, EltState::Constructed)}));
         } else if (name == "Mediatrice") {
             Rules::RlLineMed tool;
-            ASSERT_TRUE(tool.ExecuteRule(*graph, {Point({500, 500}, EltState::Constructed),
-                                                  Point({700, 500}, EltState::Constructed)}));
+            ASSERT_TRUE(tool.ExecuteRule(
+                *graph, {Point({500, 500}, EltState::Constructed), Point({700, 500}, EltState::Constructed)}));
         } else if (name == "Bisector") {
             Rules::RlLineBisector tool;
             ASSERT_TRUE(tool.ExecuteRule(*graph, {line, Line({100, 0}, {100, 400})}));
@@ -313,7 +313,8 @@ TEST_F(FurtherTools, TheCornerToolsTakeTwoPointsTappedOrDraggedThenTheirFreeCorn
             Finger({101, y - 1}, drag ? Type::DragStart : Type::ClicUp);
             tool->UpdateMouse();
             EXPECT_EQ(tool->m_State, State::Clic1Done);
-            Finger({299, y + 1}, drag ? Type::DragMove : Type::ClicUp, true, drag ? Vector2{101, y - 1} : Vector2{-1, -1});
+            Finger({299, y + 1}, drag ? Type::DragMove : Type::ClicUp, true,
+                   drag ? Vector2{101, y - 1} : Vector2{-1, -1});
             tool->UpdateMouse();
             EXPECT_EQ(tool->m_State, State::Clic2Done);
             const float corner = y + 150.0f;

@@ -82,8 +82,7 @@ void RlBase::DrawButton(Platform::Core::Rect rect)
         return;
     }
     const std::string text = m_State != State::UnSelected ? "< " + m_Name + " >" : m_Name;
-    fonts->GUILabel(rect, text, Platform::Core::Color::white(), -1, Platform::Gui::TextAnchor::MiddleLeft, false,
-                    true);
+    fonts->GUILabel(rect, text, Platform::Core::Color::white(), -1, Platform::Gui::TextAnchor::MiddleLeft, false, true);
 }
 
 std::shared_ptr<Elements::ElementPoint> RlBase::IsValidPnt(Vector2 position, float distance)
@@ -136,7 +135,8 @@ Input::MouseController* RlBase::Mouse()
 
 bool RlBase::TwoPoints(const ElementList& elements)
 {
-    return elements.size() == 2 && elements[0] && elements[1] && typeid(*elements[0]) == typeid(Elements::ElementPoint) &&
+    return elements.size() == 2 && elements[0] && elements[1] &&
+           typeid(*elements[0]) == typeid(Elements::ElementPoint) &&
            typeid(*elements[1]) == typeid(Elements::ElementPoint);
 }
 

@@ -28,13 +28,15 @@ const MouseController::Evt* Event()
 bool RlPickSteps::IsFirstPickEvent()
 {
     const auto* evt = Event();
-    return evt != nullptr && (evt->m_Type == MouseController::Type::DragStart || evt->m_Type == MouseController::Type::ClicUp);
+    return evt != nullptr &&
+           (evt->m_Type == MouseController::Type::DragStart || evt->m_Type == MouseController::Type::ClicUp);
 }
 
 bool RlPickSteps::IsLaterPickEvent()
 {
     const auto* evt = Event();
-    return evt != nullptr && (evt->m_Type == MouseController::Type::DragEnd || evt->m_Type == MouseController::Type::ClicUp);
+    return evt != nullptr &&
+           (evt->m_Type == MouseController::Type::DragEnd || evt->m_Type == MouseController::Type::ClicUp);
 }
 
 void RlPickSteps::Run(RlBase& tool)
@@ -50,7 +52,8 @@ void RlPickSteps::TwoPointsThenCorner(RlBase& tool)
     if (evt == nullptr) {
         return;
     }
-    if (tool.m_State == State::Clic1Done && !tool.m_LEltClicked.empty() && evt->m_Type == MouseController::Type::DragMove) {
+    if (tool.m_State == State::Clic1Done && !tool.m_LEltClicked.empty() &&
+        evt->m_Type == MouseController::Type::DragMove) {
         if (auto near = tool.IsValidPnt(evt->m_RealPos, RlBase::PickDistance); near && near != tool.m_LEltClicked[0]) {
             tool.SetState(State::Clic2Done, near);
         }

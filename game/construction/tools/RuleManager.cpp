@@ -35,12 +35,12 @@
 
 namespace Mirabon::Zovudedu::Core::Rules {
 
+using Input::MouseController;
+using Levels::LevelController;
 using Zovudedu::Display::Buttons::Button;
 using Zovudedu::Display::Buttons::ButtonContainer;
 using Zovudedu::Display::Buttons::ButtonManager;
 using Zovudedu::Display::Buttons::ButtonMenu;
-using Input::MouseController;
-using Levels::LevelController;
 
 namespace {
 
@@ -329,8 +329,8 @@ bool RuleManager::RuleHasTexButton(const RlBase& rule)
 void RuleManager::CreateTexButton(const RulePtr& rule)
 {
     const std::string className = rule->GetClassName();
-    const auto entry = std::find_if(kBarTools.begin(), kBarTools.end(),
-                                    [&className](const auto& e) { return className == e.first; });
+    const auto entry =
+        std::find_if(kBarTools.begin(), kBarTools.end(), [&className](const auto& e) { return className == e.first; });
     if (entry == kBarTools.end()) {
         return;
     }
@@ -338,8 +338,8 @@ void RuleManager::CreateTexButton(const RulePtr& rule)
     const std::string picture = std::string("Images/Buttons/") + entry->second;
     state.textureOn = Platform::Render::Texture::Load(picture + "On");
     state.textureOff = Platform::Render::Texture::Load(picture + "Off");
-    state.button = std::make_shared<Button>(rule->m_Name, Platform::Core::Vector2{0.0f, 0.0f}, buttonSize,
-                                            state.textureOff);
+    state.button =
+        std::make_shared<Button>(rule->m_Name, Platform::Core::Vector2{0.0f, 0.0f}, buttonSize, state.textureOff);
     std::weak_ptr<RlBase> weak = rule;
     state.button->InputUp.Add([this, weak] {
         if (const auto r = weak.lock()) {

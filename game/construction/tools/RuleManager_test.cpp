@@ -27,11 +27,11 @@ using namespace Mirabon::Zovudedu::Core;
 using Mirabon::Zovudedu::Display::Buttons::Button;
 using Mirabon::Zovudedu::Display::Buttons::ButtonManager;
 using Mirabon::Zovudedu::Display::Buttons::ButtonMenu;
+using Platform::Core::Vector2;
 using Rules::RlBase;
 using Rules::RuleManager;
 using Testing::ConstructionBoard;
 using Testing::MouseController;
-using Platform::Core::Vector2;
 
 class ToolManager : public ConstructionBoard {
 protected:
@@ -48,9 +48,18 @@ protected:
 
 TEST_F(ToolManager, TheFixedListInItsOrderWithTheEraserAndTheBarOrder)
 {
-    const std::vector<std::string> names{"Point",           "Segment",          "HalfLine",        "Line",
-                                         "Circle",          "Create Angle",     "Create Length",   "Copy Length",
-                                         "Circle To Length", "Length To Equil", "Equil To Length", "Iso To Length",
+    const std::vector<std::string> names{"Point",
+                                         "Segment",
+                                         "HalfLine",
+                                         "Line",
+                                         "Circle",
+                                         "Create Angle",
+                                         "Create Length",
+                                         "Copy Length",
+                                         "Circle To Length",
+                                         "Length To Equil",
+                                         "Equil To Length",
+                                         "Iso To Length",
                                          "Eraser"};
     ASSERT_EQ(tools->rules.size(), names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {

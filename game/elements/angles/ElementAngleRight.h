@@ -9,7 +9,9 @@ namespace Mirabon::Zovudedu::Core::Elements {
 class ElementAngleRight : public ElementAngleBase {
 public:
     ElementAngleRight() = default;
-    ElementAngleRight(Vector2 pnt, Vector2 seg1, Vector2 seg2, State state) : ElementAngleBase(pnt, seg1, seg2, state) {}
+    ElementAngleRight(Vector2 pnt, Vector2 seg1, Vector2 seg2, State state) : ElementAngleBase(pnt, seg1, seg2, state)
+    {
+    }
 
     std::shared_ptr<ElementBase> Clone() const override { return CloneAs<ElementAngleRight>(); }
     void Init() override;

@@ -37,7 +37,7 @@ using Mirabon::Zovudedu::Utilities::HSV;
 using Platform::Core::Vector2;
 using State = ElementBase::State;
 
-constexpr float kTexHeight = 0.4f * 256.0f;  // the marker pictures are 256 texels square
+constexpr float kTexHeight = 0.4f * 256.0f; // the marker pictures are 256 texels square
 
 class AngleTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
@@ -193,7 +193,7 @@ TEST_F(AngleTest, OutlineFansFromTheXAxisOverTheSignedAngle)
     };
     const Case cases[] = {
         {{0, -1}, {1, 0}, 90.0f, 90.0f},
-        {{-1, 0}, {0, -1}, 90.0f, 180.0f},  // -270 brought into range
+        {{-1, 0}, {0, -1}, 90.0f, 180.0f}, // -270 brought into range
         {{1, 0}, {0, -1}, -90.0f, 0.0f},
         {{1, 0}, {0, 1}, 90.0f, 0.0f},
     };
@@ -338,7 +338,7 @@ TEST_F(AngleTest, AResetSkinTakesTheOldHolderAndTheNextDrawBuildsOne)
     a->ResetSkin();
     EXPECT_FALSE(a->m_GO) << "no pointer into the holder that goes";
     EXPECT_EQ(a->m_Transform, nullptr);
-    a->SetLocalPosition({40, 50, 0});  // nothing to move until drawn again
+    a->SetLocalPosition({40, 50, 0}); // nothing to move until drawn again
     Platform::Engine::World::Instance().EndOfFrame();
     EXPECT_TRUE(old->IsDestroyed());
 

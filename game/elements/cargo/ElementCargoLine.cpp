@@ -96,7 +96,8 @@ void ElementCargoLine::InitCargoLine(Vector2 pt1, Vector2 pt2)
     // stretched again at each read, a written support line would drift by rounding.
     constexpr float slack = 1e-3f;
     const bool spansX = first.x == -WorldEnd && second.x == WorldEnd && std::fabs(d.y) <= d.x + slack;
-    const bool spansY = std::fabs(first.y) == WorldEnd && second.y == -first.y && std::fabs(d.x) <= std::fabs(d.y) + slack;
+    const bool spansY =
+        std::fabs(first.y) == WorldEnd && second.y == -first.y && std::fabs(d.x) <= std::fabs(d.y) + slack;
     if (d.x == 0.0f && d.y == 0.0f) {
         // No direction to extend along: both ends stay at the point.
         Log("Creation de CargoLine Nulle");
@@ -228,10 +229,11 @@ void ElementCargoLine::SlotsNear(Vector2 low, Vector2 high, int& first, int& las
     // The first slot whose far point is not before the box, and the first whose
     // near point is beyond it.
     if (PointsInOrder()) {
-        const auto begin = std::partition_point(m_Orders.begin() + 1, m_Orders.end(), [&](float o) { return o < from; });
+        const auto begin =
+            std::partition_point(m_Orders.begin() + 1, m_Orders.end(), [&](float o) { return o < from; });
         // The points before begin are nearer than from, so not beyond to either.
-        const auto stop =
-            std::partition_point(std::min(begin, m_Orders.end() - 1), m_Orders.end() - 1, [&](float o) { return o <= to; });
+        const auto stop = std::partition_point(std::min(begin, m_Orders.end() - 1), m_Orders.end() - 1,
+                                               [&](float o) { return o <= to; });
         first = static_cast<int>(begin - m_Orders.begin()) - 1;
         last = std::max(first, static_cast<int>(stop - m_Orders.begin()));
         return;
@@ -429,8 +431,9 @@ std::vector<std::shared_ptr<ElementLineBase>> ElementCargoLine::GetSubElt(const 
     }
     for (int i = I1; i < I2; ++i) {
         const auto& piece = m_LSubElt[i];
-        list.push_back(piece && ElementKind::Is(*piece, EltKind::LineBase) ? std::static_pointer_cast<ElementLineBase>(piece)
-                                                                            : nullptr);
+        list.push_back(piece && ElementKind::Is(*piece, EltKind::LineBase)
+                           ? std::static_pointer_cast<ElementLineBase>(piece)
+                           : nullptr);
     }
     if (invert) {
         std::reverse(list.begin(), list.end());
@@ -457,7 +460,8 @@ ElementBase::ElementList ElementCargoLine::GetLSubSegFromSeg(const ElementLineBa
 
 int ElementCargoLine::GetNbSubElt() const
 {
-    return static_cast<int>(std::count_if(m_LSubElt.begin(), m_LSubElt.end(), [](const auto& p) { return p != nullptr; }));
+    return static_cast<int>(
+        std::count_if(m_LSubElt.begin(), m_LSubElt.end(), [](const auto& p) { return p != nullptr; }));
 }
 
 int ElementCargoLine::GetNbHalfLine() const
@@ -676,8 +680,8 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
     const int s = k - 1;
     // The slot's own reference keeps the piece while the list grows.
     ElementBase* const held = m_LSubElt[s].get();
-    auto* piece = held != nullptr && ElementKind::Is(*held, EltKind::LineBase) ? static_cast<ElementLineBase*>(held)
-                                                                               : nullptr;
+    auto* piece =
+        held != nullptr && ElementKind::Is(*held, EltKind::LineBase) ? static_cast<ElementLineBase*>(held) : nullptr;
     if (piece == nullptr) {
         m_LSubElt.insert(m_LSubElt.begin() + s, nullptr);
     } else {
@@ -698,7 +702,8 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
         // Only the two halves changed shape; the other pieces keep their ribbons.
         // The clone gets a ribbon of its own on its first draw; the old piece's,
         // built at its old length, is built again at its new ends.
-        for (const ElementBase* e : {static_cast<const ElementBase*>(clone.get()), static_cast<const ElementBase*>(piece)}) {
+        for (const ElementBase* e :
+             {static_cast<const ElementBase*>(clone.get()), static_cast<const ElementBase*>(piece)}) {
             if (auto* skin = LineSkin(*e)) {
                 skin->m_WidthHasChanged = true;
                 skin->m_ShapeHasChanged = true;
@@ -946,8 +951,8 @@ void ElementCargoLine::Copy(const ElementBase& other)
     for (const auto& length : cargo->m_LOldLengthFOrDeserialize) {
         m_LOldLengthFOrDeserialize.push_back(length ? length->Clone() : nullptr);
     }
-    m_LineSupport = cargo->m_LineSupport ? std::dynamic_pointer_cast<ElementLine>(cargo->m_LineSupport->Clone())
-                                         : nullptr;
+    m_LineSupport =
+        cargo->m_LineSupport ? std::dynamic_pointer_cast<ElementLine>(cargo->m_LineSupport->Clone()) : nullptr;
     VerifyCargo();
 }
 
@@ -961,8 +966,8 @@ std::shared_ptr<ElementBase> ElementCargoLine::Deserialize(const Json::JsonObjec
     m_LSubEltForDeserialize =
         request.DecodeListType<std::shared_ptr<ElementBase>>("m_LSubElt", &ElementFactory::Instance());
     SupportLineDecoder decoder;
-    auto support = std::dynamic_pointer_cast<ElementLine>(
-        request.DecodeType<std::shared_ptr<ElementBase>>("m_EltLine", &decoder));
+    auto support =
+        std::dynamic_pointer_cast<ElementLine>(request.DecodeType<std::shared_ptr<ElementBase>>("m_EltLine", &decoder));
     if (!support) {
         throw Json::JsonException("Expected m_EltLine of type ElementLine");
     }

@@ -43,7 +43,8 @@ public:
     bool Has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
     bool HasCargoError() const
     {
-        return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Error Cargo", 0) == 0; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [](const std::string& l) { return l.rfind("Error Cargo", 0) == 0; });
     }
     std::vector<std::string> lines;
 
@@ -53,8 +54,10 @@ private:
 
 class CargoTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-
-    static std::shared_ptr<ElementPoint> Pnt(float x, float y) { return ElementBase::Make<ElementPoint>(Vector2{x, y}, State::Constructed); }
+    static std::shared_ptr<ElementPoint> Pnt(float x, float y)
+    {
+        return ElementBase::Make<ElementPoint>(Vector2{x, y}, State::Constructed);
+    }
     template <class T>
     static std::shared_ptr<T> Line(Vector2 a, Vector2 b, State st = State::Constructed)
     {
@@ -89,10 +92,10 @@ TEST_F(CargoTest, WorldEndsLieOnTheLineAtTheDominantAxis)
     };
     const Case cases[] = {
         {{0, 0}, {10, 5}, {-2000, -1000}, {2000, 1000}},
-        {{10, 5}, {0, 0}, {-2000, -1000}, {2000, 1000}},  // given the other way round
+        {{10, 5}, {0, 0}, {-2000, -1000}, {2000, 1000}}, // given the other way round
         {{3, 0}, {3, 7}, {3, -2000}, {3, 2000}},
         {{3, 7}, {3, 0}, {3, -2000}, {3, 2000}},
-        {{0, 0}, {1, -4}, {500, -2000}, {-500, 2000}},  // steep: the y axis decides
+        {{0, 0}, {1, -4}, {500, -2000}, {-500, 2000}}, // steep: the y axis decides
     };
     for (const Case& c : cases) {
         auto cargo = ElementBase::Make<ElementCargoLine>(c.a, c.b);
@@ -134,10 +137,10 @@ TEST_F(CargoTest, ASupportLineReadBackKeepsItsWorldEndsExactly)
         Vector2 a, b;
     };
     const Case cases[] = {
-        {{-2000, 384}, {1969, 384}},  // an end already on the edge
+        {{-2000, 384}, {1969, 384}}, // an end already on the edge
         {{0.1f, 0.3f}, {1000.7f, 333.3f}},
-        {{0, 0}, {1000, 999.99f}},  // nearly diagonal: either axis could decide
-        {{7.3f, -1.9f}, {-0.4f, 1234.5f}},  // steep
+        {{0, 0}, {1000, 999.99f}},         // nearly diagonal: either axis could decide
+        {{7.3f, -1.9f}, {-0.4f, 1234.5f}}, // steep
     };
     for (const Case& c : cases) {
         auto cargo = ElementBase::Make<ElementCargoLine>(c.a, c.b);
@@ -148,7 +151,8 @@ TEST_F(CargoTest, ASupportLineReadBackKeepsItsWorldEndsExactly)
             const auto text =
                 Mirabon::Zovudedu::Json::Json::Serialize(Mirabon::Zovudedu::Json::JsonValue(cargo->GetData()), false);
             auto value = Mirabon::Zovudedu::Json::Json::Deserialize(*text);
-            cargo = std::dynamic_pointer_cast<ElementCargoLine>(ElementFactory::Instance().Deserialize(value.AsObject()));
+            cargo =
+                std::dynamic_pointer_cast<ElementCargoLine>(ElementFactory::Instance().Deserialize(value.AsObject()));
             ASSERT_TRUE(cargo);
             EXPECT_EQ(cargo->GetExtremPnt1(), end1) << c.b.x << "," << c.b.y << " round " << round;
             EXPECT_EQ(cargo->GetExtremPnt2(), end2) << c.b.x << "," << c.b.y << " round " << round;
@@ -396,9 +400,9 @@ TEST_F(CargoTest, APointNearerThanTheSamePlaceDistanceToAnyCarrierPointIsNotAdde
         bool added;
     };
     const Case cases[] = {
-        {1.0f, false}, {0.1f, false}, {1.9f, false}, {2.5f, false}, {3.4f, false}, {5.99f, false},
-        {2.0f, true},  // exactly 1 from both neighbours: a place of its own between them
-        {-0.5f, true}, {7.0f, true}, {4.0f, true},
+        {1.0f, false}, {0.1f, false},  {1.9f, false}, {2.5f, false},
+        {3.4f, false}, {5.99f, false}, {2.0f, true}, // exactly 1 from both neighbours: a place of its own between them
+        {-0.5f, true}, {7.0f, true},   {4.0f, true},
     };
     for (const Case& c : cases) {
         auto cargo = Carrier({1, 3, 5});
@@ -420,9 +424,9 @@ TEST_F(CargoTest, ContainsPntFindsAPointAtTheSamePlaceWhereContainPntNeedsTheExa
     };
     const Case cases[] = {
         {{3, 0}, true, true},
-        {{3.5f, 0.5f}, true, false},  // squared distance 0.5: the same place
-        {{4, 0}, false, false},       // exactly 1 away: no longer the same place
-        {{-2000, 0}, true, true},     // a world end counts
+        {{3.5f, 0.5f}, true, false}, // squared distance 0.5: the same place
+        {{4, 0}, false, false},      // exactly 1 away: no longer the same place
+        {{-2000, 0}, true, true},    // a world end counts
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cargo->ContainsPnt(c.pos), c.near) << c.pos.x << "," << c.pos.y;
@@ -438,7 +442,7 @@ TEST_F(CargoTest, ALengthMarkerIsAtTheSegmentsPlaceWhicheverWayRound)
         bool same;
     };
     const Case cases[] = {
-        {{0, 0}, {10, 0}, true}, {{10, 0}, {0, 0}, true}, {{0.5f, 0.5f}, {10, 0.5f}, true},
+        {{0, 0}, {10, 0}, true}, {{10, 0}, {0, 0}, true},  {{0.5f, 0.5f}, {10, 0.5f}, true},
         {{0, 0}, {9, 0}, false}, {{0, 0}, {0, 10}, false},
     };
     for (const Case& c : cases) {

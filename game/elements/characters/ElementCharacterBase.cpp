@@ -109,8 +109,8 @@ void ElementCharacterBase::ComputePupilRect()
     const float w = m_SizeRatio * PictureWidth(m_TexPupil);
     const float h = m_SizeRatio * PictureHeight(m_TexPupil);
     const Vector2 c = m_REye.center();
-    m_RPupil = Rect(c.x - w / 2.0f + m_PupilPos.x * m_EyeRadius, c.y - h / 2.0f + (m_PupilPos.y + 0.5f) * m_EyeRadius,
-                    w, h);
+    m_RPupil =
+        Rect(c.x - w / 2.0f + m_PupilPos.x * m_EyeRadius, c.y - h / 2.0f + (m_PupilPos.y + 0.5f) * m_EyeRadius, w, h);
     m_PupilCenter = m_RPupil.center();
 }
 
@@ -325,7 +325,8 @@ void ElementCharacterBase::DrawLine(Vector2 from, Vector2 to, float thickness, P
         return;
     }
     const Vector2 d = to - from;
-    const Rect screen = GUIUtility::AdaptRealToScreen(Rect(from.x, from.y - thickness / 2.0f, d.magnitude(), thickness));
+    const Rect screen =
+        GUIUtility::AdaptRealToScreen(Rect(from.x, from.y - thickness / 2.0f, d.magnitude(), thickness));
     const float angle = std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float>;
     const auto saved = GUI::matrix();
     const auto savedColour = GUI::color();

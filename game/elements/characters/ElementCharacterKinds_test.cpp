@@ -58,8 +58,8 @@ std::shared_ptr<Texture> Solid(int w, int h, Color32 c)
 // Apex at the offset, face rectangle (100, 100, 300, 300) moved by it.
 std::shared_ptr<ElementShapeTriIso> IsoWithApexAt(Vector2 o = {0, 0})
 {
-    auto shape = ElementBase::Make<ElementShapeTriIso>(o + Vector2{400, 100}, o, o + Vector2{100, 400},
-                                                       State::Constructed);
+    auto shape =
+        ElementBase::Make<ElementShapeTriIso>(o + Vector2{400, 100}, o, o + Vector2{100, 400}, State::Constructed);
     shape->m_RctFace = Rect(o.x + 100, o.y + 100, 300, 300);
     return shape;
 }
@@ -129,8 +129,8 @@ TEST_F(CharacterKinds, TheTrianglesFireflyHangsAThirdOfTheWayFromTheirSpecialCor
     EXPECT_NEAR(iso.m_PntQueue2.y, 82.5f, 1e-3f);
 
     // The right triangle pulls it from its right-angle corner.
-    auto right = ElementBase::Make<ElementShapeTriRect>(Vector2{400, 0}, Vector2{400, 300}, Vector2{0, 300},
-                                                        State::Constructed);
+    auto right =
+        ElementBase::Make<ElementShapeTriRect>(Vector2{400, 0}, Vector2{400, 300}, Vector2{0, 300}, State::Constructed);
     right->m_RctFace = Rect(100, 100, 200, 100);
     const ElementCharacterTriRect face(right);
     EXPECT_NEAR(face.m_RFirefly.x, 400.0f + 0.33f * (100.0f - 400.0f), 1e-3f);
@@ -143,7 +143,8 @@ TEST_F(CharacterKinds, TheTrapeziumsHooksAreAQuarterOfItsShorterParallelSideWide
 {
     const ElementCharacterTrapeze face(Trapezium());
     ASSERT_TRUE(face.m_TexMacaron) << "our hook picture";
-    const float ratio = static_cast<float>(face.m_TexMacaron->height()) / static_cast<float>(face.m_TexMacaron->width());
+    const float ratio =
+        static_cast<float>(face.m_TexMacaron->height()) / static_cast<float>(face.m_TexMacaron->width());
     for (const Rect hook : {face.m_RMacaron1, face.m_RMacaron2}) {
         EXPECT_NEAR(hook.width, 60.0f, 1e-3f);
         EXPECT_NEAR(hook.height, 60.0f * ratio, 1e-3f);

@@ -40,8 +40,8 @@ std::shared_ptr<Texture> Solid(int w, int h, Color32 c)
 
 std::shared_ptr<ElementShapeQuadSquare> Square()
 {
-    return ElementBase::Make<ElementShapeQuadSquare>(Vector2{0, 0}, Vector2{200, 0}, Vector2{200, 200},
-                                                     Vector2{0, 200}, State::Constructed);
+    return ElementBase::Make<ElementShapeQuadSquare>(Vector2{0, 0}, Vector2{200, 0}, Vector2{200, 200}, Vector2{0, 200},
+                                                     State::Constructed);
 }
 
 // A plain character with pictures of the given sizes.

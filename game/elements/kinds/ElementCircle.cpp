@@ -79,8 +79,7 @@ bool ElementCircle::IsSamePlace(const ElementBase* other) const
         return false;
     }
     const auto* circle = static_cast<const ElementCircle*>(other);
-    return ElementFunction::IsSamePlace(m_Center, circle->m_Center) &&
-           std::fabs(m_Radius - circle->m_Radius) < 0.1f;
+    return ElementFunction::IsSamePlace(m_Center, circle->m_Center) && std::fabs(m_Radius - circle->m_Radius) < 0.1f;
 }
 
 bool ElementCircle::DoTouch(Vector2 pos, float radius) const

@@ -43,10 +43,7 @@ protected:
         GameStateTest::SetUp();
         ColorManager::Init();
     }
-    void TearDown() override
-    {
-        GameStateTest::TearDown();
-    }
+    void TearDown() override { GameStateTest::TearDown(); }
     static std::shared_ptr<ElementBase> Read(const std::string& text)
     {
         const auto value = Mirabon::Zovudedu::Json::Json::Deserialize(text);
@@ -79,8 +76,8 @@ TEST_F(CircleAreaLengthTest, CircleOutlineHas361PointsFromItsFirstPoint)
     auto centred = std::dynamic_pointer_cast<ElementCircle>(
         Read(R"({"m_Name": "ElementCircle", "m_Center": {"x": 0, "y": 0}, "m_Radius": 2})"));
     EXPECT_NEAR(centred->GetPntShape().value().front().x, 2.0f, 1e-5f);
-    auto noRadius = std::dynamic_pointer_cast<ElementCircle>(
-        Read(R"({"m_Name": "ElementCircle", "m_Center": {"x": 1, "y": 2}})"));
+    auto noRadius =
+        std::dynamic_pointer_cast<ElementCircle>(Read(R"({"m_Name": "ElementCircle", "m_Center": {"x": 1, "y": 2}})"));
     EXPECT_FLOAT_EQ(noRadius->m_Radius, 0.0f);
     EXPECT_EQ(noRadius->m_State, State::Starter);
     EXPECT_EQ(noRadius->m_ID, "NA");
@@ -94,10 +91,8 @@ TEST_F(CircleAreaLengthTest, CircleOutlineIsBitForBitTheDegreeWalkFromItsFirstPo
         Vector2 center;
         Vector2 first;
     } cases[] = {
-        {{0, 0}, {3, 4}},
-        {{512.25f, 383.5f}, {700.125f, 90.75f}},
-        {{-40, 12}, {-40, 11}},
-        {{1e4f, -2e4f}, {1e4f + 3.5f, -2e4f - 0.25f}},
+        {{0, 0}, {3, 4}},          {{512.25f, 383.5f}, {700.125f, 90.75f}},
+        {{-40, 12}, {-40, 11}},    {{1e4f, -2e4f}, {1e4f + 3.5f, -2e4f - 0.25f}},
         {{7, 7}, {7, 7}}, // no radius
         {{100, 200}, {-900, 200}},
     };
@@ -107,8 +102,7 @@ TEST_F(CircleAreaLengthTest, CircleOutlineIsBitForBitTheDegreeWalkFromItsFirstPo
         const float start = std::atan2(first.y, first.x);
         std::vector<Vector2> expected;
         for (float a = 0.0f; a < 6.2831855f; a += 0.017453292f) {
-            expected.push_back(circle->m_Center +
-                               Vector2(std::cos(start + a), std::sin(start + a)) * circle->m_Radius);
+            expected.push_back(circle->m_Center + Vector2(std::cos(start + a), std::sin(start + a)) * circle->m_Radius);
         }
         const auto points = circle->GetPntShape().value();
         ASSERT_EQ(points.size(), expected.size());
@@ -128,7 +122,7 @@ TEST_F(CircleAreaLengthTest, CircleSamePlaceTouchAndSnap)
         bool same;
     };
     const Case cases[] = {
-        {{0, 0}, 5.05f, true}, {{0, 0}, 4.95f, true},  {{0, 0}, 5.2f, false},
+        {{0, 0}, 5.05f, true},   {{0, 0}, 4.95f, true},    {{0, 0}, 5.2f, false},
         {{0.5f, 0}, 5.0f, true}, {{1.5f, 0}, 5.0f, false},
     };
     for (const Case& c : cases) {
@@ -161,8 +155,8 @@ TEST_F(CircleAreaLengthTest, AreaCentreCornersAndJson)
     EXPECT_FALSE(area->DoTouch({2, 5.5f}, 2.0f));
     auto reordered = ElementBase::Make<ElementArea>(std::vector<Vector2>{{0, 9}, {0, 0}, {6, 0}}, State::Target);
     EXPECT_TRUE(area->IsSamePlace(reordered.get()));
-    auto quad = ElementBase::Make<ElementArea>(Vector2{0, 0}, Vector2{6, 0}, Vector2{0, 9}, Vector2{6, 9},
-                                               State::Target);
+    auto quad =
+        ElementBase::Make<ElementArea>(Vector2{0, 0}, Vector2{6, 0}, Vector2{0, 9}, Vector2{6, 9}, State::Target);
     EXPECT_FALSE(area->IsSamePlace(quad.get()));
     EXPECT_EQ(quad->m_Middle, Vector2(3, 4.5f));
     EXPECT_EQ(ElementBase::Make<ElementArea>(std::vector<Vector2>{}, State::Target)->m_Middle, Vector2(0, 0));

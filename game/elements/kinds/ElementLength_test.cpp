@@ -172,13 +172,10 @@ TEST_F(LengthTest, SnapClampsToTheEndsAndTouchHoldsWithinTwiceTheToleranceBetwee
         bool touched;
     };
     const Case cases[] = {
-        {{150, 130}, {150, 100}, false},
-        {{150, 104}, {150, 100}, true},    // exactly 2·tol
-        {{150, 104.1f}, {150, 100}, false},
-        {{100, 96}, {100, 100}, true},     // on the band's edge
-        {{99.9f, 100}, {100, 100}, false}, // behind the first end
-        {{250, 90}, {200, 100}, false},
-        {{50, 90}, {100, 100}, false},
+        {{150, 130}, {150, 100}, false},    {{150, 104}, {150, 100}, true}, // exactly 2·tol
+        {{150, 104.1f}, {150, 100}, false}, {{100, 96}, {100, 100}, true},  // on the band's edge
+        {{99.9f, 100}, {100, 100}, false},                                  // behind the first end
+        {{250, 90}, {200, 100}, false},     {{50, 90}, {100, 100}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pos.x << ", " << c.pos.y);
@@ -346,9 +343,8 @@ TEST_F(LengthPixels, EqualGroupsShowEqualColoursAndOtherGroupsOthers)
         }
         loop->Step(1.0 / 30.0);
     }
-    auto meshes = Platform::Render::RenderTexture::Create(Mirabon::Zovudedu::Testing::kW,
-                                                          Mirabon::Zovudedu::Testing::kH, 0,
-                                                          Platform::Render::FilterMode::Point);
+    auto meshes = Platform::Render::RenderTexture::Create(
+        Mirabon::Zovudedu::Testing::kW, Mirabon::Zovudedu::Testing::kH, 0, Platform::Render::FilterMode::Point);
     ShapeManager::Instance().DrawCollisionCam(meshes);
     std::vector<Platform::Core::Color32> seen;
     for (const Snake& s : snakes) {

@@ -5,7 +5,6 @@
 
 #include "platform/core/Log.h"
 
-
 namespace Mirabon::Zovudedu::Core::Elements {
 
 using Platform::Core::Rect;

@@ -106,8 +106,8 @@ TEST_F(ElementLinesTest, TouchAndSectorByKind)
         bool line, half, segment;
     };
     const Case cases[] = {
-        {{5, 2}, true, true, true},       {{5, 2.1f}, false, false, false}, {{-5, 1}, true, false, false},
-        {{15, 1}, true, true, false},     {{0, 0}, true, true, true},       {{10, 0}, true, true, true},
+        {{5, 2}, true, true, true},   {{5, 2.1f}, false, false, false}, {{-5, 1}, true, false, false},
+        {{15, 1}, true, true, false}, {{0, 0}, true, true, true},       {{10, 0}, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pos.x << ", " << c.pos.y);

@@ -85,11 +85,11 @@ TEST_F(Marker, IsOnSameLineWithinOneUnitAndAThousandthOfARadianEitherSense)
         const char* why;
     };
     const float tilt = 0.0005f;
-    for (const Case& c : {Case{{500, 0.9f}, {1, 0}, true, "0.9 off the line"},
-                          Case{{500, 1.1f}, {1, 0}, false, "1.1 off the line"},
-                          Case{{-50, 0}, {-1, 0}, true, "opposite sense"},
-                          Case{{20, 0}, {std::cos(tilt), std::sin(tilt)}, true, "0.0005 rad"},
-                          Case{{20, 0}, {std::cos(0.002f), std::sin(0.002f)}, false, "0.002 rad"}}) {
+    for (const Case& c :
+         {Case{{500, 0.9f}, {1, 0}, true, "0.9 off the line"}, Case{{500, 1.1f}, {1, 0}, false, "1.1 off the line"},
+          Case{{-50, 0}, {-1, 0}, true, "opposite sense"},
+          Case{{20, 0}, {std::cos(tilt), std::sin(tilt)}, true, "0.0005 rad"},
+          Case{{20, 0}, {std::cos(0.002f), std::sin(0.002f)}, false, "0.002 rad"}}) {
         SCOPED_TRACE(c.why);
         const ElementMacaron other(c.pnt, c.dir);
         EXPECT_EQ(on.IsOnSameLine(other), c.same);
@@ -206,7 +206,8 @@ TEST_F(MarkerDrawing, ItsFirstDrawGivesItACharacterAndThenOnlyTheCharacterShowsI
     Characters::ElementCharacterManager::Instance().RemoveCharacter(other->m_Character);
     other->m_Character = nullptr;
     other->Draw();
-    ASSERT_FALSE(Platform::Testing::RgbNear(ShiftedBadge(*other), ShiftedBadge(*m), 12)) << "the groups' colours differ";
+    ASSERT_FALSE(Platform::Testing::RgbNear(ShiftedBadge(*other), ShiftedBadge(*m), 12))
+        << "the groups' colours differ";
     EXPECT_TRUE(Platform::Testing::RgbNear(AtBoard(other->m_Pnt + onBadge), ShiftedBadge(*other), 6))
         << "another group, another colour";
 }

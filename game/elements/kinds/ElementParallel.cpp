@@ -40,7 +40,9 @@ bool ElementParallel::IsSamePlace(const ElementBase* other) const
     }
     const Vector2 B2 = GetFourthPoint();
     const Vector2 otherB2 = parallel->GetFourthPoint();
-    auto same = [](Vector2 a1, Vector2 a2, Vector2 b1, Vector2 b2) { return ElementFunction::AreLinesSame(a1, a2, b1, b2); };
+    auto same = [](Vector2 a1, Vector2 a2, Vector2 b1, Vector2 b2) {
+        return ElementFunction::AreLinesSame(a1, a2, b1, b2);
+    };
     return (same(m_S1, m_S2, parallel->m_S1, parallel->m_S2) && same(m_Pnt, B2, parallel->m_Pnt, otherB2)) ||
            (same(m_S1, m_S2, parallel->m_Pnt, otherB2) && same(m_Pnt, B2, parallel->m_S1, parallel->m_S2));
 }

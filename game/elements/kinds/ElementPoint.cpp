@@ -35,7 +35,7 @@ void ElementPoint::FinishConstruction()
 std::shared_ptr<SkinPntBase> ElementPoint::GetSkinPnt() const
 {
     return m_SkinBase && m_SkinBase->AsSkinPnt() != nullptr ? std::static_pointer_cast<SkinPntBase>(m_SkinBase)
-                                                             : nullptr;
+                                                            : nullptr;
 }
 
 std::shared_ptr<ElementBase> ElementPoint::Clone() const

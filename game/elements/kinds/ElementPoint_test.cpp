@@ -20,10 +20,7 @@ using State = ElementBase::State;
 
 class ElementPointTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-    void TearDown() override
-    {
-        GameStateTest::TearDown();
-    }
+    void TearDown() override { GameStateTest::TearDown(); }
 };
 
 TEST_F(ElementPointTest, ConstructionGivesAMinimisedPointSkinInTheState)

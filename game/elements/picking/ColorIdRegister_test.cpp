@@ -97,8 +97,8 @@ TEST(ColorIdRegister, AColourWithAChannelThatIsNoNumberIsNeverHeld)
     const float nan = std::nanf("");
     const Color held{0.25f, 0.5f, 0.75f, 1.0f};
     const Color odd[] = {
-        {nan, 0.5f, 0.75f, 1.0f}, {0.25f, nan, 0.75f, 1.0f}, {0.25f, 0.5f, nan, 1.0f},
-        {0.25f, 0.5f, 0.75f, nan}, {nan, nan, nan, nan}, {-nan, 0.5f, 0.75f, 1.0f},
+        {nan, 0.5f, 0.75f, 1.0f},  {0.25f, nan, 0.75f, 1.0f}, {0.25f, 0.5f, nan, 1.0f},
+        {0.25f, 0.5f, 0.75f, nan}, {nan, nan, nan, nan},      {-nan, 0.5f, 0.75f, 1.0f},
     };
     ColorIdRegister reg;
     ASSERT_TRUE(reg.try_emplace(held, "Held").second);
@@ -117,7 +117,8 @@ TEST(ColorIdRegister, AColourWithAChannelThatIsNoNumberIsNeverHeld)
 
     // Through the table's growth, too.
     for (int i = 0; i < 200; ++i) {
-        ASSERT_TRUE(reg.try_emplace({static_cast<float>(i) / 255.0f, 0.0f, 0.0f, 1.0f}, "C" + std::to_string(i)).second);
+        ASSERT_TRUE(
+            reg.try_emplace({static_cast<float>(i) / 255.0f, 0.0f, 0.0f, 1.0f}, "C" + std::to_string(i)).second);
         ASSERT_FALSE(reg.try_emplace({static_cast<float>(i) / 255.0f, nan, 0.0f, 1.0f}, "Odd").second);
     }
     EXPECT_EQ(reg.size(), 201u);

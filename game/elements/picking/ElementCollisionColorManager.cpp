@@ -47,8 +47,8 @@ void ElementCollisionColorManager::Init()
         const Platform::Core::Rect standard = Zovudedu::Display::ScreenManager::ScreenStandard();
         const int width = static_cast<int>(std::nearbyint(standard.width / m_RendSizeFactor));
         const int height = static_cast<int>(std::nearbyint(standard.height / m_RendSizeFactor));
-        m_RendTex = RenderTexture::Create(std::max(width, 1), std::max(height, 1), 0,
-                                          Platform::Render::FilterMode::Point);
+        m_RendTex =
+            RenderTexture::Create(std::max(width, 1), std::max(height, 1), 0, Platform::Render::FilterMode::Point);
     }
     m_TexToBlit = Texture::Load("Std/Tex/Simple/Black64");
     m_TexCollision = Texture::Create(m_RendTex->width(), m_RendTex->height(), Platform::Render::FilterMode::Point);
@@ -142,9 +142,8 @@ void ElementCollisionColorManager::ComputeCollisionTexture()
     // The GUI pass may be drawing into a target of its own: give it back.
     const std::shared_ptr<RenderTexture> previous = RenderTexture::active();
     RenderTexture::SetActive(m_RendTex);
-    m_TexCollision->ReadPixels({0.0f, 0.0f, static_cast<float>(m_RendTex->width()),
-                                static_cast<float>(m_RendTex->height())},
-                               0, 0);
+    m_TexCollision->ReadPixels(
+        {0.0f, 0.0f, static_cast<float>(m_RendTex->width()), static_cast<float>(m_RendTex->height())}, 0, 0);
     m_TexCollision->Apply();
     RenderTexture::SetActive(previous);
     ForgetMisses();

@@ -32,7 +32,6 @@ class RenderTexture;
 class Texture;
 }
 
-
 namespace Mirabon::Zovudedu::Core::Elements {
 
 class ElementBase;

@@ -41,9 +41,9 @@
 namespace {
 
 using namespace Mirabon::Zovudedu::Core::Elements;
-using Mirabon::Zovudedu::Scenes::GOLoader;
 using Mirabon::Zovudedu::Core::Display::ShapeManager;
 using Mirabon::Zovudedu::Core::Levels::LevelController;
+using Mirabon::Zovudedu::Scenes::GOLoader;
 using Mirabon::Zovudedu::Skins::SkinManager;
 using Mirabon::Zovudedu::Utilities::GUIUtility;
 using Platform::Core::Color;
@@ -185,7 +185,7 @@ TEST_F(Picking, AColourThatIsNoNumberMissesWithoutHidingAnyOther)
 
 TEST_F(Picking, ARebuildWaitsForAQuietFrameAndNeverRunsWhileTheBoardMoves)
 {
-    picking->Update();  // the first frame learns the zoom position
+    picking->Update(); // the first frame learns the zoom position
     picking->m_ComputeCollision = 0;
     picking->LateUpdate();
     EXPECT_FALSE(picking->m_GoComputeMap) << "no request, no rebuild";
@@ -218,7 +218,7 @@ TEST_F(Picking, ARebuildWaitsForAQuietFrameAndNeverRunsWhileTheBoardMoves)
         EXPECT_FALSE(picking->m_GoComputeMap) << "frame " << frame;
     }
     EXPECT_EQ(picking->m_ComputeCollision, 10);
-    picking->Update();  // stands still
+    picking->Update(); // stands still
     EXPECT_FALSE(picking->m_ZoomMove);
     picking->LateUpdate();
     EXPECT_TRUE(picking->m_GoComputeMap) << "one rebuild once the board stands still";
@@ -331,7 +331,8 @@ TEST_F(PickingBoard, ALengthAndAnAngleMarkerAreFoundByTheirColourAndNothingOnBla
     Frames();
     auto screen = Platform::Render::RenderTexture::Create(kW, kH, 0, Platform::Render::FilterMode::Point);
     ShapeManager::Instance().DrawCollisionCam(screen);
-    const auto looks = screen->GetPixel32(static_cast<int>(500 * kW / 1024.0f), kH - 1 - static_cast<int>(650 * kH / 768.0f));
+    const auto looks =
+        screen->GetPixel32(static_cast<int>(500 * kW / 1024.0f), kH - 1 - static_cast<int>(650 * kH / 768.0f));
     EXPECT_NE(looks.ToColor(), length->GetColorID());
 }
 

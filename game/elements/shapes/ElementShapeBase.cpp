@@ -267,16 +267,11 @@ std::vector<std::shared_ptr<ElementPoint>> ElementShapeBase::GetListPoint() cons
 std::string ElementShapeBase::ShapeKey(std::string_view className)
 {
     static const std::pair<const char*, const char*> keys[] = {
-        {"ElementShapeTriBase", "Shape.Tri"},
-        {"ElementShapeTriEquil", "Shape.TriEquil"},
-        {"ElementShapeTriIso", "Shape.TriIso"},
-        {"ElementShapeTriRect", "Shape.TriRct"},
-        {"ElementShapeQuadBase", "Shape.Quad"},
-        {"ElementShapeQuadParallelogram", "Shape.Parra"},
-        {"ElementShapeQuadDiamond", "Shape.Loz"},
-        {"ElementShapeQuadRect", "Shape.Rect"},
-        {"ElementShapeQuadSquare", "Shape.Sqr"},
-        {"ElementShapeQuadTrapeze", "Shape.Trap"},
+        {"ElementShapeTriBase", "Shape.Tri"},     {"ElementShapeTriEquil", "Shape.TriEquil"},
+        {"ElementShapeTriIso", "Shape.TriIso"},   {"ElementShapeTriRect", "Shape.TriRct"},
+        {"ElementShapeQuadBase", "Shape.Quad"},   {"ElementShapeQuadParallelogram", "Shape.Parra"},
+        {"ElementShapeQuadDiamond", "Shape.Loz"}, {"ElementShapeQuadRect", "Shape.Rect"},
+        {"ElementShapeQuadSquare", "Shape.Sqr"},  {"ElementShapeQuadTrapeze", "Shape.Trap"},
     };
     for (const auto& [name, key] : keys) {
         if (className == name) {

@@ -44,10 +44,7 @@ protected:
         GameStateTest::SetUp();
         ColorManager::Init();
     }
-    void TearDown() override
-    {
-        GameStateTest::TearDown();
-    }
+    void TearDown() override { GameStateTest::TearDown(); }
     ElementGraphManager& Graph() { return *board.elementGraphManager; }
     std::shared_ptr<ElementLength> AddLength(Vector2 a, Vector2 b, int group)
     {
@@ -112,8 +109,8 @@ TEST_F(ShapeBaseTest, MostRecurrentGroupKeepsTheFirstToReachTheTop)
 TEST_F(ShapeBaseTest, WithoutBorderMarksAFreeGroupOrTheOneAlreadySet)
 {
     AddLength({500, 500}, {600, 500}, 0);
-    const auto tri = ElementBase::Make<ElementShapeTriBase>(Vector2{0, 0}, Vector2{40, 0}, Vector2{0, 30},
-                                                            State::Constructed);
+    const auto tri =
+        ElementBase::Make<ElementShapeTriBase>(Vector2{0, 0}, Vector2{40, 0}, Vector2{0, 30}, State::Constructed);
     tri->SetContextHSV();
     EXPECT_NE(tri->m_GroupID, -1);
     EXPECT_NE(tri->m_GroupID, 0) << "the group of the length elsewhere is taken";

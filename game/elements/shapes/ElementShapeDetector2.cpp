@@ -436,11 +436,13 @@ ElementShapeDetector2::ExtractEltShape(const std::vector<std::string>& polygons)
         Polygon sides;
         for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
             if (corners[i] && corners[i + 1]) {
-                sides.push_back(ElementBase::Make<ElementLineSegment>(*corners[i], *corners[i + 1], State::Constructed));
+                sides.push_back(
+                    ElementBase::Make<ElementLineSegment>(*corners[i], *corners[i + 1], State::Constructed));
             }
         }
         if (!corners.empty() && corners.back() && corners.front()) {
-            sides.push_back(ElementBase::Make<ElementLineSegment>(*corners.back(), *corners.front(), State::Constructed));
+            sides.push_back(
+                ElementBase::Make<ElementLineSegment>(*corners.back(), *corners.front(), State::Constructed));
         }
         result.push_back(std::move(sides));
     }
@@ -451,9 +453,8 @@ ElementShapeDetector2::ExtractEltShape(const std::vector<std::string>& polygons)
 
 bool ElementShapeDetector2::ListContainPnt(const std::vector<Vector2>& positions, Vector2 pos)
 {
-    return std::any_of(positions.begin(), positions.end(), [pos](Vector2 v) {
-        return std::fabs(v.x - pos.x) < 0.01f && std::fabs(v.y - pos.y) < 0.01f;
-    });
+    return std::any_of(positions.begin(), positions.end(),
+                       [pos](Vector2 v) { return std::fabs(v.x - pos.x) < 0.01f && std::fabs(v.y - pos.y) < 0.01f; });
 }
 
 bool ElementShapeDetector2::PolygonAlreadyExist(const std::vector<std::string>& found, const Path& path)

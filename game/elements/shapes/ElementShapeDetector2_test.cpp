@@ -26,10 +26,7 @@ using State = ElementBase::State;
 
 class ShapeDetectorTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-    void TearDown() override
-    {
-        GameStateTest::TearDown();
-    }
+    void TearDown() override { GameStateTest::TearDown(); }
 
     ElementGraphManager& Graph() { return *board.elementGraphManager; }
     ElementShapeDetector2& Detector() { return *board.shapeDetector; }
@@ -158,11 +155,11 @@ TEST_F(ShapeDetectorTest, TheSearchTakesTheCallersOwnTests)
         },
         [](const ElementShapeDetector2::Path&, const std::string&) { return true; }, nullptr);
     ASSERT_EQ(texts.size(), 1u) << "one triangle, whichever corner and way it was walked from";
-    EXPECT_EQ(texts[0], Graph().GetLPoint()[0]->m_ID + "-" + Graph().GetLPoint()[1]->m_ID + "-" +
-                            Graph().GetLPoint()[2]->m_ID);
+    EXPECT_EQ(texts[0],
+              Graph().GetLPoint()[0]->m_ID + "-" + Graph().GetLPoint()[1]->m_ID + "-" + Graph().GetLPoint()[2]->m_ID);
     EXPECT_EQ(finals, 6) << "every closing walk is offered to the final test";
-    EXPECT_TRUE(Detector().TestFinal_RegularShape({Graph().GetLPoint()[0]->m_ID, Graph().GetLPoint()[1]->m_ID,
-                                                   Graph().GetLPoint()[2]->m_ID}));
+    EXPECT_TRUE(Detector().TestFinal_RegularShape(
+        {Graph().GetLPoint()[0]->m_ID, Graph().GetLPoint()[1]->m_ID, Graph().GetLPoint()[2]->m_ID}));
 }
 
 TEST_F(ShapeDetectorTest, TheBuiltInSearchesFindWhatThePlainWalkFindsInItsOrder)
@@ -254,8 +251,7 @@ TEST_F(ShapeDetectorTest, TheClosingSideItsCornersAndCrossingsDecideARegularShap
         float angle;
         bool regular;
     };
-    for (const Case c : {Case{"rhombus as a square", rhombus, 4, 90.0f, false},
-                         Case{"square", square, 4, 90.0f, true},
+    for (const Case c : {Case{"rhombus as a square", rhombus, 4, 90.0f, false}, Case{"square", square, 4, 90.0f, true},
                          Case{"pentagram by its corners", star, 5, 36.0f, false},
                          Case{"pentagram without an angle", star, 5, -1.0f, false}}) {
         Detector().m_ShapeNbSegment = c.corners;

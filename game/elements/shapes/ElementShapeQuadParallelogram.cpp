@@ -15,7 +15,8 @@ ElementShapeQuadParallelogram::ElementShapeQuadParallelogram()
     LoadFacePicture(static_cast<int>(Proofs::ComboGoalManager::ComboType::Paralg));
 }
 
-ElementShapeQuadParallelogram::ElementShapeQuadParallelogram(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4, State state)
+ElementShapeQuadParallelogram::ElementShapeQuadParallelogram(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4,
+                                                             State state)
     : ElementShapeQuadBase(p1, p2, p3, p4, state)
 {
     LoadFacePicture(static_cast<int>(Proofs::ComboGoalManager::ComboType::Paralg));
@@ -43,7 +44,8 @@ bool ElementShapeQuadParallelogram::AllMyPropertiesArePresent() const
         return Make<ElementLineSegment>(m_LPnt[a], m_LPnt[b], State::Constructed);
     };
     const auto& markers = *graph->elementMacaronManager;
-    return markers.LinesGetSameMacaron({side(0, 1), side(2, 3)}) && markers.LinesGetSameMacaron({side(1, 2), side(3, 0)});
+    return markers.LinesGetSameMacaron({side(0, 1), side(2, 3)}) &&
+           markers.LinesGetSameMacaron({side(1, 2), side(3, 0)});
 }
 
 } // namespace Mirabon::Zovudedu::Core::Elements

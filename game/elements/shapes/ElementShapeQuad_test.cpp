@@ -49,7 +49,7 @@ TEST_F(QuadTest, EverySixKindIsMadeByNameAndKeepsItsClassThroughJsonAndClone)
 {
     struct Case {
         const char* name;
-        const char* face;  // none for the plain quadrilateral before its first draw
+        const char* face; // none for the plain quadrilateral before its first draw
     };
     const Case cases[] = {
         {"ElementShapeQuadBase", nullptr},
@@ -114,8 +114,8 @@ protected:
     {
         for (std::size_t i = 0; i < 4; ++i) {
             const Vector2 v = c[i];
-            Graph().AddElt(ElementBase::Make<ElementAngleRight>(v, c[(i + 1) % 4] - v, c[(i + 3) % 4] - v,
-                                                                State::Constructed));
+            Graph().AddElt(
+                ElementBase::Make<ElementAngleRight>(v, c[(i + 1) % 4] - v, c[(i + 3) % 4] - v, State::Constructed));
         }
     }
     void AddMarker(Vector2 a, Vector2 b, int group)

@@ -88,7 +88,8 @@ TEST_F(TriangleTest, KindTestsWithoutToleranceScaling)
         EXPECT_EQ(Tri::IsItRect(c.a, c.b, c.c), c.rect) << c.what;
     }
     // The most special kind that fits, in the order equilateral, isosceles, right.
-    EXPECT_TRUE(Tri::GetSpeTri({0, 0}, {10, 0}, ThirdCorner(10, 10), State::Constructed)->IsExactly<ElementShapeTriEquil>());
+    EXPECT_TRUE(
+        Tri::GetSpeTri({0, 0}, {10, 0}, ThirdCorner(10, 10), State::Constructed)->IsExactly<ElementShapeTriEquil>());
     EXPECT_TRUE(Tri::GetSpeTri({0, 0}, {10, 0}, {0, 10}, State::Constructed)->IsExactly<ElementShapeTriIso>());
     EXPECT_TRUE(Tri::GetSpeTri({0, 0}, {4, 0}, {0, 3}, State::Constructed)->IsExactly<ElementShapeTriRect>());
     EXPECT_TRUE(Tri::GetSpeTri({0, 0}, {10, 0}, {2, 7}, State::Constructed)->IsExactly<ElementShapeTriBase>());
@@ -97,20 +98,20 @@ TEST_F(TriangleTest, KindTestsWithoutToleranceScaling)
 
 TEST_F(TriangleTest, RightAngleCornerAndSideDirections)
 {
-    const auto tri = ElementBase::Make<ElementShapeTriRect>(Vector2{0, 0}, Vector2{4, 0}, Vector2{0, 3},
-                                                            State::Constructed);
+    const auto tri =
+        ElementBase::Make<ElementShapeTriRect>(Vector2{0, 0}, Vector2{4, 0}, Vector2{0, 3}, State::Constructed);
     EXPECT_TRUE(tri->m_RctPointComputed) << "the three-corner form settles the corner at once";
     EXPECT_EQ(tri->GetPntRect(), Vector2(0, 0));
     ExpectNear(tri->GetRctSeg1(), {0, 1}, "first towards P2");
     ExpectNear(tri->GetRctSeg2(), {1, 0}, "then towards P1");
 
     // Within one degree of 90 at the last corner.
-    const auto late = ElementBase::Make<ElementShapeTriRect>(Vector2{4, 0}, Vector2{0, 3.05f}, Vector2{0, 0},
-                                                             State::Constructed);
+    const auto late =
+        ElementBase::Make<ElementShapeTriRect>(Vector2{4, 0}, Vector2{0, 3.05f}, Vector2{0, 0}, State::Constructed);
     EXPECT_EQ(late->GetPntRect(), Vector2(0, 0));
 
-    const auto none = ElementBase::Make<ElementShapeTriRect>(Vector2{0, 0}, Vector2{10, 0}, Vector2{2, 7},
-                                                             State::Constructed);
+    const auto none =
+        ElementBase::Make<ElementShapeTriRect>(Vector2{0, 0}, Vector2{10, 0}, Vector2{2, 7}, State::Constructed);
     EXPECT_FALSE(none->m_RctPointComputed);
     EXPECT_EQ(none->GetPntRect(), Vector2::zero());
     EXPECT_EQ(none->GetRctSeg1(), Vector2::zero());
@@ -119,14 +120,14 @@ TEST_F(TriangleTest, RightAngleCornerAndSideDirections)
 
 TEST_F(TriangleTest, IsoscelesApexFromTheCornersOrSetByAProof)
 {
-    const auto tri = ElementBase::Make<ElementShapeTriIso>(Vector2{0, 0}, Vector2{10, 0}, Vector2{5, 8},
-                                                           State::Constructed);
+    const auto tri =
+        ElementBase::Make<ElementShapeTriIso>(Vector2{0, 0}, Vector2{10, 0}, Vector2{5, 8}, State::Constructed);
     EXPECT_FALSE(tri->m_IsoPointComputed);
     EXPECT_EQ(tri->GetIsoPoint(), Vector2(5, 8));
     EXPECT_FLOAT_EQ(tri->GetIsoLength(), std::sqrt(89.0f));
 
-    const auto apex0 = ElementBase::Make<ElementShapeTriIso>(Vector2{0, 0}, Vector2{10, 0}, Vector2{0, 10},
-                                                             State::Constructed);
+    const auto apex0 =
+        ElementBase::Make<ElementShapeTriIso>(Vector2{0, 0}, Vector2{10, 0}, Vector2{0, 10}, State::Constructed);
     EXPECT_EQ(apex0->GetIsoPoint(), Vector2(0, 0));
     EXPECT_FLOAT_EQ(apex0->GetIsoLength(), 10.0f);
 
@@ -144,8 +145,8 @@ TEST_F(TriangleTest, IsoscelesApexFromTheCornersOrSetByAProof)
 TEST_F(TriangleTest, SnapToTheCentreOrTheSnapCircle)
 {
     // Right triangle 30-40-50: incircle centre (10, 10), radius 10, so R = 5.
-    const auto tri = ElementBase::Make<ElementShapeTriBase>(Vector2{0, 0}, Vector2{40, 0}, Vector2{0, 30},
-                                                            State::Constructed);
+    const auto tri =
+        ElementBase::Make<ElementShapeTriBase>(Vector2{0, 0}, Vector2{40, 0}, Vector2{0, 30}, State::Constructed);
     EXPECT_EQ(tri->m_SnapCenter, Vector2::zero()) << "computed on the first snap";
     const Vector2 c{10, 10};
     EXPECT_EQ(tri->Snap({10 + 2.49f, 10}), c);
@@ -164,7 +165,8 @@ TEST_F(TriangleTest, SnapToTheCentreOrTheSnapCircle)
 TEST_F(TriangleTest, EveryKindIsMadeByNameAndReadsBackItsCorners)
 {
     const Vector2 c = ThirdCorner(10, 10) * 10.0f + Vector2{100, 100};
-    for (const char* kind : {"ElementShapeTriBase", "ElementShapeTriEquil", "ElementShapeTriIso", "ElementShapeTriRect"}) {
+    for (const char* kind :
+         {"ElementShapeTriBase", "ElementShapeTriEquil", "ElementShapeTriIso", "ElementShapeTriRect"}) {
         const std::string text = std::string(R"({"m_Name":")") + kind +
                                  R"(","m_State":"Target","m_LPnt":[{"x":100,"y":100},{"x":200,"y":100},{"x":)" +
                                  std::to_string(c.x) + R"(,"y":)" + std::to_string(c.y) + "}]}";
@@ -201,7 +203,8 @@ protected:
     ElementGraphManager& Graph() { return *board.elementGraphManager; }
     void AddAngle(Vector2 vertex, Vector2 before, Vector2 after)
     {
-        Graph().AddElt(ElementBase::Make<ElementAngleRight>(vertex, before - vertex, after - vertex, State::Constructed));
+        Graph().AddElt(
+            ElementBase::Make<ElementAngleRight>(vertex, before - vertex, after - vertex, State::Constructed));
     }
     void AddLength(Vector2 a, Vector2 b)
     {
@@ -303,8 +306,8 @@ TEST_F(TriangleOnBoard, FirstDrawBuildsTheFaceMeshAtTheTriangleDepthAndTheCharac
     EXPECT_EQ(ElementCharacterManager::Instance().m_LEltCharacter.size(), 1u) << "one character";
 
     // Lengths and triangles move half a unit in front, and back.
-    const auto length = ElementBase::Make<ElementLength>(Vector2{100, 100}, Vector2{300, 100}, State::Constructed,
-                                                         false);
+    const auto length =
+        ElementBase::Make<ElementLength>(Vector2{100, 100}, Vector2{300, 100}, State::Constructed, false);
     Graph().AddElt(length);
     length->Draw();
     board.elementLayerManager->ShowOnTop({length, tri});

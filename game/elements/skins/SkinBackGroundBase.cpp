@@ -29,9 +29,12 @@ Platform::Core::Rect StandardScreenOnDevice()
 Color SkinBackGroundBase::TintOf(EditorDisplayMode mode)
 {
     switch (mode) {
-    case EditorDisplayMode::Draw: return {0.6f, 0.6f, 1.0f, 1.0f};
-    case EditorDisplayMode::Rubber: return {1.0f, 0.6f, 0.6f, 1.0f};
-    default: return {1.0f, 1.0f, 1.0f, 1.0f};
+    case EditorDisplayMode::Draw:
+        return {0.6f, 0.6f, 1.0f, 1.0f};
+    case EditorDisplayMode::Rubber:
+        return {1.0f, 0.6f, 0.6f, 1.0f};
+    default:
+        return {1.0f, 1.0f, 1.0f, 1.0f};
     }
 }
 

@@ -106,7 +106,7 @@ TEST_F(Skins, OnlyTargetsGetCoinsAndOnlyOnce)
     EXPECT_FALSE(skin->m_LCoin.has_value());
     skin->Draw();
     ASSERT_EQ(skin->m_LCoin->size(), 4u);
-    skin->m_LCoin->erase(skin->m_LCoin->begin());  // a coin collected by the draw-on
+    skin->m_LCoin->erase(skin->m_LCoin->begin()); // a coin collected by the draw-on
     skin->Draw();
     EXPECT_EQ(skin->m_LCoin->size(), 3u) << "the list is made once and then only shrinks";
 
@@ -245,8 +245,8 @@ TEST_F(Skins, OnlyFourPointListsAreReordered)
     SkinEltBase::PrepareListPnt(quad);
     EXPECT_EQ(quad, sorted);
 
-    for (std::vector<Vector2> other : {std::vector<Vector2>{{5, 0}, {0, 0}, {0, 5}},
-                                       std::vector<Vector2>{{5, 0}, {0, 0}, {0, 5}, {3, 3}, {9, 9}}}) {
+    for (std::vector<Vector2> other :
+         {std::vector<Vector2>{{5, 0}, {0, 0}, {0, 5}}, std::vector<Vector2>{{5, 0}, {0, 0}, {0, 5}, {3, 3}, {9, 9}}}) {
         const auto before = other;
         SkinEltBase::PrepareListPnt(other);
         EXPECT_EQ(other, before);
@@ -293,7 +293,7 @@ TEST_F(Skins, ASegmentsMeshPointsAreItsOutline)
 TEST_F(Skins, KillDestroysTheBoundMeshAndLayersMoveItInDepth)
 {
     auto skin = std::make_shared<SkinEltBase>();
-    skin->Kill();  // nothing bound: nothing to do
+    skin->Kill(); // nothing bound: nothing to do
     skin->SetEltMeshLayer(-3.0f);
 
     auto root = GameObject::Create("Shapes");

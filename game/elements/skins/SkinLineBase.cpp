@@ -37,8 +37,8 @@ void SkinLineBase::Coin::SetIndex(int)
     // Without the sheet the crop is taken on a sheet of the expected size.
     const float sheetWidth = m_TexSheet && m_TexSheet->width() > 0 ? static_cast<float>(m_TexSheet->width())
                                                                    : m_Size.x * static_cast<float>(m_NbrFrame);
-    m_RctCrop = Rect(m_Size.x * static_cast<float>(m_Index) / sheetWidth, 0.0f, 1.0f / static_cast<float>(m_NbrFrame),
-                     1.0f);
+    m_RctCrop =
+        Rect(m_Size.x * static_cast<float>(m_Index) / sheetWidth, 0.0f, 1.0f / static_cast<float>(m_NbrFrame), 1.0f);
 }
 
 void SkinLineBase::Coin::Update()

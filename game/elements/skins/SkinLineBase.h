@@ -107,15 +107,20 @@ protected:
         m_State = state;
         width = 5.0f;
         switch (state) {
-        case State::Starter: m_Material = Skin::m_MatBrancheVivante; break;
+        case State::Starter:
+            m_Material = Skin::m_MatBrancheVivante;
+            break;
         case State::Target:
         case State::Target2:
             m_Material = Skin::m_MatBrancheMorte;
             width = 10.0f;
             break;
         case State::TargetComplete:
-        case State::Constructed: m_Material = Skin::m_MatBrancheVivanteFeuilles; break;
-        default: break;
+        case State::Constructed:
+            m_Material = Skin::m_MatBrancheVivanteFeuilles;
+            break;
+        default:
+            break;
         }
         return oldWidth != width;
     }

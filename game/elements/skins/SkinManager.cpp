@@ -77,8 +77,9 @@ const std::vector<Theme>& Themes()
         row("Rastell").background = Make<Rastell::SkinRastellBackGround, SkinBackGroundBase>();
         row("Rastell").point = Make<Rastell::SkinRastellPnt, SkinPntBase>();
         row("Rastell").line = Make<Rastell::SkinRastellLine, SkinLineBase>();
-        t[0] = {"Night", Make<Nigth::SkinNightBackGround, SkinBackGroundBase>(), Make<Nigth::SkinNightPnt, SkinPntBase>(),
-                Make<Nigth::SkinNightLine, SkinLineBase>(), Make<Nigth::SkinNightLength, SkinLengthBase>()};
+        t[0] = {"Night", Make<Nigth::SkinNightBackGround, SkinBackGroundBase>(),
+                Make<Nigth::SkinNightPnt, SkinPntBase>(), Make<Nigth::SkinNightLine, SkinLineBase>(),
+                Make<Nigth::SkinNightLength, SkinLengthBase>()};
         t[1] = {"Day", Make<Day::SkinDayBackGround, SkinBackGroundBase>(), Make<Day::SkinDayPnt, SkinPntBase>(),
                 Make<Day::SkinDayLine, SkinLineBase>(), Make<Day::SkinDayLength, SkinLengthBase>()};
         return t;
@@ -211,7 +212,7 @@ void SkinManager::ConsoleToggleStyle(const std::vector<std::string>&)
 
 namespace {
 // Tests put this class-wide state back to its start between cases.
-[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
-    "Mirabon::Zovudedu::Skins::SkinManager", Platform::Core::StateReset::Stage::Game,
-    [] { Mirabon::Zovudedu::Skins::SkinManager::ResetInstance(); });
+[[maybe_unused]] const bool kStateResetSignedUp =
+    Platform::Core::StateReset::SignUp("Mirabon::Zovudedu::Skins::SkinManager", Platform::Core::StateReset::Stage::Game,
+                                       [] { Mirabon::Zovudedu::Skins::SkinManager::ResetInstance(); });
 } // namespace

@@ -240,7 +240,8 @@ TEST_F(BackgroundDrawing, ACoveringBackdropIsPaintedThenRecordedOnceThenCopiedUn
     auto texture = Platform::Render::Texture::Create(16, 16, Platform::Render::FilterMode::Bilinear);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
-            texture->SetPixel32(x, y, {static_cast<unsigned char>(16 * x), static_cast<unsigned char>(200 - 9 * y), 90, 255});
+            texture->SetPixel32(x, y,
+                                {static_cast<unsigned char>(16 * x), static_cast<unsigned char>(200 - 9 * y), 90, 255});
         }
     }
     texture->Apply();
@@ -250,10 +251,9 @@ TEST_F(BackgroundDrawing, ACoveringBackdropIsPaintedThenRecordedOnceThenCopiedUn
     const auto reference = [&](Mode mode) {
         Graphics::Clear({1, 0, 1, 1});
         Platform::Gui::GUI::SetColor(SkinBackGroundBase::TintOf(mode));
-        Platform::Gui::GUI::DrawTexture(
-            Mirabon::Zovudedu::Utilities::GUIUtility::AdaptToScreenR(
-                Mirabon::Zovudedu::Display::ScreenManager::ScreenStandard(), false),
-            texture, Platform::Gui::ScaleMode::StretchToFill, false);
+        Platform::Gui::GUI::DrawTexture(Mirabon::Zovudedu::Utilities::GUIUtility::AdaptToScreenR(
+                                            Mirabon::Zovudedu::Display::ScreenManager::ScreenStandard(), false),
+                                        texture, Platform::Gui::ScaleMode::StretchToFill, false);
         Platform::Gui::GUI::SetColor(Platform::Core::Color::white());
         return target->ReadAll();
     };

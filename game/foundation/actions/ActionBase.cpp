@@ -8,13 +8,25 @@ namespace Mirabon::Zovudedu::Actions {
 
 using Platform::Core::Time;
 
-void ActionBase::StartAction() { m_ToTheEnd = false; }
+void ActionBase::StartAction()
+{
+    m_ToTheEnd = false;
+}
 
-bool ActionBase::Update_LL() { return true; }
+bool ActionBase::Update_LL()
+{
+    return true;
+}
 
-bool ActionBase::FixedUpdate_LL() { return true; }
+bool ActionBase::FixedUpdate_LL()
+{
+    return true;
+}
 
-bool ActionBase::OnGUI() { return true; }
+bool ActionBase::OnGUI()
+{
+    return true;
+}
 
 void ActionBase::EndAction() {}
 
@@ -28,7 +40,10 @@ void ActionBase::Abort()
     }
 }
 
-void ActionBase::ToTheEnd() { m_ToTheEnd = true; }
+void ActionBase::ToTheEnd()
+{
+    m_ToTheEnd = true;
+}
 
 bool ActionBase::Update()
 {

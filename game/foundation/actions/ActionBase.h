@@ -49,7 +49,7 @@ protected:
 
 private:
     friend class ActionManager;
-    int m_PendingRemovals = 0;  // scratch of ActionManager's removal sweep
+    int m_PendingRemovals = 0; // scratch of ActionManager's removal sweep
 };
 
 } // namespace Mirabon::Zovudedu::Actions

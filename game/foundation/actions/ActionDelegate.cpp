@@ -19,7 +19,10 @@ bool ActionDelegate::Update_LL()
     return false;
 }
 
-void ActionDelegate::EndAction() { EndWork(); }
+void ActionDelegate::EndAction()
+{
+    EndWork();
+}
 
 void ActionDelegate::EndWork()
 {

@@ -111,7 +111,7 @@ TEST_F(ActionDelegateTest, EndCallbacksRunOncePerRun)
     EXPECT_EQ(ended, 1);
     manager.Update();
 
-    manager.Add(d);  // a new run
+    manager.Add(d); // a new run
     manager.Clear();
     EXPECT_EQ(ended, 2);
 }

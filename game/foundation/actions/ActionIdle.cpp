@@ -19,7 +19,10 @@ const std::shared_ptr<ActionIdle>& ActionIdle::actionIdle()
     return instance;
 }
 
-void ActionIdle::ResetForTesting() { Shared().reset(); }
+void ActionIdle::ResetForTesting()
+{
+    Shared().reset();
+}
 
 } // namespace Mirabon::Zovudedu::Actions
 

@@ -34,7 +34,10 @@ bool ActionInterpolate::Update_LL()
     return true;
 }
 
-void ActionInterpolate::EndAction() { EndWork(); }
+void ActionInterpolate::EndAction()
+{
+    EndWork();
+}
 
 void ActionInterpolate::EndWork()
 {

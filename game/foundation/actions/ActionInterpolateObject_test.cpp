@@ -140,11 +140,11 @@ TEST_F(ObjectTweenTest, TintEndsAtTheToColourOnTheNamedParameter)
     Step(2.0);
     EXPECT_EQ(renderer->material()->GetColor("_TintColor"), (Color{1, 0.5f, 0, 1}));
 
-    auto main = std::make_shared<ActionInterpolateTintColor>(&manager, go, Color::black(), Color::red(), 0.0f,
-                                                             Eq::Linear);
+    auto main =
+        std::make_shared<ActionInterpolateTintColor>(&manager, go, Color::black(), Color::red(), 0.0f, Eq::Linear);
     main->m_ColorName = "_Color";
     manager.Add(main);
-    Step(2.1);  // a zero duration applies the end at the first step
+    Step(2.1); // a zero duration applies the end at the first step
     EXPECT_EQ(renderer->material()->GetColor("_Color"), Color::red());
     EXPECT_EQ(manager.GetNbAction(), 0);
 }
@@ -187,7 +187,7 @@ TEST_F(ObjectTweenTest, AbortedTweenLeavesItsDriverRunning)
     drivers.Update();
     ExpectNear(go->transform().localPosition(), {1.5f, 0.0f, 0.0f});
 
-    drivers.Clear();  // clearing the driver manager stops the driver where it is
+    drivers.Clear(); // clearing the driver manager stops the driver where it is
     Frame(1.9);
     drivers.Update();
     ExpectNear(go->transform().localPosition(), {1.5f, 0.0f, 0.0f});

@@ -6,8 +6,7 @@ using Platform::Core::Vector3;
 
 ActionInterpolatePosition::ActionInterpolatePosition(ActionManager* manager,
                                                      std::shared_ptr<Platform::Engine::GameObject> go, Vector3 from,
-                                                     Vector3 to, float duration, Equations equation,
-                                                     bool worldPosition)
+                                                     Vector3 to, float duration, Equations equation, bool worldPosition)
     : ActionInterpolateObject(manager, std::move(go), duration, equation), From(from), To(to),
       useGlobalPos(worldPosition)
 {

@@ -48,7 +48,10 @@ bool ActionInterpolateVec::Update_LL()
     return true;
 }
 
-void ActionInterpolateVec::EndAction() { EndWork(); }
+void ActionInterpolateVec::EndAction()
+{
+    EndWork();
+}
 
 void ActionInterpolateVec::EndWork()
 {

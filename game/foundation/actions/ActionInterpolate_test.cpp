@@ -43,7 +43,8 @@ TEST_F(ActionInterpolateTest, ReachesTheEndValueExactlyOnceInAnyContainer)
         ActionManager manager;
         std::vector<float> seen;
         std::shared_ptr<ActionInterpolate> tween;
-        tween = std::make_shared<ActionInterpolate>(Eq::Linear, 3.0f, 5.0f, 2.0f, [&] { seen.push_back(tween->GetValue()); });
+        tween = std::make_shared<ActionInterpolate>(Eq::Linear, 3.0f, 5.0f, 2.0f,
+                                                    [&] { seen.push_back(tween->GetValue()); });
         manager.Add(Wrap(where, tween));
 
         Frame(11.0);
@@ -51,7 +52,7 @@ TEST_F(ActionInterpolateTest, ReachesTheEndValueExactlyOnceInAnyContainer)
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_FLOAT_EQ(seen.back(), 4.0f);
 
-        Frame(12.0);  // 2 s of frame time have passed
+        Frame(12.0); // 2 s of frame time have passed
         manager.Update();
         EXPECT_EQ(tween->GetValue(), 5.0f);
         EXPECT_EQ(manager.GetNbAction(), 0);
@@ -121,7 +122,7 @@ TEST_F(ActionInterpolateTest, VectorTweenReportsEveryStepAndOnceMoreAtTheEnd)
     EXPECT_NEAR(seen[0].x, 1.0f, 1e-5f);
     EXPECT_NEAR(seen[0].y, 15.0f, 1e-4f);
 
-    Frame(1.1);  // both axes arrive: reported, but the tween runs one more step
+    Frame(1.1); // both axes arrive: reported, but the tween runs one more step
     manager.Update();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1], (Vector2{2.0f, 20.0f}));

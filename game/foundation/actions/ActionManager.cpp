@@ -50,9 +50,15 @@ void ActionManager::Remove(const std::shared_ptr<ActionBase>& action)
     }
 }
 
-void ActionManager::Update() { Pass<false>(); }
+void ActionManager::Update()
+{
+    Pass<false>();
+}
 
-void ActionManager::FixedUpdate() { Pass<true>(); }
+void ActionManager::FixedUpdate()
+{
+    Pass<true>();
+}
 
 template <bool Fixed>
 void ActionManager::Pass()
@@ -122,7 +128,10 @@ void ActionManager::OnGUI()
     }
 }
 
-void ActionManager::Start() { Clear(); }
+void ActionManager::Start()
+{
+    Clear();
+}
 
 void ActionManager::Clear()
 {

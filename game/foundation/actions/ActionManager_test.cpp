@@ -26,7 +26,7 @@ TEST_F(ActionManagerTest, AddStartsAtOnceButStampZeroIsNotStepped)
     EXPECT_EQ(probe->starts, 1);
     EXPECT_EQ(probe->root(), &manager);
 
-    manager.Update();  // frame stamp 0: the action's own stamp is 0 already
+    manager.Update(); // frame stamp 0: the action's own stamp is 0 already
     EXPECT_EQ(probe->steps, 0);
 
     Frame(0.1);
@@ -133,7 +133,7 @@ TEST_F(ActionManagerTest, OnGUIDrawsEveryActionIncludingOnesAddedDuringThePass)
     ActionManager manager;
     auto late = std::make_shared<Probe>();
     auto first = std::make_shared<Probe>();
-    first->drawResult = false;  // results are ignored: nothing leaves the list
+    first->drawResult = false; // results are ignored: nothing leaves the list
     manager.Add(first);
     manager.Add(std::make_shared<ActionWait>(0.0f));
     manager.OnGUI();
@@ -265,11 +265,11 @@ TEST_F(ActionManagerTest, QueuedRemovalTakesTheFirstOccurrence)
     auto c = std::make_shared<Probe>();
     manager.Add(a);
     manager.Add(b);
-    manager.Add(a);  // listed twice: no check
+    manager.Add(a); // listed twice: no check
     manager.Add(c);
     manager.Remove(a);
     manager.Remove(c);
-    manager.Remove(std::make_shared<Probe>());  // not listed: ignored
+    manager.Remove(std::make_shared<Probe>()); // not listed: ignored
     manager.Update();
     ASSERT_EQ(manager.GetNbAction(), 2);
     EXPECT_EQ(manager.actions()[0], b);
@@ -357,7 +357,7 @@ TEST_F(ActionManagerTest, ExactTypeAndDerivedTypeQueries)
     auto waitNested = std::make_shared<ActionWait>(1.0f);
     auto waitInDerived = std::make_shared<ActionWait>(1.0f);
     serie->AddAction(std::make_shared<Probe>());
-    serie->AddAction(waitInSerie);  // waiting child: still searched
+    serie->AddAction(waitInSerie); // waiting child: still searched
     nested->AddAction(waitNested);
     group->AddAction(waitInGroup);
     group->AddAction(nested);
@@ -435,7 +435,7 @@ TEST_F(ActionManagerTest, WaitRunsOnTheFixedClock)
     auto wait = std::make_shared<ActionWait>(0.5f);
     manager.Add(wait);
     EXPECT_FLOAT_EQ(wait->GetStartTime(), 1.0f);
-    Frame(10.0, 1.5);  // the frame clock is irrelevant; the fixed clock is at the end, not past it
+    Frame(10.0, 1.5); // the frame clock is irrelevant; the fixed clock is at the end, not past it
     manager.Update();
     EXPECT_EQ(manager.GetNbAction(), 1);
     Frame(10.1, 1.52);

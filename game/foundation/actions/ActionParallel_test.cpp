@@ -110,7 +110,7 @@ TEST_F(ActionParallelTest, AbortGivesNestedGroupsTheirOrdinaryAbort)
     EXPECT_EQ(g.inner->GetCompleteCount(), 0);
     ASSERT_EQ(manager.actionsToRemove().size(), 1u);
 
-    manager.Update();  // still listed in this pass: the ordinary abort marks nothing finished
+    manager.Update(); // still listed in this pass: the ordinary abort marks nothing finished
     EXPECT_EQ(g.leaf->steps, 1);
     EXPECT_EQ(manager.GetNbAction(), 0);
 }

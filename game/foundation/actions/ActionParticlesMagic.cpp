@@ -157,7 +157,10 @@ bool ActionParticlesMagic::Update_LL()
     return true;
 }
 
-void ActionParticlesMagic::EndAction() { EndWork(); }
+void ActionParticlesMagic::EndAction()
+{
+    EndWork();
+}
 
 void ActionParticlesMagic::EndWork()
 {
@@ -176,7 +179,10 @@ void ActionParticlesMagic::EndWork()
     Platform::Engine::World::Destroy(gameObject.get(), kSparkleLifetime);
 }
 
-Vector2 ActionParticlesMagic::GetScreenPos() const { return GUIUtility::AdaptRealToScreen(realPos); }
+Vector2 ActionParticlesMagic::GetScreenPos() const
+{
+    return GUIUtility::AdaptRealToScreen(realPos);
+}
 
 void ActionParticlesMagic::SetParticle(bool draw)
 {

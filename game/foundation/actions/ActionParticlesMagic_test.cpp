@@ -124,11 +124,11 @@ TEST_F(Sparkle, TravelsItsPathAtAnEvenSpeedAndFollowsTheBoardZoom)
     EXPECT_NEAR(go->transform().position().x, pixels.x, 0.05f) << "one world unit per pixel";
     EXPECT_NEAR(go->transform().position().y, 768.0f - pixels.y, 0.05f) << "world y grows upwards";
 
-    GUIUtility::zoomFactor = 1.0f;  // the player zooms out: the sparkle stays on its board point
+    GUIUtility::zoomFactor = 1.0f; // the player zooms out: the sparkle stays on its board point
     RunTo(start, 3.0f);
     EXPECT_EQ(sparkle->GetRealPos().x, (*path)[1].x) << "exactly at the corner";
     EXPECT_EQ(sparkle->GetRealPos().y, (*path)[1].y);
-    ExpectNear(sparkle->GetRealPosPrec(), {128.75f, 100}, 0.01f);  // where the step before left it
+    ExpectNear(sparkle->GetRealPosPrec(), {128.75f, 100}, 0.01f); // where the step before left it
     const Vector2 corner = GUIUtility::AdaptRealToScreen((*path)[1]);
     EXPECT_NEAR(go->transform().position().x, corner.x, 0.05f);
 
@@ -136,13 +136,13 @@ TEST_F(Sparkle, TravelsItsPathAtAnEvenSpeedAndFollowsTheBoardZoom)
     ExpectNear(sparkle->GetRealPos(), {130, 120}, 0.01f);
     RunTo(start, 6.875f);
     const Vector2 last = sparkle->GetRealPos();
-    loop.Step(0.125);  // 7 s: not moved again
+    loop.Step(0.125); // 7 s: not moved again
     EXPECT_EQ(sparkle->GetRealPos().x, last.x);
     EXPECT_EQ(sparkle->GetRealPos().y, last.y);
     EXPECT_FALSE(sparkle->doAction);
     EXPECT_EQ(owner->actions.GetNbAction(), 1);
     EXPECT_TRUE(system->emissionEnabled());
-    loop.Step(0.125);  // ends at the step after
+    loop.Step(0.125); // ends at the step after
     EXPECT_EQ(owner->actions.GetNbAction(), 0);
     EXPECT_FALSE(system->emissionEnabled()) << "emission off; the particles fade";
     EXPECT_FALSE(go->IsDestroyed());
@@ -171,7 +171,7 @@ TEST_F(Sparkle, SeenInPixelsWhereItIsOnTheBoard)
     auto path = std::make_shared<std::vector<Vector2>>(std::vector<Vector2>{{200, 300}, {800, 300}});
     auto sparkle = std::make_shared<ActionParticlesMagic>(path, 3.0f);
     owner->actions.Add(sparkle);
-    loop.Steps(30, 0.05);  // 1.5 s: half way
+    loop.Steps(30, 0.05); // 1.5 s: half way
     camera->Render();
     const Vector2 here = sparkle->GetScreenPos();
     EXPECT_NEAR(here.x, 500.0f, 1.0f);
@@ -234,7 +234,8 @@ TEST_F(Sparkle, SparklesAliveShareTheirLookAndOneChangedKeepsItToItself)
 
     second->material()->SetColor("_TintColor", Platform::Core::Color(0.0f, 0.0f, 1.0f, 1.0f));
     EXPECT_NE(second->sharedMaterial(), shared);
-    EXPECT_EQ(shared->GetColor("_TintColor"), Platform::Core::Color(1.0f, 0.8f, 0.3f, 0.5f)) << "the others' look stays";
+    EXPECT_EQ(shared->GetColor("_TintColor"), Platform::Core::Color(1.0f, 0.8f, 0.3f, 0.5f))
+        << "the others' look stays";
 }
 
 TEST_F(Sparkle, PathWithoutLengthEndsAtOnce)

@@ -63,7 +63,10 @@ bool ActionPlaySound::Update_LL()
     return false;
 }
 
-void ActionPlaySound::EndAction() { EndWork(); }
+void ActionPlaySound::EndAction()
+{
+    EndWork();
+}
 
 void ActionPlaySound::EndWork()
 {

@@ -61,7 +61,7 @@ TEST_F(PlaySound, DelayRunsOnTheFixedClockEvenWhenFramesComeFaster)
     float fixedBefore = start;
     while (!sound->m_Started && frames < 400) {
         fixedBefore = Time::fixedTime();
-        loop->Step(0.005);  // four frames per fixed step
+        loop->Step(0.005); // four frames per fixed step
         ++frames;
     }
     ASSERT_TRUE(sound->m_Started);
@@ -120,7 +120,7 @@ TEST_F(PlaySound, EndingEarlyDestroysThePlayingSoundOnce)
         loop->Step(Frame);
         EXPECT_FALSE(AudioPlayer::Exists(player));
         EXPECT_EQ(owner->actions.GetNbAction(), 0);
-        sound->EndAction();  // a further end does nothing
+        sound->EndAction(); // a further end does nothing
     }
 }
 

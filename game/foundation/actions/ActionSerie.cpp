@@ -8,7 +8,10 @@ namespace Mirabon::Zovudedu::Actions {
 
 ActionSerie::ActionSerie() : ActionSerie(16) {}
 
-ActionSerie::ActionSerie(std::size_t capacity) { actions.reserve(capacity); }
+ActionSerie::ActionSerie(std::size_t capacity)
+{
+    actions.reserve(capacity);
+}
 
 void ActionSerie::StartAction()
 {
@@ -34,7 +37,7 @@ bool ActionSerie::Update_LL()
         if (currentAction < actionCount && IsCurrentInList()) {
             const auto next = actions[static_cast<std::size_t>(currentAction)];
             next->StartAction();
-            continue;  // its first step comes in this same step
+            continue; // its first step comes in this same step
         }
         RemoveAllAction();
         return false;
@@ -53,7 +56,7 @@ bool ActionSerie::OnGUI()
     ++currentAction;
     if (currentAction < actionCount && IsCurrentInList()) {
         const auto next = actions[static_cast<std::size_t>(currentAction)];
-        next->StartAction();  // first stepped in the next per-frame pass
+        next->StartAction(); // first stepped in the next per-frame pass
         return true;
     }
     RemoveAllAction();
@@ -80,7 +83,7 @@ void ActionSerie::AddAction(std::shared_ptr<ActionBase> action)
 
 void ActionSerie::RemoveAllAction()
 {
-    actions.clear();  // keeps the storage: a refilled sequence allocates nothing
+    actions.clear(); // keeps the storage: a refilled sequence allocates nothing
     currentAction = -1;
     actionCount = 0;
 }

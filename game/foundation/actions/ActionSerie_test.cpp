@@ -96,7 +96,7 @@ TEST_F(ActionSerieTest, DrawingPassMovesOnPastAnElapsedWait)
     serie->AddAction(next);
     manager.Add(serie);
 
-    Frame(1.0, 1.2);  // the fixed clock is past the wait, and no per-frame pass has run
+    Frame(1.0, 1.2); // the fixed clock is past the wait, and no per-frame pass has run
     manager.OnGUI();
     EXPECT_EQ(serie->GetCurrentAction(), 1);
     EXPECT_EQ(next->starts, 1) << "started in the drawing pass";
@@ -170,7 +170,7 @@ TEST_F(ActionSerieTest, RemovingTheCurrentChildFinishesAtTheNextStep)
     EXPECT_EQ(manager.GetNbAction(), 0);
 
     serie->RemoveAllAction();
-    serie->RemoveLastAction();  // nothing to take out
+    serie->RemoveLastAction(); // nothing to take out
     EXPECT_EQ(serie->GetNbAction(), 0);
 }
 

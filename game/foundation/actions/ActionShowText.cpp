@@ -18,7 +18,10 @@ using Utilities::FontManager;
 using Utilities::GUIUtility;
 
 namespace {
-bool IsZero(Color c) { return c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a < 1e-10f; }
+bool IsZero(Color c)
+{
+    return c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a < 1e-10f;
+}
 } // namespace
 
 ActionShowText::ActionShowText(Vector2 position, int fontSize, std::string text, float seconds, Color colour,
@@ -76,7 +79,10 @@ void ActionShowText::StartAction()
     m_StartTime = Time::time();
 }
 
-float ActionShowText::Elapsed() const { return Time::time() - m_StartTime; }
+float ActionShowText::Elapsed() const
+{
+    return Time::time() - m_StartTime;
+}
 
 bool ActionShowText::Update_LL()
 {
@@ -128,10 +134,9 @@ bool ActionShowText::OnGUI()
     }
     Color colour = IsZero(m_TextColor) ? GUI::color() : m_TextColor;
     colour.a = m_Alpha;
-    const std::string text =
-        VisibleText(m_UseTextMgr ? Localization::TextManager::Get(m_Text) : m_Text, elapsed);
-    const Rect box = GUIUtility::AdaptToScreenR(
-        Rect(m_Pos.x - m_Width / 2.0f, m_Pos.y - m_Height / 2.0f, m_Width, m_Height), false);
+    const std::string text = VisibleText(m_UseTextMgr ? Localization::TextManager::Get(m_Text) : m_Text, elapsed);
+    const Rect box =
+        GUIUtility::AdaptToScreenR(Rect(m_Pos.x - m_Width / 2.0f, m_Pos.y - m_Height / 2.0f, m_Width, m_Height), false);
 
     const auto savedMatrix = GUI::matrix();
     if (m_TexteAlpha != 0.0f) {

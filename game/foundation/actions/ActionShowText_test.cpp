@@ -53,8 +53,13 @@ TEST_F(ShowText, LettersRevealedAtThirtyPerSecondTruncated)
         float elapsed;
         std::string shown;
     };
-    for (const Case& c : {Case{0.0f, ""}, {0.01f, ""}, {0.1f, "ABC"}, {0.15f, "ABCD"}, {0.3999f, "ABCDEFGHIJK"},
-                          {0.4f, "ABCDEFGHIJKL"}, {3.0f, "ABCDEFGHIJKL"}}) {
+    for (const Case& c : {Case{0.0f, ""},
+                          {0.01f, ""},
+                          {0.1f, "ABC"},
+                          {0.15f, "ABCD"},
+                          {0.3999f, "ABCDEFGHIJK"},
+                          {0.4f, "ABCDEFGHIJKL"},
+                          {3.0f, "ABCDEFGHIJKL"}}) {
         EXPECT_EQ(a->VisibleText(a->m_Text, c.elapsed), c.shown) << c.elapsed << " s";
     }
     a->m_LetterByLetter = false;
@@ -116,7 +121,7 @@ TEST_F(ShowText, AllZeroColourTakesTheGuiColourWithTheKeyAlpha)
     EXPECT_EQ(lit.brightest.b, 0);
 
     Wipe();
-    GUI::SetColor(Color::white());  // the GUI colour tints every label as well
+    GUI::SetColor(Color::white()); // the GUI colour tints every label as well
     a->m_TextColor = Color(0.0f, 1.0f, 0.0f, 1.0f);
     a->OnGUI();
     const auto green = LitPixels();
@@ -136,7 +141,8 @@ TEST_F(ShowText, MovesBetweenItsKeyPointsOnTheFrameClock)
         double time;
         float x, y, alpha;
     };
-    for (const Case& c : {Case{10.0, 100, 50, 1}, {10.5, 100, 100, 0.5f}, {11.0, 100, 150, 0}, {11.5, 150, 150, 0.5f}}) {
+    for (const Case& c :
+         {Case{10.0, 100, 50, 1}, {10.5, 100, 100, 0.5f}, {11.0, 100, 150, 0}, {11.5, 150, 150, 0.5f}}) {
         Frame(c.time);
         ASSERT_TRUE(a.Update_LL()) << c.time;
         EXPECT_NEAR(a.m_Pos.x, c.x, 1e-3f) << c.time;
@@ -168,7 +174,7 @@ TEST_F(ShowText, TranslationKeyIsLookedUpUnlessTheTextIsLiteral)
     a->OnGUI();
     const float literal = LitPixels().bounds.width;
     Wipe();
-    a->m_UseTextMgr = true;  // "English"
+    a->m_UseTextMgr = true; // "English"
     a->OnGUI();
     const float translated = LitPixels().bounds.width;
     EXPECT_GT(translated, 0.0f);

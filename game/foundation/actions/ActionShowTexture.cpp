@@ -21,7 +21,10 @@ using Utilities::InterpolationUtility;
 namespace {
 constexpr const char* kBlendShader = "Anims/Shader/ActionShowTextureBlend";
 constexpr Color kNoColour{0.0f, 0.0f, 0.0f, 0.0f};
-bool IsZero(Color c) { return c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a < 1e-10f; }
+bool IsZero(Color c)
+{
+    return c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a < 1e-10f;
+}
 } // namespace
 
 ActionShowTexture::ActionShowTexture(Vector2 position, Vector2 zoom, TexturePtr texture, float seconds)
@@ -209,8 +212,8 @@ bool ActionShowTexture::OnGUI()
     }
     const auto savedMatrix = GUI::matrix();
     if (m_RotAngle != 0.0f) {
-        const Vector2 pivot = m_RotOnCenter ? Vector2{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f}
-                                            : Vector2{rect.x, rect.y};
+        const Vector2 pivot =
+            m_RotOnCenter ? Vector2{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f} : Vector2{rect.x, rect.y};
         GUI::RotateAroundPivot(m_RotAngle, pivot);
     }
     // The tint reaches the pixels once, through the material's colour.
@@ -220,6 +223,9 @@ bool ActionShowTexture::OnGUI()
     return true;
 }
 
-void ActionShowTexture::EndAction() { m_Tex = nullptr; }
+void ActionShowTexture::EndAction()
+{
+    m_Tex = nullptr;
+}
 
 } // namespace Mirabon::Zovudedu::Actions

@@ -53,8 +53,8 @@ TEST_F(ShowTexture, TwoRectsMoveAndGrowThenEndWithoutAFinalPlacement)
 {
     Frame(4.0);
     ActionManager manager;
-    auto a = std::make_shared<ActionShowTexture>(Rect(10, 10, 16, 16), Rect(100, 100, 48, 32), white, 2.0f,
-                                                 Color::white());
+    auto a =
+        std::make_shared<ActionShowTexture>(Rect(10, 10, 16, 16), Rect(100, 100, 48, 32), white, 2.0f, Color::white());
     manager.Add(a);
     manager.OnGUI();
     ExpectRect(LitPixels().bounds, {10, 10, 16, 16});
@@ -119,8 +119,8 @@ TEST_F(ShowTexture, ArcWithTheDefaultHalfAngleMakesOneTurnOverItsDuration)
         double time;
         Vector2 at;
     };
-    for (const Case& c : {Case{0.5, {178, 128}}, {0.75, {128, 78}}, {1.0, {78, 128}}, {1.25, {128, 178}},
-                          {1.4999, {178, 128}}}) {
+    for (const Case& c :
+         {Case{0.5, {178, 128}}, {0.75, {128, 78}}, {1.0, {78, 128}}, {1.25, {128, 178}}, {1.4999, {178, 128}}}) {
         Frame(c.time);
         ASSERT_TRUE(a.Update_LL());
         EXPECT_NEAR(a.m_Pos.x, c.at.x, 0.05f) << c.time;
@@ -160,7 +160,7 @@ TEST_F(ShowTexture, FadeTakesTheTintAndTheKeyAlphas)
 TEST_F(ShowTexture, RotationOfTheSegmentsFirstKeyAboutItsPivot)
 {
     Frame(1.0);
-    ActionShowTexture a({100, 100}, {5, 1.25f}, white, 5.0f);  // a 40 x 10 strip
+    ActionShowTexture a({100, 100}, {5, 1.25f}, white, 5.0f); // a 40 x 10 strip
     a.m_LPosTarget.front().angleRotation = 90.0f;
     a.m_LPosTarget.front().rotateArountCenter = false;
     a.StartAction();

@@ -57,12 +57,8 @@ private:
 
 class TimelineTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-
     // Moves both clocks to the stamps of a new frame.
-    void Frame(double time, double fixedTime)
-    {
-        Platform::Core::Time::SetForTesting(time, fixedTime, ++m_Frame);
-    }
+    void Frame(double time, double fixedTime) { Platform::Core::Time::SetForTesting(time, fixedTime, ++m_Frame); }
     void Frame(double time) { Frame(time, time); }
 
 private:

@@ -17,8 +17,14 @@ TEST(PosTarget, SegmentIsTheLastKeyBelowTheTimeWithAClampedFraction)
         int index;
         float fraction;
     };
-    for (const Case& c : {Case{-1.0f, 0, 0.0f}, {0.0f, 0, 0.0f}, {0.5f, 0, 0.5f}, {1.0f, 0, 1.0f}, {1.5f, 1, 0.25f},
-                          {3.0f, 1, 1.0f}, {3.5f, 2, 0.5f}, {9.0f, 2, 1.0f}}) {
+    for (const Case& c : {Case{-1.0f, 0, 0.0f},
+                          {0.0f, 0, 0.0f},
+                          {0.5f, 0, 0.5f},
+                          {1.0f, 0, 1.0f},
+                          {1.5f, 1, 0.25f},
+                          {3.0f, 1, 1.0f},
+                          {3.5f, 2, 0.5f},
+                          {9.0f, 2, 1.0f}}) {
         const auto s = PosTarget::FindSegment(keys, c.elapsed);
         EXPECT_EQ(s.index, c.index) << c.elapsed;
         EXPECT_FLOAT_EQ(s.fraction, c.fraction) << c.elapsed;

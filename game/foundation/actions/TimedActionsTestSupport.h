@@ -47,7 +47,7 @@ protected:
 
     struct Lit {
         int count = 0;
-        Platform::Core::Rect bounds;  // GUI pixels, empty when nothing is lit
+        Platform::Core::Rect bounds; // GUI pixels, empty when nothing is lit
         Platform::Core::Color32 brightest{0, 0, 0, 0};
     };
     // Pixels whose brightest channel is above the threshold.
@@ -73,7 +73,7 @@ protected:
         }
         if (lit.count > 0) {
             lit.bounds = Platform::Core::Rect::MinMaxRect(static_cast<float>(x0), static_cast<float>(y0),
-                                                         static_cast<float>(x1 + 1), static_cast<float>(y1 + 1));
+                                                          static_cast<float>(x1 + 1), static_cast<float>(y1 + 1));
         }
         return lit;
     }

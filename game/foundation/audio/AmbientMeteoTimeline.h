@@ -27,7 +27,7 @@ public:
     std::map<MeteoState, float> stateDurationMap;
     std::map<MeteoState, float> stateTimeMap;
     MeteoState state = MeteoState::Morning;
-    float introRainDuration = 0.0f;  // unused: the intro rain lasts a fixed 8 seconds
+    float introRainDuration = 0.0f; // unused: the intro rain lasts a fixed 8 seconds
     float startTime = 0.0f;
     float totalTime = 0.0f;
     bool startAfterCinematic = false;

@@ -19,7 +19,6 @@ using Platform::Core::Time;
 
 class MeteoTimelineTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
-
     // Steps the cycle at each time stamp and reports the state reached after each.
     std::vector<MeteoState> Walk(AmbientMeteoTimeline& t, const std::vector<double>& stamps)
     {
@@ -45,13 +44,13 @@ TEST_F(MeteoTimelineTest, ARoundLastsThreeMinutesInFiveStates)
     Time::SetForTesting(0.0, 0.0);
     t.Start();
     const std::vector<double> stamps = {29.9, 30.0, 59.9, 60.0, 90.0, 119.9, 120.0, 179.9, 180.0, 209.9, 210.0, 240.0};
-    const std::vector<MeteoState> expected = {
-        MeteoState::Morning, MeteoState::Midday, MeteoState::Midday,  MeteoState::Rain,
-        MeteoState::Evening, MeteoState::Evening, MeteoState::Night,  MeteoState::Night,
-        MeteoState::Morning, MeteoState::Morning, MeteoState::Midday, MeteoState::Rain};
+    const std::vector<MeteoState> expected = {MeteoState::Morning, MeteoState::Midday,  MeteoState::Midday,
+                                              MeteoState::Rain,    MeteoState::Evening, MeteoState::Evening,
+                                              MeteoState::Night,   MeteoState::Night,   MeteoState::Morning,
+                                              MeteoState::Morning, MeteoState::Midday,  MeteoState::Rain};
     EXPECT_EQ(Walk(t, stamps), expected);
     EXPECT_EQ(changes, 7);
-    EXPECT_FLOAT_EQ(t.startTime, 180.0f);  // a new round began at Night's end
+    EXPECT_FLOAT_EQ(t.startTime, 180.0f); // a new round began at Night's end
 }
 
 TEST_F(MeteoTimelineTest, AtMostOneChangePerStep)
@@ -72,7 +71,7 @@ TEST_F(MeteoTimelineTest, AfterTheCinematicRainLastsEightSecondsThenEvening)
     t.Start();
     EXPECT_EQ(t.GetCurrentState(), MeteoState::Rain);
     EXPECT_FLOAT_EQ(t.GetNextTimeChange(), 8.0f);
-    const std::vector<MeteoState> expected = {MeteoState::Rain, MeteoState::Evening, MeteoState::Evening,
+    const std::vector<MeteoState> expected = {MeteoState::Rain,  MeteoState::Evening, MeteoState::Evening,
                                               MeteoState::Night, MeteoState::Morning, MeteoState::Midday};
     EXPECT_EQ(Walk(t, {12.9, 13.0, 124.9, 125.0, 185.0, 215.0}), expected);
     EXPECT_FALSE(t.startAfterCinematic);
@@ -86,7 +85,7 @@ struct FloorRow {
     const char* loop;
     const char* tune;
     float bgVolume;
-    const char* firstSfx;  // nullptr: no event sounds
+    const char* firstSfx; // nullptr: no event sounds
     std::size_t sfxCount;
     float minDelay, maxDelay, minVolume, maxVolume;
     std::size_t insideCount;
@@ -124,7 +123,7 @@ TEST_F(FloorTablesTest, EachFloorAndWeatherPicksItsSounds)
     };
     Core::Progression::ProgressionStatusManager progress(nullptr, nullptr);
     progress.Initialize();
-    AudioAmbientManager ambience;  // tables only: no scene object needed
+    AudioAmbientManager ambience; // tables only: no scene object needed
     ASSERT_EQ(ambience.FloorParams().size(), 8u);
     for (const FloorRow& r : rows) {
         SCOPED_TRACE(testing::Message() << "floor " << r.floor << " finished " << r.finished << " state "

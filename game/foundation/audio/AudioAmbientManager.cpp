@@ -13,9 +13,7 @@ namespace Mirabon::Zovudedu::Audio {
 using MeteoState = AmbientMeteoTimeline::MeteoState;
 
 AudioAmbientManager::AudioAmbientManager()
-    : backgroundTrack(*this),
-      musicTrack(*this),
-      audioEventTrack(*this),
+    : backgroundTrack(*this), musicTrack(*this), audioEventTrack(*this),
       actionManager(std::make_unique<Actions::ActionManager>())
 {
     FloorAmbParams::InitParams(floorParams);
@@ -85,7 +83,10 @@ void AudioAmbientManager::ForceStop()
     audioEventTrack.StopCrtSfx(false);
 }
 
-void AudioAmbientManager::DeActivate() { isActive = false; }
+void AudioAmbientManager::DeActivate()
+{
+    isActive = false;
+}
 
 const FloorAmbParams* AudioAmbientManager::GetCurrentFloorParams() const
 {

@@ -57,7 +57,8 @@ protected:
                 continue;
             }
             auto player = go->GetComponent<AudioPlayer>();
-            const bool known = std::any_of(shots.begin(), shots.end(), [&](const Shot& s) { return s.player == player; });
+            const bool known =
+                std::any_of(shots.begin(), shots.end(), [&](const Shot& s) { return s.player == player; });
             if (player && !known) {
                 const auto& clip = player->Source->Clip();
                 shots.push_back({Time::time(), clip->name(), player->Source->Volume(), clip->length(), player});
@@ -133,7 +134,7 @@ TEST_F(AmbienceTest, TheEventTrackNamesTheEventSoundWhileItPlays)
 TEST_F(AmbienceTest, FloorSoundsComeOneAtATimeWithTheirSilencesBetween)
 {
     ambience->OnStartTower(2);
-    Play(29.5);  // the first weather change, at 30 s, restarts the event track
+    Play(29.5); // the first weather change, at 30 s, restarts the event track
     const auto events = ShotsStartingWith("RND_");
     ASSERT_GE(events.size(), 3u);
     const std::set<std::string> water = {"RND_water_00", "RND_water_01", "RND_water_02",
@@ -177,7 +178,7 @@ TEST_F(AmbienceTest, RainBringsItsLoopThunderOutsideAndDropsInside)
     EXPECT_TRUE(ambience->MusicTrack().currentMusicName.empty());
     EXPECT_FALSE(ambience->MusicTrack().action);
 
-    Play(18.0);  // to 80 s: thunder only
+    Play(18.0); // to 80 s: thunder only
     const auto outside = ShotsStartingWith("RND_", 60.0f, 80.0f);
     ASSERT_FALSE(outside.empty());
     for (const Shot& s : outside) {
@@ -188,7 +189,7 @@ TEST_F(AmbienceTest, RainBringsItsLoopThunderOutsideAndDropsInside)
 
     ambience->SetIsInsideLevel(true);
     EXPECT_FLOAT_EQ(MusicVolume(), 0.4f * 0.4f);
-    Play(9.5);  // to the end of the rain
+    Play(9.5); // to the end of the rain
     const auto inside = ShotsStartingWith("RND_", 80.0f, 89.9f);
     ASSERT_GE(inside.size(), 2u);
     for (const Shot& s : inside) {
@@ -210,7 +211,7 @@ TEST_F(AmbienceTest, ChangingFloorKeepsASharedLoopAndFadesToAnotherOne)
     const auto forest = source->Clip();
     ASSERT_EQ(forest->name(), "atmo_forest");
 
-    ambience->OnFloorChanged(4);  // also "atmo_forest"
+    ambience->OnFloorChanged(4); // also "atmo_forest"
     EXPECT_FALSE(AudioManager::m_FadeMusicAS);
     Play(0.5);
     EXPECT_EQ(source->Clip(), forest);
@@ -292,8 +293,8 @@ TEST_F(AmbienceTest, InsideALevelTheLoopIsQuieterAndDryWeatherHasNoEvents)
     const float entered = Time::time();
     Play(20.0);
     EXPECT_TRUE(ShotsStartingWith("RND_", entered + 0.6f).empty());
-    EXPECT_FALSE(ShotsStartingWith("Take10-m").empty());  // the tune goes on
-    ambience->OnStartTower(1);  // back on the world map
+    EXPECT_FALSE(ShotsStartingWith("Take10-m").empty()); // the tune goes on
+    ambience->OnStartTower(1);                           // back on the world map
     EXPECT_FALSE(ambience->IsInsideLevel());
     EXPECT_FLOAT_EQ(MusicVolume(), 1.0f);
 }
@@ -306,7 +307,7 @@ TEST_F(AmbienceTest, StoppingFadesOrCutsAndRestartingPlaysAgain)
     ambience->SetActive(false);
     EXPECT_FALSE(AudioManager::MusicSource()->IsPlaying());
     EXPECT_TRUE(ambience->BackgroundTrack().GetCrtSoundName().empty());
-    Play(1.5);  // the tune and the event sound fade out over at most a second
+    Play(1.5); // the tune and the event sound fade out over at most a second
     for (const Shot& s : shots) {
         EXPECT_FALSE(AudioPlayer::Exists(s.player)) << s.name;
     }

@@ -24,7 +24,7 @@ public:
     float m_FadeDuration = 0.5f;
     std::string m_PrevSoundName;
     std::string m_CrtSoundName;
-    float m_Volume = 1.0f;  // unused
+    float m_Volume = 1.0f; // unused
     float m_CrtVolume = 1.0f;
     float m_RainVolume = 0.4f;
     float m_InsideVolumeRatio = 0.4f;

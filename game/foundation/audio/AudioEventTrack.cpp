@@ -12,7 +12,10 @@
 
 namespace Mirabon::Zovudedu::Audio {
 
-bool AudioEventTrack::IsPending() const { return action && action->GetCurrentAction() != -1; }
+bool AudioEventTrack::IsPending() const
+{
+    return action && action->GetCurrentAction() != -1;
+}
 
 void AudioEventTrack::Update()
 {
@@ -27,9 +30,11 @@ void AudioEventTrack::Update()
     if (list.empty()) {
         return;
     }
-    const std::string name = list[static_cast<std::size_t>(Platform::Core::Random::Range(0, static_cast<int>(list.size())))];
-    const float delay = isInsideLevel ? Platform::Core::Random::Range(params->m_MinSfxDelayIns, params->m_MaxSfxDelayIns)
-                                      : Platform::Core::Random::Range(params->m_MinSfxDelay, params->m_MaxSfxDelay);
+    const std::string name =
+        list[static_cast<std::size_t>(Platform::Core::Random::Range(0, static_cast<int>(list.size())))];
+    const float delay = isInsideLevel
+                            ? Platform::Core::Random::Range(params->m_MinSfxDelayIns, params->m_MaxSfxDelayIns)
+                            : Platform::Core::Random::Range(params->m_MinSfxDelay, params->m_MaxSfxDelay);
     const float volume = isInsideLevel
                              ? Platform::Core::Random::Range(params->m_MinSfxVolumeIns, params->m_MaxSfxVolumeIns)
                              : Platform::Core::Random::Range(params->m_MinSfxVolume, params->m_MaxSfxVolume);

@@ -26,7 +26,7 @@ public:
     // The clip name of the event sound playing, empty when none.
     std::string GetCrtSfxName() const;
 
-    float fadeDuration = 0.5f;  // unused
+    float fadeDuration = 0.5f; // unused
     std::shared_ptr<AudioPlayer> audioSource;
     std::shared_ptr<Actions::ActionSerie> action;
     bool isInsideLevel = false;

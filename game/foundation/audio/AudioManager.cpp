@@ -45,8 +45,14 @@ float Speed(float volume, float duration)
     return duration > 0.0f ? volume / duration : std::numeric_limits<float>::infinity();
 }
 
-std::string BoolText(bool b) { return b ? "True" : "False"; }
-std::string FloatText(float f) { return Platform::Core::FormatValue(f); }
+std::string BoolText(bool b)
+{
+    return b ? "True" : "False";
+}
+std::string FloatText(float f)
+{
+    return Platform::Core::FormatValue(f);
+}
 
 // Keeps a master volume in 0..1 with nothing audible-but-tiny left over.
 float ClampMaster(float v)
@@ -71,9 +77,15 @@ Platform::Core::EventToken AudioManager::AddVolumeChanged(VolumeChangedEventHand
     return VolumeChanged.Add(std::move(handler));
 }
 
-void AudioManager::RemoveVolumeChanged(Platform::Core::EventToken token) { VolumeChanged.Remove(token); }
+void AudioManager::RemoveVolumeChanged(Platform::Core::EventToken token)
+{
+    VolumeChanged.Remove(token);
+}
 
-bool AudioManager::GoMusicExists() { return GoMusic && !GoMusic->IsDestroyed(); }
+bool AudioManager::GoMusicExists()
+{
+    return GoMusic && !GoMusic->IsDestroyed();
+}
 
 void AudioManager::PlaceAtCamera(GameObject& object)
 {

@@ -90,7 +90,7 @@ public:
     static inline std::shared_ptr<Platform::Engine::GameObject> GoMusic;
     static inline Player CurrentMusicPlayer;
     static inline Clip m_ClipPrec;
-    static inline std::shared_ptr<Platform::Engine::GameObject> GoPlayer;  // unused
+    static inline std::shared_ptr<Platform::Engine::GameObject> GoPlayer; // unused
     static inline bool m_PlayMusic = true;
     static inline bool m_PlaySoundEffect = true;
     static inline std::shared_ptr<Actions::ActionManager> mActionManager;

@@ -30,9 +30,9 @@ TEST_F(AudioManagerTest, MasterVolumesStayInRangeAndSnapTinyLevelsToSilence)
         float expected;
     };
     const std::vector<Row> rows = {
-        {0.12f, -0.1f, 0.0f},  // 0.02 is below 0.05
-        {0.0f, -0.1f, 0.0f},   {0.8f, 0.5f, 1.0f},  {0.0f, 0.04f, 0.0f},
-        {0.0f, 0.05f, 0.05f},  {0.5f, 0.1f, 0.6f},  {1.0f, -1.0f, 0.0f},
+        {0.12f, -0.1f, 0.0f}, // 0.02 is below 0.05
+        {0.0f, -0.1f, 0.0f},  {0.8f, 0.5f, 1.0f}, {0.0f, 0.04f, 0.0f},
+        {0.0f, 0.05f, 0.05f}, {0.5f, 0.1f, 0.6f}, {1.0f, -1.0f, 0.0f},
     };
     std::vector<std::pair<AudioVolumeType, float>> raised;
     manager->AddVolumeChanged([&](AudioVolumeType t, float v) { raised.emplace_back(t, v); });
@@ -65,7 +65,7 @@ TEST_F(AudioManagerTest, AMasterVolumeChangeReachesOnlyThePlayersOfItsType)
     EXPECT_FLOAT_EQ(MusicVolume(), 0.5f);
     EXPECT_FLOAT_EQ(effect->Source->Volume(), 0.4f);
     EXPECT_FLOAT_EQ(musicShot->Source->Volume(), 0.6f);
-    Run(Frame);  // players follow the manager once started
+    Run(Frame); // players follow the manager once started
 
     AudioManager::AddMusicVol(-0.5f);
     EXPECT_FLOAT_EQ(MusicVolume(), 0.25f);
@@ -210,7 +210,7 @@ TEST_F(AudioManagerTest, FadingToNoTrackLeavesSilence)
     AudioManager::PlayMusic(Forest, 1.0f);
     AudioManager::FadeToMusic("", 1.0f, 0.3f);
     Run(0.3);
-    EXPECT_TRUE(AudioManager::MusicSource()->IsPlaying());  // still fading: 1 x 0.933^15
+    EXPECT_TRUE(AudioManager::MusicSource()->IsPlaying()); // still fading: 1 x 0.933^15
     EXPECT_NEAR(MusicVolume(), std::pow(1.0f - 0.2f / 3.0f, 15.0f), 1e-4f);
     Run(2.0);
     EXPECT_FALSE(AudioManager::MusicSource()->IsPlaying());
@@ -262,12 +262,12 @@ TEST_F(AudioManagerTest, FadesWithoutLengthAreImmediateAndNeverNaN)
 TEST_F(AudioManagerTest, FadeOutClipShrinksThenDestroysTheSound)
 {
     AudioManager::AddSoundEffectVol(1.0f);
-    const auto shot = AudioManager::PlayClip2D(Water, 1.0f);  // a one-second loop clip
+    const auto shot = AudioManager::PlayClip2D(Water, 1.0f); // a one-second loop clip
     AudioManager::FadeOutClip(shot, 0.1f);
     Run(Frame);
-    EXPECT_NEAR(shot->Source->Volume(), 0.8f, 1e-5f);  // 1 x (1 - 10 x 0.02)
+    EXPECT_NEAR(shot->Source->Volume(), 0.8f, 1e-5f); // 1 x (1 - 10 x 0.02)
     Run(10 * Frame);
-    EXPECT_TRUE(AudioPlayer::Exists(shot));  // 0.8^11 is just below 0.1: stopped at the next step
+    EXPECT_TRUE(AudioPlayer::Exists(shot)); // 0.8^11 is just below 0.1: stopped at the next step
     Run(Frame);
     EXPECT_FALSE(AudioPlayer::Exists(shot));
 

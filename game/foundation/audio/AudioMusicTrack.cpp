@@ -11,7 +11,10 @@
 
 namespace Mirabon::Zovudedu::Audio {
 
-bool AudioMusicTrack::IsPending() const { return action && action->GetCurrentAction() != -1; }
+bool AudioMusicTrack::IsPending() const
+{
+    return action && action->GetCurrentAction() != -1;
+}
 
 void AudioMusicTrack::Update()
 {

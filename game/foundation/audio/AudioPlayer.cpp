@@ -12,7 +12,10 @@ AudioPlayer::AudioPlayer(Platform::Audio::AudioSourceKind kind)
 {
 }
 
-AudioPlayer::~AudioPlayer() { Unsubscribe(); }
+AudioPlayer::~AudioPlayer()
+{
+    Unsubscribe();
+}
 
 void AudioPlayer::Play(std::shared_ptr<Platform::Audio::AudioClip> _clip, float _volume, AudioVolumeType _type,
                        bool _loop)
@@ -48,7 +51,8 @@ void AudioPlayer::Start()
     Unsubscribe();
     if (AudioManager* manager = AudioManager::m_Instance()) {
         m_SubscribedTo = std::static_pointer_cast<AudioManager>(manager->shared_from_this());
-        m_Token = manager->AddVolumeChanged([this](AudioVolumeType type, float volume) { OnVolumeChanged(type, volume); });
+        m_Token =
+            manager->AddVolumeChanged([this](AudioVolumeType type, float volume) { OnVolumeChanged(type, volume); });
     }
 }
 

@@ -35,7 +35,7 @@ protected:
         loop = std::make_unique<Platform::Testing::TestLoop>(0.02);
         auto go = Platform::Engine::GameObject::Create("AudioManager");
         manager = go->AddComponent<AudioManager>();
-        loop->Step(0.0);  // the first frame, at time 0: Start callbacks run
+        loop->Step(0.0); // the first frame, at time 0: Start callbacks run
     }
 
     void TearDown() override

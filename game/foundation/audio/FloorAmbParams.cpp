@@ -73,15 +73,16 @@ void FloorAmbParams::InitParams(std::vector<FloorAmbParams>& floors)
     const auto forest = [] { return Sfx(Numbered("RND_forest_", 6), 3.0f, 8.0f, 0.2f, 0.5f); };
     floors.push_back(RainyFloor("atmo_RDC", "Transience-m", rdc, 7.0f, 12.0f, 0.2f, 0.4f));
     floors.push_back(RainyFloor("atmo_forest", "Take10-m", forest(), 6.0f, 10.0f, 0.3f, 0.5f));
-    floors.push_back(RainyFloor("atmo_water", "Journey-m", Sfx(Numbered("RND_water_", 6), 3.0f, 8.0f, 0.2f, 0.5f),
-                                5.0f, 10.0f, 0.4f, 0.6f));
+    floors.push_back(RainyFloor("atmo_water", "Journey-m", Sfx(Numbered("RND_water_", 6), 3.0f, 8.0f, 0.2f, 0.5f), 5.0f,
+                                10.0f, 0.4f, 0.6f));
     floors.push_back(RainyFloor("atmo_wind", "Travels-m", Sfx(Numbered("RND_wind_", 2), 3.0f, 8.0f, 0.2f, 0.5f), 6.0f,
                                 10.0f, 0.5f, 0.7f));
     floors.push_back(RainyFloor("atmo_forest", "GamePlayIdea-m",
                                 Sfx(Numbered("RND_shroom_", 3), 3.0f, 8.0f, 0.2f, 0.5f), 6.0f, 10.0f, 0.5f, 0.7f));
     floors.push_back(RainyFloor("atmo_volcano", "Omni-m", Sfx(Numbered("RND_volcano_", 4), 3.0f, 8.0f, 0.2f, 0.5f),
                                 5.0f, 9.0f, 0.6f, 0.8f));
-    floors.push_back(SteadyFloor("atmo_monster", "", Sfx(Numbered("RND_monster_", 2), 8.0f, 10.0f, 0.5f, 0.7f), 0.666f));
+    floors.push_back(
+        SteadyFloor("atmo_monster", "", Sfx(Numbered("RND_monster_", 2), 8.0f, 10.0f, 0.5f, 0.7f), 0.666f));
     floors.push_back(SteadyFloor("atmo_forest", "Transience-m", forest(), 1.0f));
 }
 

@@ -16,12 +16,12 @@ public:
     using MeteoState = AmbientMeteoTimeline::MeteoState;
 
     struct SfxParams {
-        std::vector<std::string> sfxList;  // outside levels
+        std::vector<std::string> sfxList; // outside levels
         float m_MinSfxDelay = 2.0f;
         float m_MaxSfxDelay = 5.0f;
         float m_MinSfxVolume = 0.5f;
         float m_MaxSfxVolume = 1.0f;
-        std::vector<std::string> m_LSfxIns;  // inside a level
+        std::vector<std::string> m_LSfxIns; // inside a level
         float m_MinSfxDelayIns = 0.5f;
         float m_MaxSfxDelayIns = 3.0f;
         float m_MinSfxVolumeIns = 0.8f;

@@ -34,7 +34,7 @@ TEST(BtEvent, KeyedRemovalTakesTheMostRecentEqualHandler)
     EXPECT_EQ(e.Count(), 3u);
     e.Clear();
     EXPECT_FALSE(e.HasHandlers());
-    e.Invoke();  // an event without handlers is skipped
+    e.Invoke(); // an event without handlers is skipped
 }
 
 TEST(BtEvent, TokenRemovalAlsoForgetsTheKey)

@@ -87,7 +87,10 @@ Button::Button(std::string name_, Rect rect, TexturePtr normal, TexturePtr greye
 {
 }
 
-Button::~Button() { *m_Self = nullptr; }
+Button::~Button()
+{
+    *m_Self = nullptr;
+}
 
 Vector2 Button::PixelToPctgScreen(Vector2 p)
 {

@@ -18,6 +18,9 @@ void ButtonContainer::SetOpenValue(bool open)
     }
 }
 
-void ButtonContainer::Draw() { DrawShownChildren(); }
+void ButtonContainer::Draw()
+{
+    DrawShownChildren();
+}
 
 } // namespace Mirabon::Zovudedu::Display::Buttons

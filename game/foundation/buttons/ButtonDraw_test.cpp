@@ -45,7 +45,10 @@ TexturePtr Striped(std::vector<Color32> columns)
     t->Apply();
     return t;
 }
-TexturePtr Solid(Color32 c) { return Striped({c}); }
+TexturePtr Solid(Color32 c)
+{
+    return Striped({c});
+}
 
 // A 128 x 128 screen whose standard units are its pixels, drawn into a black
 // render texture: GUI pixel (x, y) is target pixel (x, 127 - y).
@@ -246,7 +249,7 @@ TEST_F(ButtonDrawing, ToggleDrawsItsImageInASquareAndItsNameBeside)
     fonts.Initialize();
     auto toggle = std::make_shared<ButtonToogle>("info", true);
     toggle->SetPosition({0.5f, 0.5f});
-    toggle->SetSize({100, 40});  // [14, 114) x [44, 84): the image in [14, 54)
+    toggle->SetSize({100, 40}); // [14, 114) x [44, 84): the image in [14, 54)
     toggle->Draw();
     ExpectNear(At(22, 76), {255, 255, 255, 255}, "the image's white ground");
     const Color32 tick = At(31, 73);

@@ -36,19 +36,31 @@ TEST_F(ButtonInputTest, ClicksThatDoNotStartAndEndInsideAreNotClicks)
     Probe p;
     p.Attach(*b);
     // Pressed inside, dragged out, released outside: the press is dropped on the way.
-    script.Then([](InputInjector& in) { in.PressMouseButton(0, Vector2{300, 200}); })
-        .Then([](InputInjector& in) { in.MoveMouse({600, 400}); })
+    script.Then([](InputInjector& in) {
+              in.PressMouseButton(0, Vector2{300, 200});
+          })
+        .Then([](InputInjector& in) {
+            in.MoveMouse({600, 400});
+        })
         .Wait(2)
-        .Then([](InputInjector& in) { in.ReleaseMouseButton(0, Vector2{600, 400}); });
+        .Then([](InputInjector& in) {
+            in.ReleaseMouseButton(0, Vector2{600, 400});
+        });
     Run();
     EXPECT_EQ(p.down, 1);
     EXPECT_EQ(p.up, 0);
     EXPECT_FALSE(b->hasBeenClicked);
 
     // Pressed outside, released inside.
-    script.Then([](InputInjector& in) { in.PressMouseButton(0, Vector2{600, 400}); })
-        .Then([](InputInjector& in) { in.MoveMouse({300, 200}); })
-        .Then([](InputInjector& in) { in.ReleaseMouseButton(0, Vector2{300, 200}); });
+    script.Then([](InputInjector& in) {
+              in.PressMouseButton(0, Vector2{600, 400});
+          })
+        .Then([](InputInjector& in) {
+            in.MoveMouse({300, 200});
+        })
+        .Then([](InputInjector& in) {
+            in.ReleaseMouseButton(0, Vector2{300, 200});
+        });
     Run();
     EXPECT_EQ(p.down, 1);
     EXPECT_EQ(p.up, 0);
@@ -62,7 +74,7 @@ TEST_F(ButtonInputTest, SecondQuickClickIsADoubleClicOnlyWhenHandled)
     };
     for (const Case c : {Case{true, 1, 1}, Case{false, 1, 0}}) {
         manager->ClearAllBt(true, true);
-        Frames(30);  // well past the double-click delay of the previous case
+        Frames(30); // well past the double-click delay of the previous case
         auto b = Registered("B", {300, 200});
         int up = 0, dbl = 0;
         b->InputUp.Add([&] { ++up; });
@@ -180,8 +192,13 @@ TEST_F(ButtonInputTest, TouchModeHasNoHoverButTapsClick)
     auto b = Registered("B", {300, 200});
     Probe p;
     p.Attach(*b);
-    script.Then([](InputInjector& in) { in.MoveMouse({300, 200}); }).Wait(2).TouchTap({300, 200}).Wait(1).TouchTap(
-        {800, 600});
+    script.Then([](InputInjector& in) {
+              in.MoveMouse({300, 200});
+          })
+        .Wait(2)
+        .TouchTap({300, 200})
+        .Wait(1)
+        .TouchTap({800, 600});
     Run(2);
     EXPECT_EQ(p.enter + p.on + p.exit, 0);
     EXPECT_EQ(p.down, 1);
@@ -230,7 +247,7 @@ TEST_F(ButtonInputTest, SecondInputRectLimitsReleasesOnlyWhenAsked)
     const Case cases[] = {
         {false, {0, 0, 1024, 300}, 1},
         {true, {0, 0, 1024, 300}, 1},
-        {true, {0, 300, 1024, 468}, 0},  // the press starts nothing, the release does not count
+        {true, {0, 300, 1024, 468}, 0}, // the press starts nothing, the release does not count
     };
     for (const Case& c : cases) {
         manager->ClearAllBt(true, true);

@@ -38,7 +38,10 @@ void ButtonManager::SetLayerEnabled(const std::string& layer, bool enabled)
     }
 }
 
-bool ButtonManager::IsLayerEnabled(const std::string& layer) const { return Contains(m_LLayers, layer); }
+bool ButtonManager::IsLayerEnabled(const std::string& layer) const
+{
+    return Contains(m_LLayers, layer);
+}
 
 bool ButtonManager::AddButton(const ButtonPtr& button, const std::string& layer)
 {
@@ -249,8 +252,7 @@ void ButtonManager::ResetStatics()
 namespace {
 // Tests put this class-wide state back to its start between cases.
 [[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
-    "Mirabon::Zovudedu::Display::Buttons::ButtonManager", Platform::Core::StateReset::Stage::Game,
-    [] {
+    "Mirabon::Zovudedu::Display::Buttons::ButtonManager", Platform::Core::StateReset::Stage::Game, [] {
         Mirabon::Zovudedu::Display::Buttons::ButtonManager::ResetStatics();
         Mirabon::Zovudedu::Display::Buttons::ButtonManager::ResetInstance();
     });

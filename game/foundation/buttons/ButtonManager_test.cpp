@@ -164,8 +164,8 @@ TEST_F(ButtonManagerTest, ClearAllWithCacheClearRemovesAtOnceAndDestroysOnce)
     manager->AddButton(keep);
     Frames(1);
     manager->AddButton(waiting);
-    manager->RemoveButton("W");  // waiting only: not destroyed by the clear
-    manager->RemoveButton(a);    // queued twice in all
+    manager->RemoveButton("W"); // waiting only: not destroyed by the clear
+    manager->RemoveButton(a);   // queued twice in all
     manager->ClearAllBt(true);
     EXPECT_EQ(manager->buttons, (std::vector<ButtonManager::ButtonPtr>{keep}));
     EXPECT_EQ(a->destroyed, 1);
@@ -266,10 +266,8 @@ TEST_F(ButtonManagerTest, HitTestCoversEnabledVisibleActiveButtonsWithHalfOpenEd
         const char* what;
     };
     const Case cases[] = {
-        {{250, 175}, true, "top left corner is inside"},
-        {{349.5f, 224.5f}, true, "just inside the far corner"},
-        {{350, 200}, false, "right edge is outside"},
-        {{300, 225}, false, "bottom edge is outside"},
+        {{250, 175}, true, "top left corner is inside"}, {{349.5f, 224.5f}, true, "just inside the far corner"},
+        {{350, 200}, false, "right edge is outside"},    {{300, 225}, false, "bottom edge is outside"},
         {{249.9f, 200}, false, "left of the rect"},
     };
     for (const Case& c : cases) {

@@ -12,7 +12,10 @@ namespace {
 
 constexpr char kClickBtMenuOp = 0;
 
-ButtonMenu* AsMenu(Button* button) { return dynamic_cast<ButtonMenu*>(button); }
+ButtonMenu* AsMenu(Button* button)
+{
+    return dynamic_cast<ButtonMenu*>(button);
+}
 
 bool Listed(const std::vector<ButtonMenu::ButtonPtr>& list, const Button* button)
 {
@@ -34,7 +37,10 @@ ButtonMenu::ButtonMenu(std::string name_, Vector2 position, Vector2 size, const 
     }
 }
 
-BtHandlerKey ButtonMenu::ClickKey() const { return {this, &kClickBtMenuOp}; }
+BtHandlerKey ButtonMenu::ClickKey() const
+{
+    return {this, &kClickBtMenuOp};
+}
 
 template <typename F>
 void ButtonMenu::ForEachListed(const std::vector<ButtonPtr>& list, F&& visit)
@@ -94,7 +100,10 @@ void ButtonMenu::ClickBtMenu()
     }
 }
 
-bool ButtonMenu::ContainsButton(const Button* button) const { return button && Listed(m_LButton, button); }
+bool ButtonMenu::ContainsButton(const Button* button) const
+{
+    return button && Listed(m_LButton, button);
+}
 
 void ButtonMenu::AddButton(const ButtonPtr& child)
 {
@@ -129,7 +138,10 @@ void ButtonMenu::RemoveButton(const ButtonPtr& child)
     ComputeBtPos();
 }
 
-void ButtonMenu::ComputeBtPos() { LayOut(m_LButton); }
+void ButtonMenu::ComputeBtPos()
+{
+    LayOut(m_LButton);
+}
 
 void ButtonMenu::LayOut(const std::vector<ButtonPtr>& list)
 {
@@ -256,7 +268,7 @@ void ButtonMenu::DestroyBt()
     if (ButtonMenu* parent = AsMenu(Root())) {
         for (const ButtonPtr& self : parent->m_LButton) {
             if (self.get() == this) {
-                const ButtonPtr me = self;  // the parent's entry may be the last owner
+                const ButtonPtr me = self; // the parent's entry may be the last owner
                 parent->RemoveButton(me);
                 break;
             }
@@ -326,6 +338,9 @@ void ButtonMenu::OnVisibleStateChange()
     }
 }
 
-void ButtonMenu::PSSChanged() { ComputeBtPos(); }
+void ButtonMenu::PSSChanged()
+{
+    ComputeBtPos();
+}
 
 } // namespace Mirabon::Zovudedu::Display::Buttons

@@ -20,7 +20,10 @@ struct Leaf : Button {
     void DestroyBt() override { ++destroyed; }
 };
 
-std::shared_ptr<Leaf> MakeLeaf(const std::string& name) { return std::make_shared<Leaf>(name, Vector2{0, 0}, Vector2{10, 10}); }
+std::shared_ptr<Leaf> MakeLeaf(const std::string& name)
+{
+    return std::make_shared<Leaf>(name, Vector2{0, 0}, Vector2{10, 10});
+}
 
 // A menu of 60 x 40 with its centre on the pixel (screen units are pixels here).
 MenuPtr MakeMenu(const std::string& name, Vector2 centre, const std::vector<ButtonPtr>& children = {})
@@ -251,7 +254,7 @@ TEST_F(ButtonMenuTest, PagingButtonsAreClickedAndHeldThroughTheMenu)
 {
     auto menu = MakeMenu("M", {100, 100}, {MakeLeaf("a"), MakeLeaf("b"), MakeLeaf("c"), MakeLeaf("d")});
     menu->m_MaxElement = 2;
-    menu->AddButton(MakeLeaf("e"));  // the page is built with the lowered limit
+    menu->AddButton(MakeLeaf("e")); // the page is built with the lowered limit
     EXPECT_EQ(Names(menu->m_LShortButton), (std::vector<std::string>{"<< ...", "a", "b", "... >>"}));
     manager->AddButton(menu);
     Frames(1);
@@ -381,7 +384,7 @@ TEST_F(ButtonMenuTest, PagingButtonsOutlivingTheirMenuDoNothing)
     const std::weak_ptr<ButtonMenu> weak = menu;
     menu.reset();
     ASSERT_TRUE(weak.expired()) << "the paging button must not keep its menu alive";
-    up->SimulateClickedUp();  // reaching the destroyed menu would be a use after free
+    up->SimulateClickedUp(); // reaching the destroyed menu would be a use after free
     EXPECT_TRUE(weak.expired());
 }
 

@@ -17,9 +17,10 @@ ButtonScreenRatio::ButtonScreenRatio(std::string name_, Rect rect, TexturePtr im
 }
 
 ButtonScreenRatio::ButtonScreenRatio(std::string name_, Vector2 position, Vector2 size, TexturePtr image)
-    : ButtonScreenRatio(std::move(name_),
-                        Rect{position.x * GUIUtility::RefScreen.x, position.y * GUIUtility::RefScreen.y, size.x, size.y},
-                        std::move(image))
+    : ButtonScreenRatio(
+          std::move(name_),
+          Rect{position.x * GUIUtility::RefScreen.x, position.y * GUIUtility::RefScreen.y, size.x, size.y},
+          std::move(image))
 {
 }
 

@@ -10,7 +10,10 @@ namespace Mirabon::Zovudedu::Display::Buttons {
 
 namespace SlideParts {
 
-TexturePtr LoadTexture(const std::string& path) { return Platform::Render::Texture::Load(path); }
+TexturePtr LoadTexture(const std::string& path)
+{
+    return Platform::Render::Texture::Load(path);
+}
 
 void DrawBar(Rect screenRect, const TexturePtr& bar, int border)
 {
@@ -27,7 +30,10 @@ void DrawCursor(Rect standardRect, const TexturePtr& cursor)
     }
 }
 
-Rect SyncRectCenter(Rect rect, Vector2 centre) { return Utilities::GeometryUtility::SyncRectCenter(rect, centre); }
+Rect SyncRectCenter(Rect rect, Vector2 centre)
+{
+    return Utilities::GeometryUtility::SyncRectCenter(rect, centre);
+}
 
 void LogUnsupported(const std::string& typeName)
 {

@@ -38,8 +38,8 @@ public:
                     std::move(name_), position, size);
     }
     ButtonSlideValue(T start, T minimum, T maximum, float length, std::string name_, Vector2 position, Vector2 size)
-        : ButtonSlideValue(nullptr, std::move(start), std::move(minimum), std::move(maximum), length,
-                           std::move(name_), position, size)
+        : ButtonSlideValue(nullptr, std::move(start), std::move(minimum), std::move(maximum), length, std::move(name_),
+                           position, size)
     {
     }
 
@@ -57,8 +57,8 @@ public:
     // Where the value button stands, as a fraction of the bar (0 left, 1 right).
     float m_Value = 0.0f;
 
-    void InitSlideBt(std::shared_ptr<ValueButton> valueButton, T start, T minimum, T maximum, float length,
-                     std::string, Vector2 position, Vector2 size)
+    void InitSlideBt(std::shared_ptr<ValueButton> valueButton, T start, T minimum, T maximum, float length, std::string,
+                     Vector2 position, Vector2 size)
     {
         m_BtValue = std::move(valueButton);
         m_VType = ValueKinds::TypeName<T>();
@@ -154,11 +154,13 @@ public:
     int ComputeInt() const
     {
         if constexpr (ValueButton::kKind == Kind::Whole) {
-            const double v = static_cast<double>(m_MinValue) +
-                             static_cast<double>(m_Value) * (static_cast<double>(m_MaxValue) - static_cast<double>(m_MinValue));
+            const double v =
+                static_cast<double>(m_MinValue) +
+                static_cast<double>(m_Value) * (static_cast<double>(m_MaxValue) - static_cast<double>(m_MinValue));
             const double r = std::nearbyint(static_cast<double>(static_cast<float>(v)));
             constexpr double lo = -2147483648.0, hi = 2147483647.0;
-            return r <= lo || std::isnan(r) ? static_cast<int>(lo) : (r >= hi ? static_cast<int>(hi) : static_cast<int>(r));
+            return r <= lo || std::isnan(r) ? static_cast<int>(lo)
+                                            : (r >= hi ? static_cast<int>(hi) : static_cast<int>(r));
         } else {
             return 0;
         }

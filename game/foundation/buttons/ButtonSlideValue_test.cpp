@@ -65,8 +65,8 @@ TEST_F(ButtonSlideValueTest, FractionsBecomeWholeNumbersHalvesToEven)
         float fraction;
         int shown;
     };
-    for (const Case c : {Case{0.0f, 0}, Case{0.625f, 2}, Case{0.875f, 4}, Case{0.5f, 2}, Case{1.0f, 4},
-                         Case{0.1f, 0}}) {
+    for (const Case c :
+         {Case{0.0f, 0}, Case{0.625f, 2}, Case{0.875f, 4}, Case{0.5f, 2}, Case{1.0f, 4}, Case{0.1f, 0}}) {
         s->m_Value = c.fraction;
         Frames(1);
         EXPECT_EQ(s->GetValue(), c.shown) << c.fraction;
@@ -95,8 +95,8 @@ TEST_F(ButtonSlideValueTest, EnumerationsTakeTheMemberUnderTheFraction)
         float fraction;
         EltState shown;
     };
-    for (const Case c : {Case{0.0f, EltState::Starter}, Case{0.2f, EltState::Target}, Case{0.99f, EltState::Contextible},
-                         Case{1.0f, EltState::Contextible}}) {
+    for (const Case c : {Case{0.0f, EltState::Starter}, Case{0.2f, EltState::Target},
+                         Case{0.99f, EltState::Contextible}, Case{1.0f, EltState::Contextible}}) {
         s->m_Value = c.fraction;
         s->UpdateSlide();
         EXPECT_EQ(s->GetValue(), c.shown) << c.fraction;
@@ -139,10 +139,8 @@ TEST_F(ButtonSlideValueTest, DraggingTheValueButtonSnapsToTheEndsWithinTheirMarg
         const char* what;
     };
     const Case cases[] = {
-        {421, 412, 0, "within one border of the left end"},
-        {462, 462, 1, "between the margins it stays"},
-        {593, 612, 4, "within two borders of the right end"},
-        {590, 590, 4, "outside the right margin: 0.89 of 4"},
+        {421, 412, 0, "within one border of the left end"},       {462, 462, 1, "between the margins it stays"},
+        {593, 612, 4, "within two borders of the right end"},     {590, 590, 4, "outside the right margin: 0.89 of 4"},
         {423, 423, 0, "outside the left margin, fraction 0.055"},
     };
     for (const Case& c : cases) {

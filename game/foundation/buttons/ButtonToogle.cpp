@@ -15,7 +15,10 @@ namespace {
 constexpr char kClickedOp = 0;
 }
 
-ButtonToogle::ButtonToogle(std::string info, bool value) : m_Info(std::move(info)) { Init(value); }
+ButtonToogle::ButtonToogle(std::string info, bool value) : m_Info(std::move(info))
+{
+    Init(value);
+}
 
 void ButtonToogle::Init(bool value)
 {

@@ -44,12 +44,21 @@ std::string FormatShortest(F value)
     return result.ec == std::errc{} ? std::string(buffer, result.ptr) : std::string("0");
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
-std::string FormatFloat(float value) { return FormatShortest(value); }
-std::string FormatDouble(double value) { return FormatShortest(value); }
+std::string FormatFloat(float value)
+{
+    return FormatShortest(value);
+}
+std::string FormatDouble(double value)
+{
+    return FormatShortest(value);
+}
 
 bool ParseInt32(std::string_view text, std::int32_t& out)
 {
@@ -144,7 +153,10 @@ std::string DrawTextField(Rect screenRect, const std::string& text)
     return Platform::Gui::GUI::TextField(screenRect, text);
 }
 
-bool HasKeyboardFocus(Rect screenRect) { return Platform::Gui::GUI::HasKeyboardFocus(screenRect); }
+bool HasKeyboardFocus(Rect screenRect)
+{
+    return Platform::Gui::GUI::HasKeyboardFocus(screenRect);
+}
 
 void DrawLabelButton(Rect screenRect, const std::string& text)
 {
@@ -152,6 +164,9 @@ void DrawLabelButton(Rect screenRect, const std::string& text)
     Platform::Gui::GUI::Button(screenRect, text);
 }
 
-void DrawImage(Rect screenRect, const TexturePtr& image) { Platform::Gui::GUI::DrawTexture(screenRect, image); }
+void DrawImage(Rect screenRect, const TexturePtr& image)
+{
+    Platform::Gui::GUI::DrawTexture(screenRect, image);
+}
 
 } // namespace Mirabon::Zovudedu::Display::Buttons::ValueKinds

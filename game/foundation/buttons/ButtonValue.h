@@ -150,7 +150,11 @@ std::string ToText(const T& value)
         return FormatDouble(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         return value;
-    } else if constexpr (requires { { value.ToString() } -> std::convertible_to<std::string>; }) {
+    } else if constexpr (requires {
+                             {
+                                 value.ToString()
+                                 } -> std::convertible_to<std::string>;
+                         }) {
         return value.ToString();
     } else {
         return TypeName<T>();
@@ -256,7 +260,7 @@ public:
             const double lo = static_cast<double>(std::numeric_limits<T>::min());
             const double hi = static_cast<double>(std::numeric_limits<T>::max());
             const double r = std::round(static_cast<double>(increment));
-            if (!(r >= lo)) {  // NaN too
+            if (!(r >= lo)) { // NaN too
                 return r > hi ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
             }
             return r >= hi ? std::numeric_limits<T>::max() : static_cast<T>(r);

@@ -69,8 +69,8 @@ TEST_F(ButtonValueTest, KindsAreTakenFromTheValueType)
     EXPECT_EQ(MakeValue(std::string("a"))->m_VType, "string");
     const auto e = MakeValue(EltState::Target);
     EXPECT_EQ(e->m_VType, "Enum");
-    EXPECT_EQ(e->m_EnumValue, (std::vector<std::string>{"Starter", "Target", "Target2", "TargetComplete",
-                                                          "Constructed", "Contextible"}));
+    EXPECT_EQ(e->m_EnumValue, (std::vector<std::string>{"Starter", "Target", "Target2", "TargetComplete", "Constructed",
+                                                        "Contextible"}));
     EXPECT_EQ(e->ValueText(), "Target");
     EXPECT_EQ(MakeValue(2.5f)->ValueText(), "2.5") << "culture-independent";
     EXPECT_EQ(MakeValue(-7)->ValueText(), "-7");
@@ -82,7 +82,7 @@ TEST_F(ButtonValueTest, ClicksToggleFlagsAndStepEnumerationsWhenWritable)
     const std::vector<std::string> shown{flag->ValueText()};
     std::vector<std::string> seen = shown;
     for (int i = 0; i < 2; ++i) {
-        script.Click(kCentre).Wait(40);  // apart, so not a double click
+        script.Click(kCentre).Wait(40); // apart, so not a double click
         Run();
         seen.push_back(flag->ValueText());
     }
@@ -100,7 +100,8 @@ TEST_F(ButtonValueTest, ClicksToggleFlagsAndStepEnumerationsWhenWritable)
         script.Click(kCentre).Wait(40);
         Run();
     }
-    EXPECT_EQ(ownerSaw, (std::vector<EltState>{EltState::Contextible, EltState::Starter})) << "the last wraps to the first";
+    EXPECT_EQ(ownerSaw, (std::vector<EltState>{EltState::Contextible, EltState::Starter}))
+        << "the last wraps to the first";
 }
 
 TEST_F(ButtonValueTest, ReadOnlyValuesIgnoreClicksAndTyping)
@@ -244,8 +245,8 @@ TEST(ButtonValueRounding, RunningSumsRoundHalfAwayFromZero)
         float sum;
         float shown;
     };
-    for (const Fraction c : {Fraction{1.2345f, 1.235f}, Fraction{-1.2345f, -1.235f}, Fraction{0.0004f, 0.0f},
-                             Fraction{2.75f, 2.75f}}) {
+    for (const Fraction c :
+         {Fraction{1.2345f, 1.235f}, Fraction{-1.2345f, -1.235f}, Fraction{0.0004f, 0.0f}, Fraction{2.75f, 2.75f}}) {
         EXPECT_FLOAT_EQ(ButtonValue<float>::RoundIncrement(c.sum), c.shown) << c.sum;
     }
 }

@@ -34,7 +34,10 @@ namespace Mirabon::Zovudedu::Display::Buttons::Testing {
 
 using Platform::Core::Vector2;
 
-inline void ResetAll() { Mirabon::Zovudedu::Testing::ResetGameState(); }
+inline void ResetAll()
+{
+    Mirabon::Zovudedu::Testing::ResetGameState();
+}
 
 // How often each event of one button ran, and at which frame times.
 struct Probe {

@@ -7,7 +7,7 @@ namespace Mirabon::Zovudedu::Display {
 
 class AutoRotate : public Platform::Engine::Component {
 public:
-    float speed = 1.0f;  // degrees per second
+    float speed = 1.0f; // degrees per second
 
     void Update() override;
 };

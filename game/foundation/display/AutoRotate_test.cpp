@@ -31,8 +31,8 @@ TEST(AutoRotate, SpinsAboutItsOwnUpAxisAtItsSpeed)
     auto spin = go->AddComponent<AutoRotate>();
     spin->speed = 45.0f;
 
-    loop.Step(0.1);  // the first frame has no elapsed time
-    loop.Steps(20, 0.1);  // 2 s at 45 degrees per second
+    loop.Step(0.1);      // the first frame has no elapsed time
+    loop.Steps(20, 0.1); // 2 s at 45 degrees per second
 
     const Quaternion r = go->transform().rotation();
     ExpectNear(r * Vector3::up(), ownUp, "its own up axis does not move");

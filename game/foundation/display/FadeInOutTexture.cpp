@@ -46,7 +46,10 @@ void FadeInOutTexture::FadeOut()
     ResetStartTime();
 }
 
-void FadeInOutTexture::SetDefaultTexture() { m_Texture = Platform::Render::Texture::Load("Std/Tex/Simple/Black64"); }
+void FadeInOutTexture::SetDefaultTexture()
+{
+    m_Texture = Platform::Render::Texture::Load("Std/Tex/Simple/Black64");
+}
 
 void FadeInOutTexture::ResetStartTime()
 {

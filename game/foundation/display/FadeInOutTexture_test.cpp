@@ -49,7 +49,7 @@ struct Fade : ::testing::Test {
 struct FadeCase {
     bool fadeIn;
     bool fast;
-    double at;  // the fade starts at 10
+    double at; // the fade starts at 10
     float alpha;
     bool completed;
 };
@@ -80,7 +80,8 @@ TEST_F(Fade, OpacityAndCompletionFollowTheDirectionAndSpeed)
         c.fadeIn ? fade->FadeIn() : fade->FadeOut();
         EXPECT_FLOAT_EQ(fade->m_StartTime, 10.0f);
         EXPECT_FALSE(fade->IsFadeCompleted()) << "a restart clears the completion";
-        EXPECT_NEAR(GuiAt(c.at), c.alpha, 1e-4f) << (c.fadeIn ? "in" : "out") << (c.fast ? " fast" : "") << " at " << c.at;
+        EXPECT_NEAR(GuiAt(c.at), c.alpha, 1e-4f)
+            << (c.fadeIn ? "in" : "out") << (c.fast ? " fast" : "") << " at " << c.at;
         EXPECT_EQ(fade->IsFadeCompleted(), c.completed) << (c.fadeIn ? "in" : "out") << " at " << c.at;
     }
 }
@@ -152,7 +153,7 @@ TEST_F(FadeDrawing, DrawsTheTextureOverTheWholeScreenAtTheFadeOpacity)
     GUI::SetDepth(3);
     Time::SetForTesting(10.0, 10.0);
     fade->FadeOut();
-    Time::SetForTesting(10.25, 10.25);  // half covered
+    Time::SetForTesting(10.25, 10.25); // half covered
     fade->OnGUI();
 
     for (const auto& [x, y] : {std::pair{0, 0}, std::pair{32, 32}, std::pair{63, 63}}) {

@@ -2,6 +2,9 @@
 
 namespace Mirabon::Zovudedu::Display {
 
-Vector3 FxTrail2::EdgePosition(Vector2 edge) const { return {edge.x, edge.y, 0.0f}; }
+Vector3 FxTrail2::EdgePosition(Vector2 edge) const
+{
+    return {edge.x, edge.y, 0.0f};
+}
 
 } // namespace Mirabon::Zovudedu::Display

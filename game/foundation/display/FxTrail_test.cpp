@@ -53,10 +53,10 @@ TEST_F(Trails, NormalsComeFromTheNeighboursOfEachPoint)
         std::vector<Vector2> normals;
     } cases[] = {
         {{}, {}},
-        {{{5, 5}}, {{1, 0}}},                                       // too few points: (1, 0)
-        {{{0, 0}, {0, 10}}, {{-1, 0}, {-1, 0}}},                     // both from the one segment
-        {{{0, 0}, {10, 0}, {10, 10}}, {{0, 1}, {-r, r}, {-1, 0}}},   // the corner takes its neighbours' chord
-        {{{3, 3}, {3, 3}}, {{0, 0}, {0, 0}}},                        // no direction
+        {{{5, 5}}, {{1, 0}}},                                      // too few points: (1, 0)
+        {{{0, 0}, {0, 10}}, {{-1, 0}, {-1, 0}}},                   // both from the one segment
+        {{{0, 0}, {10, 0}, {10, 10}}, {{0, 1}, {-r, r}, {-1, 0}}}, // the corner takes its neighbours' chord
+        {{{3, 3}, {3, 3}}, {{0, 0}, {0, 0}}},                      // no direction
     };
     for (const Case& c : cases) {
         const auto n = FxTrailBase::ComputeSimpleOrtho(c.points);
@@ -150,8 +150,7 @@ TEST_F(Trails, AuthoredPointsAreBuiltWhenTheTrailWakes)
     trail->m_Width = 2.0f;
     go->SetActive(true);
     ASSERT_NE(trail->m_TheMesh, nullptr);
-    EXPECT_EQ(trail->m_TheMesh->vertices(),
-              (std::vector<Vector3>{{-2, 0, 0}, {2, 0, 0}, {-2, 20, 0}, {2, 20, 0}}));
+    EXPECT_EQ(trail->m_TheMesh->vertices(), (std::vector<Vector3>{{-2, 0, 0}, {2, 0, 0}, {-2, 20, 0}, {2, 20, 0}}));
 }
 
 TEST_F(Trails, ScreenTrailIsPlacedThroughTheMainCamera)

@@ -38,7 +38,7 @@ struct Anchors : ::testing::Test {
         go->transform().SetPosition({0, 0, -10});
         auto cam = go->AddComponent<Platform::Render::Camera>();
         cam->SetOrthographic(true);
-        cam->SetOrthographicSize(4.0f);  // 8 world units high, 10 wide on 1000 x 800
+        cam->SetOrthographicSize(4.0f); // 8 world units high, 10 wide on 1000 x 800
         return cam;
     }
 };
@@ -46,7 +46,7 @@ struct Anchors : ::testing::Test {
 
 TEST_F(Anchors, SafeAreaClampsWithTheMaximumLeftMargin)
 {
-    Screen::SetSafeArea({100, 40, 800, 720});  // left inset 10% of the width
+    Screen::SetSafeArea({100, 40, 800, 720}); // left inset 10% of the width
     const Vector3 clamped = GUIAnchor::ClampToSafeArea({0.0f, 1.0f, 16.0f}, 0.032f);
     EXPECT_NEAR(clamped.x, 0.032f, 1e-6f) << "the left clamp is 0.032, not 0.1";
     EXPECT_NEAR(clamped.y, 0.95f, 1e-6f);

@@ -30,7 +30,7 @@ void GUILeftRight::Start()
 {
     auto* progress = Core::Progression::ProgressionStatusManager::Instance();
     if (!progress || !progress->Status() || !progress->Status()->IsRightHanded()) {
-        return;  // left-handed players keep the scene as authored
+        return; // left-handed players keep the scene as authored
     }
     const Platform::Core::Vector3 downLeftCorner{0.0f, 0.0f, 16.0f};
     const Platform::Core::Vector3 downRightCorner{1.0f, 0.0f, 16.0f};

@@ -8,7 +8,7 @@ namespace Mirabon::Zovudedu::Display {
 
 class ParticleSelfDestruction : public Platform::Engine::Component {
 public:
-    float m_TimeStart = -1.0f;  // below 0: the emission has not stopped yet
+    float m_TimeStart = -1.0f; // below 0: the emission has not stopped yet
     float m_durationAfterEmissionStop = 2.0f;
 
     void Update() override;

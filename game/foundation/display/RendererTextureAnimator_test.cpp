@@ -51,8 +51,8 @@ struct FlipBook : ::testing::Test {
 
 TEST_F(FlipBook, FourQuarterSecondFramesCycleOncePerSecond)
 {
-    const std::pair<double, int> cases[] = {{0.0, 0}, {0.1, 0}, {0.25, 1}, {0.3, 1}, {0.6, 2}, {0.9, 3},
-                                            {0.99, 3}, {1.0, 0}, {1.3, 1}, {7.8, 3}, {100.0, 0}};
+    const std::pair<double, int> cases[] = {{0.0, 0},  {0.1, 0}, {0.25, 1}, {0.3, 1}, {0.6, 2},  {0.9, 3},
+                                            {0.99, 3}, {1.0, 0}, {1.3, 1},  {7.8, 3}, {100.0, 0}};
     for (const auto& [t, frame] : cases) {
         EXPECT_EQ(ShownAt(t), frame) << "at " << t << " s";
     }

@@ -72,7 +72,10 @@ void ScreenManager::Awake()
     GUIUtility::zoomPosition = GetScreenStandard().center();
 }
 
-void ScreenManager::Update() { DetectResolution(); }
+void ScreenManager::Update()
+{
+    DetectResolution();
+}
 
 void ScreenManager::OnDestroy()
 {

@@ -60,10 +60,10 @@ TEST_F(ReferenceScreen, DeviceSizesGiveTheirStandardScreens)
         {2048, 1536, RATIO::W4H3, 768.0f, {0, 0, 2048, 1536}},
         {1920, 1080, RATIO::W16H9, 576.0f, {0, 0, 1920, 1080}},
         {2560, 1600, RATIO::W16H10, 640.0f, {0, 0, 2560, 1600}},
-        {2960, 1440, RATIO::Unknown, 498.16f, {0, 0, 2960, 1440}},  // very wide phone
+        {2960, 1440, RATIO::Unknown, 498.16f, {0, 0, 2960, 1440}}, // very wide phone
         {1366, 768, RATIO::W16H9, 576.0f, {0.33f, 0, 1365.33f, 768}},
         {1770, 1000, RATIO::W16H9, 576.0f, {0, 2.19f, 1770, 995.63f}},
-        {768, 1024, RATIO::Unknown, 1365.33f, {0, 0, 768, 1024}},  // portrait tablet
+        {768, 1024, RATIO::Unknown, 1365.33f, {0, 0, 768, 1024}}, // portrait tablet
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);

@@ -40,13 +40,13 @@ TEST_F(Speed, SamplesCloserThanTheDelayAreIgnored)
     At(1.12);
     sc.AddSlidePos(20.0f);
     At(1.2);
-    sc.AddSlidePos(99.0f);  // 0.08 s after the kept sample
+    sc.AddSlidePos(99.0f); // 0.08 s after the kept sample
     EXPECT_FLOAT_EQ(sc.speeds.back().Pos, 20.0f) << "the first call's sample stays";
     EXPECT_FLOAT_EQ(sc.speeds.back().Timer, 1.12f);
     At(1.1);
     SliderController fresh;
     fresh.SetStartingSlidePos(5.0f);
-    fresh.AddSlidePos(7.0f);  // same time stamp
+    fresh.AddSlidePos(7.0f); // same time stamp
     for (const auto& s : fresh.speeds) {
         EXPECT_EQ(s.Pos, 5.0f);
     }

@@ -25,14 +25,14 @@ using Utilities::GUIUtility;
 
 namespace {
 
-float ScreenWidth() { return static_cast<float>(Platform::Screen::Screen::width()); }
+float ScreenWidth()
+{
+    return static_cast<float>(Platform::Screen::Screen::width());
+}
 
 } // namespace
 
-SliderRectController::SliderRectController(const std::shared_ptr<MouseController>& m)
-    : mouse(m), slideRect(Rect{})
-{
-}
+SliderRectController::SliderRectController(const std::shared_ptr<MouseController>& m) : mouse(m), slideRect(Rect{}) {}
 
 SliderRectController::~SliderRectController() = default;
 
@@ -99,7 +99,10 @@ bool SliderRectController::CheckSlidePosLimits()
     return true;
 }
 
-void SliderRectController::InitSlidePosXOffset() { slidePosition.x -= objectSize.x / 2.0f; }
+void SliderRectController::InitSlidePosXOffset()
+{
+    slidePosition.x -= objectSize.x / 2.0f;
+}
 
 void SliderRectController::SetSlidePosFromIndex(int index)
 {
@@ -108,8 +111,8 @@ void SliderRectController::SetSlidePosFromIndex(int index)
         slidePosition.x = minPos;
         return;
     }
-    slidePosition.x = minPos + (maxPos - minPos) * static_cast<float>(objectCount - 1 - index) /
-                                   static_cast<float>(objectCount);
+    slidePosition.x =
+        minPos + (maxPos - minPos) * static_cast<float>(objectCount - 1 - index) / static_cast<float>(objectCount);
 }
 
 void SliderRectController::CheckScreenSize()
@@ -216,8 +219,8 @@ void SliderRectController::Draw()
         const Rect label{300.0f, 0.0f, 200.0f, 50.0f};
         const std::string text = Platform::Core::Format("{0}", slidePosition.x);
         if (auto* fonts = Utilities::FontManager::Instance()) {
-            fonts->GUILabel(label, text, Platform::Core::Color::white(), 0, Platform::Gui::TextAnchor::UpperLeft,
-                            false, false);
+            fonts->GUILabel(label, text, Platform::Core::Color::white(), 0, Platform::Gui::TextAnchor::UpperLeft, false,
+                            false);
         } else {
             const auto saved = Platform::Gui::GUI::color();
             Platform::Gui::GUI::SetColor(Platform::Core::Color::white());

@@ -47,7 +47,7 @@ using DeckDraw = DeckPlain;
 
 struct Deck : Mirabon::Zovudedu::Input::Testing::PointerBoard {
     std::unique_ptr<SliderRectController> deck;
-    std::vector<float> positions;  // after each frame
+    std::vector<float> positions; // after each frame
 
     // The frame in which the pointer emitted the event type.
     size_t FrameOf(MouseController::Type type) const
@@ -288,7 +288,7 @@ TEST_F(DeckGlide, FlickSpeedIsCappedAtTheScreenWidthAndLastsOneSecond)
     const float t0 = Platform::Core::Time::time();
     for (int i = 0; i < 4; ++i) {
         deck.sliderController.speeds[static_cast<size_t>(i)] = {500.0f * static_cast<float>(i),
-                                                               t0 - 0.3f + 0.1f * static_cast<float>(i)};
+                                                                t0 - 0.3f + 0.1f * static_cast<float>(i)};
     }
     ASSERT_NEAR(deck.sliderController.ComputeSpeed(), 5000.0f, 1.0f);
     mouse->m_CurrentEvt.m_Type = MouseController::Type::DragEnd;

@@ -33,11 +33,11 @@ TEST(TextFade, RisesGrowsFadesAndRemovesItselfAfterTwoSeconds)
     text->material()->SetColor({0.2f, 0.4f, 0.6f, 1.0f});
     auto anim = go->AddComponent<TextFadeAnimator>();
     anim->m_ShapeName = text;
-    go->transform().SetPosition({10, 20, 5});  // placed after it was made
+    go->transform().SetPosition({10, 20, 5}); // placed after it was made
 
     std::weak_ptr<GameObject> watch = go;
     go.reset();
-    std::map<int, Sample> seen;  // by tenths of a second
+    std::map<int, Sample> seen; // by tenths of a second
     int removedAt = -1;
     for (int k = 0; k <= 30; ++k) {
         loop.Step(0.1);

@@ -11,10 +11,10 @@ void ColorManager::Init()
     static ColorManager instance;
     m_Inst = &instance;
     m_KEnum_VHSV = {
-        {E::beige, {0, 0, 0}},       {E::rouge, {-25, 42, 9}},    {E::orange, {-111, 36, -5}},
-        {E::sable, {15, 70, -25}},   {E::vin, {105, 41, -16}},    {E::jaune, {-158, 70, 2}},
-        {E::bleu, {150, 30, 0}},     {E::vert, {44, 44, -30}},    {E::turquoise, {-15, -44, -8}},
-        {E::gris, {-66, 93, -19}},   {E::Undefined, {0, 0, -100}},
+        {E::beige, {0, 0, 0}},     {E::rouge, {-25, 42, 9}},     {E::orange, {-111, 36, -5}},
+        {E::sable, {15, 70, -25}}, {E::vin, {105, 41, -16}},     {E::jaune, {-158, 70, 2}},
+        {E::bleu, {150, 30, 0}},   {E::vert, {44, 44, -30}},     {E::turquoise, {-15, -44, -8}},
+        {E::gris, {-66, 93, -19}}, {E::Undefined, {0, 0, -100}},
     };
     m_DMaterialByValuesHSV.clear();
     for (int i = 0; i < static_cast<int>(E::NbColors); ++i) {
@@ -47,13 +47,19 @@ ColorManager::ColorEnumHSV ColorManager::GetColorEnumFromGroup(int group)
     return group == -1 ? E::beige : static_cast<E>(group % 10);
 }
 
-HSV ColorManager::GetHSVFromGroup(int group) { return GetColorHSV(GetColorEnumFromGroup(group)); }
+HSV ColorManager::GetHSVFromGroup(int group)
+{
+    return GetColorHSV(GetColorEnumFromGroup(group));
+}
 
 std::shared_ptr<Platform::Render::Material> ColorManager::GetMaterialFromGroup(int group)
 {
     return GetMaterial(GetColorEnumFromGroup(group));
 }
 
-Platform::Core::Color ColorManager::GetColorFromGroup(int group) { return GetHSVFromGroup(group).ComputeRGB(0.8f); }
+Platform::Core::Color ColorManager::GetColorFromGroup(int group)
+{
+    return GetHSVFromGroup(group).ComputeRGB(0.8f);
+}
 
 } // namespace Mirabon::Zovudedu::Utilities

@@ -83,7 +83,7 @@ TEST(MaterialManager, AtlasRowRunsUpAndBack)
     auto m = std::make_shared<Platform::Render::Material>();
     MaterialManager::MatLine line(m);
     EXPECT_EQ(m->GetFloat("_PourcentHidden"), 100.0f);
-    line.nbAtlasLine = 5;   // rows 0..4 and back
+    line.nbAtlasLine = 5; // rows 0..4 and back
     line.atlasSpeed = 1.0f;
     const float times[] = {0.0f, 1.0f, 4.0f, 5.0f, 8.0f, 9.0f};
     const float rows[] = {0, 1, 4, 3, 0, 1};

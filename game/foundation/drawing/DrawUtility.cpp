@@ -28,18 +28,24 @@ void DrawUtility::EnsureTexture()
 Rect DrawUtility::AdaptRect(Rect r, AdaptMode mode)
 {
     switch (mode) {
-    case AdaptMode::No: return r;
-    case AdaptMode::AdaptWidth: return GUIUtility::AdaptToScreenR(r, true);
-    default: return GUIUtility::AdaptToScreenR(r, false);
+    case AdaptMode::No:
+        return r;
+    case AdaptMode::AdaptWidth:
+        return GUIUtility::AdaptToScreenR(r, true);
+    default:
+        return GUIUtility::AdaptToScreenR(r, false);
     }
 }
 
 Vector2 DrawUtility::AdaptPoint(Vector2 p, AdaptMode mode)
 {
     switch (mode) {
-    case AdaptMode::No: return p;
-    case AdaptMode::AdaptWidth: return GUIUtility::AdaptToScreen(p, true);
-    default: return GUIUtility::AdaptToScreen(p, false);
+    case AdaptMode::No:
+        return p;
+    case AdaptMode::AdaptWidth:
+        return GUIUtility::AdaptToScreen(p, true);
+    default:
+        return GUIUtility::AdaptToScreen(p, false);
     }
 }
 
@@ -132,8 +138,8 @@ int DrawUtility::CircleVertexCount(float radius, float fraction)
     return static_cast<int>(static_cast<float>(n + 1) * fraction);
 }
 
-void DrawUtility::DrawCircle_LL(Vector2 centre, float radius, float width, Color colour, AdaptMode mode,
-                                float fraction, const TexturePtr& texture, float textureWidth)
+void DrawUtility::DrawCircle_LL(Vector2 centre, float radius, float width, Color colour, AdaptMode mode, float fraction,
+                                const TexturePtr& texture, float textureWidth)
 {
     // One chord per unit of radius; a radius of 0 or less has no chord to draw.
     const int n = static_cast<int>(std::ceil(radius));

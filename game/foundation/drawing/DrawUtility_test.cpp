@@ -119,13 +119,13 @@ TEST_F(GuiDrawing, BorderedTextureKeepsItsBordersAndItsTopRowOnTop)
     std::vector<Color32> px(64, green);
     for (int x = 0; x < 8; ++x) {
         for (int y = 0; y < 2; ++y) {
-            px[static_cast<std::size_t>(y * 8 + x)] = red;         // bottom rows come first
-            px[static_cast<std::size_t>((7 - y) * 8 + x)] = blue;  // top rows
+            px[static_cast<std::size_t>(y * 8 + x)] = red;        // bottom rows come first
+            px[static_cast<std::size_t>((7 - y) * 8 + x)] = blue; // top rows
         }
     }
     framed->SetPixels32(px);
     framed->Apply();
-    GUIUtility::guiMaterial = nullptr;  // untinted: no material made before
+    GUIUtility::guiMaterial = nullptr; // untinted: no material made before
     // 64 pixels for 8 texels: the 2-texel border becomes 16 pixels.
     GUIUtility::DrawTexWithBorder({16, 16, 64, 64}, framed, 2.0f, Color::white(), false);
     EXPECT_TRUE(Shows(48, 24, blue)) << "top band";

@@ -42,9 +42,15 @@ void FontManager::Dispose()
     currentStyle.reset();
 }
 
-void FontManager::SetStyle(const std::string& name) { currentStyle = styleMap.at(name); }
+void FontManager::SetStyle(const std::string& name)
+{
+    currentStyle = styleMap.at(name);
+}
 
-int FontManager::GetFixedSize(int id) const { return fixedSize[static_cast<size_t>(std::max(0, std::min(id - 1, 3)))]; }
+int FontManager::GetFixedSize(int id) const
+{
+    return fixedSize[static_cast<size_t>(std::max(0, std::min(id - 1, 3)))];
+}
 
 void FontManager::StandardToScreen(GUIStyle& style, float sizeStandard)
 {

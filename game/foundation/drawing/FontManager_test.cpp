@@ -71,8 +71,7 @@ TEST_F(Fonts, FittedLabelIsDrawnInItsColourInsideItsRect)
     auto target = RenderTexture::Create(128, 128, 0, Platform::Render::FilterMode::Point);
     Platform::Render::Graphics::Blit(Platform::Render::Texture::Black(), target);
     RenderTexture::SetActive(target);
-    fonts.GUILabel({32, 32, 64, 64}, "HI", Color(1, 0, 0, 1), 0, Platform::Gui::TextAnchor::MiddleCenter, false,
-                   false);
+    fonts.GUILabel({32, 32, 64, 64}, "HI", Color(1, 0, 0, 1), 0, Platform::Gui::TextAnchor::MiddleCenter, false, false);
     RenderTexture::SetActive(nullptr);
     EXPECT_GT(fonts.currentStyle->fontSize, 10) << "fitted to the rect";
     int red = 0;

@@ -50,7 +50,8 @@ struct HueShift : Mirabon::Zovudedu::Testing::GuiDrawingFixture {
     HueShift() : GuiDrawingFixture(64)
     {
         GameShaders::RegisterAll();
-        Platform::Render::ShaderDefinition byAngle = Platform::Render::Shader::Find(GameShaders::HueShift)->definition();
+        Platform::Render::ShaderDefinition byAngle =
+            Platform::Render::Shader::Find(GameShaders::HueShift)->definition();
         byAngle.name = "Test/HueShiftByAngle";
         byAngle.fragmentSource = kHueShiftByAngle;
         Platform::Render::Shader::Register(std::move(byAngle));
@@ -83,10 +84,11 @@ TEST_F(HueShift, TurningTheChromaVectorGivesTheColoursOfTurningItsAngle)
     auto texture = Texture::Create(8, 8);
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
-            texture->SetPixel32(x, y, {static_cast<unsigned char>((37 * x + 11 * y) % 256),
-                                       static_cast<unsigned char>((91 * y + 5 * x * x) % 256),
-                                       static_cast<unsigned char>((53 * x * y + 17) % 256),
-                                       static_cast<unsigned char>(x == 7 ? 96 : 255)});
+            texture->SetPixel32(x, y,
+                                {static_cast<unsigned char>((37 * x + 11 * y) % 256),
+                                 static_cast<unsigned char>((91 * y + 5 * x * x) % 256),
+                                 static_cast<unsigned char>((53 * x * y + 17) % 256),
+                                 static_cast<unsigned char>(x == 7 ? 96 : 255)});
         }
     }
     texture->SetPixel32(0, 0, {128, 128, 128, 255});

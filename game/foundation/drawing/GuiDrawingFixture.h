@@ -20,7 +20,8 @@ namespace Mirabon::Zovudedu::Testing {
 class GuiDrawingFixture : public ::testing::Test {
 public:
     explicit GuiDrawingFixture(int size = 128)
-        : m_Size(size), target(Platform::Render::RenderTexture::Create(size, size, 0, Platform::Render::FilterMode::Point))
+        : m_Size(size),
+          target(Platform::Render::RenderTexture::Create(size, size, 0, Platform::Render::FilterMode::Point))
     {
         ResetGameState();
         Platform::Screen::Screen::SetSize(size, size);

@@ -45,7 +45,10 @@ struct Seen {
     bool zoomPosChanged = false;
 };
 
-inline void ResetAll() { Mirabon::Zovudedu::Testing::ResetGameState(); }
+inline void ResetAll()
+{
+    Mirabon::Zovudedu::Testing::ResetGameState();
+}
 
 class PointerBoard : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:

@@ -36,9 +36,15 @@ using In = Platform::Input::Input;
 
 namespace {
 
-float Now() { return Time::time(); }
+float Now()
+{
+    return Time::time();
+}
 
-std::string VecText(Vector2 v) { return Platform::Core::Format("({0:F1}, {1:F1})", v.x, v.y); }
+std::string VecText(Vector2 v)
+{
+    return Platform::Core::Format("({0:F1}, {1:F1})", v.x, v.y);
+}
 
 Vector2 ScreenCentre()
 {
@@ -46,7 +52,10 @@ Vector2 ScreenCentre()
             static_cast<float>(Platform::Screen::Screen::height()) / 2.0f};
 }
 
-Vector2 ToStd(Vector2 pixels) { return GUIUtility::AdaptScreenToIpad(pixels, false); }
+Vector2 ToStd(Vector2 pixels)
+{
+    return GUIUtility::AdaptScreenToIpad(pixels, false);
+}
 
 // Unsigned angle between two directions in degrees, 0 when either is null.
 float AngleDegrees(Vector2 a, Vector2 b)
@@ -66,14 +75,22 @@ float AngleDegrees(Vector2 a, Vector2 b)
 std::string_view MouseController::TypeName(Type t)
 {
     switch (t) {
-    case Type::ClicDown: return "ClicDown";
-    case Type::ClicUp: return "ClicUp";
-    case Type::LongHold: return "LongHold";
-    case Type::LongClic: return "LongClic";
-    case Type::DragStart: return "DragStart";
-    case Type::DragMove: return "DragMove";
-    case Type::DragEnd: return "DragEnd";
-    case Type::SpecialMove: return "SpecialMove";
+    case Type::ClicDown:
+        return "ClicDown";
+    case Type::ClicUp:
+        return "ClicUp";
+    case Type::LongHold:
+        return "LongHold";
+    case Type::LongClic:
+        return "LongClic";
+    case Type::DragStart:
+        return "DragStart";
+    case Type::DragMove:
+        return "DragMove";
+    case Type::DragEnd:
+        return "DragEnd";
+    case Type::SpecialMove:
+        return "SpecialMove";
     }
     return "?";
 }
@@ -81,12 +98,18 @@ std::string_view MouseController::TypeName(Type t)
 std::string_view MouseController::StateName(State s)
 {
     switch (s) {
-    case State::Waiting: return "Waiting";
-    case State::AfterClic: return "AfterClic";
-    case State::AfterFirstUp: return "AfterFirstUp";
-    case State::Draging: return "Draging";
-    case State::DuringLongClic: return "DuringLongClic";
-    case State::SpecialMove: return "SpecialMove";
+    case State::Waiting:
+        return "Waiting";
+    case State::AfterClic:
+        return "AfterClic";
+    case State::AfterFirstUp:
+        return "AfterFirstUp";
+    case State::Draging:
+        return "Draging";
+    case State::DuringLongClic:
+        return "DuringLongClic";
+    case State::SpecialMove:
+        return "SpecialMove";
     }
     return "?";
 }
@@ -484,7 +507,8 @@ float MouseController::PinchZoom(bool& ok) const
     ok = false;
     const auto& list = mouseMultiTouch->m_LTouch;
     if (list.size() < 2) {
-        BugFix::ReportOnce("ZoomNRE m_MouseMulti.m_LTouch.Count issue", "m_MouseMulti.m_LTouch has less than 2 elements");
+        BugFix::ReportOnce("ZoomNRE m_MouseMulti.m_LTouch.Count issue",
+                           "m_MouseMulti.m_LTouch has less than 2 elements");
         return 0.0f;
     }
     if (!list[0]) {
@@ -556,7 +580,10 @@ float MouseController::Zoom()
     return z;
 }
 
-void MouseController::LimitZoomPos() const { LimitZoomPos(GUIUtility::zoomFactor); }
+void MouseController::LimitZoomPos() const
+{
+    LimitZoomPos(GUIUtility::zoomFactor);
+}
 
 void MouseController::LimitZoomPos(float f) const
 {
@@ -641,8 +668,7 @@ bool MouseController::HasSwipeTiming(const Evt& e)
             m_SwipeDirection = lowerX ? SwipeDirection::UpLeft : SwipeDirection::UpRight;
         }
     }
-    return Now() - e.m_Time <= m_SwipeMaxDuration_Soft &&
-           Vector2::Distance(e.m_RealPos, e.m_StartRealPos) <= SwipeDist;
+    return Now() - e.m_Time <= m_SwipeMaxDuration_Soft && Vector2::Distance(e.m_RealPos, e.m_StartRealPos) <= SwipeDist;
 }
 
 // --- debug overlay ---

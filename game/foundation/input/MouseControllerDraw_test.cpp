@@ -34,8 +34,7 @@ protected:
     }
     Color32 At(int x, int y) const { return target->GetPixel32(x, 511 - y); }
 
-    std::shared_ptr<RenderTexture> target =
-        RenderTexture::Create(512, 512, 0, Platform::Render::FilterMode::Point);
+    std::shared_ptr<RenderTexture> target = RenderTexture::Create(512, 512, 0, Platform::Render::FilterMode::Point);
 };
 
 TEST_F(Overlay, PointerSquareAndFingerSquaresInTheirColours)
@@ -44,7 +43,7 @@ TEST_F(Overlay, PointerSquareAndFingerSquaresInTheirColours)
     MouseFinger::m_IsMultiTouch = true;
     InputInjector in;
     in.BeginTouch({480, 300});
-    in.BeginTouch({100, 450});  // finger 1: blue
+    in.BeginTouch({100, 450}); // finger 1: blue
     mc->mouseMultiTouch->Update();
     ASSERT_EQ(mc->mouseMultiTouch->m_NbrTouch, 2);
     mc->Draw();

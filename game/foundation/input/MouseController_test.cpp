@@ -180,7 +180,7 @@ TEST_F(Drags, CancelDragEndsTheDragNextFrameEvenWithTheButtonDown)
     script.Wait(3).Then([](InputInjector& i) { i.ReleaseMouseButton(0); });
     onFrame = [this](int f) {
         if (f == 0 || f == 1) {
-            mc->CancelDrag();  // ClicDown, DragStart: nothing to cancel
+            mc->CancelDrag(); // ClicDown, DragStart: nothing to cancel
             EXPECT_FALSE(mc->m_CancelCurrentDrag);
         }
         if (f == 3) {
@@ -188,8 +188,8 @@ TEST_F(Drags, CancelDragEndsTheDragNextFrameEvenWithTheButtonDown)
         }
     };
     Run(2);
-    EXPECT_EQ(Emitted(), (std::vector<Type>{Type::ClicDown, Type::DragStart, Type::DragMove, Type::DragMove,
-                                            Type::DragEnd}));
+    EXPECT_EQ(Emitted(),
+              (std::vector<Type>{Type::ClicDown, Type::DragStart, Type::DragMove, Type::DragMove, Type::DragEnd}));
     EXPECT_EQ(frames[4].type, Type::DragEnd);
     for (size_t f = 5; f < frames.size(); ++f) {
         EXPECT_FALSE(frames[f].emit) << "the held button and its release are ignored, frame " << f;
@@ -207,7 +207,7 @@ TEST_F(Drags, ConsumerDroppingADragSeesNothingUntilTheNextPress)
     onFrame = [this](int f) {
         if (f == 2) {
             ASSERT_EQ(mc->m_CurrentEvt.m_Type, Type::DragMove);
-            mc->m_CurrentEvt.m_State = State::Waiting;  // the drag began on a button
+            mc->m_CurrentEvt.m_State = State::Waiting; // the drag began on a button
         }
     };
     Run(1);
@@ -265,8 +265,8 @@ TEST_F(Drags, HasSwipeTimingClassifiesDirectionsAndLimits)
     using ST = MouseController::SwipeType;
     using SD = MouseController::SwipeDirection;
     const Case cases[] = {
-        {{0, -100}, ST::Vertical, SD::Up},      {{0, 100}, ST::Vertical, SD::Down},
-        {{100, 0}, ST::Horizontal, SD::Right},  {{-100, 0}, ST::Horizontal, SD::Left},
+        {{0, -100}, ST::Vertical, SD::Up},         {{0, 100}, ST::Vertical, SD::Down},
+        {{100, 0}, ST::Horizontal, SD::Right},     {{-100, 0}, ST::Horizontal, SD::Left},
         {{100, 57.7f}, ST::Horizontal, SD::Right}, {{57.7f, 100}, ST::Vertical, SD::Down},
         {{100, 100}, ST::Diagonal, SD::DownRight}, {{-100, 100}, ST::Diagonal, SD::DownLeft},
         {{100, -100}, ST::Diagonal, SD::UpRight},  {{-100, -100}, ST::Diagonal, SD::UpLeft},
@@ -353,7 +353,10 @@ TEST_F(Touches, SecondFingerTurnsAClickIntoASpecialMove)
 
 using Zooming = PointerBoard;
 
-float BoardXUnder(Vector2 pixel) { return GUIUtility::AdaptScreenToReal(pixel).x; }
+float BoardXUnder(Vector2 pixel)
+{
+    return GUIUtility::AdaptScreenToReal(pixel).x;
+}
 
 TEST_F(Zooming, PinchZoomsAboutItsMidpoint)
 {
@@ -467,7 +470,7 @@ TEST_F(Zooming, WheelWithZoomControlOffOrNoInitialFactorChangesNothing)
 
     Platform::Testing::LogCapture log;
     BoardControls();
-    MouseController::m_ZoomFactorInitial = 0.0f;  // no level has set it yet
+    MouseController::m_ZoomFactorInitial = 0.0f; // no level has set it yet
     script.Wheel({0, 2}).Wheel({0, 2});
     Run(1);
     EXPECT_FLOAT_EQ(GUIUtility::zoomFactor, 1.0f);
@@ -520,7 +523,7 @@ TEST_F(Zooming, ArrowKeysPanAndStayWithinHalfAScreen)
     script.Key(KeyCode::LeftArrow, 200);
     Run(1);
     EXPECT_FLOAT_EQ(GUIUtility::zoomPosition.x, 512.0f + 512.0f);
-    GUIUtility::zoomFactor = 0.5f;  // zoomed out: the bound is measured at the current zoom
+    GUIUtility::zoomFactor = 0.5f; // zoomed out: the bound is measured at the current zoom
     script.Key(KeyCode::DownArrow, 300);
     Run(1);
     EXPECT_FLOAT_EQ(GUIUtility::zoomPosition.y, 384.0f - 384.0f / 0.5f);
@@ -549,7 +552,7 @@ TEST_F(Zooming, PinchWithOneTouchReportsOnceAndKeepsTheZoom)
 {
     TouchMode();
     BoardControls();
-    MouseController::m_SpecialMoveNbrTouch = 1;  // a scrolling screen with zoom left on
+    MouseController::m_SpecialMoveNbrTouch = 1; // a scrolling screen with zoom left on
     Platform::Testing::LogCapture log;
     script.TouchDrag({300, 300}, {340, 300}, 4);
     Run(1);
@@ -557,9 +560,10 @@ TEST_F(Zooming, PinchWithOneTouchReportsOnceAndKeepsTheZoom)
     EXPECT_NEAR(GUIUtility::zoomPosition.x, 512.0f - 40.0f, 1e-3f);
     int reports = 0;
     for (const auto& l : log.lines()) {
-        reports += l.message == "ZoomNRE m_MouseMulti.m_LTouch.Count issue : m_MouseMulti.m_LTouch has less than 2 elements"
-                       ? 1
-                       : 0;
+        reports +=
+            l.message == "ZoomNRE m_MouseMulti.m_LTouch.Count issue : m_MouseMulti.m_LTouch has less than 2 elements"
+                ? 1
+                : 0;
     }
     EXPECT_EQ(reports, 1);
 }

@@ -110,7 +110,10 @@ bool MouseFinger::TestButtonNoMultiTouch(const Rect& rect)
     return In::GetMouseButton(0) && rect.Contains(In::mousePosition());
 }
 
-bool MouseFinger::TestRect(const Rect& rect) { return !m_IsMultiTouch && rect.Contains(In::mousePosition()); }
+bool MouseFinger::TestRect(const Rect& rect)
+{
+    return !m_IsMultiTouch && rect.Contains(In::mousePosition());
+}
 
 Vector2 MouseFinger::ToPlatform(Vector2 p)
 {

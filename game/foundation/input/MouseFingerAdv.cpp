@@ -40,8 +40,14 @@ bool InAnyEventRect(Vector2 p)
     return false;
 }
 
-bool IsHeldPhase(TouchPhase p) { return p == TouchPhase::Stationary || p == TouchPhase::Moved; }
-bool IsGonePhase(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
+bool IsHeldPhase(TouchPhase p)
+{
+    return p == TouchPhase::Stationary || p == TouchPhase::Moved;
+}
+bool IsGonePhase(TouchPhase p)
+{
+    return p == TouchPhase::Ended || p == TouchPhase::Canceled;
+}
 
 } // namespace
 

@@ -7,9 +7,9 @@ namespace Mirabon::Zovudedu::Input::Testing {
 namespace {
 
 using Platform::Core::Rect;
+using Platform::Engine::GameObject;
 using Platform::Input::InputInjector;
 using Platform::Input::TouchPhase;
-using Platform::Engine::GameObject;
 
 using Fingers = PointerBoard;
 
@@ -20,8 +20,8 @@ TEST_F(Fingers, RectTestsAreHalfOpenInBothModes)
         Vector2 at;
         bool inside;
     };
-    const Case cases[] = {{{100, 100}, true}, {{149.9f, 149.9f}, true}, {{150, 120}, false}, {{120, 150}, false},
-                          {{99.9f, 120}, false}};
+    const Case cases[] = {
+        {{100, 100}, true}, {{149.9f, 149.9f}, true}, {{150, 120}, false}, {{120, 150}, false}, {{99.9f, 120}, false}};
     for (const bool touch : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << (touch ? "touch " : "mouse ") << c.at.x << "," << c.at.y);
@@ -52,8 +52,10 @@ TEST_F(Fingers, ReleaseThatEndsADragDoesNotPressAButton)
         mc = Platform::Engine::GameObject::Create("Mouse")->AddComponent<MouseController>();
         MouseFinger::m_IsMultiTouch = touch;
         frames.clear();
-        std::vector<std::pair<bool, bool>> upTests;  // (avoiding drag end, not avoiding)
-        onFrame = [&](int) { upTests.emplace_back(MouseFinger::TestButtonUp(r, true), MouseFinger::TestButtonUp(r, false)); };
+        std::vector<std::pair<bool, bool>> upTests; // (avoiding drag end, not avoiding)
+        onFrame = [&](int) {
+            upTests.emplace_back(MouseFinger::TestButtonUp(r, true), MouseFinger::TestButtonUp(r, false));
+        };
         if (touch) {
             script.TouchDrag({100, 100}, {200, 100}, 4).TouchTap({200, 100});
         } else {
@@ -71,7 +73,7 @@ TEST_F(Fingers, ReleaseThatEndsADragDoesNotPressAButton)
 
 // A legacy element that accepts one platform-pixel box and remembers what it was asked.
 struct BoxElement : LegacyGUIElements::GUIElementReplacement {
-    Rect box{100, 600, 50, 50};  // y up: screen rows 118 to 168
+    Rect box{100, 600, 50, 50}; // y up: screen rows 118 to 168
     std::vector<Platform::Core::Vector3> asked;
     bool HitTest(Platform::Core::Vector3 p) override
     {
@@ -228,7 +230,8 @@ TEST_F(MultiTouch, TapLeavesWithoutAnEventAndADragEndsBeforeItGoes)
         step();
         seen.push_back(tracker.m_LTouch[0]->m_CurrentEvt.m_Type);
     }
-    EXPECT_EQ(tracker.m_LTouch[0]->m_CurrentEvt.m_MouseStartPos, (Vector2{110, 100})) << "retaken at the first movement";
+    EXPECT_EQ(tracker.m_LTouch[0]->m_CurrentEvt.m_MouseStartPos, (Vector2{110, 100}))
+        << "retaken at the first movement";
     in.EndTouch(drag);
     step();
     ASSERT_EQ(tracker.m_LTouch.size(), 1u);
@@ -268,7 +271,8 @@ TEST_F(MultiTouch, RestingFingerGetsLongClicOnceAndMeansAreOverAllTouches)
     }
     EXPECT_EQ(first, (std::vector<std::pair<Type, bool>>{
                          {Type::LongClic, true}, {Type::LongClic, false}, {Type::LongClic, false}}));
-    EXPECT_EQ(tracker.ToString().rfind("--MultiTouch--  NbrT :2\n\tFinger : 0-\tCurrentEvt : LongClic-\tPrecEvt : LongClic", 0),
+    EXPECT_EQ(tracker.ToString().rfind(
+                  "--MultiTouch--  NbrT :2\n\tFinger : 0-\tCurrentEvt : LongClic-\tPrecEvt : LongClic", 0),
               0u);
     MouseMultiTouch empty;
     EXPECT_EQ(empty.GetRealPos(), (Vector2{0, 0}));

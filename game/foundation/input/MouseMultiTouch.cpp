@@ -28,7 +28,10 @@ const std::array<Platform::Core::Color, 10> MouseMultiTouch::m_LCol{{
 }};
 
 namespace {
-std::string VecText(Vector2 v) { return Platform::Core::Format("({0:F1}, {1:F1})", v.x, v.y); }
+std::string VecText(Vector2 v)
+{
+    return Platform::Core::Format("({0:F1}, {1:F1})", v.x, v.y);
+}
 } // namespace
 
 MouseMultiTouch::MTouch::MTouch(const Touch& touch) : m_Touch(touch), m_ID(touch.fingerId) {}
@@ -86,10 +89,10 @@ void MouseMultiTouch::MTouch::Update(const std::vector<Touch>& touches)
 
 std::string MouseMultiTouch::MTouch::ToString() const
 {
-    return Platform::Core::Format("Finger : {0}-\tCurrentEvt : {1}-\tPrecEvt : {2}-\tDoEmit : {3}-\tMousePos : {4}-\tMouseStartPos : {5}",
-                                  m_ID, MouseController::TypeName(m_CurrentEvt.m_Type),
-                                  MouseController::TypeName(m_PrecEvt.m_Type), m_DoEmit ? "True" : "False",
-                                  VecText(m_CurrentEvt.m_MousePos), VecText(m_CurrentEvt.m_MouseStartPos));
+    return Platform::Core::Format(
+        "Finger : {0}-\tCurrentEvt : {1}-\tPrecEvt : {2}-\tDoEmit : {3}-\tMousePos : {4}-\tMouseStartPos : {5}", m_ID,
+        MouseController::TypeName(m_CurrentEvt.m_Type), MouseController::TypeName(m_PrecEvt.m_Type),
+        m_DoEmit ? "True" : "False", VecText(m_CurrentEvt.m_MousePos), VecText(m_CurrentEvt.m_MouseStartPos));
 }
 
 void MouseMultiTouch::Update()

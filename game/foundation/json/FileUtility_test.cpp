@@ -193,9 +193,8 @@ TEST_F(FileUtilityTest, ABadFileIsNamedInTheLog)
               (std::vector<std::string>{"good"}));
     Platform::Core::LogHub::OnMessage().Remove(token);
     auto named = [&](const std::string& file) {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l.rfind(P(file) + ": ", 0) == 0;
-        });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.rfind(P(file) + ": ", 0) == 0; });
     };
     EXPECT_TRUE(named("b.txt"));
     EXPECT_TRUE(named("c.txt"));
@@ -228,10 +227,10 @@ TEST_F(FileUtilityTest, ByteOrderMarksChooseTheEncoding)
         {"\xEF\xBB\xBF{}", "{}"},
         {std::string("\xFF\xFE{\0\xE9\0", 6), "{\xC3\xA9"},
         {std::string("\xFE\xFF\0{\0\xE9", 6), "{\xC3\xA9"},
-        {std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), "\xF0\x9F\x98\x80"},  // a surrogate pair
+        {std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), "\xF0\x9F\x98\x80"}, // a surrogate pair
         {std::string("\xFF\xFE\0\0{\0\0\0", 8), "{"},
         {std::string("\0\0\xFE\xFF\0\0\0{", 8), "{"},
-        {std::string("\xFF\xFE{\0\x01", 5), "{\xEF\xBF\xBD"},  // an odd byte left over
+        {std::string("\xFF\xFE{\0\x01", 5), "{\xEF\xBF\xBD"}, // an odd byte left over
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -246,7 +245,7 @@ TEST_F(FileUtilityTest, Directories)
     EXPECT_TRUE(FileUtility::CreateDirectory(P("one/two")));
     EXPECT_TRUE(fs::is_directory(m_Dir / "one" / "two"));
     Write("one/two/f.txt", "x");
-    EXPECT_TRUE(FileUtility::CreateDirectory(P("one/two")));  // already there: nothing changes
+    EXPECT_TRUE(FileUtility::CreateDirectory(P("one/two"))); // already there: nothing changes
     EXPECT_TRUE(fs::exists(m_Dir / "one" / "two" / "f.txt"));
 
     EXPECT_TRUE(FileUtility::DestroyDirectory(P("one")));

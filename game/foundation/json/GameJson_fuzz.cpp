@@ -21,7 +21,7 @@ enum class FuzzShape { Square, Rectangle };
 template <>
 struct JsonEnumNames<FuzzShape> {
     static constexpr std::pair<FuzzShape, std::string_view> values[] = {{FuzzShape::Square, "Square"},
-                                                                         {FuzzShape::Rectangle, "Rectangle"}};
+                                                                        {FuzzShape::Rectangle, "Rectangle"}};
 };
 
 namespace {
@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         value = Json::Deserialize(text);
     } catch (const JsonFormatException&) {
         (void)Json::GetLastErrorSnippet();
-        return 0;  // a malformed number is reported to the caller, as it should be
+        return 0; // a malformed number is reported to the caller, as it should be
     }
     if (!Json::LastDecodeSuccessful()) {
         (void)Json::GetLastErrorSnippet();

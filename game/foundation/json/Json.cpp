@@ -30,7 +30,10 @@ std::string NumberExcerpt(std::string_view text)
     return std::string(text.substr(0, kShown)) + "... (" + std::to_string(text.size()) + " characters)";
 }
 
-bool IsWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsWhitespace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 bool IsNumberChar(char c)
 {
@@ -55,8 +58,14 @@ int HexValue(char c)
 // `n`, or equal to `c` (exact for the first such byte; a word with none gives 0).
 constexpr std::uint64_t kOnes = 0x0101010101010101ull;
 constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-std::uint64_t BytesBelow(std::uint64_t word, unsigned n) { return (word - kOnes * n) & ~word & kHighs; }
-std::uint64_t BytesEqual(std::uint64_t word, unsigned c) { return BytesBelow(word ^ (kOnes * c), 1); }
+std::uint64_t BytesBelow(std::uint64_t word, unsigned n)
+{
+    return (word - kOnes * n) & ~word & kHighs;
+}
+std::uint64_t BytesEqual(std::uint64_t word, unsigned c)
+{
+    return BytesBelow(word ^ (kOnes * c), 1);
+}
 std::uint64_t LoadWord(const char* p)
 {
     std::uint64_t word = 0;
@@ -73,7 +82,10 @@ std::uint64_t SpecialBytes(std::uint64_t word)
            (word & kHighs);
 }
 
-bool IsPlain(unsigned char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; }
+bool IsPlain(unsigned char c)
+{
+    return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\';
+}
 
 // The length of the leading run of a string's text up to its closing quote or
 // an escape, and whether the run holds bytes beyond ASCII.
@@ -119,7 +131,6 @@ using Platform::Core::AppendUtf8;
 using Platform::Core::DecodeUtf8;
 constexpr std::uint32_t kReplacement = Platform::Core::kReplacementCharacter;
 
-
 // Raw text of a string: malformed UTF-8 becomes U+FFFD here, as the writer writes
 // it, so that two keys that differ only in bad bytes are one key from the first
 // read on and a read-write-read round trip keeps the members in their order.
@@ -157,9 +168,12 @@ public:
             return Fail(before);
         }
         switch (m_Text[m_Index]) {
-        case '{': return ParseObject(out);
-        case '[': return ParseArray(out);
-        case '"': return ParseString(out.Get().emplace<std::string>());
+        case '{':
+            return ParseObject(out);
+        case '[':
+            return ParseArray(out);
+        case '"':
+            return ParseString(out.Get().emplace<std::string>());
         case '-':
         case '0':
         case '1':
@@ -170,7 +184,9 @@ public:
         case '6':
         case '7':
         case '8':
-        case '9': ParseNumber(out); return true;
+        case '9':
+            ParseNumber(out);
+            return true;
         case 't':
             if (Word("true")) {
                 out.Get().emplace<bool>(true);
@@ -189,7 +205,8 @@ public:
                 return true;
             }
             break;
-        default: break;
+        default:
+            break;
         }
         return Fail(before);
     }
@@ -234,7 +251,7 @@ private:
         if (!Enter()) {
             return false;
         }
-        ++m_Index;  // the opening brace
+        ++m_Index; // the opening brace
         const std::size_t base = m_Members.size();
         for (;;) {
             std::size_t before = m_Index;
@@ -243,7 +260,7 @@ private:
                 return Fail(before);
             }
             const char c = m_Text[m_Index];
-            if (c == ',') {  // commas are optional, and may repeat or trail
+            if (c == ',') { // commas are optional, and may repeat or trail
                 ++m_Index;
                 continue;
             }
@@ -282,7 +299,7 @@ private:
         if (!Enter()) {
             return false;
         }
-        ++m_Index;  // the opening bracket
+        ++m_Index; // the opening bracket
         const std::size_t base = m_Elements.size();
         for (;;) {
             const std::size_t before = m_Index;
@@ -344,13 +361,13 @@ private:
             }
             m_Index = run;
             if (m_Index >= n) {
-                return Fail(m_Index);  // unterminated
+                return Fail(m_Index); // unterminated
             }
             if (m_Text[m_Index] == '"') {
                 ++m_Index;
                 return true;
             }
-            ++m_Index;  // the backslash
+            ++m_Index; // the backslash
             if (m_Index >= n) {
                 return Fail(m_Index);
             }
@@ -358,12 +375,24 @@ private:
             switch (e) {
             case '"':
             case '\\':
-            case '/': out += e; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '/':
+                out += e;
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'u': {
                 int unit = 0;
                 if (!HexUnit(m_Index, unit)) {
@@ -386,7 +415,8 @@ private:
                 AppendUtf8(out, cp);
                 break;
             }
-            default: break;  // an unknown escape is dropped with its backslash
+            default:
+                break; // an unknown escape is dropped with its backslash
             }
         }
     }
@@ -457,11 +487,14 @@ private:
             return;
         }
         switch (NumberText::ParseDouble(text, value)) {
-        case NumberText::Status::Ok: out.Get().emplace<double>(value); return;
+        case NumberText::Status::Ok:
+            out.Get().emplace<double>(value);
+            return;
         case NumberText::Status::Overflow:
             m_ErrorIndex = start;
             throw JsonOverflowException("Number out of range: " + NumberExcerpt(text));
-        case NumberText::Status::Malformed: break;
+        case NumberText::Status::Malformed:
+            break;
         }
         m_ErrorIndex = start;
         throw JsonFormatException("Invalid number: " + NumberExcerpt(text));
@@ -541,7 +574,7 @@ private:
             }
         }
         if (!any || (i < n && IsNumberChar(m_Text[i]))) {
-            return false;  // malformed or unusual: the general path tells which
+            return false; // malformed or unusual: the general path tells which
         }
         if (!point && !hasExponent) {
             // below 10^15 here, so the magnitude is exact
@@ -636,30 +669,49 @@ public:
         using Kind = JsonValue::Kind;
         const auto& v = value.Get();
         switch (value.GetKind()) {
-        case Kind::Null: Put("null"); return true;
-        case Kind::String: SerializeString(std::get<std::string>(v)); return true;
+        case Kind::Null:
+            Put("null");
+            return true;
+        case Kind::String:
+            SerializeString(std::get<std::string>(v));
+            return true;
         case Kind::Char: {
             const char c = std::get<char>(v);
             Platform::Core::Log(std::string("Serialize Char ") + c);
             SerializeString(std::string_view(&c, 1));
             return true;
         }
-        case Kind::Object: return SerializeObject(std::get<JsonObject>(v));
-        case Kind::Array: return SerializeArray(std::get<JsonArray>(v));
-        case Kind::Bool: Put(std::get<bool>(v) ? "true" : "false"); return true;
-        case Kind::Int: return SerializeInteger(std::get<std::int32_t>(v));
-        case Kind::Double: return SerializeNumber(std::get<double>(v));
-        case Kind::Float: return SerializeNumber(std::get<float>(v));
-        case Kind::SByte: return SerializeInteger(std::get<std::int8_t>(v));
-        case Kind::Int16: return SerializeInteger(std::get<std::int16_t>(v));
-        case Kind::Int64: return SerializeNumber(static_cast<double>(std::get<std::int64_t>(v)));
-        case Kind::Byte: return SerializeInteger(std::get<std::uint8_t>(v));
-        case Kind::UInt16: return SerializeInteger(std::get<std::uint16_t>(v));
-        case Kind::UInt32: return SerializeInteger(std::get<std::uint32_t>(v));
-        case Kind::UInt64: return SerializeNumber(static_cast<double>(std::get<std::uint64_t>(v)));
+        case Kind::Object:
+            return SerializeObject(std::get<JsonObject>(v));
+        case Kind::Array:
+            return SerializeArray(std::get<JsonArray>(v));
+        case Kind::Bool:
+            Put(std::get<bool>(v) ? "true" : "false");
+            return true;
+        case Kind::Int:
+            return SerializeInteger(std::get<std::int32_t>(v));
+        case Kind::Double:
+            return SerializeNumber(std::get<double>(v));
+        case Kind::Float:
+            return SerializeNumber(std::get<float>(v));
+        case Kind::SByte:
+            return SerializeInteger(std::get<std::int8_t>(v));
+        case Kind::Int16:
+            return SerializeInteger(std::get<std::int16_t>(v));
+        case Kind::Int64:
+            return SerializeNumber(static_cast<double>(std::get<std::int64_t>(v)));
+        case Kind::Byte:
+            return SerializeInteger(std::get<std::uint8_t>(v));
+        case Kind::UInt16:
+            return SerializeInteger(std::get<std::uint16_t>(v));
+        case Kind::UInt32:
+            return SerializeInteger(std::get<std::uint32_t>(v));
+        case Kind::UInt64:
+            return SerializeNumber(static_cast<double>(std::get<std::uint64_t>(v)));
         case Kind::Vector2:
         case Kind::Vector3:
-        case Kind::Color: return false;  // structures have no JSON form here
+        case Kind::Color:
+            return false; // structures have no JSON form here
         }
         return false;
     }
@@ -758,14 +810,36 @@ private:
     {
         const auto c = static_cast<unsigned char>(text[i]);
         switch (c) {
-        case '"': Put("\\\""); ++i; return;
-        case '\\': Put("\\\\"); ++i; return;
-        case '\b': Put("\\b"); ++i; return;
-        case '\f': Put("\\f"); ++i; return;
-        case '\n': Put("\\n"); ++i; return;
-        case '\r': Put("\\r"); ++i; return;
-        case '\t': Put("\\t"); ++i; return;
-        default: break;
+        case '"':
+            Put("\\\"");
+            ++i;
+            return;
+        case '\\':
+            Put("\\\\");
+            ++i;
+            return;
+        case '\b':
+            Put("\\b");
+            ++i;
+            return;
+        case '\f':
+            Put("\\f");
+            ++i;
+            return;
+        case '\n':
+            Put("\\n");
+            ++i;
+            return;
+        case '\r':
+            Put("\\r");
+            ++i;
+            return;
+        case '\t':
+            Put("\\t");
+            ++i;
+            return;
+        default:
+            break;
         }
         std::uint32_t cp = c;
         if (c < 0x80) {
@@ -785,15 +859,15 @@ private:
     void AppendUnit(std::uint32_t unit)
     {
         static constexpr char kHex[] = "0123456789abcdef";
-        char buf[6] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF],
-                       kHex[unit & 0xF]};
+        char buf[6] = {
+            '\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF], kHex[unit & 0xF]};
         Put(std::string_view(buf, 6));
     }
 
     bool SerializeNumber(double value)
     {
         if (!std::isfinite(value)) {
-            return false;  // JSON has no text for it that the reader would take
+            return false; // JSON has no text for it that the reader would take
         }
         m_At = NumberText::WriteGeneral(Room(NumberText::kGeneralRoom), value, 15);
         return true;

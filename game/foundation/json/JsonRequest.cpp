@@ -48,18 +48,30 @@ std::optional<std::string> JsonRequest::NumberTextOf(const JsonValue& value)
     using Kind = JsonValue::Kind;
     const auto& v = value.Get();
     switch (value.GetKind()) {
-    case Kind::Int: return Digits(std::get<std::int32_t>(v));
-    case Kind::Double: return NumberText::FormatGeneral(std::get<double>(v), 15);
-    case Kind::Float: return NumberText::FormatGeneral(std::get<float>(v), 7);
-    case Kind::SByte: return Digits(std::get<std::int8_t>(v));
-    case Kind::Int16: return Digits(std::get<std::int16_t>(v));
-    case Kind::Int64: return Digits(std::get<std::int64_t>(v));
-    case Kind::Byte: return Digits(std::get<std::uint8_t>(v));
-    case Kind::UInt16: return Digits(std::get<std::uint16_t>(v));
-    case Kind::UInt32: return Digits(std::get<std::uint32_t>(v));
-    case Kind::UInt64: return Digits(std::get<std::uint64_t>(v));
-    case Kind::String: return std::get<std::string>(v);
-    default: return std::nullopt;
+    case Kind::Int:
+        return Digits(std::get<std::int32_t>(v));
+    case Kind::Double:
+        return NumberText::FormatGeneral(std::get<double>(v), 15);
+    case Kind::Float:
+        return NumberText::FormatGeneral(std::get<float>(v), 7);
+    case Kind::SByte:
+        return Digits(std::get<std::int8_t>(v));
+    case Kind::Int16:
+        return Digits(std::get<std::int16_t>(v));
+    case Kind::Int64:
+        return Digits(std::get<std::int64_t>(v));
+    case Kind::Byte:
+        return Digits(std::get<std::uint8_t>(v));
+    case Kind::UInt16:
+        return Digits(std::get<std::uint16_t>(v));
+    case Kind::UInt32:
+        return Digits(std::get<std::uint32_t>(v));
+    case Kind::UInt64:
+        return Digits(std::get<std::uint64_t>(v));
+    case Kind::String:
+        return std::get<std::string>(v);
+    default:
+        return std::nullopt;
     }
 }
 
@@ -92,8 +104,10 @@ float JsonRequest::AsFloat(std::string_view name, const JsonValue& value)
     case Kind::Int:
     case Kind::Int16:
     case Kind::Int64:
-    case Kind::String: break;
-    default: throw JsonException(Expected(name, "float"));
+    case Kind::String:
+        break;
+    default:
+        throw JsonException(Expected(name, "float"));
     }
     // Through the general text form, as a stored number's digits are what counts.
     return NumberText::TryParseFloat(*NumberTextOf(value)).value_or(0.0f);

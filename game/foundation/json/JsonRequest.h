@@ -169,7 +169,7 @@ T JsonRequest::OptionnalEnumField(std::string_view name, T defaultValue) const
         }
         const std::string* text = stored->AsText();
         if (text == nullptr) {
-            return defaultValue;  // a number or other kind never names a value
+            return defaultValue; // a number or other kind never names a value
         }
         for (const auto& [value, valueName] : JsonEnumNames<T>::values) {
             if (valueName == *text) {

@@ -110,7 +110,7 @@ TEST(JsonRequest, ValuesAndDefaults)
     const JsonRequest r(data);
     EXPECT_EQ(r.RequiredIntField("i"), 5);
     EXPECT_EQ(r.OptionalIntField("absent", -3), -3);
-    EXPECT_THROW(r.OptionalIntField("big", 0), JsonException);  // beyond 32 bits is no int
+    EXPECT_THROW(r.OptionalIntField("big", 0), JsonException); // beyond 32 bits is no int
     EXPECT_EQ(r.OptionalFloatField("f3", 0), 3.0f);
     EXPECT_EQ(r.OptionalFloatField("f", 0), 0.1f);
     EXPECT_EQ(r.OptionalFloatField("fs", 0), 2.5f);
@@ -123,7 +123,7 @@ TEST(JsonRequest, ValuesAndDefaults)
     EXPECT_TRUE(r.OptionalBooleanField("b", false));
     EXPECT_FALSE(r.OptionalBooleanField("absent", false));
     EXPECT_EQ(r.OptionalStringField("s", "d"), "txt");
-    EXPECT_EQ(r.OptionalStringField("n", "d"), std::nullopt);  // present null is not the default
+    EXPECT_EQ(r.OptionalStringField("n", "d"), std::nullopt); // present null is not the default
     EXPECT_EQ(r.OptionalStringField("absent", "d"), "d");
     EXPECT_EQ(r.RequiredStringField("n"), std::nullopt);
     EXPECT_EQ(r.RequiredListObjectField("n"), nullptr);
@@ -160,7 +160,7 @@ TEST(JsonRequest, EnumFieldsByExactName)
     for (const char* key : {"b", "c", "d", "absent"}) {
         EXPECT_EQ(r.OptionnalEnumField(key, Shape::Losange), Shape::Losange) << key;
     }
-    EXPECT_EQ(r.OptionnalEnumField("a", 7), 7);  // not an enumeration: the default
+    EXPECT_EQ(r.OptionnalEnumField("a", 7), 7); // not an enumeration: the default
 }
 
 TEST(JsonRequest, NestedRecordsAndVectors)
@@ -175,7 +175,7 @@ TEST(JsonRequest, NestedRecordsAndVectors)
     EXPECT_TRUE(r.DecodeType<std::shared_ptr<Hint>>("nul", &decoder)->m_SawNull);
     EXPECT_EQ(r.DecodeType<Vector2>("pos"), (Vector2{1.5f, -2}));
     EXPECT_EQ(r.DecodeType<Vector3>("pos3"), (Vector3{1, 0, 3}));
-    EXPECT_EQ(r.DecodeType<Color>("col"), (Color{0.5f, 0, 1, 1}));  // "a" defaults to 1
+    EXPECT_EQ(r.DecodeType<Color>("col"), (Color{0.5f, 0, 1, 1})); // "a" defaults to 1
 }
 
 TEST(JsonRequest, OptionalVectorsTakeMissingMembersFromTheDefault)
@@ -218,16 +218,15 @@ TEST(JsonRequest, Lists)
     const auto recs = r.DecodeListType<std::shared_ptr<Hint>>("recs", &decoder);
     ASSERT_EQ(recs.size(), 3u);
     EXPECT_EQ(recs[0]->m_Name, "a");
-    EXPECT_TRUE(recs[1]->m_SawNull);  // a JSON null item reaches the decoder as null
+    EXPECT_TRUE(recs[1]->m_SawNull); // a JSON null item reaches the decoder as null
     EXPECT_EQ(recs[2]->m_Step, 3);
-    EXPECT_TRUE(r.DecodeListType<std::shared_ptr<Hint>>("recs").empty());  // no decoder
+    EXPECT_TRUE(r.DecodeListType<std::shared_ptr<Hint>>("recs").empty()); // no decoder
     EXPECT_THROW(r.DecodeListType<std::shared_ptr<Hint>>("recsBad", &decoder), InvalidCastException);
 
     std::vector<std::string> target{"z"};
     JsonRequest::JsonDecodeStringList(target, *r.RequiredListObjectField("strs"));
     EXPECT_EQ(target, (std::vector<std::string>{"z", "a", "b"}));
-    EXPECT_THROW(JsonRequest::JsonDecodeStringList(target, *r.RequiredListObjectField("ints")),
-                 InvalidCastException);
+    EXPECT_THROW(JsonRequest::JsonDecodeStringList(target, *r.RequiredListObjectField("ints")), InvalidCastException);
 }
 
 TEST(JsonRequest, TransformLists)

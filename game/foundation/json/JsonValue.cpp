@@ -126,30 +126,52 @@ bool JsonObject::Remove(std::string_view key)
     return true;
 }
 
-bool JsonObject::operator==(const JsonObject& other) const { return m_Entries == other.m_Entries; }
+bool JsonObject::operator==(const JsonObject& other) const
+{
+    return m_Entries == other.m_Entries;
+}
 
 std::string_view JsonValue::TypeName() const
 {
     switch (GetKind()) {
-    case Kind::Null: return "null";
-    case Kind::Bool: return "Boolean";
-    case Kind::Int: return "Int32";
-    case Kind::Double: return "Double";
-    case Kind::String: return "String";
-    case Kind::Object: return "Dictionary`2";
-    case Kind::Array: return "List`1";
-    case Kind::Float: return "Single";
-    case Kind::SByte: return "SByte";
-    case Kind::Int16: return "Int16";
-    case Kind::Int64: return "Int64";
-    case Kind::Byte: return "Byte";
-    case Kind::UInt16: return "UInt16";
-    case Kind::UInt32: return "UInt32";
-    case Kind::UInt64: return "UInt64";
-    case Kind::Char: return "Char";
-    case Kind::Vector2: return "Vector2";
-    case Kind::Vector3: return "Vector3";
-    case Kind::Color: return "Color";
+    case Kind::Null:
+        return "null";
+    case Kind::Bool:
+        return "Boolean";
+    case Kind::Int:
+        return "Int32";
+    case Kind::Double:
+        return "Double";
+    case Kind::String:
+        return "String";
+    case Kind::Object:
+        return "Dictionary`2";
+    case Kind::Array:
+        return "List`1";
+    case Kind::Float:
+        return "Single";
+    case Kind::SByte:
+        return "SByte";
+    case Kind::Int16:
+        return "Int16";
+    case Kind::Int64:
+        return "Int64";
+    case Kind::Byte:
+        return "Byte";
+    case Kind::UInt16:
+        return "UInt16";
+    case Kind::UInt32:
+        return "UInt32";
+    case Kind::UInt64:
+        return "UInt64";
+    case Kind::Char:
+        return "Char";
+    case Kind::Vector2:
+        return "Vector2";
+    case Kind::Vector3:
+        return "Vector3";
+    case Kind::Color:
+        return "Color";
     }
     return "Object";
 }

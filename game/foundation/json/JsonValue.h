@@ -80,8 +80,8 @@ public:
     enum class Kind : std::uint8_t {
         Null,
         Bool,
-        Int,     // 32-bit signed: a number read without "." or exponent
-        Double,  // any other number read
+        Int,    // 32-bit signed: a number read without "." or exponent
+        Double, // any other number read
         String,
         Object,
         Array,
@@ -99,10 +99,10 @@ public:
         Color,
     };
 
-    using Storage = std::variant<std::monostate, bool, std::int32_t, double, std::string, JsonObject, JsonArray, float,
-                                 std::int8_t, std::int16_t, std::int64_t, std::uint8_t, std::uint16_t, std::uint32_t,
-                                 std::uint64_t, char, Platform::Core::Vector2, Platform::Core::Vector3,
-                                 Platform::Core::Color>;
+    using Storage =
+        std::variant<std::monostate, bool, std::int32_t, double, std::string, JsonObject, JsonArray, float, std::int8_t,
+                     std::int16_t, std::int64_t, std::uint8_t, std::uint16_t, std::uint32_t, std::uint64_t, char,
+                     Platform::Core::Vector2, Platform::Core::Vector3, Platform::Core::Color>;
 
     JsonValue() = default;
     JsonValue(std::nullptr_t) {}
@@ -112,8 +112,8 @@ public:
     JsonValue(float v) : m_Value(v) {}
     // Every integer type goes to the kind of its width and signedness.
     template <class I>
-        requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char>)
-    JsonValue(I v) : m_Value(FromInteger(v))
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char>) JsonValue(I v)
+        : m_Value(FromInteger(v))
     {
     }
     JsonValue(const char* v) : m_Value(std::string(v)) {}
@@ -192,13 +192,37 @@ inline JsonObject::JsonObject(JsonObject&& other) noexcept = default;
 inline JsonObject& JsonObject::operator=(const JsonObject& other) = default;
 inline JsonObject& JsonObject::operator=(JsonObject&& other) noexcept = default;
 inline JsonObject::~JsonObject() = default;
-inline std::size_t JsonObject::size() const { return m_Entries.size(); }
-inline bool JsonObject::empty() const { return m_Entries.empty(); }
-inline JsonObject::const_iterator JsonObject::begin() const { return m_Entries.begin(); }
-inline JsonObject::const_iterator JsonObject::end() const { return m_Entries.end(); }
-inline JsonObject::iterator JsonObject::begin() { return m_Entries.begin(); }
-inline JsonObject::iterator JsonObject::end() { return m_Entries.end(); }
-inline void JsonObject::reserve(std::size_t n) { m_Entries.reserve(n); }
-inline bool JsonObject::Contains(std::string_view key) const { return Find(key) != nullptr; }
+inline std::size_t JsonObject::size() const
+{
+    return m_Entries.size();
+}
+inline bool JsonObject::empty() const
+{
+    return m_Entries.empty();
+}
+inline JsonObject::const_iterator JsonObject::begin() const
+{
+    return m_Entries.begin();
+}
+inline JsonObject::const_iterator JsonObject::end() const
+{
+    return m_Entries.end();
+}
+inline JsonObject::iterator JsonObject::begin()
+{
+    return m_Entries.begin();
+}
+inline JsonObject::iterator JsonObject::end()
+{
+    return m_Entries.end();
+}
+inline void JsonObject::reserve(std::size_t n)
+{
+    m_Entries.reserve(n);
+}
+inline bool JsonObject::Contains(std::string_view key) const
+{
+    return Find(key) != nullptr;
+}
 
 } // namespace Mirabon::Zovudedu::Json

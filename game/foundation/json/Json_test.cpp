@@ -34,7 +34,7 @@ std::string Compact(const JsonValue& v)
 
 struct ReadCase {
     const char* text;
-    const char* compact;  // the result written back without layout
+    const char* compact; // the result written back without layout
 };
 
 TEST(JsonRead, TolerantSyntaxReadsInFull)
@@ -45,9 +45,9 @@ TEST(JsonRead, TolerantSyntaxReadsInFull)
         {"{\"a\":1 \"b\":[true false null]}", "{\"a\":1,\"b\":[true,false,null]}"},
         {"{,\"a\":1,,}", "{\"a\":1}"},
         {" \t\r\n{ \"a\" : 1 }", "{\"a\":1}"},
-        {"{\"a\":1,\"a\":2,\"b\":3}", "{\"a\":2,\"b\":3}"},  // the last value, at the first place
+        {"{\"a\":1,\"a\":2,\"b\":3}", "{\"a\":2,\"b\":3}"}, // the last value, at the first place
         {"{\"b\":1,\"a\":2,\"b\":3}", "{\"b\":3,\"a\":2}"},
-        {"[1] and text after", "[1]"},  // only the first value is read
+        {"[1] and text after", "[1]"}, // only the first value is read
         {"[1,]]", "[1]"},
         {"truex", "true"},
         {"{}", "{}"},
@@ -91,7 +91,7 @@ TEST(JsonRead, NumbersWithoutPointOrExponentAreInts)
         {"2147483648", Kind::Double, 2147483648.0},
         {"-2147483649", Kind::Double, -2147483649.0},
         {"3000000000", Kind::Double, 3e9},
-        {"1e-400", Kind::Double, 0},  // below the range: zero
+        {"1e-400", Kind::Double, 0}, // below the range: zero
     };
     for (const Case& c : cases) {
         const JsonValue v = Json::Deserialize(c.text);
@@ -122,7 +122,7 @@ TEST(JsonRead, DecimalsReadCorrectlyRounded)
             continue;
         }
         if (text[0] == '.') {
-            text.insert(0, "0");  // "." does not start a number
+            text.insert(0, "0"); // "." does not start a number
         }
         if (random() % 3 == 0) {
             text += "e" + std::to_string(static_cast<int>(random() % 60) - 30);
@@ -137,7 +137,8 @@ TEST(JsonRead, DecimalsReadCorrectlyRounded)
 
 TEST(JsonRead, MalformedNumbersThrow)
 {
-    const char* format[] = {"-", "1-2", "--1", "1e", "1.2.3", "1e+", "5+", "-e5", "[1, 2, -]", "{\"a\":1..2}", "1.5e3e"};
+    const char* format[] = {"-",  "1-2", "--1",       "1e",           "1.2.3", "1e+",
+                            "5+", "-e5", "[1, 2, -]", "{\"a\":1..2}", "1.5e3e"};
     for (const char* text : format) {
         EXPECT_THROW(Json::Deserialize(text), JsonFormatException) << text;
     }
@@ -179,19 +180,19 @@ TEST(JsonRead, SyntaxErrorsFailTheWholeRead)
         {"True", 0},
         {"NULL", 0},
         {"nul", 0},
-        {"{\"a\" 1}", 4},           // missing colon
-        {"{\"a\":1", 6},            // unterminated object
-        {"[1,2", 4},                // unterminated array
-        {"\"abc", 4},               // unterminated string
-        {"\"abc\\", 5},             // backslash at the end
-        {"{a:1}", 1},               // key without quotes
-        {"{1\":2}", 1},             // a key must open with its quote
-        {"[1,{\"a\"}]", 7},         // nested: member without value
-        {"{\"a\":{\"b\" 1},\"c\":2}", 9},  // nested error does not leave a partial object
+        {"{\"a\" 1}", 4},                 // missing colon
+        {"{\"a\":1", 6},                  // unterminated object
+        {"[1,2", 4},                      // unterminated array
+        {"\"abc", 4},                     // unterminated string
+        {"\"abc\\", 5},                   // backslash at the end
+        {"{a:1}", 1},                     // key without quotes
+        {"{1\":2}", 1},                   // a key must open with its quote
+        {"[1,{\"a\"}]", 7},               // nested: member without value
+        {"{\"a\":{\"b\" 1},\"c\":2}", 9}, // nested error does not leave a partial object
         {"[1,:]", 3},
         {"{\"a\":}", 5},
-        {"[\"\\u12\"]", 4},         // too short an escape
-        {"\"\\uzz00\"", 3},         // not hexadecimal
+        {"[\"\\u12\"]", 4}, // too short an escape
+        {"\"\\uzz00\"", 3}, // not hexadecimal
     };
     for (const Case& c : cases) {
         const JsonValue v = Json::Deserialize(c.text);
@@ -257,16 +258,17 @@ TEST(JsonRead, StringEscapes)
     };
     const Case cases[] = {
         {R"("a\/b")", "a/b"},
-        {R"("a\qb")", "ab"},  // an unknown escape is dropped with its backslash
+        {R"("a\qb")", "ab"}, // an unknown escape is dropped with its backslash
         {R"("\"\\\b\f\n\r\t")", "\"\\\b\f\n\r\t"},
         {R"("\u00e9t\u00C9")", "\xC3\xA9t\xC3\x89"},
         {R"("\u0041\u0000z")", std::string("A\0z", 3)},
         {R"("\ud83d\ude00")", "\xF0\x9F\x98\x80"},
-        {R"("\ud800")", "\xEF\xBF\xBD"},          // a lone surrogate becomes U+FFFD
+        {R"("\ud800")", "\xEF\xBF\xBD"}, // a lone surrogate becomes U+FFFD
         {R"("\udc00x")", "\xEF\xBF\xBDx"},
-        {R"("\ud800\u0041")", "\xEF\xBF\xBD" "A"},
+        {R"("\ud800\u0041")", "\xEF\xBF\xBD"
+                              "A"},
         {"\"raw\ttab\x01and\nline\"", "raw\ttab\x01and\nline"},
-        {"\"caf\xC3\xA9\"", "caf\xC3\xA9"},        // UTF-8 text goes through as it is
+        {"\"caf\xC3\xA9\"", "caf\xC3\xA9"}, // UTF-8 text goes through as it is
         {R"("&#x00e9;")", "&#x00e9;"},
     };
     for (const Case& c : cases) {
@@ -291,8 +293,12 @@ TEST(JsonRead, StopsAndWideBytesAtEveryPlaceInAWord)
             {"\"" + lead + "\"", lead},
             {"\"" + lead + "\\nz\"", lead + "\nz"},
             {"\"" + lead + "\xC3\xA9\\tz\"", lead + "\xC3\xA9\tz"},
-            {"\"" + lead + "\xFF\\\"\"", lead + "\xEF\xBF\xBD\""},  // a bad byte just before an escape
-            {"\"" + lead + "\xFF" "bcdefghij\"", lead + "\xEF\xBF\xBD" "bcdefghij"},
+            {"\"" + lead + "\xFF\\\"\"", lead + "\xEF\xBF\xBD\""}, // a bad byte just before an escape
+            {"\"" + lead +
+                 "\xFF"
+                 "bcdefghij\"",
+             lead + "\xEF\xBF\xBD"
+                    "bcdefghij"},
         };
         for (const Case& c : cases) {
             const JsonValue v = Json::Deserialize(c.text);
@@ -310,7 +316,7 @@ TEST(JsonRead, ErrorSnippetShowsTheFailurePoint)
 
     Json::Deserialize("[1,2,3,4,5,6,7,8,9,10,11,12,13,14 :]");
     EXPECT_EQ(Json::GetLastErrorIndex(), 34);
-    EXPECT_EQ(Json::GetLastErrorSnippet(), "3,14 :]");  // clipped at the end of the text
+    EXPECT_EQ(Json::GetLastErrorSnippet(), "3,14 :]"); // clipped at the end of the text
 
     Json::Deserialize("");
     EXPECT_EQ(Json::GetLastErrorSnippet(), "");
@@ -386,8 +392,10 @@ TEST(JsonWrite, StringTexts)
         {std::string("\x01\x1f\x7f\0", 4), R"("\u0001\u001f\u007f\u0000")"},
         {"\xF0\x9F\x98\x80", R"("\ud83d\ude00")"},
         {"\xE2\x82\xAC", R"("\u20ac")"},
-        {"\xFF" "a\xC3", R"("\ufffda\ufffd")"},   // bytes that are not UTF-8
-        {"\xED\xA0\x80", R"("\ufffd\ufffd\ufffd")"},  // an encoded surrogate is not UTF-8
+        {"\xFF"
+         "a\xC3",
+         R"("\ufffda\ufffd")"},                      // bytes that are not UTF-8
+        {"\xED\xA0\x80", R"("\ufffd\ufffd\ufffd")"}, // an encoded surrogate is not UTF-8
         {" ~", R"(" ~")"},
     };
     for (const Case& c : cases) {

@@ -22,8 +22,8 @@ bool ScanDecimal(std::string_view t, bool& bigMagnitude)
     if (i < n && (t[i] == '-' || t[i] == '+')) {
         ++i;
     }
-    std::int64_t leadingIntDigits = 0;  // integer digits after leading zeros
-    std::int64_t leadingFracZeros = 0;  // zeros after the point before the first other digit
+    std::int64_t leadingIntDigits = 0; // integer digits after leading zeros
+    std::int64_t leadingFracZeros = 0; // zeros after the point before the first other digit
     bool seenNonZero = false;
     std::size_t digits = 0;
     while (i < n && t[i] >= '0' && t[i] <= '9') {
@@ -132,7 +132,7 @@ std::optional<F> TryParseLenient(std::string_view text)
     if (s == NumberText::Status::Malformed) {
         return std::nullopt;
     }
-    return value;  // an overflow already holds the infinity of its sign
+    return value; // an overflow already holds the infinity of its sign
 }
 
 } // namespace
@@ -155,10 +155,22 @@ std::string NumberText::FormatGeneral(double value, int significantDigits)
     return out;
 }
 
-NumberText::Status NumberText::ParseDouble(std::string_view text, double& out) { return ParseStrict(text, out); }
-NumberText::Status NumberText::ParseFloat(std::string_view text, float& out) { return ParseStrict(text, out); }
+NumberText::Status NumberText::ParseDouble(std::string_view text, double& out)
+{
+    return ParseStrict(text, out);
+}
+NumberText::Status NumberText::ParseFloat(std::string_view text, float& out)
+{
+    return ParseStrict(text, out);
+}
 
-std::optional<float> NumberText::TryParseFloat(std::string_view text) { return TryParseLenient<float>(text); }
-std::optional<double> NumberText::TryParseDouble(std::string_view text) { return TryParseLenient<double>(text); }
+std::optional<float> NumberText::TryParseFloat(std::string_view text)
+{
+    return TryParseLenient<float>(text);
+}
+std::optional<double> NumberText::TryParseDouble(std::string_view text)
+{
+    return TryParseLenient<double>(text);
+}
 
 } // namespace Mirabon::Zovudedu::Json

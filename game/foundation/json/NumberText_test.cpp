@@ -24,10 +24,10 @@ TEST(NumberText, GeneralFormatAtEachPrecision)
         {static_cast<double>(0.1f), 17, "0.10000000149011612"},
         {12345678.0, 7, "1.234568E+07"},
         {1234567.0, 7, "1234567"},
-        {9999999.5, 7, "1E+07"},  // rounding carries into the exponent
+        {9999999.5, 7, "1E+07"}, // rounding carries into the exponent
         {0.00001, 7, "1E-05"},
         {0.0001, 7, "0.0001"},
-        {9.9999999999999999e-5, 15, "0.0001"},  // rounding carries into the exponent
+        {9.9999999999999999e-5, 15, "0.0001"}, // rounding carries into the exponent
         {0.000099999999999999, 15, "9.9999999999999E-05"},
         {-123.456, 2, "-1.2E+02"},
         {5.5, 1, "6"},
@@ -45,11 +45,9 @@ TEST(NumberText, FifteenthDigitIsRoundedOnceFromTheExactValue)
     // The game's JSON writes numbers with this writer: rounding the shortest text again
     // would change the 15th digit of each.
     const std::pair<double, const char*> cases[] = {
-        {-80887708.31451555, "-80887708.3145155"},
-        {7368909157.301905, "7368909157.3019"},
-        {-4402591577535.685, "-4402591577535.68"},
-        {-73889903.56500745, "-73889903.5650074"},
-        {1234567890123455.0, "1.23456789012346E+15"},  // an exact tie rounds away from zero
+        {-80887708.31451555, "-80887708.3145155"},    {7368909157.301905, "7368909157.3019"},
+        {-4402591577535.685, "-4402591577535.68"},    {-73889903.56500745, "-73889903.5650074"},
+        {1234567890123455.0, "1.23456789012346E+15"}, // an exact tie rounds away from zero
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(NumberText::FormatGeneral(value, 15), text) << value;

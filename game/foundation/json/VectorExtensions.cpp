@@ -21,17 +21,22 @@ float Finite(const JsonRequest& request, const char* axis, float defaultValue)
 {
     const float v = request.OptionalFloatField(axis, defaultValue);
     if (!std::isfinite(v)) {
-        throw Json::JsonFormatException(std::string("Coordinate ") + axis +
-                                        " is not a finite single-precision number");
+        throw Json::JsonFormatException(std::string("Coordinate ") + axis + " is not a finite single-precision number");
     }
     return v;
 }
 
 } // namespace
 
-JsonObject VectorExtensions::ToJson(Vector2 v) { return JsonObject{{"x", v.x}, {"y", v.y}}; }
+JsonObject VectorExtensions::ToJson(Vector2 v)
+{
+    return JsonObject{{"x", v.x}, {"y", v.y}};
+}
 
-JsonObject VectorExtensions::ToJson(Vector3 v) { return JsonObject{{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
+JsonObject VectorExtensions::ToJson(Vector3 v)
+{
+    return JsonObject{{"x", v.x}, {"y", v.y}, {"z", v.z}};
+}
 
 Vector2 VectorExtensions::DecodeJson(Vector2, const JsonObject& map, Vector2 defaults)
 {

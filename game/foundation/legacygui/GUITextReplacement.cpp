@@ -56,6 +56,9 @@ void GUITextReplacement::Update()
     }
 }
 
-void GUITextReplacement::OnGUI() { Platform::Gui::GUI::Label(rect, text, style); }
+void GUITextReplacement::OnGUI()
+{
+    Platform::Gui::GUI::Label(rect, text, style);
+}
 
 } // namespace Mirabon::LegacyGUIElements

@@ -21,17 +21,17 @@ namespace Mirabon::LegacyGUIElements {
 class GUITextReplacement : public GUIElementReplacement {
 public:
     std::string text;
-    Platform::Gui::TextAnchor anchor = Platform::Gui::TextAnchor::UpperLeft;  // authored, not used
-    Platform::Core::Vector2 pixelOffset;                                      // authored, not used
-    float lineSpacing = 1.0f;                                                 // authored, not used
-    float tabSize = 4.0f;                                                     // authored, not used
+    Platform::Gui::TextAnchor anchor = Platform::Gui::TextAnchor::UpperLeft; // authored, not used
+    Platform::Core::Vector2 pixelOffset;                                     // authored, not used
+    float lineSpacing = 1.0f;                                                // authored, not used
+    float tabSize = 4.0f;                                                    // authored, not used
     std::shared_ptr<Platform::Render::Font> currentFont;
     std::shared_ptr<Platform::Render::Font> font;
     std::shared_ptr<Platform::Render::Material> currentMaterial;
     std::shared_ptr<Platform::Render::Material> material;
     int fontSize = 0;
     Platform::Core::Color32 color{255, 255, 255, 255};
-    bool richText = false;  // authored, not used
+    bool richText = false; // authored, not used
     Platform::Core::Rect rect{0.0f, 0.0f, 200.0f, 100.0f};
     Platform::Gui::GUIStyle style;
 

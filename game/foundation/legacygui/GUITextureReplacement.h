@@ -23,9 +23,9 @@ class GUITextureUpdater;
 class GUITextureReplacement : public GUIElementReplacement {
 public:
     std::shared_ptr<Platform::Render::Texture> texture;
-    Platform::Core::Color color{0.5f, 0.5f, 0.5f, 0.5f};  // authored, not used
+    Platform::Core::Color color{0.5f, 0.5f, 0.5f, 0.5f}; // authored, not used
     Platform::Core::Rect pixelInset;
-    Platform::Core::Rect border;  // authored, not used
+    Platform::Core::Rect border; // authored, not used
     std::shared_ptr<Platform::Render::Camera> cameraRenderingThisObject;
     std::shared_ptr<Platform::Engine::GameObject> meshObject;
     std::shared_ptr<Platform::Render::MeshRenderer> meshObjectRenderer;

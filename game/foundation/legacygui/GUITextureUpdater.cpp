@@ -71,9 +71,8 @@ void GUITextureUpdater::UpdatePos()
     world.z = centeredInsideFrustrumPosition.z;
     transform().SetPosition(world);
     const Vector3 s = ownerComponent->transform().localScale();
-    transform().SetLocalScale(
-        {fullscreenQuadScale.x * inset.width * (1.0f + s.x), fullscreenQuadScale.y * inset.height * (1.0f + s.y),
-         1.0f + s.z});
+    transform().SetLocalScale({fullscreenQuadScale.x * inset.width * (1.0f + s.x),
+                               fullscreenQuadScale.y * inset.height * (1.0f + s.y), 1.0f + s.z});
 }
 
 void GUITextureUpdater::Update()
@@ -82,8 +81,8 @@ void GUITextureUpdater::Update()
         return;
     }
     const auto owner = LiveOwner();
-    const bool show = owner && owner->enabled() && owner->texture != nullptr &&
-                      owner->gameObject()->activeInHierarchy();
+    const bool show =
+        owner && owner->enabled() && owner->texture != nullptr && owner->gameObject()->activeInHierarchy();
     meshObjectRenderer->SetEnabled(show);
 }
 

@@ -4,6 +4,9 @@
 
 namespace Mirabon::Zovudedu::Logging {
 
-void EngineAppender::Log(const std::string& message) { Platform::Core::Log(message); }
+void EngineAppender::Log(const std::string& message)
+{
+    Platform::Core::Log(message);
+}
 
 } // namespace Mirabon::Zovudedu::Logging

@@ -21,8 +21,14 @@ const std::shared_ptr<Appender>& Console()
 
 } // namespace
 
-std::shared_ptr<Appender> LogManager::GetAppender() { return EngineLogging ? Engine() : Console(); }
+std::shared_ptr<Appender> LogManager::GetAppender()
+{
+    return EngineLogging ? Engine() : Console();
+}
 
-Logger LogManager::getLogger(std::string_view name, LogLevel level) { return Logger(GetAppender(), std::string(name), level); }
+Logger LogManager::getLogger(std::string_view name, LogLevel level)
+{
+    return Logger(GetAppender(), std::string(name), level);
+}
 
 } // namespace Mirabon::Zovudedu::Logging

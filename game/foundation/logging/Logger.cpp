@@ -15,7 +15,8 @@ void Logger::WriteLine(std::string_view levelText, const std::string& message) c
         return;
     }
     const TimeTicker::Ticks now = TimeTicker::Now();
-    m_Appender->Log(Platform::Core::Format("{0}.{1}\t{2}:\t{3}: {4}", now.seconds, now.millis, levelText, m_Name, message));
+    m_Appender->Log(
+        Platform::Core::Format("{0}.{1}\t{2}:\t{3}: {4}", now.seconds, now.millis, levelText, m_Name, message));
 }
 
 } // namespace Mirabon::Zovudedu::Logging

@@ -51,7 +51,10 @@ TEST_F(LoggerTest, ErrorLineLayout)
 
 TEST_F(LoggerTest, LevelsFilterTheCalls)
 {
-    struct Case { LogLevel level; std::vector<std::string> written; };
+    struct Case {
+        LogLevel level;
+        std::vector<std::string> written;
+    };
     const Case cases[] = {
         {LogLevel::Debug, {"DEBUG", "INFO", "WARN", "ERROR"}},
         {LogLevel::Info, {"INFO", "WARN", "ERROR"}},
@@ -89,7 +92,9 @@ TEST_F(LoggerTest, SetLevelAndFormattedArguments)
 
 TEST(TimeTicker, SplitsTicksIntoSecondsAndMilliseconds)
 {
-    struct Case { std::int64_t ticks, seconds, millis; };
+    struct Case {
+        std::int64_t ticks, seconds, millis;
+    };
     const Case cases[] = {{0, 0, 0}, {9999, 0, 0}, {10000, 0, 1}, {10000000, 1, 0}, {129990000, 12, 999}};
     for (const Case& c : cases) {
         const TimeTicker::Ticks t(c.ticks);

@@ -41,8 +41,14 @@ std::int64_t TimeTicker::NowTicks()
     return unixTicks + LocalOffsetSeconds(std::chrono::system_clock::to_time_t(now)) * 10000000;
 }
 
-TimeTicker::Ticks TimeTicker::Now() { return Ticks(NowTicks()); }
+TimeTicker::Ticks TimeTicker::Now()
+{
+    return Ticks(NowTicks());
+}
 
-void TimeTicker::SetTicksSourceForTesting(std::function<std::int64_t()> source) { Source() = std::move(source); }
+void TimeTicker::SetTicksSourceForTesting(std::function<std::int64_t()> source)
+{
+    Source() = std::move(source);
+}
 
 } // namespace Mirabon::Zovudedu::Logging

@@ -5,11 +5,14 @@
 
 namespace Mirabon::Zovudedu::Social {
 
-bool Facebook::CanFeatureFacebookShare(bool isSchoolVersion) { return !isSchoolVersion; }
+bool Facebook::CanFeatureFacebookShare(bool isSchoolVersion)
+{
+    return !isSchoolVersion;
+}
 
 std::string Facebook::FeedShareUrl(const std::string& app_id, const std::string& link, const std::string& picture,
-                                   const std::string& name, const std::string& caption,
-                                   const std::string& description, const std::string& redirect_uri)
+                                   const std::string& name, const std::string& caption, const std::string& description,
+                                   const std::string& redirect_uri)
 {
     using Platform::Os::Browser;
     // The application id is escaped too: a stray "&" in it must not add a parameter.

@@ -14,13 +14,13 @@ public:
 
     // The dialog address; every value is escaped for the query.
     static std::string FeedShareUrl(const std::string& app_id, const std::string& link, const std::string& picture,
-                                    const std::string& name, const std::string& caption,
-                                    const std::string& description, const std::string& redirect_uri);
+                                    const std::string& name, const std::string& caption, const std::string& description,
+                                    const std::string& redirect_uri);
 
     // Opens the dialog through the title's URL opener.
     static void OpenFacebookShare(const std::string& app_id, const std::string& link, const std::string& picture,
-                                  const std::string& name, const std::string& caption,
-                                  const std::string& description, const std::string& redirect_uri);
+                                  const std::string& name, const std::string& caption, const std::string& description,
+                                  const std::string& redirect_uri);
 };
 
 } // namespace Mirabon::Zovudedu::Social

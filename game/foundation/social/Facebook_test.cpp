@@ -42,12 +42,11 @@ TEST_F(FacebookTest, ShareOpensTheFeedDialogWithEscapedValues)
     Facebook::OpenFacebookShare("123", "https://example.org/game?x=1&y=2", "https://example.org/p.png",
                                 "Zovudedu & friends", "A caption", "Été", "https://example.org/done");
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0],
-              "https://www.facebook.com/dialog/feed?app_id=123"
-              "&link=https%3A%2F%2Fexample.org%2Fgame%3Fx%3D1%26y%3D2"
-              "&picture=https%3A%2F%2Fexample.org%2Fp.png"
-              "&name=Zovudedu%20%26%20friends&caption=A%20caption&description=%C3%89t%C3%A9"
-              "&redirect_uri=https%3A%2F%2Fexample.org%2Fdone");
+    EXPECT_EQ(opened[0], "https://www.facebook.com/dialog/feed?app_id=123"
+                         "&link=https%3A%2F%2Fexample.org%2Fgame%3Fx%3D1%26y%3D2"
+                         "&picture=https%3A%2F%2Fexample.org%2Fp.png"
+                         "&name=Zovudedu%20%26%20friends&caption=A%20caption&description=%C3%89t%C3%A9"
+                         "&redirect_uri=https%3A%2F%2Fexample.org%2Fdone");
 }
 
 TEST_F(FacebookTest, EmptyValuesKeepEveryQueryKey)

@@ -19,10 +19,32 @@ namespace Mirabon::Zovudedu::Localization {
 class TextManager {
 public:
     enum class Language {
-        English = 0, French = 1, Norwegian = 2, Swedish = 3, Spanish = 4, Korean = 5, Italian = 6, Danish = 7,
-        German = 8, Russian = 9, ChineseTraditional = 10, Finnish = 11, Dutch = 12, Basque = 13, Estonian = 14,
-        Turkish = 15, Czech = 16, Lithuanian = 17, Hungarian = 18, Japanese = 19, Galego = 20, Romanian = 21,
-        BrazilianPortuguese = 22, Polish = 23, Ukrainian = 24, Max = 25
+        English = 0,
+        French = 1,
+        Norwegian = 2,
+        Swedish = 3,
+        Spanish = 4,
+        Korean = 5,
+        Italian = 6,
+        Danish = 7,
+        German = 8,
+        Russian = 9,
+        ChineseTraditional = 10,
+        Finnish = 11,
+        Dutch = 12,
+        Basque = 13,
+        Estonian = 14,
+        Turkish = 15,
+        Czech = 16,
+        Lithuanian = 17,
+        Hungarian = 18,
+        Japanese = 19,
+        Galego = 20,
+        Romanian = 21,
+        BrazilianPortuguese = 22,
+        Polish = 23,
+        Ukrainian = 24,
+        Max = 25
     };
     static constexpr int LanguageCount = static_cast<int>(Language::Max);
 

@@ -19,8 +19,8 @@ namespace Mirabon::Zovudedu::Localization {
 namespace {
 
 using Language = TextManager::Language;
-using Scenes::AppStatusManager;
 using Platform::Engine::Resources;
+using Scenes::AppStatusManager;
 
 // Loads the translations of testdata/: English, French, a little Japanese, an
 // empty Korean file and nothing for the other 21 languages.
@@ -48,8 +48,8 @@ protected:
     }
     static int Count(const Platform::Testing::LogCapture& log, const std::string& message)
     {
-        return static_cast<int>(std::count_if(log.lines().begin(), log.lines().end(),
-                                               [&](const auto& l) { return l.message == message; }));
+        return static_cast<int>(
+            std::count_if(log.lines().begin(), log.lines().end(), [&](const auto& l) { return l.message == message; }));
     }
     std::vector<std::string> savedRoots;
 };
@@ -72,7 +72,7 @@ TEST_F(TextManagerTest, MissingKeyIsTheKeyLoggedOnceWithoutFallback)
     Load();
     AppStatusManager::SetCurrentLanguage(Language::Japanese);
     Platform::Testing::LogCapture log;
-    EXPECT_EQ(TextManager::Get("Title"), "Title");  // English has it; no fallback
+    EXPECT_EQ(TextManager::Get("Title"), "Title"); // English has it; no fallback
     EXPECT_EQ(TextManager::Get("Title"), "Title");
     EXPECT_EQ(TextManager::Get("Nowhere"), "Nowhere");
     EXPECT_EQ(Count(log, "Localization : Key unknown : Title"), 1);
@@ -88,16 +88,18 @@ TEST_F(TextManagerTest, TooFewArgumentsKeepThePlaceholderAndLogOnce)
     EXPECT_EQ(TextManager::Get("Score"), "Score: {0} of {1}");
     EXPECT_EQ(TextManager::Get("Broken", 1), "Only 1 and {3}");
     EXPECT_EQ(Count(log, "Localization : Bad format for key Broken : Format item {3} has no argument (1 given)"), 1);
-    EXPECT_EQ(log.lines().size(), 2u);  // Broken once, Score once
+    EXPECT_EQ(log.lines().size(), 2u); // Broken once, Score once
 }
 
 TEST_F(TextManagerTest, StartUpReportsMissingResourcesAndKeys)
 {
     const auto log = Load();
     EXPECT_EQ(Count(*log, "No text found for resource: Std/Text/Trad_nb-NO"), 1);
-    EXPECT_EQ(Count(*log, "No text found for resource: Std/Text/Trad_ko-KR"), 1);  // empty file
+    EXPECT_EQ(Count(*log, "No text found for resource: Std/Text/Trad_ko-KR"), 1); // empty file
     EXPECT_EQ(Count(*log, "No text found for resource: Std/Text/Trad_fr-FR"), 0);
-    EXPECT_EQ(Count(*log, "Dictionary Fran\xC3\xA7" "ais missing key OnlyEnglish"), 1);
+    EXPECT_EQ(Count(*log, "Dictionary Fran\xC3\xA7"
+                          "ais missing key OnlyEnglish"),
+              1);
     EXPECT_EQ(Count(*log, "Dictionary English missing key OnlyFrench"), 1);
     EXPECT_EQ(Count(*log, "Dictionary \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E missing key Title"), 1);
     // A language without a file has no name of its own: 21 of them plus Korean.
@@ -138,16 +140,27 @@ TEST(TextManagerTables, ExtensionsLatinFlagsAndCultures)
     EXPECT_FALSE(TextManager::IsLatinLanguage(Language::Turkish));
     EXPECT_FALSE(TextManager::IsLatinLanguage(Language::Max));
 
-    struct Case { const char* culture; Language language; };
-    const Case cultures[] = {{"fr-FR", Language::French},  {"nb-NO", Language::Norwegian},
-                             {"nn-NO", Language::Norwegian}, {"fi-FI", Language::Finnish},
-                             {"en-US", Language::English}, {"de-DE", Language::English},
-                             {"fr-CA", Language::English}, {"", Language::English},
+    struct Case {
+        const char* culture;
+        Language language;
+    };
+    const Case cultures[] = {{"fr-FR", Language::French},
+                             {"nb-NO", Language::Norwegian},
+                             {"nn-NO", Language::Norwegian},
+                             {"fi-FI", Language::Finnish},
+                             {"en-US", Language::English},
+                             {"de-DE", Language::English},
+                             {"fr-CA", Language::English},
+                             {"", Language::English},
                              // A neutral culture is the language of its specific culture in the table.
-                             {"fr", Language::French},     {"nb", Language::Norwegian},
-                             {"nn", Language::Norwegian},  {"fi", Language::Finnish},
-                             {"en", Language::English},    {"de", Language::English},
-                             {"f", Language::English},     {"fr-", Language::English}};
+                             {"fr", Language::French},
+                             {"nb", Language::Norwegian},
+                             {"nn", Language::Norwegian},
+                             {"fi", Language::Finnish},
+                             {"en", Language::English},
+                             {"de", Language::English},
+                             {"f", Language::English},
+                             {"fr-", Language::English}};
     for (const Case& c : cultures) {
         EXPECT_EQ(TextManager::GetLanguageFromCultureInfo(c.culture), c.language) << c.culture;
     }
@@ -168,15 +181,26 @@ TEST(TextManagerTables, ForcedSplitFollowsTheCurrentLanguage)
 
 TEST(TextManagerLocales, MatchByLanguageCodeInsideTheCultureName)
 {
-    struct Case { const char* locale; bool supported; Language language; };
+    struct Case {
+        const char* locale;
+        bool supported;
+        Language language;
+    };
     const Case cases[] = {
-        {"es", true, Language::Spanish},     {"es-MX", true, Language::Spanish},
-        {"kr", true, Language::Korean},      {"nn", false, Language::English},
-        {"nn-NO", false, Language::English}, {"no", true, Language::Norwegian},
-        {"nb", true, Language::Norwegian},   {"pt-PT", true, Language::BrazilianPortuguese},
-        {"zh-Hans", true, Language::ChineseTraditional}, {"se", true, Language::Swedish},
-        {"EN-gb", true, Language::English},  {"fr", true, Language::French},
-        {"xx", false, Language::English},    {"", false, Language::English},
+        {"es", true, Language::Spanish},
+        {"es-MX", true, Language::Spanish},
+        {"kr", true, Language::Korean},
+        {"nn", false, Language::English},
+        {"nn-NO", false, Language::English},
+        {"no", true, Language::Norwegian},
+        {"nb", true, Language::Norwegian},
+        {"pt-PT", true, Language::BrazilianPortuguese},
+        {"zh-Hans", true, Language::ChineseTraditional},
+        {"se", true, Language::Swedish},
+        {"EN-gb", true, Language::English},
+        {"fr", true, Language::French},
+        {"xx", false, Language::English},
+        {"", false, Language::English},
     };
     for (const Case& c : cases) {
         Language language = Language::Galego;
@@ -192,7 +216,10 @@ TEST(TextManagerLocales, MatchByLanguageCodeInsideTheCultureName)
 TEST(LanguageUtility, SystemLanguageTable)
 {
     using Platform::Os::SystemLanguage;
-    struct Case { SystemLanguage system; Language language; };
+    struct Case {
+        SystemLanguage system;
+        Language language;
+    };
     const Case cases[] = {
         {SystemLanguage::Basque, Language::Basque},
         {SystemLanguage::Chinese, Language::ChineseTraditional},
@@ -215,7 +242,8 @@ TEST(LanguageUtility, SystemLanguageTable)
 TEST(LanguageUtility, StringToLanguageIsExactOrTheDefault)
 {
     EXPECT_EQ(LanguageUtility::StringToLanguage("French", Language::Polish), Language::French);
-    EXPECT_EQ(LanguageUtility::StringToLanguage("BrazilianPortuguese", Language::Polish), Language::BrazilianPortuguese);
+    EXPECT_EQ(LanguageUtility::StringToLanguage("BrazilianPortuguese", Language::Polish),
+              Language::BrazilianPortuguese);
     EXPECT_EQ(LanguageUtility::StringToLanguage("Max", Language::Polish), Language::Max);
     EXPECT_EQ(LanguageUtility::StringToLanguage("french", Language::Polish), Language::Polish);
     EXPECT_EQ(LanguageUtility::StringToLanguage("", Language::Polish), Language::Polish);

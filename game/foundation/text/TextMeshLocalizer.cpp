@@ -31,7 +31,7 @@ std::size_t SequenceLength(unsigned char lead)
     if ((lead & 0xF8) == 0xF0) {
         return 4;
     }
-    return 1;  // a stray byte stands for itself
+    return 1; // a stray byte stands for itself
 }
 
 bool IsWhiteSpace(std::string_view cp)

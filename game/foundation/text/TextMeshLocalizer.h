@@ -11,7 +11,7 @@ namespace Mirabon::Zovudedu::Localization {
 class TextMeshLocalizer : public Platform::Engine::Component {
 public:
     std::string Key;
-    int NbrMaxCharPerLine = 0;  // 0 or less: only the text's own line feeds
+    int NbrMaxCharPerLine = 0; // 0 or less: only the text's own line feeds
     bool m_UseTextMgr = true;
 
     void Start() override;

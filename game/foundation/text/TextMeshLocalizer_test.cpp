@@ -25,16 +25,20 @@ protected:
 TEST_F(BreakLineTest, SpacesBreakBeforeAWordThatWouldReachTheLimit)
 {
     AppStatusManager::SetCurrentLanguage(Language::French);
-    struct Case { const char* text; int limit; const char* expected; };
+    struct Case {
+        const char* text;
+        int limit;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"abcd efghi", 10, "abcd efghi"},      // 4 + 1 + 5: one line of 10
-        {"abcd efghij", 10, "abcd\nefghij"},   // the space is dropped
-        {"abcdefghijklmnop qr", 10, "abcdefghijklmnop\nqr"},  // a long word is never cut
+        {"abcd efghi", 10, "abcd efghi"},                    // 4 + 1 + 5: one line of 10
+        {"abcd efghij", 10, "abcd\nefghij"},                 // the space is dropped
+        {"abcdefghijklmnop qr", 10, "abcdefghijklmnop\nqr"}, // a long word is never cut
         {"one two three four", 8, "one two\nthree\nfour"},
         {"own\nbreaks stay", 0, "own\nbreaks stay"},
         {"own\nbreaks stay", -3, "own\nbreaks stay"},
         {"aa bb\ncc dd", 6, "aa bb\ncc dd"},
-        {"a  b", 2, "a \nb"},                  // an empty word counts as a word
+        {"a  b", 2, "a \nb"}, // an empty word counts as a word
         {"", 5, ""},
         // Tabs break too, though the split made no words for them: past the last
         // word the next one counts as empty.
@@ -52,7 +56,7 @@ TEST_F(BreakLineTest, LanguagesWithoutSpacesBreakEveryHalfLimit)
     // Characters, not bytes: 25 three-byte kana.
     std::string kana;
     for (int i = 0; i < 25; ++i) {
-        kana += "\xE3\x81\x82";  // あ
+        kana += "\xE3\x81\x82"; // あ
     }
     const std::string broken = TextMeshLocalizer::BreakLine(kana, 20);
     ASSERT_EQ(broken.size(), kana.size() + 2);
@@ -61,7 +65,7 @@ TEST_F(BreakLineTest, LanguagesWithoutSpacesBreakEveryHalfLimit)
     // A line feed restarts the count; spaces are ordinary characters.
     EXPECT_EQ(TextMeshLocalizer::BreakLine("ab\ncd ef", 6), "ab\ncd \nef");
     EXPECT_EQ(TextMeshLocalizer::BreakLine("abcdef", 0), "abcdef");
-    EXPECT_EQ(TextMeshLocalizer::BreakLine("abcdef", 1), "abcdef");  // half of 1 is 0: no limit
+    EXPECT_EQ(TextMeshLocalizer::BreakLine("abcdef", 1), "abcdef"); // half of 1 is 0: no limit
 }
 
 TEST(TextMeshLocalizer, TranslatesItsKeyWhenItStarts)
@@ -86,7 +90,7 @@ TEST(TextMeshLocalizer, TranslatesItsKeyWhenItStarts)
         loop.Step(0.02);
         EXPECT_EQ(translated->text(), "Geometry for\neveryone");
         EXPECT_EQ(mesh->text(), "Geometry for\neveryone");
-        EXPECT_EQ(literal->text(), "");  // left alone
+        EXPECT_EQ(literal->text(), ""); // left alone
         literal->NbrMaxCharPerLine = 8;
         literal->SetText("set by a screen");
         EXPECT_EQ(mesh->text(), "set by a\nscreen");

@@ -103,7 +103,8 @@ TEST(TranslationFiles, EveryLanguageLoadsWithoutComplaint)
         EXPECT_EQ(line.message.find("missing key"), std::string::npos) << line.message;
     }
     Scenes::AppStatusManager::SetCurrentLanguage(TextManager::Language::French);
-    EXPECT_EQ(TextManager::Get("LanguageName"), "Fran\xC3\xA7" "ais");
+    EXPECT_EQ(TextManager::Get("LanguageName"), "Fran\xC3\xA7"
+                                                "ais");
     TextManager::ResetForTesting();
     Scenes::AppStatusManager::ResetForTesting();
 }

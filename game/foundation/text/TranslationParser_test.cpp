@@ -11,7 +11,10 @@ using Dictionary = std::map<std::string, std::string>;
 
 TEST(TranslationParser, SplitsAtTheFirstEqualsAndTrimsNothing)
 {
-    struct Case { std::string text; Dictionary expected; };
+    struct Case {
+        std::string text;
+        Dictionary expected;
+    };
     const Case cases[] = {
         {"Key=line one\\nline two", {{"Key", "line one\nline two"}}},
         {"a=b=c", {{"a", "b=c"}}},
@@ -19,7 +22,7 @@ TEST(TranslationParser, SplitsAtTheFirstEqualsAndTrimsNothing)
         {"k = v ", {{"k ", " v "}}},
         {"=value", {{"", "value"}}},
         {"empty=", {{"empty", ""}}},
-        {"slash=a\\b\\\\n", {{"slash", "a\\b\\\n"}}},  // only backslash-n is an escape
+        {"slash=a\\b\\\\n", {{"slash", "a\\b\\\n"}}}, // only backslash-n is an escape
         {"#comment\n//x=y\nk=v", {{"k", "v"}}},
         {"a=1\nb=2\r\nc=3\rd=4", {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}},
         {"\n   \n\t\na=1\n\n", {{"a", "1"}}},

@@ -42,7 +42,10 @@ void BatchModeUtility::Quit()
     }
 }
 
-void BatchModeUtility::ResetForTesting() { g_ShouldExit.reset(); }
+void BatchModeUtility::ResetForTesting()
+{
+    g_ShouldExit.reset();
+}
 
 } // namespace Mirabon::Zovudedu::Utilities
 

@@ -4,6 +4,9 @@
 
 namespace Mirabon::Zovudedu::Utilities {
 
-void DelayedDestroyer::Start() { Platform::Engine::World::Destroy(gameObject(), Delay); }
+void DelayedDestroyer::Start()
+{
+    Platform::Engine::World::Destroy(gameObject(), Delay);
+}
 
 } // namespace Mirabon::Zovudedu::Utilities

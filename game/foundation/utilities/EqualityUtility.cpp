@@ -12,7 +12,10 @@ bool EqualityUtility::AreSamePoint(Vector2 p1, Vector2 p2, float tolerance)
     return Vector2::Distance(p1, p2) < tolerance;
 }
 
-bool EqualityUtility::AreSameLength(float l1, float l2, float tolerance) { return std::fabs(l1 - l2) < tolerance; }
+bool EqualityUtility::AreSameLength(float l1, float l2, float tolerance)
+{
+    return std::fabs(l1 - l2) < tolerance;
+}
 
 bool EqualityUtility::AreSameDirection(Vector2 v1, Vector2 v2, float tolerance)
 {

@@ -50,7 +50,7 @@ TEST(MathUtility, ClampsAndAngles)
     EXPECT_EQ(MathUtility::Within(5, 0, 10), 5);
     EXPECT_EQ(MathUtility::Within(-5, 0, 10), 0);
     EXPECT_EQ(MathUtility::Within(15, 0, 10), 10);
-    EXPECT_EQ(MathUtility::Within(5, 8, 2), 2);  // max wins when the bounds cross
+    EXPECT_EQ(MathUtility::Within(5, 8, 2), 2); // max wins when the bounds cross
 
     EXPECT_NEAR(MathUtility::GetAngle({1, 0}, {0, 1}, true), 90.0f, 1e-4f);
     EXPECT_NEAR(MathUtility::GetAngle({0, 1}, {1, 0}, true), -90.0f, 1e-4f);

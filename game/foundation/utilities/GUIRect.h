@@ -19,16 +19,40 @@ public:
     explicit GUIRect(Rect standardRect);
 
     Vector2 Pos() const { return m_Pos; }
-    void SetPos(Vector2 v) { m_Pos = v; ComputeRect(); }
+    void SetPos(Vector2 v)
+    {
+        m_Pos = v;
+        ComputeRect();
+    }
     Vector2 PixelInset() const { return m_PixelInset; }
-    void SetPixelInset(Vector2 v) { m_PixelInset = v; ComputeRect(); }
+    void SetPixelInset(Vector2 v)
+    {
+        m_PixelInset = v;
+        ComputeRect();
+    }
     Vector2 Size() const { return m_Size; }
-    void SetSize(Vector2 v) { m_Size = v; ComputeRect(); }
+    void SetSize(Vector2 v)
+    {
+        m_Size = v;
+        ComputeRect();
+    }
     Vector2 Scale() const { return m_Scale; }
-    void SetScale(Vector2 v) { m_Scale = v; ComputeRect(); }
+    void SetScale(Vector2 v)
+    {
+        m_Scale = v;
+        ComputeRect();
+    }
 
-    Rect OriginRect() { ComputeRect(); return m_OriginRect; }
-    Rect ScreenRect() { ComputeRect(); return m_ScreenRect; }
+    Rect OriginRect()
+    {
+        ComputeRect();
+        return m_OriginRect;
+    }
+    Rect ScreenRect()
+    {
+        ComputeRect();
+        return m_ScreenRect;
+    }
 
     void ComputeRect();
     // Against the stored pixel rect, without recomputing: left and top inclusive.

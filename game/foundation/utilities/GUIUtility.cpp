@@ -12,8 +12,14 @@ using Display::ScreenManager;
 using Platform::Screen::Screen;
 
 namespace {
-float W() { return static_cast<float>(Screen::width()); }
-float H() { return static_cast<float>(Screen::height()); }
+float W()
+{
+    return static_cast<float>(Screen::width());
+}
+float H()
+{
+    return static_cast<float>(Screen::height());
+}
 
 // The board-to-screen step and its inverse, with the screen's zoom g given.
 Vector2 RealToScreen(Vector2 b, Vector2 z, Vector2 c, Vector2 k, Vector2 g)
@@ -99,8 +105,7 @@ Rect GUIUtility::AdaptToScreenR(Rect r, bool conserveGUIRatio)
 {
     const Rect v = GetVisibleScreen(conserveGUIRatio);
     const Vector2 s = s_IpadScreen;
-    return {v.x + r.x * v.width / s.x, v.y + r.y * v.height / s.y, r.width * v.width / s.x,
-            r.height * v.height / s.y};
+    return {v.x + r.x * v.width / s.x, v.y + r.y * v.height / s.y, r.width * v.width / s.x, r.height * v.height / s.y};
 }
 
 Vector2 GUIUtility::AdaptScreenToIpad(Vector2 p, bool conserveGUIRatio)
@@ -118,10 +123,22 @@ Rect GUIUtility::AdaptScreenToIpadR(Rect r, bool conserveGUIRatio)
             r.height * s.y / v.height};
 }
 
-float GUIUtility::AdaptScreenWidthFactor() { return W() / s_IpadScreen.x; }
-float GUIUtility::AdaptScreenHeightFactor() { return H() / s_IpadScreen.y; }
-Vector2 GUIUtility::GetZoomScreen() { return {W() / s_IpadScreen.x, H() / s_IpadScreen.y}; }
-float GUIUtility::GetScreenRefRatio() { return (RefScreen.x / RefScreen.y) / (W() / H()); }
+float GUIUtility::AdaptScreenWidthFactor()
+{
+    return W() / s_IpadScreen.x;
+}
+float GUIUtility::AdaptScreenHeightFactor()
+{
+    return H() / s_IpadScreen.y;
+}
+Vector2 GUIUtility::GetZoomScreen()
+{
+    return {W() / s_IpadScreen.x, H() / s_IpadScreen.y};
+}
+float GUIUtility::GetScreenRefRatio()
+{
+    return (RefScreen.x / RefScreen.y) / (W() / H());
+}
 
 Rect GUIUtility::ResizeRectToKeepRatio(Rect r, bool anchorTopCenter)
 {
@@ -133,7 +150,10 @@ Rect GUIUtility::ResizeRectToKeepRatio(Rect r, bool anchorTopCenter)
     return out;
 }
 
-Rect GUIUtility::AdaptToScreenRKeepRatio(Rect r) { return AdaptToScreenR(ResizeRectToKeepRatio(r, true), false); }
+Rect GUIUtility::AdaptToScreenRKeepRatio(Rect r)
+{
+    return AdaptToScreenR(ResizeRectToKeepRatio(r, true), false);
+}
 
 Rect GUIUtility::CenterToScreenKeepRatio(Rect r, float k)
 {
@@ -167,7 +187,10 @@ Rect GUIUtility::AdaptRealToScreen(Rect b, float factor, Vector2 boardCentre)
     return AdaptRealToScreen_LL(b, {factor, factor}, boardCentre, {W() / 2.0f, H() / 2.0f});
 }
 
-Rect GUIUtility::AdaptRealToScreen(Rect b) { return AdaptRealToScreen(b, zoomFactor, zoomPosition); }
+Rect GUIUtility::AdaptRealToScreen(Rect b)
+{
+    return AdaptRealToScreen(b, zoomFactor, zoomPosition);
+}
 
 Vector2 GUIUtility::AdaptScreenToReal_LL(Vector2 p, Vector2 z, Vector2 c, Vector2 k)
 {
@@ -228,12 +251,17 @@ Vector2 GUIUtility::AdaptRealToStd_LL(Vector2 b, Vector2 z, Vector2 c)
 Rect GUIUtility::AdaptRealToStd_LL(Rect b, Vector2 z, Vector2 c)
 {
     const Rect s = ScreenManager::GetScreenStandard();
-    return {z.x * (b.x - c.x) + s.width / 2.0f, z.y * (b.y - c.y) + s.height / 2.0f, b.width * z.x,
-            b.height * z.y};
+    return {z.x * (b.x - c.x) + s.width / 2.0f, z.y * (b.y - c.y) + s.height / 2.0f, b.width * z.x, b.height * z.y};
 }
 
-Vector2 GUIUtility::AdaptRealToStd(Vector2 b) { return AdaptRealToStd_LL(b, {zoomFactor, zoomFactor}, zoomPosition); }
-Rect GUIUtility::AdaptRealToStd(Rect b) { return AdaptRealToStd_LL(b, {zoomFactor, zoomFactor}, zoomPosition); }
+Vector2 GUIUtility::AdaptRealToStd(Vector2 b)
+{
+    return AdaptRealToStd_LL(b, {zoomFactor, zoomFactor}, zoomPosition);
+}
+Rect GUIUtility::AdaptRealToStd(Rect b)
+{
+    return AdaptRealToStd_LL(b, {zoomFactor, zoomFactor}, zoomPosition);
+}
 
 } // namespace Mirabon::Zovudedu::Utilities
 

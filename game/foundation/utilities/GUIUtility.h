@@ -103,8 +103,7 @@ public:
     // rect in camera screen space (y up).
     static void DrawButtonText(FontManager& fonts, Rect rect, const std::string& text, float angle, bool translate);
     static void DrawButtonText(FontManager& fonts, LegacyGUIElements::GUITextureReplacement& element,
-                               const std::string& text, Vector2 offset, Vector2 fixedSize, float angle,
-                               bool translate);
+                               const std::string& text, Vector2 offset, Vector2 fixedSize, float angle, bool translate);
 
 private:
     // The visible screens follow IpadScreen and the device size from the first use on.

@@ -46,7 +46,7 @@ void GUIUtility::DrawTexWithBorder(Rect where, const std::shared_ptr<Platform::R
     const float tw = static_cast<float>(texture->width());
     const float th = static_cast<float>(texture->height());
     const float u[4] = {0.0f, border / tw, (tw - border) / tw, 1.0f};
-    const float v[4] = {0.0f, border / th, (th - border) / th, 1.0f};  // from the bottom
+    const float v[4] = {0.0f, border / th, (th - border) / th, 1.0f}; // from the bottom
     const float e = std::min(where.width / tw, where.height / th) * border;
     const float sx[4] = {where.x, where.x + e, where.x + where.width - e, where.x + where.width};
     const float sy[4] = {where.y, where.y + e, where.y + where.height - e, where.y + where.height};
@@ -84,8 +84,7 @@ void GUIUtility::DrawButtonText(FontManager& fonts, Rect rect, const std::string
 }
 
 void GUIUtility::DrawButtonText(FontManager& fonts, LegacyGUIElements::GUITextureReplacement& element,
-                                const std::string& text, Vector2 offset, Vector2 fixedSize, float angle,
-                                bool translate)
+                                const std::string& text, Vector2 offset, Vector2 fixedSize, float angle, bool translate)
 {
     Rect r = element.GetScreenRect();
     if (offset.sqrMagnitude() >= 1e-10f) {

@@ -27,8 +27,8 @@ TEST_F(BoardConversions, APathIsConvertedExactlyAsItsPointsOneByOne)
         float zoom;
         Vector2 centre;
     };
-    const View views[] = {{1024, 768, 1.0f, {512, 384}}, {1280, 720, 2.5f, {-130.25f, 977.5f}},
-                          {600, 1000, 0.37f, {3.0e4f, -2.0e3f}}};
+    const View views[] = {
+        {1024, 768, 1.0f, {512, 384}}, {1280, 720, 2.5f, {-130.25f, 977.5f}}, {600, 1000, 0.37f, {3.0e4f, -2.0e3f}}};
     const std::vector<Vector2> path{{0, 0}, {100.125f, -3.5f}, {-2048.75f, 1.0e-3f}, {1.0e5f, 7.7f}, {511.9f, 384.1f}};
     for (const View& v : views) {
         Platform::Screen::Screen::SetSize(v.width, v.height);
@@ -78,9 +78,9 @@ TEST(CenterToScreenKeepRatio, CutsTheLongSideAndIgnoresTheRectsOwnCorner)
         Platform::Core::Rect expected;
     };
     const Case cases[] = {
-        {{50, 60, 400, 100}, 2.0f, {100, 0, 200, 100}},  // too wide: bands left and right
-        {{7, 9, 100, 200}, 1.0f, {0, 50, 100, 100}},     // too tall: bands above and below
-        {{-5, 3, 160, 120}, 4.0f / 3.0f, {0, 0, 160, 120}},  // already the ratio
+        {{50, 60, 400, 100}, 2.0f, {100, 0, 200, 100}},     // too wide: bands left and right
+        {{7, 9, 100, 200}, 1.0f, {0, 50, 100, 100}},        // too tall: bands above and below
+        {{-5, 3, 160, 120}, 4.0f / 3.0f, {0, 0, 160, 120}}, // already the ratio
     };
     for (const Case& c : cases) {
         const Platform::Core::Rect r = GUIUtility::CenterToScreenKeepRatio(c.rect, c.ratio);

@@ -19,19 +19,37 @@ constexpr float kMaxSplinePoints = 100000.0f;
 // distance tolerance.
 constexpr float kBisectorParallelEpsilon = 1.0f;
 
-Vector2 UnitOrZero(Vector2 v, float length) { return length > 1e-5f ? v / length : Vector2::zero(); }
+Vector2 UnitOrZero(Vector2 v, float length)
+{
+    return length > 1e-5f ? v / length : Vector2::zero();
+}
 
-Vector2 UnitAtAngle(float angle) { return {std::cos(angle), std::sin(angle)}; }
+Vector2 UnitAtAngle(float angle)
+{
+    return {std::cos(angle), std::sin(angle)};
+}
 
-float AngleOf(Vector2 v) { return std::atan2(v.y, v.x); }
+float AngleOf(Vector2 v)
+{
+    return std::atan2(v.y, v.x);
+}
 
 } // namespace
 
-Vector2 GeometryUtility::GetPosFromRect(const Rect& rect) { return {rect.x, rect.y}; }
+Vector2 GeometryUtility::GetPosFromRect(const Rect& rect)
+{
+    return {rect.x, rect.y};
+}
 
-Vector2 GeometryUtility::GetSizeFromRect(const Rect& rect) { return {rect.width, rect.height}; }
+Vector2 GeometryUtility::GetSizeFromRect(const Rect& rect)
+{
+    return {rect.width, rect.height};
+}
 
-Rect GeometryUtility::ZoomRect(const Rect& rect, float factor) { return ZoomRect(rect, factor, factor); }
+Rect GeometryUtility::ZoomRect(const Rect& rect, float factor)
+{
+    return ZoomRect(rect, factor, factor);
+}
 
 Rect GeometryUtility::ZoomRect(const Rect& rect, float factorX, float factorY)
 {
@@ -75,9 +93,15 @@ float GeometryUtility::DistToRect(const Rect& rect, Vector2 p)
     return std::max(dx, dy);
 }
 
-Vector2 GeometryUtility::ComputeOrtho(Vector2 v) { return {-v.y, v.x}; }
+Vector2 GeometryUtility::ComputeOrtho(Vector2 v)
+{
+    return {-v.y, v.x};
+}
 
-float GeometryUtility::VectorProduct(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float GeometryUtility::VectorProduct(Vector2 a, Vector2 b)
+{
+    return a.x * b.y - a.y * b.x;
+}
 
 float GeometryUtility::DistPntLine(Vector2 p, Vector2 a, Vector2 b)
 {
@@ -244,7 +268,7 @@ std::vector<Vector2> GeometryUtility::CreateSpline(const std::vector<Vector2>& p
     }
     std::vector<Vector2> out;
     auto appendOpen = [&out](std::vector<Vector2> piece) {
-        piece.pop_back();  // the next piece starts with it
+        piece.pop_back(); // the next piece starts with it
         out.insert(out.end(), piece.begin(), piece.end());
     };
     appendOpen(CreateSpline(pts[0], t1, pts[1], pts[2] - pts[0], step));
@@ -252,8 +276,8 @@ std::vector<Vector2> GeometryUtility::CreateSpline(const std::vector<Vector2>& p
         appendOpen(CreateSpline(pts[i], CalcTangent(pts[i - 1], pts[i], pts[i + 1]), pts[i + 1],
                                 CalcTangent(pts[i], pts[i + 1], pts[i + 2]), step));
     }
-    const std::vector<Vector2> last =
-        CreateSpline(pts[count - 2], CalcTangent(pts[count - 3], pts[count - 2], pts[count - 1]), pts[count - 1], t2, step);
+    const std::vector<Vector2> last = CreateSpline(
+        pts[count - 2], CalcTangent(pts[count - 3], pts[count - 2], pts[count - 1]), pts[count - 1], t2, step);
     out.insert(out.end(), last.begin(), last.end());
     return out;
 }

@@ -45,8 +45,8 @@ TEST(GeometryUtilityRects, OverlapNeedsPositiveArea)
 {
     const Rect a(0, 0, 10, 10);
     EXPECT_TRUE(G::RctCrossRct(a, Rect(5, 5, 10, 10)));
-    EXPECT_TRUE(G::RctCrossRct(a, Rect(2, 2, 3, 3)));   // inside
-    EXPECT_FALSE(G::RctCrossRct(a, Rect(10, 0, 5, 10)));  // touches along an edge
+    EXPECT_TRUE(G::RctCrossRct(a, Rect(2, 2, 3, 3)));    // inside
+    EXPECT_FALSE(G::RctCrossRct(a, Rect(10, 0, 5, 10))); // touches along an edge
     EXPECT_FALSE(G::RctCrossRct(a, Rect(0, 10, 10, 5)));
     EXPECT_FALSE(G::RctCrossRct(a, Rect(20, 20, 5, 5)));
 }
@@ -54,11 +54,14 @@ TEST(GeometryUtilityRects, OverlapNeedsPositiveArea)
 TEST(GeometryUtilityRects, ContainsIncludesLeftTopOnly)
 {
     const Rect r(0, 0, 10, 10);
-    struct Case { Vector2 p; float margin; bool inside; };
+    struct Case {
+        Vector2 p;
+        float margin;
+        bool inside;
+    };
     const Case cases[] = {
-        {{0, 0}, 0, true},   {{0, 5}, 0, true},    {{5, 0}, 0, true},   {{10, 5}, 0, false},
-        {{5, 10}, 0, false}, {{-1, 5}, 0, false},  {{-1, 5}, 1, true},  {{10.5f, 5}, 1, true},
-        {{11, 5}, 1, false},
+        {{0, 0}, 0, true},   {{0, 5}, 0, true},  {{5, 0}, 0, true},     {{10, 5}, 0, false}, {{5, 10}, 0, false},
+        {{-1, 5}, 0, false}, {{-1, 5}, 1, true}, {{10.5f, 5}, 1, true}, {{11, 5}, 1, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(G::RectContainsPnt(r, c.p, c.margin), c.inside) << c.p.x << "," << c.p.y << " m" << c.margin;
@@ -78,10 +81,10 @@ TEST(GeometryUtilityDistances, LinesAndSegments)
 {
     EXPECT_FLOAT_EQ(G::VectorProduct({1, 0}, {0, 1}), 1);
     EXPECT_FLOAT_EQ(G::DistPntLine({0, 5}, {-3, 0}, {7, 0}), 5);
-    EXPECT_FLOAT_EQ(G::DistPntLine({100, -2}, {0, 0}, {1, 0}), 2);  // the line, not the segment
+    EXPECT_FLOAT_EQ(G::DistPntLine({100, -2}, {0, 0}, {1, 0}), 2); // the line, not the segment
     EXPECT_FLOAT_EQ(G::DistPntSegment({5, 3}, {0, 0}, {10, 0}), 3);
-    EXPECT_FLOAT_EQ(G::DistPntSegment({13, 4}, {0, 0}, {10, 0}), 5);   // beyond the far end
-    EXPECT_FLOAT_EQ(G::DistPntSegment({-3, -4}, {0, 0}, {10, 0}), 5);  // before the start
+    EXPECT_FLOAT_EQ(G::DistPntSegment({13, 4}, {0, 0}, {10, 0}), 5);  // beyond the far end
+    EXPECT_FLOAT_EQ(G::DistPntSegment({-3, -4}, {0, 0}, {10, 0}), 5); // before the start
     // A segment shorter than 1e-5 is its first end.
     EXPECT_FLOAT_EQ(G::DistPntSegment({3, 4}, {0, 0}, {4e-6f, 0}), 5);
 }
@@ -96,14 +99,14 @@ TEST(GeometryUtilityDistances, DegenerateLinesGiveFiniteResults)
 TEST(GeometryUtilityInside, SegmentBandAndAngle)
 {
     EXPECT_TRUE(G::PntIsInsideSegmentSector({5, 7}, {0, 0}, {10, 0}));
-    EXPECT_TRUE(G::PntIsInsideSegmentSector({10, -3}, {0, 0}, {10, 0}));  // band edge
+    EXPECT_TRUE(G::PntIsInsideSegmentSector({10, -3}, {0, 0}, {10, 0})); // band edge
     EXPECT_FALSE(G::PntIsInsideSegmentSector({10.1f, 0}, {0, 0}, {10, 0}));
 
     const Vector2 apex(0, 0), v1(10, 0), v2(0, 10);
     EXPECT_TRUE(G::PntIsInsideAngle({3, 3}, apex, v1, v2));
     EXPECT_TRUE(G::PntIsInsideAngle({3, 3}, apex, v2, v1));
     EXPECT_FALSE(G::PntIsInsideAngle({3, -1}, apex, v1, v2));
-    EXPECT_FALSE(G::PntIsInsideAngle({-3, -3}, apex, v1, v2));  // behind the apex
+    EXPECT_FALSE(G::PntIsInsideAngle({-3, -3}, apex, v1, v2)); // behind the apex
 }
 
 TEST(GeometryUtilityInside, TriangleEdgesAndCornersBothWindings)
@@ -116,7 +119,7 @@ TEST(GeometryUtilityInside, TriangleEdgesAndCornersBothWindings)
     }
     EXPECT_TRUE(G::PntIsInsideTriangle({1, 1}, a, b, c));
     EXPECT_FALSE(G::PntIsInsideTriangle({3, 3}, a, b, c));
-    EXPECT_FALSE(G::PntIsInsideTriangle({5, 0}, a, b, c));  // on the line v1v2 beyond the edge
+    EXPECT_FALSE(G::PntIsInsideTriangle({5, 0}, a, b, c)); // on the line v1v2 beyond the edge
     EXPECT_FALSE(G::PntIsInsideTriangle({-1, 0}, a, c, b));
 
     const std::vector<Vector2> square = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
@@ -128,7 +131,11 @@ TEST(GeometryUtilityInside, TriangleEdgesAndCornersBothWindings)
 
 TEST(GeometryUtilityIncircle, RightTriangleAndDegenerateCases)
 {
-    struct Case { Vector2 p1, p2, p3; Vector2 centre; float radius; };
+    struct Case {
+        Vector2 p1, p2, p3;
+        Vector2 centre;
+        float radius;
+    };
     const Case cases[] = {
         {{0, 0}, {4, 0}, {0, 3}, {1, 1}, 1},
         {{10, 10}, {14, 10}, {10, 13}, {11, 11}, 1},
@@ -167,7 +174,7 @@ TEST(GeometryUtilityIncircle, RightTriangleAndDegenerateCases)
 TEST(GeometryUtilityAverage, DividesByCountPlusOneAndClamps)
 {
     const std::vector<Vector2> pts = {{2, 0}, {4, 0}, {6, 0}};
-    EXPECT_EQ(G::GetAverage(pts, 0, 2), Vector2(3, 0));  // 12 / (3 + 1)
+    EXPECT_EQ(G::GetAverage(pts, 0, 2), Vector2(3, 0)); // 12 / (3 + 1)
     EXPECT_EQ(G::GetAverage(pts, 1, 10), Vector2(10.0f / 3.0f, 0));
     EXPECT_EQ(G::GetAverage(pts, -5, 0), Vector2(1, 0));
     EXPECT_EQ(G::GetAverage(pts, 2, 1), Vector2(0, 0));
@@ -190,7 +197,7 @@ TEST(GeometryUtilitySpline, StraightTangentsGiveEvenPointsOnTheChord)
         EXPECT_NEAR(curved[i].x, reversed[i].x, 1e-4f);
         EXPECT_NEAR(curved[i].y, reversed[i].y, 1e-4f);
     }
-    EXPECT_GT(curved[2].y, 0.5f);  // bulges to the side of the start tangent
+    EXPECT_GT(curved[2].y, 0.5f); // bulges to the side of the start tangent
 }
 
 TEST(GeometryUtilitySpline, DegenerateStepsAndCountsStayBounded)

@@ -13,20 +13,26 @@ constexpr double kPi = std::numbers::pi;
 
 constexpr float kBackS = 1.70158f;
 constexpr float kBackS1 = 2.70158f;
-constexpr float kBackInOutS = 2.5949094f;   // 1.70158 x 1.525
+constexpr float kBackInOutS = 2.5949094f; // 1.70158 x 1.525
 constexpr float kBackInOutS1 = 3.5949094f;
 
 constexpr float kElasticPeriod = 0.3f;
-constexpr float kElasticInOutPeriod = 0.45000002f;  // 0.3 x 1.5
+constexpr float kElasticInOutPeriod = 0.45000002f; // 0.3 x 1.5
 constexpr float kElasticShift = 0.25f;
 
-float P(double v) { return static_cast<float>(v); }
+float P(double v)
+{
+    return static_cast<float>(v);
+}
 
 } // namespace
 
 using Eq = InterpolationUtility::Equations;
 
-float InterpolationUtility::Linear(float t, float b, float c, float d) { return c * t / d + b; }
+float InterpolationUtility::Linear(float t, float b, float c, float d)
+{
+    return c * t / d + b;
+}
 
 // Quad ----------------------------------------------------------------------
 
@@ -314,18 +320,18 @@ float InterpolationUtility::ElasticEaseOutIn(float t, float b, float c, float d)
 float InterpolationUtility::BounceEaseOut(float t, float b, float c, float d)
 {
     t /= d;
-    if (t < 0.36363637f) {  // 1 / 2.75
+    if (t < 0.36363637f) { // 1 / 2.75
         return c * (7.5625f * t * t) + b;
     }
-    if (t < 0.72727275f) {  // 2 / 2.75
-        t -= 0.54545456f;   // 1.5 / 2.75
+    if (t < 0.72727275f) { // 2 / 2.75
+        t -= 0.54545456f;  // 1.5 / 2.75
         return c * (7.5625f * t * t + 0.75f) + b;
     }
-    if (t < 0.90909094f) {  // 2.5 / 2.75
-        t -= 0.8181818f;    // 2.25 / 2.75
+    if (t < 0.90909094f) { // 2.5 / 2.75
+        t -= 0.8181818f;   // 2.25 / 2.75
         return c * (7.5625f * t * t + 0.9375f) + b;
     }
-    t -= 0.95454544f;  // 2.625 / 2.75
+    t -= 0.95454544f; // 2.625 / 2.75
     return c * (7.5625f * t * t + 0.984375f) + b;
 }
 
@@ -389,17 +395,13 @@ float InterpolationUtility::Interpol(Equations equation, float t, float b, float
     using Fn = float (*)(float, float, float, float);
     // In the order of the numbers.
     static constexpr Fn kTable[EquationCount] = {
-        &Linear,
-        &QuadEaseOut, &QuadEaseIn, &QuadEaseInOut, &QuadEaseOutIn,
-        &ExpoEaseOut, &ExpoEaseIn, &ExpoEaseInOut, &ExpoEaseOutIn,
-        &CubicEaseOut, &CubicEaseIn, &CubicEaseInOut, &CubicEaseOutIn,
-        &QuartEaseOut, &QuartEaseIn, &QuartEaseInOut, &QuartEaseOutIn,
-        &QuintEaseOut, &QuintEaseIn, &QuintEaseInOut, &QuintEaseOutIn,
-        &CircEaseOut, &CircEaseIn, &CircEaseInOut, &CircEaseOutIn,
-        &SineEaseOut, &SineEaseIn, &SineEaseInOut, &SineEaseOutIn,
-        &ElasticEaseOut, &ElasticEaseIn, &ElasticEaseInOut, &ElasticEaseOutIn,
-        &BounceEaseOut, &BounceEaseIn, &BounceEaseInOut, &BounceEaseOutIn,
-        &BackEaseOut, &BackEaseIn, &BackEaseInOut, &BackEaseOutIn,
+        &Linear,          &QuadEaseOut,      &QuadEaseIn,       &QuadEaseInOut,  &QuadEaseOutIn,  &ExpoEaseOut,
+        &ExpoEaseIn,      &ExpoEaseInOut,    &ExpoEaseOutIn,    &CubicEaseOut,   &CubicEaseIn,    &CubicEaseInOut,
+        &CubicEaseOutIn,  &QuartEaseOut,     &QuartEaseIn,      &QuartEaseInOut, &QuartEaseOutIn, &QuintEaseOut,
+        &QuintEaseIn,     &QuintEaseInOut,   &QuintEaseOutIn,   &CircEaseOut,    &CircEaseIn,     &CircEaseInOut,
+        &CircEaseOutIn,   &SineEaseOut,      &SineEaseIn,       &SineEaseInOut,  &SineEaseOutIn,  &ElasticEaseOut,
+        &ElasticEaseIn,   &ElasticEaseInOut, &ElasticEaseOutIn, &BounceEaseOut,  &BounceEaseIn,   &BounceEaseInOut,
+        &BounceEaseOutIn, &BackEaseOut,      &BackEaseIn,       &BackEaseInOut,  &BackEaseOutIn,
     };
     static_assert(static_cast<int>(Eq::BackEaseOutIn) == EquationCount - 1);
     const int index = static_cast<int>(equation);

@@ -13,7 +13,7 @@ using Eq = InterpolationUtility::Equations;
 
 struct EquationRow {
     Eq equation;
-    std::array<float, 4> values;  // at t = 0, 0.3, 1 (half-way) and 1.7
+    std::array<float, 4> values; // at t = 0, 0.3, 1 (half-way) and 1.7
 };
 
 // From 1 by 2 over 2 seconds, worked out independently from the closed forms.
@@ -145,7 +145,7 @@ TEST(InterpolationUtility, OvershootConstants)
     const float t = p / 4.0f + p / 4.0f;
     EXPECT_NEAR(InterpolationUtility::ElasticEaseOut(t, 0.0f, 1.0f, d), std::pow(2.0f, -10.0f * t / d) + 1.0f, 1e-5f);
     const float pio = 0.45000002f * d;
-    const float tio = d / 2.0f + pio / 4.0f;  // second half, (v - 1) d - s = p / 4
+    const float tio = d / 2.0f + pio / 4.0f; // second half, (v - 1) d - s = p / 4
     EXPECT_NEAR(InterpolationUtility::ElasticEaseInOut(tio, 0.0f, 1.0f, d),
                 0.5f * std::pow(2.0f, -10.0f * (pio / 2.0f) / d) + 1.0f, 1e-5f);
 }

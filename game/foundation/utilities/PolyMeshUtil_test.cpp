@@ -30,7 +30,7 @@ TEST_F(PolyMeshUtilTest, CreateMeshMakesARenderedPolygonObject)
     const auto mesh = go->GetComponent<Platform::Render::MeshFilter>()->sharedMesh();
     ASSERT_NE(mesh, nullptr);
     EXPECT_EQ(mesh->name(), "PolySprite_Mesh");
-    EXPECT_EQ(mesh->vertices(), square);  // z kept
+    EXPECT_EQ(mesh->vertices(), square); // z kept
     EXPECT_EQ(mesh->triangles(), (std::vector<int>{3, 2, 1, 1, 0, 3}));
     EXPECT_EQ(mesh->uv(), (std::vector<Vector2>{{0, 0}, {1, 1}, {1, 0}, {0, 1}}));
 }

@@ -42,7 +42,7 @@ TEST_F(MonoSingletonTest, NoneUntilOneIsLoadedThenFound)
     auto go = GameObject::Create("probe");
     auto probe = go->AddComponent<Probe>();
     probe->id = 7;
-    ASSERT_EQ(Probe::Instance(), probe);  // searched again after a miss
+    ASSERT_EQ(Probe::Instance(), probe); // searched again after a miss
 }
 
 TEST_F(MonoSingletonTest, SkipsInactiveAndKeepsTheFirstUntilDestroyed)
@@ -71,7 +71,7 @@ TEST(DelayedDestroyer, RemovesItsObjectFiveSecondsAfterStart)
     go->AddComponent<DelayedDestroyer>();
     std::weak_ptr<GameObject> watch = go;
     go.reset();
-    loop.Step(0.1);  // starts at time 0
+    loop.Step(0.1); // starts at time 0
     loop.Steps(48, 0.1);
     ASSERT_FALSE(watch.expired());
     EXPECT_FALSE(watch.lock()->IsDestroyed());

@@ -24,10 +24,10 @@ TEST(SimpleQueue, FirstInFirstOutAndCopies)
     SimpleQueue<std::string> copy(q);
     EXPECT_EQ(q.Dequeue(), "a");
     EXPECT_EQ(q.Count(), 2);
-    EXPECT_EQ(copy.Count(), 3);  // the copy keeps its own values
+    EXPECT_EQ(copy.Count(), 3); // the copy keeps its own values
     EXPECT_EQ(copy.ToArray(), (std::vector<std::string>{"a", "b", "c"}));
 
-    q.Values().push_back("d");  // the list itself, not a copy
+    q.Values().push_back("d"); // the list itself, not a copy
     EXPECT_EQ(q.Count(), 3);
     EXPECT_TRUE(q.Contains("d"));
     EXPECT_FALSE(q.Contains("a"));
@@ -117,7 +117,7 @@ TEST(AlphabeticalComparer, IsTheNegatedDictionaryOrder)
     EXPECT_EQ(c.Compare("same", "same"), 0);
     EXPECT_GT(c.Compare("a", "A"), 0);
     EXPECT_GT(c.Compare("A", "b"), 0);
-    EXPECT_GT(c.Compare(1.5, 2), 0);  // "1.5" before "2"
+    EXPECT_GT(c.Compare(1.5, 2), 0); // "1.5" before "2"
 }
 
 } // namespace

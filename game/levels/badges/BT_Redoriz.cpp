@@ -122,9 +122,15 @@ void BT_Redoriz::InitRedoriz()
     board->redoriz->SetRedorizButton(std::static_pointer_cast<BT_Redoriz>(shared_from_this()));
 }
 
-void BT_Redoriz::Pop() { StartTime = Time::time(); }
+void BT_Redoriz::Pop()
+{
+    StartTime = Time::time();
+}
 
-void BT_Redoriz::UnPop() { StartTime = 0.0f; }
+void BT_Redoriz::UnPop()
+{
+    StartTime = 0.0f;
+}
 
 void BT_Redoriz::Click()
 {
@@ -136,9 +142,15 @@ void BT_Redoriz::Click()
     }
 }
 
-void BT_Redoriz::SetOpenTexture() { SetTexture(m_TexBookOpen); }
+void BT_Redoriz::SetOpenTexture()
+{
+    SetTexture(m_TexBookOpen);
+}
 
-void BT_Redoriz::SetCloseTexture() { SetTexture(m_TexBookClose); }
+void BT_Redoriz::SetCloseTexture()
+{
+    SetTexture(m_TexBookClose);
+}
 
 void BT_Redoriz::SetTexture(const TexturePtr& texture)
 {

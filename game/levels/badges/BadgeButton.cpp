@@ -30,12 +30,19 @@ Rect ScaledAboutCentre(Rect r, float factor)
     return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
 }
 
-float Width(const TexturePtr& t) { return t ? static_cast<float>(t->width()) : 0.0f; }
-float Height(const TexturePtr& t) { return t ? static_cast<float>(t->height()) : 0.0f; }
+float Width(const TexturePtr& t)
+{
+    return t ? static_cast<float>(t->width()) : 0.0f;
+}
+float Height(const TexturePtr& t)
+{
+    return t ? static_cast<float>(t->height()) : 0.0f;
+}
 
 } // namespace
 
-BadgeButton::BadgeButton(std::string name_, Redoriz::BadgePtr badge) : Button(std::move(name_)), m_Badge(std::move(badge))
+BadgeButton::BadgeButton(std::string name_, Redoriz::BadgePtr badge)
+    : Button(std::move(name_)), m_Badge(std::move(badge))
 {
     m_NormalTexture = m_Badge->GetTexture();
     m_SelectedTexture = m_Badge->GetSelTexture();
@@ -43,8 +50,7 @@ BadgeButton::BadgeButton(std::string name_, Redoriz::BadgePtr badge) : Button(st
     const Vector2 pos = m_Badge->GetPos();
     const Rect resized =
         GUIUtility::ResizeRectToKeepRatio({pos.x, pos.y, Width(m_NormalTexture), Height(m_NormalTexture)}, true);
-    guiRect = Utilities::GUIRect(PixelToPctgScreen({resized.x, resized.y}), resized.size(), {0.0f, 0.0f},
-                                 {1.0f, 1.0f});
+    guiRect = Utilities::GUIRect(PixelToPctgScreen({resized.x, resized.y}), resized.size(), {0.0f, 0.0f}, {1.0f, 1.0f});
 
     greyedTexture = nullptr;
     lockCoinsTexture = nullptr;
@@ -115,8 +121,7 @@ void BadgeButton::Draw()
     }
 
     // The shadow shows only in the last phase of the appear animation.
-    const bool resting =
-        !m_IsSelected && !m_IsHighlighted && !m_Badge->IsPowerCat() && !m_IsPlayingAppearAnim;
+    const bool resting = !m_IsSelected && !m_IsHighlighted && !m_Badge->IsPowerCat() && !m_IsPlayingAppearAnim;
     if (resting || (m_IsPlayingAppearAnim && m_AnimState == AnimState::Stabilize)) {
         GUI::DrawTexture(m_RShadow, m_ShadowTex);
         m_DrewShadow = true;
@@ -151,8 +156,8 @@ void BadgeButton::Draw()
             }
             break;
         case AnimState::Stabilize:
-            scale = m_MaxScale - InterpolationUtility::QuadEaseOut(t - stabilizeStart, 0.0f, m_MaxScale - 1.0f,
-                                                                   m_AnimDuration3);
+            scale = m_MaxScale -
+                    InterpolationUtility::QuadEaseOut(t - stabilizeStart, 0.0f, m_MaxScale - 1.0f, m_AnimDuration3);
             break;
         }
         if (t >= end) {

@@ -52,10 +52,8 @@ protected:
     {
         ButtonScreen::SetUp();
         ASSERT_TRUE(Platform::Audio::AudioSystem::Init());
-        m_Token = Platform::Core::LogHub::OnMessage().Add(
-            [this](const std::string& message, const std::string&, Platform::Core::LogType) {
-                logs.push_back(message);
-            });
+        m_Token = Platform::Core::LogHub::OnMessage().Add([this](const std::string& message, const std::string&,
+                                                                 Platform::Core::LogType) { logs.push_back(message); });
         RedorizTemplates::RegisterAll();
     }
 
@@ -73,7 +71,7 @@ protected:
     void Build(const std::string& cardTemplate = Redoriz::CardPrefabPath)
     {
         book.reset();
-        Frames(1);  // the previous book's buttons leave the manager
+        Frames(1); // the previous book's buttons leave the manager
         book = std::make_unique<Redoriz>(nullptr, nullptr);
         book->Init();
         book->m_CardPrefab = cardTemplate;
@@ -162,7 +160,7 @@ TEST_F(BadgeCard, OverlappingSidesShareTheirRectangle)
         {"Iso_Length", 0.0f, 0.88f},
         {"Reciprocal_Iso_Length", 0.3f, 0.7f},
         {"TriBase_Points", 0.0f, 1.0f},
-        {"Reciprocal_Equil_Length", 0.0f, 1.0f},  // its recto is not in the book
+        {"Reciprocal_Equil_Length", 0.0f, 1.0f}, // its recto is not in the book
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -233,7 +231,7 @@ TEST_F(BadgeCard, FlipButtonsSlideOnlyBetweenSingleAndTwoSidedBadges)
         Tap(c.first);
         Settle(0.6);
         book->HideFlipButton();
-        Settle(0.6);  // the first tap's sounds end
+        Settle(0.6); // the first tap's sounds end
         ASSERT_EQ(Sounds("brrrlll"), 0);
         Tap(c.second);
         EXPECT_EQ(book->actionManager->GetNbAction(), c.slides);
@@ -264,12 +262,12 @@ TEST_F(BadgeCard, ANewBadgeStaysHiddenThenGrowsAndSettles)
         float minScale;
         float maxScale;
     } checkpoints[] = {
-        {0.10f, false, false, false, 0, 0},     // Wait: invisible
+        {0.10f, false, false, false, 0, 0}, // Wait: invisible
         {0.38f, false, false, false, 0, 0},
         {0.62f, true, false, true, 0.5f, 0.8f}, // Grow, half way up
         {0.78f, true, false, true, 1.15f, 1.25f},
-        {0.90f, true, true, true, 1.0f, 1.2f},  // Stabilize: back down, with its shadow
-        {1.04f, true, true, false, 0, 0},       // over: drawn unscaled
+        {0.90f, true, true, true, 1.0f, 1.2f}, // Stabilize: back down, with its shadow
+        {1.04f, true, true, false, 0, 0},      // over: drawn unscaled
     };
     for (const auto& c : checkpoints) {
         SCOPED_TRACE(c.at);
@@ -345,7 +343,7 @@ TEST_F(BadgeCard, APressReleasedOnAFlipButtonTurnsTheCard)
     camera->SetOrthographicSize(384.0f);
     camera->SetCullingMask(1 << RedorizTemplates::BookLayer);
     Build();
-    book->m_CardGO->SetActive(true);  // shown on a badge page
+    book->m_CardGO->SetActive(true); // shown on a badge page
     Tap(IsoRecto);
     Settle(0.6);
     const auto flip = book->m_FlipBtRectoGO->GetComponent<RedorizFlipButton>();
@@ -406,8 +404,8 @@ TEST_F(BadgeCard, VersosComeFirstAndEveryOtherOrderStays)
 
     std::vector<std::shared_ptr<Button>> list = {plain, recto, single, verso, ButtonOf("Reciprocal_Equil_Length")};
     ButtonComparer::Sort(list);
-    EXPECT_EQ(list, (std::vector<std::shared_ptr<Button>>{verso, plain, recto, single,
-                                                          ButtonOf("Reciprocal_Equil_Length")}));
+    EXPECT_EQ(list,
+              (std::vector<std::shared_ptr<Button>>{verso, plain, recto, single, ButtonOf("Reciprocal_Equil_Length")}));
 }
 
 } // namespace

@@ -65,7 +65,10 @@ Redoriz::EvoDisplay::EvoDisplay(EvoInfoPtr evoInfo) : m_Info(std::move(evoInfo))
     m_ValueTex = Texture::Load(m_Info->m_ShieldValuePath);
 }
 
-std::string Redoriz::EvoDisplay::GetName() const { return m_Info ? m_Info->m_Name : std::string(); }
+std::string Redoriz::EvoDisplay::GetName() const
+{
+    return m_Info ? m_Info->m_Name : std::string();
+}
 
 // --- Redoriz content --------------------------------------------------------
 

@@ -317,6 +317,7 @@ public:
     std::optional<float> m_SwipedDrag;
     // Lives as long as the book: the swipe handler holds it weakly.
     std::shared_ptr<int> m_SwipeLife = std::make_shared<int>(0);
+
 private:
     // Shared with the badge buttons' handlers, which may outlive the book.
     std::shared_ptr<Redoriz* const> m_Self = std::make_shared<Redoriz* const>(this);

@@ -117,8 +117,8 @@ void Redoriz::CreateBadgeCard()
     if (!m_CardGO) {
         return;
     }
-    for (const auto& [path, slot] : {std::pair{"CardRecto/FlipButton", &m_FlipBtRectoGO},
-                                     std::pair{"CardVerso/FlipButton", &m_FlipBtVersoGO}}) {
+    for (const auto& [path, slot] :
+         {std::pair{"CardRecto/FlipButton", &m_FlipBtRectoGO}, std::pair{"CardVerso/FlipButton", &m_FlipBtVersoGO}}) {
         Transform* at = ChildAt(m_CardGO, path);
         if (at == nullptr) {
             Platform::Core::LogWarning(std::string("couldn't find ") + path);

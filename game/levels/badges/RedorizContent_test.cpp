@@ -42,10 +42,8 @@ protected:
         GameStateTest::SetUp();
         manager.currentBook = std::make_shared<Book>();
         progress.Load();
-        m_Token = Platform::Core::LogHub::OnMessage().Add(
-            [this](const std::string& message, const std::string&, Platform::Core::LogType) {
-                logs.push_back(message);
-            });
+        m_Token = Platform::Core::LogHub::OnMessage().Add([this](const std::string& message, const std::string&,
+                                                                 Platform::Core::LogType) { logs.push_back(message); });
     }
 
     void TearDown() override
@@ -101,17 +99,20 @@ private:
 
 TEST_F(RedorizContent, OnlyLevelsTheWorldMapShowsOpenOrFinishedGiveBadges)
 {
-    AddChapter("A1", {{"L1", "TutoDrawTriangle"}, {"L2", "TutoDrawQuad"}, {"L3", "TutoTriRect"},
-                      {"L4", "TutoCbCircleToLength"}, {"L5", ""}});
+    AddChapter("A1", {{"L1", "TutoDrawTriangle"},
+                      {"L2", "TutoDrawQuad"},
+                      {"L3", "TutoTriRect"},
+                      {"L4", "TutoCbCircleToLength"},
+                      {"L5", ""}});
     Scenes::BT_Level::m_DLevelState = {
         {"L1", LvState::Open}, {"L2", LvState::Closed}, {"L3", LvState::Finished}, {"L5", LvState::Open}};
     // L4 was never shown on the world map.
     book.Init();
 
     EXPECT_EQ(book.m_DBadgesPerCat.size(), 5u);
-    EXPECT_EQ(Names(Category::Triangle), (std::vector<std::string>{"Redoriz.TriBase_Points_Name",
-                                                                    "Redoriz.TriRect_Angle_Name",
-                                                                    "Redoriz.Reciprocal_TriRect_Angle_Name"}));
+    EXPECT_EQ(Names(Category::Triangle),
+              (std::vector<std::string>{"Redoriz.TriBase_Points_Name", "Redoriz.TriRect_Angle_Name",
+                                        "Redoriz.Reciprocal_TriRect_Angle_Name"}));
     EXPECT_TRUE(Names(Category::Quad).empty());
     EXPECT_TRUE(Names(Category::Power).empty());
     ASSERT_EQ(book.m_LEvoDisplay.size(), 2u);
@@ -124,7 +125,7 @@ TEST_F(RedorizContent, BeforeTheWorldMapShowedALevelTheBookIsEmpty)
 {
     AddChapter("A1", {{"L1", "TutoDrawTriangle"}});
     AddChapter("Unknown", {});
-    chapters->chapters.pop_back();  // a chapter name the bank does not know is skipped
+    chapters->chapters.pop_back(); // a chapter name the bank does not know is skipped
     Platform::Engine::ObjectTemplates::Unregister(Redoriz::CardPrefabPath);
     book.Init();
     for (const auto& [category, badges] : book.m_DBadgesPerCat) {
@@ -143,9 +144,9 @@ TEST_F(RedorizContent, ABadgeOfTwoTutorialsIsListedOnceWhereItWasFirstAdded)
     AddChapter("A1", {{"L1", "TutoTriRect"}, {"L2", "TutoDrawTriangle"}, {"L3", "TutoTriRect"}});
     Scenes::BT_Level::m_DLevelState = {{"L1", LvState::Open}, {"L2", LvState::Open}, {"L3", LvState::Open}};
     book.Init();
-    EXPECT_EQ(Names(Category::Triangle), (std::vector<std::string>{"Redoriz.TriBase_Points_Name",
-                                                                    "Redoriz.TriRect_Angle_Name",
-                                                                    "Redoriz.Reciprocal_TriRect_Angle_Name"}));
+    EXPECT_EQ(Names(Category::Triangle),
+              (std::vector<std::string>{"Redoriz.TriBase_Points_Name", "Redoriz.TriRect_Angle_Name",
+                                        "Redoriz.Reciprocal_TriRect_Angle_Name"}));
     EXPECT_EQ(book.m_LEvoDisplay.size(), 2u);
 }
 
@@ -188,7 +189,8 @@ TEST_F(RedorizContent, TheSideNamingTheOtherIsTheRectoWhateverTheOrder)
             EXPECT_EQ(verso->GetFlippedBadge() != nullptr, c.paired);
             EXPECT_TRUE(!c.paired || verso->GetFlippedBadge() == recto);
             // A verso wears the reciprocal frames, and so does its button.
-            const std::string frame = c.verso ? "Images/Redoriz/Triangles/TRI_NORMAL" : "Images/Redoriz/Triangles/TRI_RECIP";
+            const std::string frame =
+                c.verso ? "Images/Redoriz/Triangles/TRI_NORMAL" : "Images/Redoriz/Triangles/TRI_RECIP";
             EXPECT_EQ(verso->GetTexture(), Platform::Render::Texture::Load(frame));
             EXPECT_EQ(verso->GetButton()->texture, verso->GetTexture());
         }

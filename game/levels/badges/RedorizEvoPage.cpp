@@ -42,7 +42,10 @@ void Draw(const Rect& where, const Redoriz::TexturePtr& texture)
     }
 }
 
-int RatioSize(float size) { return static_cast<int>(std::nearbyint(GUIUtility::GetScreenRefRatio() * size)); }
+int RatioSize(float size)
+{
+    return static_cast<int>(std::nearbyint(GUIUtility::GetScreenRefRatio() * size));
+}
 
 } // namespace
 
@@ -95,8 +98,7 @@ void Redoriz::DrawEvoPage()
         fontManager->GUILabel(GUIUtility::AdaptToScreenRKeepRatio(layout.name), TextManager::Get(info.m_Name),
                               Platform::Core::Color::black(), RatioSize(16.0f), Platform::Gui::TextAnchor::UpperLeft,
                               false, false);
-        const std::string family =
-            TextManager::Get("Redoriz.Familly") + " : " + TextManager::Get(info.m_FamillyStr);
+        const std::string family = TextManager::Get("Redoriz.Familly") + " : " + TextManager::Get(info.m_FamillyStr);
         fontManager->GUILabel(GUIUtility::AdaptToScreenRKeepRatio(layout.family), family,
                               info.m_FamillyStr == "TRI" ? evoTriColor : evoQuadColor, RatioSize(12.0f),
                               Platform::Gui::TextAnchor::LowerLeft, false, false);

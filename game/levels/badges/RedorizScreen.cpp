@@ -40,9 +40,6 @@
 
 namespace Mirabon::Zovudedu::Core::Levels {
 
-using Zovudedu::Display::Buttons::Button;
-using Zovudedu::Display::Buttons::ButtonManager;
-using Zovudedu::Display::Buttons::ButtonScreenRatio;
 using Localization::TextManager;
 using Platform::Core::Rect;
 using Platform::Core::Vector2;
@@ -50,6 +47,9 @@ using Platform::Core::Vector3;
 using Platform::Gui::GUI;
 using Platform::Render::Texture;
 using Utilities::GUIUtility;
+using Zovudedu::Display::Buttons::Button;
+using Zovudedu::Display::Buttons::ButtonManager;
+using Zovudedu::Display::Buttons::ButtonScreenRatio;
 
 namespace {
 
@@ -69,7 +69,10 @@ Vector2 SizeOf(const Redoriz::TexturePtr& texture)
                    : Vector2{0.0f, 0.0f};
 }
 
-Rect Keep(Rect r) { return GUIUtility::AdaptToScreenRKeepRatio(r); }
+Rect Keep(Rect r)
+{
+    return GUIUtility::AdaptToScreenRKeepRatio(r);
+}
 
 void Draw(const Rect& where, const Redoriz::TexturePtr& texture)
 {
@@ -78,7 +81,10 @@ void Draw(const Rect& where, const Redoriz::TexturePtr& texture)
     }
 }
 
-bool Inside(const Rect& r, Vector2 p) { return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height; }
+bool Inside(const Rect& r, Vector2 p)
+{
+    return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height;
+}
 
 std::shared_ptr<Button> SceneButton(const char* name)
 {
@@ -169,8 +175,8 @@ void Redoriz::InitLevel()
     }
     ComputeAllBadgeButton();
 
-    categoryDownButton = std::make_shared<ButtonScreenRatio>("CatDown", Vector2{0.355f, 0.14f}, Vector2{80.0f, 80.0f},
-                                                             m_TexArrowBt);
+    categoryDownButton =
+        std::make_shared<ButtonScreenRatio>("CatDown", Vector2{0.355f, 0.14f}, Vector2{80.0f, 80.0f}, m_TexArrowBt);
     categoryUpButton =
         std::make_shared<ButtonScreenRatio>("CatUp", Vector2{0.645f, 0.14f}, Vector2{80.0f, 80.0f}, m_TexArrowBt);
     categoryDownButton->InputUp.Add([this] { OnCategoryDown(); });
@@ -595,7 +601,8 @@ void Redoriz::SetActiveAllBadgeButton(bool active)
 bool Redoriz::CheckClickOutside()
 {
     const auto* pointer = Input::MouseController::Instance();
-    if (pointer == nullptr || !pointer->m_DoEmit || pointer->m_CurrentEvt.m_Type != Input::MouseController::Type::ClicUp) {
+    if (pointer == nullptr || !pointer->m_DoEmit ||
+        pointer->m_CurrentEvt.m_Type != Input::MouseController::Type::ClicUp) {
         return false;
     }
     const Vector2 at = pointer->m_CurrentEvt.m_MousePos;

@@ -105,8 +105,8 @@ void BuildBadge(GameObject& badge)
     view->foreground = Child(badge, "Foreground", {0.0f, 0.0f, -1.0f});
     // Each part's picture sits on a child sized in world units, so that a part's
     // own scale (a Power badge's larger shadow) multiplies it.
-    for (const auto& [part, size] : {std::pair{view->shadow, 44.0f}, std::pair{view->background, 40.0f},
-                                     std::pair{view->foreground, 32.0f}}) {
+    for (const auto& [part, size] :
+         {std::pair{view->shadow, 44.0f}, std::pair{view->background, 40.0f}, std::pair{view->foreground, 32.0f}}) {
         auto picture = Child(*part, "Picture", {0.0f, 0.0f, 0.0f});
         AddPicture(*picture, quad);
         picture->transform().SetLocalScale({size, size, 1.0f});

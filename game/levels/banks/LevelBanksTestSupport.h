@@ -29,8 +29,9 @@ protected:
     void UseDesignRoot(const std::string& folder)
     {
         const char* testdata = std::getenv("ZOVUDEDU_TESTDATA");
-        const std::filesystem::path here =
-            testdata != nullptr ? std::filesystem::path(testdata) : std::filesystem::path(__FILE__).parent_path().parent_path();
+        const std::filesystem::path here = testdata != nullptr
+                                               ? std::filesystem::path(testdata)
+                                               : std::filesystem::path(__FILE__).parent_path().parent_path();
         Platform::Engine::Resources::SetRoots({(here / "testdata" / folder).string()});
     }
 
@@ -41,10 +42,9 @@ protected:
         UseDesignRoot("design");
         m_Echo = Platform::Core::LogHub::ConsoleEcho();
         Platform::Core::LogHub::SetConsoleEcho(false);
-        m_Token = Platform::Core::LogHub::OnMessage().Add(
-            [this](const std::string& message, const std::string&, Platform::Core::LogType) {
-                m_Logs.push_back(message);
-            });
+        m_Token =
+            Platform::Core::LogHub::OnMessage().Add([this](const std::string& message, const std::string&,
+                                                           Platform::Core::LogType) { m_Logs.push_back(message); });
         books->Initialize();
         chapters->Initialize();
         levels->Initialize();

@@ -202,8 +202,12 @@ TEST(LevelManagerNames, LevelRootDropsADifficultySuffixCaseSensitively)
         const char* name;
         const char* root;
     };
-    const Case cases[] = {{"Level12Hard", "Level12"}, {"Level12Easy", "Level12"}, {"Level12Faci", "Level12"},
-                          {"Level12", "Level12"},     {"Level12hard", "Level12hard"}, {"Hard", ""},
+    const Case cases[] = {{"Level12Hard", "Level12"},
+                          {"Level12Easy", "Level12"},
+                          {"Level12Faci", "Level12"},
+                          {"Level12", "Level12"},
+                          {"Level12hard", "Level12hard"},
+                          {"Hard", ""},
                           {"ard", "ard"}};
     for (const Case& c : cases) {
         EXPECT_EQ(LevelManager::GetLevelRoot(c.name), c.root) << c.name;
@@ -230,8 +234,8 @@ TEST_F(LevelManagerStart, TheSampleLevelsAreBuiltInCode)
     // Every sample writes and reads back whole.
     for (const auto& sample : samples) {
         Level decoder;
-        const auto back = decoder.Deserialize(
-            Mirabon::Zovudedu::Json::Json::Deserialize(sample->Serialize().value()).AsObject());
+        const auto back =
+            decoder.Deserialize(Mirabon::Zovudedu::Json::Json::Deserialize(sample->Serialize().value()).AsObject());
         EXPECT_EQ(back->Serialize(), sample->Serialize()) << sample->name;
     }
 }

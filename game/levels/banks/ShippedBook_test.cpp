@@ -102,9 +102,9 @@ TEST_F(ShippedBook, StartUpDecodesTheBookAndItsChaptersOnlyAndEachChapterHasItsP
         const std::string n = std::to_string(i + 1);
         // The board's backdrop and foreground, the play scene's two chapter pictures
         // and the chapter's shepherd.
-        for (const std::string& picture :
-             {"Skin/Mirabon/Background/" + chapter->backgroundName, "Skin/Mirabon/Foreground/" + chapter->foregroundName,
-              "Images/" + n + "D", "Images/" + n + "G", "Images/Shepherd" + n}) {
+        for (const std::string& picture : {"Skin/Mirabon/Background/" + chapter->backgroundName,
+                                           "Skin/Mirabon/Foreground/" + chapter->foregroundName, "Images/" + n + "D",
+                                           "Images/" + n + "G", "Images/Shepherd" + n}) {
             EXPECT_NE(Platform::Render::Texture::Load(picture), nullptr) << picture;
         }
     }
@@ -156,7 +156,8 @@ TEST_F(ShippedBook, EveryDesignFileItNamesExistsIsKnownAndAgreesWithItsHintRecor
         std::set<std::string> tutorials;
         for (const auto& tuto : chapter->levelTutorials) {
             EXPECT_TRUE(tutorials.insert(tuto->m_LvlID).second) << tuto->m_LvlID << " twice in the tutorial list";
-            EXPECT_NE(std::find(chapter->levelIds.begin(), chapter->levelIds.end(), tuto->m_LvlID), chapter->levelIds.end())
+            EXPECT_NE(std::find(chapter->levelIds.begin(), chapter->levelIds.end(), tuto->m_LvlID),
+                      chapter->levelIds.end())
                 << tuto->m_LvlID << " is not a level of the chapter";
             EXPECT_FALSE(Mirabon::Zovudedu::Core::Tutorials::TutorialBank::GetBadgeInfo(tuto->m_TutoName).empty())
                 << tuto->m_TutoName << " awards no badge of the tutorial bank";
@@ -212,7 +213,8 @@ TEST_F(ShippedBook, TheTextsOfItsShapesAndBadgesAreKnownKeysInEnglishAndFrench)
     HelpManager hints;
     std::set<std::string> shapes, rules;
     const auto addShape = [&shapes](const std::shared_ptr<ElementBase>& e) {
-        if (e && Mirabon::Zovudedu::Core::Elements::ElementKind::Is(*e, Mirabon::Zovudedu::Core::Elements::EltKind::Shape)) {
+        if (e &&
+            Mirabon::Zovudedu::Core::Elements::ElementKind::Is(*e, Mirabon::Zovudedu::Core::Elements::EltKind::Shape)) {
             shapes.insert(e->GetClassName());
         }
     };

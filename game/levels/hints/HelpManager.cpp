@@ -39,24 +39,31 @@
 
 // The mode button shows the two modes by name.
 template <>
-struct Mirabon::Zovudedu::Display::Buttons::ButtonEnumNames<Mirabon::Zovudedu::Core::Levels::HelpManager::HelpManagerMode> {
+struct Mirabon::Zovudedu::Display::Buttons::ButtonEnumNames<
+    Mirabon::Zovudedu::Core::Levels::HelpManager::HelpManagerMode> {
     using Mode = Mirabon::Zovudedu::Core::Levels::HelpManager::HelpManagerMode;
-    static std::vector<std::pair<Mode, std::string>> Members() { return {{Mode::HpPlay, "HpPlay"}, {Mode::HpRecord, "HpRecord"}}; }
+    static std::vector<std::pair<Mode, std::string>> Members()
+    {
+        return {{Mode::HpPlay, "HpPlay"}, {Mode::HpRecord, "HpRecord"}};
+    }
 };
 
 namespace Mirabon::Zovudedu::Core::Levels {
 
-using Zovudedu::Display::Buttons::Button;
-using Zovudedu::Display::Buttons::ButtonManager;
-using Zovudedu::Display::Buttons::ButtonValue;
 using Platform::Core::Vector2;
 using Platform::Core::Vector3;
 using Platform::Engine::GameObject;
+using Zovudedu::Display::Buttons::Button;
+using Zovudedu::Display::Buttons::ButtonManager;
+using Zovudedu::Display::Buttons::ButtonValue;
 using Equations = Utilities::InterpolationUtility::Equations;
 
 namespace {
 
-ScPlayLevel* PlayScene() { return dynamic_cast<ScPlayLevel*>(Scenes::ScBase::m_ScBaseInst); }
+ScPlayLevel* PlayScene()
+{
+    return dynamic_cast<ScPlayLevel*>(Scenes::ScBase::m_ScBaseInst);
+}
 
 Tutorials::TutoControl* RunningTutorial()
 {
@@ -113,7 +120,8 @@ void HelpManager::Init()
 
     isOpen = false;
     recorder->Init();
-    const std::string levelName = levelController != nullptr && levelController->level ? levelController->level->name : "";
+    const std::string levelName =
+        levelController != nullptr && levelController->level ? levelController->level->name : "";
     if (const auto record = LoadRecord(levelName)) {
         player->Init(&record->m_LHpRule);
     }
@@ -234,9 +242,15 @@ void HelpManager::Close()
     }
 }
 
-void HelpManager::OnGetNextRule() { OpenBook({player->GetNextRuleName()}, true); }
+void HelpManager::OnGetNextRule()
+{
+    OpenBook({player->GetNextRuleName()}, true);
+}
 
-void HelpManager::OnGetLRuleUsed() { OpenBook(player->GetLRuleUsedToResolveLevel(), false); }
+void HelpManager::OnGetLRuleUsed()
+{
+    OpenBook(player->GetLRuleUsedToResolveLevel(), false);
+}
 
 void HelpManager::SetBadgeVisible(bool visible)
 {
@@ -269,14 +283,20 @@ void HelpManager::NotifyRuleExecuted(const std::string& rule, const ElementList&
     Report(rule, start, produced);
 }
 
-void HelpManager::NotifyRuleExecuted(const std::string& rule, const ElementList& start) { Report(rule, start, {}); }
+void HelpManager::NotifyRuleExecuted(const std::string& rule, const ElementList& start)
+{
+    Report(rule, start, {});
+}
 
 void HelpManager::NotifyRuleExecuted(const std::string& rule, const ElementPtr& start, const ElementList& produced)
 {
     Report(rule, {start}, produced);
 }
 
-void HelpManager::NotifyRuleExecuted(const std::string& rule, const ElementPtr& start) { Report(rule, {start}, {}); }
+void HelpManager::NotifyRuleExecuted(const std::string& rule, const ElementPtr& start)
+{
+    Report(rule, {start}, {});
+}
 
 void HelpManager::NotifyRuleExecuted(const std::string& rule, const ElementPtr& start, const ElementPtr& produced)
 {

@@ -20,8 +20,8 @@
 
 namespace Mirabon::Zovudedu::Core::Levels {
 
-using Elements::EltKind;
 using Elements::ElementKind;
+using Elements::EltKind;
 
 namespace {
 
@@ -87,7 +87,10 @@ bool AllOnBoard(const ElementList& wanted, const ElementList& board)
     return true;
 }
 
-bool TutorialBlocks() { return HelpManager::TutoActive(); }
+bool TutorialBlocks()
+{
+    return HelpManager::TutoActive();
+}
 
 } // namespace
 
@@ -105,7 +108,10 @@ void HelpPlayer::Init(const std::vector<RulePtr>* steps)
     doneRules.assign(rules.size(), false);
 }
 
-bool HelpPlayer::HpRuleDone(const HelpRule& rule) { return HpRuleDone(rule, BoardElements()); }
+bool HelpPlayer::HpRuleDone(const HelpRule& rule)
+{
+    return HpRuleDone(rule, BoardElements());
+}
 
 bool HelpPlayer::HpRuleDone(const HelpRule& rule, const ElementList& board)
 {

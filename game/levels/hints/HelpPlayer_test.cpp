@@ -78,7 +78,9 @@ TEST_F(Hints, TheNextRuleAnswersFromTheBoardAndTheRecord)
     const std::vector<Case> cases{
         {"no record", [] { return std::vector<RulePtr>{}; }, "Empty Help Record"},
         {"a record already on the board",
-         [] { return std::vector<RulePtr>{Step("Points", {Pnt(A.x, A.y), Pnt(B.x, B.y)}, {Pnt(A.x, A.y)})}; },
+         [] {
+             return std::vector<RulePtr>{Step("Points", {Pnt(A.x, A.y), Pnt(B.x, B.y)}, {Pnt(A.x, A.y)})};
+         },
          "Level Done"},
         {"a step whose start is missing is passed over",
          [] {
@@ -87,7 +89,10 @@ TEST_F(Hints, TheNextRuleAnswersFromTheBoardAndTheRecord)
          },
          "Near"},
         {"a step without start elements is never offered",
-         [] { return std::vector<RulePtr>{Step("Lost", {Seg(A, C), Pnt(900, 200)}, {})}; }, "Help Record Problem"},
+         [] {
+             return std::vector<RulePtr>{Step("Lost", {Seg(A, C), Pnt(900, 200)}, {})};
+         },
+         "Help Record Problem"},
     };
     for (const auto& c : cases) {
         Play(LevelOf({Pnt(A.x, A.y), Pnt(B.x, B.y), Pnt(C.x, C.y)}));

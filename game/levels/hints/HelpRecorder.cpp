@@ -24,16 +24,16 @@ void HelpRecorder::Init()
     currentElements = BoardElements();
 }
 
-void HelpRecorder::AddNewRule(const std::string& ruleName, const ElementList& startElements, const ElementList& produced)
+void HelpRecorder::AddNewRule(const std::string& ruleName, const ElementList& startElements,
+                              const ElementList& produced)
 {
     ElementList products;
     if (!produced.empty()) {
         products = produced;
     } else {
         for (const auto& elt : BoardElements()) {
-            const bool known = std::any_of(currentElements.begin(), currentElements.end(), [&](const auto& k) {
-                return k && elt && elt->IsSamePlace(k.get());
-            });
+            const bool known = std::any_of(currentElements.begin(), currentElements.end(),
+                                           [&](const auto& k) { return k && elt && elt->IsSamePlace(k.get()); });
             if (elt && !known) {
                 products.push_back(elt);
             }

@@ -60,7 +60,8 @@ std::string ReadFile(const std::filesystem::path& path)
 std::filesystem::path TestData()
 {
     const char* testdata = std::getenv("ZOVUDEDU_TESTDATA");
-    return (testdata != nullptr ? std::filesystem::path(testdata) : std::filesystem::path(__FILE__).parent_path().parent_path()) /
+    return (testdata != nullptr ? std::filesystem::path(testdata)
+                                : std::filesystem::path(__FILE__).parent_path().parent_path()) /
            "testdata";
 }
 
@@ -300,7 +301,8 @@ TEST_F(BookWalk, TheAlternateAngleLevelIsWonWithItsLegRedrawnAsAFullLine)
     WaitForTutorial();
     auto& graph = *board.elementGraphManager;
     const Vector2 foot{362, 484}, top{437, 284}, apex{474.5f, 184};
-    ASSERT_TRUE(graph.RemoveElt(ElementBase::Make<ElementLineSegment>(foot, apex, ElementBase::State::Constructed), true));
+    ASSERT_TRUE(
+        graph.RemoveElt(ElementBase::Make<ElementLineSegment>(foot, apex, ElementBase::State::Constructed), true));
     ASSERT_FALSE(graph.GetSubSegFromPntDir(foot, top - foot, -1.0f)) << "the leg is gone";
     graph.AddElt(ElementBase::Make<ElementLine>(foot, top, ElementBase::State::Constructed), 0, {}, true, true);
     loop->Steps(40, 0.02);

@@ -23,8 +23,9 @@ namespace {
 
 Platform::Core::Vector2 SizeOf(const std::shared_ptr<Platform::Render::Texture>& texture)
 {
-    return texture ? Platform::Core::Vector2{static_cast<float>(texture->width()), static_cast<float>(texture->height())}
-                   : Platform::Core::Vector2{0.0f, 0.0f};
+    return texture
+               ? Platform::Core::Vector2{static_cast<float>(texture->width()), static_cast<float>(texture->height())}
+               : Platform::Core::Vector2{0.0f, 0.0f};
 }
 
 } // namespace

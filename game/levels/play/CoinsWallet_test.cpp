@@ -76,7 +76,7 @@ TEST_F(LevelBoard, ThePlayersTotalTakesTheWalletsCoins)
     CoinsWallet wallet;
     wallet.SetCoins(43);
     wallet.AddCoinsToPlayer();  // no profile: nothing to pay into, no crash
-    wallet.AddCoinsFromPoint();  // no board: nothing to book, no crash
+    wallet.AddCoinsFromPoint(); // no board: nothing to book, no crash
     wallet.SetCoins(43);
 
     Progression::ProgressionStatusManager progress(std::make_shared<HLDN::Persistence::MemoryDataStorage>(), nullptr);

@@ -13,9 +13,9 @@
 
 namespace Mirabon::Zovudedu::Analytics {
 
-using ::Mirabon::Analytics::AnalyticsHelper;
 using Core::Progression::Difficulty;
 using Core::Progression::ProgressionStatusManager;
+using ::Mirabon::Analytics::AnalyticsHelper;
 
 GamingStatsMgr::~GamingStatsMgr()
 {
@@ -40,9 +40,12 @@ std::string GamingStatsMgr::DifficultyName()
     const Difficulty difficulty =
         progress != nullptr && progress->Status() ? progress->Status()->Difficulty() : Difficulty::Normal;
     switch (difficulty) {
-    case Difficulty::Easy: return "Easy";
-    case Difficulty::Hard: return "Hard";
-    case Difficulty::Normal: break;
+    case Difficulty::Easy:
+        return "Easy";
+    case Difficulty::Hard:
+        return "Hard";
+    case Difficulty::Normal:
+        break;
     }
     return "Normal";
 }
@@ -51,8 +54,8 @@ void GamingStatsMgr::NotifyLevelStart(Core::Levels::LevelController* levelContro
 {
     m_CurrentLevel = levelController;
     const std::string name = levelController != nullptr && levelController->level ? levelController->level->name : "";
-    AnalyticsHelper::LogEvent("Start Level",
-                              {{"level_name", name}, {"level_index", levelIndex}, {"level_difficulty", DifficultyName()}});
+    AnalyticsHelper::LogEvent(
+        "Start Level", {{"level_name", name}, {"level_index", levelIndex}, {"level_difficulty", DifficultyName()}});
 }
 
 void GamingStatsMgr::NotifyLevelEnd(const Core::Progression::LevelStatus& levelStatus,
@@ -65,9 +68,18 @@ void GamingStatsMgr::NotifyLevelEnd(const Core::Progression::LevelStatus& levelS
                                                  {"level_difficulty", DifficultyName()}});
 }
 
-void GamingStatsMgr::NotifyLevelHelp() const { (void)GetLevelId(); }
-void GamingStatsMgr::LogLevelHelpCounter(const std::string& /*name*/) const { (void)GetLevelId(); }
-void GamingStatsMgr::NotifyLevelReset(Core::Levels::LevelController* /*levelController*/) const { (void)GetLevelId(); }
+void GamingStatsMgr::NotifyLevelHelp() const
+{
+    (void)GetLevelId();
+}
+void GamingStatsMgr::LogLevelHelpCounter(const std::string& /*name*/) const
+{
+    (void)GetLevelId();
+}
+void GamingStatsMgr::NotifyLevelReset(Core::Levels::LevelController* /*levelController*/) const
+{
+    (void)GetLevelId();
+}
 void GamingStatsMgr::LogLevelCounter(const std::string& /*name*/, int /*value*/, bool /*unique*/) const {}
 
 std::string GamingStatsMgr::GetLevelId()

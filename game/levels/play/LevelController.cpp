@@ -59,13 +59,13 @@
 
 namespace Mirabon::Zovudedu::Core::Levels {
 
-using Zovudedu::Display::Buttons::Button;
-using Zovudedu::Display::Buttons::ButtonManager;
 using Elements::ElementBase;
 using Platform::Core::Rect;
 using Platform::Core::Time;
 using Platform::Core::Vector2;
 using Utilities::GUIUtility;
+using Zovudedu::Display::Buttons::Button;
+using Zovudedu::Display::Buttons::ButtonManager;
 using EltState = Elements::ElementBase::State;
 
 namespace {
@@ -89,8 +89,9 @@ void RegisterButton(const std::shared_ptr<Button>& button)
 
 LevelController::LevelController(Progression::ProgressionStatusManager* progress, Utilities::FontManager* fonts,
                                  std::shared_ptr<Redoriz> book)
-    : mode(Mode::Play), progressionStatusManager(progress), fontManager(fonts), redoriz(std::move(book)),
-      tabSounds{"Sounds/Event/RND_drop_00", "Sounds/Event/RND_drop_01", "Sounds/Event/RND_drop_02"}
+    : mode(Mode::Play), progressionStatusManager(progress), fontManager(fonts),
+      redoriz(std::move(book)), tabSounds{"Sounds/Event/RND_drop_00", "Sounds/Event/RND_drop_01",
+                                          "Sounds/Event/RND_drop_02"}
 {
     Construct();
 }
@@ -137,7 +138,8 @@ void LevelController::Construct()
         foreground = camera->GetComponent<Platform::Render::Camera>();
     }
     const float restartHeight = SizeOf(Platform::Render::Texture::Load("Images/Buttons/BtnRestart")).y;
-    replayFontRect = Rect(Zovudedu::Display::ScreenManager::ScreenStandard().width - 250.0f, 0.85f * restartHeight, 250.0f, 40.0f);
+    replayFontRect =
+        Rect(Zovudedu::Display::ScreenManager::ScreenStandard().width - 250.0f, 0.85f * restartHeight, 250.0f, 40.0f);
 }
 
 void LevelController::Initialize()
@@ -205,7 +207,7 @@ void LevelController::Load(std::shared_ptr<Level> lvl)
     }
 
     selectorButton = std::make_shared<Zovudedu::Display::Buttons::ButtonSelector>(selectorManager, Vector2{0.0f, 0.35f},
-                                                                        Vector2{150.0f, 30.0f});
+                                                                                  Vector2{150.0f, 30.0f});
     selectorButton->SetPixelInset(selectorButton->PixelInset() + Vector2{75.0f, 0.0f});
     if (mode == Mode::Editor) {
         RegisterButton(selectorButton);
@@ -251,7 +253,8 @@ void LevelController::Load(std::shared_ptr<Level> lvl)
         };
     }
 
-    const float zoom = StartZoom(level->zoomStart, Platform::Screen::Screen::width(), Platform::Screen::Screen::height());
+    const float zoom =
+        StartZoom(level->zoomStart, Platform::Screen::Screen::width(), Platform::Screen::Screen::height());
     GUIUtility::zoomFactor = zoom;
     GUIUtility::zoomPosition = level->zoomPos;
     Input::MouseController::m_ZoomFactorInitial = zoom;
@@ -388,7 +391,8 @@ void LevelController::ComputeLevelFinished()
         return;
     }
     const std::size_t targetsLeft =
-        elementGraphManager ? elementGraphManager->GetElementsForState({EltState::Target, EltState::Target2}).size() : 0;
+        elementGraphManager ? elementGraphManager->GetElementsForState({EltState::Target, EltState::Target2}).size()
+                            : 0;
     // The goal question is asked every time, also when targets are left.
     const bool goalsWon = !comboManager || !comboManager->goalManager || comboManager->goalManager->IsGameWon();
     if (!(((targetsLeft == 0) && goalsWon) || forceWinState) || IsAnimBadgeToRedorizPlaying()) {
@@ -510,8 +514,9 @@ void LevelController::OnGUI()
         DrawMovesCounter();
     }
     if (!replayValue.empty() && fontManager != nullptr) {
-        fontManager->GUILabel(GUIUtility::AdaptToScreenR(replayFontRect, false), Localization::TextManager::Get(replayValue),
-                              2, Platform::Gui::TextAnchor::MiddleRight, false, true);
+        fontManager->GUILabel(GUIUtility::AdaptToScreenR(replayFontRect, false),
+                              Localization::TextManager::Get(replayValue), 2, Platform::Gui::TextAnchor::MiddleRight,
+                              false, true);
     }
     if (actionManager) {
         actionManager->OnGUI();

@@ -181,9 +181,8 @@ TEST_F(LevelBoard, TheFrameStepsTimelinesBeforeTheWinTestAndTheCountDownAfterIt)
 
     // The main timeline completes the goal in the frame's first step.
     auto complete = std::make_shared<Actions::ActionDelegate>();
-    complete->StartActionEvent.Add([this] {
-        board->elementGraphManager->m_LElt[0]->SetState(EltState::TargetComplete, false);
-    });
+    complete->StartActionEvent.Add(
+        [this] { board->elementGraphManager->m_LElt[0]->SetState(EltState::TargetComplete, false); });
     Frame();
     EXPECT_EQ(level.state, State::Started);
     level.actionManager->Add(complete);

@@ -274,12 +274,14 @@ void ScPlayLevel::InternalStart()
     auto* levels = LevelManager::Instance();
     auto* progress = ProgressionStatusManager();
     if (dataStorageManager == nullptr) {
-        if (auto storage = Platform::Di::ProjectContext::Container()->TryResolve<Mirabon::AccountServices::Storage::IDataStorageManager>()) {
+        if (auto storage = Platform::Di::ProjectContext::Container()
+                               ->TryResolve<Mirabon::AccountServices::Storage::IDataStorageManager>()) {
             dataStorageManager = storage.get();
         }
     }
     if (!appContextServiceLayer) {
-        appContextServiceLayer = Platform::Di::ProjectContext::Container()->TryResolve<Scenes::IAppContextServiceLayer>();
+        appContextServiceLayer =
+            Platform::Di::ProjectContext::Container()->TryResolve<Scenes::IAppContextServiceLayer>();
     }
 
     // Whoever opens the play scene has chosen its level (OpenFirstLevelNotWon where
@@ -290,17 +292,20 @@ void ScPlayLevel::InternalStart()
         return;
     }
     const auto levelBank = LevelBank::Instance();
-    const bool known = progress->currentLevel && levelBank != nullptr && levelBank->GetLevel(progress->currentLevel->id);
+    const bool known =
+        progress->currentLevel && levelBank != nullptr && levelBank->GetLevel(progress->currentLevel->id);
     if (!known) {
-        Platform::Core::LogError("ScPlayLevel: no current level status or level record: opening the first level not won");
+        Platform::Core::LogError(
+            "ScPlayLevel: no current level status or level record: opening the first level not won");
         if (!OpenFirstLevelNotWon(*progress)) {
             Platform::Core::LogError("ScPlayLevel: the book has no level to play");
             return;
         }
     }
 
-    const int chapterIndex =
-        levels != nullptr && levels->currentBook && levels->currentChapter ? levels->currentBook->GetIndex(levels->currentChapter->name) : 0;
+    const int chapterIndex = levels != nullptr && levels->currentBook && levels->currentChapter
+                                 ? levels->currentBook->GetIndex(levels->currentChapter->name)
+                                 : 0;
     isLevelComplete = false;
     if (auto fades = Scenes::FadeLevelManager::Instance()) {
         fades->SetTexture(Platform::Render::Texture::Load("Skin/Vorrel/Fond/fond"));
@@ -403,7 +408,7 @@ void ScPlayLevel::FillLevelStatesAndInitBook()
                 if (!status) {
                     continue;
                 }
-                BT_Level::m_DLevelState[status->id] = status->isWon          ? BT_Level::LvState::Finished
+                BT_Level::m_DLevelState[status->id] = status->isWon           ? BT_Level::LvState::Finished
                                                       : status->id == current ? BT_Level::LvState::Open
                                                                               : BT_Level::LvState::Closed;
             }
@@ -433,7 +438,8 @@ void ScPlayLevel::CreateReplayLevelButton()
         return;
     }
     const Vector2 size = picture ? SizeOf(picture) : Vector2{100.0f, 100.0f};
-    replayLevelButton = std::make_shared<Button>("Replay", Vector2{1.0f, 0.01f}, size, picture, nullptr, picture, picture);
+    replayLevelButton =
+        std::make_shared<Button>("Replay", Vector2{1.0f, 0.01f}, size, picture, nullptr, picture, picture);
     replayLevelButton->SetPixelInset({-size.x / 2.0f, size.y / 2.0f});
     replayLevelButton->InputUp.Add([this] { OpenPopupIfNoneOpen(restartPopup); });
     if (buttons) {
@@ -523,8 +529,8 @@ void ScPlayLevel::InitBubbleGoal()
     const std::size_t levelGoals = descriptors.size();
     for (const auto& shape : left) {
         const auto type = ComboGoalManager::ComboTypeFromElementName(shape->m_NameElt);
-        const auto known = std::find_if(descriptors.begin() + static_cast<std::ptrdiff_t>(levelGoals), descriptors.end(),
-                                        [type](const auto& d) { return d->type == type; });
+        const auto known = std::find_if(descriptors.begin() + static_cast<std::ptrdiff_t>(levelGoals),
+                                        descriptors.end(), [type](const auto& d) { return d->type == type; });
         if (known != descriptors.end()) {
             ++(*known)->m_Nb;
         } else {
@@ -851,7 +857,10 @@ int ScPlayLevel::getNumberOfChapter() const
     return it == names.end() ? -1 : static_cast<int>(it - names.begin()) + 1;
 }
 
-bool ScPlayLevel::LevelHasTutorial() const { return chosenLevel && !chosenLevel->tutoName.empty(); }
+bool ScPlayLevel::LevelHasTutorial() const
+{
+    return chosenLevel && !chosenLevel->tutoName.empty();
+}
 
 bool ScPlayLevel::UseSimplifiedMenuWin() const
 {
@@ -945,7 +954,8 @@ ScPlayLevel::LevelProgress ScPlayLevel::CalculateLevelProgress() const
     auto* levels = LevelManager::Instance();
     auto* chapters = ChapterBank::Instance();
     auto* progress = const_cast<ScPlayLevel*>(this)->ProgressionStatusManager();
-    if (levels == nullptr || !levels->currentBook || chapters == nullptr || progress == nullptr || !progress->Status()) {
+    if (levels == nullptr || !levels->currentBook || chapters == nullptr || progress == nullptr ||
+        !progress->Status()) {
         return result;
     }
     int position = 0;
@@ -979,7 +989,8 @@ int ScPlayLevel::UpdateLevelsCompleteCount() const
     auto* levels = LevelManager::Instance();
     auto* chapters = ChapterBank::Instance();
     auto* progress = const_cast<ScPlayLevel*>(this)->ProgressionStatusManager();
-    if (levels == nullptr || !levels->currentBook || chapters == nullptr || progress == nullptr || !progress->Status()) {
+    if (levels == nullptr || !levels->currentBook || chapters == nullptr || progress == nullptr ||
+        !progress->Status()) {
         return 0;
     }
     for (const auto& name : levels->currentBook->chapterNames) {
@@ -1096,7 +1107,10 @@ void ScPlayLevel::ComputeMenuWinLayout()
     }
 }
 
-std::string ScPlayLevel::MovesLabel(int moves) { return std::to_string(moves) + (moves == 1 ? " move" : " moves"); }
+std::string ScPlayLevel::MovesLabel(int moves)
+{
+    return std::to_string(moves) + (moves == 1 ? " move" : " moves");
+}
 
 void ScPlayLevel::DrawMenuWin()
 {
@@ -1193,8 +1207,9 @@ void ScPlayLevel::CreateNextLevelButtons()
     if (auto buttons = ButtonManager::Instance(); buttons && buttons->ButtonExists("PlayNext")) {
         return;
     }
-    endLevelAction = std::make_shared<Actions::ActionEndLevel>(starSound, playHarderButtonTexture, UseSimplifiedMenuWin(),
-                                                               [this] { OnButtonPlayNextClicked(WantedDifficulty::Same); });
+    endLevelAction =
+        std::make_shared<Actions::ActionEndLevel>(starSound, playHarderButtonTexture, UseSimplifiedMenuWin(),
+                                                  [this] { OnButtonPlayNextClicked(WantedDifficulty::Same); });
     levelController->actionManager->Add(endLevelAction);
 }
 

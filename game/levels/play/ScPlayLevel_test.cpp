@@ -98,7 +98,10 @@ using Platform::Core::Vector2;
 using Platform::Core::Vector3;
 using Platform::Testing::LogCapture;
 
-int chosenLevelGoal(ScPlayLevel& scene) { return scene.chosenLevel->goals.at(0)->m_Nb; }
+int chosenLevelGoal(ScPlayLevel& scene)
+{
+    return scene.chosenLevel->goals.at(0)->m_Nb;
+}
 
 // Constructed points at the corners and the segments that close them into a polygon.
 void AddConstructedOutline(Mirabon::Zovudedu::Core::Elements::ElementGraphManager& graph,
@@ -122,8 +125,9 @@ protected:
         savedRoots = Platform::Engine::Resources::Roots();
         auto roots = savedRoots;
         const char* testdata = std::getenv("ZOVUDEDU_TESTDATA");
-        const std::filesystem::path here =
-            testdata != nullptr ? std::filesystem::path(testdata) : std::filesystem::path(__FILE__).parent_path().parent_path();
+        const std::filesystem::path here = testdata != nullptr
+                                               ? std::filesystem::path(testdata)
+                                               : std::filesystem::path(__FILE__).parent_path().parent_path();
         roots.insert(roots.begin(), (here / "testdata" / "playscene").string());
         Platform::Engine::Resources::SetRoots(roots);
         SetUpGame("zov-play-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
@@ -169,7 +173,8 @@ protected:
     void BuildGoalSegment()
     {
         auto& graph = *Scene().levelController->elementGraphManager;
-        graph.AddElt(ElementBase::Make<ElementLineSegment>(Vector2{412, 384}, Vector2{612, 384}, ElementBase::State::Constructed),
+        graph.AddElt(ElementBase::Make<ElementLineSegment>(Vector2{412, 384}, Vector2{612, 384},
+                                                           ElementBase::State::Constructed),
                      0, {}, true, false);
     }
     void Win(int moves)
@@ -294,7 +299,8 @@ TEST_F(PlayScene, AWinIsWrittenAtOnceAndARestartFindsItAndOpensTheNextLevel)
     BuildGoalSegment();
     Frames(2);
     ASSERT_EQ(scene.levelController->state, LevelController::State::Won);
-    EXPECT_EQ(scene.levelResult.stars, (std::vector<bool>{true, true, true})) << "built by the test, not by a stroke: no move";
+    EXPECT_EQ(scene.levelResult.stars, (std::vector<bool>{true, true, true}))
+        << "built by the test, not by a stroke: no move";
     const std::string written = ProfileFile();
     EXPECT_NE(written.find("Ch1Segment"), std::string::npos) << "persisted in the win's frame";
 
@@ -325,8 +331,8 @@ TEST_F(PlayScene, AtTheWinEachShapesFaceFliesToTheGoalRowAndJumpsThere)
     EXPECT_TRUE(face->IsHUD()) << "the face leaves the board for the goal row";
     EXPECT_EQ(Characters::ElementCharacterManager::Instance().GetLHUDCharacter().size(), 1u);
     Frames(15);
-    EXPECT_TRUE(dynamic_cast<Characters::Behaviour::CharacterBehaviourStateJumpWin*>(
-        face->GetBehavior()->GetCurrentState()))
+    EXPECT_TRUE(
+        dynamic_cast<Characters::Behaviour::CharacterBehaviourStateJumpWin*>(face->GetBehavior()->GetCurrentState()))
         << "landed, jumping for joy";
     const Vector2 row = ScPlayLevel::CharacterWinTarget(1, 1, 1024, 768, true);
     EXPECT_LE(face->GetCenter().y, row.y);
@@ -340,8 +346,10 @@ TEST_F(PlayScene, TheWinEndsTheLightningTheSelectionsAndTheProofContext)
     ScPlayLevel& scene = Scene();
     Frames(30); // the goal fades in
     auto& board = *scene.levelController;
-    const auto a = ElementBase::Make<ElementLength>(Vector2{100, 100}, Vector2{300, 100}, ElementBase::State::Constructed, false);
-    const auto b = ElementBase::Make<ElementLength>(Vector2{300, 100}, Vector2{300, 300}, ElementBase::State::Constructed, false);
+    const auto a =
+        ElementBase::Make<ElementLength>(Vector2{100, 100}, Vector2{300, 100}, ElementBase::State::Constructed, false);
+    const auto b =
+        ElementBase::Make<ElementLength>(Vector2{300, 100}, Vector2{300, 300}, ElementBase::State::Constructed, false);
     board.elementGraphManager->AddElt(a, 0, {}, true, false);
     board.elementGraphManager->AddElt(b, 0, {}, true, false);
     auto thunder = std::make_shared<Mirabon::Zovudedu::Actions::ActionThunderLength>(30.0f, std::vector{a, b});
@@ -485,7 +493,8 @@ TEST_F(PlayScene, AWonLevelFliesItsCoinsThenGlowsAndSpringsTheNextButtonWhichBou
     EXPECT_FLOAT_EQ(button->rotation, 0.0f);
     const Vector2 full = button->Size();
     EXPECT_EQ(full, (Vector2{static_cast<float>(scene.playHarderButtonTexture->width()),
-                             static_cast<float>(scene.playHarderButtonTexture->height())} * 1.25f));
+                             static_cast<float>(scene.playHarderButtonTexture->height())} *
+                     1.25f));
 
     button->SimulateClickedUp();
     button->SimulateClickedUp();
@@ -508,7 +517,8 @@ TEST_F(PlayScene, InTheProofLookATapOnALengthPicksItThroughThePickingPicture)
     EXPECT_FALSE(picking.m_GoComputeMap) << "the picture was drawn in the GUI pass";
 
     // A length over the level's two points, tapped half-way in the proof look.
-    auto length = ElementBase::Make<ElementLength>(Vector2{412, 384}, Vector2{612, 384}, ElementBase::State::Starter, true);
+    auto length =
+        ElementBase::Make<ElementLength>(Vector2{412, 384}, Vector2{612, 384}, ElementBase::State::Starter, true);
     board.elementGraphManager->AddElt(length, 0, {}, true, false);
     board.SetInputMode(LevelController::InputMode::Combo);
     board.comboManager->contextManager->filteredElements.push_back(length);
@@ -552,7 +562,8 @@ TEST_F(PlayScene, InTheProofLookTappingTheEqualSidesOfATriangleMorphsItAndTheGoa
     ASSERT_EQ(morphs.size(), 1u) << "the isosceles proof started its morph";
     EXPECT_TRUE(morphs[0]->m_ShapeTo->IsExactly<ElementShapeTriIso>());
     Frames(120, 0.02);
-    EXPECT_TRUE(graph.FindIfEltAlreadyExist(morphs[0]->m_ShapeTo, Mirabon::Zovudedu::Core::Display::SnapManager::AcceptSnap::All));
+    EXPECT_TRUE(graph.FindIfEltAlreadyExist(morphs[0]->m_ShapeTo,
+                                            Mirabon::Zovudedu::Core::Display::SnapManager::AcceptSnap::All));
     EXPECT_FALSE(graph.FindIfEltAlreadyExist(tri, Mirabon::Zovudedu::Core::Display::SnapManager::AcceptSnap::All));
     EXPECT_EQ(goals.comboGoals[0]->descriptor->crtNb, 1) << "the goal bar counts the isosceles triangle";
     EXPECT_EQ(goals.comboGoals[0]->m_State, ComboGoalManager::GoalState::Won);
@@ -645,7 +656,8 @@ TEST_F(PlayScene, AProofLevelIntroducesItsGoalAsABubbleAndTheTrianglesProofEmpti
         script->Click(GUIUtility::AdaptRealToScreen(at));
         Frames(30, 0.02);
     }
-    ASSERT_EQ(Mirabon::Zovudedu::Core::Proofs::ComboDefinitionBank::triangleShapeActions.size(), 1u) << "the proof morphs it";
+    ASSERT_EQ(Mirabon::Zovudedu::Core::Proofs::ComboDefinitionBank::triangleShapeActions.size(), 1u)
+        << "the proof morphs it";
     bool counted = false;
     for (int i = 0; i < 150 && !counted; ++i) {
         Frames(1, 0.02);
@@ -715,7 +727,10 @@ TEST_F(PlayScene, TwoGoalsOfOneKindInOtherGroupsEachCountDownTheirOwnBubble)
                                                           ElementBase::State::Constructed);
          }},
         {Type::Length, 2,
-         [] { return ElementBase::Make<ElementLength>(Vector2{412, 384}, Vector2{612, 384}, ElementBase::State::Starter, true); }},
+         [] {
+             return ElementBase::Make<ElementLength>(Vector2{412, 384}, Vector2{612, 384}, ElementBase::State::Starter,
+                                                     true);
+         }},
     };
     for (const Case& c : cases) {
         ScPlayLevel& scene = OpenProofLevelWithoutBubbles();
@@ -725,8 +740,10 @@ TEST_F(PlayScene, TwoGoalsOfOneKindInOtherGroupsEachCountDownTheirOwnBubble)
         scene.InitBubbleGoal();
         ASSERT_EQ(ActionBulleGoal::m_LGoalBubble.size(), 2u);
         // The bubbles in the goals' order.
-        const auto first = std::static_pointer_cast<ActionBulleGoal>(ActionBulleGoal::m_LGoalBubble[0]->shared_from_this());
-        const auto second = std::static_pointer_cast<ActionBulleGoal>(ActionBulleGoal::m_LGoalBubble[1]->shared_from_this());
+        const auto first =
+            std::static_pointer_cast<ActionBulleGoal>(ActionBulleGoal::m_LGoalBubble[0]->shared_from_this());
+        const auto second =
+            std::static_pointer_cast<ActionBulleGoal>(ActionBulleGoal::m_LGoalBubble[1]->shared_from_this());
         Frames(80); // the intro and the refresh
 
         // An item of the second group is made: the second goal's bubble pops.
@@ -762,8 +779,11 @@ TEST_F(PlayScene, StarsFollowTheTwoMoveLimitsIndependently)
         int min1, min2, moves;
         bool star2, star3;
     };
-    const Case cases[] = {{3, 5, 3, true, true}, {3, 5, 4, true, false}, {3, 5, 5, true, false},
-                          {3, 5, 6, false, false}, {5, 3, 4, false, true}};
+    const Case cases[] = {{3, 5, 3, true, true},
+                          {3, 5, 4, true, false},
+                          {3, 5, 5, true, false},
+                          {3, 5, 6, false, false},
+                          {5, 3, 4, false, true}};
     for (const Case& c : cases) {
         ScPlayLevel& scene = Scene();
         scene.chosenLevel->nbMovesMin1 = c.min1;
@@ -984,8 +1004,8 @@ TEST_F(PlayScene, TheStartIsReportedWithThePlayersDifficultyByOneObjectThatOutli
     TapButton("Replay");
     Scene().restartPopup->ClickPositiv();
     Frames(2);
-    EXPECT_TRUE(log.Contains(
-        "Analytics Event: Start Level with properties [level_difficulty] = Hard, [level_index] = 0, [level_name] = Ch1Segment"));
+    EXPECT_TRUE(log.Contains("Analytics Event: Start Level with properties [level_difficulty] = Hard, [level_index] = "
+                             "0, [level_name] = Ch1Segment"));
     EXPECT_EQ(&Mirabon::Zovudedu::Analytics::GamingStatsMgr::GetInstance(), stats);
     EXPECT_EQ(stats->m_CurrentLevel, Scene().levelController.get());
 }
@@ -1012,7 +1032,8 @@ TEST_F(PlayScene, BackLeavesForTheLevelMenuWhenTheWorldMapIsOffAndForTheMapsFloo
         LogCapture log;
         PressBack();
         EXPECT_TRUE(log.Contains("Scene 'ScWorldMap' is not built: opening 'ScPlayLevel'"));
-        EXPECT_EQ(Mirabon::Zovudedu::Scenes::ScWorldMap::GoToChapter, 0) << "the map opens on the floor the level belongs to";
+        EXPECT_EQ(Mirabon::Zovudedu::Scenes::ScWorldMap::GoToChapter, 0)
+            << "the map opens on the floor the level belongs to";
     }
     // The level menu switches the map off; a new run starts with the map on.
     Stop();
@@ -1059,7 +1080,10 @@ public:
     bool HasExternalServiceOptionButton() const override { return false; }
     bool UsesExternalParentGate() const override { return false; }
     bool ShowParentZoneButton() const override { return false; }
-    Mirabon::Zovudedu::Scenes::ServiceLayer Type() const override { return Mirabon::Zovudedu::Scenes::ServiceLayer::Default; }
+    Mirabon::Zovudedu::Scenes::ServiceLayer Type() const override
+    {
+        return Mirabon::Zovudedu::Scenes::ServiceLayer::Default;
+    }
     void GoToParentArea() override {}
     std::shared_ptr<Platform::Di::IDisposable> SetupLanguage(std::function<void(Language)>) override { return nullptr; }
     int requests = 0;
@@ -1078,7 +1102,8 @@ TEST_F(PlayScene, TheNextPressAfterTheFifthWonLevelAsksForARatingOnceWithButtons
         auto& chapter = *Progress().currentChapter;
         chapter.levels.resize(3); // the shipped levels only
         for (int i = 0; i < 4; ++i) {
-            auto extra = std::make_shared<Mirabon::Zovudedu::Core::Progression::LevelStatus>("Extra" + std::to_string(i));
+            auto extra =
+                std::make_shared<Mirabon::Zovudedu::Core::Progression::LevelStatus>("Extra" + std::to_string(i));
             extra->isWon = true;
             chapter.levels.push_back(extra);
         }
@@ -1138,10 +1163,10 @@ TEST_F(PlayScene, TheIntroLeavesOnlyItsOwnContextAndKeepsTheOneTheChildChose)
         }
         ScPlayLevel& scene = OpenProofLevelWithoutBubbles();
         LevelController& board = *scene.levelController;
-        const auto first = ElementBase::Make<ElementShapeTriBase>(Vector2{100, 700}, Vector2{300, 700}, Vector2{150, 560},
-                                                                  ElementBase::State::Constructed);
-        const auto last = ElementBase::Make<ElementShapeTriBase>(Vector2{700, 700}, Vector2{900, 700}, Vector2{850, 560},
-                                                                 ElementBase::State::Constructed);
+        const auto first = ElementBase::Make<ElementShapeTriBase>(Vector2{100, 700}, Vector2{300, 700},
+                                                                  Vector2{150, 560}, ElementBase::State::Constructed);
+        const auto last = ElementBase::Make<ElementShapeTriBase>(Vector2{700, 700}, Vector2{900, 700},
+                                                                 Vector2{850, 560}, ElementBase::State::Constructed);
         StartWithShapes(scene, {first, last});
         auto& context = *board.comboManager->contextManager;
         const auto shows = [&context](const std::shared_ptr<ElementBase>& shape) {
@@ -1319,7 +1344,8 @@ TEST_F(PlayScene, TheLevelNameShowsBesideTheOpenHintsAndAtLargeSizesAlways)
     Frames(30);
     Canvas canvas;
     Fonts fonts(scene);
-    const auto label = Mirabon::Zovudedu::Utilities::GUIUtility::AdaptToScreenR(Platform::Core::Rect(120, 0, 600, 100), false);
+    const auto label =
+        Mirabon::Zovudedu::Utilities::GUIUtility::AdaptToScreenR(Platform::Core::Rect(120, 0, 600, 100), false);
     const auto drawnChange = [&] {
         scene.levelNumber = "1";
         Draw(canvas);
@@ -1544,10 +1570,12 @@ TEST_F(PlayScene, ATutorialThatCannotBeInterruptedDropsRuleReports)
         tutorial->m_CanBeInterrupted = interruptible;
         scene.tutorialManager->currentTutorial = tutorial;
         const float y = interruptible ? 600.0f : 650.0f;
-        const auto made = ElementBase::Make<Mirabon::Zovudedu::Core::Elements::ElementPoint>(Vector2{900, y}, ElementBase::State::Constructed);
+        const auto made = ElementBase::Make<Mirabon::Zovudedu::Core::Elements::ElementPoint>(
+            Vector2{900, y}, ElementBase::State::Constructed);
         auto step = std::make_shared<HelpRule>();
         step->name = "Iso_Length";
-        step->elements = {made, ElementBase::Make<Mirabon::Zovudedu::Core::Elements::ElementPoint>(Vector2{950, y}, ElementBase::State::Constructed)};
+        step->elements = {made, ElementBase::Make<Mirabon::Zovudedu::Core::Elements::ElementPoint>(
+                                    Vector2{950, y}, ElementBase::State::Constructed)};
         const std::vector<std::shared_ptr<HelpRule>> steps{step};
 
         hints.mode = HelpManager::HelpManagerMode::HpPlay;
@@ -1601,7 +1629,7 @@ protected:
 
 public:
     static std::shared_ptr<Mirabon::Zovudedu::Core::Tutorials::TutorialBank::EvoInfo> Entry(Vector2 centre,
-                                                                                          bool nameOnRight)
+                                                                                            bool nameOnRight)
     {
         auto info = std::make_shared<Mirabon::Zovudedu::Core::Tutorials::TutorialBank::EvoInfo>();
         info->m_Name = "Shape.TriIso";
@@ -1886,7 +1914,8 @@ TEST(BadgeBookEvolutionPage, ANameOnTheRightMovesByFourFifthsOfTheTriangleShield
         EXPECT_FLOAT_EQ(b.family.x - a.family.x, 0.8f * 64.0f) << family;
         EXPECT_EQ(a.name.y, 400.0f - 60.0f + 18.0f + 12.0f) << "two line heights below the line";
         EXPECT_EQ(a.family.y, 400.0f - 60.0f + 18.0f - 30.0f);
-        EXPECT_EQ(book.GetEvoShieldTex(family), std::string(family) == "TRI" ? book.m_TexShieldTri : book.m_TexShieldQua);
+        EXPECT_EQ(book.GetEvoShieldTex(family),
+                  std::string(family) == "TRI" ? book.m_TexShieldTri : book.m_TexShieldQua);
     }
     EXPECT_EQ(MathCard::PictureScale(nullptr, 7.0f), (Vector3{7.0f, 1.0f, 7.0f})) << "no picture: no NaN";
     EXPECT_EQ(MathCard::PictureScale(Platform::Render::Texture::Create(0, 0), 7.5f), (Vector3{7.5f, 1.0f, 7.5f}));

@@ -130,7 +130,8 @@ void UndoManager::AddNewEvent()
         return;
     }
     const ElementList current = GetLEltFromGraph(*graph);
-    const std::size_t shown = static_cast<std::size_t>(std::clamp(m_CurrentIndex, 0, static_cast<int>(m_LLElt.size()) - 1));
+    const std::size_t shown =
+        static_cast<std::size_t>(std::clamp(m_CurrentIndex, 0, static_cast<int>(m_LLElt.size()) - 1));
     if (IsSameBoard(current, m_LLElt[shown])) {
         return;
     }

@@ -28,7 +28,8 @@ void ProgressionStatusManager::Initialize()
 {
     if (s_Instance != nullptr) {
         if (s_Instance != this) {
-            Platform::Core::LogError("A progression manager is already registered: this profile's progress is not loaded");
+            Platform::Core::LogError(
+                "A progression manager is already registered: this profile's progress is not loaded");
         }
         return;
     }
@@ -115,7 +116,8 @@ void ProgressionStatusManager::SetLevelStatus(const std::string& id, const std::
     }
 }
 
-std::shared_ptr<LevelStatus> ProgressionStatusManager::GetNextLevel(const std::shared_ptr<LevelStatus>& levelStatus) const
+std::shared_ptr<LevelStatus>
+ProgressionStatusManager::GetNextLevel(const std::shared_ptr<LevelStatus>& levelStatus) const
 {
     if (!levelStatus || !currentChapter) {
         return nullptr;

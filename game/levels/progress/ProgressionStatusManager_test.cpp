@@ -76,8 +76,9 @@ TEST_F(Progression, TheRecordRoundTripsThroughTheProfileFileUnderProgression)
         manager.dataStorage()->Save();
     }
     const std::string text = Platform::Io::Files::ReadText(File()).value_or("");
-    for (const char* key : {"\"progression\"", "\"chapters\"", "\"levels\"", "\"isWon\"", "\"star3\"",
-                            "\"isRightHanded\":false", "\"difficulty\":2", "\"lastChapterPlayed\":3", "\"version\":2"}) {
+    for (const char* key :
+         {"\"progression\"", "\"chapters\"", "\"levels\"", "\"isWon\"", "\"star3\"", "\"isRightHanded\":false",
+          "\"difficulty\":2", "\"lastChapterPlayed\":3", "\"version\":2"}) {
         EXPECT_NE(text.find(key), std::string::npos) << key << " in " << text;
     }
     EXPECT_EQ(text.find("TotalCompletedLevels"), std::string::npos);

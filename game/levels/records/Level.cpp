@@ -42,8 +42,9 @@ void WarnOfTargetsNeverCompleted(const Level& level)
             ElementKind::Is(*e, EltKind::CircleKind)) {
             continue;
         }
-        Platform::Core::LogWarning("Level " + level.name + ": the target " + e->GetClassName() +
-                                   " can never be completed (only points, lines and circles are): the level cannot be won");
+        Platform::Core::LogWarning(
+            "Level " + level.name + ": the target " + e->GetClassName() +
+            " can never be completed (only points, lines and circles are): the level cannot be won");
     }
 }
 
@@ -102,8 +103,7 @@ Json::JsonObject Level::GetData()
     data.Set("m_CoinsPrice", coinsPrice);
     data.Set("m_NbMovesMin1", nbMovesMin1);
     data.Set("m_NbMovesMin2", nbMovesMin2);
-    data.Set("m_LStartingElt",
-             Json::JsonRequest::TransformLDico<std::shared_ptr<Elements::ElementBase>>(elements));
+    data.Set("m_LStartingElt", Json::JsonRequest::TransformLDico<std::shared_ptr<Elements::ElementBase>>(elements));
     data.Set("m_LActiveTool", LevelRecordReading::TextList(tools));
     data.Set("m_LActiveRuleSpells", LevelRecordReading::TextList(ruleSpells));
     data.Set("m_LActiveCombo", LevelRecordReading::TextList(combos));

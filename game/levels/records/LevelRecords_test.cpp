@@ -127,11 +127,11 @@ TEST_F(LevelRecords, ALevelWrittenAndReadBackIsTheSameRecord)
 
     const std::string text = level.Serialize().value();
     // The fixed key order, integers without a decimal point, enums by name, vectors as x/y objects.
-    const std::string keys[] = {"m_Name",          "m_Difficulty",     "m_TutoName",         "m_CoinsPrice",
-                                "m_NbMovesMin1",   "m_NbMovesMin2",    "m_LStartingElt",     "m_LActiveTool",
-                                "m_LActiveRuleSpells", "m_LActiveCombo", "m_LActiveTheorem", "m_LGoalDesc",
-                                "m_StartInputMode", "m_UseSwitchModeButton", "m_ZoomStart",  "m_ZoomPos",
-                                "m_ZoomAngle",     "m_ZoomMacaron"};
+    const std::string keys[] = {
+        "m_Name",           "m_Difficulty",   "m_TutoName",       "m_CoinsPrice",          "m_NbMovesMin1",
+        "m_NbMovesMin2",    "m_LStartingElt", "m_LActiveTool",    "m_LActiveRuleSpells",   "m_LActiveCombo",
+        "m_LActiveTheorem", "m_LGoalDesc",    "m_StartInputMode", "m_UseSwitchModeButton", "m_ZoomStart",
+        "m_ZoomPos",        "m_ZoomAngle",    "m_ZoomMacaron"};
     std::size_t at = 0;
     for (const std::string& key : keys) {
         const std::size_t found = text.find("\n\t\"" + key + "\":", at);
@@ -168,13 +168,13 @@ TEST_F(LevelRecords, ATargetTheBoardNeverCompletesIsNamedWhenTheLevelIsRead)
     using Mirabon::Zovudedu::Core::Elements::ElementLength;
     Level level;
     level.name = "Unwinnable";
-    level.elements = {ElementBase::Make<ElementPoint>(Vector2{412, 384}, State::Target),
-                      ElementBase::Make<ElementLineSegment>(Vector2{412, 384}, Vector2{612, 384}, State::Target2),
-                      ElementBase::Make<ElementCircle>(Vector2{512, 384}, Vector2{612, 384}, State::Target),
-                      ElementBase::Make<ElementAngle60>(Vector2{412, 384}, Vector2{612, 384}, Vector2{512, 211}, State::Target),
-                      ElementBase::Make<ElementAngle60>(Vector2{612, 384}, Vector2{412, 384}, Vector2{512, 211},
-                                                        State::Constructed),
-                      ElementBase::Make<ElementLength>(Vector2{412, 384}, Vector2{612, 384}, State::Target2, false)};
+    level.elements = {
+        ElementBase::Make<ElementPoint>(Vector2{412, 384}, State::Target),
+        ElementBase::Make<ElementLineSegment>(Vector2{412, 384}, Vector2{612, 384}, State::Target2),
+        ElementBase::Make<ElementCircle>(Vector2{512, 384}, Vector2{612, 384}, State::Target),
+        ElementBase::Make<ElementAngle60>(Vector2{412, 384}, Vector2{612, 384}, Vector2{512, 211}, State::Target),
+        ElementBase::Make<ElementAngle60>(Vector2{612, 384}, Vector2{412, 384}, Vector2{512, 211}, State::Constructed),
+        ElementBase::Make<ElementLength>(Vector2{412, 384}, Vector2{612, 384}, State::Target2, false)};
     const std::string text = level.Serialize().value();
 
     std::vector<std::string> warnings;
@@ -286,9 +286,9 @@ TEST_F(LevelRecords, AChapterListsEachLevelOnceInItsTutorials)
         R"({"m_LLevelTutoInfo":[{"m_LvlID":"L1","m_TutoName":"A"},{"m_LvlID":"L1","m_TutoName":"B"}]})";
     EXPECT_NE(ReadFailure<Chapter>(twice), "<read>");
 
-    const auto chapter = Read<Chapter>(
-        R"({"m_LLvlID":["L1","L2","L3"],"m_LLevelTutoInfo":[{"m_LvlID":"L1","m_TutoName":"TutoA"},)"
-        R"({"m_LvlID":"L2","m_TutoName":""}]})");
+    const auto chapter =
+        Read<Chapter>(R"({"m_LLvlID":["L1","L2","L3"],"m_LLevelTutoInfo":[{"m_LvlID":"L1","m_TutoName":"TutoA"},)"
+                      R"({"m_LvlID":"L2","m_TutoName":""}]})");
     EXPECT_EQ(chapter->GetTutoName("L1"), "TutoA");
     EXPECT_EQ(chapter->GetTutoName("L3"), "") << "not in the tutorial list";
     EXPECT_TRUE(chapter->HasLevelTutorial("L1"));

@@ -134,8 +134,7 @@ void ActCbPropagateAngle::EndAction()
         ScaleDestinationMesh(1.0f);
     }
     DropCopy();
-    if (m_DestAngle &&
-        !Core::Elements::ElementBase::EltListComparaison(true, CurrentContext(), m_LEltStartContext)) {
+    if (m_DestAngle && !Core::Elements::ElementBase::EltListComparaison(true, CurrentContext(), m_LEltStartContext)) {
         m_DestAngle->SetState(Core::Elements::ElementBase::State::Constructed, true);
     }
 }

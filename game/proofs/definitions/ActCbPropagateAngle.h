@@ -19,7 +19,10 @@ namespace Mirabon::Zovudedu::Actions {
 
 class ActCbPropagateAngle : public ActCbSelectBase {
 public:
-    static constexpr std::string_view TypeName() { return "Mirabon.Zovudedu.Core.Actions.ActCombo.ActCbPropagateAngle"; }
+    static constexpr std::string_view TypeName()
+    {
+        return "Mirabon.Zovudedu.Core.Actions.ActCombo.ActCbPropagateAngle";
+    }
 
     using Vector2 = Platform::Core::Vector2;
     using AnglePtr = std::shared_ptr<Core::Elements::ElementAngleBase>;

@@ -29,8 +29,8 @@ public:
     static constexpr const char* NoPivotWarning = "couldn't find a common point for animation pivot";
     static inline float m_Duration = 0.666f;
     static constexpr std::array<Equations, 5> m_InterpFctType{Equations::BounceEaseOut, Equations::CubicEaseIn,
-                                                             Equations::CubicEaseOut, Equations::QuadEaseIn,
-                                                             Equations::ExpoEaseOut};
+                                                              Equations::CubicEaseOut, Equations::QuadEaseIn,
+                                                              Equations::ExpoEaseOut};
 
     ActCbSweepLength(const LengthPtr& start, LengthPtr destination);
 

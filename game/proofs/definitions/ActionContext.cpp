@@ -134,8 +134,8 @@ std::shared_ptr<ActionBase> ActionContext::DefineActionFromElt(const ElementList
             }
             if (ElementKind::Is(*e, EltKind::CargoLine) && elements.size() == 1) {
                 if (auto* timeline = MainTimeline()) {
-                    timeline->Add(
-                        std::make_shared<ActionParticleOnLine>(static_cast<const Core::Elements::ElementCargoLine&>(*e)));
+                    timeline->Add(std::make_shared<ActionParticleOnLine>(
+                        static_cast<const Core::Elements::ElementCargoLine&>(*e)));
                 }
             }
         }

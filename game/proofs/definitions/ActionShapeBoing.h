@@ -16,8 +16,7 @@ class ActionShapeBoing : public ActionBase {
 public:
     static constexpr std::string_view TypeName() { return "Mirabon.Zovudedu.Core.Actions.ActCombo.ActionShapeBoing"; }
 
-    explicit ActionShapeBoing(std::shared_ptr<Core::Elements::ElementShapeBase> shape)
-        : elementShape(std::move(shape))
+    explicit ActionShapeBoing(std::shared_ptr<Core::Elements::ElementShapeBase> shape) : elementShape(std::move(shape))
     {
     }
 

@@ -29,11 +29,8 @@ std::shared_ptr<ActionInterpolate> Tween(Eq equation, float from, float to, floa
 } // namespace
 
 ActionSwipeOnLine::ActionSwipeOnLine(Vector2 startPoint, Vector2 direction, bool success)
-    : m_Angle(std::atan2(direction.y, direction.x) * 180.0f / 3.14159265f),
-      m_Direction(direction),
-      m_Gfx_LineLight(Platform::Render::Texture::Load(LightPath)),
-      m_StartPnt(startPoint),
-      m_Success(success)
+    : m_Angle(std::atan2(direction.y, direction.x) * 180.0f / 3.14159265f), m_Direction(direction),
+      m_Gfx_LineLight(Platform::Render::Texture::Load(LightPath)), m_StartPnt(startPoint), m_Success(success)
 {
 }
 

@@ -17,8 +17,8 @@
 
 namespace Mirabon::Zovudedu::Core::Proofs::AngleProof {
 
-using Elements::EltKind;
 using Elements::ElementKind;
+using Elements::EltKind;
 
 AnglePtr AsAngle(const ElementPtr& e)
 {
@@ -107,8 +107,8 @@ void ThunderOverShape(const Elements::ElementShapeBase& target)
 void ValidateRuleWhenPlaying(const char* rule, const ElementPtr& target)
 {
     auto* level = Levels::LevelController::instance;
-    if (level != nullptr && level->helpManager && level->helpManager->mode == Levels::HelpManager::HelpManagerMode::HpPlay &&
-        level->helpManager->player) {
+    if (level != nullptr && level->helpManager &&
+        level->helpManager->mode == Levels::HelpManager::HelpManagerMode::HpPlay && level->helpManager->player) {
         level->helpManager->player->ValidateRule(rule, {target});
     }
 }

@@ -108,7 +108,7 @@ void ComboDefinitionAngleIso::ApplyEffect(Nodes& tapped)
     }
     auto* graph = Levels::LevelController::GetGraphMgr();
     const auto target = ElementBase::Make<Elements::ElementShapeTriIso>(m_LPnt[0], m_LPnt[1], m_LPnt[2],
-                                                                       ElementBase::State::Constructed);
+                                                                        ElementBase::State::Constructed);
     const auto probe =
         ElementBase::Make<ElementShapeTriBase>(m_LPnt[0], m_LPnt[1], m_LPnt[2], ElementBase::State::Constructed);
     const auto found = graph->FindIfEltAlreadyExistAndGetElt(probe, false);

@@ -77,9 +77,11 @@ void ComboDefinitionLengthIso::ApplyEffect(Nodes& tapped)
     if (corners.size() < 3 || graph == nullptr) {
         return;
     }
-    const auto target = ElementBase::Make<ElementShapeTriIso>(corners[0], corners[1], corners[2], ElementBase::State::Constructed);
+    const auto target =
+        ElementBase::Make<ElementShapeTriIso>(corners[0], corners[1], corners[2], ElementBase::State::Constructed);
     target->m_DrawCharacter = false;
-    const auto probe = ElementBase::Make<ElementShapeTriBase>(corners[0], corners[1], corners[2], ElementBase::State::Constructed);
+    const auto probe =
+        ElementBase::Make<ElementShapeTriBase>(corners[0], corners[1], corners[2], ElementBase::State::Constructed);
     probe->m_DrawCharacter = false;
     const auto found = graph->FindIfEltAlreadyExistAndGetElt(probe, false);
 
@@ -122,8 +124,9 @@ void ComboDefinitionLengthIso::ApplyEffect(Nodes& tapped)
     ComboDefinitionBank::triangleShapeActions.push_back(morph);
 
     auto thunder = std::make_shared<Actions::ActionThunderLength>(
-        3.0f, Actions::ActionThunderLength::LengthList{std::static_pointer_cast<ElementLength>(nodes.back()->element),
-                                                       std::static_pointer_cast<ElementLength>(nodes[nodes.size() - 2]->element)});
+        3.0f, Actions::ActionThunderLength::LengthList{
+                  std::static_pointer_cast<ElementLength>(nodes.back()->element),
+                  std::static_pointer_cast<ElementLength>(nodes[nodes.size() - 2]->element)});
     if (timeline != nullptr) {
         timeline->Add(thunder);
     }
@@ -131,8 +134,9 @@ void ComboDefinitionLengthIso::ApplyEffect(Nodes& tapped)
     Audio::AudioManager::PlayClip2D("Sounds/Gameplay/win-win-double-long", 1.0f, false);
 
     NotifyRule("Iso_Length", nodes, k, target);
-    if (auto* level = Levels::LevelController::instance; level != nullptr && level->helpManager &&
-                                                        level->helpManager->mode == Levels::HelpManager::HelpManagerMode::HpPlay) {
+    if (auto* level = Levels::LevelController::instance;
+        level != nullptr && level->helpManager &&
+        level->helpManager->mode == Levels::HelpManager::HelpManagerMode::HpPlay) {
         level->helpManager->player->ValidateRule("Iso_Length", {target});
     }
 }

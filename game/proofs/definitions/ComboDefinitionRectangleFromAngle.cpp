@@ -27,9 +27,9 @@ void ComboDefinitionRectangleFromAngle::ApplyEffect(Nodes& tapped)
     if (nodes.size() < k || !IsArectangle(LengthProof::LastNodesReversed(nodes, k))) {
         return;
     }
-    const auto quads =
-        LengthProof::FindQuadToMorph(Vertices(nodes, k), "ElementShapeQuadRect", "ElementShapeQuadBase", false,
-                                     {"ElementShapeQuadBase", "ElementShapeQuadParallelogram", "ElementShapeQuadTrapeze"});
+    const auto quads = LengthProof::FindQuadToMorph(
+        Vertices(nodes, k), "ElementShapeQuadRect", "ElementShapeQuadBase", false,
+        {"ElementShapeQuadBase", "ElementShapeQuadParallelogram", "ElementShapeQuadTrapeze"});
     if (!quads || !ContextFits(*this, quads->source)) {
         return;
     }

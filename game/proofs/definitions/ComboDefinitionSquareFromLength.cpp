@@ -30,8 +30,8 @@ void ComboDefinitionSquareFromLength::ApplyEffect(Nodes& tapped)
     if (nodes.size() < k || !IsASquare(LastNodesReversed(nodes, k))) {
         return;
     }
-    const auto quads = FindQuadToMorph(GatherCorners(nodes, k), "ElementShapeQuadSquare", "ElementShapeQuadRect",
-                                       true, {"ElementShapeQuadRect"});
+    const auto quads = FindQuadToMorph(GatherCorners(nodes, k), "ElementShapeQuadSquare", "ElementShapeQuadRect", true,
+                                       {"ElementShapeQuadRect"});
     if (!quads || !ContextFits(*this, quads->source)) {
         return;
     }

@@ -19,8 +19,8 @@
 namespace Mirabon::Zovudedu::Core::Proofs {
 
 using namespace MarkerProof;
-using LengthProof::IsExactly;
 using Elements::ElementShapeQuadTrapeze;
+using LengthProof::IsExactly;
 
 namespace {
 
@@ -96,8 +96,7 @@ void ComboDefinitionTrapezeFromMacaron::ApplyEffect(Nodes& tapped)
         const bool same = to && to->GetClassName() == target->GetClassName() &&
                           Elements::ElementFunction::IsSameArea(to->GetPntShape().value_or(std::vector<Vector2>{}),
                                                                 target->GetPntShape().value_or(std::vector<Vector2>{}));
-        if (!to || same || IsParallelogramKind(to) ||
-            IsExactly(running->m_ShapeFrom, "ElementShapeQuadTrapeze")) {
+        if (!to || same || IsParallelogramKind(to) || IsExactly(running->m_ShapeFrom, "ElementShapeQuadTrapeze")) {
             return;
         }
         running->EndGoalIfNecessary();

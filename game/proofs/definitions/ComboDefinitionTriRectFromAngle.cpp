@@ -51,9 +51,10 @@ void ComboDefinitionTriRectFromAngle::ApplyEffect(Nodes& tapped)
     if (corners.size() < 3 || graph == nullptr) {
         return;
     }
-    const auto target =
-        ElementBase::Make<Elements::ElementShapeTriRect>(corners[0], corners[1], corners[2], ElementBase::State::Constructed);
-    const auto probe = ElementBase::Make<ElementShapeTriBase>(corners[0], corners[1], corners[2], ElementBase::State::Constructed);
+    const auto target = ElementBase::Make<Elements::ElementShapeTriRect>(corners[0], corners[1], corners[2],
+                                                                         ElementBase::State::Constructed);
+    const auto probe =
+        ElementBase::Make<ElementShapeTriBase>(corners[0], corners[1], corners[2], ElementBase::State::Constructed);
     target->m_DrawCharacter = false;
     probe->m_DrawCharacter = false;
     const auto found = graph->FindIfEltAlreadyExistAndGetElt(probe, false);

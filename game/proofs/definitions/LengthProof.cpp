@@ -28,8 +28,8 @@
 
 namespace Mirabon::Zovudedu::Core::Proofs::LengthProof {
 
-using Elements::EltKind;
 using Elements::ElementKind;
+using Elements::EltKind;
 
 namespace {
 

@@ -15,7 +15,6 @@
 
 namespace Mirabon::Zovudedu::Core::Proofs::MarkerProof {
 
-
 std::vector<MacaronPtr> LastMarkers(const Nodes& nodes, std::size_t k)
 {
     std::vector<MacaronPtr> out;

@@ -142,8 +142,8 @@ TEST_F(SelectionFeedback, ARestartedPulseRisesAgainFromThePeakAndIsDrawnAboveThe
 TEST_F(SelectionFeedback, ATappedAngleGrowsToOnePointTwoTimesItsSize)
 {
     Display::ShapeManager::Instance().InitScene();
-    auto angle = ElementBase::Make<ElementAngleBase>(Vector2{400, 400}, Vector2{1, 0}, Vector2{0, -1},
-                                                     EltState::Constructed);
+    auto angle =
+        ElementBase::Make<ElementAngleBase>(Vector2{400, 400}, Vector2{1, 0}, Vector2{0, -1}, EltState::Constructed);
     graph->AddElt(angle, 0, {}, true, false);
     angle->Draw();
     At(1.0);
@@ -209,10 +209,10 @@ TEST_F(SelectionFeedback, ASweepWithoutACommonEndShowsNothingAndEndsAtOnce)
 
 TEST_F(SelectionFeedback, AnAngleCopyFlownWithTheFlipArrivesMirrored)
 {
-    const auto start = ElementBase::Make<ElementAngleBase>(Vector2{100, 400}, Vector2{1, 0}, Vector2{0, -1},
-                                                           EltState::Constructed);
-    const auto dest = ElementBase::Make<ElementAngleBase>(Vector2{500, 400}, Vector2{-1, 0}, Vector2{0, -1},
-                                                          EltState::Constructed);
+    const auto start =
+        ElementBase::Make<ElementAngleBase>(Vector2{100, 400}, Vector2{1, 0}, Vector2{0, -1}, EltState::Constructed);
+    const auto dest =
+        ElementBase::Make<ElementAngleBase>(Vector2{500, 400}, Vector2{-1, 0}, Vector2{0, -1}, EltState::Constructed);
     for (const bool flip : {true, false}) {
         At(1.0);
         auto flight = std::make_shared<ActCbPropagateAngle>(start, dest, flip);
@@ -318,15 +318,15 @@ TEST_F(SelectionFeedback, OneCarrierLineSparklesAlongItselfTwoDoNotAndAPointShow
         context->Abort();
         level->actionManager->Clear();
     }
-    auto nothing = std::make_shared<Actions::ActionContext>(
-        Actions::ActionContext::ElementList{Point({700, 700})});
+    auto nothing = std::make_shared<Actions::ActionContext>(Actions::ActionContext::ElementList{Point({700, 700})});
     EXPECT_FALSE(nothing->HasSomethingToShow());
     EXPECT_TRUE(nothing->IsAborted());
 }
 
 TEST_F(SelectionFeedback, AContextCircleGetsABackdropSparklesAndEyesThatGoWithIt)
 {
-    auto circle = ElementBase::Make<Elements::ElementCircle>(Vector2{500, 400}, Vector2{500, 300}, EltState::Constructed);
+    auto circle =
+        ElementBase::Make<Elements::ElementCircle>(Vector2{500, 400}, Vector2{500, 300}, EltState::Constructed);
     graph->AddElt(circle, 0, {}, true, false);
     auto context = std::make_shared<Actions::ActionContext>(Actions::ActionContext::ElementList{circle});
     ASSERT_TRUE(context->m_CircleMesh);
@@ -344,8 +344,8 @@ TEST_F(SelectionFeedback, AContextCircleGetsABackdropSparklesAndEyesThatGoWithIt
 
 TEST_F(SelectionFeedback, AShapeWhoseCharacterIsMissingOrHiddenIsTouchedOnlyOnceItIsShown)
 {
-    auto tri = ElementBase::Make<Elements::ElementShapeTriBase>(Vector2{200, 500}, Vector2{600, 500},
-                                                                Vector2{400, 200}, EltState::Constructed);
+    auto tri = ElementBase::Make<Elements::ElementShapeTriBase>(Vector2{200, 500}, Vector2{600, 500}, Vector2{400, 200},
+                                                                EltState::Constructed);
     ASSERT_FALSE(tri->GetCharacter());
     auto boing = std::make_shared<Actions::ActionShapeBoing>(tri);
     At(1.0);

@@ -17,20 +17,14 @@ ActionZoomMove::ActionZoomMove(float zoomStart, float zoomEnd, Vector2 posStart,
 }
 
 ActionZoomMove::ActionZoomMove(float zoomStart, float zoomEnd, float duration)
-    : m_Duration(duration),
-      m_PosEnd(GUIUtility::zoomPosition),
-      m_PosStart(GUIUtility::zoomPosition),
-      m_ZoomEnd(zoomEnd),
-      m_ZoomStart(zoomStart)
+    : m_Duration(duration), m_PosEnd(GUIUtility::zoomPosition), m_PosStart(GUIUtility::zoomPosition),
+      m_ZoomEnd(zoomEnd), m_ZoomStart(zoomStart)
 {
     m_ActInterZoom = std::make_shared<ActionInterpolate>(Equations::Linear, zoomStart, zoomEnd, duration);
 }
 
 ActionZoomMove::ActionZoomMove(Vector2 posStart, Vector2 posEnd, float duration)
-    : m_Duration(duration),
-      m_PosEnd(posEnd),
-      m_PosStart(posStart),
-      m_ZoomEnd(GUIUtility::zoomFactor),
+    : m_Duration(duration), m_PosEnd(posEnd), m_PosStart(posStart), m_ZoomEnd(GUIUtility::zoomFactor),
       m_ZoomStart(GUIUtility::zoomFactor)
 {
     m_ActInterPos = std::make_shared<ActionInterpolateVec>(Equations::Linear, posStart, posEnd, duration);

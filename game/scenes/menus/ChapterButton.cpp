@@ -7,10 +7,9 @@
 
 namespace Mirabon::Zovudedu::Scenes {
 
-ChapterButton::ChapterButton(std::shared_ptr<Core::Levels::Chapter> chapter, const Core::Progression::ChapterStatus& status,
-                             Core::Levels::LevelManager* levelManager)
-    : Button(Text(chapter->name, status), Vector2{0.0f, 0.0f}, ButtonSize),
-      m_Chapter(std::move(chapter)),
+ChapterButton::ChapterButton(std::shared_ptr<Core::Levels::Chapter> chapter,
+                             const Core::Progression::ChapterStatus& status, Core::Levels::LevelManager* levelManager)
+    : Button(Text(chapter->name, status), Vector2{0.0f, 0.0f}, ButtonSize), m_Chapter(std::move(chapter)),
       m_LevelManager(levelManager)
 {
     fontSize = FontSize;

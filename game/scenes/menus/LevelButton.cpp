@@ -61,7 +61,8 @@ LevelButton::LevelButton(std::shared_ptr<LevelStatus> status, const Core::Levels
     coinTexture = Platform::Render::Texture::Load(CoinPath);
     hasTutorial = chapter.HasLevelTutorial(m_LevelStatus->id);
     if (hasTutorial) {
-        badgeTexture = LoadIfPresent(Core::Tutorials::TutorialBank::GetBadgeTexPath(chapter.GetTutoName(m_LevelStatus->id)));
+        badgeTexture =
+            LoadIfPresent(Core::Tutorials::TutorialBank::GetBadgeTexPath(chapter.GetTutoName(m_LevelStatus->id)));
     }
     if (!badgeTexture) {
         badgeTexture = Platform::Render::Texture::Load(DefaultBadge);

@@ -30,7 +30,7 @@ using Display::Buttons::ButtonManager;
 using Platform::Core::Vector2;
 
 // Levels of the shipped book, so that an open level can be started.
-const std::vector<std::string> kShippedLevels{"Ch1Segment", "Ch1Roof", "Ch1Triangle", "Ch1Points",
+const std::vector<std::string> kShippedLevels{"Ch1Segment",  "Ch1Roof", "Ch1Triangle", "Ch1Points",
                                               "Ch1HalfLine", "Ch1Line", "Ch1Circle"};
 
 class MenusTest : public Testing::PlaySceneTest {
@@ -52,7 +52,8 @@ protected:
     {
         Platform::Engine::SceneManager::Register(ScMenuChapter::SceneName, ScMenuChapter::BuildScene);
         Platform::Engine::SceneManager::Register(ScMenuLevel::SceneName, ScMenuLevel::BuildScene);
-        Platform::Engine::SceneManager::Register(Core::Levels::ScPlayLevel::SceneName, Core::Levels::ScPlayLevel::BuildScene);
+        Platform::Engine::SceneManager::Register(Core::Levels::ScPlayLevel::SceneName,
+                                                 Core::Levels::ScPlayLevel::BuildScene);
     }
     // The scenes and the class-wide state of the game as at start, the run kept: its
     // profile's progress registers again, with the record it holds.
@@ -129,8 +130,8 @@ TEST_F(MenusTest, ChaptersStayInOneColumnUpToNineAndTakeTwoFromTen)
     };
     // Centres in reference units: (0.5, 0.25 + 0.07 i), else (0.4 + 0.2 (i mod 2), 0.25 + 0.07 (i div 2)).
     const Case cases[] = {
-        {9, 0, {512.0f, 192.0f}},   {9, 8, {512.0f, 622.08f}},  {10, 0, {409.6f, 192.0f}},
-        {10, 1, {614.4f, 192.0f}},  {10, 9, {614.4f, 407.04f}}, {11, 10, {409.6f, 460.8f}},
+        {9, 0, {512.0f, 192.0f}},  {9, 8, {512.0f, 622.08f}},  {10, 0, {409.6f, 192.0f}},
+        {10, 1, {614.4f, 192.0f}}, {10, 9, {614.4f, 407.04f}}, {11, 10, {409.6f, 460.8f}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.chapters << " chapters, button " << c.index);
@@ -160,9 +161,9 @@ TEST_F(MenusTest, ChaptersStayInOneColumnUpToNineAndTakeTwoFromTen)
 
 TEST_F(MenusTest, AChapterButtonShowsItsLevelsWonAndOpensItsLevelMenu)
 {
-    auto chapter = CurrentChapter({"Ch1Segment", "Ch1Roof", "Ch1Triangle"},
-                                  {Status("Ch1Segment", false, 0, true), Status("Ch1Roof", false, 0, true),
-                                   Status("Ch1Triangle", true, 0)});
+    auto chapter = CurrentChapter(
+        {"Ch1Segment", "Ch1Roof", "Ch1Triangle"},
+        {Status("Ch1Segment", false, 0, true), Status("Ch1Roof", false, 0, true), Status("Ch1Triangle", true, 0)});
     session->manager->currentBook = std::make_shared<Book>();
     session->manager->currentBook->chapterNames = {"Menus"};
     session->manager->SetCurrentChapter(nullptr);
@@ -239,7 +240,8 @@ TEST_F(MenusTest, ALockedLevelIsBoughtOnlyWithEnoughCoinsAndOpensAtTheNextTap)
         if (c.bought) {
             // On disk before anything else happens: a quit now keeps both.
             const std::string file = ProfileFile();
-            EXPECT_TRUE(std::regex_search(file, std::regex("\"coins\":" + std::to_string(c.coinsAfter) + ",\"difficulty\"")))
+            EXPECT_TRUE(
+                std::regex_search(file, std::regex("\"coins\":" + std::to_string(c.coinsAfter) + ",\"difficulty\"")))
                 << file;
             EXPECT_TRUE(std::regex_search(file, std::regex("\\{\"id\":\"Ch1Roof\"[^}]*\"locked\":false")));
             // Later than a double tap, which the button takes as such.
@@ -282,8 +284,8 @@ TEST_F(MenusTest, TesterNicknamesMatchInAnyCaseInDevelopmentBuildsOnly)
         bool tester;
     };
     const Case cases[] = {
-        {"ZOVU", false, true},   {"zovu", false, true},    {"Testeur", false, true},
-        {"ZOVUX", false, false}, {"", false, false},        {"ZOVU", true, false},
+        {"ZOVU", false, true},   {"zovu", false, true}, {"Testeur", false, true},
+        {"ZOVUX", false, false}, {"", false, false},    {"ZOVU", true, false},
     };
     const bool production = AppStatusManager::m_ProdVersion;
     for (const auto& c : cases) {

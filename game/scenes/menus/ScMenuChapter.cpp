@@ -23,7 +23,10 @@ using Platform::Core::Vector2;
 using Utilities::GUIUtility;
 } // namespace
 
-ScMenuChapter::~ScMenuChapter() { Kill(); }
+ScMenuChapter::~ScMenuChapter()
+{
+    Kill();
+}
 
 void ScMenuChapter::BuildScene(Platform::Engine::Scene& /*scene*/)
 {
@@ -47,7 +50,8 @@ void ScMenuChapter::InternalStart()
     auto* levels = Core::Levels::LevelManager::Instance();
     auto* chapters = Core::Levels::ChapterBank::Instance();
     auto* progress = ProgressionManager();
-    if (levels == nullptr || !levels->currentBook || chapters == nullptr || progress == nullptr || !progress->Status()) {
+    if (levels == nullptr || !levels->currentBook || chapters == nullptr || progress == nullptr ||
+        !progress->Status()) {
         Platform::Core::LogError("ScMenuChapter: no current book or no player progress: the menu stays empty");
     } else {
         const auto bookChapters = chapters->GetChapter(levels->currentBook->chapterNames);

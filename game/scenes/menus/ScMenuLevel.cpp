@@ -60,7 +60,10 @@ std::string UpperCase(std::string_view text)
 
 } // namespace
 
-ScMenuLevel::~ScMenuLevel() { Kill(); }
+ScMenuLevel::~ScMenuLevel()
+{
+    Kill();
+}
 
 void ScMenuLevel::BuildScene(Platform::Engine::Scene& /*scene*/)
 {
@@ -200,7 +203,8 @@ void ScMenuLevel::OnLevelButtonReleased(LevelButton& button)
 void ScMenuLevel::SavePurchase()
 {
     Core::Levels::ScPlayLevel::SaveChapterProgress();
-    if (auto storage = Platform::Di::ProjectContext::Container()->TryResolve<AccountServices::Storage::IDataStorageManager>()) {
+    if (auto storage =
+            Platform::Di::ProjectContext::Container()->TryResolve<AccountServices::Storage::IDataStorageManager>()) {
         storage->PersistChanges();
     } else {
         Platform::Core::LogWarning("ScMenuLevel: no storage manager: the purchase is written with the next save");
@@ -213,7 +217,8 @@ void ScMenuLevel::InternalOnGUI()
         fontManager->SetStyle("Slappy");
         if (m_Chapter) {
             fontManager->GUILabel(GUIUtility::AdaptToScreenR({262.0f, 50.0f, 500.0f, 160.0f}, false), m_Chapter->name,
-                                  Platform::Core::Color::black(), 4, Platform::Gui::TextAnchor::MiddleCenter, false, true);
+                                  Platform::Core::Color::black(), 4, Platform::Gui::TextAnchor::MiddleCenter, false,
+                                  true);
         }
     }
     for (const auto& button : m_LevelButtons) {

@@ -41,11 +41,10 @@ struct TextPlace {
     const char* text;
 };
 constexpr TextPlace kTexts[] = {
-    {"LanguageTxt", 0.06f, 0.84f, ""}, {"LanguageVal", 0.06f, 0.76f, ""},
-    {"MusicTxt", 0.06f, 0.30f, ""},    {"SoundTxt", 0.06f, 0.18f, ""},
-    {"MusicMinus", 0.45f, 0.30f, "-"}, {"MusicVal", 0.53f, 0.30f, ""},
-    {"MusicPlus", 0.61f, 0.30f, "+"},  {"SoundMinus", 0.45f, 0.18f, "-"},
-    {"SoundVal", 0.53f, 0.18f, ""},    {"SoundPlus", 0.61f, 0.18f, "+"},
+    {"LanguageTxt", 0.06f, 0.84f, ""}, {"LanguageVal", 0.06f, 0.76f, ""}, {"MusicTxt", 0.06f, 0.30f, ""},
+    {"SoundTxt", 0.06f, 0.18f, ""},    {"MusicMinus", 0.45f, 0.30f, "-"}, {"MusicVal", 0.53f, 0.30f, ""},
+    {"MusicPlus", 0.61f, 0.30f, "+"},  {"SoundMinus", 0.45f, 0.18f, "-"}, {"SoundVal", 0.53f, 0.18f, ""},
+    {"SoundPlus", 0.61f, 0.18f, "+"},
 };
 
 std::shared_ptr<GUITextReplacement> TextOf(const std::string& name)
@@ -105,8 +104,8 @@ std::vector<OptionsMenu::FlagRects> OptionsMenu::FlagLayout(int screenWidth, int
     std::vector<FlagRects> rects;
     rects.reserve(FlagCount);
     for (int i = 0; i < FlagCount; ++i) {
-        const Rect cell{x0 + w * static_cast<float>(i % m_NbFlagPerLine), y0 + h * static_cast<float>(i / m_NbFlagPerLine),
-                        w, h};
+        const Rect cell{x0 + w * static_cast<float>(i % m_NbFlagPerLine),
+                        y0 + h * static_cast<float>(i / m_NbFlagPerLine), w, h};
         rects.push_back({cell, {cell.x + w * 0.1f, cell.y + h * 0.1f, w * 0.8f, h * 0.8f}});
     }
     return rects;
@@ -158,8 +157,8 @@ void OptionsMenu::InternalStart()
         }
         const Rect r = text->GetScreenRect();
         const bool minus = i == MusicMinus || i == SoundMinus;
-        m_VolumeRects[static_cast<size_t>(i)] =
-            minus ? Rect{r.x - r.width / 2.0f, r.y, r.width * 1.5f, r.height} : Rect{r.x, r.y, r.width * 1.5f, r.height};
+        m_VolumeRects[static_cast<size_t>(i)] = minus ? Rect{r.x - r.width / 2.0f, r.y, r.width * 1.5f, r.height}
+                                                      : Rect{r.x, r.y, r.width * 1.5f, r.height};
     }
 
     m_Flags = FlagLayout(Screen::width(), Screen::height());
@@ -237,10 +236,18 @@ void OptionsMenu::PressVolume(VolumeButton button)
         resized->color = m_ColorAction;
     }
     switch (button) {
-    case MusicMinus: Audio::SetMusicVol(StepTenths(Audio::m_MusicVol(), -1)); break;
-    case MusicPlus: Audio::SetMusicVol(StepTenths(Audio::m_MusicVol(), +1)); break;
-    case SoundMinus: Audio::SetSoundEffectVol(StepTenths(Audio::m_SoundEffectVol(), -1)); break;
-    case SoundPlus: Audio::SetSoundEffectVol(StepTenths(Audio::m_SoundEffectVol(), +1)); break;
+    case MusicMinus:
+        Audio::SetMusicVol(StepTenths(Audio::m_MusicVol(), -1));
+        break;
+    case MusicPlus:
+        Audio::SetMusicVol(StepTenths(Audio::m_MusicVol(), +1));
+        break;
+    case SoundMinus:
+        Audio::SetSoundEffectVol(StepTenths(Audio::m_SoundEffectVol(), -1));
+        break;
+    case SoundPlus:
+        Audio::SetSoundEffectVol(StepTenths(Audio::m_SoundEffectVol(), +1));
+        break;
     }
     RefreshTexts();
 }
@@ -314,8 +321,14 @@ void OptionsMenu::SavePrefs()
     appStatusManager->SavePrefs();
 }
 
-void OptionsMenu::OnApplicationQuit() { SavePrefs(); }
+void OptionsMenu::OnApplicationQuit()
+{
+    SavePrefs();
+}
 
-void OptionsMenu::OnDestroy() { SavePrefs(); }
+void OptionsMenu::OnDestroy()
+{
+    SavePrefs();
+}
 
 } // namespace Mirabon::Zovudedu::Scenes

@@ -125,7 +125,8 @@ TEST_F(OptionsSceneTest, OnAWideScreenTheVolumeTextsAreSixtyPixelsAndTheCellsOne
     EXPECT_EQ(value->fontSize, 60);
     EXPECT_EQ(menu.flags().at(0).cell.width, 170.0f);
     // A minus button's touch rect reaches half its width further left, a plus's right.
-    const auto minus = Platform::Engine::World::Find("MusicMinus")->GetComponent<LegacyGUIElements::GUITextReplacement>();
+    const auto minus =
+        Platform::Engine::World::Find("MusicMinus")->GetComponent<LegacyGUIElements::GUITextReplacement>();
     const Rect touch = menu.volumeTouchRects()[OptionsMenu::MusicMinus];
     EXPECT_FLOAT_EQ(touch.x, minus->GetScreenRect().x - minus->GetScreenRect().width / 2.0f);
     EXPECT_FLOAT_EQ(touch.width, minus->GetScreenRect().width * 1.5f);
@@ -144,7 +145,8 @@ TEST_F(OptionsSceneTest, APressOnAFlagOrAVolumeButtonChangesItAtOnce)
 
     const Vector2 minus = Centre(menu.volumeTouchRects()[OptionsMenu::MusicMinus]);
     Press(minus);
-    EXPECT_GT(menu.VolumeButtonColor(OptionsMenu::MusicMinus).r, menu.VolumeButtonColor(OptionsMenu::MusicPlus).r + 0.1f)
+    EXPECT_GT(menu.VolumeButtonColor(OptionsMenu::MusicMinus).r,
+              menu.VolumeButtonColor(OptionsMenu::MusicPlus).r + 0.1f)
         << "the pressed button turns towards red";
     Press(minus);
     EXPECT_EQ(AudioManager::m_MusicVol(), 0.3f);
@@ -167,8 +169,8 @@ TEST_F(OptionsSceneTest, BackReturnsToTheSceneThatOpenedIt)
         const char* recorded;
         const char* expected;
     };
-    for (const Case c : {Case{"Intro", "Intro"}, Case{"ScWorldMap", "ScWorldMap"}, Case{"ScTower", "ScTower"},
-                         Case{"", "Intro"}}) {
+    for (const Case c :
+         {Case{"Intro", "Intro"}, Case{"ScWorldMap", "ScWorldMap"}, Case{"ScTower", "ScTower"}, Case{"", "Intro"}}) {
         SCOPED_TRACE(c.recorded);
         Open();
         ScBase::m_SceneToLoadBackOnReturn = c.recorded;
@@ -189,7 +191,10 @@ protected:
         writes = 0;
         session->profile->profileStore->OnDataChanged().Add([this](HLDN::Persistence::IFullDataStorage&) { ++writes; });
     }
-    static int Sounds() { return static_cast<int>(Platform::Engine::World::FindObjectsOfType<Audio::AudioPlayer>(true).size()); }
+    static int Sounds()
+    {
+        return static_cast<int>(Platform::Engine::World::FindObjectsOfType<Audio::AudioPlayer>(true).size());
+    }
     Core::Progression::PlayerStatus& Status() { return *Progress().Status(); }
     int writes = 0;
 };

@@ -38,11 +38,17 @@ Core::Progression::PlayerStatus* Status()
     return progress != nullptr && progress->Status() ? progress->Status().get() : nullptr;
 }
 
-bool CutSceneIsPlaying() { return Cinematic_Intro::Instance != nullptr && Cinematic_Intro::Instance->IsPlaying; }
+bool CutSceneIsPlaying()
+{
+    return Cinematic_Intro::Instance != nullptr && Cinematic_Intro::Instance->IsPlaying;
+}
 
 } // namespace
 
-bool ProfileButtonsMayShow() { return !CutSceneIsPlaying() && !ScWorldMap::JustFinishChapter; }
+bool ProfileButtonsMayShow()
+{
+    return !CutSceneIsPlaying() && !ScWorldMap::JustFinishChapter;
+}
 
 void ProfileSettingButton::OnGUI()
 {
@@ -81,7 +87,10 @@ void OptionsButton::Start()
     };
 }
 
-void OptionsButton::Step() { m_Visible = !m_HiddenByHost && ProfileButtonsMayShow(); }
+void OptionsButton::Step()
+{
+    m_Visible = !m_HiddenByHost && ProfileButtonsMayShow();
+}
 
 void DifficultyButton::Start()
 {
@@ -157,7 +166,10 @@ void DifficultyButtonItem::Start()
     };
 }
 
-void DifficultyButtonItem::Step() { m_Visible = ProfileButtonsMayShow() && Progress() != nullptr; }
+void DifficultyButtonItem::Step()
+{
+    m_Visible = ProfileButtonsMayShow() && Progress() != nullptr;
+}
 
 void DominantHandButton::Start()
 {

@@ -21,8 +21,8 @@ void AboutButton::Start()
     if (appContextServiceLayer && appContextServiceLayer->UsesExternalParentGate()) {
         const auto profile = appContextServiceLayer->SelectedProfile();
         const std::string nickname = profile ? profile->Nickname() : std::string();
-        const bool blank = std::all_of(nickname.begin(), nickname.end(),
-                                       [](unsigned char c) { return std::isspace(c) != 0; });
+        const bool blank =
+            std::all_of(nickname.begin(), nickname.end(), [](unsigned char c) { return std::isspace(c) != 0; });
         m_Text = blank ? DefaultText : nickname;
     }
     m_OnRelease = [] {

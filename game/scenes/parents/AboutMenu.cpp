@@ -56,7 +56,10 @@ bool TouchHeld()
 
 } // namespace
 
-void AboutMenu::BuildScene(Platform::Engine::Scene& /*scene*/) { BuildScene(ParentsLinks::FromBuildSettings()); }
+void AboutMenu::BuildScene(Platform::Engine::Scene& /*scene*/)
+{
+    BuildScene(ParentsLinks::FromBuildSettings());
+}
 
 void AboutMenu::BuildScene(const ParentsLinks& sceneLinks)
 {
@@ -144,9 +147,8 @@ void AboutMenu::InternalUpdate()
 void AboutMenu::DrawCredits()
 {
     auto* fonts = fontManager;
-    const auto layout =
-        credits.Lay(m_CreditsStartPosY, AppStatusManager::GetFullDisplayVersionNumber(),
-                    m_Logo ? static_cast<float>(m_Logo->height()) : 0.0f);
+    const auto layout = credits.Lay(m_CreditsStartPosY, AppStatusManager::GetFullDisplayVersionNumber(),
+                                    m_Logo ? static_cast<float>(m_Logo->height()) : 0.0f);
     for (const auto& row : layout.rows) {
         const float y = row.y + m_CreditsScrollY;
         if (row.kind == Credits::Row::Kind::Logo) {
@@ -160,8 +162,7 @@ void AboutMenu::DrawCredits()
         }
         if (fonts != nullptr) {
             fonts->GUILabel(GUIUtility::AdaptToScreenR({m_CreditsPosX, y, m_CreditsWidth, row.height}, false), row.text,
-                            Color::white(), 1, Platform::Gui::TextAnchor::MiddleCenter,
-                            false, true);
+                            Color::white(), 1, Platform::Gui::TextAnchor::MiddleCenter, false, true);
         }
     }
     m_CreditsCurPosY = layout.rows.empty() ? m_CreditsStartPosY : layout.rows.back().y;

@@ -34,7 +34,10 @@ Rect ScaledAbout(Rect r, float factor)
 
 // --- press feedback ---
 
-void Bt_Effect::Start() { m_StartScale = transform().localScale().x; }
+void Bt_Effect::Start()
+{
+    m_StartScale = transform().localScale().x;
+}
 
 float Bt_Effect::FactorAt(float elapsed)
 {
@@ -48,7 +51,10 @@ float Bt_Effect::FactorAt(float elapsed)
     return InterpolationUtility::Interpol(Eq::BounceEaseOut, elapsed - Duration, Peak, 1.0f - Peak, Duration);
 }
 
-void Bt_Effect::Play() { m_Elapsed = 0.0f; }
+void Bt_Effect::Play()
+{
+    m_Elapsed = 0.0f;
+}
 
 void Bt_Effect::Update()
 {
@@ -120,7 +126,10 @@ void Bt_PCBack::OnRelease()
     }
 }
 
-void Bt_PBHyperLien::Start() { m_Visible = !m_Lien.empty(); }
+void Bt_PBHyperLien::Start()
+{
+    m_Visible = !m_Lien.empty();
+}
 
 void Bt_PBHyperLien::OnRelease()
 {
@@ -128,7 +137,10 @@ void Bt_PBHyperLien::OnRelease()
     ScIntro::OpenUrl(m_Lien, "", true);
 }
 
-void PcLinkButton::Start() { m_Visible = !Address().empty(); }
+void PcLinkButton::Start()
+{
+    m_Visible = !Address().empty();
+}
 
 void PcLinkButton::OnRelease()
 {
@@ -156,14 +168,20 @@ std::string Bt_PCFB::Address() const
                                           ParentsLinks::ShareDescription, links.shareRedirect);
 }
 
-std::string Bt_PcMail::Address() const { return links.productPage.empty() ? std::string() : links.MailToFriend(); }
+std::string Bt_PcMail::Address() const
+{
+    return links.productPage.empty() ? std::string() : links.MailToFriend();
+}
 
 std::string Bt_PcMailSupport::Address() const
 {
     return links.supportMail.empty() ? std::string() : links.MailToSupport();
 }
 
-std::string Bt_PcNewsletter::Address() const { return links.newsletter; }
+std::string Bt_PcNewsletter::Address() const
+{
+    return links.newsletter;
+}
 
 void Bt_PcTweeter::Start()
 {

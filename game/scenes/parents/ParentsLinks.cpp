@@ -72,12 +72,14 @@ std::string ParentsLinks::MailToFriend() const
     return MailTo(friendMail, "Try Mirabon Tessella!", body);
 }
 
-std::string ParentsLinks::MailToSupport() const { return MailTo(supportMail, "Mirabon Tessella: ", ""); }
+std::string ParentsLinks::MailToSupport() const
+{
+    return MailTo(supportMail, "Mirabon Tessella: ", "");
+}
 
 std::string ParentsLinks::MessageShare() const
 {
-    const std::string text =
-        "#Mirabon Tessella: The geometry game I wished I had when I was in school. " + productPage;
+    const std::string text = "#Mirabon Tessella: The geometry game I wished I had when I was in school. " + productPage;
     // A plain "&" between the two values: an HTML entity here would send "amp;lang".
     const char joiner = messageShare.find('?') == std::string::npos ? '?' : '&';
     return messageShare + joiner + "text=" + EscapeText(text) + "&lang=" + EscapeText("en");

@@ -9,17 +9,17 @@
 namespace Mirabon::Zovudedu::Scenes {
 
 struct ParentsLinks {
-    std::string productSite;      // BUILD_PRODUCT_SITE_URL
-    std::string productPage;      // BUILD_PRODUCT_PAGE_URL
-    std::string screenshot;       // BUILD_PRODUCT_SCREENSHOT_URL
-    std::string shareRedirect;    // BUILD_SHARE_REDIRECT_URL
-    std::string newsletter;       // BUILD_NEWSLETTER_URL
-    std::string privacy;          // BUILD_PRIVACY_URL
-    std::string makerSite;        // BUILD_MAKER_SITE_URL
-    std::string supportMail;      // BUILD_SUPPORT_MAIL
-    std::string friendMail;       // BUILD_FRIEND_MAIL (may stay empty: the mail app asks)
-    std::string messageShare;     // BUILD_MESSAGE_SHARE_URL
-    std::string socialAppId;      // BUILD_SOCIAL_APP_ID
+    std::string productSite;   // BUILD_PRODUCT_SITE_URL
+    std::string productPage;   // BUILD_PRODUCT_PAGE_URL
+    std::string screenshot;    // BUILD_PRODUCT_SCREENSHOT_URL
+    std::string shareRedirect; // BUILD_SHARE_REDIRECT_URL
+    std::string newsletter;    // BUILD_NEWSLETTER_URL
+    std::string privacy;       // BUILD_PRIVACY_URL
+    std::string makerSite;     // BUILD_MAKER_SITE_URL
+    std::string supportMail;   // BUILD_SUPPORT_MAIL
+    std::string friendMail;    // BUILD_FRIEND_MAIL (may stay empty: the mail app asks)
+    std::string messageShare;  // BUILD_MESSAGE_SHARE_URL
+    std::string socialAppId;   // BUILD_SOCIAL_APP_ID
 
     // The build's settings; a missing or null key is empty.
     static ParentsLinks FromBuildSettings();

@@ -152,10 +152,10 @@ protected:
     void Frames(int n) { loop->Steps(n, kFrame); }
     void Open(const ParentsLinks& links)
     {
-        SceneManager::Register(ScParentSCorner::SceneName, [links](Platform::Engine::Scene&) {
-            ScParentSCorner::BuildScene(links);
-        });
-        SceneManager::Register(AboutMenu::SceneName, [links](Platform::Engine::Scene&) { AboutMenu::BuildScene(links); });
+        SceneManager::Register(ScParentSCorner::SceneName,
+                               [links](Platform::Engine::Scene&) { ScParentSCorner::BuildScene(links); });
+        SceneManager::Register(AboutMenu::SceneName,
+                               [links](Platform::Engine::Scene&) { AboutMenu::BuildScene(links); });
         SceneManager::Register("Intro", [](Platform::Engine::Scene&) {});
     }
     void Tap(Vector2 at)
@@ -199,8 +199,8 @@ TEST_F(ParentsSceneTest, TheGuideAndPrivacyDoNotScrollAndTheCreditsScrollFromZer
         Vector2 at;
         float most;
     };
-    for (const Case c : {Case{"guide", {280, 75}, 0.0f}, Case{"privacy", {492, 75}, 0.0f},
-                         Case{"credits", {704, 75}, 180.0f}}) {
+    for (const Case c :
+         {Case{"guide", {280, 75}, 0.0f}, Case{"privacy", {492, 75}, 0.0f}, Case{"credits", {704, 75}, 180.0f}}) {
         SCOPED_TRACE(c.tab);
         Tap(c.at);
         EXPECT_EQ(Scroll(), 0.0f) << "a tab starts at the top";
@@ -241,15 +241,13 @@ TEST_F(ParentsSceneTest, ButtonsWithoutAnAddressAreHiddenAndTheOthersOpenTheirs)
     Open(links);
     SceneManager::LoadScene(ScParentSCorner::SceneName);
     Frames(2);
-    const auto visible = [](const char* name) {
-        return World::Find(name)->GetComponent<PcButton>()->m_Visible;
-    };
+    const auto visible = [](const char* name) { return World::Find(name)->GetComponent<PcButton>()->m_Visible; };
     EXPECT_TRUE(visible("Bt_PcMailSupport"));
     EXPECT_TRUE(visible("Bt_PcNewsletter"));
     for (const char* hidden : {"Bt_PcMail", "Bt_PcTweeter", "Bt_PCFB", "Bt_PBHyperLien", "Bt_PBHyperLienPrivacy"}) {
         EXPECT_FALSE(visible(hidden)) << hidden;
     }
-    Tap({915, 175});  // the hidden friend mail
+    Tap({915, 175}); // the hidden friend mail
     Tap({915, 290});
     Tap({915, 405});
     EXPECT_EQ(opened, (std::vector<std::string>{"mailto:help@example.org?subject=Mirabon%20Tessella%3A%20",

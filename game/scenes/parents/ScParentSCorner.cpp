@@ -35,11 +35,20 @@ void AddLinkButton(const char* name, Rect rect, const char* picture, const Paren
 
 } // namespace
 
-void ScParentSCorner::InternalStart() { StretchBackdropOverScreen(); }
+void ScParentSCorner::InternalStart()
+{
+    StretchBackdropOverScreen();
+}
 
-void ScParentSCorner::InternalUpdate() { StretchBackdropOverScreen(); }
+void ScParentSCorner::InternalUpdate()
+{
+    StretchBackdropOverScreen();
+}
 
-void ScParentSCorner::BuildScene(Platform::Engine::Scene& /*scene*/) { BuildScene(ParentsLinks::FromBuildSettings()); }
+void ScParentSCorner::BuildScene(Platform::Engine::Scene& /*scene*/)
+{
+    BuildScene(ParentsLinks::FromBuildSettings());
+}
 
 void ScParentSCorner::BuildScene(const ParentsLinks& links)
 {

@@ -20,7 +20,10 @@ namespace {
 
 using Platform::Core::Vector3;
 
-bool IsZero(Vector3 v) { return v.sqrMagnitude() < 1e-10f; }
+bool IsZero(Vector3 v)
+{
+    return v.sqrMagnitude() < 1e-10f;
+}
 
 bool Shown(const std::weak_ptr<Platform::Engine::GameObject>& object)
 {
@@ -126,8 +129,8 @@ void TabText::OnGUI()
         if (y < area.y || y + lineHeight > area.yMax()) {
             continue;
         }
-        fonts->GUILabel({area.x + 20.0f, y, area.width - 40.0f, lineHeight}, lines[i], Platform::Core::Color::black(), 1,
-                        Platform::Gui::TextAnchor::MiddleLeft, false, true);
+        fonts->GUILabel({area.x + 20.0f, y, area.width - 40.0f, lineHeight}, lines[i], Platform::Core::Color::black(),
+                        1, Platform::Gui::TextAnchor::MiddleLeft, false, true);
     }
     fonts->SetDefaultStyle();
 }

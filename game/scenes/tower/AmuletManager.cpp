@@ -6,8 +6,8 @@ namespace Mirabon::Zovudedu::Scenes {
 
 void AmuletManager::Init()
 {
-    m_Names = {"Length", "TriEquil", "hexagone", "centrale", "axiale", "carre",
-               "Bissector", "pentagone", "isocele", "Mediatrice", "parallele", "rectangle"};
+    m_Names = {"Length",    "TriEquil",  "hexagone", "centrale",   "axiale",    "carre",
+               "Bissector", "pentagone", "isocele",  "Mediatrice", "parallele", "rectangle"};
     m_InitDone = true;
 }
 

@@ -53,7 +53,10 @@ std::shared_ptr<Actions::ActionDelegate> Call(std::function<void()> what)
     return call;
 }
 
-Rect SquareAt(Vector2 centre, float side) { return {centre.x - side / 2.0f, centre.y - side / 2.0f, side, side}; }
+Rect SquareAt(Vector2 centre, float side)
+{
+    return {centre.x - side / 2.0f, centre.y - side / 2.0f, side, side};
+}
 
 } // namespace
 
@@ -91,13 +94,14 @@ void AmuletVictory::RunFullSequence()
     serie->AddAction(Tween(0.0f, 1.0f, 2.5f, [this](float v) { m_BlackOpacite = v; }));
     serie->AddAction(Call([this] { EnterTower(); }));
     serie->AddAction(Tween(1.0f, 0.6f, 2.5f, [this](float v) { m_BlackOpacite = v; }));
-    serie->AddAction(Tween(0.0f, 100.0f, 1.5f, [this](float v) { m_RectAmulette = SquareAt(GUIUtility::zoomPosition, v); }));
+    serie->AddAction(
+        Tween(0.0f, 100.0f, 1.5f, [this](float v) { m_RectAmulette = SquareAt(GUIUtility::zoomPosition, v); }));
     // The particle trail is left out when its template is missing.
     serie->AddAction(Call([this] { m_Mode = Mode::Load; }));
     serie->AddAction(Tween(0.0f, 150.0f, 2.0f, [this](float v) { m_Radius = v; }));
     serie->AddAction(std::make_shared<Actions::ActionWait>(1.0f));
-    serie->AddAction(std::make_shared<Actions::ActionZoomMove>(0.6f, 0.45f, Vector2{512.0f, m_StageY},
-                                                               ScTower::kDoorCentre, 2.0f));
+    serie->AddAction(
+        std::make_shared<Actions::ActionZoomMove>(0.6f, 0.45f, Vector2{512.0f, m_StageY}, ScTower::kDoorCentre, 2.0f));
     serie->AddAction(Tween(150.0f, 0.0f, 1.0f, [this](float v) { m_Radius = v; }));
     serie->AddAction(Call([this] { EndInTower(); }));
     m_ActionManager->Add(serie);

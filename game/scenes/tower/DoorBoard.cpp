@@ -29,8 +29,7 @@ std::shared_ptr<Level> DoorBoard::GetEmptyPto(const std::string& name)
 
 DoorBoard::DoorBoard(Utilities::FontManager* fonts, std::shared_ptr<Core::Levels::Redoriz> book, bool trackShapes)
     : m_Controller(std::make_unique<LevelController>(LevelController::Mode::Porte, fonts, std::move(book))),
-      m_Empty(GetEmptyPto("Empty")),
-      m_TrackShapes(trackShapes)
+      m_Empty(GetEmptyPto("Empty")), m_TrackShapes(trackShapes)
 {
     m_Controller->Load(m_Empty);
     Show();

@@ -30,7 +30,8 @@ void ScChapVictory::Awake()
     }
     // The chapter's last win is on disk before the sequence: a quit during it
     // loses nothing.
-    if (auto storage = Platform::Di::ProjectContext::Container()->TryResolve<AccountServices::Storage::IDataStorageManager>()) {
+    if (auto storage =
+            Platform::Di::ProjectContext::Container()->TryResolve<AccountServices::Storage::IDataStorageManager>()) {
         storage->PersistChanges();
     }
 }

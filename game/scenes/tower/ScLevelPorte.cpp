@@ -54,10 +54,18 @@ using Platform::Core::Vector2;
 using Utilities::GUIUtility;
 using Porte = Skins::Porte::SkinPorteBackGround;
 
-constexpr std::array<Vector2, 12> kDoorCentres{{{0.136f, 0.143f}, {0.866f, 0.19f}, {0.791f, 0.078f},
-                                                {0.927f, 0.334f}, {0.947f, 0.513f}, {0.911f, 0.704f},
-                                                {0.873f, 0.839f}, {0.189f, 0.941f}, {0.139f, 0.872f},
-                                                {0.099f, 0.768f}, {0.072f, 0.308f}, {0.241f, 0.058f}}};
+constexpr std::array<Vector2, 12> kDoorCentres{{{0.136f, 0.143f},
+                                                {0.866f, 0.19f},
+                                                {0.791f, 0.078f},
+                                                {0.927f, 0.334f},
+                                                {0.947f, 0.513f},
+                                                {0.911f, 0.704f},
+                                                {0.873f, 0.839f},
+                                                {0.189f, 0.941f},
+                                                {0.139f, 0.872f},
+                                                {0.099f, 0.768f},
+                                                {0.072f, 0.308f},
+                                                {0.241f, 0.058f}}};
 
 Vector2 SizeOf(const std::shared_ptr<Platform::Render::Texture>& texture, Vector2 fallback)
 {
@@ -90,7 +98,8 @@ void PanWith(int mouseButton, int fingers)
 ScLevelPorte::ButtonDoor::ButtonDoor(int index, std::shared_ptr<Core::Levels::Level> level)
     // A bank of fewer than twelve levels leaves doors without one: the index keeps
     // their names apart, as the button manager takes one button of a name.
-    : Button("ButtonDoor" + (level ? level->name : std::to_string(index)), kDoorCentres[static_cast<std::size_t>(index)],
+    : Button("ButtonDoor" + (level ? level->name : std::to_string(index)),
+             kDoorCentres[static_cast<std::size_t>(index)],
              SizeOf(Platform::Render::Texture::Load(AmuletManager::TexturePath(index)), {96.0f, 96.0f}),
              Platform::Render::Texture::Load(AmuletManager::TexturePath(index))),
       m_Level(std::move(level))
@@ -118,7 +127,10 @@ void ScLevelPorte::ButtonDoor::Draw()
 
 ScLevelPorte::ScLevelPorte() : ScBase("ScLevelPorte") {}
 
-ScLevelPorte::~ScLevelPorte() { Kill(); }
+ScLevelPorte::~ScLevelPorte()
+{
+    Kill();
+}
 
 void ScLevelPorte::BuildScene(Platform::Engine::Scene& /*scene*/, bool withAmulet)
 {
@@ -338,7 +350,8 @@ bool ScLevelPorte::Tapped(Rect boardRect) const
 {
     auto* mouse = MouseController::Instance();
     const Rect screen = GUIUtility::AdaptRealToScreen(boardRect);
-    return Input::MouseFinger::TestButtonUp(screen, true) && (mouse == nullptr || mouse->GetStandardYMagnitude() < 2.0f);
+    return Input::MouseFinger::TestButtonUp(screen, true) &&
+           (mouse == nullptr || mouse->GetStandardYMagnitude() < 2.0f);
 }
 
 void ScLevelPorte::InternalUpdate()
@@ -372,7 +385,8 @@ void ScLevelPorte::InternalUpdate()
 void ScLevelPorte::InternalOnGUI()
 {
     if (m_TexBackground) {
-        Platform::Gui::GUI::DrawTexture(GUIUtility::AdaptToScreenR({0.0f, 0.0f, 1024.0f, 768.0f}, false), m_TexBackground);
+        Platform::Gui::GUI::DrawTexture(GUIUtility::AdaptToScreenR({0.0f, 0.0f, 1024.0f, 768.0f}, false),
+                                        m_TexBackground);
     }
     m_ActionManager->OnGUI();
     if (m_TexDoorStage) {

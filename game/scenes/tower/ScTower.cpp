@@ -67,10 +67,18 @@ Vector2 SizeOf(const std::shared_ptr<Platform::Render::Texture>& texture, Vector
 }
 
 // The centres of the twelve doors around the door board, in screen fractions.
-constexpr std::array<Vector2, 12> kDoorCentres{{{0.241f, 0.058f}, {0.136f, 0.143f}, {0.911f, 0.704f},
-                                                {0.927f, 0.334f}, {0.866f, 0.19f}, {0.189f, 0.941f},
-                                                {0.947f, 0.513f}, {0.099f, 0.768f}, {0.139f, 0.872f},
-                                                {0.791f, 0.078f}, {0.072f, 0.308f}, {0.873f, 0.839f}}};
+constexpr std::array<Vector2, 12> kDoorCentres{{{0.241f, 0.058f},
+                                                {0.136f, 0.143f},
+                                                {0.911f, 0.704f},
+                                                {0.927f, 0.334f},
+                                                {0.866f, 0.19f},
+                                                {0.189f, 0.941f},
+                                                {0.947f, 0.513f},
+                                                {0.099f, 0.768f},
+                                                {0.139f, 0.872f},
+                                                {0.791f, 0.078f},
+                                                {0.072f, 0.308f},
+                                                {0.873f, 0.839f}}};
 
 std::vector<std::shared_ptr<Core::Levels::Chapter>> BookChapters()
 {
@@ -95,12 +103,11 @@ bool ChapterFinished(Core::Progression::PlayerStatus& status, const Core::Levels
 
 ScTower::ButtonDoor::ButtonDoor(ScTower& tower, int index, std::shared_ptr<Core::Levels::Level> level,
                                 const std::string& textureName)
-    : Button("ButtonDoor" + std::to_string(index) + (level ? level->name : std::string()), kDoorCentres[static_cast<std::size_t>(index)],
+    : Button("ButtonDoor" + std::to_string(index) + (level ? level->name : std::string()),
+             kDoorCentres[static_cast<std::size_t>(index)],
              SizeOf(Platform::Render::Texture::Load("Images/ChapterContent/amulettes/" + textureName)),
              Platform::Render::Texture::Load("Images/ChapterContent/amulettes/" + textureName)),
-      m_Level(std::move(level)),
-      m_MyIdenx(m_BtIndex++),
-      m_Tower(&tower)
+      m_Level(std::move(level)), m_MyIdenx(m_BtIndex++), m_Tower(&tower)
 {
     const std::string path = "Images/ChapterContent/amulettes/" + textureName;
     m_TexGlow = Platform::Render::Texture::Load(path + "Glow");
@@ -176,12 +183,18 @@ void ScTower::ResetStatics()
 int ScTower::ModeToIndex(Mode mode)
 {
     switch (mode) {
-    case Mode::Start: return 0;
-    case Mode::Chapter: return 1;
-    case Mode::Level: return 2;
-    case Mode::Door: return 3;
-    case Mode::Transition: return 4;
-    case Mode::Demo: return 5;
+    case Mode::Start:
+        return 0;
+    case Mode::Chapter:
+        return 1;
+    case Mode::Level:
+        return 2;
+    case Mode::Door:
+        return 3;
+    case Mode::Transition:
+        return 4;
+    case Mode::Demo:
+        return 5;
     }
     return -1;
 }
@@ -189,12 +202,18 @@ int ScTower::ModeToIndex(Mode mode)
 const char* ScTower::ModeName(Mode mode)
 {
     switch (mode) {
-    case Mode::Start: return "Start";
-    case Mode::Chapter: return "Chapter";
-    case Mode::Level: return "Level";
-    case Mode::Transition: return "Transition";
-    case Mode::Door: return "Door";
-    case Mode::Demo: return "Demo";
+    case Mode::Start:
+        return "Start";
+    case Mode::Chapter:
+        return "Chapter";
+    case Mode::Level:
+        return "Level";
+    case Mode::Transition:
+        return "Transition";
+    case Mode::Door:
+        return "Door";
+    case Mode::Demo:
+        return "Demo";
     }
     return "";
 }
@@ -247,7 +266,10 @@ void ScTower::CreateDoorStates()
 
 ScTower::ScTower() : ScBase("ScTower") {}
 
-ScTower::~ScTower() { Kill(); }
+ScTower::~ScTower()
+{
+    Kill();
+}
 
 void ScTower::BuildScene(Platform::Engine::Scene& /*scene*/)
 {
@@ -265,7 +287,10 @@ void ScTower::BuildScene(Platform::Engine::Scene& /*scene*/)
     root->AddComponent<ScTower>();
 }
 
-void ScTower::InternalAwake() { ScBase::InternalAwake(); }
+void ScTower::InternalAwake()
+{
+    ScBase::InternalAwake();
+}
 
 void ScTower::InternalStart()
 {
@@ -405,7 +430,10 @@ void ScTower::Kill()
     }
 }
 
-Core::Levels::LevelController* ScTower::Board() const { return m_DoorBoard ? &m_DoorBoard->Controller() : nullptr; }
+Core::Levels::LevelController* ScTower::Board() const
+{
+    return m_DoorBoard ? &m_DoorBoard->Controller() : nullptr;
+}
 
 Vector2 ScTower::AnchorPos(Mode mode) const
 {
@@ -539,9 +567,8 @@ void ScTower::ChangeMode(Mode mode)
 {
     const Mode from = m_Mode;
     auto group = std::make_shared<Actions::ActionParallel>();
-    group->AddAction(std::make_shared<Actions::ActionZoomMove>(GUIUtility::zoomFactor, AnchorZoom(mode),
-                                                               GUIUtility::zoomPosition, AnchorPos(mode),
-                                                               kChangeDuration));
+    group->AddAction(std::make_shared<Actions::ActionZoomMove>(
+        GUIUtility::zoomFactor, AnchorZoom(mode), GUIUtility::zoomPosition, AnchorPos(mode), kChangeDuration));
     if (mode == Mode::Door || from == Mode::Door) {
         const float a = mode == Mode::Door ? 0.0f : 1.0f;
         auto fade = std::make_shared<Actions::ActionInterpolate>(Actions::ActionInterpolate::Equations::Linear, a,
@@ -629,7 +656,8 @@ bool ScTower::Tapped(Rect boardRect) const
 {
     auto* mouse = Input::MouseController::Instance();
     const Rect screen = GUIUtility::AdaptRealToScreen(boardRect);
-    return Input::MouseFinger::TestButtonUp(screen, true) && (mouse == nullptr || mouse->GetStandardYMagnitude() < 2.0f);
+    return Input::MouseFinger::TestButtonUp(screen, true) &&
+           (mouse == nullptr || mouse->GetStandardYMagnitude() < 2.0f);
 }
 
 void ScTower::ChapterStep()
@@ -725,7 +753,7 @@ void ScTower::InternalOnGUI()
 
 namespace {
 // Tests put this class-wide state back to its start between cases.
-[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
-    "Mirabon::Zovudedu::Scenes::ScTower", Platform::Core::StateReset::Stage::Game,
-    [] { Mirabon::Zovudedu::Scenes::ScTower::ResetStatics(); });
+[[maybe_unused]] const bool kStateResetSignedUp =
+    Platform::Core::StateReset::SignUp("Mirabon::Zovudedu::Scenes::ScTower", Platform::Core::StateReset::Stage::Game,
+                                       [] { Mirabon::Zovudedu::Scenes::ScTower::ResetStatics(); });
 } // namespace

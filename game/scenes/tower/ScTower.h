@@ -44,8 +44,8 @@ public:
 
     enum class Mode { Start = 0, Chapter = 1, Level = 2, Transition = 3, Door = 4, Demo = 5 };
     enum class StateV { Locked = 0, Unlock = 1, Won = 2 };
-    static constexpr std::array<Mode, 6> kModes{Mode::Start, Mode::Chapter, Mode::Level,
-                                                Mode::Transition, Mode::Door, Mode::Demo};
+    static constexpr std::array<Mode, 6> kModes{Mode::Start,      Mode::Chapter, Mode::Level,
+                                                Mode::Transition, Mode::Door,    Mode::Demo};
     static constexpr int kNbStage = 8;
 
     // One amulet door: its level, its entry in m_BtVState, its pulse and pictures.
@@ -87,9 +87,8 @@ public:
     static inline Mode m_ModeToLoad = Mode::Start;
     static inline Platform::Core::Vector2 m_DemoPos{0.0f, 0.0f};
     static inline float m_DemoZoom = 1.0f;
-    static constexpr std::array<Platform::Core::Vector2, 9> m_APos{{{96, 271}, {79, 765}, {26, 1279},
-                                                                    {55, 1834}, {85, 2406}, {26, 2976},
-                                                                    {21, 3709}, {17, 4239}, {36, 4995}}};
+    static constexpr std::array<Platform::Core::Vector2, 9> m_APos{
+        {{96, 271}, {79, 765}, {26, 1279}, {55, 1834}, {85, 2406}, {26, 2976}, {21, 3709}, {17, 4239}, {36, 4995}}};
     static constexpr Platform::Core::Vector2 kDoorCentre{508.7f, 163.0f};
     static void ResetStatics();
 

@@ -44,8 +44,8 @@ struct FlingCase {
     const char* what;
     float y;
     float speed;
-    float expectedEnd;   // where the view comes to rest
-    bool bounced;        // the bound was hit and the speed turned at half
+    float expectedEnd; // where the view comes to rest
+    bool bounced;      // the bound was hit and the speed turned at half
 };
 
 TEST(TowerScroll, AFlingStopsOnTheTargetWithinOneAndAHalfSecondsAndBouncesOtherwise)
@@ -398,9 +398,8 @@ TEST_F(TowerTest, TheDoorScenesVortexRidesToTheDoorAtAThousandUnitsASecondThenZo
 {
     MakeBook(3);
     session->levels->levels.push_back(DoorBoard::GetEmptyPto("FirstOfTheBank"));
-    Platform::Engine::SceneManager::Register(ScLevelPorte::SceneName, [](Platform::Engine::Scene& scene) {
-        ScLevelPorte::BuildScene(scene, false);
-    });
+    Platform::Engine::SceneManager::Register(
+        ScLevelPorte::SceneName, [](Platform::Engine::Scene& scene) { ScLevelPorte::BuildScene(scene, false); });
     Platform::Engine::SceneManager::LoadScene(ScLevelPorte::SceneName);
     Frames(25);
     auto scene = Platform::Engine::World::FindObjectOfType<ScLevelPorte>();

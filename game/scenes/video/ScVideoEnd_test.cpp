@@ -36,10 +36,10 @@ TEST(WMResizeVideo169, FitsAPlaneMadeFor16By10ToTheScreen)
         Vector3 scale, fitted;
     };
     const Case cases[] = {
-        {1920, 1080, {2, 1, 1}, {1.6f, 1, 1}},          // wider: the width follows the height
-        {1024, 768, {2, 1, 1}, {1.6667f, 1, 0.8333f}},  // taller: width and height shrink alike
-        {1280, 800, {1.6f, 1, 1}, {1.6f, 1, 1}},        // the plane's own ratio
-        {0, 0, {2, 1, 1}, {2, 1, 1}},                   // no screen yet: left alone
+        {1920, 1080, {2, 1, 1}, {1.6f, 1, 1}},         // wider: the width follows the height
+        {1024, 768, {2, 1, 1}, {1.6667f, 1, 0.8333f}}, // taller: width and height shrink alike
+        {1280, 800, {1.6f, 1, 1}, {1.6f, 1, 1}},       // the plane's own ratio
+        {0, 0, {2, 1, 1}, {2, 1, 1}},                  // no screen yet: left alone
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -90,7 +90,7 @@ TEST_F(ScVideoEndTest, PlaysTheVideoFittedToTheScreenAndReturnsToTheMapAfterItsL
     EXPECT_NEAR(plane->transform().localScale().x, 1.6f / 1.2f, 1e-3);
     EXPECT_NEAR(plane->transform().localScale().z, 1.0f / 1.2f, 1e-3);
 
-    loop->Steps(202, 0.1);  // 20.24 s
+    loop->Steps(202, 0.1); // 20.24 s
     EXPECT_EQ(Active(), ScVideoEnd::SceneName);
     EXPECT_GT(player->framesShown(), 200);
     loop->Steps(3, 0.1);

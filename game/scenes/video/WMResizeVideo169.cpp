@@ -7,7 +7,8 @@
 
 namespace Mirabon::Zovudedu::Scenes {
 
-Platform::Core::Vector3 WMResizeVideo169::FittedScale(Platform::Core::Vector3 scale, float screenWidth, float screenHeight)
+Platform::Core::Vector3 WMResizeVideo169::FittedScale(Platform::Core::Vector3 scale, float screenWidth,
+                                                      float screenHeight)
 {
     if (screenWidth <= 0.0f || screenHeight <= 0.0f) {
         return scale;
@@ -25,7 +26,8 @@ void WMResizeVideo169::Start()
     if (std::find(m_IgnoreRatio.begin(), m_IgnoreRatio.end(), ratio) != m_IgnoreRatio.end()) {
         return;
     }
-    transform().SetLocalScale(FittedScale(transform().localScale(), static_cast<float>(Platform::Screen::Screen::width()),
+    transform().SetLocalScale(FittedScale(transform().localScale(),
+                                          static_cast<float>(Platform::Screen::Screen::width()),
                                           static_cast<float>(Platform::Screen::Screen::height())));
 }
 

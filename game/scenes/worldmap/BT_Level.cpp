@@ -204,8 +204,7 @@ void BT_Level_Popping::Update()
         return;
     }
     const float progress = std::min((now - m_TimeStart) * 0.5f, 1.0f);
-    const float s =
-        Utilities::InterpolationUtility::ElasticEaseOut(progress, 0.0001f, m_OriScale.x, 1.0f);
+    const float s = Utilities::InterpolationUtility::ElasticEaseOut(progress, 0.0001f, m_OriScale.x, 1.0f);
     transform().SetLocalScale({s, s, s});
     if (progress >= 1.0f) {
         m_Animating = false;
@@ -218,7 +217,7 @@ void BT_Level_Popping::Update()
 
 namespace {
 // Tests put this class-wide state back to its start between cases.
-[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
-    "Mirabon::Zovudedu::Scenes::BT_Level", Platform::Core::StateReset::Stage::Game,
-    [] { Mirabon::Zovudedu::Scenes::BT_Level::ResetStatics(); });
+[[maybe_unused]] const bool kStateResetSignedUp =
+    Platform::Core::StateReset::SignUp("Mirabon::Zovudedu::Scenes::BT_Level", Platform::Core::StateReset::Stage::Game,
+                                       [] { Mirabon::Zovudedu::Scenes::BT_Level::ResetStatics(); });
 } // namespace

@@ -53,8 +53,8 @@ void ChapterSelect::Glide()
     const Vector3 at = camera->transform().position();
     const Vector3 to = LTarget[static_cast<std::size_t>(Target)]->transform().position();
     const float k = ScrollSpeed - 1.0f;
-    camera->transform().SetPosition({(at.x * k + to.x) / ScrollSpeed, (at.y * k + to.y) / ScrollSpeed,
-                                     (at.z * k + to.z) / ScrollSpeed});
+    camera->transform().SetPosition(
+        {(at.x * k + to.x) / ScrollSpeed, (at.y * k + to.y) / ScrollSpeed, (at.z * k + to.z) / ScrollSpeed});
 }
 
 void ChapterSelect::UpdateScrollEvents()
@@ -67,7 +67,8 @@ void ChapterSelect::UpdateScrollEvents()
         return;
     }
     const bool before = hold ? false : m_IsScrolling;
-    const float dy = camera->transform().position().y - LTarget[static_cast<std::size_t>(Target)]->transform().position().y;
+    const float dy =
+        camera->transform().position().y - LTarget[static_cast<std::size_t>(Target)]->transform().position().y;
     m_IsScrolling = std::fabs(dy) > 0.5f;
     if (!before && m_IsScrolling && m_ActStartScrolling) {
         m_ActStartScrolling();

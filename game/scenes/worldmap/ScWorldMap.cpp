@@ -98,7 +98,10 @@ constexpr float kEyeSeconds = 1.0f;
 // The skip button's width, in cut-scene camera sizes.
 constexpr float kSkipWidth = 0.25f;
 
-float FloorCentre(int c) { return static_cast<float>(c) * ScWorldMap::kFloorHeight + ScWorldMap::kFloorHeight / 2.0f; }
+float FloorCentre(int c)
+{
+    return static_cast<float>(c) * ScWorldMap::kFloorHeight + ScWorldMap::kFloorHeight / 2.0f;
+}
 
 void RegisterTintedShader()
 {
@@ -189,7 +192,8 @@ std::string MarkerLevelId(const std::string& name)
 std::string Upper(std::string_view text)
 {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
     return out;
 }
 
@@ -270,7 +274,10 @@ ScWorldMap::LvState ScWorldMap::IconState(const IconFacts& facts)
 
 // [SECTION] Construction and the scene
 
-ScWorldMap::ScWorldMap() : ScBase("ScWorldMap") { s_Instance = this; }
+ScWorldMap::ScWorldMap() : ScBase("ScWorldMap")
+{
+    s_Instance = this;
+}
 
 ScWorldMap::~ScWorldMap()
 {
@@ -379,11 +386,14 @@ void ScWorldMap::BuildBoss(float top)
     auto body = part("Body", m_Boss, BossScript::Effect::Body);
     Picture("BossBody", &body->transform(), at, kBossSize, PictureMaterial("Images/WorldMap/Boss", false), 3);
     auto eye = part("Eye", body, BossScript::Effect::Eye);
-    Picture("BossPupils", &eye->transform(), at, kBossSize, PictureMaterial("Images/WorldMap/Decor/BossPupils", false), 4);
+    Picture("BossPupils", &eye->transform(), at, kBossSize, PictureMaterial("Images/WorldMap/Decor/BossPupils", false),
+            4);
     auto left = part("BrasG", body, BossScript::Effect::BrasG);
-    Picture("BossArm", &left->transform(), at, kBossSize, PictureMaterial("Images/WorldMap/Decor/BossArmLeft", false), 2);
+    Picture("BossArm", &left->transform(), at, kBossSize, PictureMaterial("Images/WorldMap/Decor/BossArmLeft", false),
+            2);
     auto right = part("BrasD", body, BossScript::Effect::BrasD);
-    Picture("BossArm", &right->transform(), at, kBossSize, PictureMaterial("Images/WorldMap/Decor/BossArmRight", false), 2);
+    Picture("BossArm", &right->transform(), at, kBossSize, PictureMaterial("Images/WorldMap/Decor/BossArmRight", false),
+            2);
 }
 
 void ScWorldMap::PlaceBackdrop()
@@ -424,8 +434,9 @@ void ScWorldMap::PlaceBackdrop()
         material->SetColor({1.0f, 1.0f, 1.0f, layer.alpha});
         for (int i = 0; i < layer.clouds; ++i) {
             // Spread evenly across the drift band, staggered in height layer by layer.
-            const float x = -CloudScript::HalfWidth + (static_cast<float>(i) + 0.5f * static_cast<float>(k % 2)) *
-                                                          (2.0f * CloudScript::HalfWidth / static_cast<float>(layer.clouds));
+            const float x =
+                -CloudScript::HalfWidth + (static_cast<float>(i) + 0.5f * static_cast<float>(k % 2)) *
+                                              (2.0f * CloudScript::HalfWidth / static_cast<float>(layer.clouds));
             const float t = std::fmod(static_cast<float>(i) * 0.381966f + static_cast<float>(k) * 0.137f, 1.0f);
             auto cloud = Picture("DriftCloud", &holder->transform(), {x, low + t * (high - low), 0.0f},
                                  {layer.width, layer.width / 2.0f}, material, order);
@@ -449,8 +460,10 @@ void ScWorldMap::PlaceDecorations()
         auto hopper = GameObject::Create("MiniShape_" + id);
         hopper->transform().SetPosition({20.0f, FloorCentre(c) - 27.0f, 0.0f});
         hopper->AddComponent<MiniShape>();
-        const auto shape = std::string("Images/WorldMap/Decor/Shape") + kShapes[static_cast<std::size_t>(c) % kShapes.size()];
-        Picture("Shape", &hopper->transform(), hopper->transform().position(), {2.6f, 2.6f}, PictureMaterial(shape, false), 3);
+        const auto shape =
+            std::string("Images/WorldMap/Decor/Shape") + kShapes[static_cast<std::size_t>(c) % kShapes.size()];
+        Picture("Shape", &hopper->transform(), hopper->transform().position(), {2.6f, 2.6f},
+                PictureMaterial(shape, false), 3);
     }
     // The rain over the view: the ambience finds it when it starts and shows it
     // only while it rains. Its streaks scroll down and to the left.
@@ -553,8 +566,9 @@ void ScWorldMap::BuildCinematic()
                       {0.0f, top + 25.0f, -10.0f}, {0.0f, top + 24.5f, -10.0f}, kTitleSeconds, 14.0f);
     auto cloud = shot(GameObject::Create("Shoot_Cloud", &holder->transform())->AddComponent<Shoot_Cloud>(),
                       {-20.0f, storm, -10.0f}, {20.0f, storm, -10.0f}, kCloudSeconds, 20.0f);
-    auto down = shot(GameObject::Create("Shoot_TravellingDown", &holder->transform())->AddComponent<Shoot_TravellingDown>(),
-                     {0.0f, top, -10.0f}, {0.0f, FloorCentre(0), -10.0f}, kTravellingSeconds, kFloorHeight / 2.0f);
+    auto down =
+        shot(GameObject::Create("Shoot_TravellingDown", &holder->transform())->AddComponent<Shoot_TravellingDown>(),
+             {0.0f, top, -10.0f}, {0.0f, FloorCentre(0), -10.0f}, kTravellingSeconds, kFloorHeight / 2.0f);
     auto bossShot = GameObject::Create("Shoot_Boss", &holder->transform())->AddComponent<Shoot_Boss>();
     shot(bossShot, {0.0f, top + 20.0f, -10.0f}, {0.0f, top + 24.0f, -10.0f}, kBossSeconds, 14.0f);
     bossShot->Fog = Picture("Fog", nullptr, {0.0f, top + 24.0f, 0.0f}, {30.0f, 20.0f},
@@ -987,7 +1001,8 @@ Vector2 ScWorldMap::ComputeLevelPosition(const Core::Progression::ChapterStatus&
         }
         for (auto* child : markers->transform().children()) {
             const std::string& name = child->gameObject()->name();
-            if (!child->gameObject()->IsDestroyed() && MarkerLevelId(name) == levels[static_cast<std::size_t>(index)]->id) {
+            if (!child->gameObject()->IsDestroyed() &&
+                MarkerLevelId(name) == levels[static_cast<std::size_t>(index)]->id) {
                 at = {child->position().x, child->position().y};
                 order = OrderNumber(name);
                 return true;
@@ -1032,10 +1047,11 @@ Vector2 ScWorldMap::ComputeLevelPosition(const Core::Progression::ChapterStatus&
     return at;
 }
 
-std::shared_ptr<BT_Level> ScWorldMap::CreateLevelIcon(Vector2 at, const std::shared_ptr<Core::Progression::LevelStatus>& level,
-                                                      const std::shared_ptr<Core::Levels::Chapter>& chapter,
-                                                      const std::shared_ptr<Core::Progression::ChapterStatus>& chapterStatus,
-                                                      bool lockAll, int chapterNumber)
+std::shared_ptr<BT_Level>
+ScWorldMap::CreateLevelIcon(Vector2 at, const std::shared_ptr<Core::Progression::LevelStatus>& level,
+                            const std::shared_ptr<Core::Levels::Chapter>& chapter,
+                            const std::shared_ptr<Core::Progression::ChapterStatus>& chapterStatus, bool lockAll,
+                            int chapterNumber)
 {
     auto levels = World::Find("Levels");
     auto object = Picture("BT_Level", levels ? &levels->transform() : nullptr, {at.x, at.y, 0.0f},
@@ -1101,7 +1117,8 @@ void ScWorldMap::InitCloud(int c, bool showCloud)
     const float y0 = m_ChapterSelect->LTarget.front()->transform().position().y;
     auto cloud = GameObject::Create("CloudChap_" + std::to_string(c), clouds ? &clouds->transform() : nullptr);
     cloud->transform().SetLocalPosition({t.x, 2.0f * (t.y - y0), t.z + 1.0f});
-    auto piece = Picture("Cloud", &cloud->transform(), {}, {82.0f, 120.0f}, PictureMaterial("Images/WorldMap/Cloud", false), 10);
+    auto piece =
+        Picture("Cloud", &cloud->transform(), {}, {82.0f, 120.0f}, PictureMaterial("Images/WorldMap/Cloud", false), 10);
     piece->transform().SetLocalPosition({0.0f, 4.0f, 0.0f});
     piece->transform().SetLocalScale({82.0f, 112.0f, 1.0f});
     // The floor's cloud stays until its floor is unlocked, then flees the floor's side.
@@ -1158,7 +1175,8 @@ void ScWorldMap::ComputeAficionados()
         return;
     }
     const auto firstClosed = std::find(m_ShowAficionados.begin(), m_ShowAficionados.end(), true);
-    const int f = firstClosed == m_ShowAficionados.end() ? -1 : static_cast<int>(firstClosed - m_ShowAficionados.begin());
+    const int f =
+        firstClosed == m_ShowAficionados.end() ? -1 : static_cast<int>(firstClosed - m_ShowAficionados.begin());
     const bool tester = !JustFinishChapter && IsTester();
     for (int k = 1; k < n; ++k) {
         if (auto g = group(k)) {
@@ -1177,7 +1195,8 @@ std::shared_ptr<GameObject> ScWorldMap::Guardian(int n) const
 
 std::shared_ptr<GameObject> ScWorldMap::Aficionado(int k) const
 {
-    return k >= 1 && k <= static_cast<int>(m_Aficionados.size()) ? m_Aficionados[static_cast<std::size_t>(k - 1)] : nullptr;
+    return k >= 1 && k <= static_cast<int>(m_Aficionados.size()) ? m_Aficionados[static_cast<std::size_t>(k - 1)]
+                                                                 : nullptr;
 }
 
 void ScWorldMap::ActivateChapter(int c)
@@ -1221,8 +1240,9 @@ std::vector<std::shared_ptr<BT_Level>> ScWorldMap::GetLevelsWithout(const std::v
     return out;
 }
 
-std::shared_ptr<Actions::ActionBase> ScWorldMap::ComputeLevelsFadeAction(const std::vector<std::shared_ptr<BT_Level>>& icons,
-                                                                         bool clickable, float start, float end, float time)
+std::shared_ptr<Actions::ActionBase>
+ScWorldMap::ComputeLevelsFadeAction(const std::vector<std::shared_ptr<BT_Level>>& icons, bool clickable, float start,
+                                    float end, float time)
 {
     const auto alive = [](const std::shared_ptr<BT_Level>& icon) {
         return icon && icon->gameObject() && !icon->gameObject()->IsDestroyed();
@@ -1236,7 +1256,8 @@ std::shared_ptr<Actions::ActionBase> ScWorldMap::ComputeLevelsFadeAction(const s
             }
         }
     });
-    auto fade = std::make_shared<Actions::ActionInterpolate>(Actions::ActionInterpolate::Equations::Linear, start, end, time);
+    auto fade =
+        std::make_shared<Actions::ActionInterpolate>(Actions::ActionInterpolate::Equations::Linear, start, end, time);
     Actions::ActionInterpolate* raw = fade.get();
     fade->updateValueCallback.Add([icons, alive, raw] {
         for (const auto& icon : icons) {
@@ -1424,7 +1445,8 @@ void ScWorldMap::StepPointer()
     const Vector2 world = PointerWorld(screen);
     if (Input::GetMouseButtonDown(0)) {
         m_PressScreen = screen;
-        m_BackPressed = ColliderOn(m_Back) && Contains(m_Back->GetComponent<Platform::Engine::BoxCollider2D>()->bounds(), world);
+        m_BackPressed =
+            ColliderOn(m_Back) && Contains(m_Back->GetComponent<Platform::Engine::BoxCollider2D>()->bounds(), world);
         m_PressedIcon.reset();
         if (!m_BackPressed && !IsInputBlocked()) {
             if (auto icon = IconUnder(world)) {
@@ -1499,7 +1521,9 @@ std::optional<int> ScWorldMap::ChapterAwaitingParty() const
     if (!player || n == 0 || IsTester() || m_ChapMinHack != -1) {
         return std::nullopt;
     }
-    const auto status = [&](int c) { return player->GetOrCreateChapter(*m_Chapters[static_cast<std::size_t>(c)], false); };
+    const auto status = [&](int c) {
+        return player->GetOrCreateChapter(*m_Chapters[static_cast<std::size_t>(c)], false);
+    };
     // The book's last level decides, not the last record kept: a profile holds
     // records only for the levels it has reached.
     const auto ended = [&](int c) {
@@ -1582,7 +1606,7 @@ bool ScWorldMap::PartyBlocksInput() const
 
 namespace {
 // Tests put this class-wide state back to its start between cases.
-[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
-    "Mirabon::Zovudedu::Scenes::ScWorldMap", Platform::Core::StateReset::Stage::Game,
-    [] { Mirabon::Zovudedu::Scenes::ScWorldMap::ResetStatics(); });
+[[maybe_unused]] const bool kStateResetSignedUp =
+    Platform::Core::StateReset::SignUp("Mirabon::Zovudedu::Scenes::ScWorldMap", Platform::Core::StateReset::Stage::Game,
+                                       [] { Mirabon::Zovudedu::Scenes::ScWorldMap::ResetStatics(); });
 } // namespace

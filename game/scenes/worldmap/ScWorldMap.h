@@ -110,8 +110,9 @@ public:
 
     std::vector<std::shared_ptr<BT_Level>> GetLevels(int chapter) const;
     std::vector<std::shared_ptr<BT_Level>> GetLevelsWithout(const std::vector<int>& chapters) const;
-    static std::shared_ptr<Actions::ActionBase> ComputeLevelsFadeAction(const std::vector<std::shared_ptr<BT_Level>>& icons,
-                                                                        bool clickable, float start, float end, float time);
+    static std::shared_ptr<Actions::ActionBase>
+    ComputeLevelsFadeAction(const std::vector<std::shared_ptr<BT_Level>>& icons, bool clickable, float start, float end,
+                            float time);
     void StartScrolling();
     void EndScrolling();
     void ActivateChapter(int c);

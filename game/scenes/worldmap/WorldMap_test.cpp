@@ -76,12 +76,10 @@ protected:
         }
         Platform::Engine::SceneManager::Register(ScWorldMap::SceneName, ScWorldMap::BuildScene);
         // The play scene's stand-in: the test sees only that it opened.
-        Platform::Engine::SceneManager::Register("ScPlayLevel", [](Platform::Engine::Scene&) {
-            Platform::Engine::GameObject::Create("PlayStandIn");
-        });
-        Platform::Engine::SceneManager::Register("Intro", [](Platform::Engine::Scene&) {
-            Platform::Engine::GameObject::Create("IntroStandIn");
-        });
+        Platform::Engine::SceneManager::Register(
+            "ScPlayLevel", [](Platform::Engine::Scene&) { Platform::Engine::GameObject::Create("PlayStandIn"); });
+        Platform::Engine::SceneManager::Register(
+            "Intro", [](Platform::Engine::Scene&) { Platform::Engine::GameObject::Create("IntroStandIn"); });
         Platform::Engine::SceneManager::LoadScene(ScWorldMap::SceneName);
         Frames(2, kFrame);
         // A player who never won the first level meets the intro cut-scene: skipped
@@ -92,7 +90,8 @@ protected:
     }
     void SkipCutScene()
     {
-        if (auto skip = Platform::Engine::World::Find("BT_SkipCinematic"); skip && BT_SkipCinematic::CinematicPlaying()) {
+        if (auto skip = Platform::Engine::World::Find("BT_SkipCinematic");
+            skip && BT_SkipCinematic::CinematicPlaying()) {
             skip->GetComponent<BT_SkipCinematic>()->Press();
             Frames(2, kFrame);
         }
@@ -106,7 +105,10 @@ protected:
     }
     ChapterSelect& Select() { return *Map().chapterSelect(); }
     float CameraY() { return Platform::Render::Camera::main()->transform().position().y; }
-    static float FloorY(int c) { return static_cast<float>(c) * ScWorldMap::kFloorHeight + ScWorldMap::kFloorHeight / 2; }
+    static float FloorY(int c)
+    {
+        return static_cast<float>(c) * ScWorldMap::kFloorHeight + ScWorldMap::kFloorHeight / 2;
+    }
 
     // The icons of chapter c that stand on the map.
     std::vector<std::shared_ptr<BT_Level>> Icons(int c)
@@ -160,15 +162,19 @@ TEST(WorldMapIconState, TheStateFollowsTheFirstRuleThatHolds)
     };
     const Case cases[] = {
         {"won", {.won = true, .previous = LvState::Closed, .locked = true}, LvState::Finished},
-        {"root won in another difficulty", {.doneInOtherDifficulty = true, .previous = LvState::Closed, .locked = true},
+        {"root won in another difficulty",
+         {.doneInOtherDifficulty = true, .previous = LvState::Closed, .locked = true},
          LvState::Finished},
         {"tester", {.tester = true, .previous = LvState::Closed, .locked = true}, LvState::Finished},
-        {"chapter opened by the console", {.chapMinHack = 2, .chapterNumber = 2, .previous = LvState::Closed},
+        {"chapter opened by the console",
+         {.chapMinHack = 2, .chapterNumber = 2, .previous = LvState::Closed},
          LvState::Finished},
-        {"console opened only lower chapters", {.chapMinHack = 1, .chapterNumber = 2, .previous = LvState::Closed},
+        {"console opened only lower chapters",
+         {.chapMinHack = 1, .chapterNumber = 2, .previous = LvState::Closed},
          LvState::Closed},
         {"locked, after a finished icon", {.previous = LvState::Finished, .locked = true}, LvState::Open},
-        {"locked, after an open icon", {.previous = LvState::Open, .locked = true, .previousLevelWon = true},
+        {"locked, after an open icon",
+         {.previous = LvState::Open, .locked = true, .previousLevelWon = true},
          LvState::Closed},
         {"unlocked, previous level won", {.previous = LvState::Open, .previousLevelWon = true}, LvState::Open},
         {"unlocked, previous level not won", {.previous = LvState::Open}, LvState::Closed},
@@ -187,9 +193,9 @@ TEST(WorldMapTesters, TesterNicknamesOpenTheMapInAnyCaseInDevelopmentBuildsOnly)
         bool tester;
     };
     const Case cases[] = {
-        {"GEOTESTER", false, true}, {"geoTester", false, true}, {"zovtester", false, true},
-        {"geo tester", false, false}, {"", false, false}, {"Lea", false, false},
-        {"GEOTESTER", true, false},  {"geotester", true, false},
+        {"GEOTESTER", false, true},   {"geoTester", false, true}, {"zovtester", false, true},
+        {"geo tester", false, false}, {"", false, false},         {"Lea", false, false},
+        {"GEOTESTER", true, false},   {"geotester", true, false},
     };
     for (const auto& c : cases) {
         AppStatusManager::m_ProdVersion = c.shipped;
@@ -217,7 +223,8 @@ TEST_F(WorldMapTest, ClosedChaptersShowACloudADarkStageAndNoIconsButTheLastHasNo
         EXPECT_EQ(Map().ShowAficionados()[static_cast<std::size_t>(c)], true) << c;
         auto stage = Platform::Engine::World::Find("BackGround")->transform().Find("C" + std::to_string(c + 1));
         ASSERT_NE(stage, nullptr);
-        EXPECT_EQ(stage->gameObject()->GetComponent<Platform::Render::MeshRenderer>()->sharedMaterial()->GetColor("_TintColor"),
+        EXPECT_EQ(stage->gameObject()->GetComponent<Platform::Render::MeshRenderer>()->sharedMaterial()->GetColor(
+                      "_TintColor"),
                   Platform::Core::Color(0.05f, 0.05f, 0.05f, 0.5f))
             << c;
         EXPECT_EQ(static_cast<bool>(Platform::Engine::World::Find("CloudChap_" + std::to_string(c))), c != n - 1) << c;
@@ -298,7 +305,7 @@ TEST_F(WorldMapTest, APressMovesOneFloorOnlyWhenItIsAQuickFlickOfMoreThanSevenUn
     OpenMap();
     struct Case {
         const char* what;
-        float pixels;  // downwards on the screen
+        float pixels; // downwards on the screen
         int frames;
         int target;
     };
@@ -345,8 +352,8 @@ TEST_F(WorldMapTest, ADragFollowsTheFingerAtFourTenthsAboveTheTopFloorAndNeverBe
     struct Case {
         const char* what;
         int floor;
-        float fingerUnits;  // up the screen
-        float cameraMove;   // up
+        float fingerUnits; // up the screen
+        float cameraMove;  // up
     };
     const Case cases[] = {
         {"below the lowest floor", 0, 5.0f, 0.0f},
@@ -379,7 +386,8 @@ TEST_F(WorldMapTest, ATapThatMovesMoreThanTwentyPixelsStartsNothingAndAShorterOn
 
     // A closed icon starts nothing either.
     const auto closed = Icons(0)[1]->transform().position();
-    const Vector2 closedScreen{512 + closed.x * kPixelsPerUnit, 768 - (closed.y - (CameraY() - 35.1f)) * kPixelsPerUnit};
+    const Vector2 closedScreen{512 + closed.x * kPixelsPerUnit,
+                               768 - (closed.y - (CameraY() - 35.1f)) * kPixelsPerUnit};
     Move(closedScreen, closedScreen, 1);
     Frames(10, kFrame);
     EXPECT_FALSE(Platform::Engine::World::Find("PlayStandIn"));
@@ -605,7 +613,8 @@ TEST_F(WorldMapTest, OpenFloorsAndTheSkyTakeTheWeathersTintWhileClosedFloorsStay
     auto second = Stage(1);
     auto sky = Platform::Engine::World::Find("BG");
     ASSERT_TRUE(first && second && sky);
-    ASSERT_TRUE(first->GetComponent<HSVEffect>() && second->GetComponent<HSVEffect>() && sky->GetComponent<HSVEffect>());
+    ASSERT_TRUE(first->GetComponent<HSVEffect>() && second->GetComponent<HSVEffect>() &&
+                sky->GetComponent<HSVEffect>());
     EXPECT_EQ(first->GetComponent<HSVEffect>()->FXType, HSVEffectTarget::Tower);
     EXPECT_TRUE(first->GetComponent<HSVEffect>()->enabled());
     EXPECT_FALSE(second->GetComponent<HSVEffect>()->enabled()) << "a closed floor keeps its dark tint";
@@ -660,7 +669,12 @@ TEST_F(WorldMapTest, TheBossPartsIdleUnderTheirParentsAndTheBackdropFollowsTheCa
     EXPECT_NEAR(eye->position().y, boss->transform().position().y + sunk, 1e-4f);
     EXPECT_GT(eye->localPosition().x, 0.1f);
     EXPECT_TRUE(Platform::Engine::World::Find("MiniShape_1")->GetComponent<MiniShape>());
-    EXPECT_GT(Platform::Engine::World::Find("Maelstrom")->GetComponent<Platform::Render::MeshRenderer>()->material()->mainTextureOffset().x, 0.0f);
+    EXPECT_GT(Platform::Engine::World::Find("Maelstrom")
+                  ->GetComponent<Platform::Render::MeshRenderer>()
+                  ->material()
+                  ->mainTextureOffset()
+                  .x,
+              0.0f);
     EXPECT_TRUE(Platform::Engine::World::Find("StormGlow")->GetComponent<VolcanScript>());
 
     // Up one floor: each layer climbs the camera's climb divided by its coefficient.
@@ -751,7 +765,10 @@ TEST_F(WorldMapTest, AFinishedGameTurnsTheSkyFullBlueExceptRightAfterItsLastChap
         ScWorldMap::RecordPartyDone(1);
     });
     const auto sky = [] {
-        return Platform::Engine::World::Find("BG")->GetComponent<Platform::Render::MeshRenderer>()->material()->mainTexture();
+        return Platform::Engine::World::Find("BG")
+            ->GetComponent<Platform::Render::MeshRenderer>()
+            ->material()
+            ->mainTexture();
     };
     const auto reload = [this] {
         Platform::Engine::SceneManager::LoadScene(ScWorldMap::SceneName);

@@ -13,8 +13,8 @@ class AmplitudeEvent {
 public:
     AmplitudeEvent(std::string eventType_, AnalyticsProperties eventProperties_, AmplitudeUserState userState_,
                    std::int64_t time_)
-        : eventType(std::move(eventType_)), eventProperties(std::move(eventProperties_)),
-          time(time_), userState(std::move(userState_))
+        : eventType(std::move(eventType_)), eventProperties(std::move(eventProperties_)), time(time_),
+          userState(std::move(userState_))
     {
     }
 

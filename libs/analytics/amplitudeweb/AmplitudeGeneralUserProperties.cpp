@@ -40,8 +40,8 @@ bool AmplitudeGeneralUserProperties::operator==(const AmplitudeGeneralUserProper
 
 std::int32_t AmplitudeGeneralUserProperties::GetHashCode() const
 {
-    const std::array<const std::string*, 10> all{&userId,   &deviceId,    &platform,    &osName,      &osVersion,
-                                                 &country,  &language,    &deviceModel, &deviceBrand, &deviceManufacturer};
+    const std::array<const std::string*, 10> all{&userId,  &deviceId, &platform,    &osName,      &osVersion,
+                                                 &country, &language, &deviceModel, &deviceBrand, &deviceManufacturer};
     // Unsigned arithmetic: the product wraps as the 32-bit hash intends.
     std::uint32_t hash = TextHash(*all[0]);
     for (std::size_t i = 1; i < all.size(); ++i) {

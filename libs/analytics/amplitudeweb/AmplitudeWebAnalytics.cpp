@@ -75,7 +75,10 @@ void AmplitudeWebAnalytics::Initialize(const std::string& /*apiKey*/, const std:
     Send().Forget();
 }
 
-void AmplitudeWebAnalytics::LogEvent(const std::string& eventName) { LogEvent(eventName, {}); }
+void AmplitudeWebAnalytics::LogEvent(const std::string& eventName)
+{
+    LogEvent(eventName, {});
+}
 
 void AmplitudeWebAnalytics::LogEvent(const std::string& eventName, const AnalyticsProperties& properties)
 {
@@ -104,7 +107,10 @@ void AmplitudeWebAnalytics::SetUserProperties(const AnalyticsProperties& propert
     }
 }
 
-void AmplitudeWebAnalytics::SetUserID(const std::string& userID) { userState.GeneralUserProperties.userId = userID; }
+void AmplitudeWebAnalytics::SetUserID(const std::string& userID)
+{
+    userState.GeneralUserProperties.userId = userID;
+}
 
 void AmplitudeWebAnalytics::Dispose()
 {
@@ -162,9 +168,8 @@ Platform::Async::Task<> AmplitudeWebAnalytics::Send()
     try {
         co_await webService->PostAnalytics(batch, disposal.Token());
         // The batch's own events: the cap may have dropped some of them meanwhile.
-        events.RemoveAll([&batch](const EventPtr& event) {
-            return std::find(batch.begin(), batch.end(), event) != batch.end();
-        });
+        events.RemoveAll(
+            [&batch](const EventPtr& event) { return std::find(batch.begin(), batch.end(), event) != batch.end(); });
         delivered = true;
     } catch (const WebRequestException& e) {
         Platform::Core::Log(std::string(ClassName) + " batch of " + std::to_string(batch.size()) +
@@ -173,7 +178,7 @@ Platform::Async::Task<> AmplitudeWebAnalytics::Send()
         canceled = true;
     } catch (const std::exception& e) {
         Platform::Core::LogException(e, std::string(ClassName) + " batch of " + std::to_string(batch.size()) +
-                                             " not sent");
+                                            " not sent");
     }
     release();
     if (delivered) {

@@ -43,8 +43,8 @@ public:
     {
         storer = std::make_shared<AmplitudeWebUnsentEventStorer>(store);
         storer->Initialize();
-        client = std::make_shared<AmplitudeWebAnalytics>(storer, std::make_shared<AmplitudeWebService>(settings),
-                                                         settings);
+        client =
+            std::make_shared<AmplitudeWebAnalytics>(storer, std::make_shared<AmplitudeWebService>(settings), settings);
         client->Initialize("unused key", "Zovudedu");
         Settle();
     }
@@ -115,7 +115,8 @@ public:
     HttpsTestServer server;
     Platform::Testing::TestLoop loop;
     AmplitudeWebService::Settings settings;
-    std::shared_ptr<HLDN::Persistence::IFullDataStorage> store = std::make_shared<HLDN::Persistence::MemoryDataStorage>();
+    std::shared_ptr<HLDN::Persistence::IFullDataStorage> store =
+        std::make_shared<HLDN::Persistence::MemoryDataStorage>();
     std::shared_ptr<AmplitudeWebUnsentEventStorer> storer;
     std::shared_ptr<AmplitudeWebAnalytics> client;
     std::vector<Platform::Async::Task<>> steps;
@@ -346,7 +347,8 @@ TEST_F(WebClient, ASendDuringASlowReplyPostsOnlyOtherEventsAndADeliveryRemovesIt
     server.SetResponseDelay(800);
     Start();
     Log(5);
-    ASSERT_TRUE(StepUntil(loop, [&] { return server.Requests().empty() && Platform::Net::HttpClient::ActiveCount() == 1; }));
+    ASSERT_TRUE(
+        StepUntil(loop, [&] { return server.Requests().empty() && Platform::Net::HttpClient::ActiveCount() == 1; }));
     Log(10, "E", 6);
     Settle();
     const auto posted = Posted();
@@ -385,7 +387,8 @@ TEST_F(WebClient, ARestoredQueueIsSortedByTimeAheadOfTheRunsEventsThroughTheFile
         std::vector<std::shared_ptr<const AmplitudeEvent>> stored;
         for (const auto& [name, time] : std::vector<std::pair<std::string, std::int64_t>>{
                  {"late", 300}, {"early", 100}, {"middle", 200}, {"early too", 100}}) {
-            stored.push_back(std::make_shared<const AmplitudeEvent>(name, AnalyticsProperties{}, AmplitudeUserState{}, time));
+            stored.push_back(
+                std::make_shared<const AmplitudeEvent>(name, AnalyticsProperties{}, AmplitudeUserState{}, time));
         }
         first.Save(stored);
         first.Dispose();

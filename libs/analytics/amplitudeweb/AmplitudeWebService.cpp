@@ -70,8 +70,9 @@ std::string AmplitudeWebService::Body(const std::vector<std::shared_ptr<const Am
     return Platform::Io::SerialText::ToJson(body);
 }
 
-Platform::Async::Task<std::string> AmplitudeWebService::PostAnalytics(
-    std::vector<std::shared_ptr<const AmplitudeEvent>> amplitudeEvents, Platform::Async::CancellationToken cancellationToken)
+Platform::Async::Task<std::string>
+AmplitudeWebService::PostAnalytics(std::vector<std::shared_ptr<const AmplitudeEvent>> amplitudeEvents,
+                                   Platform::Async::CancellationToken cancellationToken)
 {
     // The body holds the project's key and the child's play: it goes over TLS only.
     if (settings.endpoint.rfind("https://", 0) != 0) {

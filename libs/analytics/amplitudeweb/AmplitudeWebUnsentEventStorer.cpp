@@ -17,7 +17,8 @@ void AmplitudeWebUnsentEventStorer::RegisterTypes()
         using Platform::Core::TypeRegistry;
         using Platform::Io::Serializable;
         Serializable::RootType();
-        TypeRegistry::Register<State, Serializable>("Mirabon.Analytics.AmplitudeWeb.AmplitudeWebUnsentEventStorer+State");
+        TypeRegistry::Register<State, Serializable>(
+            "Mirabon.Analytics.AmplitudeWeb.AmplitudeWebUnsentEventStorer+State");
         return true;
     }();
     (void)registered;
@@ -47,15 +48,19 @@ void AmplitudeWebUnsentEventStorer::Load()
         try {
             stored = dataStorage->Get<State>(StorageKey);
         } catch (const std::exception& e) {
-            Platform::Core::LogError(std::string(ClassName) + " The stored event queue cannot be read, a new one starts: " +
-                                     e.what());
+            Platform::Core::LogError(std::string(ClassName) +
+                                     " The stored event queue cannot be read, a new one starts: " + e.what());
         }
     }
     state = stored ? stored : std::make_shared<State>();
-    Platform::Core::Log(std::string(ClassName) + " Restored event queue of " + std::to_string(state->unsentEvents.size()));
+    Platform::Core::Log(std::string(ClassName) + " Restored event queue of " +
+                        std::to_string(state->unsentEvents.size()));
 }
 
-void AmplitudeWebUnsentEventStorer::Save() { dataStorage->Set(StorageKey, state); }
+void AmplitudeWebUnsentEventStorer::Save()
+{
+    dataStorage->Set(StorageKey, state);
+}
 
 std::vector<AmplitudeEvent> AmplitudeWebUnsentEventStorer::GetUnsentEvents() const
 {
@@ -70,7 +75,8 @@ std::vector<AmplitudeEvent> AmplitudeWebUnsentEventStorer::GetUnsentEvents() con
 void AmplitudeWebUnsentEventStorer::Dispose()
 {
     Save();
-    Platform::Core::Log(std::string(ClassName) + " Storing event queue of " + std::to_string(state->unsentEvents.size()));
+    Platform::Core::Log(std::string(ClassName) + " Storing event queue of " +
+                        std::to_string(state->unsentEvents.size()));
 }
 
 } // namespace Mirabon::Analytics::AmplitudeWeb

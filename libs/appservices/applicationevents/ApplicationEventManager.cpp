@@ -54,7 +54,10 @@ ApplicationEventManager::ApplicationEventManager(std::vector<std::shared_ptr<IAp
     }
 }
 
-ApplicationEventManager::~ApplicationEventManager() { Dispose(); }
+ApplicationEventManager::~ApplicationEventManager()
+{
+    Dispose();
+}
 
 void ApplicationEventManager::Initialize()
 {
@@ -89,8 +92,8 @@ void ApplicationEventManager::Remove(const std::shared_ptr<IApplicationResumeHan
         return;
     }
     const IApplicationEventHandler* target = handler.get();
-    const auto it = std::find_if(eventHandlers.begin(), eventHandlers.end(),
-                                 [target](const auto& h) { return h.get() == target; });
+    const auto it =
+        std::find_if(eventHandlers.begin(), eventHandlers.end(), [target](const auto& h) { return h.get() == target; });
     if (it != eventHandlers.end()) {
         eventHandlers.erase(it);
     }

@@ -39,7 +39,7 @@ public:
 
 private:
     Platform::Core::Stopwatch stopwatch;
-    std::vector<Platform::Core::EventToken> eventSubscriptions;  // pause, then focus
+    std::vector<Platform::Core::EventToken> eventSubscriptions; // pause, then focus
     std::vector<std::shared_ptr<IApplicationEventHandler>> eventHandlers;
     bool sleeping = false;
 };

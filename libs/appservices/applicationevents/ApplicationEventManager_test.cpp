@@ -69,13 +69,13 @@ TEST_F(Fixture, PauseAndFocusMakeOneSleepAndOneResumeWithTheTimeFromThePause)
 
 TEST_F(Fixture, RepeatedNotificationsAndAResumeWithoutSleepChangeNothing)
 {
-    Application::OnFocus().Invoke(true);  // focus at start: already awake
+    Application::OnFocus().Invoke(true); // focus at start: already awake
     Application::OnPause().Invoke(true);
     Application::OnPause().Invoke(true);
     loop.Step(3.0);
     Application::OnFocus().Invoke(false);
     Application::OnPause().Invoke(false);
-    Application::OnFocus().Invoke(true);  // awake already
+    Application::OnFocus().Invoke(true); // awake already
     EXPECT_EQ(recorder->events, (std::vector<std::string>{"sleep", "resume 3000 ms"}));
 
     // Focus lost and regained without a pause.

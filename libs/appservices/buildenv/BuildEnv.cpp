@@ -35,7 +35,10 @@ BuildEnv& BuildEnv::instance()
     return *Current();
 }
 
-void BuildEnv::Refresh() { Current() = std::make_unique<BuildEnv>(ReadAsset()); }
+void BuildEnv::Refresh()
+{
+    Current() = std::make_unique<BuildEnv>(ReadAsset());
+}
 
 std::map<std::string, Platform::Io::SerialValue> BuildEnv::ReadAsset()
 {
@@ -58,7 +61,10 @@ std::map<std::string, Platform::Io::SerialValue> BuildEnv::ReadAsset()
     return map;
 }
 
-bool BuildEnv::ContainsPref(const std::string& key) const { return Dict.count(key) != 0; }
+bool BuildEnv::ContainsPref(const std::string& key) const
+{
+    return Dict.count(key) != 0;
+}
 
 std::optional<std::string> BuildEnv::GetPref(const std::string& key) const
 {

@@ -16,8 +16,8 @@ using Platform::Async::CancellationTokenSource;
 using Platform::Async::Progress;
 using Platform::Core::LogHub;
 using Platform::Core::LogType;
-using Platform::Engine::ScriptableObject;
 using Platform::Engine::SceneManager;
+using Platform::Engine::ScriptableObject;
 using Platform::Testing::LogCapture;
 using Platform::Testing::TestLoop;
 
@@ -27,9 +27,8 @@ namespace {
 struct ContextCapture {
     ContextCapture()
     {
-        token = LogHub::OnMessage().Add([this](const std::string&, const std::string&, LogType) {
-            contexts.push_back(LogHub::Context());
-        });
+        token = LogHub::OnMessage().Add(
+            [this](const std::string&, const std::string&, LogType) { contexts.push_back(LogHub::Context()); });
     }
     ~ContextCapture() { LogHub::OnMessage().Remove(token); }
     std::vector<std::shared_ptr<void>> contexts;
@@ -50,7 +49,7 @@ TEST(DebugLogCommand, AnAssetAtItsDefaultsLogsAPlainLineWithoutAContext)
     ContextCapture contexts;
     auto asset = ScriptableObject::Create<DebugLogCommandScriptableObject>(
         "Hello", [](DebugLogCommandScriptableObject& a) { a.message = "profile started"; });
-    asset->message = "changed after loading";  // does not reach the built command
+    asset->message = "changed after loading"; // does not reach the built command
     auto task = asset->Execute({}, nullptr);
     EXPECT_TRUE(task.IsCompletedSuccessfully()) << "the line is written at once";
     ASSERT_EQ(log.lines().size(), 1u);
@@ -71,7 +70,8 @@ TEST(LoadSceneCommand, EndsWhenTheLoadFinishesWithItsProgressReachingOne)
     TestLoop loop;
     SceneManager::Register("CommandTarget", [](Platform::Engine::Scene&) {});
     std::vector<float> reports;
-    auto task = LoadCommand("CommandTarget")->Execute({}, Progress<float>::Create([&](float p) { reports.push_back(p); }));
+    auto task =
+        LoadCommand("CommandTarget")->Execute({}, Progress<float>::Create([&](float p) { reports.push_back(p); }));
     EXPECT_FALSE(task.IsCompleted());
     loop.Steps(3, 0.1);
     ASSERT_TRUE(task.IsCompletedSuccessfully());

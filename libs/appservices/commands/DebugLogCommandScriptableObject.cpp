@@ -9,8 +9,9 @@ void DebugLogCommandScriptableObject::OnEnable()
     command = std::make_shared<DebugLogCommand>(message, context, logType);
 }
 
-Platform::Async::Task<> DebugLogCommandScriptableObject::Execute(
-    Platform::Async::CancellationToken cancellationToken, std::shared_ptr<Platform::Async::IProgress<float>> progress)
+Platform::Async::Task<>
+DebugLogCommandScriptableObject::Execute(Platform::Async::CancellationToken cancellationToken,
+                                         std::shared_ptr<Platform::Async::IProgress<float>> progress)
 {
     if (!command) {
         throw std::logic_error("the command asset " + name() + " was never enabled");

@@ -4,10 +4,14 @@
 
 namespace Mirabon::Commands {
 
-void LoadSceneCommandScriptableObject::OnEnable() { command = std::make_shared<LoadSceneCommand>(sceneName, parameters); }
+void LoadSceneCommandScriptableObject::OnEnable()
+{
+    command = std::make_shared<LoadSceneCommand>(sceneName, parameters);
+}
 
-Platform::Async::Task<> LoadSceneCommandScriptableObject::Execute(
-    Platform::Async::CancellationToken cancellationToken, std::shared_ptr<Platform::Async::IProgress<float>> progress)
+Platform::Async::Task<>
+LoadSceneCommandScriptableObject::Execute(Platform::Async::CancellationToken cancellationToken,
+                                          std::shared_ptr<Platform::Async::IProgress<float>> progress)
 {
     if (!command) {
         throw std::logic_error("the command asset " + name() + " was never enabled");

@@ -10,9 +10,12 @@ enum class AndroidStore { GooglePlay = 0, Amazon = 1, AndroidPit = 2 };
 constexpr std::string_view AndroidStoreName(AndroidStore store)
 {
     switch (store) {
-    case AndroidStore::GooglePlay: return "GooglePlay";
-    case AndroidStore::Amazon: return "Amazon";
-    case AndroidStore::AndroidPit: return "AndroidPit";
+    case AndroidStore::GooglePlay:
+        return "GooglePlay";
+    case AndroidStore::Amazon:
+        return "Amazon";
+    case AndroidStore::AndroidPit:
+        return "AndroidPit";
     }
     return "";
 }

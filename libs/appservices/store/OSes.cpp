@@ -40,7 +40,10 @@ std::vector<long> Parts(const std::string& version)
 
 } // namespace
 
-std::string OSes::GetOperatingSystemVersion() { return Platform::Os::SystemInfo::operatingSystem(); }
+std::string OSes::GetOperatingSystemVersion()
+{
+    return Platform::Os::SystemInfo::operatingSystem();
+}
 
 std::string OSes::GetIOSVersionAsString()
 {

@@ -57,7 +57,8 @@ AndroidStore ResourceBasedAndroidStoreService::IdentifyAndroidStore()
             store = AndroidStore::GooglePlay;
         }
     } else {
-        Platform::Core::Log("No AndroidStore found. Assuming " + std::string(AndroidStoreName(AndroidStore::GooglePlay)));
+        Platform::Core::Log("No AndroidStore found. Assuming " +
+                            std::string(AndroidStoreName(AndroidStore::GooglePlay)));
     }
 
     // Older builds shipped the store as a resource of its own.

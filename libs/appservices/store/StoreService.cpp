@@ -14,7 +14,10 @@ using Platform::Os::RuntimePlatform;
 
 namespace {
 
-RuntimePlatform Current() { return Platform::Os::Runtime::platform(); }
+RuntimePlatform Current()
+{
+    return Platform::Os::Runtime::platform();
+}
 
 } // namespace
 
@@ -33,7 +36,10 @@ std::string StoreService::WindowsStoreReviewLink(const std::string& packageFamil
     return "ms-windows-store:REVIEW?PFN=" + packageFamilyName;
 }
 
-std::string StoreService::GooglePlayLink(const std::string& appId) { return "market://details?id=" + appId; }
+std::string StoreService::GooglePlayLink(const std::string& appId)
+{
+    return "market://details?id=" + appId;
+}
 
 // Over https: the store's web page carries nothing that needs plain http.
 std::string StoreService::AmazonLink(const std::string& appId)
@@ -41,7 +47,10 @@ std::string StoreService::AmazonLink(const std::string& appId)
     return "https://www.amazon.com/gp/mas/dl/android?p=" + appId;
 }
 
-std::string StoreService::AndroidPitLink(const std::string& appId) { return "appcenter://package/" + appId; }
+std::string StoreService::AndroidPitLink(const std::string& appId)
+{
+    return "appcenter://package/" + appId;
+}
 
 bool StoreService::IsOnStore(const IApp& app) const
 {
@@ -86,9 +95,15 @@ void StoreService::OpenBuyAppDialog(const IApp& app)
     OpenRateDialog(app);
 }
 
-void StoreService::OpenRateDialogIOS(const std::string& appId) { OpenURL(AppStoreLink(appId)); }
+void StoreService::OpenRateDialogIOS(const std::string& appId)
+{
+    OpenURL(AppStoreLink(appId));
+}
 
-void StoreService::OpenRateDialogOSX(const std::string& appId) { OpenURL(MacAppStoreLink(appId)); }
+void StoreService::OpenRateDialogOSX(const std::string& appId)
+{
+    OpenURL(MacAppStoreLink(appId));
+}
 
 void StoreService::OpenRateDialogMetro(const std::string& packageFamilyName)
 {
@@ -101,9 +116,15 @@ void StoreService::OpenAppstoreSiteIOS(const std::string& appId)
     OpenURL(AppStoreLink(appId));
 }
 
-void StoreService::OpenAppStoreDialogIOS(const std::string& appID) { (void)appID; }
+void StoreService::OpenAppStoreDialogIOS(const std::string& appID)
+{
+    (void)appID;
+}
 
-void StoreService::OpenAppStoreDialogPopupIOS(const std::string& appID) { (void)appID; }
+void StoreService::OpenAppStoreDialogPopupIOS(const std::string& appID)
+{
+    (void)appID;
+}
 
 void StoreService::OpenURL(const std::string& url)
 {
@@ -159,8 +180,8 @@ void StoreService::AndroidStartActionViewActivity(const std::string& uri)
         }
         const std::shared_ptr<AndroidJavaObject> parsed =
             AndroidBridge::FindClass("android.net.Uri")->CallObject("parse", {uri});
-        const std::shared_ptr<AndroidJavaObject> intent = AndroidBridge::NewObject(
-            "android.content.Intent", {std::string("android.intent.action.VIEW"), parsed});
+        const std::shared_ptr<AndroidJavaObject> intent =
+            AndroidBridge::NewObject("android.content.Intent", {std::string("android.intent.action.VIEW"), parsed});
         activity->Call("startActivity", {intent});
     } catch (const Platform::Os::AndroidJavaException& e) {
         failed = true;

@@ -204,7 +204,7 @@ TEST_F(Store, RatingOpensThePlatformsStorePage)
 
     Runtime::SetPlatformForTesting(RuntimePlatform::IPhonePlayer);
     service.OpenRateDialog(app);
-    service.OpenBuyAppDialog(app);  // the in-app sheet: nothing opens
+    service.OpenBuyAppDialog(app); // the in-app sheet: nothing opens
     Runtime::SetPlatformForTesting(RuntimePlatform::OSXPlayer);
     service.OpenRateDialog(app);
     service.OpenBuyAppDialog(app);

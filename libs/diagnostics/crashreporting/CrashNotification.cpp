@@ -14,10 +14,8 @@ using Platform::Core::LogType;
 void CrashNotification::OnEnable()
 {
     if (!m_Subscribed) {
-        m_Subscription = LogHub::OnMessage().Add(
-            [this](const std::string& message, const std::string& trace, LogType type) {
-                OnLogMessage(message, trace, type);
-            });
+        m_Subscription = LogHub::OnMessage().Add([this](const std::string& message, const std::string& trace,
+                                                        LogType type) { OnLogMessage(message, trace, type); });
         m_Subscribed = true;
     }
 }

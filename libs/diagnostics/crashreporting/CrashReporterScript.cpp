@@ -15,7 +15,8 @@ void CrashReporterScript::Start()
 {
     const std::string productId = HLDN::Core::BuildEnv::instance().GetBuildProductId().value_or("");
     Platform::Core::LogError("CrashReporterScript is obsolete: configure the engine's own performance reporting "
-                             "instead, with the project id '" + appID + "' and the project name '" + productId + "'.");
+                             "instead, with the project id '" +
+                             appID + "' and the project name '" + productId + "'.");
     throw NotSupportedException("The CrashReporterScript is no longer supported");
 }
 

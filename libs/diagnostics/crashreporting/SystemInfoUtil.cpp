@@ -4,6 +4,9 @@
 
 namespace HLDN::CrashReporting {
 
-std::string SystemInfoUtil::GetDeviceModel() { return Platform::Os::SystemInfo::deviceModel(); }
+std::string SystemInfoUtil::GetDeviceModel()
+{
+    return Platform::Os::SystemInfo::deviceModel();
+}
 
 } // namespace HLDN::CrashReporting

@@ -25,17 +25,18 @@ Platform::Async::Task<> Replay(std::weak_ptr<ApplicationLogger> weak,
 ApplicationLogger::ApplicationLogger(std::vector<std::shared_ptr<ILogAppender>> logAppenders, Settings settings)
     : settings(settings), logAppenders(std::move(logAppenders)), defer(settings.defer)
 {
-    m_Subscription = Platform::Core::LogHub::OnMessage().Add(
-        [this](const std::string& message, const std::string& trace, LogType type) {
-            OnLogMessageReceived(message, trace, type);
-        });
+    m_Subscription =
+        Platform::Core::LogHub::OnMessage().Add([this](const std::string& message, const std::string& trace,
+                                                       LogType type) { OnLogMessageReceived(message, trace, type); });
     m_Subscribed = true;
 }
 
-ApplicationLogger::~ApplicationLogger() { Dispose(); }
+ApplicationLogger::~ApplicationLogger()
+{
+    Dispose();
+}
 
-void ApplicationLogger::OnLogMessageReceived(const std::string& condition, const std::string& stacktrace,
-                                             LogType type)
+void ApplicationLogger::OnLogMessageReceived(const std::string& condition, const std::string& stacktrace, LogType type)
 {
     if (defer) {
         deferBuffer.emplace_back(condition, stacktrace, type);

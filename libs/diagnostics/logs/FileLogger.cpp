@@ -47,8 +47,8 @@ std::string FileLogger::FormatTimestamp(std::chrono::system_clock::time_point ti
     std::tm utc{};
     gmtime_r(&whole, &utc);
     char text[64];
-    std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02d", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02d", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                  utc.tm_hour, utc.tm_min, utc.tm_sec);
     std::string out = text;
     if (millis > 0) {
         char fraction[16];

@@ -108,9 +108,9 @@ DiagnosticsData DiagnosticsFolderReportBuilder::GetData()
                 }
                 std::string name = path.rfind(prefix, 0) == 0 ? path.substr(prefix.size()) : path;
                 name.erase(0, name.find_first_not_of('/') == std::string::npos ? name.size()
-                                                                                 : name.find_first_not_of('/'));
+                                                                               : name.find_first_not_of('/'));
                 name.erase(0, name.find_first_not_of('\\') == std::string::npos ? name.size()
-                                                                                  : name.find_first_not_of('\\'));
+                                                                                : name.find_first_not_of('\\'));
                 if (name.empty() || name.rfind("Unity", 0) == 0 || name.front() == '.') {
                     continue;
                 }

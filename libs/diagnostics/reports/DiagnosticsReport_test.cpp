@@ -69,8 +69,7 @@ TEST_F(Report, ThePrefixAndDotRulesApplyToTheRelativeNameOnly)
     Write(Folder() / "notes.txt", "top");
     Write(Folder() / "DiagnosticsReport.zip", "a stale archive");
     Write(Folder().parent_path() / (Folder().filename().string() + "-outside.txt"), "outside");
-    fs::create_symlink(Folder().parent_path() / (Folder().filename().string() + "-outside.txt"),
-                       Folder() / "link.txt");
+    fs::create_symlink(Folder().parent_path() / (Folder().filename().string() + "-outside.txt"), Folder() / "link.txt");
     fs::create_directory_symlink(Folder().parent_path(), Folder() / "linked-folder");
 
     // The data folder itself: the archive lies in the walked folder.
@@ -132,10 +131,10 @@ TEST_F(Report, TheMetadataIsTheFourteenPairsInOrder)
     for (const auto& p : pairs) {
         keys.push_back(p.first);
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"version", "isEditor", "buildProductId", "bundleId", "os",
-                                              "deviceModel", "deviceName", "processorType", "systemMemorySize",
-                                              "graphicsMemorySize", "graphicsDeviceName", "graphicsDeviceVendor",
-                                              "graphicsDeviceVersion", "graphicsDeviceType"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"version", "isEditor", "buildProductId", "bundleId", "os", "deviceModel",
+                                              "deviceName", "processorType", "systemMemorySize", "graphicsMemorySize",
+                                              "graphicsDeviceName", "graphicsDeviceVendor", "graphicsDeviceVersion",
+                                              "graphicsDeviceType"}));
     EXPECT_EQ(pairs[0].second, HLDN::Core::BuildEnv::instance().GetFullVersionNumber().value());
     EXPECT_EQ(pairs[1].second, "False");
     EXPECT_EQ(pairs[6].second, "N/A");
@@ -196,9 +195,8 @@ TEST_F(Upload, TheFormHoldsTheArchiveTheMessageAndThePairs)
     Write(Folder() / "Logs" / "debugger.log", "entries");
     DiagnosticsReporter reporter({.endPoint = server.Url("/diagnostics")}, builder);
     std::vector<float> progress;
-    auto task = reporter.Report("it broke", {}, Platform::Async::Progress<float>::Create([&](float p) {
-                                    progress.push_back(p);
-                                }));
+    auto task = reporter.Report("it broke", {},
+                                Platform::Async::Progress<float>::Create([&](float p) { progress.push_back(p); }));
     ASSERT_TRUE(Platform::Testing::StepUntil(loop, [&] { return task.IsCompleted(); }));
     EXPECT_NO_THROW(task.GetResult());
     ASSERT_FALSE(progress.empty());

@@ -60,8 +60,7 @@ Platform::Async::Task<> DiagnosticsReporter::Report(std::string message,
     }
     // Redirects are not followed: anything but a 2xx answer did not take the report.
     if (request->responseCode < 200 || request->responseCode > 299) {
-        throw DiagnosticsReporterException(request->responseCode,
-                                           "HTTP/1.1 " + std::to_string(request->responseCode));
+        throw DiagnosticsReporterException(request->responseCode, "HTTP/1.1 " + std::to_string(request->responseCode));
     }
 }
 

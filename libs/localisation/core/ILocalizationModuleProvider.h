@@ -13,7 +13,8 @@ class LocalizationModule;
 class ILocalizationModuleProvider {
 public:
     virtual ~ILocalizationModuleProvider() = default;
-    virtual std::vector<std::shared_ptr<LocalizationModule>> GetLocalizationModules(const std::shared_ptr<Glocale>& locale) = 0;
+    virtual std::vector<std::shared_ptr<LocalizationModule>>
+    GetLocalizationModules(const std::shared_ptr<Glocale>& locale) = 0;
     // The text form quoted by the registration errors: the class's full name.
     virtual std::string ToString() const;
 };

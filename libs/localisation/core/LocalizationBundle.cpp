@@ -19,10 +19,9 @@ std::shared_ptr<ILocalizationBundle> LocalizationBundle::Load(const std::string&
     try {
         const Platform::Io::SerialValue value = Platform::Io::SerialText::FromJson(text->text);
         const Platform::Io::SerialValue* type = value.Find("type");
-        const Platform::Core::TypeInfo* info =
-            type && type->kind() == Platform::Io::SerialValue::Kind::String
-                ? Platform::Core::TypeRegistry::FindByFullName(type->AsString())
-                : nullptr;
+        const Platform::Core::TypeInfo* info = type && type->kind() == Platform::Io::SerialValue::Kind::String
+                                                   ? Platform::Core::TypeRegistry::FindByFullName(type->AsString())
+                                                   : nullptr;
         const std::shared_ptr<LocalizationBundle> bundle =
             info ? Platform::Core::TypeRegistry::Create<LocalizationBundle>(*info) : nullptr;
         if (!bundle) {

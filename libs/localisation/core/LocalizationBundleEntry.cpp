@@ -34,7 +34,8 @@ std::string LocalizationBundleEntry::LocalizationBundleResourcePath() const
 {
     const std::size_t marker = localizationBundlePath.find(kResourcesMarker);
     if (marker == std::string::npos) {
-        throw InvalidOperationException("The bundle path '" + localizationBundlePath + "' has no \"/Resources/\" folder");
+        throw InvalidOperationException("The bundle path '" + localizationBundlePath +
+                                        "' has no \"/Resources/\" folder");
     }
     const std::string extension = DottedExtension(localizationBundlePath);
     if (extension.empty()) {

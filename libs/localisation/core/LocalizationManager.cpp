@@ -31,7 +31,8 @@ LocalizationManager::LocalizationManager(std::shared_ptr<LocalizationModuleManag
     }
 }
 
-void LocalizationManager::RegisterLocalizationManagerNonGeneric(const std::shared_ptr<ILocalizationTypeManager>& manager)
+void LocalizationManager::RegisterLocalizationManagerNonGeneric(
+    const std::shared_ptr<ILocalizationTypeManager>& manager)
 {
     const LocalizationTypeInfo* type = &manager->LocalizationType();
     if (std::find(supportedLocalizationTypes.begin(), supportedLocalizationTypes.end(), type) !=
@@ -41,11 +42,14 @@ void LocalizationManager::RegisterLocalizationManagerNonGeneric(const std::share
         return;
     }
     localizationTypeManagerMap.emplace(type, manager);
-    ILocalizationTypeManager* raw = manager.get();  // the map holds the manager as long as these operations
+    ILocalizationTypeManager* raw = manager.get(); // the map holds the manager as long as these operations
     localizationTypeManagerAddBundleMap.emplace(
-        type, [raw](const ILocalizationBundle& bundle, const std::shared_ptr<Glocale>& l) { raw->AddNonGeneric(bundle, l); });
+        type,
+        [raw](const ILocalizationBundle& bundle, const std::shared_ptr<Glocale>& l) { raw->AddNonGeneric(bundle, l); });
     localizationTypeManagerRemoveBundleMap.emplace(
-        type, [raw](const ILocalizationBundle& bundle, const std::shared_ptr<Glocale>& l) { raw->RemoveNonGeneric(bundle, l); });
+        type, [raw](const ILocalizationBundle& bundle, const std::shared_ptr<Glocale>& l) {
+            raw->RemoveNonGeneric(bundle, l);
+        });
     localizationTypeManagers.push_back(manager);
     supportedLocalizationTypes.push_back(type);
     if (Initialized()) {
@@ -53,7 +57,8 @@ void LocalizationManager::RegisterLocalizationManagerNonGeneric(const std::share
     }
 }
 
-std::shared_ptr<ILocalizationTypeManager> LocalizationManager::GetLocalizationManager(const LocalizationTypeInfo& type) const
+std::shared_ptr<ILocalizationTypeManager>
+LocalizationManager::GetLocalizationManager(const LocalizationTypeInfo& type) const
 {
     const auto it = localizationTypeManagerMap.find(&type);
     if (it == localizationTypeManagerMap.end()) {
@@ -74,7 +79,8 @@ void LocalizationManager::Initialize()
     }
 }
 
-void LocalizationManager::OnLocaleSet(const std::shared_ptr<Glocale>& locale_, const std::shared_ptr<Glocale>& localeUI_)
+void LocalizationManager::OnLocaleSet(const std::shared_ptr<Glocale>& locale_,
+                                      const std::shared_ptr<Glocale>& localeUI_)
 {
     locale = locale_;
     localeUI = localeUI_;
@@ -129,8 +135,9 @@ void LocalizationManager::HandOver(const std::unordered_map<const LocalizationTy
 {
     const auto it = operations.find(&bundle.LocalizationType());
     if (it == operations.end()) {
-        Platform::Core::LogError("The localization type '" + bundle.LocalizationType().ShortName() +
-                                 "' is not supported, consider registering the corresponding localization type manager");
+        Platform::Core::LogError(
+            "The localization type '" + bundle.LocalizationType().ShortName() +
+            "' is not supported, consider registering the corresponding localization type manager");
         return;
     }
     it->second(bundle, l);
@@ -196,7 +203,8 @@ std::vector<std::string> LocalizationManager::GetKeys(const std::shared_ptr<Gloc
     return keys;
 }
 
-std::vector<std::string> LocalizationManager::GetKeys(const std::shared_ptr<Glocale>& l, const LocalizationTypeInfo& type) const
+std::vector<std::string> LocalizationManager::GetKeys(const std::shared_ptr<Glocale>& l,
+                                                      const LocalizationTypeInfo& type) const
 {
     const auto manager = GetLocalizationManager(type);
     return manager ? manager->GetKeys(l) : std::vector<std::string>();

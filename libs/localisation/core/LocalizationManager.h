@@ -21,7 +21,8 @@ namespace HLDN::Zezireduzoziz {
 class LocalizationManager : public ILocaleHandler, public Platform::Di::IInitializable {
 public:
     using Interfaces = Platform::Di::Interfaces<ILocaleHandler, Platform::Di::IInitializable>;
-    using Inject = Platform::Di::Inject<LocalizationModuleManager, LocaleSettings, Platform::Di::All<ILocalizationTypeManager>>;
+    using Inject =
+        Platform::Di::Inject<LocalizationModuleManager, LocaleSettings, Platform::Di::All<ILocalizationTypeManager>>;
 
     LocalizationManager(std::shared_ptr<LocalizationModuleManager> moduleManager,
                         const std::shared_ptr<LocaleSettings>& localeSettings,
@@ -40,9 +41,13 @@ public:
     template <class T>
     std::shared_ptr<ILocalizationTypeManagerT<T>> GetLocalizationManager() const
     {
-        return std::dynamic_pointer_cast<ILocalizationTypeManagerT<T>>(GetLocalizationManager(LocalizationTypeInfo::Of<T>()));
+        return std::dynamic_pointer_cast<ILocalizationTypeManagerT<T>>(
+            GetLocalizationManager(LocalizationTypeInfo::Of<T>()));
     }
-    const std::vector<const LocalizationTypeInfo*>& SupportedLocalizationTypes() const { return supportedLocalizationTypes; }
+    const std::vector<const LocalizationTypeInfo*>& SupportedLocalizationTypes() const
+    {
+        return supportedLocalizationTypes;
+    }
 
     // True once a locale has been announced.
     bool Initialized() const { return locale != nullptr || localeUI != nullptr; }
@@ -63,7 +68,8 @@ public:
     // The value of the first manager that holds the key; none (and an information
     // line) when no manager does.
     std::any GetObject(const std::string& key, const std::shared_ptr<Glocale>& l) const;
-    std::any GetObject(const LocalizationTypeInfo& type, const std::string& key, const std::shared_ptr<Glocale>& l) const;
+    std::any GetObject(const LocalizationTypeInfo& type, const std::string& key,
+                       const std::shared_ptr<Glocale>& l) const;
     template <class T>
     typename T::Value Get(const std::string& key) const
     {
@@ -100,7 +106,8 @@ private:
     std::shared_ptr<LocalizationModuleManager> localizationModuleManager;
     std::vector<std::shared_ptr<Glocale>> loadedLocales;
     std::vector<const LocalizationTypeInfo*> supportedLocalizationTypes;
-    std::unordered_map<const LocalizationTypeInfo*, std::shared_ptr<ILocalizationTypeManager>> localizationTypeManagerMap;
+    std::unordered_map<const LocalizationTypeInfo*, std::shared_ptr<ILocalizationTypeManager>>
+        localizationTypeManagerMap;
     std::unordered_map<const LocalizationTypeInfo*, BundleOperation> localizationTypeManagerAddBundleMap;
     std::unordered_map<const LocalizationTypeInfo*, BundleOperation> localizationTypeManagerRemoveBundleMap;
     std::vector<std::shared_ptr<ILocalizationTypeManager>> localizationTypeManagers;

@@ -53,12 +53,14 @@ struct LocalizationManagerTest : Testing::ResourceRoot {
     std::shared_ptr<Plugin::LocalizationTextManager> texts = std::make_shared<Plugin::LocalizationTextManager>();
     std::shared_ptr<LocalizationModuleManager> modules;
 
-    std::shared_ptr<Glocale> Locale(const std::string& name, std::shared_ptr<Glocale> baseLocale, const std::string& content)
+    std::shared_ptr<Glocale> Locale(const std::string& name, std::shared_ptr<Glocale> baseLocale,
+                                    const std::string& content)
     {
         auto locale = std::make_shared<Glocale>(name, "", std::move(baseLocale));
         Write("Locales/" + name + "/Texts.txt", content);
-        auto entry = std::make_shared<LocalizationBundleEntry>(
-            LocalizationBundleMode::External, "Assets/Texts/Resources/Locales/" + name + "/Texts.txt", "String", "DotProperties");
+        auto entry = std::make_shared<LocalizationBundleEntry>(LocalizationBundleMode::External,
+                                                               "Assets/Texts/Resources/Locales/" + name + "/Texts.txt",
+                                                               "String", "DotProperties");
         locale->AddLocalizationModule(std::make_shared<LocalizationModule>(name + "Module", std::vector{entry}));
         return locale;
     }
@@ -80,7 +82,8 @@ struct LocalizationManagerTest : Testing::ResourceRoot {
     std::unique_ptr<LocalizationManager> Manager(LocaleManagementPolicy policy)
     {
         settings->SetLocaleManagementPolicy(policy);
-        auto manager = std::make_unique<LocalizationManager>(modules, settings, std::vector<std::shared_ptr<ILocalizationTypeManager>>{texts});
+        auto manager = std::make_unique<LocalizationManager>(
+            modules, settings, std::vector<std::shared_ptr<ILocalizationTypeManager>>{texts});
         manager->Initialize();
         return manager;
     }
@@ -121,7 +124,8 @@ TEST_F(LocalizationManagerTest, ManualCascadeNeverUnloadsAndManualLoadsTheUILoca
     texts = std::make_shared<Plugin::LocalizationTextManager>();
     modules = std::make_shared<LocalizationModuleManager>(
         std::vector<std::shared_ptr<ILocalizationModuleProvider>>{},
-        std::vector<std::shared_ptr<ILocalizationBundleParser>>{std::make_shared<Plugin::LocalizationTextBundleDotPropertiesParser>()});
+        std::vector<std::shared_ptr<ILocalizationBundleParser>>{
+            std::make_shared<Plugin::LocalizationTextBundleDotPropertiesParser>()});
     auto manual = Manager(LocaleManagementPolicy::Manual);
     manual->OnLocaleSet(child, base);
     manual->OnLocaleSet(child, child);

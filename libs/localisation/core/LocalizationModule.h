@@ -12,7 +12,8 @@ namespace HLDN::Zezireduzoziz {
 
 class LocalizationModule : public Platform::Engine::ScriptableObject {
 public:
-    explicit LocalizationModule(std::string name = {}, std::vector<std::shared_ptr<LocalizationBundleEntry>> entries = {})
+    explicit LocalizationModule(std::string name = {},
+                                std::vector<std::shared_ptr<LocalizationBundleEntry>> entries = {})
         : localizationBundleEntries(std::move(entries))
     {
         SetName(std::move(name));
@@ -22,7 +23,10 @@ public:
     {
         return localizationBundleEntries;
     }
-    void AddEntry(std::shared_ptr<LocalizationBundleEntry> entry) { localizationBundleEntries.push_back(std::move(entry)); }
+    void AddEntry(std::shared_ptr<LocalizationBundleEntry> entry)
+    {
+        localizationBundleEntries.push_back(std::move(entry));
+    }
 
 private:
     std::vector<std::shared_ptr<LocalizationBundleEntry>> localizationBundleEntries;

@@ -15,8 +15,9 @@ std::string ILocalizationModuleProvider::ToString() const
     return FullTypeName(*this);
 }
 
-LocalizationModuleManager::LocalizationModuleManager(std::vector<std::shared_ptr<ILocalizationModuleProvider>> providers,
-                                                     std::vector<std::shared_ptr<ILocalizationBundleParser>> parsers)
+LocalizationModuleManager::LocalizationModuleManager(
+    std::vector<std::shared_ptr<ILocalizationModuleProvider>> providers,
+    std::vector<std::shared_ptr<ILocalizationBundleParser>> parsers)
 {
     RegisterLocalizationTypes();
     for (const auto& provider : providers) {
@@ -54,7 +55,8 @@ void LocalizationModuleManager::RegisterBundleParserNonGeneric(const std::shared
     bundleParsers.push_back(parser);
 }
 
-void LocalizationModuleManager::UnregisterBundleParserNonGeneric(const std::shared_ptr<ILocalizationBundleParser>& parser)
+void LocalizationModuleManager::UnregisterBundleParserNonGeneric(
+    const std::shared_ptr<ILocalizationBundleParser>& parser)
 {
     const auto it = std::find(bundleParsers.begin(), bundleParsers.end(), parser);
     if (it == bundleParsers.end()) {
@@ -64,7 +66,8 @@ void LocalizationModuleManager::UnregisterBundleParserNonGeneric(const std::shar
     bundleParsers.erase(it);
 }
 
-void LocalizationModuleManager::OnLocaleSet(const std::shared_ptr<Glocale>& locale_, const std::shared_ptr<Glocale>& localeUI_)
+void LocalizationModuleManager::OnLocaleSet(const std::shared_ptr<Glocale>& locale_,
+                                            const std::shared_ptr<Glocale>& localeUI_)
 {
     locale = locale_;
     localeUI = localeUI_;
@@ -100,8 +103,8 @@ std::shared_ptr<ILocalizationBundle> LocalizationModuleManager::LoadEntry(const 
         return bundle;
     }
     const std::string extension = entry.Extension();
-    const std::string resourcePath = entry.LocalizationBundlePath().empty() ? std::string()
-                                                                            : entry.LocalizationBundleResourcePath();
+    const std::string resourcePath =
+        entry.LocalizationBundlePath().empty() ? std::string() : entry.LocalizationBundleResourcePath();
     if (resourcePath.empty()) {
         throw InvalidOperationException("The path for bundle in module " + module.name() + " is null or empty");
     }

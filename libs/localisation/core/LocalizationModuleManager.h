@@ -23,7 +23,8 @@ class LocalizationModule;
 class LocalizationModuleManager : public ILocaleHandler {
 public:
     using Interfaces = Platform::Di::Interfaces<ILocaleHandler>;
-    using Inject = Platform::Di::Inject<Platform::Di::All<ILocalizationModuleProvider>, Platform::Di::All<ILocalizationBundleParser>>;
+    using Inject = Platform::Di::Inject<Platform::Di::All<ILocalizationModuleProvider>,
+                                        Platform::Di::All<ILocalizationBundleParser>>;
 
     LocalizationModuleManager(std::vector<std::shared_ptr<ILocalizationModuleProvider>> providers = {},
                               std::vector<std::shared_ptr<ILocalizationBundleParser>> parsers = {});
@@ -47,13 +48,19 @@ public:
     void OnLocaleSet(const std::shared_ptr<Glocale>& locale, const std::shared_ptr<Glocale>& localeUI) override;
 
     // The locale's modules in order, then each provider's for the locale.
-    std::vector<std::shared_ptr<LocalizationModule>> ObtainLocalizationModules() { return ObtainLocalizationModules(localeUI); }
+    std::vector<std::shared_ptr<LocalizationModule>> ObtainLocalizationModules()
+    {
+        return ObtainLocalizationModules(localeUI);
+    }
     std::vector<std::shared_ptr<LocalizationModule>> ObtainLocalizationModules(const std::shared_ptr<Glocale>& locale);
 
     // One bundle per entry, in module and entry order. A missing standard bundle, an
     // empty or malformed path and a missing parser throw InvalidOperationException;
     // the bundles recorded before stay recorded.
-    std::vector<std::shared_ptr<ILocalizationBundle>> LoadLocalizationModules() { return LoadLocalizationModules(localeUI); }
+    std::vector<std::shared_ptr<ILocalizationBundle>> LoadLocalizationModules()
+    {
+        return LoadLocalizationModules(localeUI);
+    }
     std::vector<std::shared_ptr<ILocalizationBundle>> LoadLocalizationModules(const std::shared_ptr<Glocale>& locale);
 
     // Forgets the recorded bundles of the locale's entries.
@@ -67,11 +74,13 @@ public:
     }
 
 private:
-    std::shared_ptr<ILocalizationBundle> LoadEntry(const LocalizationModule& module, const LocalizationBundleEntry& entry);
+    std::shared_ptr<ILocalizationBundle> LoadEntry(const LocalizationModule& module,
+                                                   const LocalizationBundleEntry& entry);
 
     std::shared_ptr<Glocale> locale;
     std::shared_ptr<Glocale> localeUI;
-    std::unordered_map<std::shared_ptr<LocalizationBundleEntry>, std::shared_ptr<ILocalizationBundle>> localizationBundleMap;
+    std::unordered_map<std::shared_ptr<LocalizationBundleEntry>, std::shared_ptr<ILocalizationBundle>>
+        localizationBundleMap;
     std::vector<std::shared_ptr<ILocalizationBundleParser>> bundleParsers;
     std::vector<std::shared_ptr<ILocalizationModuleProvider>> moduleProviders;
 };

@@ -45,7 +45,8 @@ struct ModuleManagerTest : Testing::ResourceRoot {
         std::make_shared<Plugin::LocalizationTextBundleDotPropertiesParser>();
     LocalizationModuleManager manager;
 
-    std::shared_ptr<LocalizationBundleEntry> Entry(Mode mode, const std::string& path, const std::string& type = "String")
+    std::shared_ptr<LocalizationBundleEntry> Entry(Mode mode, const std::string& path,
+                                                   const std::string& type = "String")
     {
         auto entry = std::make_shared<LocalizationBundleEntry>(mode, path, type);
         fr->AddLocalizationModule(std::make_shared<LocalizationModule>("Menus", std::vector{entry}));
@@ -57,15 +58,16 @@ TEST_F(ModuleManagerTest, AnExternalTextNeedsTheParserOfItsExtensionAndTypeName)
 {
     Write("Locales/fr/Menus.txt", "play=Jouer\n");
     const auto entry = Entry(Mode::External, "Assets/Texts/Resources/Locales/fr/Menus.txt", "Text");
-    const std::string noParser = "No compatible parser for external localization bundle: 'Assets/Texts/Resources/Locales/fr/Menus.txt'";
+    const std::string noParser =
+        "No compatible parser for external localization bundle: 'Assets/Texts/Resources/Locales/fr/Menus.txt'";
     EXPECT_EQ(ErrorOf([&] { manager.LoadLocalizationModules(fr); }), noParser);
     manager.RegisterBundleParser<Plugin::TextKind>(parser);
-    EXPECT_EQ(ErrorOf([&] { manager.LoadLocalizationModules(fr); }), noParser);  // "Text" is not "String"
+    EXPECT_EQ(ErrorOf([&] { manager.LoadLocalizationModules(fr); }), noParser); // "Text" is not "String"
 
     const auto good = std::make_shared<Glocale>("fr-FR");
     good->AddLocalizationModule(std::make_shared<LocalizationModule>(
-        "Menus", std::vector{std::make_shared<LocalizationBundleEntry>(Mode::External, "Assets/Texts/Resources/Locales/fr/Menus.txt",
-                                                                       "String")}));
+        "Menus", std::vector{std::make_shared<LocalizationBundleEntry>(
+                     Mode::External, "Assets/Texts/Resources/Locales/fr/Menus.txt", "String")}));
     const auto bundles = manager.LoadLocalizationModules(good);
     ASSERT_EQ(bundles.size(), 1u);
     EXPECT_EQ(bundles[0]->LocalizationsNonGeneric().at(0)->Key(), "play");
@@ -82,10 +84,14 @@ TEST_F(ModuleManagerTest, BadPathsAreClearErrorsQuotingThePath)
     const Case cases[] = {
         {Mode::External, "", "The path for bundle in module Menus is null or empty"},
         {Mode::External, "Assets/Resources/.txt", "The path for bundle in module Menus is null or empty"},
-        {Mode::External, "Assets/Texts/Locales/fr/Menus.txt", "The bundle path 'Assets/Texts/Locales/fr/Menus.txt' has no \"/Resources/\" folder"},
-        {Mode::External, "Assets/Resources/Locales/fr/Menus", "The bundle path 'Assets/Resources/Locales/fr/Menus' has no file extension"},
-        {Mode::Standard, "Assets/Resources.d/Menus.asset", "The bundle path 'Assets/Resources.d/Menus.asset' has no \"/Resources/\" folder"},
-        {Mode::Standard, "Assets/Resources/Locales/fr/Missing.asset", "The bundle with path Locales/fr/Missing was not found"},
+        {Mode::External, "Assets/Texts/Locales/fr/Menus.txt",
+         "The bundle path 'Assets/Texts/Locales/fr/Menus.txt' has no \"/Resources/\" folder"},
+        {Mode::External, "Assets/Resources/Locales/fr/Menus",
+         "The bundle path 'Assets/Resources/Locales/fr/Menus' has no file extension"},
+        {Mode::Standard, "Assets/Resources.d/Menus.asset",
+         "The bundle path 'Assets/Resources.d/Menus.asset' has no \"/Resources/\" folder"},
+        {Mode::Standard, "Assets/Resources/Locales/fr/Missing.asset",
+         "The bundle with path Locales/fr/Missing was not found"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -100,12 +106,14 @@ TEST_F(ModuleManagerTest, BadPathsAreClearErrorsQuotingThePath)
 
 TEST_F(ModuleManagerTest, StandardBundlesAreReadFromTheirAssets)
 {
-    Write("Flags/fr.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='2'><rect width='4' height='2' fill='#0000ff'/></svg>");
+    Write("Flags/fr.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='2'><rect width='4' height='2' "
+                          "fill='#0000ff'/></svg>");
     Write("Locales/fr/Flags.json",
           R"({"type": "HLDN.Zezireduzoziz.Plugin.LocalizationSpriteBundle",
               "localizations": [{"key": "flag", "resource": "Flags/fr"}, {"key": "none", "resource": "Flags/none"}]})");
-    Write("Locales/fr/Texts.json",
-          R"({"type": "HLDN.Zezireduzoziz.Plugin.LocalizationTextBundle", "localizations": [{"key": "play", "resource": "Jouer"}]})");
+    Write(
+        "Locales/fr/Texts.json",
+        R"({"type": "HLDN.Zezireduzoziz.Plugin.LocalizationTextBundle", "localizations": [{"key": "play", "resource": "Jouer"}]})");
     Write("Locales/fr/Other.json", R"({"type": "HLDN.Zezireduzoziz.LocaleManager"})");
     Entry(Mode::Standard, "Assets/Resources/Locales/fr/Flags.asset");
     Entry(Mode::Standard, "Assets/Resources/Locales/fr/Texts.asset");
@@ -122,11 +130,13 @@ TEST_F(ModuleManagerTest, StandardBundlesAreReadFromTheirAssets)
     // A settings asset of another class is not a bundle.
     fr = std::make_shared<Glocale>("fr");
     Entry(Mode::Standard, "Assets/Resources/Locales/fr/Other.asset");
-    EXPECT_EQ(ErrorOf([&] { manager.LoadLocalizationModules(fr); }), "The bundle with path Locales/fr/Other was not found");
+    EXPECT_EQ(ErrorOf([&] { manager.LoadLocalizationModules(fr); }),
+              "The bundle with path Locales/fr/Other was not found");
     Write("Locales/fr/Broken.json", "{\"type\": \"HLDN.Zezireduzoziz.Plugin.LocalizationTextBundle\", ");
     fr = std::make_shared<Glocale>("fr");
     Entry(Mode::Standard, "Assets/Resources/Locales/fr/Broken.asset");
-    EXPECT_EQ(ErrorOf([&] { manager.LoadLocalizationModules(fr); }), "The bundle with path Locales/fr/Broken was not found");
+    EXPECT_EQ(ErrorOf([&] { manager.LoadLocalizationModules(fr); }),
+              "The bundle with path Locales/fr/Broken was not found");
     EXPECT_TRUE(log.Contains("Resource Locales/fr/Broken is not a localization bundle asset"));
     Platform::Render::Texture::ClearCache();
 }
@@ -140,7 +150,7 @@ TEST_F(ModuleManagerTest, EachEntryIsParsedOnceUntilItsLocaleIsUnloaded)
     Write("Locales/fr/Menus.txt", "play=Lancer\n");
     EXPECT_EQ(manager.LoadLocalizationModules(fr).at(0), first.at(0));
     manager.OnLocaleSet(fr, nullptr);
-    manager.UnloadLocalizationModules();  // the stored current locale
+    manager.UnloadLocalizationModules(); // the stored current locale
     EXPECT_FALSE(manager.IsBundleRecorded(entry));
     const auto again = manager.LoadLocalizationModules(fr);
     EXPECT_NE(again.at(0), first.at(0));
@@ -163,11 +173,13 @@ TEST_F(ModuleManagerTest, ProvidersAddModulesAfterTheLocaleOwnAndRegistrationsAr
     EXPECT_EQ(ErrorOf([&] { manager.UnregisterModuleProvider(provider); }),
               "The given module provider ExtraModules has not yet been registered");
     manager.RegisterBundleParserNonGeneric(parser);
-    EXPECT_EQ(ErrorOf([&] { manager.RegisterBundleParserNonGeneric(parser); }),
-              "The parser 'LocalizationTextBundleDotPropertiesParser' was already registered into the localization system");
+    EXPECT_EQ(
+        ErrorOf([&] { manager.RegisterBundleParserNonGeneric(parser); }),
+        "The parser 'LocalizationTextBundleDotPropertiesParser' was already registered into the localization system");
     manager.UnregisterBundleParser<Plugin::TextKind>(parser);
     EXPECT_EQ(ErrorOf([&] { manager.UnregisterBundleParser<Plugin::TextKind>(parser); }),
-              "The parser 'LocalizationTextBundleDotPropertiesParser' has not yet been registered into the localization system");
+              "The parser 'LocalizationTextBundleDotPropertiesParser' has not yet been registered into the "
+              "localization system");
 }
 
 } // namespace

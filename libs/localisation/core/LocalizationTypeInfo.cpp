@@ -22,8 +22,8 @@ const LocalizationTypeInfo& LocalizationTypeInfo::Declare(std::string_view short
             return *type;
         }
     }
-    Declared().push_back(std::unique_ptr<LocalizationTypeInfo>(
-        new LocalizationTypeInfo(std::string(shortName), std::string(fullName))));
+    Declared().push_back(
+        std::unique_ptr<LocalizationTypeInfo>(new LocalizationTypeInfo(std::string(shortName), std::string(fullName))));
     return *Declared().back();
 }
 

@@ -17,7 +17,10 @@ public:
     const std::shared_ptr<LocaleSettings>& Settings() const { return settings; }
     void SetSettings(std::shared_ptr<LocaleSettings> s) { settings = std::move(s); }
     const std::vector<std::shared_ptr<LocalizationPluginScriptableInstaller>>& Plugins() const { return plugins; }
-    void SetPlugins(std::vector<std::shared_ptr<LocalizationPluginScriptableInstaller>> list) { plugins = std::move(list); }
+    void SetPlugins(std::vector<std::shared_ptr<LocalizationPluginScriptableInstaller>> list)
+    {
+        plugins = std::move(list);
+    }
 
     // Takes the container's locale settings, when it binds some, then installs.
     void Install(Platform::Di::DiContainer& container);

@@ -76,7 +76,10 @@ public:
         const auto it = localizationMap.find(key);
         return it == localizationMap.end() ? nullptr : it->second;
     }
-    std::shared_ptr<ILocalization> GetLocalizationNonGeneric(const std::string& key) const { return GetLocalization(key); }
+    std::shared_ptr<ILocalization> GetLocalizationNonGeneric(const std::string& key) const
+    {
+        return GetLocalization(key);
+    }
 
     // The keys in insertion order.
     std::vector<std::string> Keys() const
@@ -91,7 +94,10 @@ public:
     const LocalizationTypeInfo& GetLocalizationType() const { return LocalizationTypeInfo::Of<T>(); }
 
     const std::vector<Record>& Localizations() const override { return localizationTypeList; }
-    const std::vector<std::shared_ptr<ILocalization>>& LocalizationsNonGeneric() const override { return localizationList; }
+    const std::vector<std::shared_ptr<ILocalization>>& LocalizationsNonGeneric() const override
+    {
+        return localizationList;
+    }
     auto begin() const { return localizationTypeList.begin(); }
     auto end() const { return localizationTypeList.end(); }
     std::size_t Count() const { return localizationTypeList.size(); }
@@ -101,8 +107,9 @@ private:
     {
         auto typed = std::dynamic_pointer_cast<ILocalizationT<T>>(localization);
         if (!typed) {
-            throw InvalidCastException("The localization " + (localization ? localization->Key() : std::string("null")) +
-                                       " is not of type " + LocalizationTypeInfo::Of<T>().ShortName());
+            throw InvalidCastException("The localization " +
+                                       (localization ? localization->Key() : std::string("null")) + " is not of type " +
+                                       LocalizationTypeInfo::Of<T>().ShortName());
         }
         return typed;
     }

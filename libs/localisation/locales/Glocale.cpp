@@ -36,7 +36,8 @@ void Glocale::SetBaseLocale(std::shared_ptr<Glocale> base)
     baseLocale = std::move(base);
 }
 
-void Glocale::SetFlags(std::shared_ptr<Platform::Render::Texture> small, std::shared_ptr<Platform::Render::Texture> medium,
+void Glocale::SetFlags(std::shared_ptr<Platform::Render::Texture> small,
+                       std::shared_ptr<Platform::Render::Texture> medium,
                        std::shared_ptr<Platform::Render::Texture> big)
 {
     flagSmall = std::move(small);

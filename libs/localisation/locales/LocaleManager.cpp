@@ -21,7 +21,8 @@ std::string NotAvailable(const std::string& name)
 
 } // namespace
 
-LocaleManager::LocaleManager(std::shared_ptr<LocaleSettings> settings, std::vector<std::shared_ptr<ILocaleHandler>> handlers)
+LocaleManager::LocaleManager(std::shared_ptr<LocaleSettings> settings,
+                             std::vector<std::shared_ptr<ILocaleHandler>> handlers)
 {
     RegisterLocalizationTypes();
     SetLocaleSettings(std::move(settings));
@@ -106,7 +107,8 @@ std::shared_ptr<Glocale> LocaleManager::ByNameOrThrow(const std::string& name) c
 {
     auto locale = GetLocale(name);
     if (!locale) {
-        throw ArgumentOutOfRangeException("The given locale name (" + name + ") does not correspond to any existing locale");
+        throw ArgumentOutOfRangeException("The given locale name (" + name +
+                                          ") does not correspond to any existing locale");
     }
     return locale;
 }
@@ -130,9 +132,15 @@ void LocaleManager::SetLocale(const std::shared_ptr<Glocale>& locale)
     }
 }
 
-void LocaleManager::SetLocale(const std::string& localeName) { SetLocale(ByNameOrThrow(localeName)); }
+void LocaleManager::SetLocale(const std::string& localeName)
+{
+    SetLocale(ByNameOrThrow(localeName));
+}
 
-void LocaleManager::SetLocale(const Platform::Os::CultureInfo& cultureInfo) { SetLocale(ByCultureOrThrow(cultureInfo)); }
+void LocaleManager::SetLocale(const Platform::Os::CultureInfo& cultureInfo)
+{
+    SetLocale(ByCultureOrThrow(cultureInfo));
+}
 
 void LocaleManager::SetLocaleUI(const std::shared_ptr<Glocale>& locale)
 {
@@ -161,9 +169,15 @@ void LocaleManager::SetLocaleUI(const Platform::Os::CultureInfo& cultureInfo)
     SetLocaleUI(locale);
 }
 
-void LocaleManager::SetDefaultLocale(const std::shared_ptr<Glocale>& locale) { defaultLocale = RegisteredOrThrow(locale); }
+void LocaleManager::SetDefaultLocale(const std::shared_ptr<Glocale>& locale)
+{
+    defaultLocale = RegisteredOrThrow(locale);
+}
 
-void LocaleManager::SetDefaultLocale(const std::string& localeName) { defaultLocale = ByNameOrThrow(localeName); }
+void LocaleManager::SetDefaultLocale(const std::string& localeName)
+{
+    defaultLocale = ByNameOrThrow(localeName);
+}
 
 void LocaleManager::SetDefaultLocale(const Platform::Os::CultureInfo& cultureInfo)
 {
@@ -175,7 +189,10 @@ void LocaleManager::SetDefaultLocaleUI(const std::shared_ptr<Glocale>& locale)
     defaultLocaleUI = RegisteredOrThrow(locale);
 }
 
-void LocaleManager::SetDefaultLocaleUI(const std::string& localeName) { defaultLocaleUI = ByNameOrThrow(localeName); }
+void LocaleManager::SetDefaultLocaleUI(const std::string& localeName)
+{
+    defaultLocaleUI = ByNameOrThrow(localeName);
+}
 
 void LocaleManager::SetDefaultLocaleUI(const Platform::Os::CultureInfo& cultureInfo)
 {
@@ -191,9 +208,8 @@ void LocaleManager::RegisterLocaleHandler(const std::shared_ptr<ILocaleHandler>&
         throw ArgumentException("Locale Handler '" + handler->ToString() + "' is already registered");
     }
     const int priority = ILocaleHandlerExtensions::Priority(*handler);
-    const auto before = std::find_if(localeHandlers.begin(), localeHandlers.end(), [&](const auto& h) {
-        return ILocaleHandlerExtensions::Priority(*h) < priority;
-    });
+    const auto before = std::find_if(localeHandlers.begin(), localeHandlers.end(),
+                                     [&](const auto& h) { return ILocaleHandlerExtensions::Priority(*h) < priority; });
     localeHandlers.insert(before, handler);
     if (Initialized()) {
         handler->OnLocaleSet(currentLocale, currentLocaleUI);

@@ -89,7 +89,8 @@ TEST_F(LocaleManagerTest, ConstructionStartsAtTheDefaultsAndTellsEachHandlerOnce
 TEST_F(LocaleManagerTest, HandlersAreToldByDescendingPriorityThenRegistrationOrder)
 {
     LocaleManager manager(settings);
-    for (auto [name, priority] : std::vector<std::pair<std::string, int>>{{"a0", 0}, {"b0", 0}, {"p5", 5}, {"c0", 0}, {"m10", -10}}) {
+    for (auto [name, priority] :
+         std::vector<std::pair<std::string, int>>{{"a0", 0}, {"b0", 0}, {"p5", 5}, {"c0", 0}, {"m10", -10}}) {
         manager.RegisterLocaleHandler(Handler(name, priority));
     }
     log.clear();
@@ -97,8 +98,8 @@ TEST_F(LocaleManagerTest, HandlersAreToldByDescendingPriorityThenRegistrationOrd
     EXPECT_EQ(log, (std::vector<std::string>{"p5:en/fr", "a0:en/fr", "b0:en/fr", "c0:en/fr", "m10:en/fr"}));
 
     log.clear();
-    manager.SetLocaleUI(fr);  // already the UI locale
-    manager.SetLocale(en);    // already the current locale
+    manager.SetLocaleUI(fr); // already the UI locale
+    manager.SetLocale(en);   // already the current locale
     EXPECT_TRUE(log.empty());
     manager.SetLocale("fr-CA");
     EXPECT_EQ(log.front(), "p5:fr-CA/fr");
@@ -158,8 +159,10 @@ TEST_F(LocaleManagerTest, LookupsByNameAreExactAndSettersReportWhatTheyWereGiven
     };
     EXPECT_EQ(manager.GetLocale("fr-CA"), frCA);
     EXPECT_EQ(manager.GetLocale("FR-ca"), nullptr);
-    EXPECT_EQ(message([&] { manager.SetLocaleUI("FR"); }), "The given locale (FR) is not available in the current settings");
-    EXPECT_EQ(message([&] { manager.SetLocale("FR"); }), "The given locale name (FR) does not correspond to any existing locale");
+    EXPECT_EQ(message([&] { manager.SetLocaleUI("FR"); }),
+              "The given locale (FR) is not available in the current settings");
+    EXPECT_EQ(message([&] { manager.SetLocale("FR"); }),
+              "The given locale name (FR) does not correspond to any existing locale");
     EXPECT_EQ(message([&] { manager.SetLocale(Platform::Os::CultureInfo("de-DE")); }),
               "The given culture info (de-DE) does not correspond to any existing locale");
     EXPECT_EQ(message([&] { manager.SetLocaleUI(Platform::Os::CultureInfo("de")); }),
@@ -199,7 +202,8 @@ TEST_F(LocaleManagerTest, RegistrationAndRemovalErrors)
     EXPECT_EQ(message([&] { manager.RegisterLocale(fr); }), "The given locale fr was already added");
     EXPECT_EQ(message([&] { manager.UnregisterLocale(std::make_shared<Glocale>("it")); }),
               "The given locale it cannot be removed: not found");
-    EXPECT_EQ(message([&] { manager.UnregisterLocale(en); }), "The given locale en is the current locale, it cannot be removed");
+    EXPECT_EQ(message([&] { manager.UnregisterLocale(en); }),
+              "The given locale en is the current locale, it cannot be removed");
     EXPECT_EQ(message([&] { manager.UnregisterLocale(fr); }),
               "The given locale fr is the current UI locale, it cannot be removed");
     EXPECT_TRUE(manager.IsAvailable(fr));
@@ -215,7 +219,9 @@ TEST_F(LocaleManagerTest, RegistrationAndRemovalErrors)
 
     // A repeated locale in new settings fails at its second occurrence; the
     // current locales stay as they were.
-    EXPECT_EQ(message([&] { manager.SetLocaleSettings(std::make_shared<LocaleSettings>(en, en, std::vector{en, fr, en})); }),
+    EXPECT_EQ(message([&] {
+                  manager.SetLocaleSettings(std::make_shared<LocaleSettings>(en, en, std::vector{en, fr, en}));
+              }),
               "The given locale en was already added");
     EXPECT_EQ(manager.CurrentLocaleUI(), fr);
 }
@@ -237,7 +243,8 @@ TEST(GlocaleTest, DisplayNameFallsBackToTheCultureNameAndChainsCannotLoop)
         root->SetBaseLocale(child);
         FAIL();
     } catch (const ArgumentException& e) {
-        EXPECT_STREQ(e.what(), "The locale fr cannot be based on fr-CA: its chain of base locales would lead back to fr");
+        EXPECT_STREQ(e.what(),
+                     "The locale fr cannot be based on fr-CA: its chain of base locales would lead back to fr");
     }
     EXPECT_THROW(root->SetBaseLocale(root), ArgumentException);
     EXPECT_EQ(root->BaseLocale(), nullptr);

@@ -16,7 +16,7 @@ enum class LocaleManagementPolicy { Manual = 0, ManualCascade = 1, AutoCascade =
 
 // A locale whose content comes from a downloadable package.
 struct RemoteLocale {
-    std::string name;  // the locale's culture name, set just before the record is stored
+    std::string name; // the locale's culture name, set just before the record is stored
     std::shared_ptr<Glocale> locale;
     std::string assetBundleName;
 

@@ -124,7 +124,8 @@ void Localizer::Localize(const std::shared_ptr<Glocale>& l, LocalizationManager&
                 }
             }
         } else {
-            binding->SetValue(LocalizerManager::GetObject(localizationManager, binding->FieldType(), binding->Key(), l));
+            binding->SetValue(
+                LocalizerManager::GetObject(localizationManager, binding->FieldType(), binding->Key(), l));
         }
     }
     for (const auto& receiver : alive) {

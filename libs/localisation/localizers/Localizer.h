@@ -30,7 +30,10 @@ public:
     const std::shared_ptr<Glocale>& Locale() const { return locale; }
     void SetLocale(std::shared_ptr<Glocale> l) { locale = std::move(l); }
     const std::vector<std::shared_ptr<LocalizedComponentField>>& LocalizedFields() const { return localizedFields; }
-    const std::shared_ptr<LocalizedComponentField>& GetField(std::size_t index) const { return localizedFields.at(index); }
+    const std::shared_ptr<LocalizedComponentField>& GetField(std::size_t index) const
+    {
+        return localizedFields.at(index);
+    }
     const std::shared_ptr<LocalizerManager>& Manager() const { return localizerManager; }
 
     // A component of another scene object is an error line and adds nothing.

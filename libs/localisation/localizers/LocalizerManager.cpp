@@ -202,8 +202,9 @@ std::any LocalizerManager::GetObject(const Platform::Core::TypeInfo* type, const
     return GetObject(*localizationManager, type, key, l);
 }
 
-std::any LocalizerManager::GetObject(const LocalizationManager& localizationManager, const Platform::Core::TypeInfo* type,
-                                     const std::string& key, const std::shared_ptr<Glocale>& l)
+std::any LocalizerManager::GetObject(const LocalizationManager& localizationManager,
+                                     const Platform::Core::TypeInfo* type, const std::string& key,
+                                     const std::shared_ptr<Glocale>& l)
 {
     const LocalizationTypeInfo* kind = type ? ZezireduzozizUtils::GetLocalizationTypeOfValue(*type) : nullptr;
     if (kind == nullptr) {

@@ -83,12 +83,13 @@ struct LocalizerTest : Testing::ResourceRoot {
         Write("Sounds/" + name + "/Hello.wav", Wav(2.0));
         Write("Locales/" + name + "/Sounds.json",
               R"({"type": "HLDN.Zezireduzoziz.Plugin.LocalizationAudioClipBundle", "localizations": [)"
-              R"({"key": "hello", "resource": "Sounds/)" + name + R"(/Hello"}]})");
+              R"({"key": "hello", "resource": "Sounds/)" +
+                  name + R"(/Hello"}]})");
         std::vector<std::shared_ptr<LocalizationBundleEntry>> entries{
             std::make_shared<LocalizationBundleEntry>(LocalizationBundleMode::External,
                                                       "Assets/Resources/Locales/" + name + "/Texts.txt", "String"),
-            std::make_shared<LocalizationBundleEntry>(LocalizationBundleMode::Standard,
-                                                      "Assets/Resources/Locales/" + name + "/Sounds.json", "AudioClip")};
+            std::make_shared<LocalizationBundleEntry>(
+                LocalizationBundleMode::Standard, "Assets/Resources/Locales/" + name + "/Sounds.json", "AudioClip")};
         locale->AddLocalizationModule(std::make_shared<LocalizationModule>(name, entries));
         return locale;
     }
@@ -209,7 +210,8 @@ TEST_F(LocalizerTest, FieldsOfOtherObjectsAreRefusedAndRemovalIsByComponentAndNa
     Platform::Testing::LogCapture log;
     localizer->AddField(elsewhere, "text", "other");
     EXPECT_EQ(localizer->LocalizedFields().size(), 1u);
-    EXPECT_TRUE(log.Contains("The component Label is not contained by the same game object Label title as Localizable component"));
+    EXPECT_TRUE(log.Contains(
+        "The component Label is not contained by the same game object Label title as Localizable component"));
     localizer->RemoveField(label, "font");
     EXPECT_EQ(localizer->LocalizedFields().size(), 1u);
     localizer->RemoveField(label, "text");

@@ -31,7 +31,8 @@ void LocaleSelectionMenu::Awake()
 void LocaleSelectionMenu::Start()
 {
     View::Start();
-    if (localeSelectionButtonTemplate.empty() || !Platform::Engine::ObjectTemplates::Exists(localeSelectionButtonTemplate)) {
+    if (localeSelectionButtonTemplate.empty() ||
+        !Platform::Engine::ObjectTemplates::Exists(localeSelectionButtonTemplate)) {
         throw MissingReferenceException("Missing localeSelectionButtonTemplate mantadatory field");
     }
     if (!titleText) {

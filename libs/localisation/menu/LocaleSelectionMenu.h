@@ -39,9 +39,12 @@ public:
     void SetCloseOnLocaleSelection(bool on) { closeOnLocaleSelection = on; }
 
     const std::string& LocaleSelectionButtonTemplate() const { return localeSelectionButtonTemplate; }
-    void SetLocaleSelectionButtonTemplate(std::string resourcePath) { localeSelectionButtonTemplate = std::move(resourcePath); }
-    void SetParts(std::shared_ptr<Platform::Ui::Label> titleLabel, std::shared_ptr<Platform::Engine::GameObject> buttons,
-                  std::shared_ptr<Platform::Ui::Button> close);
+    void SetLocaleSelectionButtonTemplate(std::string resourcePath)
+    {
+        localeSelectionButtonTemplate = std::move(resourcePath);
+    }
+    void SetParts(std::shared_ptr<Platform::Ui::Label> titleLabel,
+                  std::shared_ptr<Platform::Engine::GameObject> buttons, std::shared_ptr<Platform::Ui::Button> close);
     const std::shared_ptr<Platform::Engine::GameObject>& container() const { return containerObject; }
 
     // A culture that has a button already throws ArgumentException.

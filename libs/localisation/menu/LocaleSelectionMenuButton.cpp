@@ -47,8 +47,8 @@ void LocaleSelectionMenuButton::SetLabel(std::string l)
     }
 }
 
-void LocaleSelectionMenuButton::SetParts(std::shared_ptr<Platform::Ui::Button> b, std::shared_ptr<Platform::Ui::Image> i,
-                                         std::shared_ptr<Platform::Ui::Label> t)
+void LocaleSelectionMenuButton::SetParts(std::shared_ptr<Platform::Ui::Button> b,
+                                         std::shared_ptr<Platform::Ui::Image> i, std::shared_ptr<Platform::Ui::Label> t)
 {
     buttonPart = std::move(b);
     imagePart = std::move(i);

@@ -16,8 +16,14 @@ public:
     {
         return myLocaleChoiceMenuLauncher;
     }
-    void SetMenu(std::shared_ptr<HLDN::Zezireduzoziz::LocaleSelectionMenu> menu) { myLocaleChoiceMenu = std::move(menu); }
-    void SetLauncher(std::shared_ptr<LocaleSelectionMenuButton> launcher) { myLocaleChoiceMenuLauncher = std::move(launcher); }
+    void SetMenu(std::shared_ptr<HLDN::Zezireduzoziz::LocaleSelectionMenu> menu)
+    {
+        myLocaleChoiceMenu = std::move(menu);
+    }
+    void SetLauncher(std::shared_ptr<LocaleSelectionMenuButton> launcher)
+    {
+        myLocaleChoiceMenuLauncher = std::move(launcher);
+    }
 
 private:
     std::shared_ptr<LocaleSelectionMenuButton> myLocaleChoiceMenuLauncher;

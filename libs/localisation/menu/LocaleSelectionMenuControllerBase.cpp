@@ -73,7 +73,8 @@ void LocaleSelectionMenuControllerBase::SetLocaleChoiceMenu(const std::shared_pt
     }
 }
 
-void LocaleSelectionMenuControllerBase::SetLocaleChoiceMenuLauncher(const std::shared_ptr<ILocaleSelectionMenuButton>& button)
+void LocaleSelectionMenuControllerBase::SetLocaleChoiceMenuLauncher(
+    const std::shared_ptr<ILocaleSelectionMenuButton>& button)
 {
     if (!button) {
         throw ArgumentNullException("localeChoiceMenuButton");
@@ -91,7 +92,8 @@ void LocaleSelectionMenuControllerBase::SetLocaleChoiceMenuLauncher(const std::s
     ShowOnLauncher(localeUI);
 }
 
-void LocaleSelectionMenuControllerBase::OnLocaleSet(const std::shared_ptr<Glocale>& l, const std::shared_ptr<Glocale>& lUI)
+void LocaleSelectionMenuControllerBase::OnLocaleSet(const std::shared_ptr<Glocale>& l,
+                                                    const std::shared_ptr<Glocale>& lUI)
 {
     locale = l;
     localeUI = lUI;

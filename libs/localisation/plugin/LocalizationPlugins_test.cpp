@@ -54,7 +54,9 @@ TEST_F(PluginTest, WithoutTheTextPluginAnExternalTextBundleHasNoParser)
         container->Initialize();
         FAIL() << "the load should fail";
     } catch (const InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "No compatible parser for external localization bundle: 'Assets/Texts/Resources/Locales/fr/Menus.txt'");
+        EXPECT_STREQ(
+            e.what(),
+            "No compatible parser for external localization bundle: 'Assets/Texts/Resources/Locales/fr/Menus.txt'");
     }
 }
 
@@ -68,8 +70,8 @@ TEST_F(PluginTest, TheTextPluginMakesExternalTextBundlesLoadable)
     EXPECT_EQ(manager->Get<TextKind>("play"), "Jouer");
     // One manager instance under all its interfaces, told of locales as a handler too.
     EXPECT_EQ(container->Resolve<ILocalizationTypeManagerT<TextKind>>(),
-              std::dynamic_pointer_cast<ILocalizationTypeManagerT<TextKind>>(manager->GetLocalizationManager(
-                  LocalizationTypeInfo::Of<TextKind>())));
+              std::dynamic_pointer_cast<ILocalizationTypeManagerT<TextKind>>(
+                  manager->GetLocalizationManager(LocalizationTypeInfo::Of<TextKind>())));
     EXPECT_TRUE(container->Resolve<LocaleManager>()->IsLocaleHandlerRegistered(
         container->Resolve<ILocalizationTypeManagerT<TextKind>>()));
 }

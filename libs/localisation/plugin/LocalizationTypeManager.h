@@ -52,7 +52,8 @@ public:
     {
         const ILocalizationT<T>* found = Find(key, asked);
         if (!found) {
-            throw ArgumentException("The key " + key + " was not found for locale " + (asked ? asked->name() : "") + ".");
+            throw ArgumentException("The key " + key + " was not found for locale " + (asked ? asked->name() : "") +
+                                    ".");
         }
         return found->Resource();
     }
@@ -152,9 +153,9 @@ private:
     {
         const auto* typed = dynamic_cast<const ILocalizationBundleT<T>*>(&bundle);
         if (!typed) {
-            throw InvalidCastException("The bundle " + bundle.Name() + " of type " + bundle.LocalizationType().ShortName() +
-                                       " cannot be handled by the " + LocalizationTypeInfo::Of<T>().ShortName() +
-                                       " manager");
+            throw InvalidCastException("The bundle " + bundle.Name() + " of type " +
+                                       bundle.LocalizationType().ShortName() + " cannot be handled by the " +
+                                       LocalizationTypeInfo::Of<T>().ShortName() + " manager");
         }
         return *typed;
     }

@@ -13,7 +13,8 @@
 namespace HLDN::Zezireduzoziz::Plugin {
 namespace {
 
-std::shared_ptr<LocalizationTextBundle> Bundle(const std::string& name, std::vector<std::pair<std::string, std::string>> texts)
+std::shared_ptr<LocalizationTextBundle> Bundle(const std::string& name,
+                                               std::vector<std::pair<std::string, std::string>> texts)
 {
     auto bundle = std::make_shared<LocalizationTextBundle>();
     bundle->SetName(name);
@@ -76,13 +77,14 @@ TEST_F(TypeManagerTest, RemovedBundlesLeaveTheirRepositoryAndKeysFollowTheUILoca
     const auto bundle = Bundle("fr", {{"a", "1"}, {"b", "2"}});
     EXPECT_EQ(ErrorOf([&] { manager.Remove(*bundle, root); }),
               "Impossible to remove Localization Bundle fr: no repository found for fr locale");
-    EXPECT_EQ(ErrorOf([&] { manager.GetKeys(root); }),
-              "HLDN.Zezireduzoziz.Plugin.LocalizationTextManagerImpossible to get keys: no repository found for fr locale");
+    EXPECT_EQ(
+        ErrorOf([&] { manager.GetKeys(root); }),
+        "HLDN.Zezireduzoziz.Plugin.LocalizationTextManagerImpossible to get keys: no repository found for fr locale");
     manager.Add(*bundle, root);
-    EXPECT_EQ(manager.GetKeys(child), (std::vector<std::string>{"a", "b"}));  // found along the chain
+    EXPECT_EQ(manager.GetKeys(child), (std::vector<std::string>{"a", "b"})); // found along the chain
     manager.OnLocaleSet(root, root);
     manager.Add(*Bundle("en", {{"z", "26"}}), other);
-    EXPECT_EQ(manager.GetKeys(other), (std::vector<std::string>{"a", "b"}));  // the UI locale's keys
+    EXPECT_EQ(manager.GetKeys(other), (std::vector<std::string>{"a", "b"})); // the UI locale's keys
     manager.Remove(*bundle, root);
     EXPECT_FALSE(manager.ContainsKey("a"));
     EXPECT_TRUE(manager.GetKeys(root).empty());
@@ -92,7 +94,9 @@ TEST_F(TypeManagerTest, RemovedBundlesLeaveTheirRepositoryAndKeysFollowTheUILoca
 TEST_F(TypeManagerTest, ARepeatedKeyFailsAtThatKeyAndKeepsTheRecordsBefore)
 {
     manager.Add(*Bundle("one", {{"a", "1"}}), root);
-    EXPECT_EQ(ErrorOf([&] { manager.Add(*Bundle("two", {{"b", "2"}, {"a", "again"}, {"c", "3"}}), root); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  manager.Add(*Bundle("two", {{"b", "2"}, {"a", "again"}, {"c", "3"}}), root);
+              }),
               "An item with the same key has already been added. Key: a");
     manager.OnLocaleSet(root, root);
     EXPECT_EQ(manager.Get("a"), "1");

@@ -21,8 +21,9 @@ protected:
     {
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         const char* home = std::getenv("ZOVUDEDU_DATA_DIR");
-        const std::filesystem::path base =
-            home && *home ? std::filesystem::path(home) : std::filesystem::temp_directory_path() / "libs_localisation_tests";
+        const std::filesystem::path base = home && *home
+                                               ? std::filesystem::path(home)
+                                               : std::filesystem::temp_directory_path() / "libs_localisation_tests";
         m_Root = base / (std::string(info->test_suite_name()) + "." + info->name());
         std::filesystem::remove_all(m_Root);
         std::filesystem::create_directories(m_Root);

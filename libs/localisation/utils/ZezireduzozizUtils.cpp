@@ -103,8 +103,7 @@ bool ZezireduzozizUtils::Derives(const TypeInfo& type, const TypeInfo& baseType)
 
 bool ZezireduzozizUtils::IsEnumerableLocalizable(const TypeInfo& type)
 {
-    return type.IsArray() && type.ElementType() != nullptr &&
-           Implements(*type.ElementType(), LocalizableInterface());
+    return type.IsArray() && type.ElementType() != nullptr && Implements(*type.ElementType(), LocalizableInterface());
 }
 
 bool ZezireduzozizUtils::IsLocalizable(const TypeInfo& type)

@@ -93,7 +93,8 @@ TEST_F(ZezireduzozizUtilsTest, TypeTests)
     EXPECT_FALSE(ZezireduzozizUtils::IsLocalizable(*TypeRegistry::Of<int>()));
     EXPECT_TRUE(ZezireduzozizUtils::IsLocalizableHodlerType(*TypeRegistry::Of<Note>()));
     EXPECT_FALSE(ZezireduzozizUtils::IsLocalizableHodlerType(*TypeRegistry::Of<Plain>()));
-    EXPECT_TRUE(ZezireduzozizUtils::IsExcludedLocalizableComponentType(*TypeRegistry::Of<Platform::Ui::RectTransform>()));
+    EXPECT_TRUE(
+        ZezireduzozizUtils::IsExcludedLocalizableComponentType(*TypeRegistry::Of<Platform::Ui::RectTransform>()));
     EXPECT_FALSE(ZezireduzozizUtils::IsExcludedLocalizableComponentType(*TypeRegistry::Of<Platform::Ui::Label>()));
     EXPECT_TRUE(ZezireduzozizUtils::Derives(*TypeRegistry::Of<Platform::Ui::Label>(),
                                             *TypeRegistry::Of<Platform::Engine::Component>()));

@@ -26,7 +26,9 @@ int main()
             "https://127.0.0.1:9", std::make_shared<Persistence::JsonSerializor>());
         auto store = Platform::Io::SecureStore::Open(Platform::Io::DataFolder::Path());
         auto controller = std::make_shared<LoginAccess::LoginAccessController>(
-            manager, std::make_shared<LoginAccess::Testing::TeacherUserService<Backend::UserBackend::UserTeacherService>>(teachers),
+            manager,
+            std::make_shared<LoginAccess::Testing::TeacherUserService<Backend::UserBackend::UserTeacherService>>(
+                teachers),
             std::make_shared<Persistence::SecureDataStorage>(store));
         int notifications = 0;
         controller->OnCurrentUserChanged().Add([&](const LoginAccess::UserPtr&) { ++notifications; });

@@ -13,8 +13,8 @@ class TeacherUserService : public HLDN::Backend::UserBackend::IUserService<HLDN:
 public:
     explicit TeacherUserService(std::shared_ptr<Service> service) : m_Service(std::move(service)) {}
 
-    HLDN::Backend::UserBackend::BackendTask<HLDN::Backend::UserBackend::IUserInfo> GetUserInfo(
-        Platform::Async::CancellationToken cancellationToken) override
+    HLDN::Backend::UserBackend::BackendTask<HLDN::Backend::UserBackend::IUserInfo>
+    GetUserInfo(Platform::Async::CancellationToken cancellationToken) override
     {
         co_return co_await m_Service->GetUserInfo(std::move(cancellationToken));
     }

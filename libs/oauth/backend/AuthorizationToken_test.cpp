@@ -29,7 +29,7 @@ TEST(PerFrameAuthorizationToken, ScopeSplitsAtEveryBlank)
 TEST(PerFrameAuthorizationToken, AStubIsExpiredByItsFlagOnlyWhenSeenAsAStub)
 {
     AuthorizationTokenStub stub("at", 3600, "rt", "openid", "Bearer", true);
-    stub.Refresh(stub);  // stamped now: by the plain rule not expired
+    stub.Refresh(stub); // stamped now: by the plain rule not expired
     EXPECT_TRUE(stub.Expired());
     const AuthorizationToken& plain = stub;
     EXPECT_FALSE(plain.Expired());

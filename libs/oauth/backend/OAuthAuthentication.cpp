@@ -137,7 +137,8 @@ void OAuthAuthentication::OpenURLInBrowser(const std::string& url)
     using Platform::Os::RuntimePlatform;
     const RuntimePlatform platform = Platform::Os::Runtime::platform();
     const bool fullscreen =
-        (platform == RuntimePlatform::Android && settings.androidBrowserSettings == AndroidBrowserSettings::Fullscreen) ||
+        (platform == RuntimePlatform::Android &&
+         settings.androidBrowserSettings == AndroidBrowserSettings::Fullscreen) ||
         (platform == RuntimePlatform::IPhonePlayer && settings.iOSBrowserSettings == IOSBrowserSettings::Fullscreen);
     Platform::Os::BrowserUtils::PlatformBrowser()->OpenURL(url, false, fullscreen);
 }
@@ -179,8 +180,7 @@ Platform::Engine::Routine OAuthAuthentication::DoTokenRequest(std::string code, 
 }
 
 Platform::Engine::Routine OAuthAuthentication::DoRefreshRequest(std::string clientId, std::string clientSecret,
-                                                                std::string tokenEndpoint,
-                                                                TokenPtr authorizationToken)
+                                                                std::string tokenEndpoint, TokenPtr authorizationToken)
 {
     Platform::Net::UrlEncodedForm form;
     form.AddField("grant_type", "refresh_token");
@@ -300,8 +300,8 @@ Platform::Engine::Routine OAuthAuthentication::RevokeToken(std::string endpoint,
     WebRequestBuilder::SetHeaders(request, &additionalHeadersParameters);
     co_yield SendRoutine(request);
     if (request->result != Platform::Net::HttpResult::Success || request->responseCode != 200) {
-        const std::string text = "Error revoking " + tokenTypeHint + " " + std::to_string(request->responseCode) +
-                                 " --> " + request->error;
+        const std::string text =
+            "Error revoking " + tokenTypeHint + " " + std::to_string(request->responseCode) + " --> " + request->error;
         Platform::Core::LogError(text);
         *failed = true;
         RevokeTokenError.Invoke(text);

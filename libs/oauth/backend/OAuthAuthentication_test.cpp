@@ -42,17 +42,28 @@ TEST_F(PerFrameRequestTest, WithoutPkceTheParametersComeInTheirOrderAndExtrasRep
         std::string expected;
     };
     const Case cases[] = {
-        {"plain", {"openid", "email"}, "app:/cb", {},
+        {"plain",
+         {"openid", "email"},
+         "app:/cb",
+         {},
          "https://id.test/auth?response_type=code&scope=openid%20email&redirect_uri=app%3A%2Fcb&client_id=app"
          "&access_type=offline&prompt=consent"},
-        {"empty scopes keep an empty scope", {}, "", {},
+        {"empty scopes keep an empty scope",
+         {},
+         "",
+         {},
          "https://id.test/auth?response_type=code&scope=&redirect_uri=&client_id=app&access_type=offline"
          "&prompt=consent"},
-        {"prompt replaces consent in its place; a new key follows", {"a"}, "app:/cb",
+        {"prompt replaces consent in its place; a new key follows",
+         {"a"},
+         "app:/cb",
          {{"prompt", "select_account"}, {"locale", "fr-CA"}},
          "https://id.test/auth?response_type=code&scope=a&redirect_uri=app%3A%2Fcb&client_id=app"
          "&access_type=offline&prompt=select_account&locale=fr-CA"},
-        {"an extra value cannot add a parameter", {"a"}, "", {{"user_type", "kid&prompt=none"}},
+        {"an extra value cannot add a parameter",
+         {"a"},
+         "",
+         {{"user_type", "kid&prompt=none"}},
          "https://id.test/auth?response_type=code&scope=a&redirect_uri=&client_id=app&access_type=offline"
          "&prompt=consent&user_type=kid%26prompt%3Dnone"},
     };

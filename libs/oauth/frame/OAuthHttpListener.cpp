@@ -15,7 +15,10 @@ namespace HLDN::Backend::OAuth {
 using Mirabon::Net::Http::InvalidOperationException;
 using Platform::Net::LoopbackHttpServer;
 
-OAuthHttpListener::~OAuthHttpListener() { Destroy(); }
+OAuthHttpListener::~OAuthHttpListener()
+{
+    Destroy();
+}
 
 void OAuthHttpListener::DropFinishedServer()
 {
@@ -84,7 +87,10 @@ void OAuthHttpListener::Initialize(const std::string& redirectUri, const std::st
     Platform::Core::Log("Initializing with " + prefix);
 }
 
-std::string OAuthHttpListener::RedirectUri() const { return prefix; }
+std::string OAuthHttpListener::RedirectUri() const
+{
+    return prefix;
+}
 
 void OAuthHttpListener::GetAuthCodeAsync()
 {

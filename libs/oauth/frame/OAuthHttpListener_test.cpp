@@ -43,7 +43,8 @@ protected:
     }
     bool Ended()
     {
-        return Platform::Testing::StepUntil(loop, [&] { return !listener.ListeningThreadIsWorking(); }, 5.0);
+        return Platform::Testing::StepUntil(
+            loop, [&] { return !listener.ListeningThreadIsWorking(); }, 5.0);
     }
 
     Platform::Testing::TestLoop loop;
@@ -156,7 +157,7 @@ TEST_F(OAuthHttpListenerTest, DestroyEndsAWaitingListenerAndOnlyLoopbackAddresse
     EXPECT_THROW(listener.Initialize("http://192.168.1.2:8080/cb", page), std::invalid_argument);
     EXPECT_THROW(listener.Initialize("https://127.0.0.1/cb", page), std::invalid_argument);
     OAuthHttpListener unused;
-    unused.Initialize("http://127.0.0.1:0/cb", page);  // bound, never served: closed on destruction
+    unused.Initialize("http://127.0.0.1:0/cb", page); // bound, never served: closed on destruction
 }
 
 } // namespace

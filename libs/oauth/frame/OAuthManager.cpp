@@ -67,15 +67,18 @@ std::optional<std::pair<std::string, std::string>> OAuthManager::TakeCode()
     return code;
 }
 
-void OAuthManager::Dismiss() { Platform::Os::BrowserUtils::PlatformBrowser()->Dismiss(); }
+void OAuthManager::Dismiss()
+{
+    Platform::Os::BrowserUtils::PlatformBrowser()->Dismiss();
+}
 
 Routine OAuthManager::AuthenticateRoutine()
 {
     // The settings are described without the client secret.
     Platform::Core::Log(std::string("Starting OAuth process: listener ") +
-                        (deepLinkListener ? deepLinkListener->name() : std::string("null")) + ", settings: " +
-                        settings.clientId + " " + settings.authorizationEndpoint + ", params: " +
-                        std::to_string(additionalHeadersParameters.size()));
+                        (deepLinkListener ? deepLinkListener->name() : std::string("null")) +
+                        ", settings: " + settings.clientId + " " + settings.authorizationEndpoint +
+                        ", params: " + std::to_string(additionalHeadersParameters.size()));
     if (!deepLinkListener) {
         Platform::Core::Log("DeepLink null");
     }
@@ -110,7 +113,7 @@ Routine OAuthManager::AuthenticateRoutine()
     Platform::Core::Log("authentication 7");
     const std::string code = received->first;
     if (!authentication->VerifyAndResetState(received->second)) {
-        m_Routine = nullptr;  // idle before its listeners hear of it: they may sign in again at once
+        m_Routine = nullptr; // idle before its listeners hear of it: they may sign in again at once
         m_AuthorizationError.Invoke("failed authentication status check");
         Dismiss();
         co_return;
@@ -146,8 +149,7 @@ void OAuthManager::RefreshToken()
 {
     Platform::Core::Log("Refreshing OAuth token");
     if (!authorizationToken) {
-        throw LoginException(
-            "Refresh token can only be done if a valid access token has already been received.");
+        throw LoginException("Refresh token can only be done if a valid access token has already been received.");
     }
     if (authorizationToken->RefreshToken().empty()) {
         throw LoginException("Refresh token is null or not granted");

@@ -17,12 +17,10 @@ namespace {
 Task<TokenPtr> Await(std::shared_ptr<IOAuthManager> oAuth, CancellationToken cancellationToken, bool signIn)
 {
     CompletionSource<TokenPtr> source;
-    const auto tokenHandler = oAuth->AuthorizationTokenReady().Add([source](const TokenPtr& token) {
-        source.TrySetResult(token);
-    });
-    const auto errorHandler = oAuth->AuthorizationError().Add([source](const std::string& error) {
-        source.TrySetException(std::make_exception_ptr(LoginException(error)));
-    });
+    const auto tokenHandler =
+        oAuth->AuthorizationTokenReady().Add([source](const TokenPtr& token) { source.TrySetResult(token); });
+    const auto errorHandler = oAuth->AuthorizationError().Add(
+        [source](const std::string& error) { source.TrySetException(std::make_exception_ptr(LoginException(error))); });
     const auto unsubscribe = [&] {
         oAuth->AuthorizationTokenReady().Remove(tokenHandler);
         oAuth->AuthorizationError().Remove(errorHandler);

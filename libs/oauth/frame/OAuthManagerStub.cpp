@@ -14,8 +14,14 @@ void OAuthManagerStub::Authenticate()
     m_TokenReady.Invoke(authorizationToken);
 }
 
-void OAuthManagerStub::RefreshToken() { Authenticate(); }
+void OAuthManagerStub::RefreshToken()
+{
+    Authenticate();
+}
 
-void OAuthManagerStub::RevokeToken() { throw std::logic_error("The method or operation is not implemented."); }
+void OAuthManagerStub::RevokeToken()
+{
+    throw std::logic_error("The method or operation is not implemented.");
+}
 
 } // namespace HLDN::Backend::OAuth

@@ -153,8 +153,8 @@ TEST_F(PerFrameProviderTest, SignsInRefreshesAndRevokesWithoutLoggingACredential
     ASSERT_TRUE(Until([&] { return !receiver.errors.empty(); }));
     EXPECT_EQ(receiver.errors[0].rfind("Error 400 --> ", 0), 0u) << "the refresh token is revoked too";
 
-    ExpectNoSecretLogged({firstAccess, firstRefresh, token->AccessToken(), token->RefreshToken(), token->IdToken(),
-                          Code(redirect)});
+    ExpectNoSecretLogged(
+        {firstAccess, firstRefresh, token->AccessToken(), token->RefreshToken(), token->IdToken(), Code(redirect)});
     EXPECT_TRUE(log.Contains("params: 1"));
 }
 
@@ -223,8 +223,8 @@ TEST_F(PerFrameProviderTest, AWrongVerifierIsRefused)
     authentication->codeVerifier = authentication->GenerateCodeVerifier();
     std::vector<std::string> errors;
     authentication->AccountTokenError.Add([&](const std::string& e) { errors.push_back(e); });
-    receiver.manager->StartCoroutine(authentication->DoTokenRequest(code, settings.redirectUri, settings.clientId, "",
-                                                                    settings.tokenEndpoint));
+    receiver.manager->StartCoroutine(
+        authentication->DoTokenRequest(code, settings.redirectUri, settings.clientId, "", settings.tokenEndpoint));
     ASSERT_TRUE(Until([&] { return !errors.empty(); }));
     EXPECT_EQ(errors[0], "Error 400 --> grant request is invalid");
 }
@@ -257,9 +257,8 @@ TEST_F(PerFrameProviderTest, SignsInWithoutPkceThroughTheLoopbackListener)
     const std::string registered = provider.loopbackRedirectUri;
     const std::size_t path = registered.find('/', 7);
     listener.Initialize(registered.substr(0, path) + ":0" + registered.substr(path), "<html>done</html>");
-    listener.AuthCodeReceived.Add([&](const std::string& code, const std::string& state) {
-        receiver.manager->OnAuthorizationCode(code, state);
-    });
+    listener.AuthCodeReceived.Add(
+        [&](const std::string& code, const std::string& state) { receiver.manager->OnAuthorizationCode(code, state); });
     settings.clientId = provider.plainClientId;
     settings.disablePKCE = true;
     settings.scope = {"openid"};

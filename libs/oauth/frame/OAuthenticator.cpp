@@ -4,7 +4,10 @@
 
 namespace HLDN::Backend::OAuth {
 
-bool OAuthenticator::CanAuthenticate() const { return m_Manager && m_Manager->CurrentToken(); }
+bool OAuthenticator::CanAuthenticate() const
+{
+    return m_Manager && m_Manager->CurrentToken();
+}
 
 void OAuthenticator::AuthenticateRequestHeaders(std::map<std::string, std::string>& headers)
 {

@@ -122,6 +122,9 @@ std::vector<Port> OSUtils::ParseNetstatOutput(const std::string& output, const s
     return ports;
 }
 
-std::string OSUtils::LookupProcess(int pid) { return Platform::Os::Processes::Name(pid).value_or("-"); }
+std::string OSUtils::LookupProcess(int pid)
+{
+    return Platform::Os::Processes::Name(pid).value_or("-");
+}
 
 } // namespace HLDN::Backend::OAuth

@@ -9,17 +9,16 @@ namespace HLDN::Backend::OAuth {
 namespace {
 
 // As the Windows tool writes it, lines ending with "\r\n".
-const char* const kNetstat =
-    "\r\n"
-    "Active Connections\r\n"
-    "\r\n"
-    "  Proto  Local Address          Foreign Address        State           PID\r\n"
-    "  TCP    0.0.0.0:445            0.0.0.0:0              LISTENING       2147483643\r\n"
-    "  TCP    [::]:49664             [::]:0                 LISTENING       2147483646\r\n"
-    "  TCP    127.0.0.1:49700        127.0.0.1:49701        ESTABLISHED     2147483645\r\n"
-    "  UDP    0.0.0.0:5353           *:*                                    2147483644\r\n"
-    "  UDP    [fe80::1%7]:546        *:*                                    2147483644\r\n"
-    "  TCP    0.0.0.0:12             0.0.0.0:0              LISTENING       notapid\r\n";
+const char* const kNetstat = "\r\n"
+                             "Active Connections\r\n"
+                             "\r\n"
+                             "  Proto  Local Address          Foreign Address        State           PID\r\n"
+                             "  TCP    0.0.0.0:445            0.0.0.0:0              LISTENING       2147483643\r\n"
+                             "  TCP    [::]:49664             [::]:0                 LISTENING       2147483646\r\n"
+                             "  TCP    127.0.0.1:49700        127.0.0.1:49701        ESTABLISHED     2147483645\r\n"
+                             "  UDP    0.0.0.0:5353           *:*                                    2147483644\r\n"
+                             "  UDP    [fe80::1%7]:546        *:*                                    2147483644\r\n"
+                             "  TCP    0.0.0.0:12             0.0.0.0:0              LISTENING       notapid\r\n";
 
 TEST(OSUtils, ParsesNetstatLinesOfBothProtocolsAndFamilies)
 {

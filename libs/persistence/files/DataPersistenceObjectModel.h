@@ -26,7 +26,6 @@ public:
     void OnBeforeSerialize() override;
     void OnAfterDeserialize() override;
 
-
 private:
     Map _data;
     std::vector<std::string> dataKeys;

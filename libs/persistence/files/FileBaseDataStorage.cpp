@@ -27,8 +27,8 @@ bool IsA(const Platform::Io::Serializable& value, const Platform::Core::TypeInfo
 
 InvalidCastException CastError(const Platform::Io::Serializable& value, const Platform::Core::TypeInfo& type)
 {
-    return InvalidCastException("Unable to cast object of type '" + TypeName(value) + "' to type '" +
-                                type.FullName() + "'.");
+    return InvalidCastException("Unable to cast object of type '" + TypeName(value) + "' to type '" + type.FullName() +
+                                "'.");
 }
 
 } // namespace
@@ -71,10 +71,10 @@ FileBaseDataStorage::Object FileBaseDataStorage::GetAs(const std::string& key, c
         return value;
     }
     const InvalidCastException castError = CastError(*value, type);
-    Platform::Core::LogException(
-        InvalidCastException(Platform::Core::Format("Failed casting data fetching: key:{0} TargetType:{1} FoundType:{2}",
-                                                    key, type.FullName(), TypeName(*value))),
-        castError.what());
+    Platform::Core::LogException(InvalidCastException(Platform::Core::Format(
+                                     "Failed casting data fetching: key:{0} TargetType:{1} FoundType:{2}", key,
+                                     type.FullName(), TypeName(*value))),
+                                 castError.what());
     Platform::Core::LogError("Force reload attempting to recover...");
     return Reload(key, type, 1);
 }
@@ -210,8 +210,8 @@ void FileBaseDataStorage::SetDamagedFileAside(const std::string& reason)
         }
     } catch (const std::exception& e) {
         m_DamagedFileInPlace = true;
-        Platform::Core::LogError("The unreadable file of " + ToString() + " stays as it is and is not saved over: " +
-                                 e.what());
+        Platform::Core::LogError("The unreadable file of " + ToString() +
+                                 " stays as it is and is not saved over: " + e.what());
     }
 }
 

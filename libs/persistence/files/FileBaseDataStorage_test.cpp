@@ -177,7 +177,7 @@ TEST_F(FileBaseDataStorageTest, AfterAReloadUnsavedValuesWinButTheFileValueIsRet
         other->Save();
     }
     auto store = NewStore();
-    store->Set("level", std::make_shared<ChapterStatus>());  // unsaved, mistyped
+    store->Set("level", std::make_shared<ChapterStatus>()); // unsaved, mistyped
     auto mine = std::make_shared<LevelStatus>();
     mine->name = "mine";
     store->Set("kept", mine);
@@ -265,8 +265,8 @@ TEST_F(FileBaseDataStorageTest, MissingAndEmptyFilesFailWithTheirOwnErrors)
 
 TEST_F(FileBaseDataStorageTest, ADamagedFileIsKeptAsideBeforeAnythingIsSavedOverIt)
 {
-    for (const std::string& damaged : {std::string(R"({"dataKeys":["a"],"dataVal)"), std::string("not json at all"),
-                                      std::string()}) {
+    for (const std::string& damaged :
+         {std::string(R"({"dataKeys":["a"],"dataVal)"), std::string("not json at all"), std::string()}) {
         SCOPED_TRACE(damaged);
         fs::remove_all(File().parent_path());
         Files::CreateFolder(File().parent_path());

@@ -194,7 +194,8 @@ TEST_F(SerializorsTest, ReadFailuresAreLoggedAndThrownOn)
     } catch (const ArgumentException& e) {
         EXPECT_STREQ(e.what(), "The field stars is not a whole number");
     }
-    EXPECT_EQ(engine.Deserialize<LevelStatus>(R"({"name":"n","extra":[1]})")->name, "n") << "unknown members stay ignored";
+    EXPECT_EQ(engine.Deserialize<LevelStatus>(R"({"name":"n","extra":[1]})")->name, "n")
+        << "unknown members stay ignored";
     for (const char* bad : {"{", "not json", "[1,2]", "null"}) {
         EXPECT_THROW(engine.Deserialize<LevelStatus>(bad), ArgumentException) << bad;
     }

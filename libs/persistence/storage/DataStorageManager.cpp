@@ -48,8 +48,7 @@ const Platform::Core::TypeInfo& DataStorageManager::Settings::Type()
 
 DataStorageManager::DataStorageManager(Settings settings_, std::vector<StoragePtr> storages_,
                                        std::shared_ptr<Platform::Core::IClock> clock)
-    : settings(std::move(settings_)),
-      storages(std::move(storages_)),
+    : settings(std::move(settings_)), storages(std::move(storages_)),
       m_Clock(clock ? std::move(clock) : std::make_shared<Platform::Core::RealClock>())
 {
 }
@@ -300,7 +299,8 @@ void DataStorageManager::PersistChanges()
     // skip states that left the registry meanwhile.
     const std::vector<std::shared_ptr<DataStorageState>> states = storageStateMap;
     for (const auto& state : states) {
-        const bool registered = std::find(storageStateMap.begin(), storageStateMap.end(), state) != storageStateMap.end();
+        const bool registered =
+            std::find(storageStateMap.begin(), storageStateMap.end(), state) != storageStateMap.end();
         if (registered && state->changed && state->enabled) {
             PersistChanges(*state);
         }

@@ -241,7 +241,7 @@ TEST_F(DataStorageManagerTest, ListedScenesSaveWhenTheyLoadOrUnloadUntilLateDisp
     SceneManager::LoadScene("ScTower");
     EXPECT_EQ(TakePersisted(), Ids{"a"});
     a->SetString("k", "2");
-    SceneManager::LoadScene("ScMenuChapter");  // replaces the tower
+    SceneManager::LoadScene("ScMenuChapter"); // replaces the tower
     EXPECT_EQ(TakePersisted(), Ids{"a"});
 
     a->SetString("k", "3");
@@ -417,12 +417,13 @@ TEST_F(DataStorageManagerTest, TheDebugLogTellsEachMoment)
     Application::OnFocus().Invoke(true);
     manager.Remove("a");
     manager.LateDispose();
-    for (const char* line : {"DataStorageManager: Initialize", "DataStorageManager: Storage Changed a)",
-                             "DataStorageManager: OnPause paused True", "DataStorageManager: PersistChanges: 1 storages",
-                             "DataStorageManager: PersistChanges in dirty storage a",
-                             "DataStorageManager: OnApplicationFocus hasFocus True",
-                             "DataStorageManager: Removing storage a, changed False, persist on removal True",
-                             "DataStorageManager: LateDispose"}) {
+    for (const char* line :
+         {"DataStorageManager: Initialize", "DataStorageManager: Storage Changed a)",
+          "DataStorageManager: OnPause paused True", "DataStorageManager: PersistChanges: 1 storages",
+          "DataStorageManager: PersistChanges in dirty storage a",
+          "DataStorageManager: OnApplicationFocus hasFocus True",
+          "DataStorageManager: Removing storage a, changed False, persist on removal True",
+          "DataStorageManager: LateDispose"}) {
         EXPECT_TRUE(Logged(line)) << line;
     }
 }

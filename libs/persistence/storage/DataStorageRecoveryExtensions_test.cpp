@@ -51,7 +51,12 @@ TEST_F(RecoveryTest, AMistypedRecordIsReplacedByADefaultAfterTheStoresOwnReloads
     store->Save();
     std::vector<std::pair<std::string, std::shared_ptr<LevelStatus>>> recovered;
     const auto value = Recovery::GetSafe<LevelStatus>(
-        *store, "state", [] { auto l = std::make_shared<LevelStatus>(); l->stars = 3; return l; },
+        *store, "state",
+        [] {
+            auto l = std::make_shared<LevelStatus>();
+            l->stars = 3;
+            return l;
+        },
         [&](const std::string& key, const std::shared_ptr<LevelStatus>& v) { recovered.emplace_back(key, v); });
     ASSERT_TRUE(value);
     EXPECT_EQ(value->stars, 3);

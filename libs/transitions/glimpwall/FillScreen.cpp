@@ -8,7 +8,10 @@
 
 namespace Mirabon::Transitions::GlimpWall {
 
-void FillScreen::Start() { Fill(); }
+void FillScreen::Start()
+{
+    Fill();
+}
 
 void FillScreen::LateUpdate()
 {

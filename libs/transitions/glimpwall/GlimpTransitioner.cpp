@@ -82,7 +82,10 @@ void GlimpTransitioner::Update()
     }
 }
 
-float GlimpTransitioner::OrthographicSize() const { return cam ? cam->orthographicSize() : 0.0f; }
+float GlimpTransitioner::OrthographicSize() const
+{
+    return cam ? cam->orthographicSize() : 0.0f;
+}
 
 float GlimpTransitioner::GetHideY(int _value, bool _down) const
 {
@@ -98,8 +101,7 @@ float GlimpTransitioner::GetShowY(int _value, bool _down) const
 
 int GlimpTransitioner::ColumnCount(float orthographicSize, float aspect)
 {
-    if (!(orthographicSize > 0.0f) || !(aspect > 0.0f) || !std::isfinite(aspect) ||
-        !std::isfinite(orthographicSize)) {
+    if (!(orthographicSize > 0.0f) || !(aspect > 0.0f) || !std::isfinite(aspect) || !std::isfinite(orthographicSize)) {
         return 0;
     }
     const float a = std::max(orthographicSize * aspect, orthographicSize / aspect);
@@ -292,7 +294,8 @@ void GlimpTransitioner::PlaySound(int _value, Vector3 _position)
         it = table.find(1);
     }
     const auto& paths = it->second;
-    const auto& path = paths[static_cast<std::size_t>(Platform::Core::Random::Range(0, static_cast<int>(paths.size())))];
+    const auto& path =
+        paths[static_cast<std::size_t>(Platform::Core::Random::Range(0, static_cast<int>(paths.size())))];
     PlaySound(path, _position, glimpReacSoundVolume);
 }
 

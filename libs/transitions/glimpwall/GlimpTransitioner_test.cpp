@@ -200,8 +200,8 @@ TEST_F(GlimpWallTest, TheWalkBouncesOffOneAndNine)
         bool up;
         int first;
     };
-    for (const Case c : {Case{9, true, 8}, Case{9, false, 8}, Case{1, true, 2}, Case{1, false, 2},
-                         Case{5, true, 6}, Case{5, false, 4}}) {
+    for (const Case c : {Case{9, true, 8}, Case{9, false, 8}, Case{1, true, 2}, Case{1, false, 2}, Case{5, true, 6},
+                         Case{5, false, 4}}) {
         SCOPED_TRACE(std::to_string(c.start) + (c.up ? " up" : " down"));
         const unsigned seed = SeedFor(c.start, c.up);
         ASSERT_NE(seed, 0u);
@@ -218,7 +218,7 @@ TEST_F(GlimpWallTest, PortraitWidensTheWallAndAnEmptyViewBuildsNone)
     EXPECT_EQ(GlimpTransitioner::ColumnCount(5, 0.5f), 22) << "a = s / aspect = 10";
     EXPECT_EQ(GlimpTransitioner::ColumnCount(5, 0.0f), 0);
     EXPECT_EQ(GlimpTransitioner::ColumnCount(0, 1.5f), 0);
-    cam->SetTargetTexture(nullptr);  // the screen's size
+    cam->SetTargetTexture(nullptr); // the screen's size
     const int w = Platform::Screen::Screen::width();
     const int h = Platform::Screen::Screen::height();
     for (const auto& [width, height] : {std::pair{0, 240}, std::pair{320, 0}}) {

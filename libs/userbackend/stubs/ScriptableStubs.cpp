@@ -64,8 +64,9 @@ void ActivityReportServiceScriptableStub::SetAuthenticator(
     Held().SetAuthenticator(std::move(value));
 }
 
-Platform::Async::Task<bool> ActivityReportServiceScriptableStub::PublishActivityReport(
-    std::shared_ptr<ActivityReport> activityReport, Platform::Async::CancellationToken cancellationToken)
+Platform::Async::Task<bool>
+ActivityReportServiceScriptableStub::PublishActivityReport(std::shared_ptr<ActivityReport> activityReport,
+                                                           Platform::Async::CancellationToken cancellationToken)
 {
     return Held().PublishActivityReport(std::move(activityReport), std::move(cancellationToken));
 }

@@ -11,7 +11,10 @@ using Mirabon::Net::Http::HttpStatusCode;
 
 namespace {
 
-BackendException Emulated(HttpStatusCode status) { return BackendException(status, "Emulated"); }
+BackendException Emulated(HttpStatusCode status)
+{
+    return BackendException(status, "Emulated");
+}
 
 bool IsStudent(const std::shared_ptr<UserInfoBase>& user)
 {
@@ -96,8 +99,9 @@ std::shared_ptr<BackendStudentStub> BackendServiceStub::FindStudent(const std::s
     return nullptr;
 }
 
-Platform::Async::Task<bool> ActivityReportServiceStub::PublishActivityReport(
-    std::shared_ptr<ActivityReport> activityReport, Platform::Async::CancellationToken cancellationToken)
+Platform::Async::Task<bool>
+ActivityReportServiceStub::PublishActivityReport(std::shared_ptr<ActivityReport> activityReport,
+                                                 Platform::Async::CancellationToken cancellationToken)
 {
     (void)activityReport;
     co_await Emulate(std::move(cancellationToken));
@@ -112,8 +116,8 @@ using HLDN::Backend::UserBackend::BackendTask;
 using HLDN::Backend::UserBackend::UserStudentInfo;
 using Mirabon::Net::Http::HttpStatusCode;
 
-std::shared_ptr<HLDN::Backend::UserBackend::Testing::BackendStudentStub> UserStudentServiceStub::TeacherFinds(
-    const std::string& id) const
+std::shared_ptr<HLDN::Backend::UserBackend::Testing::BackendStudentStub>
+UserStudentServiceStub::TeacherFinds(const std::string& id) const
 {
     if (std::dynamic_pointer_cast<UserStudentInfo>(Caller())) {
         throw HLDN::Backend::BackendException(HttpStatusCode::Forbidden, "Emulated");
@@ -163,8 +167,8 @@ BackendTask<GroupInfo> GroupServiceStub::GetGroupInfo(std::string groupId,
     throw Testing::Emulated(HttpStatusCode::NotFound);
 }
 
-Platform::Async::Task<std::vector<std::shared_ptr<GroupInfo>>> GroupServiceStub::GetGroupsInfo(
-    Platform::Async::CancellationToken cancellationToken)
+Platform::Async::Task<std::vector<std::shared_ptr<GroupInfo>>>
+GroupServiceStub::GetGroupsInfo(Platform::Async::CancellationToken cancellationToken)
 {
     co_await Emulate(std::move(cancellationToken));
     const auto caller = Caller();

@@ -78,7 +78,8 @@ public:
     using BackendServiceStub::BackendServiceStub;
 
     // The caller's record when it is a T (a copy), none otherwise; 404 "User not found" without caller.
-    HLDN::Backend::UserBackend::BackendTask<T> GetUserInfo(Platform::Async::CancellationToken cancellationToken) override
+    HLDN::Backend::UserBackend::BackendTask<T>
+    GetUserInfo(Platform::Async::CancellationToken cancellationToken) override
     {
         co_await Emulate(std::move(cancellationToken));
         const auto caller = FindCaller();
@@ -97,11 +98,11 @@ public:
 
     // The stored record with the given one's user name, as a copy: the caller's
     // later changes do not reach the back end.
-    HLDN::Backend::UserBackend::BackendTask<HLDN::Backend::UserBackend::UserStudentInfo> UpdateStudent(
-        std::shared_ptr<HLDN::Backend::UserBackend::UserStudentInfo> student,
-        Platform::Async::CancellationToken cancellationToken) override;
-    HLDN::Backend::UserBackend::BackendTask<HLDN::Backend::UserBackend::UserStudentInfo> GetStudent(
-        std::string id, Platform::Async::CancellationToken cancellationToken) override;
+    HLDN::Backend::UserBackend::BackendTask<HLDN::Backend::UserBackend::UserStudentInfo>
+    UpdateStudent(std::shared_ptr<HLDN::Backend::UserBackend::UserStudentInfo> student,
+                  Platform::Async::CancellationToken cancellationToken) override;
+    HLDN::Backend::UserBackend::BackendTask<HLDN::Backend::UserBackend::UserStudentInfo>
+    GetStudent(std::string id, Platform::Async::CancellationToken cancellationToken) override;
 
 private:
     std::shared_ptr<HLDN::Backend::UserBackend::Testing::BackendStudentStub> TeacherFinds(const std::string& id) const;
@@ -133,10 +134,12 @@ class GroupServiceStub : public Testing::BackendServiceStub, public Testing::Aut
 public:
     using BackendServiceStub::BackendServiceStub;
 
-    BackendTask<GroupInfo> GetGroupInfo(std::string groupId, Platform::Async::CancellationToken cancellationToken) override;
-    Platform::Async::Task<std::vector<std::shared_ptr<GroupInfo>>> GetGroupsInfo(
-        Platform::Async::CancellationToken cancellationToken) override;
-    BackendTask<GroupInfo> JoinGroup(std::string groupCode, Platform::Async::CancellationToken cancellationToken) override;
+    BackendTask<GroupInfo> GetGroupInfo(std::string groupId,
+                                        Platform::Async::CancellationToken cancellationToken) override;
+    Platform::Async::Task<std::vector<std::shared_ptr<GroupInfo>>>
+    GetGroupsInfo(Platform::Async::CancellationToken cancellationToken) override;
+    BackendTask<GroupInfo> JoinGroup(std::string groupCode,
+                                     Platform::Async::CancellationToken cancellationToken) override;
     BackendTask<GroupInfo> AddStudentToGroup(std::string profileId, std::string groupId,
                                              Platform::Async::CancellationToken cancellationToken) override;
 };

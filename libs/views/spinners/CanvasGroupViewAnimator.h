@@ -17,7 +17,7 @@ namespace Mirabon::Views::Spinners {
 
 class CanvasGroupViewAnimator : public hldn::ViewSystem::ViewHandler, public hldn::ViewSystem::IViewInitializer {
 public:
-    float duration = 0.4f;  // seconds of a full fade
+    float duration = 0.4f; // seconds of a full fade
     std::optional<Platform::Core::AnimationCurve> animationCurve = Platform::Core::AnimationCurve::Linear(0, 0, 1, 1);
 
     void Initialize(bool visible) override;

@@ -21,9 +21,15 @@ void Spinner::Awake()
     }
 }
 
-void Spinner::OnEnable() { StartCoroutine(Cycle()); }
+void Spinner::OnEnable()
+{
+    StartCoroutine(Cycle());
+}
 
-void Spinner::OnDisable() { StopAllCoroutines(); }
+void Spinner::OnDisable()
+{
+    StopAllCoroutines();
+}
 
 Routine Spinner::Cycle()
 {

@@ -25,10 +25,10 @@ namespace Mirabon::Views::Spinners {
 class Spinner : public Platform::Engine::Component {
 public:
     std::vector<std::shared_ptr<Platform::Ui::RectTransform>> items;
-    float duration = 0.5f;  // seconds of one move
+    float duration = 0.5f; // seconds of one move
     bool loop = true;
-    float pause = 0.1f;  // seconds between moves
-    std::optional<Platform::Core::AnimationCurve> ease;  // required
+    float pause = 0.1f;                                 // seconds between moves
+    std::optional<Platform::Core::AnimationCurve> ease; // required
 
     const std::vector<Platform::Core::Vector2>& anchorsMax() const { return m_AnchorsMax; }
     const std::vector<Platform::Core::Vector2>& anchorsMin() const { return m_AnchorsMin; }

@@ -183,7 +183,7 @@ struct Ring : Spinners {
         spinner->loop = loopOn;
         spinner->ease = AnimationCurve::Linear(0, 0, 1, 1);
         go->SetActive(true);
-        loop.Step(0.05);  // the first frame, at time 0
+        loop.Step(0.05); // the first frame, at time 0
     }
 
     std::vector<float> Slots() const
@@ -212,7 +212,7 @@ TEST_F(Ring, EveryCycleMovesEachItemOneSlotOn)
     Run(0.25);
     EXPECT_NEAR(Slots()[0], 0.5f, 0.11f) << "half-way through the first move";
     EXPECT_NEAR(Slots()[2], 1.0f, 0.22f) << "the last item goes back to the first slot";
-    Run(0.5);  // 0.75 s: the moves are done, the pause runs
+    Run(0.5); // 0.75 s: the moves are done, the pause runs
     EXPECT_EQ(Slots(), (std::vector<float>{1, 2, 0})) << "after the first cycle";
     EXPECT_EQ(spinner->iteration(), 1);
     Run(1.0);
@@ -222,7 +222,7 @@ TEST_F(Ring, EveryCycleMovesEachItemOneSlotOn)
     EXPECT_EQ(spinner->iteration(), 0);
 
     go->SetActive(false);
-    go->SetActive(true);  // a new cycle starts at once
+    go->SetActive(true); // a new cycle starts at once
     go->SetActive(false);
     const auto stopped = Slots();
     Run(1.0);

@@ -14,8 +14,7 @@ bool LibrarySees(FieldFlags flags, const LibraryJson::Options& options)
     if (HasFlag(flags, FieldFlags::JsonIgnore) || HasFlag(flags, FieldFlags::NonSerialized)) {
         return false;
     }
-    return options.nonPublicMembers || !HasFlag(flags, FieldFlags::Private) ||
-           HasFlag(flags, FieldFlags::JsonProperty);
+    return options.nonPublicMembers || !HasFlag(flags, FieldFlags::Private) || HasFlag(flags, FieldFlags::JsonProperty);
 }
 
 const Core::TypeInfo& ExactType(const Serializable& object)
@@ -115,8 +114,8 @@ public:
                 throw SerializationError("Type specified in JSON '" + name->AsString() + "' was not resolved.");
             }
             if (!type->IsOrExtends(declared)) {
-                throw SerializationError("Type specified in JSON '" + name->AsString() +
-                                         "' is not compatible with '" + declared.FullName() + "'.");
+                throw SerializationError("Type specified in JSON '" + name->AsString() + "' is not compatible with '" +
+                                         declared.FullName() + "'.");
             }
         } else if (declared.IsAbstract() && &declared == &Serializable::RootType()) {
             auto document = std::make_shared<SerialDocument>();

@@ -47,7 +47,7 @@ public:
     static void KeepUnknownTypes(const Core::TypeInfo& declared, UnknownTypeKeeper make);
 
     template <class T>
-        requires std::derived_from<T, Serializable>
+    requires std::derived_from<T, Serializable>
     static std::shared_ptr<T> FromJson(std::string_view text)
     {
         auto object = std::make_shared<T>();

@@ -19,11 +19,16 @@ using Json = nlohmann::ordered_json;
 Json ToLibrary(const SerialValue& value)
 {
     switch (value.kind()) {
-    case SerialValue::Kind::Null: return nullptr;
-    case SerialValue::Kind::Bool: return value.AsBool();
-    case SerialValue::Kind::Integer: return value.AsInteger();
-    case SerialValue::Kind::Number: return value.AsNumber();
-    case SerialValue::Kind::String: return value.AsString();
+    case SerialValue::Kind::Null:
+        return nullptr;
+    case SerialValue::Kind::Bool:
+        return value.AsBool();
+    case SerialValue::Kind::Integer:
+        return value.AsInteger();
+    case SerialValue::Kind::Number:
+        return value.AsNumber();
+    case SerialValue::Kind::String:
+        return value.AsString();
     case SerialValue::Kind::Array: {
         Json out = Json::array();
         for (const SerialValue& item : value.AsArray()) {
@@ -46,9 +51,12 @@ SerialValue FromLibrary(const Json& json)
 {
     switch (json.type()) {
     case Json::value_t::null:
-    case Json::value_t::discarded: return SerialValue();
-    case Json::value_t::boolean: return SerialValue::Bool(json.get<bool>());
-    case Json::value_t::number_integer: return SerialValue::Integer(json.get<std::int64_t>());
+    case Json::value_t::discarded:
+        return SerialValue();
+    case Json::value_t::boolean:
+        return SerialValue::Bool(json.get<bool>());
+    case Json::value_t::number_integer:
+        return SerialValue::Integer(json.get<std::int64_t>());
     case Json::value_t::number_unsigned: {
         const auto n = json.get<std::uint64_t>();
         if (n <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
@@ -56,9 +64,12 @@ SerialValue FromLibrary(const Json& json)
         }
         return SerialValue::Number(static_cast<double>(n));
     }
-    case Json::value_t::number_float: return SerialValue::Number(json.get<double>());
-    case Json::value_t::string: return SerialValue::String(json.get<std::string>());
-    case Json::value_t::binary: throw SerializationError("Binary data is not supported");
+    case Json::value_t::number_float:
+        return SerialValue::Number(json.get<double>());
+    case Json::value_t::string:
+        return SerialValue::String(json.get<std::string>());
+    case Json::value_t::binary:
+        throw SerializationError("Binary data is not supported");
     case Json::value_t::array: {
         SerialValue::Array items;
         items.reserve(json.size());
@@ -139,10 +150,17 @@ void RefuseDeepBson(std::span<const std::uint8_t> bytes)
         switch (type) {
         case 0x01:
         case 0x11:
-        case 0x12: skip = 8; break;
-        case 0x08: skip = 1; break;
-        case 0x0A: break;
-        case 0x10: skip = 4; break;
+        case 0x12:
+            skip = 8;
+            break;
+        case 0x08:
+            skip = 1;
+            break;
+        case 0x0A:
+            break;
+        case 0x10:
+            skip = 4;
+            break;
         case 0x02:
         case 0x05: {
             if (!has(4) || int32At() < 0) {
@@ -159,7 +177,8 @@ void RefuseDeepBson(std::span<const std::uint8_t> bytes)
             }
             skip = 4;
             break;
-        default: return;
+        default:
+            return;
         }
         if (!has(skip)) {
             return;
@@ -178,8 +197,8 @@ std::string WithoutContent(std::string message)
         return message;
     }
     const std::size_t expected = message.rfind("'; expected ");
-    const std::size_t to = expected != std::string::npos && expected >= from + lastRead.size() ? expected + 1
-                                                                                                : message.size();
+    const std::size_t to =
+        expected != std::string::npos && expected >= from + lastRead.size() ? expected + 1 : message.size();
     return message.erase(from, to - from);
 }
 

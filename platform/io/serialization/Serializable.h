@@ -40,12 +40,12 @@ namespace Platform::Io {
 
 enum class FieldFlags : unsigned {
     None = 0,
-    Private = 1u << 0,             // not public
-    SerializeField = 1u << 1,      // written by the engine although not public
-    NonSerialized = 1u << 2,       // never written
-    JsonIgnore = 1u << 3,          // left out by the JSON library
-    JsonProperty = 1u << 4,        // written by the JSON library although not public
-    SerializeReference = 1u << 5,  // written by the engine by reference, with its concrete type
+    Private = 1u << 0,            // not public
+    SerializeField = 1u << 1,     // written by the engine although not public
+    NonSerialized = 1u << 2,      // never written
+    JsonIgnore = 1u << 3,         // left out by the JSON library
+    JsonProperty = 1u << 4,       // written by the JSON library although not public
+    SerializeReference = 1u << 5, // written by the engine by reference, with its concrete type
     // With SerializeReference: an object of a type this build does not know is
     // read by the engine as none (with a warning) in place of failing the whole
     // read, as the engine reads a reference to a class that no longer exists.
@@ -192,8 +192,7 @@ struct SerialTraits<bool> {
 };
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>
-struct SerialTraits<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T> struct SerialTraits<T> {
     using Number = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
 
     static SerialValue Write(T& v, SerialWriter&) { return SerialValue::Integer(static_cast<std::int64_t>(v)); }
@@ -226,7 +225,7 @@ struct SerialTraits<T> {
 };
 
 template <class T>
-    requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct SerialTraits<T> {
     static SerialValue Write(T& v, SerialWriter&)
     {
@@ -264,14 +263,14 @@ struct SerialTraits<std::string> {
 };
 
 template <class T>
-    requires std::derived_from<T, Serializable>
+requires std::derived_from<T, Serializable>
 struct SerialTraits<T> {
     static SerialValue Write(T& v, SerialWriter& writer) { return writer.WriteRecord(v); }
     static void Read(const SerialValue& v, T& out, SerialReader& reader) { reader.ReadRecord(v, out); }
 };
 
 template <class T>
-    requires std::derived_from<T, Serializable>
+requires std::derived_from<T, Serializable>
 struct SerialTraits<std::shared_ptr<T>> {
     static SerialValue Write(std::shared_ptr<T>& v, SerialWriter& writer)
     {

@@ -97,14 +97,16 @@ TEST_F(SerializationTest, UnknownTypesAreKeptAsReadWhereTheDeclaredTypeHasAKeepe
     const auto& entry = Core::TypeRegistry::RegisterAbstract<Entry, Serializable>("Platform.Io.Testing.Entry");
     Core::TypeRegistry::Register<KnownEntry, Entry>("Platform.Io.Testing.KnownEntry");
     Core::TypeRegistry::Register<Holder, Serializable>("Platform.Io.Testing.Holder");
-    ObjectJson::KeepUnknownTypes(entry, []() -> std::shared_ptr<Serializable> { return std::make_shared<KeptEntry>(); });
+    ObjectJson::KeepUnknownTypes(entry,
+                                 []() -> std::shared_ptr<Serializable> { return std::make_shared<KeptEntry>(); });
 
-    const std::string newer = R"({"entries":[{"rid":1000},{"rid":1001},{"rid":1002}],"others":[{"rid":1003}],)"
-                              R"("references":{"version":2,"RefIds":[)"
-                              R"({"rid":1000,"type":{"class":"Later","ns":"X.Y","asm":"Newer"},"data":{"a":[1,{"b":"c"}],"d":0.5}},)"
-                              R"({"rid":1001,"type":{"class":"KnownEntry","ns":"Platform.Io.Testing","asm":"Zovudedu"},"data":{"n":3}},)"
-                              R"({"rid":1002,"type":{"class":"Linked","ns":"X.Y","asm":"Newer"},"data":{"next":{"rid":1000}}},)"
-                              R"({"rid":1003,"type":{"class":"Later","ns":"X.Y","asm":"Newer"},"data":{}}]}})";
+    const std::string newer =
+        R"({"entries":[{"rid":1000},{"rid":1001},{"rid":1002}],"others":[{"rid":1003}],)"
+        R"("references":{"version":2,"RefIds":[)"
+        R"({"rid":1000,"type":{"class":"Later","ns":"X.Y","asm":"Newer"},"data":{"a":[1,{"b":"c"}],"d":0.5}},)"
+        R"({"rid":1001,"type":{"class":"KnownEntry","ns":"Platform.Io.Testing","asm":"Zovudedu"},"data":{"n":3}},)"
+        R"({"rid":1002,"type":{"class":"Linked","ns":"X.Y","asm":"Newer"},"data":{"next":{"rid":1000}}},)"
+        R"({"rid":1003,"type":{"class":"Later","ns":"X.Y","asm":"Newer"},"data":{}}]}})";
     Holder read;
     ObjectJson::FromJsonOverwrite(newer, read);
     ASSERT_EQ(read.entries.size(), 3u);
@@ -119,9 +121,11 @@ TEST_F(SerializationTest, UnknownTypesAreKeptAsReadWhereTheDeclaredTypeHasAKeepe
     read.entries.erase(read.entries.begin() + 2);
     read.others.clear();
     const std::string written = ObjectJson::ToJson(read);
-    EXPECT_EQ(written, R"({"entries":[{"rid":1000},{"rid":1001}],"others":[],"references":{"version":2,"RefIds":[)"
-                       R"({"rid":1000,"type":{"class":"Later","ns":"X.Y","asm":"Newer"},"data":{"a":[1,{"b":"c"}],"d":0.5}},)"
-                       R"({"rid":1001,"type":{"class":"KnownEntry","ns":"Platform.Io.Testing","asm":"Zovudedu"},"data":{"n":3}}]}})");
+    EXPECT_EQ(
+        written,
+        R"({"entries":[{"rid":1000},{"rid":1001}],"others":[],"references":{"version":2,"RefIds":[)"
+        R"({"rid":1000,"type":{"class":"Later","ns":"X.Y","asm":"Newer"},"data":{"a":[1,{"b":"c"}],"d":0.5}},)"
+        R"({"rid":1001,"type":{"class":"KnownEntry","ns":"Platform.Io.Testing","asm":"Zovudedu"},"data":{"n":3}}]}})");
     Holder again;
     ObjectJson::FromJsonOverwrite(written, again);
     EXPECT_EQ(ObjectJson::ToJson(again), written) << "stable over a second round";

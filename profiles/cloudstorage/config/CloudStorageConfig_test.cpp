@@ -24,7 +24,7 @@ CloudStorageConfig ThreeAddresses(StagingPhase phase)
 TEST(CloudStorageConfig, EachPhaseAnswersItsAddressAndAnyOtherValueTheLocalOne)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, "https://127.0.0.1:1/"}, {1, "https://127.0.0.1:2/"}, {2, "https://127.0.0.1:3/"},
+        {0, "https://127.0.0.1:1/"}, {1, "https://127.0.0.1:2/"},  {2, "https://127.0.0.1:3/"},
         {3, "https://127.0.0.1:1/"}, {-1, "https://127.0.0.1:1/"}, {42, "https://127.0.0.1:1/"},
     };
     for (const auto& [phase, expected] : cases) {

@@ -35,7 +35,10 @@ SerialValue TextOrNull(const std::string& text)
     return text.empty() ? SerialValue() : SerialValue::String(text);
 }
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Bytes(const std::string& text)
+{
+    return {text.begin(), text.end()};
+}
 
 // The metadata endpoint answers the entries themselves as members.
 std::shared_ptr<MetadataMap> FlatMetadata(std::string_view json)
@@ -86,9 +89,9 @@ std::string CloudStorageFrontEndProxyServiceBase::DeleteBody(const Models::Delet
     return SerialText::ToJson(body);
 }
 
-Platform::Async::Task<std::shared_ptr<Models::UpdateResult>> CloudStorageFrontEndProxyServiceBase::Create(
-    std::shared_ptr<Models::CreateRequest> create, std::string resourcePath, ProgressSink progress,
-    CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::UpdateResult>>
+CloudStorageFrontEndProxyServiceBase::Create(std::shared_ptr<Models::CreateRequest> create, std::string resourcePath,
+                                             ProgressSink progress, CancellationToken cancellationToken)
 {
     auto update = std::make_shared<Models::UpdateRequest>();
     update->Identifier = Utilities::MD5Utility::CalculateBase64EncodedMD5(create->File);
@@ -97,9 +100,9 @@ Platform::Async::Task<std::shared_ptr<Models::UpdateResult>> CloudStorageFrontEn
     return Update(std::move(update), std::move(resourcePath), std::move(progress), std::move(cancellationToken));
 }
 
-Platform::Async::Task<std::shared_ptr<Models::UpdateResult>> CloudStorageFrontEndProxyServiceBase::Update(
-    std::shared_ptr<Models::UpdateRequest> update, std::string resourcePath, ProgressSink progress,
-    CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::UpdateResult>>
+CloudStorageFrontEndProxyServiceBase::Update(std::shared_ptr<Models::UpdateRequest> update, std::string resourcePath,
+                                             ProgressSink progress, CancellationToken cancellationToken)
 {
     if (!update->Metadata) {
         throw ArgumentNullException("Metadata can't be null.");
@@ -119,8 +122,9 @@ Platform::Async::Task<std::shared_ptr<Models::UpdateResult>> CloudStorageFrontEn
     co_return result;
 }
 
-Platform::Async::Task<std::shared_ptr<Models::ReadResult>> CloudStorageFrontEndProxyServiceBase::Read(
-    std::string resourcePath, ProgressSink progress, CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::ReadResult>>
+CloudStorageFrontEndProxyServiceBase::Read(std::string resourcePath, ProgressSink progress,
+                                           CancellationToken cancellationToken)
 {
     auto request = BuildRequest(resourcePath, "GET", timeout);
     request->bufferResponse = true;
@@ -139,8 +143,9 @@ Platform::Async::Task<void> CloudStorageFrontEndProxyServiceBase::Delete(std::st
     co_await SendRequest(request, nullptr, std::move(cancellationToken));
 }
 
-Platform::Async::Task<std::shared_ptr<Models::MetadataResult>> CloudStorageFrontEndProxyServiceBase::GetMetadata(
-    std::string resourcePath, ProgressSink progress, CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::MetadataResult>>
+CloudStorageFrontEndProxyServiceBase::GetMetadata(std::string resourcePath, ProgressSink progress,
+                                                  CancellationToken cancellationToken)
 {
     auto request = BuildRequest("meta/" + resourcePath, "GET", timeout);
     request->bufferResponse = true;
@@ -151,8 +156,8 @@ Platform::Async::Task<std::shared_ptr<Models::MetadataResult>> CloudStorageFront
     co_return result;
 }
 
-Platform::Async::Task<std::shared_ptr<Models::MetadataListResult>> CloudStorageFrontEndProxyServiceBase::GetMetadataList(
-    ProgressSink progress, CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::MetadataListResult>>
+CloudStorageFrontEndProxyServiceBase::GetMetadataList(ProgressSink progress, CancellationToken cancellationToken)
 {
     auto request = BuildRequest("", "GET", timeout);
     request->bufferResponse = true;

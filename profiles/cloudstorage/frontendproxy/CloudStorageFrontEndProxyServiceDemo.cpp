@@ -39,7 +39,7 @@ void Launch(std::shared_ptr<Panel> panel, Body body)
             Platform::Core::LogError(e.what());
         }
     }(std::move(panel), std::move(body))
-                                            .Forget();
+                                                     .Forget();
 }
 
 } // namespace
@@ -101,8 +101,8 @@ void Panel::Report(float value)
 {
     // Whatever the machine's locale: "50.00", never "50,00".
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, static_cast<double>(value) * 100.0,
-                                       std::chars_format::fixed, 2);
+    const auto written =
+        std::to_chars(text, text + sizeof text, static_cast<double>(value) * 100.0, std::chars_format::fixed, 2);
     Log("Progress: " + std::string(text, written.ptr) + " %");
 }
 

@@ -41,7 +41,8 @@ struct ProxyPanelTest : ::testing::Test {
     Platform::Testing::StorageBackend backend;
     Platform::Testing::TestLoop loop;
     Platform::Testing::LogCapture log;
-    std::shared_ptr<CloudStorageFrontEndProxyServiceDemo> panel = std::make_shared<CloudStorageFrontEndProxyServiceDemo>();
+    std::shared_ptr<CloudStorageFrontEndProxyServiceDemo> panel =
+        std::make_shared<CloudStorageFrontEndProxyServiceDemo>();
 
     ProxyPanelTest()
     {
@@ -125,13 +126,16 @@ TEST_F(ProxyPanelTest, AFailedCallIsLoggedAsAnErrorAndProgressIsAPercentage)
     Press(&CloudStorageFrontEndProxyServiceDemo::Download, "HTTP/1.1 404");
     bool error = false;
     for (const auto& entry : log.lines()) {
-        error = error || (entry.type == static_cast<int>(LogType::Error) && entry.message.find("404") != std::string::npos);
+        error =
+            error || (entry.type == static_cast<int>(LogType::Error) && entry.message.find("404") != std::string::npos);
     }
     EXPECT_TRUE(error);
     EXPECT_FALSE(log.Contains("File: "));
 
-    const std::pair<float, const char*> reports[] = {
-        {0.5f, "Progress: 50.00 %"}, {0.f, "Progress: 0.00 %"}, {1.f, "Progress: 100.00 %"}, {0.123f, "Progress: 12.30 %"}};
+    const std::pair<float, const char*> reports[] = {{0.5f, "Progress: 50.00 %"},
+                                                     {0.f, "Progress: 0.00 %"},
+                                                     {1.f, "Progress: 100.00 %"},
+                                                     {0.123f, "Progress: 12.30 %"}};
     for (const auto& [value, line] : reports) {
         panel->Report(value);
         EXPECT_TRUE(Logged(line)) << line;

@@ -26,7 +26,10 @@ using Status = Mirabon::Net::Http::HttpStatusCode;
 
 constexpr const char* kPath = "p1/app/state";
 
-std::shared_ptr<MetadataMap> Meta(MetadataMap map) { return std::make_shared<MetadataMap>(std::move(map)); }
+std::shared_ptr<MetadataMap> Meta(MetadataMap map)
+{
+    return std::make_shared<MetadataMap>(std::move(map));
+}
 
 // Each of the client's answers, chosen by the request's method and endpoint.
 HttpsTestServer::Answer CannedAnswer(const HttpsTestServer::Received& request)
@@ -135,8 +138,10 @@ TEST_F(ProxyTest, ACreateSendsTheSameBodyAsAnUpdateWhoseIdentifierIsTheBase64Md5
     const auto received = server.Requests();
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(received[0].body, received[1].body);
-    EXPECT_EQ(received[0].body, R"({"File":"cHJvZ3Jlc3MgYnl0ZXM=","Metadata":{"app_version":"1.2","data_generation":"3"},)"
-                                R"("Md5HashOfFileToReplace":")" + md5 + R"(","Identifier":")" + md5 + R"("})");
+    EXPECT_EQ(received[0].body,
+              R"({"File":"cHJvZ3Jlc3MgYnl0ZXM=","Metadata":{"app_version":"1.2","data_generation":"3"},)"
+              R"("Md5HashOfFileToReplace":")" +
+                  md5 + R"(","Identifier":")" + md5 + R"("})");
     EXPECT_EQ(received[0].Header("Content-Type"), "application/json");
 }
 
@@ -144,7 +149,8 @@ TEST_F(ProxyTest, AnEmptyMapIsSentAndAKeyWithAnyUpperCaseLetterFailsBeforeSendin
 {
     Run(client.Update(Updating("", "", Meta({})), kPath, nullptr, {}));
     ASSERT_EQ(server.Requests().size(), 1u);
-    EXPECT_EQ(server.Requests()[0].body, R"({"File":"","Metadata":{},"Md5HashOfFileToReplace":null,"Identifier":null})");
+    EXPECT_EQ(server.Requests()[0].body,
+              R"({"File":"","Metadata":{},"Md5HashOfFileToReplace":null,"Identifier":null})");
     // A lower-case non-ASCII letter is fine; upper case of any script is not.
     Run(client.Create(Creating("x", Meta({{"clé", "v"}})), kPath, nullptr, {}));
 
@@ -305,8 +311,8 @@ TEST_F(BackendTest, EachTokenHasItsOwnStoreAndNoTokenIsRefused)
 TEST(ProxyNetworkTest, NoAnswerIsANetworkError)
 {
     Platform::Testing::TestLoop loop;
-    CloudStorageFrontEndProxyWithAuthTokenService client(
-        "t", "https://127.0.0.1:" + std::to_string(HttpsTestServer::ClosedPort()));
+    CloudStorageFrontEndProxyWithAuthTokenService client("t", "https://127.0.0.1:" +
+                                                                  std::to_string(HttpsTestServer::ClosedPort()));
     EXPECT_THROW(std::rethrow_exception(ErrorOf(loop, client.GetMetadataList(nullptr, {}))),
                  CloudStorageNetworkException);
 }

@@ -63,8 +63,7 @@ struct Device {
     std::shared_ptr<DeviceSynchronizer> sync;
 
     explicit Device(const std::string& base)
-        : client(std::make_shared<DeviceClient>(base, 20)),
-          sync(std::make_shared<DeviceSynchronizer>(kPath, client))
+        : client(std::make_shared<DeviceClient>(base, 20)), sync(std::make_shared<DeviceSynchronizer>(kPath, client))
     {
     }
 };
@@ -86,7 +85,10 @@ struct ProxySync : ::testing::Test {
     {
         return CS::Testing::Finish(loop, device.sync->Synchronize(from, {}));
     }
-    std::shared_ptr<CS::Models::ReadResult> Remote() { return CS::Testing::Finish(loop, a.client->Read(kPath, nullptr, {})); }
+    std::shared_ptr<CS::Models::ReadResult> Remote()
+    {
+        return CS::Testing::Finish(loop, a.client->Read(kPath, nullptr, {}));
+    }
     Task<void> OtherDeviceWrites()
     {
         const auto peek = co_await a.client->GetMetadata(kPath, nullptr, {});

@@ -92,10 +92,10 @@ std::shared_ptr<Platform::Net::HttpRequest> BlobStorageService::NewRequest(const
     return request;
 }
 
-Platform::Async::Task<std::shared_ptr<Models::UpdateResult>> BlobStorageService::Upload(
-    std::optional<std::string> identifier, std::vector<std::uint8_t> file, std::string contentType,
-    std::shared_ptr<MetadataMap> metadata, std::string signedAddress, ProgressSink progress,
-    CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::UpdateResult>>
+BlobStorageService::Upload(std::optional<std::string> identifier, std::vector<std::uint8_t> file,
+                           std::string contentType, std::shared_ptr<MetadataMap> metadata, std::string signedAddress,
+                           ProgressSink progress, CancellationToken cancellationToken)
 {
     if (identifier && Blank(*identifier)) {
         throw ArgumentNullException("Identifier can't be null.");
@@ -130,24 +130,24 @@ Platform::Async::Task<std::shared_ptr<Models::UpdateResult>> BlobStorageService:
     co_return result;
 }
 
-Platform::Async::Task<std::shared_ptr<Models::UpdateResult>> BlobStorageService::Create(
-    std::shared_ptr<Models::CreateRequest> create, std::string signedAddress, ProgressSink progress,
-    CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::UpdateResult>>
+BlobStorageService::Create(std::shared_ptr<Models::CreateRequest> create, std::string signedAddress,
+                           ProgressSink progress, CancellationToken cancellationToken)
 {
     return Upload(std::nullopt, create->File, create->ContentType, create->Metadata, std::move(signedAddress),
                   std::move(progress), std::move(cancellationToken));
 }
 
-Platform::Async::Task<std::shared_ptr<Models::UpdateResult>> BlobStorageService::Update(
-    std::shared_ptr<Models::UpdateRequest> update, std::string signedAddress, ProgressSink progress,
-    CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::UpdateResult>>
+BlobStorageService::Update(std::shared_ptr<Models::UpdateRequest> update, std::string signedAddress,
+                           ProgressSink progress, CancellationToken cancellationToken)
 {
     return Upload(update->Identifier, update->File, update->ContentType, update->Metadata, std::move(signedAddress),
                   std::move(progress), std::move(cancellationToken));
 }
 
-Platform::Async::Task<std::shared_ptr<Models::ReadResult>> BlobStorageService::Read(
-    std::string signedAddress, ProgressSink progress, CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::ReadResult>>
+BlobStorageService::Read(std::string signedAddress, ProgressSink progress, CancellationToken cancellationToken)
 {
     auto request = NewRequest("GET", signedAddress);
     co_await Service::SendRequest(request, std::move(progress), std::move(cancellationToken));
@@ -157,8 +157,8 @@ Platform::Async::Task<std::shared_ptr<Models::ReadResult>> BlobStorageService::R
     co_return result;
 }
 
-Platform::Async::Task<std::shared_ptr<Models::MetadataResult>> BlobStorageService::GetMetadata(
-    std::string signedAddress, ProgressSink progress, CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::MetadataResult>>
+BlobStorageService::GetMetadata(std::string signedAddress, ProgressSink progress, CancellationToken cancellationToken)
 {
     auto request = NewRequest("HEAD", signedAddress);
     co_await Service::SendRequest(request, std::move(progress), std::move(cancellationToken));

@@ -14,7 +14,10 @@ using Mirabon::Net::Http::HttpStatusCode;
 using MH = MetadataHolderExtensions;
 using Utilities::EncodingUtility;
 
-std::string Text(const std::vector<std::uint8_t>& bytes) { return EncodingUtility::GetString(bytes); }
+std::string Text(const std::vector<std::uint8_t>& bytes)
+{
+    return EncodingUtility::GetString(bytes);
+}
 
 // The status of a backend error, or 0 for anything else.
 int StatusOf(const std::exception_ptr& error)
@@ -33,15 +36,16 @@ using BlobStore = EmulatorFixture;
 TEST_F(BlobStore, CreatesReadsHeadsAndDeletesABlockBlob)
 {
     auto metadata = std::make_shared<MetadataMap>(MetadataMap{{"app_version", std::string("1.2")}});
-    const auto created = Run(blob->Create(Creating("hello", metadata), provider.Sign("p1/app/state", "cw"), nullptr, {}));
+    const auto created =
+        Run(blob->Create(Creating("hello", metadata), provider.Sign("p1/app/state", "cw"), nullptr, {}));
     // The blob's own path, not the resource path the caller knows.
     EXPECT_EQ(created->PathToResource, provider.BlobPath("p1/app/state"));
     const std::string etag = MH::GetIdentifier(*created);
     EXPECT_FALSE(etag.empty());
     EXPECT_EQ(MH::GetETag(*created), etag);
     EXPECT_EQ(MH::GetFileName(*created), "state");
-    EXPECT_EQ(MH::GetContentMD5(*created), Utilities::MD5Utility::CalculateBase64EncodedMD5(
-                                               EncodingUtility::GetBytes("hello")));
+    EXPECT_EQ(MH::GetContentMD5(*created),
+              Utilities::MD5Utility::CalculateBase64EncodedMD5(EncodingUtility::GetBytes("hello")));
     EXPECT_EQ(MH::GetAppVersion(*created), "1.2");
 
     const auto read = Run(blob->Read(provider.Sign("p1/app/state", "r"), nullptr, {}));
@@ -117,8 +121,8 @@ TEST_F(BlobStore, StoredMetadataNamedLikeAnEntryOfItsOwnReplacesItOnRead)
 
 TEST_F(BlobStore, ArgumentChecksFailBeforeAnythingIsSent)
 {
-    const std::string nowhere = "https://127.0.0.1:" + std::to_string(Platform::Testing::HttpsTestServer::ClosedPort()) +
-                                "/a/b/c?sig=SECRET";
+    const std::string nowhere =
+        "https://127.0.0.1:" + std::to_string(Platform::Testing::HttpsTestServer::ClosedPort()) + "/a/b/c?sig=SECRET";
     const auto message = [&](const auto& task) {
         try {
             Finish(loop, task);

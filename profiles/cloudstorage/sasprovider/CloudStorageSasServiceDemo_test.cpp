@@ -59,9 +59,11 @@ TEST_F(SasPanelTest, TheSequenceCreatesUploadsReadsListsAndDeletesCarryingTheTok
     EXPECT_EQ(panel->ResourcePath(), kPath);
     RunSequence();
     const auto lines = Lines();
-    const std::vector<std::string> order = {"Try Create",       "File successfully created.", "Try Upload",
-                                            "File successfully uploaded.", "Try Download", "File: 16 bytes",
-                                            "Try Get Metadata", "Try List",                   "Try Delete"};
+    const std::vector<std::string> order = {"Try Create",       "File successfully created.",
+                                            "Try Upload",       "File successfully uploaded.",
+                                            "Try Download",     "File: 16 bytes",
+                                            "Try Get Metadata", "Try List",
+                                            "Try Delete"};
     auto at = lines.begin();
     for (const auto& expected : order) {
         at = std::find(at, lines.end(), expected);

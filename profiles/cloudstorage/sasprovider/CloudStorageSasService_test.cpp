@@ -59,10 +59,10 @@ TEST_F(BothPeers, EachOperationAsksTheProviderThenTheBlobStoreWhichGetsNoClientH
 
     const auto received = server.Requests();
     const std::pair<const char*, const char*> expected[] = {
-        {"POST", "/v2/storage/p1/app/state"}, {"PUT", "/acc/c/p1/app/state"},
-        {"GET", "/v2/storage/p1/app/state"},  {"GET", "/acc/c/p1/app/state"},
-        {"PUT", "/v2/storage/p1/app/state"},  {"PUT", "/acc/c/p1/app/state"},
-        {"GET", "/v2/storage/p1/app/state"},  {"HEAD", "/acc/c/p1/app/state"},
+        {"POST", "/v2/storage/p1/app/state"},   {"PUT", "/acc/c/p1/app/state"},
+        {"GET", "/v2/storage/p1/app/state"},    {"GET", "/acc/c/p1/app/state"},
+        {"PUT", "/v2/storage/p1/app/state"},    {"PUT", "/acc/c/p1/app/state"},
+        {"GET", "/v2/storage/p1/app/state"},    {"HEAD", "/acc/c/p1/app/state"},
         {"DELETE", "/v2/storage/p1/app/state"}, {"DELETE", "/acc/c/p1/app/state"},
     };
     ASSERT_EQ(received.size(), std::size(expected));
@@ -145,9 +145,8 @@ TEST_F(SignedStore, AResourceGoesThroughCreateReadUpdateAndDeleteOnTheRealStore)
 {
     const auto created = Run(client->Create(Creating("one"), "p1/app/state", nullptr, {}));
     EXPECT_EQ(created->PathToResource, provider.BlobPath("p1/app/state"));
-    const auto updated =
-        Run(client->Update(Updating(MetadataHolderExtensions::GetIdentifier(*created), "two"), "p1/app/state",
-                           nullptr, {}));
+    const auto updated = Run(client->Update(Updating(MetadataHolderExtensions::GetIdentifier(*created), "two"),
+                                            "p1/app/state", nullptr, {}));
     const auto peek = Run(client->GetMetadata("p1/app/state", nullptr, {}));
     EXPECT_EQ(MetadataHolderExtensions::GetIdentifier(*peek), MetadataHolderExtensions::GetIdentifier(*updated));
     EXPECT_EQ(Utilities::EncodingUtility::GetString(Run(client->Read("p1/app/state", nullptr, {}))->File), "two");

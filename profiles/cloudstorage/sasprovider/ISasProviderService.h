@@ -19,14 +19,12 @@ public:
 
     virtual Task<std::shared_ptr<Models::SasResult>> RequestReadAccess(std::string resourcePath, ProgressSink progress,
                                                                        CancellationToken cancellationToken) = 0;
-    virtual Task<std::shared_ptr<Models::SasResult>> RequestCreateAccess(std::string resourcePath,
-                                                                         ProgressSink progress,
-                                                                         CancellationToken cancellationToken) = 0;
+    virtual Task<std::shared_ptr<Models::SasResult>>
+    RequestCreateAccess(std::string resourcePath, ProgressSink progress, CancellationToken cancellationToken) = 0;
     virtual Task<std::shared_ptr<Models::SasResult>> RequestWriteAccess(std::string resourcePath, ProgressSink progress,
                                                                         CancellationToken cancellationToken) = 0;
-    virtual Task<std::shared_ptr<Models::SasResult>> RequestDeleteAccess(std::string resourcePath,
-                                                                         ProgressSink progress,
-                                                                         CancellationToken cancellationToken) = 0;
+    virtual Task<std::shared_ptr<Models::SasResult>>
+    RequestDeleteAccess(std::string resourcePath, ProgressSink progress, CancellationToken cancellationToken) = 0;
     virtual Task<std::shared_ptr<Models::MetadataListResult>> ListAll(ProgressSink progress,
                                                                       CancellationToken cancellationToken) = 0;
 };

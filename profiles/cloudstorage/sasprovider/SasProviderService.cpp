@@ -14,8 +14,7 @@ namespace {
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
            });
 }
@@ -27,13 +26,16 @@ SasProviderService::SasProviderService(std::string uri, int timeout)
 {
 }
 
-Service::Headers SasProviderService::GetHeaders() const { return {{"X-ClientId", clientId}}; }
+Service::Headers SasProviderService::GetHeaders() const
+{
+    return {{"X-ClientId", clientId}};
+}
 
 std::shared_ptr<Models::SasResult> SasProviderService::DecodeAccess(std::string_view json)
 {
+    using Platform::Io::SerializationError;
     using Platform::Io::SerialText;
     using Platform::Io::SerialValue;
-    using Platform::Io::SerializationError;
     SerialValue answer;
     try {
         answer = SerialText::FromJson(json);
@@ -60,8 +62,9 @@ std::shared_ptr<Models::SasResult> SasProviderService::DecodeAccess(std::string_
     throw SerializationError("The signed-access answer has no Token");
 }
 
-Platform::Async::Task<std::shared_ptr<Models::SasResult>> SasProviderService::RequestAccess(
-    std::string resourcePath, std::string method, ProgressSink progress, CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::SasResult>>
+SasProviderService::RequestAccess(std::string resourcePath, std::string method, ProgressSink progress,
+                                  CancellationToken cancellationToken)
 {
     auto request = BuildRequest(resourcePath, method, timeout);
     if (method == "PUT") {
@@ -74,32 +77,36 @@ Platform::Async::Task<std::shared_ptr<Models::SasResult>> SasProviderService::Re
     co_return DecodeAccess(request->DownloadedText());
 }
 
-Platform::Async::Task<std::shared_ptr<Models::SasResult>> SasProviderService::RequestReadAccess(
-    std::string resourcePath, ProgressSink progress, CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::SasResult>>
+SasProviderService::RequestReadAccess(std::string resourcePath, ProgressSink progress,
+                                      CancellationToken cancellationToken)
 {
     return RequestAccess(std::move(resourcePath), "GET", std::move(progress), std::move(cancellationToken));
 }
 
-Platform::Async::Task<std::shared_ptr<Models::SasResult>> SasProviderService::RequestCreateAccess(
-    std::string resourcePath, ProgressSink progress, CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::SasResult>>
+SasProviderService::RequestCreateAccess(std::string resourcePath, ProgressSink progress,
+                                        CancellationToken cancellationToken)
 {
     return RequestAccess(std::move(resourcePath), "POST", std::move(progress), std::move(cancellationToken));
 }
 
-Platform::Async::Task<std::shared_ptr<Models::SasResult>> SasProviderService::RequestWriteAccess(
-    std::string resourcePath, ProgressSink progress, CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::SasResult>>
+SasProviderService::RequestWriteAccess(std::string resourcePath, ProgressSink progress,
+                                       CancellationToken cancellationToken)
 {
     return RequestAccess(std::move(resourcePath), "PUT", std::move(progress), std::move(cancellationToken));
 }
 
-Platform::Async::Task<std::shared_ptr<Models::SasResult>> SasProviderService::RequestDeleteAccess(
-    std::string resourcePath, ProgressSink progress, CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::SasResult>>
+SasProviderService::RequestDeleteAccess(std::string resourcePath, ProgressSink progress,
+                                        CancellationToken cancellationToken)
 {
     return RequestAccess(std::move(resourcePath), "DELETE", std::move(progress), std::move(cancellationToken));
 }
 
-Platform::Async::Task<std::shared_ptr<Models::MetadataListResult>> SasProviderService::ListAll(
-    ProgressSink progress, CancellationToken cancellationToken)
+Platform::Async::Task<std::shared_ptr<Models::MetadataListResult>>
+SasProviderService::ListAll(ProgressSink progress, CancellationToken cancellationToken)
 {
     auto request = BuildRequest("", "GET", timeout);
     request->bufferResponse = true;

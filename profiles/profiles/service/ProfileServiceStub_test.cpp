@@ -66,8 +66,8 @@ TEST_F(ProfileServiceStubTest, UpdateCopiesTheNicknameGetSharesAndListCopies)
     struct Entry : IProfileMetadata {
         void VisitFields(Platform::Io::FieldVisitor&) override {}
     };
-    const auto stored = std::make_shared<Profile>("p1", "Ann", std::vector<std::shared_ptr<IProfileMetadata>>{
-                                                                   std::make_shared<Entry>()});
+    const auto stored = std::make_shared<Profile>(
+        "p1", "Ann", std::vector<std::shared_ptr<IProfileMetadata>>{std::make_shared<Entry>()});
     ProfileServiceStub stub({stored}, 0);
 
     const auto change = std::make_shared<Profile>("p1", "Annie");

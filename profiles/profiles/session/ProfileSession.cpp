@@ -2,9 +2,15 @@
 
 namespace Quillet::Profiles::Session {
 
-void ProfileSession::Setup() { m_PlaySession = std::make_shared<ProfilePlaySession>(m_Profile); }
+void ProfileSession::Setup()
+{
+    m_PlaySession = std::make_shared<ProfilePlaySession>(m_Profile);
+}
 
-PlaySessionTask ProfileSession::TearDown() { return Platform::Async::FromResult(std::exchange(m_PlaySession, nullptr)); }
+PlaySessionTask ProfileSession::TearDown()
+{
+    return Platform::Async::FromResult(std::exchange(m_PlaySession, nullptr));
+}
 
 bool IsPlaying(const IProfileSession& session)
 {

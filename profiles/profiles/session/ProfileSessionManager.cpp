@@ -12,9 +12,8 @@ using HLDN::Persistence::InvalidOperationException;
 ProfileSessionManager::ProfileSessionManager(std::shared_ptr<IProfileManager> profileManager_)
     : profileManager(std::move(profileManager_))
 {
-    m_AddedToken = profileManager->onAdded().Add([this](const std::shared_ptr<IProfile>& profile) {
-        GetOrCreate(*this, profile);
-    });
+    m_AddedToken = profileManager->onAdded().Add(
+        [this](const std::shared_ptr<IProfile>& profile) { GetOrCreate(*this, profile); });
     m_RemovedToken = profileManager->onRemoved().Add([this](const std::shared_ptr<IProfile>& profile) {
         if (TryGet(*this, profile)) {
             Remove(profile);
@@ -32,7 +31,10 @@ void ProfileSessionManager::Initialize()
     }
 }
 
-ProfileSessionManager::~ProfileSessionManager() { Unsubscribe(); }
+ProfileSessionManager::~ProfileSessionManager()
+{
+    Unsubscribe();
+}
 
 SessionList ProfileSessionManager::Sessions() const
 {
@@ -62,8 +64,8 @@ SessionPtr ProfileSessionManager::Create(const std::shared_ptr<IProfile>& profil
 
 void ProfileSessionManager::Remove(const std::shared_ptr<IProfile>& profile)
 {
-    const auto it = std::find_if(map.begin(), map.end(),
-                                 [&](const auto& entry) { return ProfileEqual{}(entry.first, profile); });
+    const auto it =
+        std::find_if(map.begin(), map.end(), [&](const auto& entry) { return ProfileEqual{}(entry.first, profile); });
     if (it == map.end()) {
         throw InvalidOperationException(Platform::Core::Format("{0} not added", ProfileText(profile.get())));
     }

@@ -14,7 +14,10 @@ PlaySessionTask ProfileSessionManagerStub::Session::Start()
     return Platform::Async::FromResult(PlaySessionPtr(playSession));
 }
 
-PlaySessionTask ProfileSessionManagerStub::Session::Reload() { return Start(); }
+PlaySessionTask ProfileSessionManagerStub::Session::Reload()
+{
+    return Start();
+}
 
 PlaySessionTask ProfileSessionManagerStub::Session::Quit()
 {

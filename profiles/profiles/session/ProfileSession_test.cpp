@@ -14,7 +14,10 @@
 namespace Quillet::Profiles::Session {
 namespace {
 
-std::shared_ptr<Profile> P(const std::string& id) { return std::make_shared<Profile>(id, "nick " + id); }
+std::shared_ptr<Profile> P(const std::string& id)
+{
+    return std::make_shared<Profile>(id, "nick " + id);
+}
 
 // Stub sessions that write what they do to a shared journal, so that the order
 // of tear-downs and starts shows.
@@ -107,8 +110,7 @@ TEST_F(ProfileSessionTest, StartingOneProfileTearsEverySessionDownFirst)
     manager.journal.clear();
 
     const PlaySessionPtr started = Run(Start(manager, profiles->Get("a")));
-    EXPECT_EQ(manager.journal,
-              (std::vector<std::string>{"tear down a", "tear down b", "tear down c", "start a"}))
+    EXPECT_EQ(manager.journal, (std::vector<std::string>{"tear down a", "tear down b", "tear down c", "start a"}))
         << "b's play session is detached before a starts";
     EXPECT_EQ(GetCurrent(manager), TryGet(manager, profiles->Get("a")));
     EXPECT_FALSE(IsPlaying(manager, profiles->Get("b")));
@@ -124,7 +126,7 @@ TEST_F(ProfileSessionTest, StartingOneProfileTearsEverySessionDownFirst)
 TEST_F(ProfileSessionTest, StartOfAProfileWithoutSessionMakesOne)
 {
     JournalManager manager(profiles);
-    const auto restored = P("r");  // as SetState brings profiles: no event
+    const auto restored = P("r"); // as SetState brings profiles: no event
     Run(Start(manager, restored));
     EXPECT_EQ(manager.journal.back(), "start r");
     EXPECT_EQ(GetCurrent(manager)->Profile()->Id(), "r");
@@ -192,14 +194,14 @@ TEST_F(ProfileSessionTest, QuitOfAProfileWithoutSessionMakesItFirst)
 
 TEST_F(ProfileSessionTest, PlaySessionMeasuresPlayAcrossPauses)
 {
-    loop.Step(0.1);  // the virtual clock starts with the first frame
+    loop.Step(0.1); // the virtual clock starts with the first frame
     ProfilePlaySession play(P("a"));
     EXPECT_TRUE(play.IsPlaying());
     EXPECT_FALSE(play.EndDateTime);
     loop.Steps(10, 0.1);
     play.Pause();
     EXPECT_FALSE(play.IsPlaying());
-    loop.Steps(10, 0.1);  // paused time is not counted
+    loop.Steps(10, 0.1); // paused time is not counted
     play.Resume();
     loop.Steps(5, 0.1);
     EXPECT_TRUE(play.IsPlaying());

@@ -5,10 +5,10 @@
 
 namespace Quillet::Profiles::Storage {
 
-ProfileManagerStorer::ProfileManagerStorer(std::shared_ptr<HLDN::Core::IStateable<ProfileManagerStatePtr>> stateable_,
-                                           std::shared_ptr<Platform::Rx::IObservable<ProfileManagerStatePtr>> observable_,
-                                           std::shared_ptr<HLDN::Persistence::IFullDataStorage> storage_,
-                                           std::optional<Settings> settings_)
+ProfileManagerStorer::ProfileManagerStorer(
+    std::shared_ptr<HLDN::Core::IStateable<ProfileManagerStatePtr>> stateable_,
+    std::shared_ptr<Platform::Rx::IObservable<ProfileManagerStatePtr>> observable_,
+    std::shared_ptr<HLDN::Persistence::IFullDataStorage> storage_, std::optional<Settings> settings_)
     : stateable(std::move(stateable_)), observable(std::move(observable_)), storage(std::move(storage_)),
       settings(settings_.value_or(Settings{}))
 {
@@ -29,14 +29,20 @@ void ProfileManagerStorer::Load()
     }
 }
 
-void ProfileManagerStorer::OnNext(const ProfileManagerStatePtr& state) { storage->Set(StorageKey(), state); }
+void ProfileManagerStorer::OnNext(const ProfileManagerStatePtr& state)
+{
+    storage->Set(StorageKey(), state);
+}
 
 void ProfileManagerStorer::OnError(const std::exception_ptr&)
 {
     throw std::logic_error("ProfileManagerStorer.OnError is not implemented");
 }
 
-void ProfileManagerStorer::OnCompleted() { throw std::logic_error("ProfileManagerStorer.OnCompleted is not implemented"); }
+void ProfileManagerStorer::OnCompleted()
+{
+    throw std::logic_error("ProfileManagerStorer.OnCompleted is not implemented");
+}
 
 void ProfileManagerStorer::Dispose()
 {

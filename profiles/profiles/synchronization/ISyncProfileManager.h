@@ -26,10 +26,10 @@ public:
     // Reconciles the local collection with the service's list and yields that list.
     virtual Platform::Async::Task<ProfileList> Synchronize(Platform::Async::CancellationToken token,
                                                            CatchException catchException = {}) = 0;
-    virtual Platform::Async::Task<std::shared_ptr<IProfile>> SynchronizedCreate(
-        std::string nickname, Platform::Async::CancellationToken token) = 0;
-    virtual Platform::Async::Task<std::shared_ptr<IProfile>> SynchronizedDelete(
-        std::shared_ptr<IProfile> profile, Platform::Async::CancellationToken token) = 0;
+    virtual Platform::Async::Task<std::shared_ptr<IProfile>>
+    SynchronizedCreate(std::string nickname, Platform::Async::CancellationToken token) = 0;
+    virtual Platform::Async::Task<std::shared_ptr<IProfile>>
+    SynchronizedDelete(std::shared_ptr<IProfile> profile, Platform::Async::CancellationToken token) = 0;
 };
 
 } // namespace Quillet::Profiles::Synchronization

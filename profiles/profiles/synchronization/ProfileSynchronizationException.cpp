@@ -33,8 +33,7 @@ ProfileSynchronizationException::ProfileSynchronizationException(std::shared_ptr
                                                                  std::shared_ptr<SynchronizationException> inner,
                                                                  std::exception_ptr error)
     : SynchronizationException(inner ? inner->State() : SynchronizationState::Faulted, std::move(error)),
-      m_Profile(std::move(profile)),
-      m_InnerFault(std::move(inner))
+      m_Profile(std::move(profile)), m_InnerFault(std::move(inner))
 {
 }
 
@@ -44,8 +43,8 @@ ProfileSynchronizationException::ProfileSynchronizationException(std::shared_ptr
 {
 }
 
-ProfileSynchronizationException::ProfileSynchronizationException(
-    std::shared_ptr<IProfile> profile, const std::shared_ptr<SynchronizationException>& fault)
+ProfileSynchronizationException::ProfileSynchronizationException(std::shared_ptr<IProfile> profile,
+                                                                 const std::shared_ptr<SynchronizationException>& fault)
     : ProfileSynchronizationException(std::move(profile), fault, Copied(fault))
 {
 }

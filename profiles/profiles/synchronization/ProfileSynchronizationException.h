@@ -23,7 +23,10 @@ public:
     const std::shared_ptr<IProfile>& Profile() const { return m_Profile; }
     // The inner error with its own type kept (the inner exception pointer of a
     // fault holds a plain copy of it).
-    const std::shared_ptr<Quillet::Synchronization::SynchronizationException>& InnerFault() const { return m_InnerFault; }
+    const std::shared_ptr<Quillet::Synchronization::SynchronizationException>& InnerFault() const
+    {
+        return m_InnerFault;
+    }
     const char* ClassName() const override { return "ProfileSynchronizationException"; }
 
 private:

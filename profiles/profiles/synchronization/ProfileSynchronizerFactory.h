@@ -13,8 +13,8 @@ namespace Quillet::Profiles::Synchronization {
 class ProfileSynchronizerFactory : public ProfileSynchronizerFactoryBase {
 public:
     using ChildFactories = std::vector<std::shared_ptr<ProfileSynchronizerFactoryBase>>;
-    using TriggerFactory =
-        Quillet::Synchronization::IFactory<std::vector<std::shared_ptr<Quillet::Synchronization::ISynchronizationTrigger>>>;
+    using TriggerFactory = Quillet::Synchronization::IFactory<
+        std::vector<std::shared_ptr<Quillet::Synchronization::ISynchronizationTrigger>>>;
 
     ProfileSynchronizerFactory(ChildFactories synchronizerFactories, std::shared_ptr<TriggerFactory> triggerFactory);
 

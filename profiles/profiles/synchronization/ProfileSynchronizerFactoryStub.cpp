@@ -14,8 +14,8 @@ std::string ProfileSynchronizerStub::ToString() const
     return "ProfileSynchronizerStub(" + (Entity() ? Entity()->Id() : std::string()) + ")";
 }
 
-Platform::Async::Task<SynchronizationState> ProfileSynchronizerStub::SynchronizeState(SynchronizationState, int,
-                                                                                      Platform::Async::CancellationToken)
+Platform::Async::Task<SynchronizationState>
+ProfileSynchronizerStub::SynchronizeState(SynchronizationState, int, Platform::Async::CancellationToken)
 {
     co_return SynchronizationState::Synchronized;
 }

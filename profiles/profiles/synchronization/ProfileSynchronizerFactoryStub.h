@@ -19,9 +19,9 @@ public:
     std::string ToString() const override;
 
 protected:
-    Platform::Async::Task<Quillet::Synchronization::SynchronizationState> SynchronizeState(
-        Quillet::Synchronization::SynchronizationState state, int requestId,
-        Platform::Async::CancellationToken token) override;
+    Platform::Async::Task<Quillet::Synchronization::SynchronizationState>
+    SynchronizeState(Quillet::Synchronization::SynchronizationState state, int requestId,
+                     Platform::Async::CancellationToken token) override;
 };
 
 class ProfileSynchronizerFactoryStub : public ProfileSynchronizerFactoryBase {

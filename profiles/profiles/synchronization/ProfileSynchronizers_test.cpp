@@ -51,15 +51,16 @@ public:
     State::CommitPtr local;
     State::CommitPtr GetState() override { return local; }
     void SetState(const State::CommitPtr& commit) override { local = commit; }
-    std::shared_ptr<Platform::Rx::IDisposable> Subscribe(
-        const std::shared_ptr<Platform::Rx::IObserver<State::CommitPtr>>&) override
+    std::shared_ptr<Platform::Rx::IDisposable>
+    Subscribe(const std::shared_ptr<Platform::Rx::IObserver<State::CommitPtr>>&) override
     {
         return nullptr;
     }
     void Dispose() override {}
 };
 
-class Client final : public CS::SasProvider::CloudStorageSasService, public QS::ICloudStorageServiceWithRefreshableToken {
+class Client final : public CS::SasProvider::CloudStorageSasService,
+                     public QS::ICloudStorageServiceWithRefreshableToken {
 public:
     using CloudStorageSasService::CloudStorageSasService;
     Task<void> RefreshToken(CancellationToken) override { throw std::runtime_error("no renewal in this test"); }
@@ -99,8 +100,8 @@ struct Device {
             std::make_shared<State::ProfileStateSynchronizerFactory>(client, Always(Triggers{}), progressFactory,
                                                                      settings),
         };
-        synchronizers = std::make_shared<ProfileSynchronizerManager>(std::make_shared<ProfileSynchronizerFactory>(
-            std::move(children), Always(Triggers{})));
+        synchronizers = std::make_shared<ProfileSynchronizerManager>(
+            std::make_shared<ProfileSynchronizerFactory>(std::move(children), Always(Triggers{})));
         profiles = std::make_shared<SyncProfileManager>(local, service, synchronizers);
     }
     ~Device() { profiles->Clear(); }
@@ -120,8 +121,9 @@ struct ProfileSynchronizers : CS::Testing::EmulatorFixture {
         return EncodingUtility::GetString(Run(client->Read("p1/com.example.app/" + resource, nullptr, {}))->File);
     }
 
-    std::shared_ptr<Profiles::Service::ProfileServiceStub> service = std::make_shared<Profiles::Service::ProfileServiceStub>(
-        std::vector<std::shared_ptr<Profile>>{std::make_shared<Profile>("p1", "Ann")}, 0.05f);
+    std::shared_ptr<Profiles::Service::ProfileServiceStub> service =
+        std::make_shared<Profiles::Service::ProfileServiceStub>(
+            std::vector<std::shared_ptr<Profile>>{std::make_shared<Profile>("p1", "Ann")}, 0.05f);
 };
 
 TEST_F(ProfileSynchronizers, ARenameAnEntryAndAWonLevelEachReachTheirResourceAndASecondDeviceGetsAllThree)

@@ -65,7 +65,8 @@ Task<std::shared_ptr<IProfile>> SyncProfileManager::Synchronize(std::shared_ptr<
 {
     const auto synchronizer =
         Quillet::Synchronization::SynchronizerManagerExtensions::GetOrCreate(*synchronizerManager, profile);
-    Task<SynchronizationState> run = Quillet::Synchronization::SynchronizerExtensions::Synchronize(*synchronizer, token);
+    Task<SynchronizationState> run =
+        Quillet::Synchronization::SynchronizerExtensions::Synchronize(*synchronizer, token);
     if (co_await run == SynchronizationState::Faulted) {
         throw ProfileSynchronizationException(profile, synchronizer->Fault());
     }
@@ -77,7 +78,8 @@ Task<ProfileList> SyncProfileManager::Synchronize(CancellationToken token, Catch
     Task<ProfileList> listed = service->GetProfiles(token);
     const ProfileList remote = co_await listed;
     const CatchException tolerated =
-        catchException ? catchException : [](const std::shared_ptr<IProfile>&, const std::exception_ptr&) { return false; };
+        catchException ? catchException
+                       : [](const std::shared_ptr<IProfile>&, const std::exception_ptr&) { return false; };
 
     ProfileList gone;
     for (const auto& profile : manager->Profiles()) {
@@ -120,7 +122,8 @@ Task<std::shared_ptr<IProfile>> SyncProfileManager::SynchronizedDelete(std::shar
                                                                        CancellationToken token)
 {
     if (!manager->Contains(profile)) {
-        throw HLDN::Persistence::ArgumentException(Platform::Core::Format("Profile {0} is unknown", ProfileText(profile.get())));
+        throw HLDN::Persistence::ArgumentException(
+            Platform::Core::Format("Profile {0} is unknown", ProfileText(profile.get())));
     }
     Task<std::shared_ptr<IProfile>> deleted = service->Delete(profile, token);
     co_await deleted;

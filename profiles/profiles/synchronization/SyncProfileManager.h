@@ -36,12 +36,12 @@ public:
     Platform::Async::Task<ProfileList> Synchronize(Platform::Async::CancellationToken token,
                                                    CatchException catchException = {}) override;
     // Created remotely, then added locally without synchronisation.
-    Platform::Async::Task<std::shared_ptr<IProfile>> SynchronizedCreate(
-        std::string nickname, Platform::Async::CancellationToken token) override;
+    Platform::Async::Task<std::shared_ptr<IProfile>>
+    SynchronizedCreate(std::string nickname, Platform::Async::CancellationToken token) override;
     // Refuses an unknown profile before any remote call; deleted remotely, then
     // removed locally, without synchronisation.
-    Platform::Async::Task<std::shared_ptr<IProfile>> SynchronizedDelete(
-        std::shared_ptr<IProfile> profile, Platform::Async::CancellationToken token) override;
+    Platform::Async::Task<std::shared_ptr<IProfile>>
+    SynchronizedDelete(std::shared_ptr<IProfile> profile, Platform::Async::CancellationToken token) override;
 
     ProfileEvent& onAdded() override { return manager->onAdded(); }
     ProfileEvent& onRemoved() override { return manager->onRemoved(); }
@@ -64,8 +64,8 @@ public:
     const ProfileList& Profiles() const override { return manager->Profiles(); }
     void SetState(const ProfileManagerStatePtr& state) override { manager->SetState(state); }
     ProfileManagerStatePtr GetState() const override { return manager->GetState(); }
-    std::shared_ptr<Platform::Rx::IDisposable> Subscribe(
-        const std::shared_ptr<Platform::Rx::IObserver<ProfileManagerStatePtr>>& observer) override
+    std::shared_ptr<Platform::Rx::IDisposable>
+    Subscribe(const std::shared_ptr<Platform::Rx::IObserver<ProfileManagerStatePtr>>& observer) override
     {
         return manager->Subscribe(observer);
     }

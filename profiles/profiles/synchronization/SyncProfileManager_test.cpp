@@ -39,10 +39,10 @@ using Quillet::Synchronization::SynchronizationState;
 
 // What a profile's synchroniser does when asked.
 enum class Act {
-    Succeed,     // ends Synchronized
-    Fault,       // a failed attempt: ends Faulted
-    AskService,  // reads the profile from the service, then ends Synchronized
-    LateFault,   // ends Faulted in the next frame
+    Succeed,    // ends Synchronized
+    Fault,      // a failed attempt: ends Faulted
+    AskService, // reads the profile from the service, then ends Synchronized
+    LateFault,  // ends Faulted in the next frame
 };
 
 // A profile's synchroniser that follows the test's script and writes what it
@@ -109,7 +109,10 @@ private:
     std::vector<std::string>& journal;
 };
 
-std::shared_ptr<Profile> P(const std::string& id) { return std::make_shared<Profile>(id, "nick " + id); }
+std::shared_ptr<Profile> P(const std::string& id)
+{
+    return std::make_shared<Profile>(id, "nick " + id);
+}
 
 class SyncProfileManagerTest : public ::testing::Test {
 protected:
@@ -428,8 +431,8 @@ TEST(ProfileSynchronizerStub, IsSynchronizedFromEveryStateAndSaysSo)
     for (const State from : {State::Faulted, State::None, State::NonSynchronized, State::Synchronized}) {
         EXPECT_EQ(stub->Synchronize(from, {}).GetResult(), State::Synchronized);
     }
-    EXPECT_TRUE(log.Contains(
-        "<color=#00FFFFFF>[0] ProfileSynchronizerStub(p1).Synchronize: Start Synchronization From State: Faulted</color>"));
+    EXPECT_TRUE(log.Contains("<color=#00FFFFFF>[0] ProfileSynchronizerStub(p1).Synchronize: Start Synchronization From "
+                             "State: Faulted</color>"));
     EXPECT_TRUE(log.Contains("[3] ProfileSynchronizerStub(p1).Synchronize: Completed with state: Synchronized"));
 }
 

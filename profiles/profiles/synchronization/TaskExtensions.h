@@ -38,8 +38,7 @@ public:
     // One outcome per task, in the order of the list, once every task has ended;
     // never fails. The tasks run on their own meanwhile.
     template <class T>
-        requires(!std::is_void_v<T>)
-    static Platform::Async::Task<std::vector<ResultOrException<T>>> WhenAllOrException(
+    requires(!std::is_void_v<T>) static Platform::Async::Task<std::vector<ResultOrException<T>>> WhenAllOrException(
         std::vector<Platform::Async::Task<T>> tasks)
     {
         std::vector<Platform::Async::Task<ResultOrException<T>>> wrapped;

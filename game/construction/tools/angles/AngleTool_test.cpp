@@ -97,10 +97,11 @@ TEST_F(AngleTool, TheKindFollowsTheWholeNumberOfDegreesWithHalvesToEven)
         int whole;
         const std::type_info& kind;
     };
-    for (const KindCase& c : {KindCase{30, typeid(Elements::ElementAngle30)}, KindCase{45, typeid(Elements::ElementAngle45)},
-                              KindCase{60, typeid(Elements::ElementAngle60)}, KindCase{90, typeid(Elements::ElementAngleRight)},
-                              KindCase{180, typeid(Elements::ElementAngleFlat)}, KindCase{44, typeid(ElementAngleBase)},
-                              KindCase{46, typeid(ElementAngleBase)}, KindCase{89, typeid(ElementAngleBase)}}) {
+    for (const KindCase& c :
+         {KindCase{30, typeid(Elements::ElementAngle30)}, KindCase{45, typeid(Elements::ElementAngle45)},
+          KindCase{60, typeid(Elements::ElementAngle60)}, KindCase{90, typeid(Elements::ElementAngleRight)},
+          KindCase{180, typeid(Elements::ElementAngleFlat)}, KindCase{44, typeid(ElementAngleBase)},
+          KindCase{46, typeid(ElementAngleBase)}, KindCase{89, typeid(ElementAngleBase)}}) {
         const auto angle = RlCreateAngle::MakeAngleOfKind(c.whole, {0, 0}, {1, 0}, {0, 1}, EltState::Constructed);
         EXPECT_EQ(typeid(*angle), c.kind) << c.whole;
     }
@@ -117,10 +118,10 @@ TEST_F(AngleTool, LinesAtAGivenSizeGiveTheirKind)
         const std::type_info& kind;
         int whole;
     };
-    for (const Case& c : {Case{90.0f, typeid(Elements::ElementAngleRight), 90},
-                          Case{89.5f, typeid(Elements::ElementAngleRight), 90},
-                          Case{44.0f, typeid(ElementAngleBase), 44}, Case{46.0f, typeid(ElementAngleBase), 46},
-                          Case{60.0f, typeid(Elements::ElementAngle60), 60}}) {
+    for (const Case& c :
+         {Case{90.0f, typeid(Elements::ElementAngleRight), 90}, Case{89.5f, typeid(Elements::ElementAngleRight), 90},
+          Case{44.0f, typeid(ElementAngleBase), 44}, Case{46.0f, typeid(ElementAngleBase), 46},
+          Case{60.0f, typeid(Elements::ElementAngle60), 60}}) {
         graph->Reset();
         const auto angle = AngleOfLinesAt(c.degrees);
         ASSERT_TRUE(angle) << c.degrees;
@@ -166,7 +167,8 @@ TEST_F(AngleTool, ParallelSegmentsMakeAFlatAngleOnlyAtAnEndTheyShare)
 
     EXPECT_FALSE(tool.ExecuteRule(*graph, {SegmentPiece({100, 400}, {300, 400}), SegmentPiece({320, 400}, {500, 400})}))
         << "no shared end";
-    EXPECT_FALSE(tool.ExecuteRule(*graph, {SegmentPiece({100, 500}, {300, 500}), SegmentPiece({100, 520}, {300, 520})}));
+    EXPECT_FALSE(
+        tool.ExecuteRule(*graph, {SegmentPiece({100, 500}, {300, 500}), SegmentPiece({100, 520}, {300, 520})}));
     EXPECT_EQ(Angles().size(), 1u);
 }
 
@@ -268,13 +270,14 @@ TEST_F(AngleTool, ARightAngleDraggedIntoANeighbouringQuadrantMakesTheRightAngleT
         Vector2 side1, side2, swipe;
     };
     for (const Case& c : {Case{{350, 350}, {1, 0}, {0, 1}, {0, -1}}, Case{{250, 250}, {-1, 0}, {0, -1}, {1, 0}}}) {
-            const std::size_t before = Angles().size();
+        const std::size_t before = Angles().size();
         ASSERT_TRUE(RlCreateAngle::CreateOppositeAngleRight(source, c.dragEnd, *graph)) << c.dragEnd.x;
         const auto angles = Angles();
         ASSERT_EQ(angles.size(), before + 1);
         const auto& made = angles.back();
         EXPECT_EQ(typeid(*made), typeid(Elements::ElementAngleRight));
-        EXPECT_TRUE(made->IsSamePlace(ElementBase::Make<ElementAngleBase>(v, c.side1, c.side2, EltState::Constructed).get()))
+        EXPECT_TRUE(
+            made->IsSamePlace(ElementBase::Make<ElementAngleBase>(v, c.side1, c.side2, EltState::Constructed).get()))
             << c.dragEnd.x;
         swipes = Swipes();
         ASSERT_EQ(swipes.size(), 1u);

@@ -152,8 +152,10 @@ bool RlCreateAngle::ExecuteRule(Graph& graph, const ElementList& elements)
             return false;
         }
     }
-    const Vector2 e1 = Vector2::Distance(v, line1->m_P2) > Vector2::Distance(v, line1->m_P1) ? line1->m_P2 : line1->m_P1;
-    const Vector2 e2 = Vector2::Distance(v, line2->m_P1) < Vector2::Distance(v, line2->m_P2) ? line2->m_P2 : line2->m_P1;
+    const Vector2 e1 =
+        Vector2::Distance(v, line1->m_P2) > Vector2::Distance(v, line1->m_P1) ? line1->m_P2 : line1->m_P1;
+    const Vector2 e2 =
+        Vector2::Distance(v, line2->m_P1) < Vector2::Distance(v, line2->m_P2) ? line2->m_P2 : line2->m_P1;
     Vector2 d1 = ElementFunction::Normalize(e1 - v);
     Vector2 d2 = ElementFunction::Normalize(e2 - v);
     // Either order of the lines gives the same angle: first side, then second,

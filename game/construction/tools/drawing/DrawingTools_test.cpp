@@ -24,13 +24,13 @@
 namespace {
 
 using namespace Mirabon::Zovudedu::Core;
+using Platform::Core::Vector2;
 using Rules::RlBase;
 using Testing::ConstructionBoard;
 using Testing::ElementBase;
 using Testing::ElementPoint;
 using Testing::EltState;
 using Testing::MouseController;
-using Platform::Core::Vector2;
 
 using DrawingTools = ConstructionBoard;
 
@@ -115,8 +115,8 @@ TEST_F(DrawingTools, TheEraserRemovesALengthFromTheGraphAndTheLengthManager)
     const auto a = Point({100, 100});
     const auto b = Point({300, 100});
     Segment({100, 100}, {300, 100});
-    auto length = ElementBase::Make<Elements::ElementLength>(Vector2{100, 100}, Vector2{300, 100}, EltState::Starter,
-                                                             false);
+    auto length =
+        ElementBase::Make<Elements::ElementLength>(Vector2{100, 100}, Vector2{300, 100}, EltState::Starter, false);
     ASSERT_TRUE(graph->AddElt(length, 0, {}, true, false));
     ASSERT_EQ(level->GetEltLengthMgr()->m_LEltLength.size(), 1u);
 
@@ -231,8 +231,8 @@ TEST_F(LiveEraser, ALengthIsErasedBeforeTheSegmentItLiesOn)
     Point({300, 300});
     Point({600, 300});
     Segment({300, 300}, {600, 300});
-    auto length = ElementBase::Make<Elements::ElementLength>(Vector2{300, 300}, Vector2{600, 300},
-                                                             EltState::Constructed, false);
+    auto length =
+        ElementBase::Make<Elements::ElementLength>(Vector2{300, 300}, Vector2{600, 300}, EltState::Constructed, false);
     ASSERT_TRUE(graph->AddElt(length, 0, {}, true, false));
     const auto lengths = [this] { return level->GetEltLengthMgr()->m_LEltLength.size(); };
     const auto segments = [this] { return graph->GetLLineSegment().size(); };

@@ -20,8 +20,8 @@ namespace {
 RlBase::ElementPtr ElementToErase(const Display::SnapManager& snap, Platform::Core::Vector2 finger)
 {
     const RlBase::ElementPtr locked = snap.elementLocked;
-    const RlBase::ElementPtr length =
-        snap.GetSnapElt(finger, Display::SnapManager::m_Dst, Display::SnapManager::AcceptSnap::NoTarget, {"ElementLength"});
+    const RlBase::ElementPtr length = snap.GetSnapElt(finger, Display::SnapManager::m_Dst,
+                                                      Display::SnapManager::AcceptSnap::NoTarget, {"ElementLength"});
     if (!length) {
         return locked;
     }

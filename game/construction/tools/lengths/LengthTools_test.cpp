@@ -27,12 +27,12 @@ using namespace Mirabon::Zovudedu::Core;
 using Elements::ElementCircle;
 using Elements::ElementLength;
 using Elements::ElementLineSegment;
+using Platform::Core::Vector2;
 using Rules::RlBase;
 using Testing::ConstructionBoard;
 using Testing::ElementBase;
 using Testing::EltState;
 using Testing::MouseController;
-using Platform::Core::Vector2;
 
 class LengthTools : public ConstructionBoard {
 protected:

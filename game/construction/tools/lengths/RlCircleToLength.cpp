@@ -74,10 +74,12 @@ void RlCircleToLength::FindAndCreateSnakesOnCircle(const ElementCircle& circle, 
 }
 
 std::shared_ptr<ElementCircle>
-RlCircleToLength::GetLengthCircle(const ElementLength& length, const std::vector<std::shared_ptr<ElementCircle>>& circles)
+RlCircleToLength::GetLengthCircle(const ElementLength& length,
+                                  const std::vector<std::shared_ptr<ElementCircle>>& circles)
 {
     for (const auto& circle : circles) {
-        if (circle && ElementFunction::IsSegmentOnCircle(circle->m_Center, circle->m_Radius, length.m_P1, length.m_P2)) {
+        if (circle &&
+            ElementFunction::IsSegmentOnCircle(circle->m_Center, circle->m_Radius, length.m_P1, length.m_P2)) {
             return circle;
         }
     }

@@ -91,8 +91,8 @@ bool RlLengthToEquil::ExecuteRule(Graph& graph, const ElementList& elements)
     const Vector2 b = elementLen1->m_P2;
     const Vector2 candidates[] = {elementLen2->m_P1, elementLen2->m_P2, elementLen3->m_P1, elementLen3->m_P2};
     Vector2 c = candidates[0];
-    for (std::size_t next = 1;
-         next < 4 && (ElementFunction::IsSamePlace(c, a) || ElementFunction::IsSamePlace(c, b)); ++next) {
+    for (std::size_t next = 1; next < 4 && (ElementFunction::IsSamePlace(c, a) || ElementFunction::IsSamePlace(c, b));
+         ++next) {
         c = candidates[next];
     }
     graph.AddElt(ElementBase::Make<Elements::ElementShapeTriEquil>(a, b, c, ElementBase::State::Constructed), 0, {},

@@ -39,8 +39,9 @@ bool RlLinePara::ExecuteRule(Graph& graph, const ElementList& elements)
     }
     ComputeBasePoint();
     const Vector2 direction = m_Line->m_P2 - m_Line->m_P1;
-    RlDrawOn::AddLinesInTurn(graph, {ElementBase::Make<Elements::ElementLine>(
-                                        m_P1, RlDrawOn::WorldEndTowards(m_P1, m_P1 + direction), ElementBase::State::Constructed)});
+    RlDrawOn::AddLinesInTurn(
+        graph, {ElementBase::Make<Elements::ElementLine>(m_P1, RlDrawOn::WorldEndTowards(m_P1, m_P1 + direction),
+                                                         ElementBase::State::Constructed)});
     return true;
 }
 
@@ -50,7 +51,8 @@ void RlLinePara::OnGUI()
         return;
     }
     const float width = 2.0f * ElementBase::m_BaseWidth;
-    DrawUtility::DrawLine(m_Line->m_P1, m_Line->m_P2, width, RlPickSteps::PreviewColour, DrawUtility::AdaptMode::AdaptWidth);
+    DrawUtility::DrawLine(m_Line->m_P1, m_Line->m_P2, width, RlPickSteps::PreviewColour,
+                          DrawUtility::AdaptMode::AdaptWidth);
     if (RlPickSteps::DrawPulse(*this, m_P2)) {
         return;
     }

@@ -42,7 +42,8 @@ void RlLinePerp::OnGUI()
         return;
     }
     const float width = 2.0f * ElementBase::m_BaseWidth;
-    DrawUtility::DrawLine(m_Line->m_P1, m_Line->m_P2, width, RlPickSteps::PreviewColour, DrawUtility::AdaptMode::AdaptWidth);
+    DrawUtility::DrawLine(m_Line->m_P1, m_Line->m_P2, width, RlPickSteps::PreviewColour,
+                          DrawUtility::AdaptMode::AdaptWidth);
     if (RlPickSteps::DrawPulse(*this, m_P2)) {
         return;
     }

@@ -85,8 +85,8 @@ void RlFunc::CreateActionAngleOnShape(const std::shared_ptr<Elements::ElementSha
     if (!known.empty()) {
         std::vector<AnglePtr> inserted;
         for (std::size_t i = 0; i < n; ++i) {
-            if (auto angle = RlCreateAngle::AddAngleToGraphMgr(graph, p[i], NextSide(*shape, i), PreviousSide(*shape, i),
-                                                               EltState::Contextible)) {
+            if (auto angle = RlCreateAngle::AddAngleToGraphMgr(graph, p[i], NextSide(*shape, i),
+                                                               PreviousSide(*shape, i), EltState::Contextible)) {
                 inserted.push_back(std::move(angle));
             }
         }

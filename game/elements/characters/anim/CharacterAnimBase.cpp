@@ -35,7 +35,8 @@ void CharacterAnimBase::SquashAndStretch(float startTime, float maxDanceScale, f
         return;
     }
     const float t = Platform::Core::Time::time() - startTime;
-    const float v = Utilities::InterpolationUtility::QuadEaseInOut(PingPong(t, duration), 0.0f, maxDanceScale - 1.0f, duration);
+    const float v =
+        Utilities::InterpolationUtility::QuadEaseInOut(PingPong(t, duration), 0.0f, maxDanceScale - 1.0f, duration);
     elementCharacter->SetGlobalScale({growScale + v, growScale - v});
 }
 

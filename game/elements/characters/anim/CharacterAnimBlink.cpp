@@ -56,7 +56,8 @@ void CharacterAnimBlink::Update()
     if (m_NbFrames == 0) {
         return;
     }
-    const float frame = Utilities::InterpolationUtility::Linear(t, 0.0f, static_cast<float>(m_NbFrames - 1), m_AnimDuration);
+    const float frame =
+        Utilities::InterpolationUtility::Linear(t, 0.0f, static_cast<float>(m_NbFrames - 1), m_AnimDuration);
     int k = static_cast<int>(std::nearbyint(frame));
     k = k < 0 ? 0 : (k >= m_NbFrames ? m_NbFrames - 1 : k);
     const int shown = m_CrtState == MvtState::BlinkIn ? k : m_NbFrames - 1 - k;

@@ -21,8 +21,8 @@ void CharacterAnimGrow::Update()
         return;
     }
     const float t = std::min(Platform::Core::Time::time() - m_StartAnimTime, m_AnimDuration);
-    const float s = m_MinScale +
-                    Utilities::InterpolationUtility::QuadEaseOut(t, 0.0f, m_MaxScale - m_MinScale, m_AnimDuration);
+    const float s =
+        m_MinScale + Utilities::InterpolationUtility::QuadEaseOut(t, 0.0f, m_MaxScale - m_MinScale, m_AnimDuration);
     elementCharacter->SetGlobalScale({s, s});
     elementCharacter->SetEyeScale({s, s});
     elementCharacter->SetPupilPos({0.0f, 0.0f});

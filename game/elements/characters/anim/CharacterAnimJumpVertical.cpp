@@ -42,8 +42,8 @@ void CharacterAnimJumpVertical::Update()
     const float d = m_JumpDuration;
     if (t < d) {
         const float x = m_StartPos.x + InterpolationUtility::QuadEaseInOut(t, 0.0f, m_JumpWidth, d);
-        const float y = m_StartPos.y - InterpolationUtility::QuadEaseOut(PingPong(t, d / 2.0f), 0.0f, m_JumpHeight,
-                                                                         d / 2.0f);
+        const float y =
+            m_StartPos.y - InterpolationUtility::QuadEaseOut(PingPong(t, d / 2.0f), 0.0f, m_JumpHeight, d / 2.0f);
         elementCharacter->SetPosition({x, y});
         return;
     }

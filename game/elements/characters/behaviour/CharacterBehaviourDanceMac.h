@@ -10,7 +10,8 @@ namespace Mirabon::Zovudedu::Core::Elements::Characters::Behaviour {
 
 class CharacterBehaviourDanceMac : public CharacterBehaviourState {
 public:
-    CharacterBehaviourDanceMac() : CharacterBehaviourState(std::make_shared<Anim::CharacterAnimMacDanse>(1.5f, 2.0f, 0.4f))
+    CharacterBehaviourDanceMac()
+        : CharacterBehaviourState(std::make_shared<Anim::CharacterAnimMacDanse>(1.5f, 2.0f, 0.4f))
     {
         using Name = BehaviorEvent::Name;
         AddTransition(Name::OnGoIdle, StateName::Sleeping);

@@ -10,7 +10,8 @@ namespace Mirabon::Zovudedu::Core::Elements::Characters::Behaviour {
 
 class CharacterBehaviourStateInteract : public CharacterBehaviourState {
 public:
-    CharacterBehaviourStateInteract() : CharacterBehaviourState(std::make_shared<Anim::CharacterAnimBigBoing>(1.3f, 1.0f, 1.0f))
+    CharacterBehaviourStateInteract()
+        : CharacterBehaviourState(std::make_shared<Anim::CharacterAnimBigBoing>(1.3f, 1.0f, 1.0f))
     {
         using Name = BehaviorEvent::Name;
         AddTransition(Name::OnBoingFinished, StateName::Idle);

@@ -10,7 +10,8 @@ namespace Mirabon::Zovudedu::Core::Elements::Characters::Behaviour {
 
 class CharacterBehaviourStateTouched : public CharacterBehaviourState {
 public:
-    CharacterBehaviourStateTouched() : CharacterBehaviourState(std::make_shared<Anim::CharacterAnimGrow>(1.2f, 1.0f, 0.5f))
+    CharacterBehaviourStateTouched()
+        : CharacterBehaviourState(std::make_shared<Anim::CharacterAnimGrow>(1.2f, 1.0f, 0.5f))
     {
         using Name = BehaviorEvent::Name;
         AddTransition(Name::OnGoIdle, StateName::Idle);

@@ -79,7 +79,10 @@ protected:
     {
         return dynamic_cast<T*>(face->GetBehavior()->GetCurrentState()) != nullptr;
     }
-    void Send(Name name, const BehaviorEvent::Params& params = {}) { Behaviour().SendEvent(BehaviorEvent(name), params); }
+    void Send(Name name, const BehaviorEvent::Params& params = {})
+    {
+        Behaviour().SendEvent(BehaviorEvent(name), params);
+    }
 
     std::unique_ptr<LevelController> board;
     std::shared_ptr<ElementShapeQuadSquare> shape;

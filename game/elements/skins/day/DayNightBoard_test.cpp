@@ -39,7 +39,8 @@ TEST_F(DayNightBoard, EveryElementKindIsDrawnInBothLooksAndTheLooksDiffer)
     // Night lines take the theme's faint shared material, (1, 1, 1, 0.25), over the
     // black picture; the day branch is opaque.
     ExpectBranchesAndLength("day", day);
-    ExpectBranchesAndLength("night", night, Platform::Testing::Over({kLeafyBranch.r, kLeafyBranch.g, kLeafyBranch.b, 64}, {0, 0, 0, 255}));
+    ExpectBranchesAndLength(
+        "night", night, Platform::Testing::Over({kLeafyBranch.r, kLeafyBranch.g, kLeafyBranch.b, 64}, {0, 0, 0, 255}));
     for (const Picture* p : {&day, &night}) {
         const char* look = p == &day ? "day" : "night";
         EXPECT_GT(Distance(p->point, p->sky), 60) << look << dump(" point", p->point);
@@ -50,7 +51,8 @@ TEST_F(DayNightBoard, EveryElementKindIsDrawnInBothLooksAndTheLooksDiffer)
     // (within 12 per channel, for the filtering of a 32-texel picture drawn 8 pixels wide).
     const auto nightPoint = Platform::Render::Texture::Load("Skin/Night/pointNuit");
     ASSERT_TRUE(nightPoint);
-    EXPECT_TRUE(Platform::Testing::ColourNear(night.point, nightPoint->GetPixel32(nightPoint->width() / 2, nightPoint->height() / 2), 12));
+    EXPECT_TRUE(Platform::Testing::ColourNear(
+        night.point, nightPoint->GetPixel32(nightPoint->width() / 2, nightPoint->height() / 2), 12));
     // A day point is a character head, a night point a pale dot.
     EXPECT_GT(Distance(day.point, night.point), 60) << dump("day", day.point) << dump(" night", night.point);
 }

@@ -63,8 +63,8 @@ TEST_F(DayNight, TheInputModeChoosesTheLookAndEachLookBuildsItsOwnSkins)
     EXPECT_NE(std::dynamic_pointer_cast<Day::SkinDayLine>(m.GetNewSkinLine()), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<Day::SkinDayLength>(m.GetNewSkinLength()), nullptr);
 
-    auto length = ElementBase::Make<Mirabon::Zovudedu::Core::Elements::ElementLength>(
-        Vector2{0, 0}, Vector2{50, 0}, State::Constructed, false);
+    auto length = ElementBase::Make<Mirabon::Zovudedu::Core::Elements::ElementLength>(Vector2{0, 0}, Vector2{50, 0},
+                                                                                      State::Constructed, false);
     level.elementGraphManager->AddElt(length);
     level.SetInputMode(LevelController::InputMode::Rule);
     EXPECT_FALSE(length->m_DrawElt) << "lengths are proof marks, hidden while constructing";
@@ -129,9 +129,9 @@ TEST_F(DayNight, LineStateChangesFlagAWidthChangeOnlyWhenTheBaseWidthMoves)
         bool changed;
     };
     for (SkinLineBase* skin : std::initializer_list<SkinLineBase*>{&night, &day}) {
-        for (const Step s : {Step{State::Starter, 5, false}, Step{State::Target, 10, true},
-                             Step{State::Target2, 10, false}, Step{State::TargetComplete, 5, true},
-                             Step{State::Constructed, 5, false}}) {
+        for (const Step s :
+             {Step{State::Starter, 5, false}, Step{State::Target, 10, true}, Step{State::Target2, 10, false},
+              Step{State::TargetComplete, 5, true}, Step{State::Constructed, 5, false}}) {
             skin->SetSkinInfoFromState(s.state);
             EXPECT_EQ(skin->m_WidthHasChanged, s.changed) << static_cast<int>(s.state);
             const float base = skin == &night ? night.m_WidthBase : day.m_WidthBase;

@@ -105,8 +105,12 @@ void DayPointBehaviour<Derived>::SetState_LL(State state, bool stoned, VisualSta
     }
     auto* level = LevelController::instance;
     switch (m_SkinState) {
-    case State::Starter: m_TxtPnt = m_TxtPntStarter; break;
-    case State::Target: m_TxtPnt = m_TxtPntObjectif1; break;
+    case State::Starter:
+        m_TxtPnt = m_TxtPntStarter;
+        break;
+    case State::Target:
+        m_TxtPnt = m_TxtPntObjectif1;
+        break;
     case State::Target2:
         m_TxtPnt = m_TxtPntObjectif2;
         if (m_RRect) {
@@ -126,11 +130,10 @@ void DayPointBehaviour<Derived>::SetState_LL(State state, bool stoned, VisualSta
         if (m_RRect) {
             const Vector2 from = m_RRect->OriginRect().center();
             if (level != nullptr) {
-                const Vector2 wallet =
-                    level->wallet ? level->wallet->GetCoinsPos() : Vector2{0.0f, 0.0f};
+                const Vector2 wallet = level->wallet ? level->wallet->GetCoinsPos() : Vector2{0.0f, 0.0f};
                 if (level->actionManager) {
-                    level->actionManager->Add(std::make_shared<Actions::ActionCoinFromTo>(
-                        from, GUIUtility::AdaptScreenToReal(wallet), 1.0f));
+                    level->actionManager->Add(
+                        std::make_shared<Actions::ActionCoinFromTo>(from, GUIUtility::AdaptScreenToReal(wallet), 1.0f));
                 }
                 if (level->wallet) {
                     level->wallet->AddCoinsFromPoint();
@@ -139,8 +142,11 @@ void DayPointBehaviour<Derived>::SetState_LL(State state, bool stoned, VisualSta
             m_Complete = true;
         }
         break;
-    case State::Constructed: m_TxtPnt = m_TxtPntConstruit; break;
-    default: break;
+    case State::Constructed:
+        m_TxtPnt = m_TxtPntConstruit;
+        break;
+    default:
+        break;
     }
 }
 
@@ -168,8 +174,7 @@ void DayPointBehaviour<Derived>::Draw(Vector2 p, Vector2 s)
     if (m_VisualState == VisualState::Minimized || target || m_ForceMinimized) {
         const Platform::Core::Color saved = GUI::color();
         const float w = SmallSide(target);
-        const Rect r = target ? Rect(p.x - w, p.y - w, 2.0f * w, 2.0f * w)
-                              : Rect(p.x - w / 2.0f, p.y - w / 2.0f, w, w);
+        const Rect r = target ? Rect(p.x - w, p.y - w, 2.0f * w, 2.0f * w) : Rect(p.x - w / 2.0f, p.y - w / 2.0f, w, w);
         if (!m_RRect) {
             m_RRect = std::make_shared<Utilities::RealRect>(r);
         } else {

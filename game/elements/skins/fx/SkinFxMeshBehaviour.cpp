@@ -58,7 +58,8 @@ void SkinFxMeshBehaviour::Init()
 {
     m_Init = true;
     const auto* element = m_SkinLB ? m_SkinLB->element : nullptr;
-    if (dynamic_cast<const Core::Elements::ElementLineBase*>(element) != nullptr || IsKindOf(element, "ElementCircle")) {
+    if (dynamic_cast<const Core::Elements::ElementLineBase*>(element) != nullptr ||
+        IsKindOf(element, "ElementCircle")) {
         m_CanRecompute = false;
     }
 }

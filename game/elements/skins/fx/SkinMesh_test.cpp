@@ -124,7 +124,6 @@ protected:
         const auto& v = trail->m_TheMesh->vertices();
         return (v.at(0) - v.at(1)).magnitude();
     }
-
 };
 
 TEST_F(SkinMeshes, AVisibleLengthIsRebuiltTwiceAsWideButASegmentIsNot)
@@ -167,9 +166,9 @@ std::map<const SkinEltBase*, std::vector<Platform::Core::Vector3>> RibbonVertice
 // The polyline a piece's ribbon was last built from, or none without a ribbon.
 std::optional<std::vector<Vector2>> RibbonOutline(const ElementBase& piece)
 {
-    const auto mesh = piece.m_SkinBase ? std::dynamic_pointer_cast<Fx::SkinFxMeshBehaviour>(
-                                             piece.m_SkinBase->GetMeshBehaviour())
-                                       : nullptr;
+    const auto mesh = piece.m_SkinBase
+                          ? std::dynamic_pointer_cast<Fx::SkinFxMeshBehaviour>(piece.m_SkinBase->GetMeshBehaviour())
+                          : nullptr;
     if (!mesh || !mesh->m_Trail) {
         return std::nullopt;
     }
@@ -289,7 +288,8 @@ TEST_F(SkinMeshes, ResettingEveryMeshLeavesOneRibbonObjectPerElement)
     auto level = std::make_unique<LevelController>();
     ElementGraphManager& graph = *level->elementGraphManager;
     const auto add = [&](const std::shared_ptr<ElementBase>& e) { return graph.AddElt(e, 0, {}, true, false); };
-    for (const auto& [a, b] : {std::pair{Vector2{100, 300}, Vector2{500, 300}}, {Vector2{300, 100}, Vector2{300, 500}}}) {
+    for (const auto& [a, b] :
+         {std::pair{Vector2{100, 300}, Vector2{500, 300}}, {Vector2{300, 100}, Vector2{300, 500}}}) {
         ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(a, State::Constructed)));
         ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(b, State::Constructed)));
         ASSERT_TRUE(add(ElementBase::Make<ElementLineSegment>(a, b, State::Constructed)));
@@ -320,7 +320,8 @@ TEST_F(SkinMeshes, ErasedPiecesTakeTheirRibbonsOutOfTheScene)
     ElementGraphManager& graph = *level->elementGraphManager;
     const auto add = [&](const std::shared_ptr<ElementBase>& e) { return graph.AddElt(e, 0, {}, true, false); };
     std::vector<std::shared_ptr<ElementBase>> segments;
-    for (const auto& [a, b] : {std::pair{Vector2{100, 300}, Vector2{500, 300}}, {Vector2{300, 100}, Vector2{300, 500}}}) {
+    for (const auto& [a, b] :
+         {std::pair{Vector2{100, 300}, Vector2{500, 300}}, {Vector2{300, 100}, Vector2{300, 500}}}) {
         ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(a, State::Constructed)));
         ASSERT_TRUE(add(ElementBase::Make<ElementPoint>(b, State::Constructed)));
         segments.push_back(ElementBase::Make<ElementLineSegment>(a, b, State::Constructed));
@@ -430,7 +431,7 @@ TEST_F(SkinMeshes, AlphaChangesTouchThisMeshOnlyAndReadZeroOnceTheObjectIsGone)
     elements[0]->m_SkinBase->Kill();
     Frames(1, {});
     EXPECT_EQ(a->GetColorAlpha(), 0.0f);
-    a->SetColorAlpha(0.7f);  // nothing to change any more
+    a->SetColorAlpha(0.7f); // nothing to change any more
 }
 
 TEST_F(SkinMeshes, BindingIgnoresNoneAndTheSkinLearnsItsMesh)

@@ -47,7 +47,8 @@ void SkinNightAngle::SetSkinInfoFromState(State state)
     if (path == nullptr) {
         return;
     }
-    if (const auto renderer = mesh->GetComponent<Platform::Render::Renderer>(); renderer && renderer->sharedMaterial()) {
+    if (const auto renderer = mesh->GetComponent<Platform::Render::Renderer>();
+        renderer && renderer->sharedMaterial()) {
         renderer->material()->SetMainTexture(Platform::Render::Texture::Load(path));
     }
     if (state != State::Contextible) {

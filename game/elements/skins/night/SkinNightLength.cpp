@@ -62,7 +62,8 @@ void SkinNightLength::SetSkinInfoFromState(State state)
     if (!mesh || mesh->IsDestroyed() || mesh->gameObject() == nullptr) {
         return;
     }
-    if (const auto renderer = mesh->GetComponent<Platform::Render::Renderer>(); renderer && renderer->sharedMaterial()) {
+    if (const auto renderer = mesh->GetComponent<Platform::Render::Renderer>();
+        renderer && renderer->sharedMaterial()) {
         renderer->material()->SetMainTexture(
             Platform::Render::Texture::Load(state == State::Contextible ? ContextTexture : RibbonTexture));
     }

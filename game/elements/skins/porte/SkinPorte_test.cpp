@@ -49,7 +49,7 @@ TEST_F(DoorDrawing, BothLayersFadeTogetherAndTheGuiAlphaComesBackToOne)
 {
     SkinPorteBackGround door;
     door.LoadBackGround();
-    SkinBackGroundBase::m_DrawBackGround = false;  // the door does not follow the debug switch
+    SkinBackGroundBase::m_DrawBackGround = false; // the door does not follow the debug switch
 
     const Color tint{1.0f, 0.5f, 1.0f, 0.3f};
     GUI::SetColor(tint);

@@ -38,12 +38,21 @@ void SkinRastellPnt::SetState_LL(State state, bool stoned, VisualState visual)
         return;
     }
     switch (m_SkinState) {
-    case State::Starter: m_TxtPnt = m_TxtPntStarter; break;
+    case State::Starter:
+        m_TxtPnt = m_TxtPntStarter;
+        break;
     case State::Target:
-    case State::Target2: m_TxtPnt = m_TxtPntObjectif; break;
-    case State::TargetComplete: m_TxtPnt = m_TxtPntObjectifComplete; break;
-    case State::Constructed: m_TxtPnt = m_TxtPntConstruit; break;
-    default: break;
+    case State::Target2:
+        m_TxtPnt = m_TxtPntObjectif;
+        break;
+    case State::TargetComplete:
+        m_TxtPnt = m_TxtPntObjectifComplete;
+        break;
+    case State::Constructed:
+        m_TxtPnt = m_TxtPntConstruit;
+        break;
+    default:
+        break;
     }
 }
 

@@ -19,15 +19,15 @@
 namespace {
 
 using namespace Mirabon::Zovudedu::Skins;
+using Mirabon::Zovudedu::Core::Coins::CoinsWallet;
 using Mirabon::Zovudedu::Core::Elements::ElementBase;
 using Mirabon::Zovudedu::Core::Elements::ElementPoint;
-using Mirabon::Zovudedu::Core::Coins::CoinsWallet;
 using Mirabon::Zovudedu::Core::Levels::LevelController;
 using Mirabon::Zovudedu::Skins::Tobrin::SkinTobrinPnt;
 using Mirabon::Zovudedu::Utilities::GUIUtility;
 using Platform::Core::Color32;
-using Platform::Testing::Hex;
 using Platform::Core::Vector2;
+using Platform::Testing::Hex;
 using State = ElementBase::State;
 
 // One board unit per pixel at zoom 1, the board's centre in the middle.

@@ -18,8 +18,8 @@ using Platform::Render::Texture;
 std::vector<std::string> CharacterPaths()
 {
     std::vector<std::string> paths;
-    for (const char* n : {"buisson", "champignon", "chataigne", "citron", "machoire", "oeil", "rouge", "scarabe",
-                          "trou"}) {
+    for (const char* n :
+         {"buisson", "champignon", "chataigne", "citron", "machoire", "oeil", "rouge", "scarabe", "trou"}) {
         for (const char* e : {"-malheureux", "-heureux", "-fantome"}) {
             const std::string head = std::string("Skin/Brisa/EltPnt/") + n + "/" + n + e;
             paths.push_back(head);

@@ -26,5 +26,4 @@ public:
     bool m_StateWidthHasChanged = false;
 };
 
-
 } // namespace Mirabon::Zovudedu::Skins::Vorrel

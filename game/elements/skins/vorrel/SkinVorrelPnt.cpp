@@ -159,12 +159,21 @@ void SkinVorrelPnt::SetState_LL(State state, bool stoned, VisualState visual)
         return;
     }
     switch (m_SkinState) {
-    case State::Target: m_CurrentHead = m_CurrentPersonnage->m_HeadTarget; break;
-    case State::Target2: m_CurrentHead = m_CurrentPersonnage->m_HeadTarget2; break;
-    case State::TargetComplete: m_CurrentHead = m_CurrentPersonnage->m_HeadHeureux; break;
+    case State::Target:
+        m_CurrentHead = m_CurrentPersonnage->m_HeadTarget;
+        break;
+    case State::Target2:
+        m_CurrentHead = m_CurrentPersonnage->m_HeadTarget2;
+        break;
+    case State::TargetComplete:
+        m_CurrentHead = m_CurrentPersonnage->m_HeadHeureux;
+        break;
     case State::Starter:
-    case State::Constructed: m_CurrentHead = m_CurrentPersonnage->m_HeadEffraye; break;
-    default: break;
+    case State::Constructed:
+        m_CurrentHead = m_CurrentPersonnage->m_HeadEffraye;
+        break;
+    default:
+        break;
     }
 }
 
@@ -172,8 +181,7 @@ namespace {
 
 Rect ScaledAboutCentre(Rect r, Platform::Core::Vector2 f)
 {
-    return {r.x + r.width * (1.0f - f.x) / 2.0f, r.y + r.height * (1.0f - f.y) / 2.0f, r.width * f.x,
-            r.height * f.y};
+    return {r.x + r.width * (1.0f - f.x) / 2.0f, r.y + r.height * (1.0f - f.y) / 2.0f, r.width * f.x, r.height * f.y};
 }
 
 float Wrap(float t, float cycle)

@@ -5,7 +5,10 @@
 
 namespace Mirabon::Zovudedu::Core::Progression::Legacy {
 
-LegacyChapterStatus::LegacyChapterStatus() { RegisterLegacyProgressionTypes(); }
+LegacyChapterStatus::LegacyChapterStatus()
+{
+    RegisterLegacyProgressionTypes();
+}
 
 std::shared_ptr<Progression::ChapterStatus> LegacyChapterStatus::ToChapterStatus() const
 {

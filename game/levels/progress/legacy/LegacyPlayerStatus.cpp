@@ -4,7 +4,10 @@
 
 namespace Mirabon::Zovudedu::Core::Progression {
 
-LegacyPlayerStatus::LegacyPlayerStatus() { RegisterLegacyProgressionTypes(); }
+LegacyPlayerStatus::LegacyPlayerStatus()
+{
+    RegisterLegacyProgressionTypes();
+}
 
 std::shared_ptr<PlayerStatus> LegacyPlayerStatus::ToPlayerStatus() const
 {

@@ -48,7 +48,7 @@ TEST_F(LegacyProgressFiles, APreferenceSlotConvertsIntoTheProgressRecord)
     }
     Platform::Io::PreferenceStore store(file);
     auto player = ObjectJson::FromJson<LegacyPlayerStatus>(store.GetString("Players/Lea"));
-    player->m_ChoiceDifficultyEnum = Difficulty::Hard;  // what the migration parses from m_ChoiceDifficulty
+    player->m_ChoiceDifficultyEnum = Difficulty::Hard; // what the migration parses from m_ChoiceDifficulty
     auto chapter = ObjectJson::FromJson<LegacyChapterStatus>(store.GetString("Players/Lea/Ch_Triangles"));
     chapter->id = "Players/Lea/Ch_Triangles";
     player->chapters.push_back(chapter);
@@ -77,7 +77,7 @@ TEST_F(LegacyProgressFiles, APreferenceSlotConvertsIntoTheProgressRecord)
 TEST(LegacyProgress, AChapterIdIsTheTextAfterItsLastSlash)
 {
     EXPECT_EQ(LegacyChapterStatus::FormatLegacyChapterId("Players/Lea/Ch_Triangles"), "Ch_Triangles");
-    EXPECT_EQ(LegacyChapterStatus::FormatLegacyChapterId("Players/Jo/Ann/Ch2"), "Ch2");  // a name with "/"
+    EXPECT_EQ(LegacyChapterStatus::FormatLegacyChapterId("Players/Jo/Ann/Ch2"), "Ch2"); // a name with "/"
     EXPECT_EQ(LegacyChapterStatus::FormatLegacyChapterId("Ch_Circles"), "Ch_Circles");
     EXPECT_EQ(LegacyChapterStatus::FormatLegacyChapterId("Players/Lea/"), "");
 }
@@ -143,7 +143,7 @@ TEST(LegacyProgress, PlayerRecordsCompareTheirChaptersAsObjects)
     const auto chapter = std::make_shared<LegacyChapterStatus>();
     a.chapters.push_back(chapter);
     b.chapters.push_back(std::make_shared<LegacyChapterStatus>());
-    EXPECT_FALSE(a.Equals(&b));  // equal content, other object
+    EXPECT_FALSE(a.Equals(&b)); // equal content, other object
     b.chapters[0] = chapter;
     EXPECT_TRUE(a.Equals(&b));
     EXPECT_FALSE(a.Equals(nullptr));
@@ -197,7 +197,7 @@ TEST(LegacyProfileStatus, ChaptersByIndexAndLevelsByIdStartLockedUnlessTheDesign
     const auto freeLevel = profile.GetOrCreateLevelStatus(0, "L1");
     EXPECT_EQ(freeLevel->lockState, ProfileStatus::LockState::Opened);
     EXPECT_EQ(freeLevel->stars, 0);
-    EXPECT_EQ(profile.GetChapterStatus(0)->lockState, ProfileStatus::LockState::Locked);  // no opening here
+    EXPECT_EQ(profile.GetChapterStatus(0)->lockState, ProfileStatus::LockState::Locked); // no opening here
     EXPECT_EQ(profile.GetOrCreateChapterStatus(0)->lockState, ProfileStatus::LockState::Opened);
 
     // A design not in the list is used unlisted, and stays while it is current.

@@ -12,9 +12,12 @@ namespace {
 std::string LockStateName(ProfileStatus::LockState state)
 {
     switch (state) {
-    case ProfileStatus::LockState::Won: return "Won";
-    case ProfileStatus::LockState::Locked: return "Locked";
-    case ProfileStatus::LockState::Opened: return "Opened";
+    case ProfileStatus::LockState::Won:
+        return "Won";
+    case ProfileStatus::LockState::Locked:
+        return "Locked";
+    case ProfileStatus::LockState::Opened:
+        return "Opened";
     }
     return std::to_string(static_cast<int>(state));
 }
@@ -32,7 +35,10 @@ std::string ProfileStatus::Status::ToString() const
     return "Status: " + LockStateName(lockState) + " stars:" + std::to_string(stars);
 }
 
-std::string ProfileStatus::LevelStatus::ToString() const { return "LevelStatus: " + id + " " + Status::ToString(); }
+std::string ProfileStatus::LevelStatus::ToString() const
+{
+    return "LevelStatus: " + id + " " + Status::ToString();
+}
 
 void ProfileStatus::ChapterStatus::SetStatus(LockState state)
 {
@@ -109,8 +115,8 @@ std::shared_ptr<ProfileStatus::ChapterStatus> ProfileStatus::FindChapter(int ind
     return chapter;
 }
 
-std::shared_ptr<ProfileStatus::LevelStatus> ProfileStatus::FindLevel(ChapterStatus& chapter,
-                                                                     const std::string& levelId, bool create)
+std::shared_ptr<ProfileStatus::LevelStatus> ProfileStatus::FindLevel(ChapterStatus& chapter, const std::string& levelId,
+                                                                     bool create)
 {
     for (const auto& level : chapter.levels) {
         if (level && level->id == levelId) {
@@ -145,8 +151,7 @@ std::shared_ptr<ProfileStatus::ChapterStatus> ProfileStatus::GetOrCreateChapterS
     return chapter;
 }
 
-std::shared_ptr<ProfileStatus::LevelStatus> ProfileStatus::GetLevelStatus(int chapterIndex,
-                                                                          const std::string& levelId)
+std::shared_ptr<ProfileStatus::LevelStatus> ProfileStatus::GetLevelStatus(int chapterIndex, const std::string& levelId)
 {
     const auto chapter = FindChapter(chapterIndex, false);
     auto level = chapter ? FindLevel(*chapter, levelId, false) : nullptr;

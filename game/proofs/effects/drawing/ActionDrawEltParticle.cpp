@@ -42,7 +42,7 @@ bool ActionDrawEltParticle::Update_LL()
 {
     if (!m_ActP) {
         Platform::Core::Log((element ? element->GetClassName() : std::string("none")) +
-                                   "  return null Point shape list");
+                            "  return null Point shape list");
         m_Running = false;
         return false;
     }
@@ -61,7 +61,10 @@ void ActionDrawEltParticle::EndAction()
     }
 }
 
-Platform::Core::Vector2 ActionDrawEltParticle::GetRealPos() const { return m_ActP ? m_ActP->GetRealPos() : Vector2{}; }
+Platform::Core::Vector2 ActionDrawEltParticle::GetRealPos() const
+{
+    return m_ActP ? m_ActP->GetRealPos() : Vector2{};
+}
 
 Platform::Core::Vector2 ActionDrawEltParticle::GetRealPosPrec() const
 {

@@ -70,7 +70,10 @@ void ActionDrawLine3::SetLPnt(PointList list)
     m_LPnt = list ? std::move(list) : std::make_shared<std::vector<Vector2>>();
 }
 
-void ActionDrawLine3::AddPnt(float x, float y) { m_LPnt->push_back({x, y}); }
+void ActionDrawLine3::AddPnt(float x, float y)
+{
+    m_LPnt->push_back({x, y});
+}
 
 void ActionDrawLine3::SetParticle(bool draw)
 {
@@ -175,7 +178,8 @@ void ActionDrawLine3::CollectCoins()
                 wallet = GUIUtility::AdaptScreenToReal(GUIUtility::AdaptToScreen(board->wallet->GetCoinsPos(), false));
             }
             const int width = Platform::Screen::Screen::width();
-            const float seconds = width > 0 ? 2.0f * m_ActP->GetScreenPos().magnitude() / static_cast<float>(width) : 0.0f;
+            const float seconds =
+                width > 0 ? 2.0f * m_ActP->GetScreenPos().magnitude() / static_cast<float>(width) : 0.0f;
             board->actionManager->Add(std::make_shared<ActionCoinFromTo>(at, wallet, seconds));
         }
         if (board != nullptr && board->wallet) {
@@ -213,8 +217,8 @@ bool ActionDrawLine3::OnGUI()
 {
     if (m_IsACircle && m_ActP && element) {
         const auto& circle = static_cast<const Core::Elements::ElementCircle&>(*element);
-        Utilities::DrawUtility::DrawSegment(GUIUtility::AdaptRealToScreen(circle.m_Center), m_ActP->GetScreenPos(), 8.0f,
-                                            Platform::Core::Color(1.0f, 1.0f, 1.0f, 1.0f),
+        Utilities::DrawUtility::DrawSegment(GUIUtility::AdaptRealToScreen(circle.m_Center), m_ActP->GetScreenPos(),
+                                            8.0f, Platform::Core::Color(1.0f, 1.0f, 1.0f, 1.0f),
                                             Utilities::DrawUtility::AdaptMode::No);
     }
     if (m_DrawElt && element) {

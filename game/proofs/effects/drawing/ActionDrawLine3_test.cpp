@@ -102,7 +102,8 @@ TEST_F(DrawOn, AListedPointTheSparkleNeverPassesIsCompletedAtTheEnd)
 {
     const auto far = Point({601, 500}, State::Target2);
     const auto missed = Point({700, 500}, State::Target);
-    const auto segment = ElementBase::Make<ElementLineSegment>(Vector2{100, 100}, Vector2{300, 100}, State::Constructed);
+    const auto segment =
+        ElementBase::Make<ElementLineSegment>(Vector2{100, 100}, Vector2{300, 100}, State::Constructed);
     auto points = std::make_shared<std::vector<Vector2>>(std::vector<Vector2>{{600, 500}, {705, 500}});
     level->actionManager->Add(std::make_shared<ActionDrawLine3>(level.get(), segment, 0.2f, true, true, points));
     RunTimeline();
@@ -131,7 +132,8 @@ TEST_F(DrawOn, CoinsWithinThirtyOfTheSparklesStepFlyToTheWallet)
         t += 0.02;
         Platform::Core::Time::SetForTesting(t, t, frame);
         level->actionManager->Update();
-        flights = std::max(flights, static_cast<int>(level->actionManager->GetActionsOfType<ActionCoinFromTo>().size()));
+        flights =
+            std::max(flights, static_cast<int>(level->actionManager->GetActionsOfType<ActionCoinFromTo>().size()));
     }
     ASSERT_EQ(skin->m_LCoin->size(), 1u) << "29 away is collected, 31 away is not";
     EXPECT_FLOAT_EQ(skin->m_LCoin->front().GetPos().y, 331.0f);

@@ -111,7 +111,7 @@ TEST_F(DrawOnEffects, CircleSparklesRunOppositeWaysFromTheTappedPointAndMeetAfte
     EXPECT_NEAR(std::fabs(a.y - b.y), 200.0f, 0.5f);
     EXPECT_FALSE(StepTo(around, 2.0)) << "one turn in 1 s";
     around.EndAction();
-    loop->Steps(250, 0.02);  // past the times the test set
+    loop->Steps(250, 0.02); // past the times the test set
     EXPECT_TRUE(around.m_ParticleCircle->IsDestroyed());
 }
 
@@ -131,7 +131,7 @@ TEST_F(DrawOnEffects, LineSparklesRunFromTheTappedPointToBothEndsInThreeSeconds)
     EXPECT_NEAR(BoardOf(along.m_ParticleLine).x, toP2.x, 0.5f);
     EXPECT_FALSE(StepTo(along, 4.0));
     along.EndAction();
-    loop->Steps(250, 0.02);  // past the times the test set
+    loop->Steps(250, 0.02); // past the times the test set
     EXPECT_TRUE(along.m_ParticleLine2->IsDestroyed());
 }
 

@@ -48,7 +48,10 @@ ActionManager* MainTimeline()
     return level != nullptr ? level->actionManager.get() : nullptr;
 }
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v)
+{
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 Vector2 SizeOf(const ActionBulleGoal::TexturePtr& texture)
 {
@@ -58,9 +61,15 @@ Vector2 SizeOf(const ActionBulleGoal::TexturePtr& texture)
 
 // The angle between neighbouring icons; with no icon there is none to space, and
 // an infinite step is never stored.
-float IconStep(int count) { return count > 0 ? kTwoPi / static_cast<float>(count) : 0.0f; }
+float IconStep(int count)
+{
+    return count > 0 ? kTwoPi / static_cast<float>(count) : 0.0f;
+}
 
-float IconScale(int count) { return 2.0f / static_cast<float>(std::max(count + 1, 1)); }
+float IconScale(int count)
+{
+    return 2.0f / static_cast<float>(std::max(count + 1, 1));
+}
 
 std::shared_ptr<ActionDelegate> Do(std::function<void()> what)
 {
@@ -88,8 +97,7 @@ std::shared_ptr<ActionBulleGoal> FirstWhere(const std::vector<ActionBulleGoal*>&
     return nullptr;
 }
 
-std::shared_ptr<ActionBulleGoal> FirstOfType(const std::vector<ActionBulleGoal*>& list,
-                                             ActionBulleGoal::ComboType type)
+std::shared_ptr<ActionBulleGoal> FirstOfType(const std::vector<ActionBulleGoal*>& list, ActionBulleGoal::ComboType type)
 {
     return FirstWhere(list, [type](const ActionBulleGoal& b) { return b.comboType == type; });
 }
@@ -293,7 +301,8 @@ void ActionBulleGoal::StartAction()
     m_BubbleTex = Platform::Render::Texture::Load("Images/Bulle");
     m_PicBubbleTex = Platform::Render::Texture::Load("Images/PicBulle");
     m_TexSize = SizeOf(m_BubbleTex);
-    m_TexType = Platform::Render::Texture::Load(Core::Proofs::ComboGoalManager::ImageNameFromType(comboType, "inZeGame", 1));
+    m_TexType =
+        Platform::Render::Texture::Load(Core::Proofs::ComboGoalManager::ImageNameFromType(comboType, "inZeGame", 1));
 
     m_StartTime = Time::time();
     ComputeCenterPerso();
@@ -339,7 +348,8 @@ void ActionBulleGoal::Breathe()
         fw = InterpolationUtility::QuadEaseOut(t, 1.3f, -0.1f, 1.5f);
         fh = InterpolationUtility::QuadEaseOut(t, 1.1f, 0.2f, 1.5f);
     }
-    const Rect plain = GeometryUtility::SyncRectCenter(Rect(0.0f, 0.0f, fw * m_TexSize.x, fh * m_TexSize.y), m_TexPosCenter);
+    const Rect plain =
+        GeometryUtility::SyncRectCenter(Rect(0.0f, 0.0f, fw * m_TexSize.x, fh * m_TexSize.y), m_TexPosCenter);
     m_RctBubble = GeometryUtility::ZoomRect(plain, m_Scale * m_GlobalScale);
 
     if (m_NextScale != m_GlobalScale) {
@@ -439,7 +449,8 @@ void ActionBulleGoal::ComputeActionDecrease(bool refresh, int items)
     if (m_Count - items >= 1 || refresh) {
         const int n = refresh ? m_Count : m_Count - items;
         // The target leaves out the layout scale, which is 1 once in game.
-        const float dst = m_Scale * m_TexSize.x / (2.0f * static_cast<float>(n + 1)) * static_cast<float>(std::max(n - 1, 0));
+        const float dst =
+            m_Scale * m_TexSize.x / (2.0f * static_cast<float>(n + 1)) * static_cast<float>(std::max(n - 1, 0));
         const float step = n > 0 ? IconStep(n) : m_GoalStep;
         auto group = std::make_shared<ActionParallel>();
         group->AddAction(MakeTween(Eq::Linear, m_GoalScale, IconScale(n), 0.5f, [self](float v) {

@@ -63,8 +63,7 @@ void DrawIcon(const std::shared_ptr<Platform::Render::Texture>& texture, Rect bo
         return;
     }
     Platform::Gui::GUI::DrawTexture(Utilities::GUIUtility::AdaptRealToScreen(boardRect), texture,
-                                    Rect(0.0f, 0.0f, 1.0f, 1.0f), 0, 0, 0, 0, Platform::Core::Color::white(),
-                                    material);
+                                    Rect(0.0f, 0.0f, 1.0f, 1.0f), 0, 0, 0, 0, Platform::Core::Color::white(), material);
 }
 
 std::vector<Platform::Core::Vector2> Corners(const Core::Elements::ElementBase& e)
@@ -272,7 +271,8 @@ void ActionMorphingShape::Abort()
         m_ShapeFrom->m_DrawCharacter = true;
         m_ShapeFrom->m_DrawElt = true;
         auto* graph = Core::Levels::LevelController::GetGraphMgr();
-        if (graph != nullptr && !graph->FindIfEltAlreadyExist(m_ShapeFrom, Core::Display::SnapManager::AcceptSnap::All)) {
+        if (graph != nullptr &&
+            !graph->FindIfEltAlreadyExist(m_ShapeFrom, Core::Display::SnapManager::AcceptSnap::All)) {
             graph->AddElt(m_ShapeFrom, 0, {}, true, true);
         }
     }

@@ -52,7 +52,8 @@ protected:
     }
     void Goals(int nb)
     {
-        level->level->goals = {std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::TriIso, nb, -1)};
+        level->level->goals = {
+            std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::TriIso, nb, -1)};
         combo->goalManager->Init(*level->level);
     }
     int Counted() const { return combo->goalManager->comboGoals[0]->descriptor->crtNb; }
@@ -119,8 +120,9 @@ TEST_F(ShapeMorph, TheEarlyGoalStepCountsTheTargetOnceMoreAndNothingAfterTheGoal
 
 TEST_F(ShapeMorph, ANewTargetInFlightIsInsertedAndCountedWithoutASecondSound)
 {
-    level->level->goals = {std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::TriIso, 1, -1),
-                           std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::TriEquil, 1, -1)};
+    level->level->goals = {
+        std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::TriIso, 1, -1),
+        std::make_shared<ComboGoalManager::ComboDescriptor>(ComboGoalManager::ComboType::TriEquil, 1, -1)};
     combo->goalManager->Init(*level->level);
     const auto morph = Start();
     Run(0.1);
@@ -143,7 +145,8 @@ TEST_F(ShapeMorph, OnceThePopEndsTheProofColourFillsTheSourceIcon)
     const auto canvas = Platform::Render::RenderTexture::Create(kW, kH, 0, Platform::Render::FilterMode::Point);
     Platform::Gui::GUI::Reset();
     Platform::Render::Graphics::Blit(Platform::Render::Texture::Black(), canvas);
-    const auto morph = std::make_shared<ActionMorphingShape>(source, target, Platform::Core::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    const auto morph =
+        std::make_shared<ActionMorphingShape>(source, target, Platform::Core::Color(1.0f, 0.0f, 0.0f, 1.0f));
     level->actionManager->Add(morph);
     // The pop (0.25 s) and the wash (0.35 s) have ended; the shrinking has barely begun.
     Run(0.64);

@@ -176,18 +176,21 @@ TEST_F(GoalBubbles, TheBadgeBooksBubblesAreFoundByTypeApartFromTheBoards)
     EXPECT_EQ(ActionBulleGoal::GetActRedorizGoalFromType(Type::TriIso), nullptr);
     EXPECT_EQ(ActionBulleGoal::GetActGoalFromType(Type::Square), board) << "the board's own list";
     book.reset();
-    EXPECT_EQ(ActionBulleGoal::GetActRedorizGoalFromType(Type::Square), nullptr) << "a destroyed bubble leaves the list";
+    EXPECT_EQ(ActionBulleGoal::GetActRedorizGoalFromType(Type::Square), nullptr)
+        << "a destroyed bubble leaves the list";
 }
 
 TEST_F(GoalBubbles, AMetRunGoalEmptiesItsOwnBubbleOnceAndTheOtherBubblesKeepTheirItems)
 {
     using Descriptor = Proofs::ComboGoalManager::ComboDescriptor;
     auto& goals = *level->comboManager->goalManager;
-    goals.InitGoal({std::make_shared<Descriptor>(Type::Length, 3, -1), std::make_shared<Descriptor>(Type::Length, 2, -1),
+    goals.InitGoal({std::make_shared<Descriptor>(Type::Length, 3, -1),
+                    std::make_shared<Descriptor>(Type::Length, 2, -1),
                     std::make_shared<Descriptor>(Type::Angle, 2, -1)});
     const auto bubbles = Start({{Type::Length, 3}, {Type::Length, 2}, {Type::Angle, 2}}, State::InGame);
     Run(1.6);
-    const auto length = ElementBase::Make<Elements::ElementLength>(Vector2{0, 0}, Vector2{100, 0}, EltState::Constructed, false);
+    const auto length =
+        ElementBase::Make<Elements::ElementLength>(Vector2{0, 0}, Vector2{100, 0}, EltState::Constructed, false);
     const auto angle = ElementBase::Make<Elements::ElementAngle60>(Vector2{0, 0}, Vector2{100, 0}, Vector2{50, 87},
                                                                    EltState::Constructed);
 
@@ -244,10 +247,11 @@ TEST_F(GoalBubbles, FiveGoalsOnAWideScreenForALeftHanderStartLargeInTheMiddleThe
     ScreenManager::m_Ratio = ScreenManager::RATIO::W16H9;
     const float w = 1024.0f;
     const float h = 576.0f;
-    const auto bubbles = Start({{Type::Tri, 1}, {Type::TriIso, 2}, {Type::Quad, 1}, {Type::Square, 1}, {Type::Paralg, 3}},
-                               State::Intro, false);
-    const Vector2 intro[] = {{w / 1.7f, h / 1.7f}, {w / 2.3f, h / 1.7f}, {w / 1.95f, h / 2.3f}, {w / 2.75f, h / 2.3f},
-                             {w / 1.5f, h / 2.3f}};
+    const auto bubbles =
+        Start({{Type::Tri, 1}, {Type::TriIso, 2}, {Type::Quad, 1}, {Type::Square, 1}, {Type::Paralg, 3}}, State::Intro,
+              false);
+    const Vector2 intro[] = {
+        {w / 1.7f, h / 1.7f}, {w / 2.3f, h / 1.7f}, {w / 1.95f, h / 2.3f}, {w / 2.75f, h / 2.3f}, {w / 1.5f, h / 2.3f}};
     const Vector2 leftHanded{0.84f * w, 0.8f * h};
     for (std::size_t i = 0; i < bubbles.size(); ++i) {
         ExpectNear(bubbles[i]->m_CenterPerso, leftHanded, "a left-hander's character on a wide screen");
@@ -298,8 +302,8 @@ TEST_F(GoalBubbles, NothingLeftKeepsInfinitiesAndNaNOutOfTheLayoutAndThePointer)
     EXPECT_EQ(empty.m_Count, -1);
     for (int i = 0; i < 15; ++i) {
         Run(0.02);
-        for (const float v : {empty.m_RctPicBubble.x, empty.m_RctPicBubble.y, empty.m_RctPicBubble.width, empty.m_AnglePic,
-                              empty.m_RctBubble.x, empty.m_GoalDst, empty.m_GoalStep}) {
+        for (const float v : {empty.m_RctPicBubble.x, empty.m_RctPicBubble.y, empty.m_RctPicBubble.width,
+                              empty.m_AnglePic, empty.m_RctBubble.x, empty.m_GoalDst, empty.m_GoalStep}) {
             EXPECT_TRUE(std::isfinite(v)) << "at " << now;
         }
     }
@@ -325,13 +329,17 @@ TEST_F(GoalBubbles, TheBubbleItsIconAndItsPointerShowTheirColours)
     const Color32 slate{0x3d, 0x5a, 0x80, 255};
     const Color32 orange{0xf2, 0xb0, 0x35, 255};
     const Color32 black{0, 0, 0, 255};
-    EXPECT_TRUE(Platform::Testing::ColourNear(PixelAt(px, c + Vector2{0.0f, -27.0f}), orange, 8)) << "the icon, above its eyes";
-    EXPECT_TRUE(Platform::Testing::ColourNear(PixelAt(px, c + Vector2{51.0f, 0.0f}), white, 8)) << "the bubble around the icon";
-    EXPECT_TRUE(Platform::Testing::ColourNear(PixelAt(px, c + Vector2{0.0f, -90.0f}), black, 8)) << "outside the bubble";
+    EXPECT_TRUE(Platform::Testing::ColourNear(PixelAt(px, c + Vector2{0.0f, -27.0f}), orange, 8))
+        << "the icon, above its eyes";
+    EXPECT_TRUE(Platform::Testing::ColourNear(PixelAt(px, c + Vector2{51.0f, 0.0f}), white, 8))
+        << "the bubble around the icon";
+    EXPECT_TRUE(Platform::Testing::ColourNear(PixelAt(px, c + Vector2{0.0f, -90.0f}), black, 8))
+        << "outside the bubble";
     // The pointer's centre lies half-way (0.4 / 0.8) from the character to the bubble.
     const Vector2 pointer = perso + (c - perso) * 0.5f;
     EXPECT_TRUE(Platform::Testing::ColourNear(PixelAt(px, pointer + Vector2{0.0f, 9.0f}), slate, 8)) << "the pointer";
-    EXPECT_TRUE(Platform::Testing::ColourNear(PixelAt(px, pointer + Vector2{12.0f, 9.0f}), black, 8)) << "beside its tip";
+    EXPECT_TRUE(Platform::Testing::ColourNear(PixelAt(px, pointer + Vector2{12.0f, 9.0f}), black, 8))
+        << "beside its tip";
 
     bubble->ChangeState(State::Intro);
     bubble->m_TexPosCenter = bubble->m_NextPos = c;

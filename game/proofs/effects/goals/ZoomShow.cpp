@@ -14,7 +14,8 @@ using Core::Proofs::ComboManager;
 std::shared_ptr<ActionShowTexture> Zoom(Platform::Core::Rect from, Platform::Core::Rect to,
                                         const std::shared_ptr<Platform::Render::Texture>& tex, float seconds)
 {
-    auto show = std::make_shared<ActionShowTexture>(from, to, tex, seconds, Platform::Core::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    auto show =
+        std::make_shared<ActionShowTexture>(from, to, tex, seconds, Platform::Core::Color(1.0f, 1.0f, 1.0f, 1.0f));
     show->m_DoPosCenteredZoom = true;
     return show;
 }
@@ -29,8 +30,8 @@ void BlockProofInput(bool block)
 bool SkippedByTap(float startTime)
 {
     const auto* mouse = Input::MouseController::Instance();
-    const bool tapped = mouse != nullptr && mouse->m_DoEmit &&
-                        mouse->m_CurrentEvt.m_Type == Input::MouseController::Type::ClicUp;
+    const bool tapped =
+        mouse != nullptr && mouse->m_DoEmit && mouse->m_CurrentEvt.m_Type == Input::MouseController::Type::ClicUp;
     return !Scenes::AppStatusManager::m_ProdVersion && tapped && Platform::Core::Time::time() - startTime > 0.05f;
 }
 

@@ -43,7 +43,8 @@ void ActionHighLightElt::StartAction()
                                         BlinkPeriod, skinAlpha));
         }
         const auto st = elt->GetState();
-        if (st == Core::Elements::ElementBase::State::Starter || st == Core::Elements::ElementBase::State::Constructed) {
+        if (st == Core::Elements::ElementBase::State::Starter ||
+            st == Core::Elements::ElementBase::State::Constructed) {
             m_ActS->AddAction(MakeTween(Equations::Linear, 1.0f, 0.15f, BlinkPeriod, skinAlpha));
         }
     } else if (ElementKind::Is(*elt, EltKind::Area)) {

@@ -27,7 +27,10 @@ using State = ElementBase::State;
 
 namespace {
 
-bool IsShape(const ElementBase& e) { return Core::Elements::ElementKind::Is(e, EltKind::Shape); }
+bool IsShape(const ElementBase& e)
+{
+    return Core::Elements::ElementKind::Is(e, EltKind::Shape);
+}
 
 std::shared_ptr<Platform::Render::Material> MeshMaterial(const ElementBase* e)
 {

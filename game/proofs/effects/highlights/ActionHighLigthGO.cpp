@@ -11,7 +11,10 @@ namespace Mirabon::Zovudedu::Actions {
 
 using Equations = Utilities::InterpolationUtility::Equations;
 
-bool ActionHighLigthGO::Exists() const { return m_GO && !m_GO->IsDestroyed(); }
+bool ActionHighLigthGO::Exists() const
+{
+    return m_GO && !m_GO->IsDestroyed();
+}
 
 void ActionHighLigthGO::NewSerie()
 {
@@ -30,8 +33,8 @@ void ActionHighLigthGO::NewSerie()
         }
     };
     for (int i = 1; i <= 10; ++i) {
-        m_ActS->AddAction(MakeTween(Equations::Linear, static_cast<float>((i + 1) % 2), static_cast<float>(i % 2),
-                                    0.35f, setAlpha));
+        m_ActS->AddAction(
+            MakeTween(Equations::Linear, static_cast<float>((i + 1) % 2), static_cast<float>(i % 2), 0.35f, setAlpha));
     }
     m_ActS->StartAction();
 }

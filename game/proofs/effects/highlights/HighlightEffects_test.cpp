@@ -134,8 +134,8 @@ TEST_F(ContextHighlight, ACarrierLineMarksEveryPieceAndRestoresThemAll)
         graph->AddElt(ElementBase::Make<ElementPoint>(Vector2{x, 0}, State::Constructed), 0, false, false);
     }
     for (float x : {0.0f, 100.0f, 200.0f}) {
-        graph->AddElt(ElementBase::Make<ElementLineSegment>(Vector2{x, 0}, Vector2{x + 100, 0}, State::Constructed),
-                      0, false, false);
+        graph->AddElt(ElementBase::Make<ElementLineSegment>(Vector2{x, 0}, Vector2{x + 100, 0}, State::Constructed), 0,
+                      false, false);
     }
     auto cargo = std::dynamic_pointer_cast<ElementCargoLine>(graph->GetLCargo().at(0));
     ASSERT_NE(cargo, nullptr);
@@ -285,8 +285,8 @@ TEST_F(MarkerGlow, TheMarkerSwellsAndAWhiteGlowFadesOutOverThreeSeconds)
     glow->OnGUI();
     const Vector2 c = Mirabon::Zovudedu::Utilities::GUIUtility::AdaptRealToScreen(mac->m_Pnt);
     const auto grey = static_cast<std::uint8_t>(255.0f * (1.0f - 0.75f * 0.65f * 0.5f));
-    EXPECT_TRUE(Platform::Testing::ColourNear(At(static_cast<int>(c.x), static_cast<int>(c.y)),
-                                              {grey, grey, grey, 255}, 6));
+    EXPECT_TRUE(
+        Platform::Testing::ColourNear(At(static_cast<int>(c.x), static_cast<int>(c.y)), {grey, grey, grey, 255}, 6));
 
     EXPECT_TRUE(StepTo(*glow, 3.9));
     EXPECT_FALSE(StepTo(*glow, 4.01)) << "3 s without a bolt";

@@ -145,7 +145,10 @@ void ActionEndLevel::OnPressed()
     }
 }
 
-bool ActionEndLevel::Update_LL() { return m_DoAction; }
+bool ActionEndLevel::Update_LL()
+{
+    return m_DoAction;
+}
 
 bool ActionEndLevel::OnGUI()
 {

@@ -34,8 +34,8 @@ class ActionEndLevel : public ActionBase {
 public:
     using ActionDelegate = std::function<void()>;
 
-    ActionEndLevel(std::shared_ptr<Platform::Audio::AudioClip> sound, std::shared_ptr<Platform::Render::Texture> picture,
-                   bool simplified, ActionDelegate action);
+    ActionEndLevel(std::shared_ptr<Platform::Audio::AudioClip> sound,
+                   std::shared_ptr<Platform::Render::Texture> picture, bool simplified, ActionDelegate action);
     ~ActionEndLevel() override;
 
     void StartAction() override;

@@ -84,7 +84,8 @@ TEST_F(LevelEnd, TheGlowFadesInAndTheButtonSpringsInWithATurn)
     EXPECT_EQ(button->Position(), (Vector2{0.85f, 0.85f})) << "bottom right on the full screen";
     EXPECT_EQ(button->Size(), (Vector2{0, 0}));
     EXPECT_FLOAT_EQ(button->rotation, 62.0f);
-    EXPECT_EQ(overlay->SlotRect, GUIUtility::AdaptToScreenR(Mirabon::Zovudedu::Display::ScreenManager::ScreenStandard(), false));
+    EXPECT_EQ(overlay->SlotRect,
+              GUIUtility::AdaptToScreenR(Mirabon::Zovudedu::Display::ScreenManager::ScreenStandard(), false));
 
     Run(0.12);
     EXPECT_GT(overlay->m_AlphaValue, 0.3f);
@@ -139,7 +140,8 @@ TEST_F(LevelEnd, ARainDropStartsFaintAtAQuarterOfItsImageAndFadesOutInThreeSecon
     level->actionManagerRain->Add(drop);
     ASSERT_NE(ActionLvlRain::m_TexRain, nullptr);
     const auto& picture = *ActionLvlRain::m_TexRain;
-    EXPECT_EQ(drop->m_RctRain, GUIUtility::AdaptToScreenR(Rect(x, y, picture.width() / 4.0f, picture.height() / 4.0f), false));
+    EXPECT_EQ(drop->m_RctRain,
+              GUIUtility::AdaptToScreenR(Rect(x, y, picture.width() / 4.0f, picture.height() / 4.0f), false));
     EXPECT_FLOAT_EQ(drop->m_Alpha, 0.15f);
     auto second = std::make_shared<ActionLvlRain>(0.0f, 0.0f);
     second->StartAction();

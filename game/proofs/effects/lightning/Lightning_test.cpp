@@ -186,8 +186,8 @@ TEST_F(Lightning, TheBeamIsCappedAt70WideAndAProgressedBeamArrivesAtHalfItsLife)
         double t;
         float x;
     };
-    for (const Reach r : {Reach{10.0, 0.0f}, Reach{10.25, 25.0f}, Reach{10.5, 50.0f}, Reach{11.0, 100.0f},
-                          Reach{11.7, 100.0f}}) {
+    for (const Reach r :
+         {Reach{10.0, 0.0f}, Reach{10.25, 25.0f}, Reach{10.5, 50.0f}, Reach{11.0, 100.0f}, Reach{11.7, 100.0f}}) {
         At(r.t);
         EXPECT_NEAR(beam.GetDrawnEnd().x, r.x, 1e-3f) << r.t;
     }
@@ -360,10 +360,10 @@ TEST_F(Lightning, LengthLightningJoinsTwoLengthsOnceAndThreeInARing)
 
 TEST_F(Lightning, AbortingAnAngleLightningLeavesEachBeamsFadeOutCopyForAThirdOfASecond)
 {
-    const auto a1 = ElementBase::Make<ElementAngleBase>(Vector2{100, 500}, Vector2{1, 0}, Vector2{0, -1},
-                                                        EltState::Constructed);
-    const auto a2 = ElementBase::Make<ElementAngleBase>(Vector2{500, 500}, Vector2{-1, 0}, Vector2{0, -1},
-                                                        EltState::Constructed);
+    const auto a1 =
+        ElementBase::Make<ElementAngleBase>(Vector2{100, 500}, Vector2{1, 0}, Vector2{0, -1}, EltState::Constructed);
+    const auto a2 =
+        ElementBase::Make<ElementAngleBase>(Vector2{500, 500}, Vector2{-1, 0}, Vector2{0, -1}, EltState::Constructed);
     At(1.0);
     auto thunder = std::make_shared<ActionThunderAngle>(3.0f, Vector2{300, 200}, std::vector{a1, a2});
     level->actionManager->Add(thunder);
@@ -399,8 +399,8 @@ TEST_F(Lightning, AbortingAnAngleLightningLeavesEachBeamsFadeOutCopyForAThirdOfA
 
 TEST_F(Lightning, TheShapeCrackleFollowsItsCharactersScaleAndCyclesFourFrames)
 {
-    auto shape = ElementBase::Make<Elements::ElementShapeBase>(Vector2{100, 100}, Vector2{400, 100},
-                                                               Vector2{250, 350}, EltState::Constructed);
+    auto shape = ElementBase::Make<Elements::ElementShapeBase>(Vector2{100, 100}, Vector2{400, 100}, Vector2{250, 350},
+                                                               EltState::Constructed);
     shape->CreateAndAddCharacter();
     auto character = shape->GetCharacter();
     ASSERT_TRUE(character);

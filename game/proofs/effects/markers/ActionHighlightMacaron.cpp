@@ -71,7 +71,8 @@ void ActionHighlightMacaron::AddBoltFromContext()
     if (!context.contextDefine || context.currentContextElements.empty()) {
         return;
     }
-    const auto* shape = dynamic_cast<const Core::Elements::ElementShapeBase*>(context.currentContextElements.front().get());
+    const auto* shape =
+        dynamic_cast<const Core::Elements::ElementShapeBase*>(context.currentContextElements.front().get());
     const auto& selectable = context.filteredElements;
     if (shape == nullptr || std::find(selectable.begin(), selectable.end(), element) == selectable.end()) {
         return;
@@ -85,15 +86,15 @@ void ActionHighlightMacaron::AddBoltFromContext()
     bolt->SetSnapTintColor(tint, false);
     // The marker may be dragged while selected: the bolt's end stays on it.
     auto follow = std::make_shared<ActionDelegate>();
-    follow->DoActionEvent.Add([weakBolt = std::weak_ptr<ActionThunder>(bolt),
-                               mac = std::weak_ptr<Core::Elements::ElementMacaron>(element)] {
-        const auto b = weakBolt.lock();
-        const auto m = mac.lock();
-        if (b && m) {
-            b->SetPnt2(m->m_Pnt);
-        }
-        return true;
-    });
+    follow->DoActionEvent.Add(
+        [weakBolt = std::weak_ptr<ActionThunder>(bolt), mac = std::weak_ptr<Core::Elements::ElementMacaron>(element)] {
+            const auto b = weakBolt.lock();
+            const auto m = mac.lock();
+            if (b && m) {
+                b->SetPnt2(m->m_Pnt);
+            }
+            return true;
+        });
     m_ActP->AddAction(bolt);
     m_ActP->AddAction(follow);
 }

@@ -12,11 +12,8 @@ namespace Mirabon::Zovudedu::Actions {
 ActionPlaySpriteSheet::ActionPlaySpriteSheet(std::shared_ptr<Utilities::RealRect> rect,
                                              std::shared_ptr<Platform::Render::Texture> sheet, float frameDuration,
                                              int frameCount, int loopCount)
-    : m_FrameDuration(std::max(frameDuration, 1e-6f)),
-      m_NbrFrame(std::max(frameCount, 1)),
-      m_NbrLoop(std::max(loopCount, 1)),
-      m_Rct(std::move(rect)),
-      m_SpriteSheet(std::move(sheet))
+    : m_FrameDuration(std::max(frameDuration, 1e-6f)), m_NbrFrame(std::max(frameCount, 1)),
+      m_NbrLoop(std::max(loopCount, 1)), m_Rct(std::move(rect)), m_SpriteSheet(std::move(sheet))
 {
     if (m_SpriteSheet) {
         m_SizeFrame = {static_cast<float>(m_SpriteSheet->width()) / static_cast<float>(m_NbrFrame),
@@ -36,8 +33,7 @@ void ActionPlaySpriteSheet::StartAction()
 
 int ActionPlaySpriteSheet::ElapsedFrames() const
 {
-    return std::max(
-        0, static_cast<int>(std::floor((Platform::Core::Time::time() - m_StartTime) / m_FrameDuration)));
+    return std::max(0, static_cast<int>(std::floor((Platform::Core::Time::time() - m_StartTime) / m_FrameDuration)));
 }
 
 int ActionPlaySpriteSheet::CurrentFrame() const

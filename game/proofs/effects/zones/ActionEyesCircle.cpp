@@ -23,7 +23,8 @@ using Platform::Core::Vector2;
 using Platform::Gui::GUI;
 using Equations = ActionInterpolate::Equations;
 
-ActionEyesCircle::ActionEyesCircle(std::shared_ptr<Core::Elements::ElementCircle> _circle) : m_Circle(std::move(_circle))
+ActionEyesCircle::ActionEyesCircle(std::shared_ptr<Core::Elements::ElementCircle> _circle)
+    : m_Circle(std::move(_circle))
 {
 }
 

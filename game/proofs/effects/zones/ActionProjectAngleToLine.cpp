@@ -150,7 +150,8 @@ float ActionProjectAngleToLine::SnapDistance() const
     return DistanceSnapInRealPos / std::max(GUIUtility::zoomFactor, 1.0f);
 }
 
-bool ActionProjectAngleToLine::GotParallele(const ElementLineBase& lineToExplore, const ElementLineBase& lineToTest) const
+bool ActionProjectAngleToLine::GotParallele(const ElementLineBase& lineToExplore,
+                                            const ElementLineBase& lineToTest) const
 {
     auto* graph = Core::Levels::LevelController::GetGraphMgr();
     if (graph == nullptr) {
@@ -230,8 +231,8 @@ void ActionProjectAngleToLine::ComputeMacList(const CargoPtr& c1, const CargoPtr
     std::vector<std::shared_ptr<ElementMacaron>> kept;
     for (const auto& m : m_LEltMac) {
         const auto carrier = graph->GetCargoLineFromPntDirection(m->m_Pnt, m->m_Direction);
-        const auto crossing = carrier ? graph->GetLPointFromCargo({secant, carrier})
-                                      : std::vector<std::shared_ptr<ElementPoint>>{};
+        const auto crossing =
+            carrier ? graph->GetLPointFromCargo({secant, carrier}) : std::vector<std::shared_ptr<ElementPoint>>{};
         if (crossing.empty()) {
             continue;
         }
@@ -299,18 +300,17 @@ bool ActionProjectAngleToLine::DragUpdate(const Evt& evt)
     Vector3 target = GUIUtility::V2RealToV3Cam(m_OrthoProj);
 
     auto* snapper = Core::Levels::LevelController::GetSnapMgr();
-    const auto snapped =
-        snapper != nullptr
-            ? snapper->GetSnapPoint(m_OrthoProj, SnapDistance(), Core::Display::SnapManager::AcceptSnap::NoTarget, 0)
-            : nullptr;
+    const auto snapped = snapper != nullptr ? snapper->GetSnapPoint(m_OrthoProj, SnapDistance(),
+                                                                    Core::Display::SnapManager::AcceptSnap::NoTarget, 0)
+                                            : nullptr;
     if (elementPointSnapped && snapped != elementPointSnapped) {
         SnappedPointChanged = true;
         SetStoned(elementPointSnapped, false);
     } else {
         SnappedPointChanged = false;
     }
-    const bool snapable =
-        snapped && std::find(m_LEltPointSnapable.begin(), m_LEltPointSnapable.end(), snapped) != m_LEltPointSnapable.end();
+    const bool snapable = snapped && std::find(m_LEltPointSnapable.begin(), m_LEltPointSnapable.end(), snapped) !=
+                                         m_LEltPointSnapable.end();
     elementPointSnapped = snapable ? snapped : nullptr;
     if (SnappedPointChanged) {
         m_HasLeaveOnce = true;
@@ -320,10 +320,11 @@ bool ActionProjectAngleToLine::DragUpdate(const Evt& evt)
         const float now = Platform::Core::Time::time();
         const auto& p = elementPointSnapped;
         const bool onSecant = p && secant->DoTouch(p->m_Pos, 1.0f);
-        if (onSecant && (ElementFunction::LineTouchPnt(p->m_Pos, *l1) || ElementFunction::LineTouchPnt(p->m_Pos, *l2))) {
+        if (onSecant &&
+            (ElementFunction::LineTouchPnt(p->m_Pos, *l1) || ElementFunction::LineTouchPnt(p->m_Pos, *l2))) {
             m_Snapped = true;
-            const bool isSource =
-                m_DragAngle && EqualityUtility::AreSamePoint(p->m_Pos, m_DragAngle->m_Pnt, EqualityUtility::PointEpsilon);
+            const bool isSource = m_DragAngle && EqualityUtility::AreSamePoint(p->m_Pos, m_DragAngle->m_Pnt,
+                                                                               EqualityUtility::PointEpsilon);
             if (!IsStoned(p) && !isSource) {
                 SetStoned(p, true);
                 if (auto* timeline = MainTimeline()) {
@@ -453,7 +454,7 @@ bool ActionProjectAngleToLine::OnGUI()
 }
 
 std::vector<ActionProjectAngleToLine::LinePtr> ActionProjectAngleToLine::GetTwoPara(Vector2 p1, Vector2 p2, Vector2,
-                                                                                   Vector2) const
+                                                                                    Vector2) const
 {
     std::vector<LinePtr> lines;
     auto* graph = Core::Levels::LevelController::GetGraphMgr();
@@ -501,7 +502,8 @@ void ActionProjectAngleToLine::DragEnd(const Evt&)
     }
     if (m_Snapped && elementPointSnapped && graph != nullptr && m_Angle) {
         const Vector2 at = elementPointSnapped->m_Pos;
-        auto made = ElementBase::Make<ElementAngleBase>(at, m_Angle->m_Seg1, m_Angle->m_Seg2, ElementBase::State::Constructed);
+        auto made =
+            ElementBase::Make<ElementAngleBase>(at, m_Angle->m_Seg1, m_Angle->m_Seg2, ElementBase::State::Constructed);
         if ((at - m_Angle->m_Pnt).sqrMagnitude() >= 1e-10f) {
             const auto lines = GetTwoPara(m_Angle->m_Pnt, at, m_Angle->m_Seg1, m_Angle->m_Seg2);
             const bool standing = graph->FindIfEltAlreadyExistAndGetElt(made, false) != nullptr;
@@ -541,8 +543,8 @@ void ActionProjectAngleToLine::DragEnd(const Evt&)
                         Core::Levels::HelpManager::NotifyRuleExecuted("Reciprocal_AngleAlterneInterne", m_DragAngle);
                     }
                     if (auto* timeline = MainTimeline()) {
-                        timeline->Add(std::make_shared<ActionMacaronAltInterne>(lines[0], lines[1], m_Angle->m_Pnt,
-                                                                                made->m_Pnt));
+                        timeline->Add(
+                            std::make_shared<ActionMacaronAltInterne>(lines[0], lines[1], m_Angle->m_Pnt, made->m_Pnt));
                     }
                 }
                 Audio::AudioManager::PlayClip2D(SwishSound, 1.0f);

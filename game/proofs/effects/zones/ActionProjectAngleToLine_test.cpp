@@ -114,10 +114,7 @@ protected:
         }
         return count;
     }
-    void MarkParallels()
-    {
-        ASSERT_TRUE(graph->elementMacaronManager->CreateMacOnPara(lower, upper, {500, 300}));
-    }
+    void MarkParallels() { ASSERT_TRUE(graph->elementMacaronManager->CreateMacOnPara(lower, upper, {500, 300})); }
 
     Proofs::ComboManager* combo = nullptr;
     std::shared_ptr<Elements::ElementCargoLine> secant;
@@ -134,8 +131,8 @@ TEST_F(AngleProjection, TheSnapRadiusShrinksWhenTheBoardIsZoomedIn)
         float zoom;
         float offset;
         bool snaps;
-    } cases[] = {{2.0f, 34.0f, true}, {2.0f, 36.0f, false}, {0.5f, 69.0f, true}, {0.5f, 71.0f, false},
-                 {1.0f, 69.0f, true}};
+    } cases[] = {
+        {2.0f, 34.0f, true}, {2.0f, 36.0f, false}, {0.5f, 69.0f, true}, {0.5f, 71.0f, false}, {1.0f, 69.0f, true}};
     for (const auto& c : cases) {
         Utilities::GUIUtility::zoomFactor = c.zoom;
         StartDrag();
@@ -220,9 +217,9 @@ TEST_F(AngleProjection, AnEqualAngleOnTheOtherCrossingProvesTheLinesParallel)
     DragTo({300, 200});
     EXPECT_TRUE(graph->elementMacaronManager->m_LMac.empty()) << "no angle stands there";
 
-    graph->AddElt(ElementBase::Make<ElementAngleBase>(Vector2{300, 200}, Vector2{0, -1}, Vector2{1, 0},
-                                                      EltState::Constructed),
-                  0, {}, true, false);
+    graph->AddElt(
+        ElementBase::Make<ElementAngleBase>(Vector2{300, 200}, Vector2{0, -1}, Vector2{1, 0}, EltState::Constructed), 0,
+        {}, true, false);
     StartDrag();
     DragTo({300, 200});
     const auto& markers = graph->elementMacaronManager->m_LMac;

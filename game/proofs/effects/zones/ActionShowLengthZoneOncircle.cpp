@@ -55,9 +55,9 @@ void ActionShowLengthZoneOncircle::StartAction()
         m_Mat = m_Length->m_SkinBase->GetMaterial();
     }
     const float width = m_Length->GetLength() / 3.0f;
-    const float height =
-        m_TexDeg && m_TexDeg->width() > 0 ? width * static_cast<float>(m_TexDeg->height()) / static_cast<float>(m_TexDeg->width())
-                                           : width;
+    const float height = m_TexDeg && m_TexDeg->width() > 0
+                             ? width * static_cast<float>(m_TexDeg->height()) / static_cast<float>(m_TexDeg->width())
+                             : width;
     const Vector2 mid = m_Length->GetMidPos();
     m_RctZoneDeg = Rect(mid.x - width / 2.0f, mid.y - height / 2.0f, width, height);
     const auto* context = CurrentContext();

@@ -138,7 +138,8 @@ TEST_F(TheoremZones, AlmostRightOrWithoutTheRightAngleTheoremTwoZonesOfOneColour
     };
     for (const Case& c : {Case{{"OppAngles", "OppAngles90"}, 89.9f}, Case{{"OppAngles"}, 90.0f}}) {
         Theorems(c.theorems);
-        const Vector2 side2 = c.degrees == 90.0f ? Vector2{0, 1} : Vector2{std::cos(c.degrees * kRad), std::sin(c.degrees * kRad)};
+        const Vector2 side2 =
+            c.degrees == 90.0f ? Vector2{0, 1} : Vector2{std::cos(c.degrees * kRad), std::sin(c.degrees * kRad)};
         auto sablier = std::make_shared<ActionSablier>(SelectedAngle({1, 0}, side2));
         level->actionManager->Add(sablier);
         ASSERT_EQ(sablier->m_LActZone.size(), 2u) << c.degrees;
@@ -191,8 +192,8 @@ protected:
 
 TEST_F(CircleContextZones, AHandleOutsideAOneCircleContextIsNeverDrawnAndEndsAtItsFirstStep)
 {
-    for (const auto& ctx : {ElementBase::ElementList{}, ElementBase::ElementList{circle, circle},
-                            ElementBase::ElementList{radius}}) {
+    for (const auto& ctx :
+         {ElementBase::ElementList{}, ElementBase::ElementList{circle, circle}, ElementBase::ElementList{radius}}) {
         context->currentContextElements = ctx;
         auto handle = std::make_shared<ActionShowLengthZoneOncircle>(radius);
         level->actionManager->Add(handle);

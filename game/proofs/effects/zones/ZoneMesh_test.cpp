@@ -61,7 +61,8 @@ TEST_F(ZoneMesh, TheSettledZoneShowsItsColourNearTheApexOnly)
 {
     const HSV hsv(40.0f, 10.0f, 0.0f);
     const Vector2 apex{512, 384};
-    auto zone = std::make_shared<ActionAngleZoneShape>(apex, apex + Vector2{1000, 0}, apex + Vector2{0, 1000}, hsv, 1.0f);
+    auto zone =
+        std::make_shared<ActionAngleZoneShape>(apex, apex + Vector2{1000, 0}, apex + Vector2{0, 1000}, hsv, 1.0f);
     zone->StartAction();
     ASSERT_TRUE(zone->m_DoAction) << "the mesh root exists";
     ASSERT_TRUE(zone->GetMaterial());
@@ -76,7 +77,9 @@ TEST_F(ZoneMesh, TheSettledZoneShowsItsColourNearTheApexOnly)
     const auto expected = ActionAngleZoneShape::ZoneColor(hsv);
     const Color32 near = Board({560, 430});
     const float alpha = 0.6f * (1.0f - 0.5f * 0.094f / 0.4f);
-    const auto over = [alpha](float channel) { return static_cast<std::uint8_t>(std::lround(channel * alpha * 255.0f)); };
+    const auto over = [alpha](float channel) {
+        return static_cast<std::uint8_t>(std::lround(channel * alpha * 255.0f));
+    };
     EXPECT_TRUE(Platform::Testing::RgbNear(near, {over(expected.r), over(expected.g), over(expected.b), 255}, 12))
         << "the zone colour at about 0.53 opacity over black";
     // Beyond the threshold, and outside the angle: nothing.

@@ -17,7 +17,10 @@ namespace Mirabon::Zovudedu::Scenes {
 
 namespace {
 
-bool PartyRunning() { return WorldMapLinks::PartyGameRunning && WorldMapLinks::PartyGameRunning(); }
+bool PartyRunning()
+{
+    return WorldMapLinks::PartyGameRunning && WorldMapLinks::PartyGameRunning();
+}
 
 } // namespace
 
@@ -41,8 +44,8 @@ void BT_SkipCinematic::Update()
         collider->SetEnabled(playing);
     }
     if (auto anchor = gameObject()->GetComponent<Display::GUIAnchor>()) {
-        anchor->m_ViewportPosition = PartyRunning() ? Platform::Core::Vector3{0.1f, 0.9f, 1.0f}
-                                                    : Platform::Core::Vector3{0.9f, 0.07f, 1.0f};
+        anchor->m_ViewportPosition =
+            PartyRunning() ? Platform::Core::Vector3{0.1f, 0.9f, 1.0f} : Platform::Core::Vector3{0.9f, 0.07f, 1.0f};
     }
     if (playing && Platform::Input::Input::GetKeyUp(Platform::Input::KeyCode::Escape)) {
         Press();

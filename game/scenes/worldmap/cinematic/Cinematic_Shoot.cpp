@@ -26,7 +26,10 @@ Platform::Engine::Transform* FindChild(Platform::Engine::Transform& parent, cons
 
 } // namespace
 
-void Cinematic_Shoot::Init() { BaseInit(); }
+void Cinematic_Shoot::Init()
+{
+    BaseInit();
+}
 
 void Cinematic_Shoot::BaseInit()
 {
@@ -78,8 +81,8 @@ void Cinematic_Shoot::addFadeIn()
         return;
     }
     m_ActionSerie->AddAction(std::make_shared<Actions::ActionInterpolateTintColor>(
-        timeline(), Fade, Platform::Core::Color{0.5f, 0.5f, 0.5f, 0.5f}, Platform::Core::Color{0.5f, 0.5f, 0.5f, 0.0f}, 2.0f,
-        Utilities::InterpolationUtility::Equations::Linear));
+        timeline(), Fade, Platform::Core::Color{0.5f, 0.5f, 0.5f, 0.5f}, Platform::Core::Color{0.5f, 0.5f, 0.5f, 0.0f},
+        2.0f, Utilities::InterpolationUtility::Equations::Linear));
 }
 
 } // namespace Mirabon::Zovudedu::Scenes

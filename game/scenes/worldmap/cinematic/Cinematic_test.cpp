@@ -45,7 +45,8 @@ const Vector3 Pos2{20, -10, -10};
 std::shared_ptr<GameObject> Drawn(const std::string& name)
 {
     auto go = GameObject::Create(name);
-    go->AddComponent<Platform::Render::MeshRenderer>()->SetMaterial(std::make_shared<Platform::Render::Material>("Unlit/Transparent"));
+    go->AddComponent<Platform::Render::MeshRenderer>()->SetMaterial(
+        std::make_shared<Platform::Render::Material>("Unlit/Transparent"));
     return go;
 }
 
@@ -142,7 +143,8 @@ TEST_F(CinematicTest, EveryShotKindPutsTheCameraAtItsFirstMarkAndMovesItToTheSec
         {"cloud", [](CinematicTest& t) { return t.Play<Shoot_Cloud>(4.0f); }},
         {"travelling down", [](CinematicTest& t) { return t.Play<Shoot_TravellingDown>(4.0f); }},
         {"boss", [](CinematicTest& t) { return t.Play<Shoot_Boss>(4.0f); }},
-        {"eye, with the movie", [](CinematicTest& t) { return t.Play<Shoot_Eye>(4.0f, [](Shoot_Eye& e) { e.m_VideoFeature = true; }); }},
+        {"eye, with the movie",
+         [](CinematicTest& t) { return t.Play<Shoot_Eye>(4.0f, [](Shoot_Eye& e) { e.m_VideoFeature = true; }); }},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -174,7 +176,7 @@ TEST_F(CinematicTest, TheTitleShotLogsItsStartAndTheBossShotClearsTheFog)
     Play<Shoot_Boss>(6.0f, [&](Shoot_Boss& b) { b.Fog = fog; });
     const double start = Platform::Core::Time::timeAsDouble();
     Until(start, 1.52);
-    EXPECT_NEAR(Tint(fog).a, 0.25f, 0.02f);  // eased halfway from 0.5 to 0
+    EXPECT_NEAR(Tint(fog).a, 0.25f, 0.02f); // eased halfway from 0.5 to 0
     Until(start, 3.2);
     EXPECT_NEAR(Tint(fog).a, 0.0f, 1e-4f);
 }
@@ -283,7 +285,10 @@ TEST_F(CinematicTest, SkippingStopsTheCutSceneAndReloadsTheMapUnlessAPartyRuns)
     bool party = true;
     int partyEnds = 0;
     WorldMapLinks::PartyGameRunning = [&] { return party; };
-    WorldMapLinks::EndPartyGame = [&] { ++partyEnds; party = false; };
+    WorldMapLinks::EndPartyGame = [&] {
+        ++partyEnds;
+        party = false;
+    };
     WorldMapLinks::FirstChapterTarget = [] { return std::optional<Vector3>(Vector3{0, 40, -10}); };
     Open();
     Play<Shoot_Title>(10.0f);

@@ -71,8 +71,8 @@ void Shoot_Boss::Init()
     group->AddAction(CameraMove());
     if (Fog) {
         group->AddAction(std::make_shared<Actions::ActionInterpolateTintColor>(
-            timeline(), Fog, Platform::Core::Color{0.5f, 0.5f, 0.5f, 0.5f}, Platform::Core::Color{0, 0, 0, 0}, FogSeconds,
-            Utilities::InterpolationUtility::Equations::QuadEaseInOut));
+            timeline(), Fog, Platform::Core::Color{0.5f, 0.5f, 0.5f, 0.5f}, Platform::Core::Color{0, 0, 0, 0},
+            FogSeconds, Utilities::InterpolationUtility::Equations::QuadEaseInOut));
     }
     m_ActionSerie->AddAction(group);
 }

@@ -20,12 +20,14 @@ void BossScript::Fill(Actions::ActionSerie& serie)
     auto go = gameObject()->shared();
     auto* timeline = mAManager.get();
     const auto turn = [&](Vector3 from, Vector3 to, float seconds) {
-        serie.AddAction(std::make_shared<ActionInterpolateRotation>(timeline, go, from, to, seconds, Eq::QuadEaseInOut));
+        serie.AddAction(
+            std::make_shared<ActionInterpolateRotation>(timeline, go, from, to, seconds, Eq::QuadEaseInOut));
     };
     // A local move; a tween from a point to itself holds the part there, since a
     // move puts its object back at rest when it ends.
     const auto move = [&](Vector3 from, Vector3 to, float seconds) {
-        serie.AddAction(std::make_shared<ActionInterpolatePosition>(timeline, go, from, to, seconds, Eq::QuadEaseInOut, false));
+        serie.AddAction(
+            std::make_shared<ActionInterpolatePosition>(timeline, go, from, to, seconds, Eq::QuadEaseInOut, false));
     };
     const Vector3 rest{0, 0, 0};
     switch (m) {

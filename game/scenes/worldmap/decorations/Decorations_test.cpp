@@ -87,7 +87,7 @@ TEST_F(DecorationTest, ASkyStartingAtMiddayFadesToClearOverTwoSecondsFromTheOver
     Until(1.0);
     const Color half = Tint(sky);
     EXPECT_NEAR(half.a, 64.0f, 1.5f);                          // halfway from 128 to 0
-    EXPECT_NEAR(half.r, (128.0f + 128.0f / 255.0f) / 2, 1.5f);  // and from 128 to 128/255
+    EXPECT_NEAR(half.r, (128.0f + 128.0f / 255.0f) / 2, 1.5f); // and from 128 to 128/255
     Until(2.1);
     EXPECT_NEAR(Tint(sky).a, 0.0f, 1e-4f);
     EXPECT_NEAR(Tint(sky).r, 128.0f / 255.0f, 1e-4f);
@@ -153,8 +153,20 @@ TEST_F(DecorationTest, LoopingDecorationsRebuildOnlyOnceTheirSequenceHasEnded)
         double length;
     };
     const Case cases[] = {
-        {"boss body", [](GameObject& go) { auto b = go.AddComponent<BossScript>(); b->m = BossScript::Effect::Body; return b; }, 4.0},
-        {"boss eye", [](GameObject& go) { auto b = go.AddComponent<BossScript>(); b->m = BossScript::Effect::Eye; return b; }, 13.0},
+        {"boss body",
+         [](GameObject& go) {
+             auto b = go.AddComponent<BossScript>();
+             b->m = BossScript::Effect::Body;
+             return b;
+         },
+         4.0},
+        {"boss eye",
+         [](GameObject& go) {
+             auto b = go.AddComponent<BossScript>();
+             b->m = BossScript::Effect::Eye;
+             return b;
+         },
+         13.0},
         {"hopping shape", [](GameObject& go) { return go.AddComponent<MiniShape>(); }, 1.5},
         {"weather tint", [](GameObject& go) { return go.AddComponent<HSVEffect>(); }, 2.0},
     };
@@ -192,11 +204,12 @@ TEST_F(DecorationTest, TheBossEyeHoldsEachLookBeforeComingBack)
     eye->AddComponent<BossScript>()->m = BossScript::Effect::Eye;
     loop->Step(0.02);
     // Times after the start with the expected local x.
-    const std::pair<double, float> marks[] = {{0.5, 0.1f}, {2.0, 0.2f}, {3.5, 0.1f}, {6.0, 0.0f}, {9.5, -0.1f}, {10.75, -0.2f}, {12.0, -0.1f}, {12.96, 0.0f}};
+    const std::pair<double, float> marks[] = {{0.5, 0.1f},  {2.0, 0.2f},    {3.5, 0.1f},   {6.0, 0.0f},
+                                              {9.5, -0.1f}, {10.75, -0.2f}, {12.0, -0.1f}, {12.96, 0.0f}};
     for (const auto& [t, x] : marks) {
         SCOPED_TRACE(t);
         Until(t);
-        EXPECT_NEAR(eye->transform().localPosition().x, x, 0.02f);  // within a frame
+        EXPECT_NEAR(eye->transform().localPosition().x, x, 0.02f); // within a frame
         EXPECT_NEAR(eye->transform().localPosition().y, 0.0f, 1e-6f);
     }
 }
@@ -291,7 +304,8 @@ TEST_F(DecorationTest, TheGlowPulsesWithTimeAndTheTextureScrollsUntilToggled)
     EXPECT_EQ(water->GetComponent<Platform::Render::MeshRenderer>()->material()->mainTextureOffset().x, offset.x);
     scroll->DoActivateTrigger();
     Until(4.5);
-    EXPECT_NEAR(water->GetComponent<Platform::Render::MeshRenderer>()->material()->mainTextureOffset().x, 0.25f * 4.5f, 0.02f);
+    EXPECT_NEAR(water->GetComponent<Platform::Render::MeshRenderer>()->material()->mainTextureOffset().x, 0.25f * 4.5f,
+                0.02f);
 }
 
 TEST_F(DecorationTest, TheScoreTextRisesFadesAndGoes)

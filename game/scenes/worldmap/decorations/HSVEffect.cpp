@@ -23,7 +23,8 @@ Platform::Core::Color HSVEffect::TargetColor(HSVEffectTarget type, int weather, 
     const bool twoHighest = floorsBelowTop && *floorsBelowTop >= 0 && *floorsBelowTop <= 1;
     switch (type) {
     case HSVEffectTarget::Tower: {
-        static constexpr int rgb[5][3] = {{180, 167, 179}, {149, 163, 163}, {125, 141, 137}, {169, 148, 103}, {29, 57, 66}};
+        static constexpr int rgb[5][3] = {
+            {180, 167, 179}, {149, 163, 163}, {125, 141, 137}, {169, 148, 103}, {29, 57, 66}};
         if (knownWeather) {
             target = UseColor(rgb[weather][0], rgb[weather][1], rgb[weather][2], 128);
         }

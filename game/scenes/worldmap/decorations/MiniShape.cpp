@@ -24,8 +24,8 @@ void MiniShape::Fill(Actions::ActionSerie& serie)
                                    {{0, 0, 0}, Eq::QuadEaseIn}}};
     Vector3 from{0, 0, 0};
     for (const auto& hop : hops) {
-        serie.AddAction(std::make_shared<Actions::ActionInterpolatePosition>(mAManager.get(), gameObject()->shared(), from,
-                                                                           hop.to, StepSeconds, hop.ease, false));
+        serie.AddAction(std::make_shared<Actions::ActionInterpolatePosition>(
+            mAManager.get(), gameObject()->shared(), from, hop.to, StepSeconds, hop.ease, false));
         from = hop.to;
     }
 }

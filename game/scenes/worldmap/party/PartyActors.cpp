@@ -38,13 +38,25 @@ using Utilities::InterpolationUtility;
 constexpr float kPi = std::numbers::pi_v<float>;
 const Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
-float Now() { return Time::time(); }
+float Now()
+{
+    return Time::time();
+}
 
-bool Alive(const Platform::Engine::Component* c) { return c != nullptr && !c->IsDestroyed() && c->gameObject() && !c->gameObject()->IsDestroyed(); }
+bool Alive(const Platform::Engine::Component* c)
+{
+    return c != nullptr && !c->IsDestroyed() && c->gameObject() && !c->gameObject()->IsDestroyed();
+}
 
-void PlaySound(const std::string& name, float volume = 1.0f) { Audio::AudioManager::PlayClip2D(name, volume); }
+void PlaySound(const std::string& name, float volume = 1.0f)
+{
+    Audio::AudioManager::PlayClip2D(name, volume);
+}
 
-PartyGame* Party() { return PartyGame::Instance; }
+PartyGame* Party()
+{
+    return PartyGame::Instance;
+}
 
 Color Lerp(Color a, Color b, float t)
 {
@@ -200,7 +212,8 @@ void BoucingPotatoes::UpdateHold()
                 const float dt = std::max(Time::deltaTime(), 1e-4f);
                 body->velocity = m_FlyDir / dt;
             }
-            PlaySound("Sounds/" + m_NameSnds[static_cast<std::size_t>(Platform::Core::Random::Range(0, 4))], kThrowVolume);
+            PlaySound("Sounds/" + m_NameSnds[static_cast<std::size_t>(Platform::Core::Random::Range(0, 4))],
+                      kThrowVolume);
         } else {
             // Not thrown: back on its feet, hopping where it was let go.
             m_IsFlying = false;
@@ -260,18 +273,30 @@ void BoucingPotatoes::Explode()
 float PotatoesSpawner::GetDurationFromType(PotatoesKind kind)
 {
     switch (kind) {
-    case PotatoesKind::Tri: return 1.0f;
-    case PotatoesKind::TriEquil: return 4.0f;
-    case PotatoesKind::TriIso: return 2.0f;
-    case PotatoesKind::TriRect: return 4.0f;
-    case PotatoesKind::Quad: return 1.5f;
-    case PotatoesKind::Paralg: return 3.0f;
-    case PotatoesKind::Diamond: return 4.0f;
-    case PotatoesKind::Rectangle: return 4.0f;
-    case PotatoesKind::Square: return 5.0f;
-    case PotatoesKind::Parallel: return 0.0f;
-    case PotatoesKind::Trapeze: return 2.5f;
-    default: return 0.0f;
+    case PotatoesKind::Tri:
+        return 1.0f;
+    case PotatoesKind::TriEquil:
+        return 4.0f;
+    case PotatoesKind::TriIso:
+        return 2.0f;
+    case PotatoesKind::TriRect:
+        return 4.0f;
+    case PotatoesKind::Quad:
+        return 1.5f;
+    case PotatoesKind::Paralg:
+        return 3.0f;
+    case PotatoesKind::Diamond:
+        return 4.0f;
+    case PotatoesKind::Rectangle:
+        return 4.0f;
+    case PotatoesKind::Square:
+        return 5.0f;
+    case PotatoesKind::Parallel:
+        return 0.0f;
+    case PotatoesKind::Trapeze:
+        return 2.5f;
+    default:
+        return 0.0f;
     }
 }
 
@@ -407,41 +432,66 @@ void MonsterEyes::InitBehaviour(MonsterState state)
     m_MonsterState = state;
     const auto spread = [] { return 3.0f + Platform::Core::Random::Range(0.0f, 1.5f); };
     switch (state) {
-    case MonsterState::GoesDown: initInterpolation(UpPos, CenterPos, 2.0f, Eq::BounceEaseOut); break;
-    case MonsterState::Left: SetCircle(3.0f * kPi / 2.0f, 2.0f * kPi, 1.5f, Eq::QuadEaseInOut); break;
-    case MonsterState::Right: SetCircle(2.0f * kPi, kPi, spread(), Eq::QuadEaseInOut); break;
-    case MonsterState::Center: SetCircle(kPi, 3.0f * kPi / 2.0f, 1.5f, Eq::QuadEaseInOut); break;
-    case MonsterState::DoItAgain: SetCircle(kPi, 2.0f * kPi, spread(), Eq::QuadEaseInOut); break;
-    case MonsterState::GoesUp: initInterpolation(CenterPos, UpPos, 2.0f, Eq::QuadEaseInOut); break;
+    case MonsterState::GoesDown:
+        initInterpolation(UpPos, CenterPos, 2.0f, Eq::BounceEaseOut);
+        break;
+    case MonsterState::Left:
+        SetCircle(3.0f * kPi / 2.0f, 2.0f * kPi, 1.5f, Eq::QuadEaseInOut);
+        break;
+    case MonsterState::Right:
+        SetCircle(2.0f * kPi, kPi, spread(), Eq::QuadEaseInOut);
+        break;
+    case MonsterState::Center:
+        SetCircle(kPi, 3.0f * kPi / 2.0f, 1.5f, Eq::QuadEaseInOut);
+        break;
+    case MonsterState::DoItAgain:
+        SetCircle(kPi, 2.0f * kPi, spread(), Eq::QuadEaseInOut);
+        break;
+    case MonsterState::GoesUp:
+        initInterpolation(CenterPos, UpPos, 2.0f, Eq::QuadEaseInOut);
+        break;
     case MonsterState::Stay:
         initInterpolation(CenterPos, CenterPos, 4.0f + static_cast<float>(Platform::Core::Random::Range(0, 4)),
                           Eq::QuadEaseInOut);
         break;
-    case MonsterState::SimpleCircle: initCircle(coeffOffset, coeffOffset + 360.0f, 6.0f, Eq::Linear); break;
-    case MonsterState::Die: TimeStart = Now(); break;
+    case MonsterState::SimpleCircle:
+        initCircle(coeffOffset, coeffOffset + 360.0f, 6.0f, Eq::Linear);
+        break;
+    case MonsterState::Die:
+        TimeStart = Now();
+        break;
     }
 }
 
 void MonsterEyes::EndBehaviour(MonsterState state)
 {
     switch (state) {
-    case MonsterState::GoesDown: InitBehaviour(isDoingLeftRight ? MonsterState::Left : MonsterState::Stay); break;
+    case MonsterState::GoesDown:
+        InitBehaviour(isDoingLeftRight ? MonsterState::Left : MonsterState::Stay);
+        break;
     case MonsterState::Left:
-    case MonsterState::DoItAgain: InitBehaviour(MonsterState::Right); break;
+    case MonsterState::DoItAgain:
+        InitBehaviour(MonsterState::Right);
+        break;
     case MonsterState::Right:
         --halfcircleleft;
         InitBehaviour(halfcircleleft > 0 ? MonsterState::DoItAgain : MonsterState::Center);
         break;
     case MonsterState::Center:
-    case MonsterState::Stay: InitBehaviour(MonsterState::GoesUp); break;
+    case MonsterState::Stay:
+        InitBehaviour(MonsterState::GoesUp);
+        break;
     case MonsterState::GoesUp:
         // Gone up without being hit: the gauge keeps its points.
         --MonsterSpawner::m_MonsterCount;
         m_Dead = true;
         World::Destroy(gameObject());
         break;
-    case MonsterState::SimpleCircle: InitBehaviour(MonsterState::SimpleCircle); break;
-    case MonsterState::Die: break;
+    case MonsterState::SimpleCircle:
+        InitBehaviour(MonsterState::SimpleCircle);
+        break;
+    case MonsterState::Die:
+        break;
     }
 }
 
@@ -608,7 +658,8 @@ void MonsterSpawner::Spawn(Vector3 position)
         }
         int slots = 0;
         if (party->m_EyeSlot) {
-            if (auto* group = party->m_EyeSlot->transform().Find("EyeChapter_" + std::to_string(party->PartyNumber()))) {
+            if (auto* group =
+                    party->m_EyeSlot->transform().Find("EyeChapter_" + std::to_string(party->PartyNumber()))) {
                 slots = group->childCount();
             }
         }

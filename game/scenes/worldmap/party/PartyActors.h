@@ -123,7 +123,17 @@ public:
 
 class MonsterEyes : public Platform::Engine::Component {
 public:
-    enum class MonsterState { GoesDown = 0, Left = 1, Right = 2, Center = 3, DoItAgain = 4, GoesUp = 5, Die = 6, Stay = 7, SimpleCircle = 8 };
+    enum class MonsterState {
+        GoesDown = 0,
+        Left = 1,
+        Right = 2,
+        Center = 3,
+        DoItAgain = 4,
+        GoesUp = 5,
+        Die = 6,
+        Stay = 7,
+        SimpleCircle = 8
+    };
     struct CircleParam {
         float coeffX = 1.0f;
         float coeffY = 1.0f;

@@ -42,9 +42,15 @@ const Color kDarkSky{0.1f, 0.15f, 0.1f, 1.9f};
 const Color kDarkFloor{0.1f, 0.1f, 0.1f, 1.0f};
 const Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
-float Now() { return Time::time(); }
+float Now()
+{
+    return Time::time();
+}
 
-std::shared_ptr<ActionBase> Wait(float seconds) { return std::make_shared<ActionWait>(seconds); }
+std::shared_ptr<ActionBase> Wait(float seconds)
+{
+    return std::make_shared<ActionWait>(seconds);
+}
 
 std::shared_ptr<ActionBase> Call(std::function<void()> f)
 {
@@ -132,7 +138,10 @@ void ColourCycle(const GameObjectPtr& object, bool on)
     }
 }
 
-void PlaySound(const std::string& name) { Audio::AudioManager::PlayClip2D(name); }
+void PlaySound(const std::string& name)
+{
+    Audio::AudioManager::PlayClip2D(name);
+}
 
 void Ambience(bool on)
 {
@@ -211,8 +220,10 @@ void Gauge::Decrement(float amount)
             continue;
         }
         const Color from = m_Color;
-        mActManager->Add(Serie({Tween(Eq::Linear, 0.0f, 1.0f, 0.1f, [part, from](float t) { SetTint(part, "_TintColor", Lerp(from, kRed, t)); }),
-                                Tween(Eq::Linear, 1.0f, 0.0f, 0.1f, [part, from](float t) { SetTint(part, "_TintColor", Lerp(from, kRed, t)); })}));
+        mActManager->Add(Serie({Tween(Eq::Linear, 0.0f, 1.0f, 0.1f,
+                                      [part, from](float t) { SetTint(part, "_TintColor", Lerp(from, kRed, t)); }),
+                                Tween(Eq::Linear, 1.0f, 0.0f, 0.1f,
+                                      [part, from](float t) { SetTint(part, "_TintColor", Lerp(from, kRed, t)); })}));
     }
 }
 
@@ -246,10 +257,13 @@ void ColumnController::ShowPillars(bool shown)
     }
 }
 
-void ColumnController::Update() { mActManager->Update(); }
+void ColumnController::Update()
+{
+    mActManager->Update();
+}
 
-void ColumnController::Move(float leftFrom, float leftTo, float leftTime, float rightFrom, float rightTo, float rightTime,
-                            std::function<void()> done)
+void ColumnController::Move(float leftFrom, float leftTo, float leftTime, float rightFrom, float rightTo,
+                            float rightTime, std::function<void()> done)
 {
     const auto height = [](GameObjectPtr p) {
         return [p](float y) {
@@ -299,7 +313,10 @@ void PartyGameTuto::Start()
     }
 }
 
-bool PartyGameTuto::HandShown() const { return m_Hand && m_Hand->activeSelf(); }
+bool PartyGameTuto::HandShown() const
+{
+    return m_Hand && m_Hand->activeSelf();
+}
 
 void PartyGameTuto::SetTexture(const std::shared_ptr<Platform::Render::Texture>& texture)
 {
@@ -343,7 +360,8 @@ std::shared_ptr<ActionBase> PartyGameTuto::ComputeTuto()
                           if (mine()) {
                               SetTexture(m_TexDrag);
                           }
-                      }), Tween(Eq::QuadEaseInOut, 0.0f, 1.0f, 1.0f, drag),
+                      }),
+                      Tween(Eq::QuadEaseInOut, 0.0f, 1.0f, 1.0f, drag),
                       Tween(Eq::BounceEaseIn, 1.0f, 0.0f, 0.5f, scale), Call([this, mine] {
                           if (!mine()) {
                               return;
@@ -421,7 +439,8 @@ std::shared_ptr<GameObject> PartyGame::Stage(const char* layer, int n) const
 
 void PartyGame::Fade(const GameObjectPtr& object, const std::string& param, Color from, Color to, float seconds)
 {
-    mActManager->Add(Tween(Eq::Linear, 0.0f, 1.0f, seconds, [object, param, from, to](float t) { SetTint(object, param, Lerp(from, to, t)); }));
+    mActManager->Add(Tween(Eq::Linear, 0.0f, 1.0f, seconds,
+                           [object, param, from, to](float t) { SetTint(object, param, Lerp(from, to, t)); }));
 }
 
 void PartyGame::StartGame(int k)
@@ -438,7 +457,8 @@ void PartyGame::StartGame(int k)
     m_Uno = false;
     if (m_WorldMap) {
         if (ScWorldMap::MActManager) {
-            ScWorldMap::MActManager->Add(ScWorldMap::ComputeLevelsFadeAction(m_WorldMap->GetLevelsWithout({k}), false, 1.0f, 0.0f, 0.5f));
+            ScWorldMap::MActManager->Add(
+                ScWorldMap::ComputeLevelsFadeAction(m_WorldMap->GetLevelsWithout({k}), false, 1.0f, 0.0f, 0.5f));
         }
     }
     Audio::AudioManager::PlayMusic("Music/PartyGame", Audio::AudioManager::m_MusicVol() * 0.4f);
@@ -520,8 +540,9 @@ void PartyGame::AficionadosAppears()
         const int n = odd ? onFirst++ : onThird++;
         auto spawner = m_PotaSpawnerPrefab();
         spawner->transform().SetParent(&platform->transform(), false);
-        spawner->transform().SetPosition(platform->transform().position() +
-                                         Vector3{static_cast<float>(n) * 1.5f - 1.5f, 0.0f, static_cast<float>(i - 1) * 0.001f});
+        spawner->transform().SetPosition(
+            platform->transform().position() +
+            Vector3{static_cast<float>(n) * 1.5f - 1.5f, 0.0f, static_cast<float>(i - 1) * 0.001f});
         spawner->m_PoatoesType = kinds[static_cast<std::size_t>(i - 1) % kinds.size()];
         m_LPatatoesSpawner.push_back(spawner);
     }
@@ -558,7 +579,9 @@ void PartyGame::Update()
         for (const auto& toile : m_Toile) {
             toile->SetActive(true);
             SetTint(toile, "_TintColor", {1.0f, 1.0f, 1.0f, 0.0f});
-            mActManager->Add(Tween(Eq::Linear, 0.0f, 1.0f, 0.5f, [toile](float a) { SetTint(toile, "_TintColor", {1.0f, 1.0f, 1.0f, a}); }));
+            mActManager->Add(Tween(Eq::Linear, 0.0f, 1.0f, 0.5f, [toile](float a) {
+                SetTint(toile, "_TintColor", {1.0f, 1.0f, 1.0f, a});
+            }));
         }
         if (m_Particle) {
             m_Particle->SetActive(true);
@@ -678,26 +701,31 @@ void PartyGame::EndGame()
     }
     m_Closing = true;
     const int k = m_ChapterToActive;
-    mActManager->Add(Serie({Wait(3.0f), Call([this] {
-                                if (m_Pillier) {
-                                    m_Pillier->StartDisappears();
-                                }
-                            }),
-                            Until([this] { return !m_Pillier || m_Pillier->m_RockHide; }), Call([this] { RestoreStage(); })}));
+    mActManager->Add(
+        Serie({Wait(3.0f), Call([this] {
+                   if (m_Pillier) {
+                       m_Pillier->StartDisappears();
+                   }
+               }),
+               Until([this] { return !m_Pillier || m_Pillier->m_RockHide; }), Call([this] { RestoreStage(); })}));
     if (m_SaveLastChapter) {
         m_SaveLastChapter(std::min(k, m_BossParty - 1));
     }
     if (!IsBossParty() && m_GlowPartyGame) {
         auto glow = m_GlowPartyGame;
-        mActManager->Add(Serie({Tween(Eq::Linear, 1.0f, 0.0f, 0.5f, [glow](float a) {
-                                    if (auto m = MaterialOf(glow)) {
-                                        m->SetFloat("_Alpha", a);
-                                    }
-                                }),
+        mActManager->Add(Serie({Tween(Eq::Linear, 1.0f, 0.0f, 0.5f,
+                                      [glow](float a) {
+                                          if (auto m = MaterialOf(glow)) {
+                                              m->SetFloat("_Alpha", a);
+                                          }
+                                      }),
                                 Call([glow] { ShowRenderer(glow, false); })}));
     }
     for (const auto& toile : m_Toile) {
-        mActManager->Add(Serie({Tween(Eq::Linear, 1.0f, 0.0f, 0.5f, [toile](float a) { SetTint(toile, "_TintColor", {1.0f, 1.0f, 1.0f, a}); }),
+        mActManager->Add(Serie({Tween(Eq::Linear, 1.0f, 0.0f, 0.5f,
+                                      [toile](float a) {
+                                          SetTint(toile, "_TintColor", {1.0f, 1.0f, 1.0f, a});
+                                      }),
                                 Call([toile] { toile->SetActive(false); })}));
     }
     if (IsBossParty()) {
@@ -718,57 +746,65 @@ void PartyGame::RestoreStage()
     if (m_StageBack) {
         auto sky = m_StageBack;
         const Color back = OriginalColorOfBG;
-        mActManager->Add(Serie({Tween(Eq::Linear, 0.0f, 1.0f, 1.5f, [sky, back](float t) { SetTint(sky, "_TintColor", Lerp(kDarkSky, back, t)); }),
+        mActManager->Add(Serie({Tween(Eq::Linear, 0.0f, 1.0f, 1.5f,
+                                      [sky, back](float t) { SetTint(sky, "_TintColor", Lerp(kDarkSky, back, t)); }),
                                 Call([sky] { ColourCycle(sky, true); })}));
     }
     auto prevBack = m_PrevStageBack;
     auto prevFore = m_PrevStageFore;
     const Color prevColour = m_OriginalColorOfPreviousChapter;
-    mActManager->Add(Serie({Tween(Eq::Linear, 0.0f, 1.0f, 1.5f, [prevBack, prevColour](float t) { SetTint(prevBack, "_TintColor", Lerp(kDarkFloor, prevColour, t)); }),
-                            Call([this, prevBack, prevFore, k] {
-                                ColourCycle(prevBack, true);
-                                ShowRenderer(prevFore, true);
-                                if (m_WorldMap && ScWorldMap::MActManager) {
-                                    ScWorldMap::MActManager->Add(
-                                        ScWorldMap::ComputeLevelsFadeAction(m_WorldMap->GetLevelsWithout({k}), false, 0.0f, 0.5f, 0.25f));
-                                }
-                            })}));
+    mActManager->Add(Serie(
+        {Tween(Eq::Linear, 0.0f, 1.0f, 1.5f,
+               [prevBack, prevColour](float t) { SetTint(prevBack, "_TintColor", Lerp(kDarkFloor, prevColour, t)); }),
+         Call([this, prevBack, prevFore, k] {
+             ColourCycle(prevBack, true);
+             ShowRenderer(prevFore, true);
+             if (m_WorldMap && ScWorldMap::MActManager) {
+                 ScWorldMap::MActManager->Add(
+                     ScWorldMap::ComputeLevelsFadeAction(m_WorldMap->GetLevelsWithout({k}), false, 0.0f, 0.5f, 0.25f));
+             }
+         })}));
     auto back = m_ActualStageBack;
     auto fore = m_ActualStageFore;
     const Color from = GetTint(back, "_TintColor");
-    mActManager->Add(Serie({Tween(Eq::Linear, 0.0f, 1.0f, 2.5f, [back, from, prevColour](float t) { SetTint(back, "_TintColor", Lerp(from, prevColour, t)); }),
-                            Wait(1.0f), Call([this, s, k] {
-                                if (m_WorldMap) {
-                                    if (auto crowd = m_WorldMap->Aficionado(s)) {
-                                        crowd->SetActive(m_CurrentAficionnadosLastState);
-                                    }
-                                    if (auto shepherds = World::Find("Shepherd"); shepherds && s < shepherds->transform().childCount()) {
-                                        shepherds->transform().GetChild(s)->gameObject()->SetActive(true);
-                                    }
-                                    if (auto guardian = m_WorldMap->GuardianOfFloor(k + 1)) {
-                                        guardian->SetActive(true);
-                                    }
-                                }
-                                if (auto laser = World::Find("UltraLaser")) {
-                                    laser->SetActive(false);
-                                }
-                            }),
-                            Wait(1.0f), Call([back, fore] {
-                                ColourCycle(back, true);
-                                SetTint(fore, "_TintColor", {0.0f, 0.0f, 0.0f, 0.0f});
-                                ShowRenderer(fore, true);
-                                PlaySound("Sounds/Win_scale_echo");
-                            }),
-                            Tween(Eq::Linear, 0.0f, 1.0f, 2.5f, [fore](float t) { SetTint(fore, "_TintColor", Lerp({0, 0, 0, 0}, {0.5f, 0.5f, 0.5f, 0.5f}, t)); }),
-                            Call([this, k] {
-                                ScWorldMap::JustFinishChapter = true;
-                                ScWorldMap::GoToChapter = -1;
-                                if (m_WorldMap) {
-                                    m_WorldMap->ActivateChapter(k);
-                                }
-                                PlaySound("Sounds/07-Coin");
-                                m_Closing = false;
-                            })}));
+    mActManager->Add(Serie(
+        {Tween(Eq::Linear, 0.0f, 1.0f, 2.5f,
+               [back, from, prevColour](float t) { SetTint(back, "_TintColor", Lerp(from, prevColour, t)); }),
+         Wait(1.0f), Call([this, s, k] {
+             if (m_WorldMap) {
+                 if (auto crowd = m_WorldMap->Aficionado(s)) {
+                     crowd->SetActive(m_CurrentAficionnadosLastState);
+                 }
+                 if (auto shepherds = World::Find("Shepherd"); shepherds && s < shepherds->transform().childCount()) {
+                     shepherds->transform().GetChild(s)->gameObject()->SetActive(true);
+                 }
+                 if (auto guardian = m_WorldMap->GuardianOfFloor(k + 1)) {
+                     guardian->SetActive(true);
+                 }
+             }
+             if (auto laser = World::Find("UltraLaser")) {
+                 laser->SetActive(false);
+             }
+         }),
+         Wait(1.0f), Call([back, fore] {
+             ColourCycle(back, true);
+             SetTint(fore, "_TintColor", {0.0f, 0.0f, 0.0f, 0.0f});
+             ShowRenderer(fore, true);
+             PlaySound("Sounds/Win_scale_echo");
+         }),
+         Tween(Eq::Linear, 0.0f, 1.0f, 2.5f,
+               [fore](float t) {
+                   SetTint(fore, "_TintColor", Lerp({0, 0, 0, 0}, {0.5f, 0.5f, 0.5f, 0.5f}, t));
+               }),
+         Call([this, k] {
+             ScWorldMap::JustFinishChapter = true;
+             ScWorldMap::GoToChapter = -1;
+             if (m_WorldMap) {
+                 m_WorldMap->ActivateChapter(k);
+             }
+             PlaySound("Sounds/07-Coin");
+             m_Closing = false;
+         })}));
     isRunning = false;
 }
 

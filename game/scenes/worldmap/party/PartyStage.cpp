@@ -36,7 +36,10 @@ constexpr const char* kTinted = "WorldMap/Tinted";
 constexpr const char* kPictures = "Images/WorldMap/Party/";
 const Color kNeutral{0.5f, 0.5f, 0.5f, 0.5f};
 
-float FloorCentre(int c) { return static_cast<float>(c) * ScWorldMap::kFloorHeight + ScWorldMap::kFloorHeight / 2.0f; }
+float FloorCentre(int c)
+{
+    return static_cast<float>(c) * ScWorldMap::kFloorHeight + ScWorldMap::kFloorHeight / 2.0f;
+}
 
 GameObjectPtr Picture(const std::string& name, Platform::Engine::Transform* parent, Vector3 at, Vector2 size,
                       const std::string& texture, int order, Color tint = kNeutral)
@@ -86,7 +89,8 @@ std::shared_ptr<BoucingPotatoes> MakePotato()
 {
     // The name tells the eyes and the boss that a thrown character hit them.
     auto object = GameObject::Create("Potatoes");
-    auto picture = Picture("Picture", &object->transform(), {}, {PartyStage::kPotatoSize, PartyStage::kPotatoSize}, "", 12);
+    auto picture =
+        Picture("Picture", &object->transform(), {}, {PartyStage::kPotatoSize, PartyStage::kPotatoSize}, "", 12);
     auto box = object->AddComponent<Platform::Engine::BoxCollider2D>();
     box->SetSize({PartyStage::kPotatoSize, PartyStage::kPotatoSize});
     object->AddComponent<Platform::Engine::Rigidbody2D>()->isKinematic = true;
@@ -100,7 +104,8 @@ std::shared_ptr<MonsterEyes> MakeEye(int kind)
 {
     auto object = GameObject::Create("Eye" + std::to_string(kind));
     Picture("Glow", &object->transform(), {}, {PartyStage::kEyeSize * 1.6f, PartyStage::kEyeSize * 1.6f}, "EyeGlow", 9);
-    Picture("Quad", &object->transform(), {}, {PartyStage::kEyeSize, PartyStage::kEyeSize}, "Eye" + std::to_string(kind), 10);
+    Picture("Quad", &object->transform(), {}, {PartyStage::kEyeSize, PartyStage::kEyeSize},
+            "Eye" + std::to_string(kind), 10);
     auto box = object->AddComponent<Platform::Engine::BoxCollider2D>();
     box->SetSize({PartyStage::kEyeSize, PartyStage::kEyeSize});
     box->SetIsTrigger(true);

@@ -42,7 +42,10 @@ constexpr float kPixelsPerUnit = 768.0f / ScWorldMap::kFloorHeight;
 constexpr double kFrame = 0.02;
 constexpr int kChapters = 5;
 
-float FloorY(int c) { return static_cast<float>(c) * ScWorldMap::kFloorHeight + ScWorldMap::kFloorHeight / 2; }
+float FloorY(int c)
+{
+    return static_cast<float>(c) * ScWorldMap::kFloorHeight + ScWorldMap::kFloorHeight / 2;
+}
 
 class PartyTest : public Testing::PlaySceneTest {
 protected:
@@ -67,9 +70,8 @@ protected:
         }
         Platform::Engine::SceneManager::Register(ScWorldMap::SceneName, ScWorldMap::BuildScene);
         for (const char* name : {"ScPlayLevel", "Intro", "ScVideoEnd"}) {
-            Platform::Engine::SceneManager::Register(name, [name](Platform::Engine::Scene&) {
-                GameObject::Create(std::string(name) + "StandIn");
-            });
+            Platform::Engine::SceneManager::Register(
+                name, [name](Platform::Engine::Scene&) { GameObject::Create(std::string(name) + "StandIn"); });
         }
         Reopen();
     }
@@ -87,7 +89,8 @@ protected:
 
     std::shared_ptr<Core::Progression::ChapterStatus> Chapter(PlayerStatus& player, int c)
     {
-        return player.GetOrCreateChapterStatus(*Core::Levels::ChapterBank::Instance()->GetChapter("Chapter" + std::to_string(c + 1)));
+        return player.GetOrCreateChapterStatus(
+            *Core::Levels::ChapterBank::Instance()->GetChapter("Chapter" + std::to_string(c + 1)));
     }
     void WinChapters(PlayerStatus& player, int count)
     {
@@ -165,9 +168,21 @@ protected:
         return {512.0f + world.x * kPixelsPerUnit, 384.0f - (world.y - cameraY) * kPixelsPerUnit};
     }
 
-    void Press(Vector2 at) { script->Then([at](InputInjector& in) { in.PressMouseButton(0, at); }); RunScript(); }
-    void MoveTo(Vector2 at) { script->Then([at](InputInjector& in) { in.MoveMouse(at); }); RunScript(); }
-    void Release(Vector2 at) { script->Then([at](InputInjector& in) { in.ReleaseMouseButton(0, at); }); RunScript(); }
+    void Press(Vector2 at)
+    {
+        script->Then([at](InputInjector& in) { in.PressMouseButton(0, at); });
+        RunScript();
+    }
+    void MoveTo(Vector2 at)
+    {
+        script->Then([at](InputInjector& in) { in.MoveMouse(at); });
+        RunScript();
+    }
+    void Release(Vector2 at)
+    {
+        script->Then([at](InputInjector& in) { in.ReleaseMouseButton(0, at); });
+        RunScript();
+    }
     void RunScript()
     {
         while (!script->Done()) {
@@ -203,7 +218,8 @@ TEST_F(PartyTest, TheSelectorStepsFirstSoThePartyRunsOnlyOnceTheGlideHasArrived)
     // the party's start began before the party looks for its end.
     const auto& objects = World::Instance().Objects();
     const auto index = [&](const std::string& name) {
-        return std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o->name() == name; }) - objects.begin();
+        return std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o->name() == name; }) -
+               objects.begin();
     };
     EXPECT_LT(index("Tower"), index("PartyGame"));
     EXPECT_TRUE(Icons(1).empty()) << "the floor stays closed";

@@ -44,7 +44,8 @@ void FileLoggerInstaller::InstallBindings()
         .BindInterfacesAndSelfTo<FileLogger>()
         .FromMethod([fileSettings](Platform::Di::DiContainer&) { return std::make_shared<FileLogger>(fileSettings); })
         .AsSingle();
-    Container().Install<ApplicationLoggerInstaller>(Logs::ApplicationLogger::Settings{.defer = true, .deferExtraFrame = true});
+    Container().Install<ApplicationLoggerInstaller>(
+        Logs::ApplicationLogger::Settings{.defer = true, .deferExtraFrame = true});
 }
 
 void ApplicationLoggerInstaller::InstallBindings()
@@ -65,6 +66,9 @@ void ApplicationLoggerInstaller::InstallBindings()
     Container().Resolve<ApplicationLogger>();
 }
 
-void ApplicationLoggerInitializer::InstallBindings() { Container().Resolve<Logs::ApplicationLogger>()->Initialize(); }
+void ApplicationLoggerInitializer::InstallBindings()
+{
+    Container().Resolve<Logs::ApplicationLogger>()->Initialize();
+}
 
 } // namespace Mirabon::Diagnostics::Logs::Container

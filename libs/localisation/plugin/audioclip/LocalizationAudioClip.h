@@ -12,7 +12,10 @@ namespace HLDN::Zezireduzoziz::Plugin {
 class LocalizationAudioClip : public Localization<AudioClipKind> {
 public:
     LocalizationAudioClip() = default;
-    LocalizationAudioClip(std::string key_, Value resource_) : Localization(std::move(key_)), resource(std::move(resource_)) {}
+    LocalizationAudioClip(std::string key_, Value resource_)
+        : Localization(std::move(key_)), resource(std::move(resource_))
+    {
+    }
 
     Value Resource() const override { return resource; }
 

@@ -9,10 +9,7 @@ namespace HLDN::Zezireduzoziz::Plugin {
 
 class LocalizationAudioClipInstaller : public Platform::Di::Installer {
 public:
-    void InstallBindings() override
-    {
-        Container().BindInterfacesTo<LocalizationAudioClipManager>().AsSingle();
-    }
+    void InstallBindings() override { Container().BindInterfacesTo<LocalizationAudioClipManager>().AsSingle(); }
 };
 
 } // namespace HLDN::Zezireduzoziz::Plugin

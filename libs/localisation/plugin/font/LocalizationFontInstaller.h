@@ -9,10 +9,7 @@ namespace HLDN::Zezireduzoziz::Plugin {
 
 class LocalizationFontInstaller : public Platform::Di::Installer {
 public:
-    void InstallBindings() override
-    {
-        Container().BindInterfacesTo<LocalizationFontManager>().AsSingle();
-    }
+    void InstallBindings() override { Container().BindInterfacesTo<LocalizationFontManager>().AsSingle(); }
 };
 
 } // namespace HLDN::Zezireduzoziz::Plugin

@@ -7,7 +7,8 @@ namespace HLDN::Zezireduzoziz::Plugin {
 void LocalizationOutlineFont::VisitFields(Platform::Io::FieldVisitor& fields)
 {
     Localization::VisitFields(fields);
-    fields.Field("resource", resourcePath, Platform::Io::FieldFlags::Private | Platform::Io::FieldFlags::SerializeField);
+    fields.Field("resource", resourcePath,
+                 Platform::Io::FieldFlags::Private | Platform::Io::FieldFlags::SerializeField);
 }
 
 void LocalizationOutlineFont::OnAfterDeserialize()

@@ -9,10 +9,7 @@ namespace HLDN::Zezireduzoziz::Plugin {
 
 class LocalizationOutlineFontInstaller : public Platform::Di::Installer {
 public:
-    void InstallBindings() override
-    {
-        Container().BindInterfacesTo<LocalizationOutlineFontManager>().AsSingle();
-    }
+    void InstallBindings() override { Container().BindInterfacesTo<LocalizationOutlineFontManager>().AsSingle(); }
 };
 
 } // namespace HLDN::Zezireduzoziz::Plugin

@@ -7,7 +7,8 @@
 
 namespace HLDN::Zezireduzoziz::Plugin {
 
-class LocalizationOutlineFontPluginScriptableInstaller : public LocalizationPluginScriptableInstallerT<OutlineFontKind> {
+class LocalizationOutlineFontPluginScriptableInstaller
+    : public LocalizationPluginScriptableInstallerT<OutlineFontKind> {
 public:
     void InstallBindings() override { Container().Install<LocalizationOutlineFontInstaller>(); }
 };

@@ -9,10 +9,7 @@ namespace HLDN::Zezireduzoziz::Plugin {
 
 class LocalizationSpriteInstaller : public Platform::Di::Installer {
 public:
-    void InstallBindings() override
-    {
-        Container().BindInterfacesTo<LocalizationSpriteManager>().AsSingle();
-    }
+    void InstallBindings() override { Container().BindInterfacesTo<LocalizationSpriteManager>().AsSingle(); }
 };
 
 } // namespace HLDN::Zezireduzoziz::Plugin

@@ -11,14 +11,18 @@ namespace HLDN::Zezireduzoziz::Plugin {
 class LocalizationText : public Localization<TextKind> {
 public:
     LocalizationText() = default;
-    LocalizationText(std::string key_, std::string resource_) : Localization(std::move(key_)), resource(std::move(resource_)) {}
+    LocalizationText(std::string key_, std::string resource_)
+        : Localization(std::move(key_)), resource(std::move(resource_))
+    {
+    }
 
     std::string Resource() const override { return resource; }
     const std::string& Text() const { return resource; }
     void VisitFields(Platform::Io::FieldVisitor& fields) override
     {
         Localization::VisitFields(fields);
-        fields.Field("resource", resource, Platform::Io::FieldFlags::Private | Platform::Io::FieldFlags::SerializeField);
+        fields.Field("resource", resource,
+                     Platform::Io::FieldFlags::Private | Platform::Io::FieldFlags::SerializeField);
     }
 
 private:

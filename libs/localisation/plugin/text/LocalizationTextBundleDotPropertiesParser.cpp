@@ -51,7 +51,8 @@ std::string LocalizationTextBundleDotPropertiesParser::CleanXlsmFileContent(std:
     return out;
 }
 
-std::optional<std::pair<std::string, std::string>> LocalizationTextBundleDotPropertiesParser::SplitLine(std::string_view line)
+std::optional<std::pair<std::string, std::string>>
+LocalizationTextBundleDotPropertiesParser::SplitLine(std::string_view line)
 {
     const std::size_t cut = line.find('=');
     if (cut == std::string_view::npos) {
@@ -70,12 +71,13 @@ std::shared_ptr<LocalizationTextBundle> LocalizationTextBundleDotPropertiesParse
     }
     const std::string content = CleanXlsmFileContent(text);
     const std::string_view all(content);
-    std::unordered_set<std::string> keys;  // the bundle's keys, for one probe per line
+    std::unordered_set<std::string> keys; // the bundle's keys, for one probe per line
     std::size_t start = 0;
     while (start < all.size()) {
         // A line ends at CR LF, LF or a lone CR.
         std::size_t end = all.find_first_of("\r\n", start);
-        const std::string_view line = all.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const std::string_view line =
+            all.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (end == std::string_view::npos) {
             start = all.size();
         } else {
@@ -98,7 +100,8 @@ std::shared_ptr<LocalizationTextBundle> LocalizationTextBundleDotPropertiesParse
     return bundle;
 }
 
-std::shared_ptr<ILocalizationBundleT<TextKind>> LocalizationTextBundleDotPropertiesParser::ParseGeneric(const std::string& bundlePath)
+std::shared_ptr<ILocalizationBundleT<TextKind>>
+LocalizationTextBundleDotPropertiesParser::ParseGeneric(const std::string& bundlePath)
 {
     const auto asset = Platform::Engine::Resources::LoadText(bundlePath);
     if (!asset || asset->text.empty()) {

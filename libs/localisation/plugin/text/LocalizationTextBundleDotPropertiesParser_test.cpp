@@ -44,7 +44,10 @@ TEST_F(ParserTest, LinesAreCutAtTheFirstEqualsWithNothingTrimmed)
         {"the first of a repeated key wins", "k=1\nk=2", {{"k", "1"}}},
         {"CR LF breaks", "a=1\r\nb=2\r\n", {{"a", "1"}, {"b", "2"}}},
         {"CR-only breaks", "a=1\rb=2\r", {{"a", "1"}, {"b", "2"}}},
-        {"a byte-order mark is dropped", "\xEF\xBB\xBF" "first=1", {{"first", "1"}}},
+        {"a byte-order mark is dropped",
+         "\xEF\xBB\xBF"
+         "first=1",
+         {{"first", "1"}}},
         {"only comments", "# nothing\n// here\n", {}},
         {"colon and tab are ordinary", "a:b\t=c\\", {{"a:b\t", "c\\"}}},
     };

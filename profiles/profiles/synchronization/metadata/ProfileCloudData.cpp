@@ -51,7 +51,8 @@ void ProfileCloudData::ApplyTo(IProfile& profile) const
                                      if (!entry || std::dynamic_pointer_cast<IProfileCloudMetadata>(entry)) {
                                          return true;
                                      }
-                                     const auto* kept = dynamic_cast<const Platform::Io::UnknownTypeRecord*>(entry.get());
+                                     const auto* kept =
+                                         dynamic_cast<const Platform::Io::UnknownTypeRecord*>(entry.get());
                                      return kept != nullptr && std::find(keptTypes.begin(), keptTypes.end(),
                                                                          kept->TypeName()) != keptTypes.end();
                                  }),

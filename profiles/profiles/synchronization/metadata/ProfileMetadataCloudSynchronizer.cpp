@@ -115,7 +115,8 @@ void ProfileMetadataCloudSynchronizer::OnLocalChange()
 
 void ProfileMetadataCloudSynchronizer::OnOutdatedClientSynchronizationException()
 {
-    throw std::logic_error("ProfileMetadataCloudSynchronizer.OnOutdatedClientSynchronizationException is not implemented");
+    throw std::logic_error(
+        "ProfileMetadataCloudSynchronizer.OnOutdatedClientSynchronizationException is not implemented");
 }
 
 Task<void> ProfileMetadataCloudSynchronizer::SetLocal(CommitPtr pulled, CancellationToken)

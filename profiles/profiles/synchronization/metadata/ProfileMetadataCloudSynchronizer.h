@@ -84,15 +84,17 @@ private:
 };
 
 using TriggerListFactory = Quillet::Synchronization::IFactory<Quillet::Synchronization::SynchronizerBase::Triggers>;
-using SettingsFactory = Quillet::Synchronization::IFactory<Quillet::Synchronization::CloudStorageSynchronizer::Settings>;
+using SettingsFactory =
+    Quillet::Synchronization::IFactory<Quillet::Synchronization::CloudStorageSynchronizer::Settings>;
 
 // One metadata synchroniser per profile, returned uninitialised.
 class ProfileDataSynchronizerFactory final
-    : public Quillet::Synchronization::IFactory<ProfilePtr, std::shared_ptr<Quillet::Synchronization::ISynchronizerOf<ProfilePtr>>> {
+    : public Quillet::Synchronization::IFactory<
+          ProfilePtr, std::shared_ptr<Quillet::Synchronization::ISynchronizerOf<ProfilePtr>>> {
 public:
-    ProfileDataSynchronizerFactory(std::shared_ptr<Quillet::Synchronization::ICloudStorageServiceWithRefreshableToken> cloud,
-                                   std::shared_ptr<TriggerListFactory> triggerFactory,
-                                   std::shared_ptr<SettingsFactory> settingsFactory);
+    ProfileDataSynchronizerFactory(
+        std::shared_ptr<Quillet::Synchronization::ICloudStorageServiceWithRefreshableToken> cloud,
+        std::shared_ptr<TriggerListFactory> triggerFactory, std::shared_ptr<SettingsFactory> settingsFactory);
 
     // Asks for the triggers, then the settings.
     std::shared_ptr<Quillet::Synchronization::ISynchronizerOf<ProfilePtr>> Create(const ProfilePtr& profile) override;

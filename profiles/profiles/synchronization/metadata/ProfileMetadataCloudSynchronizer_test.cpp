@@ -126,8 +126,8 @@ protected:
 
     std::shared_ptr<ProfileMetadataCloudSynchronizer> Make(const std::shared_ptr<Profile>& p)
     {
-        auto made = std::make_shared<ProfileMetadataCloudSynchronizer>(p, cloud.service, QS::SynchronizerBase::Triggers{},
-                                                                       QS::CloudStorageSynchronizer::Settings{});
+        auto made = std::make_shared<ProfileMetadataCloudSynchronizer>(
+            p, cloud.service, QS::SynchronizerBase::Triggers{}, QS::CloudStorageSynchronizer::Settings{});
         made->Initialize();
         synchronizers.push_back(made);
         return made;
@@ -169,7 +169,8 @@ TEST_F(ProfileMetadataCloudSynchronizerTest, BeforeAnyChangeTheLocalCommitIsOfYe
 
     // No cloud entries: a record with an empty array, and local entries stay out.
     profile->Metadata().push_back(std::make_shared<LocalBirthday>(2019));
-    const std::string text = EncodingUtility::GetString(*ProfileMetadataCloudSynchronizer::Commit(*profile, DateTime()).Data());
+    const std::string text =
+        EncodingUtility::GetString(*ProfileMetadataCloudSynchronizer::Commit(*profile, DateTime()).Data());
     EXPECT_NE(text.find("\"data\":[]"), std::string::npos) << text;
     EXPECT_EQ(text.find("2019"), std::string::npos) << text;
 }
@@ -319,8 +320,9 @@ struct AppRun {
     std::shared_ptr<Storage::ProfileManagerStorer> storer;
 
     explicit AppRun(const std::filesystem::path& file)
-        : store(std::make_shared<HLDN::Persistence::FileBaseDataStorage>(std::make_shared<HLDN::Persistence::ObjectFileStorer>(
-              std::make_shared<HLDN::Persistence::JsonSerializor>(), file)))
+        : store(std::make_shared<HLDN::Persistence::FileBaseDataStorage>(
+              std::make_shared<HLDN::Persistence::ObjectFileStorer>(
+                  std::make_shared<HLDN::Persistence::JsonSerializor>(), file)))
     {
         if (std::filesystem::exists(file)) {
             store->Load();

@@ -12,8 +12,7 @@ ProfileServiceSynchronizer::ProfileServiceSynchronizer(ProfilePtr profile,
                                                        std::shared_ptr<Profiles::Service::IProfileService> service_,
                                                        Triggers triggers, DebugSettings debugSettings)
     : SynchronizerBaseOf<ProfilePtr>(std::move(profile), std::move(triggers), debugSettings),
-      service(std::move(service_)),
-      cachedNickname(Entity()->Nickname())
+      service(std::move(service_)), cachedNickname(Entity()->Nickname())
 {
 }
 
@@ -73,8 +72,8 @@ Task<void> ProfileServiceSynchronizer::Push(CancellationToken token)
 }
 
 ProfileServiceSynchronizerFactory::ProfileServiceSynchronizerFactory(
-    std::shared_ptr<Profiles::Service::IProfileService> profileService_, std::shared_ptr<TriggerListFactory> triggerFactory_,
-    std::shared_ptr<DebugSettingsFactory> settingsFactory_)
+    std::shared_ptr<Profiles::Service::IProfileService> profileService_,
+    std::shared_ptr<TriggerListFactory> triggerFactory_, std::shared_ptr<DebugSettingsFactory> settingsFactory_)
     : profileService(std::move(profileService_)), triggerFactory(std::move(triggerFactory_)),
       settingsFactory(std::move(settingsFactory_))
 {

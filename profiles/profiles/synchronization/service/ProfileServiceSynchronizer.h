@@ -28,9 +28,9 @@ public:
     std::string ToString() const override;
 
 protected:
-    Platform::Async::Task<Quillet::Synchronization::SynchronizationState> SynchronizeState(
-        Quillet::Synchronization::SynchronizationState state, int requestId,
-        Platform::Async::CancellationToken token) override;
+    Platform::Async::Task<Quillet::Synchronization::SynchronizationState>
+    SynchronizeState(Quillet::Synchronization::SynchronizationState state, int requestId,
+                     Platform::Async::CancellationToken token) override;
 
 private:
     Platform::Async::Task<void> Pull(Platform::Async::CancellationToken token);
@@ -42,11 +42,13 @@ private:
 };
 
 using TriggerListFactory = Quillet::Synchronization::IFactory<Quillet::Synchronization::SynchronizerBase::Triggers>;
-using DebugSettingsFactory = Quillet::Synchronization::IFactory<Quillet::Synchronization::SynchronizerBase::DebugSettings>;
+using DebugSettingsFactory =
+    Quillet::Synchronization::IFactory<Quillet::Synchronization::SynchronizerBase::DebugSettings>;
 
 // One service synchroniser per profile, returned uninitialised.
 class ProfileServiceSynchronizerFactory final
-    : public Quillet::Synchronization::IFactory<ProfilePtr, std::shared_ptr<Quillet::Synchronization::ISynchronizerOf<ProfilePtr>>> {
+    : public Quillet::Synchronization::IFactory<
+          ProfilePtr, std::shared_ptr<Quillet::Synchronization::ISynchronizerOf<ProfilePtr>>> {
 public:
     ProfileServiceSynchronizerFactory(std::shared_ptr<Profiles::Service::IProfileService> profileService,
                                       std::shared_ptr<TriggerListFactory> triggerFactory,

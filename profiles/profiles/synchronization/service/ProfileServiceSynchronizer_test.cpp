@@ -98,13 +98,13 @@ protected:
     }
     std::string ServiceName() { return CS::Testing::Await(loop, stub->Get("p1", {}))->Nickname(); }
 
-    std::shared_ptr<Profiles::Service::ProfileServiceStub> stub = std::make_shared<Profiles::Service::ProfileServiceStub>(
-        std::vector<std::shared_ptr<Profile>>{std::make_shared<Profile>("p1", "Bo")}, 0.2f);
+    std::shared_ptr<Profiles::Service::ProfileServiceStub> stub =
+        std::make_shared<Profiles::Service::ProfileServiceStub>(
+            std::vector<std::shared_ptr<Profile>>{std::make_shared<Profile>("p1", "Bo")}, 0.2f);
     std::shared_ptr<JournalService> service = std::make_shared<JournalService>(stub);
     std::shared_ptr<Profile> profile = std::make_shared<Profile>("p1", "Ann");
-    std::shared_ptr<ProfileServiceSynchronizer> sync =
-        std::make_shared<ProfileServiceSynchronizer>(profile, service, QS::SynchronizerBase::Triggers{},
-                                                     QS::SynchronizerBase::DebugSettings{});
+    std::shared_ptr<ProfileServiceSynchronizer> sync = std::make_shared<ProfileServiceSynchronizer>(
+        profile, service, QS::SynchronizerBase::Triggers{}, QS::SynchronizerBase::DebugSettings{});
     Platform::Testing::TestLoop loop;
 };
 

@@ -34,7 +34,8 @@ ProfileStateCloudSynchronizer::ProfileStateCloudSynchronizer(
     std::shared_ptr<Quillet::Synchronization::ICloudStorageServiceWithRefreshableToken> cloud, Triggers triggers,
     Settings settings)
     : ProfileStateCloudSynchronizer(profile, std::move(stateManager), std::move(cloud), std::move(triggers),
-                                    std::move(settings), ProfileCloudStorageExtensions::GetCloudResourcePath(*profile, "state"))
+                                    std::move(settings),
+                                    ProfileCloudStorageExtensions::GetCloudResourcePath(*profile, "state"))
 {
 }
 
@@ -43,8 +44,7 @@ ProfileStateCloudSynchronizer::ProfileStateCloudSynchronizer(
     std::shared_ptr<Quillet::Synchronization::ICloudStorageServiceWithRefreshableToken> cloud, Triggers triggers,
     Settings settings, std::string remoteResourcePath)
     : CloudStorageSynchronizerOf<ProfilePtr>(profile, std::move(cloud), std::move(triggers), std::move(settings)),
-      m_StateManager(std::move(stateManager)),
-      m_RemoteResourcePath(std::move(remoteResourcePath))
+      m_StateManager(std::move(stateManager)), m_RemoteResourcePath(std::move(remoteResourcePath))
 {
 }
 

@@ -18,13 +18,15 @@ using ProfilePtr = std::shared_ptr<IProfile>;
 
 class ProfileStateCloudSynchronizer : public Quillet::Synchronization::CloudStorageSynchronizerOf<ProfilePtr> {
 public:
-    ProfileStateCloudSynchronizer(ProfilePtr profile, std::shared_ptr<IProfileStateManager> stateManager,
-                                  std::shared_ptr<Quillet::Synchronization::ICloudStorageServiceWithRefreshableToken> cloud,
-                                  Triggers triggers, Settings settings);
+    ProfileStateCloudSynchronizer(
+        ProfilePtr profile, std::shared_ptr<IProfileStateManager> stateManager,
+        std::shared_ptr<Quillet::Synchronization::ICloudStorageServiceWithRefreshableToken> cloud, Triggers triggers,
+        Settings settings);
     // A host layer that keeps the resource elsewhere names its path.
-    ProfileStateCloudSynchronizer(ProfilePtr profile, std::shared_ptr<IProfileStateManager> stateManager,
-                                  std::shared_ptr<Quillet::Synchronization::ICloudStorageServiceWithRefreshableToken> cloud,
-                                  Triggers triggers, Settings settings, std::string remoteResourcePath);
+    ProfileStateCloudSynchronizer(
+        ProfilePtr profile, std::shared_ptr<IProfileStateManager> stateManager,
+        std::shared_ptr<Quillet::Synchronization::ICloudStorageServiceWithRefreshableToken> cloud, Triggers triggers,
+        Settings settings, std::string remoteResourcePath);
 
     // For triggers that follow the manager's stream.
     const std::shared_ptr<IProfileStateManager>& StateManager() const { return m_StateManager; }
@@ -41,9 +43,9 @@ public:
     void DisposeKeepingState();
 
 protected:
-    Platform::Async::Task<Quillet::Synchronization::SynchronizationState> RecoverState(
-        Quillet::Synchronization::SynchronizationState state, int requestId,
-        Platform::Async::CancellationToken token) override;
+    Platform::Async::Task<Quillet::Synchronization::SynchronizationState>
+    RecoverState(Quillet::Synchronization::SynchronizationState state, int requestId,
+                 Platform::Async::CancellationToken token) override;
     void OnOutdatedClientSynchronizationException() override;
     Platform::Async::Task<void> SetLocal(CommitPtr commit, Platform::Async::CancellationToken token) override;
     CommitPtr GetLocal() override { return m_StateManager->GetState(); }
@@ -56,16 +58,18 @@ private:
 
 using StateManagerFactory = Quillet::Synchronization::IFactory<ProfilePtr, std::shared_ptr<IProfileStateManager>>;
 using TriggerListFactory = Quillet::Synchronization::IFactory<Quillet::Synchronization::SynchronizerBase::Triggers>;
-using SettingsFactory = Quillet::Synchronization::IFactory<Quillet::Synchronization::CloudStorageSynchronizer::Settings>;
+using SettingsFactory =
+    Quillet::Synchronization::IFactory<Quillet::Synchronization::CloudStorageSynchronizer::Settings>;
 
 // One state synchroniser per profile, returned uninitialised.
 class ProfileStateSynchronizerFactory final
-    : public Quillet::Synchronization::IFactory<ProfilePtr, std::shared_ptr<Quillet::Synchronization::ISynchronizerOf<ProfilePtr>>> {
+    : public Quillet::Synchronization::IFactory<
+          ProfilePtr, std::shared_ptr<Quillet::Synchronization::ISynchronizerOf<ProfilePtr>>> {
 public:
-    ProfileStateSynchronizerFactory(std::shared_ptr<Quillet::Synchronization::ICloudStorageServiceWithRefreshableToken> cloud,
-                                    std::shared_ptr<TriggerListFactory> triggerFactory,
-                                    std::shared_ptr<StateManagerFactory> storageFactory,
-                                    std::shared_ptr<SettingsFactory> settingsFactory);
+    ProfileStateSynchronizerFactory(
+        std::shared_ptr<Quillet::Synchronization::ICloudStorageServiceWithRefreshableToken> cloud,
+        std::shared_ptr<TriggerListFactory> triggerFactory, std::shared_ptr<StateManagerFactory> storageFactory,
+        std::shared_ptr<SettingsFactory> settingsFactory);
 
     // Asks for the state manager, the triggers and the settings, in that order.
     std::shared_ptr<Quillet::Synchronization::ISynchronizerOf<ProfilePtr>> Create(const ProfilePtr& profile) override;

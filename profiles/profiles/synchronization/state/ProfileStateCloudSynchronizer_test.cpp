@@ -51,7 +51,8 @@ public:
         taken.push_back(commit);
         local = commit;
     }
-    std::shared_ptr<Platform::Rx::IDisposable> Subscribe(const std::shared_ptr<Platform::Rx::IObserver<CommitPtr>>&) override
+    std::shared_ptr<Platform::Rx::IDisposable>
+    Subscribe(const std::shared_ptr<Platform::Rx::IObserver<CommitPtr>>&) override
     {
         return nullptr;
     }
@@ -179,7 +180,8 @@ TEST_F(ProfileStateCloudSynchronizerTest, OtherErrorsOfTheStateManagerPassThroug
                 throw std::runtime_error("disk full");
             }
         }
-        std::shared_ptr<Platform::Rx::IDisposable> Subscribe(const std::shared_ptr<Platform::Rx::IObserver<CommitPtr>>&) override
+        std::shared_ptr<Platform::Rx::IDisposable>
+        Subscribe(const std::shared_ptr<Platform::Rx::IObserver<CommitPtr>>&) override
         {
             return nullptr;
         }
