@@ -91,7 +91,7 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
 std::string FormatValue(const FormatArg& value, std::string_view formatString = {});
 
 // The general number form with at most `significantDigits` significant digits, rounded
-// once, correctly (to nearest, ties to even), from the value's exact binary value: "."
+// once, correctly (to nearest, ties away from zero), from the value's exact binary value: "."
 // as decimal point, no trailing zeros, scientific with `exponentLetter`, a sign and at
 // least two exponent digits when the decimal exponent is below -4 or at least
 // `significantDigits`. -0 is "0"; non-finite values give "NaN", "Infinity", "-Infinity".
