@@ -1,6 +1,8 @@
 #include "platform/core/TypeRegistry.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <deque>
 #include <map>
 #include <stdexcept>
@@ -271,6 +273,13 @@ const TypeInfo* TypeRegistry::Find(std::type_index type)
     const Registry& registry = GetRegistry();
     const auto it = registry.byType.find(type);
     return it == registry.byType.end() ? nullptr : it->second;
+}
+
+std::string TypeRegistry::CppName(const std::type_info& type)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && text ? std::string(text.get()) : std::string(type.name());
 }
 
 const TypeInfo* TypeRegistry::FindByFullName(std::string_view fullName)

@@ -33,6 +33,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <typeinfo>
 #include <vector>
 
 namespace Platform::Core {
@@ -210,6 +211,9 @@ public:
         return Find(std::type_index(typeid(object)));
     }
     static const TypeInfo* FindByFullName(std::string_view fullName);
+    // The C++ name of a type as source code writes it ("A::B<int>"), for messages
+    // about types that were never registered.
+    static std::string CppName(const std::type_info& type);
     // The registered type standing for a member's C++ type: a shared pointer's
     // pointee, a vector's array type; none when not registered.
     template <class M>

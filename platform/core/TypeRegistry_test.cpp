@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +88,9 @@ TEST(TypeRegistry, NamesAndExactTypes)
     Unregistered u;
     EXPECT_EQ(TypeRegistry::OfObject<Animal>(u), nullptr);
     EXPECT_EQ(TypeRegistry::FindByFullName("Dog"), nullptr);
+    // An unregistered type is named as the source writes it, not in its mangled form.
+    EXPECT_EQ(TypeRegistry::CppName(typeid(u)), "(anonymous namespace)::Unregistered");
+    EXPECT_EQ(TypeRegistry::CppName(typeid(std::vector<int>)), "std::vector<int, std::allocator<int> >");
 }
 
 TEST(TypeRegistry, ExtendsWalksTheWholeChainButNeverTheTypeItself)

@@ -64,7 +64,7 @@ std::string TypeName()
     if (const auto* info = Core::TypeRegistry::Of<T>()) {
         return info->FullName();
     }
-    return typeid(T).name();
+    return Core::TypeRegistry::CppName(typeid(T));
 }
 
 struct BindingGroup {

@@ -40,7 +40,7 @@ std::string TypeNameOf(const IApplicationEventHandler& handler)
     if (const auto* info = Platform::Core::TypeRegistry::Find(typeid(handler))) {
         return info->Name();
     }
-    return typeid(handler).name();
+    return Platform::Core::TypeRegistry::CppName(typeid(handler));
 }
 
 } // namespace
