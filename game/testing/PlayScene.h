@@ -194,6 +194,10 @@ protected:
     // The same for the chapter of the book that holds the level; false when none does.
     bool OpenLevel(const std::string& id)
     {
+        if (!session->manager->currentBook) {
+            ADD_FAILURE() << "no book is loaded: are the game's assets on ZOVUDEDU_ASSETS?";
+            return false;
+        }
         for (const auto& name : session->manager->currentBook->chapterNames) {
             const auto chapter = session->chapters->GetChapter(name);
             if (chapter &&

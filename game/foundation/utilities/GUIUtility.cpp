@@ -65,6 +65,9 @@ void GUIUtility::ResetStatics()
     s_IpadScreen = {1024.0f, 768.0f};
     s_HalfScreenFromWidth = 0.0f;
     s_HalfScreenFromHeight = 0.0f;
+    // Both belong to the graphics context of the run that loaded them.
+    rectTexture.reset();
+    guiMaterial.reset();
 }
 
 void GUIUtility::SetIpadScreen(Vector2 size)
