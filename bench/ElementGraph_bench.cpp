@@ -6,7 +6,8 @@
 // is the arithmetic the insertions cannot avoid. Counters: microseconds per
 // stroke, crossings made, and the insertion's time over the loop's: on the
 // mean, at both their best, and as the median of each board over the loop
-// timed right after it. A last row fits how the time grows with N.
+// timed right after it, in wall time and in the process's processor time. A
+// last row fits how the time grows with N.
 
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
@@ -125,30 +126,51 @@ int PairwiseCrossings(const std::vector<Stroke>& strokes)
     return found;
 }
 
-double PairwiseSeconds(const std::vector<Stroke>& strokes, int runs = 5)
+double ClockSeconds(clockid_t clock)
 {
-    // The best of a few runs: the loop is short and the machine is shared.
-    double best = 1e9;
-    for (int rep = 0; rep < runs; ++rep) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(PairwiseCrossings(strokes));
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // Thread CPU time: on a shared machine the growth row's boards are set against
 // each other without the time others' work takes.
 double ThreadSeconds()
 {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    return ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+// The process's CPU time: what a board and the loop beside it cost the machine,
+// whatever else runs on it.
+double ProcessSeconds()
+{
+    return ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+struct LoopTime {
+    double wall = 1e9;
+    double cpu = 1e9;
+};
+
+LoopTime PairwiseSeconds(const std::vector<Stroke>& strokes, int runs = 5)
+{
+    // The best of a few runs: the loop is short and the machine is shared.
+    LoopTime best;
+    for (int rep = 0; rep < runs; ++rep) {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ProcessSeconds();
+        benchmark::DoNotOptimize(PairwiseCrossings(strokes));
+        best.cpu = std::min(best.cpu, ProcessSeconds() - cpuStart);
+        best.wall =
+            std::min(best.wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
 }
 
 struct BoardRun {
     double seconds = 0;
     double cpu = 0;
+    double processCpu = 0;
     double points = 0;
     double elements = 0;
 };
@@ -172,10 +194,12 @@ BoardRun InsertBoard(benchmark::State& state, const std::vector<Stroke>& strokes
 
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = ThreadSeconds();
+    const double processStart = ProcessSeconds();
     for (const auto& e : made) {
         benchmark::DoNotOptimize(graph.AddElt(e));
     }
     BoardRun run;
+    run.processCpu = ProcessSeconds() - processStart;
     run.cpu = ThreadSeconds() - cpuStart;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
@@ -195,13 +219,14 @@ void BuildBoard(benchmark::State& state, Mix mix)
 {
     const int count = static_cast<int>(state.range(0));
     const std::vector<Stroke> strokes = MakeStrokes(count, mix);
-    const double pairwise = PairwiseSeconds(strokes);
+    const double pairwise = PairwiseSeconds(strokes).wall;
     Mirabon::Zovudedu::Skins::SkinManager::ResetInstance();
     double points = 0;
     double elements = 0;
     double seconds = 0;
     double fastest = 1e9;
     std::vector<double> paired;
+    std::vector<double> pairedCpu;
     int runs = 0;
     for (auto _ : state) {
         const BoardRun run = InsertBoard(state, strokes);
@@ -213,7 +238,9 @@ void BuildBoard(benchmark::State& state, Mix mix)
         state.PauseTiming();
         // The machine's speed drifts over a run (it is shared): each board is
         // also set against the loop timed right after it.
-        paired.push_back(run.seconds / PairwiseSeconds(strokes, 3));
+        const LoopTime loop = PairwiseSeconds(strokes, 3);
+        paired.push_back(run.seconds / loop.wall);
+        pairedCpu.push_back(run.processCpu / loop.cpu);
         state.ResumeTiming();
     }
     Mirabon::Zovudedu::Skins::SkinManager::ResetInstance();
@@ -226,10 +253,17 @@ void BuildBoard(benchmark::State& state, Mix mix)
     // Both at their best: the pairwise loop is timed so, and the machine's noise
     // only ever adds time.
     state.counters["x_pairwise_best"] = runs > 0 ? fastest / pairwise : 0.0;
-    // The median of the boards each over the loop timed beside it.
+    // The median of the boards each over the loop timed beside it, in wall time
+    // and in processor time; the latter leaves out the time the machine gives
+    // to others, which a loaded machine adds to either unevenly.
+    const auto median = [](std::vector<double>& values) {
+        const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+        std::nth_element(values.begin(), middle, values.end());
+        return *middle;
+    };
     if (!paired.empty()) {
-        std::nth_element(paired.begin(), paired.begin() + static_cast<std::ptrdiff_t>(paired.size() / 2), paired.end());
-        state.counters["x_pairwise_paired"] = paired[paired.size() / 2];
+        state.counters["x_pairwise_paired"] = median(paired);
+        state.counters["x_pairwise_cpu"] = median(pairedCpu);
     }
 }
 
