@@ -230,12 +230,12 @@ TEST_F(BoardSceneMarkers, InTheProofLookBothMarkersWearTheirFacesInTheirGroupsCo
             const Vector2 s = GUIUtility::AdaptRealToScreen(board);
             return Vector2{pivot.x + (s.x - pivot.x) * scale.x, pivot.y + (s.y - pivot.y) * scale.y};
         };
-        const auto white = pixel(at(face->m_EyeCenter - Vector2{0.0f, 0.9f * face->m_EyeRadius}));
-        EXPECT_GE(white.r, 230) << "the eye's white";
-        EXPECT_GE(white.g, 230);
-        EXPECT_GE(white.b, 230);
-        const auto dark = pixel(at(face->m_PupilCenter));
-        EXPECT_LE(dark.r, 60) << "the pupil";
+        // The eye's "#ffffff" above the pupil's ink "#1d1d2b", within 8 per channel.
+        EXPECT_TRUE(Platform::Testing::RgbNear(pixel(at(face->m_EyeCenter - Vector2{0.0f, 0.9f * face->m_EyeRadius})),
+                                               {255, 255, 255, 255}, 8))
+            << "the eye's white";
+        EXPECT_TRUE(Platform::Testing::RgbNear(pixel(at(face->m_PupilCenter)), Platform::Testing::Hex("#1d1d2b"), 8))
+            << "the pupil";
         // Below the eye, inside the round body: the body's red, "#e53935", through the
         // face's hue-shift material (within 8 per channel for the read-back).
         const auto body = pixel(at(face->m_RBody.center() + Vector2{0.0f, 0.25f * face->m_RBody.width}));

@@ -46,6 +46,7 @@
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
 #include "platform/screen/Screen.h"
+#include "platform/testing/PixelColour.h"
 #include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
@@ -247,14 +248,13 @@ TEST_F(BoardSceneDrawing, TheTriangleWearsItsFaceAwakeAndItsEyesMove)
             GUIUtility::AdaptRealToScreen(face->m_EyeCenter - Vector2{0.0f, 0.9f * face->m_EyeRadius});
         const Vector2 scale = face->GetGlobalScale();
         const Vector2 at{pivot.x + (white.x - pivot.x) * scale.x, pivot.y + (white.y - pivot.y) * scale.y};
+        // The eye's "#ffffff" above the pupil's ink "#1d1d2b", within 8 per channel.
         const auto pixel = target->GetPixel32(static_cast<int>(at.x), 767 - static_cast<int>(at.y));
-        EXPECT_GE(pixel.r, 230);
-        EXPECT_GE(pixel.g, 230);
-        EXPECT_GE(pixel.b, 230);
+        EXPECT_TRUE(Platform::Testing::RgbNear(pixel, {255, 255, 255, 255}, 8)) << "the eye's white";
         const Vector2 pupil = GUIUtility::AdaptRealToScreen(face->m_PupilCenter);
         const Vector2 pat{pivot.x + (pupil.x - pivot.x) * scale.x, pivot.y + (pupil.y - pivot.y) * scale.y};
         const auto dark = target->GetPixel32(static_cast<int>(pat.x), 767 - static_cast<int>(pat.y));
-        EXPECT_LE(dark.r, 60) << "the pupil";
+        EXPECT_TRUE(Platform::Testing::RgbNear(dark, Platform::Testing::Hex("#1d1d2b"), 8)) << "the pupil";
     }
 
     // Within its rest of 2 to 3 s it looks around or blinks; it breathes all along.

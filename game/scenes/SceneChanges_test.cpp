@@ -303,9 +303,7 @@ TEST_F(SceneChangeTest, TheCaptureFadeCoversTheLoadWithTheLastFramesPixelsAndFad
     EXPECT_EQ(photo->width(), Platform::Screen::Screen::width());
     for (auto [x, y] : {std::pair{0, 0}, std::pair{photo->width() / 2, photo->height() / 2}}) {
         const auto p = photo->GetPixel32(x, y);
-        EXPECT_NEAR(p.r, 255, 1);
-        EXPECT_NEAR(p.g, 0, 1);
-        EXPECT_EQ(p.a, 255) << "an opaque photograph";
+        EXPECT_TRUE(Platform::Testing::ColourNear(p, {255, 0, 0, 255}, 1)) << "an opaque photograph of the red";
     }
     // Fixed step: FadeWait; frame: the load, the buttons cleared; the new scene: FadeIn.
     Frames(2);

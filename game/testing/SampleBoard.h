@@ -13,16 +13,19 @@
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinBackGroundBase.h"
 #include "game/elements/skins/SkinManager.h"
+#include "game/elements/skins/fx/SkinMeshEltBaseBehaviour.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/records/Level.h"
 #include "game/levels/play/LevelController.h"
 #include "game/testing/BoardScene.h"
+#include "game/testing/HueShift.h"
 
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/gui/GUI.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/screen/Screen.h"
 #include "platform/testing/PixelColour.h"
@@ -30,8 +33,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,9 +74,11 @@ struct Board {
     }
 };
 
-// What one look shows at the sample places.
+// What one look shows at the sample places, and the angle marker's own material
+// (its group's hue shift).
 struct Picture {
     Color32 sky, point, segment, line, circle, length, angle, empty;
+    std::shared_ptr<Platform::Render::Material> angleMaterial;
 };
 
 class SampleBoardFixture : public BoardSceneTest {
@@ -98,7 +106,30 @@ protected:
                              kH - 1 - static_cast<int>(board.y * kH / 768.0f));
     }
 
-    // The brightest pixel of a board rect: the angle marker's polygon is thin.
+    // The colour most pixels of a board rect show, black aside: the angle marker's
+    // polygon is thin, and its brightest pixels take in some of its darker stroke
+    // through the picture's filtering.
+    static Color32 MostSeen(const std::shared_ptr<RenderTexture>& t, Vector2 from, Vector2 to)
+    {
+        std::map<std::uint32_t, int> seen;
+        for (float x = from.x; x <= to.x; x += 3.2f) {
+            for (float y = from.y; y <= to.y; y += 3.2f) {
+                const Color32 c = At(t, {x, y});
+                if (c.r + c.g + c.b > 0) {
+                    ++seen[(std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b];
+                }
+            }
+        }
+        const auto most = std::max_element(seen.begin(), seen.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (most == seen.end()) {
+            return {0, 0, 0, 255};
+        }
+        const std::uint32_t rgb = most->first;
+        return {std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb), 255};
+    }
+
+    // The brightest pixel of a board rect: the middle of a ribbon under a few pixels wide.
     static Color32 Brightest(const std::shared_ptr<RenderTexture>& t, Vector2 from, Vector2 to)
     {
         Color32 best{0, 0, 0, 0};
@@ -111,6 +142,12 @@ protected:
             }
         }
         return best;
+    }
+
+    static std::shared_ptr<Platform::Render::Material> AngleMaterial(const ElementBase& angle)
+    {
+        const auto mesh = angle.m_SkinBase ? angle.m_SkinBase->GetMeshBehaviour() : nullptr;
+        return mesh ? mesh->GetMeshMaterial() : nullptr;
     }
 
     // One board in the look that `chooseLook` selects on the level: the GUI pass
@@ -153,8 +190,9 @@ protected:
                        At(meshes, {500, 300}),
                        At(meshes, onCircle),
                        At(meshes, {820, 650}),
-                       Brightest(meshes, {820, 370}, {900, 420}),
-                       At(meshes, {300, 600})};
+                       MostSeen(meshes, {820, 370}, {900, 420}),
+                       At(meshes, {300, 600}),
+                       AngleMaterial(*board.angle)};
     }
 };
 
@@ -174,13 +212,27 @@ inline constexpr Color32 kLengthStripe = Platform::Testing::Hex("#c4944f");
 // The lines' ribbons are under two pixels wide on this picture, so their pixel
 // takes in up to an eighth of the black beside them: 20 per channel (an eighth of
 // the leafy branch's 139 of green, and the filtering). The length is wider: 4.
-inline void ExpectBranchesAndLength(const std::string& look, const Picture& p, Color32 segment = kLeafyBranch)
+// By default the branch looks: leafy when built or completed, dead on a target.
+inline void ExpectBranchesAndLength(const std::string& look, const Picture& p, Color32 segment = kLeafyBranch,
+                                    Color32 line = kDeadBranch, Color32 circle = kLeafyBranch)
 {
     using Platform::Testing::RgbNear;
     EXPECT_TRUE(RgbNear(p.segment, segment, 20)) << look << " built segment";
-    EXPECT_TRUE(RgbNear(p.line, kDeadBranch, 20)) << look << " target line, the dead branch";
-    EXPECT_TRUE(RgbNear(p.circle, kLeafyBranch, 20)) << look << " completed circle, the leafy branch";
+    EXPECT_TRUE(RgbNear(p.line, line, 20)) << look << " target line";
+    EXPECT_TRUE(RgbNear(p.circle, circle, 20)) << look << " completed circle";
     EXPECT_TRUE(RgbNear(p.length, kLengthStripe, 4)) << look << " starter length";
+}
+
+// What the right-angle marker shows most: the fill "#b8c4cc" at 0.55 of
+// "Skin/Night/EltAngle/angle90Metal" through the group's hue shift, over the
+// meshes' black. Within 4 per channel, for the picture's filtering and the
+// shift's rounding.
+inline constexpr int kAngleFillTolerance = 4;
+inline Color32 AngleFill(const Picture& p)
+{
+    const Color32 fill = Platform::Testing::Hex("#b8c4cc");
+    const Color32 texel{fill.r, fill.g, fill.b, 140};
+    return Platform::Testing::Over(HueShifted(texel, *p.angleMaterial), {0, 0, 0, 255});
 }
 
 inline int Distance(Color32 a, Color32 b)

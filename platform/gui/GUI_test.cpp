@@ -92,9 +92,7 @@ TEST_F(GuiPass, TintColoursExactlyTheRect)
     // Half-transparent tint blends over what is there.
     GUI::SetColor({0, 0, 1, 0.5f});
     GUI::DrawTexture(Rect(40, 40, 4, 4), Texture::White());
-    const Color32 c = At(41, 41);
-    EXPECT_EQ(c.r, 0);
-    EXPECT_NEAR(c.b, 128, 1);
+    EXPECT_TRUE(Platform::Testing::RgbNear(At(41, 41), Platform::Testing::Over({0, 0, 255, 128}, kBlack), 1));
 }
 
 TEST_F(GuiPass, RotationAboutAPivotMovesTheDrawing)

@@ -17,6 +17,8 @@
 #include "game/levels/play/LevelController.h"
 #include "game/levels/play/UndoManager.h"
 
+#include "platform/testing/PixelColour.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -338,9 +340,10 @@ TEST_F(FunEvalDrawing, TheChosenFaceIsFramedInRed)
 {
     // The faces in a row to the right of the container.
     ButtonFunEval2 fun({60.0f / 1024.0f, 0.5f});
+    // The frame's flat red on the face's left edge, within 2 per channel.
     const auto isRed = [&](Rect r) {
         const Platform::Core::Color32 c = At(static_cast<int>(r.x) + 1, static_cast<int>(r.center().y));
-        return c.r > 200 && c.g < 60 && c.b < 60;
+        return static_cast<bool>(Platform::Testing::RgbNear(c, {255, 0, 0, 255}, 2));
     };
     for (const int chosen : {2, 4}) {
         fun.m_Value = chosen;

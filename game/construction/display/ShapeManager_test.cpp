@@ -42,10 +42,15 @@ using Platform::Core::Vector2;
 using Platform::Engine::GameObject;
 using Platform::Engine::World;
 using Platform::Render::RenderTexture;
+using Platform::Testing::RgbNear;
 using State = ElementBase::State;
 
 constexpr int kW = 320;
 constexpr int kH = 240;
+// The picture's fills and the test segments' flat red material, read back exactly.
+constexpr Color32 kWhite{255, 255, 255, 255};
+constexpr Color32 kBlack{0, 0, 0, 255};
+constexpr Color32 kRed{255, 0, 0, 255};
 
 class Meshes : public Mirabon::Zovudedu::Testing::BoardSceneTest {
 protected:
@@ -130,13 +135,13 @@ TEST_F(Meshes, AfterKillNothingIsRenderedUntilTheNextInitScene)
     Fill({1, 1, 1, 1});
     m.Draw();
     m.DrawCollisionCam(picture);
-    EXPECT_EQ(picture->GetPixel32(5, 5).r, 255) << "no camera drew into the picture";
+    EXPECT_TRUE(RgbNear(picture->GetPixel32(5, 5), kWhite, 0)) << "no camera drew into the picture";
     loop->Step(1.0 / 30.0);
     EXPECT_EQ(CountNamed("CamCollision"), 0);
 
     m.InitScene();
     m.DrawCollisionCam(picture);
-    EXPECT_EQ(picture->GetPixel32(5, 5).r, 0) << "cleared to black";
+    EXPECT_TRUE(RgbNear(picture->GetPixel32(5, 5), kBlack, 0)) << "cleared to black";
     EXPECT_EQ(ShapeManager::m_CollisionCam->targetTexture(), nullptr) << "pointed back at the screen";
     EXPECT_EQ(CountNamed("CamCollision"), 1);
     EXPECT_EQ(CountNamed("CamMesh(Clone)"), 1);
@@ -167,9 +172,9 @@ TEST_F(Meshes, TheRibbonIsInThePickingPictureWhereTheBoardShowsItAlsoUnderZoom)
     seg->m_TimeStamp = Time::time();
 
     m.DrawCollisionCam(picture);
-    EXPECT_EQ(Board({612, 384}).r, 255);
-    EXPECT_EQ(Board({612, 250}).r, 0) << "beyond the segment's end";
-    EXPECT_EQ(Board({640, 384}).r, 0) << "beyond the ribbon's half-width";
+    EXPECT_TRUE(RgbNear(Board({612, 384}), kRed, 0));
+    EXPECT_TRUE(RgbNear(Board({612, 250}), kBlack, 0)) << "beyond the segment's end";
+    EXPECT_TRUE(RgbNear(Board({640, 384}), kBlack, 0)) << "beyond the ribbon's half-width";
 
     // Zoom 2 about the screen's centre: the segment moves out to x = 712.
     GUIUtility::zoomFactor = 2.0f;
@@ -177,10 +182,10 @@ TEST_F(Meshes, TheRibbonIsInThePickingPictureWhereTheBoardShowsItAlsoUnderZoom)
     m.Update();
     Fill({0, 0, 0, 1});
     m.DrawCollisionCam(picture);
-    EXPECT_EQ(Board({712, 384}).r, 255);
-    EXPECT_EQ(Board({612, 384}).r, 0);
+    EXPECT_TRUE(RgbNear(Board({712, 384}), kRed, 0));
+    EXPECT_TRUE(RgbNear(Board({612, 384}), kBlack, 0));
     const Vector2 shown = GUIUtility::AdaptRealToStd(Vector2{612, 384});
-    EXPECT_EQ(Board(shown).r, 255) << "where the GUI pass draws the board";
+    EXPECT_TRUE(RgbNear(Board(shown), kRed, 0)) << "where the GUI pass draws the board";
 }
 
 TEST_F(Meshes, TheFeedbackLineShowsValidAndInvalidStrokesInTheirOwnLooks)
@@ -211,14 +216,14 @@ TEST_F(Meshes, TheFeedbackLineShowsValidAndInvalidStrokesInTheirOwnLooks)
         EXPECT_TRUE(Platform::Testing::ColourNear(p, look.yellow ? yellowCore : blueCore, 10))
             << "valid " << look.valid;
         EXPECT_EQ(p.r > p.b, look.yellow) << "valid " << look.valid << ": " << int(p.r) << " " << int(p.b);
-        EXPECT_EQ(Board({500, 420}).r, 0) << "nothing off the stroke";
+        EXPECT_TRUE(RgbNear(Board({500, 420}), kBlack, 0)) << "nothing off the stroke";
     }
 
     line->SetVisible(false);
     loop->Step(1.0 / 30.0);
     Fill({0, 0, 0, 1});
     m.DrawCollisionCam(picture);
-    EXPECT_EQ(Board({500, 384}).r, 0) << "a hidden feedback line is not drawn";
+    EXPECT_TRUE(RgbNear(Board({500, 384}), kBlack, 0)) << "a hidden feedback line is not drawn";
 }
 
 TEST_F(Meshes, DebugSwitchHidesAndShowsTheMeshesAndNeedsTheRoot)

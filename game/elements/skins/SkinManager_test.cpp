@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/Texture.h"
+#include "platform/testing/PixelColour.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,9 @@ using Mirabon::Zovudedu::Editor::DebugConsoleManager;
 using Platform::Engine::GameObject;
 using Platform::Engine::World;
 using Mode = SkinBackGroundBase::EditorDisplayMode;
+using Platform::Core::Color32;
+using Platform::Testing::Hex;
+using Platform::Testing::RgbNear;
 
 using ThemeManager = Mirabon::Zovudedu::Testing::GameStateTest;
 
@@ -178,26 +182,25 @@ struct BackgroundDrawing : Mirabon::Zovudedu::Testing::GuiDrawingFixture {
 
 TEST_F(BackgroundDrawing, TheBackgroundIsTintedByTheEditorModeAndTheMaskIsNot)
 {
+    // White through the mode's tint: none, (1, 0.6, 0.6) or (0.6, 0.6, 1); within 2.
     struct Case {
         Mode mode;
-        int g;
-        int b;
+        Color32 shown;
     };
-    for (const Case c : {Case{Mode::Normal, 255, 255}, Case{Mode::Rubber, 153, 153}, Case{Mode::Draw, 153, 255}}) {
+    for (const Case c : {Case{Mode::Normal, {255, 255, 255, 255}}, Case{Mode::Rubber, {255, 153, 153, 255}},
+                         Case{Mode::Draw, {153, 153, 255, 255}}}) {
         SkinBackGroundBase background;
         background.m_TexBackGround = Platform::Render::Texture::White();
         background.SetEditorDisplayMode(c.mode);
         background.DrawBackGround();
-        const auto p = At(64, 64);
-        EXPECT_NEAR(p.g, c.g, 2) << static_cast<int>(c.mode);
-        EXPECT_NEAR(p.b, c.b, 2) << static_cast<int>(c.mode);
+        EXPECT_TRUE(RgbNear(At(64, 64), c.shown, 2)) << static_cast<int>(c.mode);
         EXPECT_EQ(Platform::Gui::GUI::color(), Platform::Core::Color::white()) << "tint reset";
     }
     SkinBackGroundBase background;
     background.m_TexBackGround2 = Platform::Render::Texture::White();
     background.SetEditorDisplayMode(Mode::Rubber);
     background.DrawBackGroundMask();
-    EXPECT_EQ(At(10, 10).g, 255);
+    EXPECT_TRUE(RgbNear(At(10, 10), {255, 255, 255, 255}, 0)) << "the mask is not tinted";
 }
 
 TEST_F(BackgroundDrawing, TheDayForegroundIsDecodedWhenFirstDrawn)
@@ -347,12 +350,11 @@ TEST_F(CoinDrawing, ACoinKeepsItsSizeOnScreenUnderZoom)
         GUIUtility::zoomFactor = zoom;
         SkinLineBase::Coin coin({64, 64}, false);
         coin.Draw();
-        const auto centre = At(64, 64);
-        EXPECT_GT(centre.r, 200) << zoom;
-        EXPECT_GT(centre.g, 150) << "the gold of frame 0, zoom " << zoom;
-        EXPECT_LT(centre.b, 100) << zoom;
-        EXPECT_GT(At(64 + 11, 64).r, 100) << "inside the 32-pixel square, zoom " << zoom;
-        EXPECT_EQ(At(64 + 20, 64).r, 0) << "outside it, zoom " << zoom;
+        // Frame 0's gold "#ffd700" inside its dark rim; within 4 per channel for
+        // the 115-texel frame drawn 32 pixels wide.
+        EXPECT_TRUE(RgbNear(At(64, 64), Hex("#ffd700"), 4)) << "the gold of frame 0, zoom " << zoom;
+        EXPECT_TRUE(RgbNear(At(64 + 11, 64), Hex("#ffd700"), 4)) << "inside the 32-pixel square, zoom " << zoom;
+        EXPECT_TRUE(RgbNear(At(64 + 20, 64), {0, 0, 0, 255}, 0)) << "outside it, zoom " << zoom;
     }
 }
 

@@ -39,16 +39,12 @@ TEST_F(ThemesBoard, EveryElementKindIsDrawnInEachLook)
         const Picture p = Show(look);
         EXPECT_EQ(SkinManager::Instance().GetStyle(), look);
         if (look == "Rastell") {
-            // The painter's ribbons: flat, drawn untinted.
-            for (const auto& [what, c] : std::vector<std::pair<const char*, Color32>>{
-                     {"segment", p.segment}, {"line", p.line}, {"circle", p.circle}}) {
-                EXPECT_GT(Sum(c), 30) << Dump(look, what, c);
-            }
-            EXPECT_TRUE(RgbNear(p.length, kLengthStripe, 4)) << look << " starter length";
+            // The painter's white ribbon in each state's colour: built, target, completed.
+            ExpectBranchesAndLength(look, p, Hex("#3c9beb"), Hex("#ffffff"), Hex("#86c114"));
         } else {
             ExpectBranchesAndLength(look, p);
         }
-        EXPECT_GT(Sum(p.angle), 30) << Dump(look, "angle", p.angle);
+        EXPECT_TRUE(RgbNear(p.angle, AngleFill(p), kAngleFillTolerance)) << Dump(look, "angle", p.angle);
         EXPECT_TRUE(RgbNear(p.empty, {0, 0, 0, 255}, 0)) << look << " empty board: the meshes' black";
         shown.emplace(look, p);
     }

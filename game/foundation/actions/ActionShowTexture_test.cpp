@@ -6,6 +6,7 @@
 #include "platform/gui/GUI.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
+#include "platform/testing/PixelColour.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@ using Platform::Core::Rect;
 using Platform::Core::Vector2;
 using Platform::Gui::GUI;
 using Platform::Render::Texture;
+using Platform::Testing::Over;
+using Platform::Testing::RgbNear;
 using Eq = ActionShowTexture::Equations;
 
 std::shared_ptr<Texture> Solid(int w, int h, Color32 c)
@@ -142,17 +145,17 @@ TEST_F(ShowTexture, FadeTakesTheTintAndTheKeyAlphas)
     ASSERT_TRUE(a.Update_LL());
     EXPECT_FLOAT_EQ(a.m_Alpha, 0.5f);
     a.OnGUI();
-    const Color32 mid = At(56, 56);
-    EXPECT_NEAR(mid.r, 128, 3) << "tinted once, at half opacity over black";
-    EXPECT_EQ(mid.g, 0);
+    // Within 3 per channel: the half alpha rounds to 127 or 128.
+    const Color32 black{0, 0, 0, 255};
+    EXPECT_TRUE(RgbNear(At(56, 56), Over({255, 0, 0, 128}, black), 3)) << "tinted once, at half opacity over black";
 
     Wipe();
     a.m_TextColor = Color(0.0f, 0.0f, 0.0f, 0.0f);
     GUI::SetColor(Color(0.0f, 1.0f, 0.0f, 0.25f));
     a.OnGUI();
     EXPECT_EQ(GUI::color().a, 0.25f) << "the GUI colour is restored";
-    EXPECT_EQ(At(56, 56).r, 0);
-    EXPECT_NEAR(At(56, 56).g, 128, 3) << "the GUI colour's green with the key alpha, not the GUI alpha";
+    EXPECT_TRUE(RgbNear(At(56, 56), Over({0, 255, 0, 128}, black), 3))
+        << "the GUI colour's green with the key alpha, not the GUI alpha";
     EXPECT_EQ(a.m_TexMat->GetColor("_Color").g, 1.0f);
     EXPECT_EQ(a.m_TexMat->mainTexture(), white);
 }
@@ -204,8 +207,7 @@ TEST_F(ShowTexture, EasedKeyTimeCentredZoomAndSourceRect)
     b.OnGUI();
     const auto lit = LitPixels();
     ExpectRect(lit.bounds, {112, 112, 32, 32});
-    EXPECT_EQ(At(114, 128).r, 0);
-    EXPECT_GT(At(114, 128).b, 250);
+    EXPECT_TRUE(RgbNear(At(114, 128), {0, 0, 255, 255}, 4)) << "the blue half, within 4 for the sampling";
 }
 
 TEST_F(ShowTexture, WithoutATextureItEndsAtItsFirstStepAndDrawsNothing)

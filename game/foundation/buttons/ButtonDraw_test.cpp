@@ -152,8 +152,7 @@ TEST_F(ButtonDrawing, TextButtonIsTintedWithItsColourUnlessInvisible)
     Clear();
     b->color = Color(1, 0, 0, 1);
     b->Draw();
-    EXPECT_EQ(At(64, 64).g, 0) << "tinted red";
-    EXPECT_NEAR(At(64, 64).r, plain.r, 3);
+    EXPECT_TRUE(Platform::Testing::RgbNear(At(64, 64), {plain.r, 0, 0, 255}, 2)) << "the same fill tinted red";
     Clear();
     b->fontSize = 30;
     b->Draw();
@@ -252,8 +251,9 @@ TEST_F(ButtonDrawing, ToggleDrawsItsImageInASquareAndItsNameBeside)
     toggle->SetSize({100, 40}); // [14, 114) x [44, 84): the image in [14, 54)
     toggle->Draw();
     ExpectNear(At(22, 76), {255, 255, 255, 255}, "the image's white ground");
-    const Color32 tick = At(31, 73);
-    EXPECT_GT(tick.g, tick.r + 50) << "on the green tick";
+    // The pictures are drawn texel for texel: the strokes' "#2f9e3a" and "#d23c3c"
+    // of "Std/Tex/Dialog/tick" and "cross", within 3 per channel.
+    EXPECT_TRUE(Platform::Testing::RgbNear(At(31, 73), Platform::Testing::Hex("#2f9e3a"), 3)) << "on the green tick";
     int lit = 0;
     for (int y = 48; y < 80; ++y) {
         for (int x = 58; x < 110; ++x) {
@@ -267,8 +267,7 @@ TEST_F(ButtonDrawing, ToggleDrawsItsImageInASquareAndItsNameBeside)
     Clear();
     toggle->Draw();
     fonts.Dispose();
-    const Color32 cross = At(34, 64);
-    EXPECT_GT(cross.r, cross.g + 50) << "on the red cross";
+    EXPECT_TRUE(Platform::Testing::RgbNear(At(34, 64), Platform::Testing::Hex("#d23c3c"), 3)) << "on the red cross";
 }
 
 } // namespace

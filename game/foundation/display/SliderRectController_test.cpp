@@ -7,6 +7,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
 #include "platform/screen/Screen.h"
+#include "platform/testing/PixelColour.h"
 #include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
@@ -337,14 +338,16 @@ TEST_F(DeckDraw, DrawRunsTheCallbackAndFramesTheWindow)
     InitDeck(deck);
     int drawn = 0;
     deck.Draw();
-    // Without a callback only the frame: its left edge is lit, the inside is not.
-    EXPECT_GT(target->GetPixel32(113, 768 - 384).r, 200);
-    EXPECT_EQ(target->GetPixel32(512, 768 - 384).r, 0);
+    // Without a callback only the frame: its left edge is white, the inside stays black.
+    using Platform::Testing::RgbNear;
+    const Platform::Core::Color32 white{255, 255, 255, 255};
+    EXPECT_TRUE(RgbNear(target->GetPixel32(113, 768 - 384), white, 2));
+    EXPECT_TRUE(RgbNear(target->GetPixel32(512, 768 - 384), {0, 0, 0, 255}, 0));
 
     deck.drawCallback.Add([&] { ++drawn; });
     deck.Draw();
     EXPECT_EQ(drawn, 1);
-    EXPECT_GT(target->GetPixel32(113, 768 - 384).r, 200);
+    EXPECT_TRUE(RgbNear(target->GetPixel32(113, 768 - 384), white, 2));
     EXPECT_EQ(Platform::Gui::GUI::color(), Platform::Core::Color::white());
 }
 

@@ -101,12 +101,10 @@ TEST_F(GuiDrawing, HueMaterialShiftsTheGreyOfATexture)
                      ColorManager::GetMaterial(ColorManager::ColorEnumHSV::beige));
     GUI::DrawTexture({64, 0, 32, 32}, grey, {0, 0, 1, 1}, 0, 0, 0, 0, Color::white(),
                      ColorManager::GetMaterial(ColorManager::ColorEnumHSV::rouge));
-    const Color32 beige = At(16, 16);
-    EXPECT_NEAR(beige.r, 118, 2) << "beige is the identity";
-    EXPECT_NEAR(beige.b, 118, 2);
-    const Color32 rouge = At(80, 16);
-    EXPECT_NEAR(rouge.r, 118 + 23, 3) << "a grey keeps no hue; rouge lifts its value by 9%";
-    EXPECT_NEAR(rouge.g, rouge.b, 2);
+    using Platform::Testing::RgbNear;
+    EXPECT_TRUE(RgbNear(At(16, 16), {118, 118, 118, 255}, 2)) << "beige is the identity";
+    // 118 + 9% of 255, within 3 for the shader's rounding.
+    EXPECT_TRUE(RgbNear(At(80, 16), {141, 141, 141, 255}, 3)) << "a grey keeps no hue; rouge lifts its value by 9%";
 }
 
 TEST_F(GuiDrawing, BorderedTextureKeepsItsBordersAndItsTopRowOnTop)

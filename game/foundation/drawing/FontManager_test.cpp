@@ -6,6 +6,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
 #include "platform/screen/Screen.h"
+#include "platform/testing/PixelColour.h"
 
 #include <gtest/gtest.h>
 
@@ -74,18 +75,23 @@ TEST_F(Fonts, FittedLabelIsDrawnInItsColourInsideItsRect)
     fonts.GUILabel({32, 32, 64, 64}, "HI", Color(1, 0, 0, 1), 0, Platform::Gui::TextAnchor::MiddleCenter, false, false);
     RenderTexture::SetActive(nullptr);
     EXPECT_GT(fonts.currentStyle->fontSize, 10) << "fitted to the rect";
+    // Every pixel is the label's red at its coverage over the black: no green or
+    // blue (within 2), and the strokes' middles the red itself (within 3).
     int red = 0;
     int outside = 0;
+    Color32 strongest{0, 0, 0, 255};
     for (int y = 0; y < 128; ++y) {
         for (int x = 0; x < 128; ++x) {
             const Color32 p = target->GetPixel32(x, 127 - y);
+            ASSERT_TRUE(Platform::Testing::RgbNear(p, {p.r, 0, 0, 255}, 2)) << x << "," << y;
             if (p.r > 100) {
                 const bool inRect = x >= 31 && x <= 97 && y >= 31 && y <= 97;
                 (inRect ? red : outside)++;
-                EXPECT_LT(p.g, 60);
             }
+            strongest = p.r > strongest.r ? p : strongest;
         }
     }
+    EXPECT_TRUE(Platform::Testing::RgbNear(strongest, {255, 0, 0, 255}, 3));
     EXPECT_GT(red, 50);
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(fonts.currentStyle->normal.textColor, Color::white()) << "the style's colour is restored";

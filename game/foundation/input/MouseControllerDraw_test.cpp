@@ -4,6 +4,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
+#include "platform/testing/PixelColour.h"
 
 namespace Mirabon::Zovudedu::Input::Testing {
 namespace {
@@ -12,6 +13,7 @@ using Platform::Core::Color32;
 using Platform::Gui::GUI;
 using Platform::Input::InputInjector;
 using Platform::Render::RenderTexture;
+using Platform::Testing::RgbNear;
 
 // The overlay drawn into a black 512 x 512 target: GUI pixel (x, y) is target
 // pixel (x, 511 - y).
@@ -48,14 +50,13 @@ TEST_F(Overlay, PointerSquareAndFingerSquaresInTheirColours)
     ASSERT_EQ(mc->mouseMultiTouch->m_NbrTouch, 2);
     mc->Draw();
 
-    const Color32 pointer = At(420, 420);
-    EXPECT_GT(pointer.r, 200);
-    EXPECT_LT(pointer.g, 50);
-    EXPECT_LT(At(455, 420).r, 50) << "the square is 60 pixels wide";
-    const Color32 finger = At(100, 450);
-    EXPECT_GT(finger.b, 200);
-    EXPECT_LT(finger.r, 50);
-    EXPECT_LT(At(100, 475).b, 50) << "finger squares are 40 pixels wide";
+    // Flat squares: the pointer's red, finger 1's blue, the
+    // black around them; within 2 per channel.
+    const Color32 black{0, 0, 0, 255};
+    EXPECT_TRUE(RgbNear(At(420, 420), {255, 0, 0, 255}, 2)) << "the pointer";
+    EXPECT_TRUE(RgbNear(At(455, 420), black, 2)) << "the square is 60 pixels wide";
+    EXPECT_TRUE(RgbNear(At(100, 450), {0, 0, 255, 255}, 2)) << "finger 1";
+    EXPECT_TRUE(RgbNear(At(100, 475), black, 2)) << "finger squares are 40 pixels wide";
     EXPECT_EQ(GUI::color(), Platform::Core::Color::white());
 }
 

@@ -11,6 +11,7 @@
 #include "platform/render/Texture.h"
 #include "platform/screen/Screen.h"
 #include "platform/testing/HeadlessWindow.h"
+#include "platform/testing/PixelColour.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,10 @@ TEST_F(BookDrawing, TheOverlayHalvesTheBoardAroundTheBookAndTheFamilyLabelsTakeT
     for (const auto& [x, y] : {std::pair{10, 400}, std::pair{1015, 20}, std::pair{512, 760}}) {
         EXPECT_LE(Distance(At(x, y), {0.5f, 0.5f, 0.5f, 1.0f}), 3) << x << "," << y;
     }
-    EXPECT_GT(At(900, 650).r, 230) << "the paper is not darkened";
+    // The book's paper, "#f6ecd4" of "Images/Redoriz/background", drawn texel for
+    // texel: within 3 per channel.
+    EXPECT_TRUE(Platform::Testing::RgbNear(At(900, 650), Platform::Testing::Hex("#f6ecd4"), 3))
+        << "the paper is not darkened";
 
     // Every label pixel is a blend of its colour with the paper: the fully
     // covered ones are the colour itself, within 8 steps.

@@ -44,7 +44,7 @@ TEST_F(DayNightBoard, EveryElementKindIsDrawnInBothLooksAndTheLooksDiffer)
     for (const Picture* p : {&day, &night}) {
         const char* look = p == &day ? "day" : "night";
         EXPECT_GT(Distance(p->point, p->sky), 60) << look << dump(" point", p->point);
-        EXPECT_GT(Sum(p->angle), 30) << look << dump(" angle", p->angle);
+        EXPECT_TRUE(RgbNear(p->angle, AngleFill(*p), kAngleFillTolerance)) << look << dump(" angle", p->angle);
         EXPECT_TRUE(RgbNear(p->empty, {0, 0, 0, 255}, 0)) << look << " off the elements: the meshes' black";
     }
     // A night point is its texture, untinted: the centre of "Skin/Night/pointNuit"

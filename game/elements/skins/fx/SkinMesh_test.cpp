@@ -21,7 +21,9 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/screen/Screen.h"
+#include "platform/testing/PixelColour.h"
 #include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
@@ -400,6 +402,34 @@ TEST_F(SkinMeshes, MaterialChangesReachTheRendererInTheNextVisibleFrame)
     EXPECT_EQ(renderer->sharedMaterial(), first) << "not while hidden";
     Frames(1, {length.get()});
     EXPECT_EQ(renderer->sharedMaterial(), second);
+}
+
+TEST_F(SkinMeshes, APainterRibbonShowsItsStateColourAndTakesTheNextState)
+{
+    using Platform::Core::Color32;
+    using Platform::Render::RenderTexture;
+    ShapeManager::Instance().InitScene(); // the mesh camera
+    SkinManager::Instance().SetStyle("Rastell");
+    auto segment = ElementBase::Make<ElementLineSegment>(Vector2{200, 384}, Vector2{800, 384}, State::Constructed);
+    segment->Draw();
+    const auto mesh = segment->m_SkinBase->GetMeshBehaviour();
+    ASSERT_TRUE(mesh) << "the segment's ribbon";
+    auto picture = RenderTexture::Create(320, 240, 0, Platform::Render::FilterMode::Point);
+    // The ribbon's middle, board (500, 384), on the picture of the mesh camera.
+    const auto shown = [&] {
+        Frames(1, {segment.get()});
+        ShapeManager::Instance().DrawCollisionCam(picture);
+        return picture->GetPixel32(156, 239 - 120);
+    };
+    // The painter's colours of a built and of a context element, over the black of
+    // the picture: the ribbon's middle is three pixels wide, so within 3 per channel.
+    EXPECT_TRUE(Platform::Testing::RgbNear(shown(), {60, 155, 235, 255}, 3)) << "built, from the first frame";
+    segment->SetState(State::Contextible, true);
+    EXPECT_TRUE(Platform::Testing::RgbNear(shown(), {0, 255, 255, 255}, 3)) << "the next frame after the new state";
+    segment->SetState(State::Constructed, true);
+    EXPECT_TRUE(Platform::Testing::RgbNear(shown(), {60, 155, 235, 255}, 3));
+    EXPECT_EQ(Material::Find("Skin/Rastell/Fx/RastellMat")->color(), Platform::Core::Color::white())
+        << "the look's shared material keeps its white";
 }
 
 TEST_F(SkinMeshes, AlphaChangesTouchThisMeshOnlyAndReadZeroOnceTheObjectIsGone)

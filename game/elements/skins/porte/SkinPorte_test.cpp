@@ -5,6 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/testing/PixelColour.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,13 @@ namespace {
 using Mirabon::Zovudedu::Skins::SkinBackGroundBase;
 using Mirabon::Zovudedu::Skins::Porte::SkinPorteBackGround;
 using Platform::Core::Color;
+using Platform::Core::Color32;
 using Platform::Gui::GUI;
 using Platform::Render::Graphics;
 using Platform::Render::Texture;
+using Platform::Testing::Hex;
+using Platform::Testing::Over;
+using Platform::Testing::RgbNear;
 
 // The door layers over a white board, the 1024-unit standard screen on 128 pixels.
 struct DoorDrawing : Mirabon::Zovudedu::Testing::GuiDrawingFixture {
@@ -55,27 +60,29 @@ TEST_F(DoorDrawing, BothLayersFadeTogetherAndTheGuiAlphaComesBackToOne)
     GUI::SetColor(tint);
     door.DrawBackGround();
     door.DrawBackGroundMask();
-    EXPECT_EQ(At(64, 64).r, 255) << "invisible at opacity 0";
-    EXPECT_EQ(At(1, 1).r, 255);
+    const Color32 white{255, 255, 255, 255};
+    EXPECT_TRUE(RgbNear(At(64, 64), white, 0)) << "invisible at opacity 0";
+    EXPECT_TRUE(RgbNear(At(1, 1), white, 0));
     EXPECT_EQ(GUI::color(), (Color{1.0f, 0.5f, 1.0f, 1.0f})) << "colour kept, alpha back to 1";
 
     GUI::SetColor(Color::white());
     SkinPorteBackGround::m_Opacite = 0.5f;
     door.DrawBackGround();
-    EXPECT_NEAR(At(64, 64).r, 128, 3) << "black at half opacity over white";
+    // Half opacity rounds to 127 or 128 of 255: within 3 per channel.
+    EXPECT_TRUE(RgbNear(At(64, 64), Over({0, 0, 0, 128}, white), 3)) << "black at half opacity over white";
     EXPECT_EQ(GUI::color().a, 1.0f);
 
     Graphics::Blit(Texture::White(), target);
     door.DrawBackGroundMask();
-    const auto corner = At(1, 1);
-    EXPECT_LT(corner.r, 160) << "the cover's edge at half opacity";
-    EXPECT_GT(corner.r, 110);
-    EXPECT_GT(At(64, 69).r, 245) << "the cover's opening lets the board show";
+    const Color32 cover = Hex("#1a1033");
+    EXPECT_TRUE(RgbNear(At(1, 1), Over({cover.r, cover.g, cover.b, 128}, white), 3))
+        << "the cover's fill at half opacity";
+    EXPECT_TRUE(RgbNear(At(64, 69), white, 3)) << "the cover's opening lets the board show";
 
     Graphics::Blit(Texture::White(), target);
     SkinPorteBackGround::m_Opacite = 1.0f;
     door.DrawBackGround();
-    EXPECT_LT(At(64, 64).r, 5);
+    EXPECT_TRUE(RgbNear(At(64, 64), {0, 0, 0, 255}, 3)) << "opaque black";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/render/Material.h"
+#include "platform/testing/PixelColour.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@ using Mirabon::Zovudedu::Utilities::GUIUtility;
 using Platform::Core::Color32;
 using Platform::Core::Vector2;
 using Platform::Render::Texture;
+using Platform::Testing::Hex;
+using Platform::Testing::RgbNear;
 using State = ElementBase::State;
 
 TEST(PainterColours, EachStateHasItsExactEightBitColour)
@@ -112,22 +115,24 @@ TEST_F(PainterBoard, PointsShowTheirStateColourAndGrowWithTheZoom)
     }
     background->DrawBackGroundMask();
 
-    EXPECT_GT(At(128, 200).r, 230) << "the painter's paper behind the elements";
-    EXPECT_LT(At(128, 128).r, 20) << "a starter point is black";
-    EXPECT_NEAR(At(75, 75).r, 60, 3);
-    EXPECT_NEAR(At(75, 75).g, 155, 3);
-    EXPECT_NEAR(At(75, 75).b, 235, 3);
-    EXPECT_NEAR(At(181, 75).r, 134, 3) << "the completed point's green centre";
-    EXPECT_NEAR(At(181, 75).g, 193, 3) << "the completed point's green centre";
-    EXPECT_GT(At(128 + 7, 128).r, 230) << "a 44-unit point is 11 pixels wide at zoom 1";
-    EXPECT_LT(At(1, 128).r, 150) << "the mask frames the board";
+    // The flat fills of the pictures, the points' state colours among them: the
+    // paper "#f3ecd9", the mask's frame "#6d4c41", the discs of "PointStarter",
+    // "PointConstruit" and "PointTargetcOMPLETE"; within 3 per channel for the scaling.
+    const Color32 paper = Hex("#f3ecd9");
+    const Color32 black{0, 0, 0, 255};
+    EXPECT_TRUE(RgbNear(At(128, 200), paper, 3)) << "the painter's paper behind the elements";
+    EXPECT_TRUE(RgbNear(At(128, 128), black, 3)) << "a starter point is black";
+    EXPECT_TRUE(RgbNear(At(75, 75), Hex("#3c9beb"), 3)) << "a built point";
+    EXPECT_TRUE(RgbNear(At(181, 75), Hex("#86c114"), 3)) << "the completed point's green centre";
+    EXPECT_TRUE(RgbNear(At(128 + 7, 128), paper, 3)) << "a 44-unit point is 11 pixels wide at zoom 1";
+    EXPECT_TRUE(RgbNear(At(1, 128), Hex("#6d4c41"), 3)) << "the mask frames the board";
 
     // At zoom 2 the same point covers twice the pixels.
     Platform::Render::Graphics::Blit(Texture::White(), target);
     GUIUtility::zoomFactor = 2.0f;
     starter->Draw();
-    EXPECT_LT(At(128 + 7, 128).r, 20) << "about 10 pixels of disc radius at zoom 2";
-    EXPECT_GT(At(128 + 13, 128).r, 230);
+    EXPECT_TRUE(RgbNear(At(128 + 7, 128), black, 3)) << "about 10 pixels of disc radius at zoom 2";
+    EXPECT_TRUE(RgbNear(At(128 + 13, 128), {255, 255, 255, 255}, 3));
 }
 
 TEST_F(PainterBoard, ForegroundsSitInTheBottomLeftAndTopRightCorners)

@@ -28,6 +28,7 @@ using Mirabon::Zovudedu::Utilities::GUIUtility;
 using Platform::Core::Color32;
 using Platform::Core::Vector2;
 using Platform::Testing::Hex;
+using Platform::Testing::RgbNear;
 using State = ElementBase::State;
 
 // One board unit per pixel at zoom 1, the board's centre in the middle.
@@ -69,15 +70,17 @@ TEST_F(CoinBoard, InProofInputEveryPointIsADotInItsOwnTintAndTargetsAre64UnitCoi
     const auto ca = Expected(SkinOf(a)->m_Color);
     const auto cb = Expected(SkinOf(b)->m_Color);
     EXPECT_NE(ca, cb) << "every coin-look point has its own tint";
-    EXPECT_NEAR(At(60, 60).r, ca.r, 3);
-    EXPECT_NEAR(At(60, 60).g, ca.g, 3);
-    EXPECT_NEAR(At(60, 60).b, ca.b, 3);
-    EXPECT_NEAR(At(110, 60).g, cb.g, 3);
-    EXPECT_EQ(At(60 + 9, 60).r + At(60 + 9, 60).g + At(60 + 9, 60).b, 0) << "a 13-unit dot";
+    // The white dot "PointBlanc" in each point's tint, within 3 per channel.
+    EXPECT_TRUE(RgbNear(At(60, 60), ca, 3)) << "the starter's dot";
+    EXPECT_TRUE(RgbNear(At(110, 60), cb, 3)) << "the built point's dot";
+    const Color32 black{0, 0, 0, 255};
+    EXPECT_TRUE(RgbNear(At(60 + 9, 60), black, 0)) << "a 13-unit dot";
 
-    EXPECT_NEAR(At(128 + 28, 170).b, 192, 6) << "the untinted blue coin's rim, 32 units out";
-    EXPECT_EQ(At(128 + 35, 170).b, 0) << "a 64-unit coin";
-    EXPECT_GT(At(128, 170).r, 200) << "the coin's light star";
+    // The fills of "FacePieceBleu": the rim "#1565c0" and the star "#e3f2fd"; within
+    // 6 per channel, for a 64-texel picture drawn 32 pixels wide.
+    EXPECT_TRUE(RgbNear(At(128 + 28, 170), Hex("#1565c0"), 6)) << "the untinted blue coin's rim, 32 units out";
+    EXPECT_TRUE(RgbNear(At(128 + 35, 170), black, 0)) << "a 64-unit coin";
+    EXPECT_TRUE(RgbNear(At(128, 170), Hex("#e3f2fd"), 6)) << "the coin's light star";
 }
 
 TEST_F(CoinBoard, OutOfProofInputAFullSizePointShowsACharacterHead)
