@@ -33,7 +33,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 
 namespace {
@@ -44,13 +43,6 @@ Platform::Screen::Window* g_Window = nullptr;
 // find the empty loop's clear on the screen and draw whole, are not timed.
 constexpr int BlockFrames = 40;
 constexpr int SettlingFrames = 4;
-
-double ProcessCpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // Waits for the GPU after the swap, as the headless window does.
 struct FinishClient : Platform::Core::IFrameClient {
@@ -64,13 +56,13 @@ struct Times {
 
     void Run(Platform::Core::FrameLoop& loop, int count)
     {
-        const double cpuStart = ProcessCpuSeconds();
+        const double cpuStart = Bench::ProcessCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < count; ++i) {
             loop.RunFrame();
         }
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        cpu += ProcessCpuSeconds() - cpuStart;
+        cpu += Bench::ProcessCpuSeconds() - cpuStart;
         frames += count;
     }
     double WallPerFrame() const { return frames > 0 ? wall / static_cast<double>(frames) : 0.0; }
