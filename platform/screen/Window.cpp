@@ -83,16 +83,33 @@ Window::Window(WindowSettings settings) : m_Settings(std::move(settings)), m_Imp
     if (m_Settings.resizable) {
         flags |= SDL_WINDOW_RESIZABLE;
     }
-    m_Impl->window = SDL_CreateWindow(m_Settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      m_Settings.width, m_Settings.height, flags);
-    if (!m_Impl->window) {
-        throw std::runtime_error(std::string("SDL window creation failed: ") + SDL_GetError());
+    std::string error;
+    const auto open = [&] {
+        m_Impl->window = SDL_CreateWindow(m_Settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          m_Settings.width, m_Settings.height, flags);
+        if (!m_Impl->window) {
+            error = std::string("SDL window creation failed: ") + SDL_GetError();
+            return;
+        }
+        m_Impl->context = SDL_GL_CreateContext(m_Impl->window);
+        if (!m_Impl->context) {
+            error = std::string("OpenGL ES context creation failed: ") + SDL_GetError();
+            SDL_DestroyWindow(m_Impl->window);
+            m_Impl->window = nullptr;
+        }
+    };
+    open();
+    const char* x11 = SDL_GetCurrentVideoDriver();
+    if (!m_Impl->context && x11 != nullptr && std::strcmp(x11, "x11") == 0 &&
+        SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+        // Where EGL makes no context GLX may still: the window's buffer age is
+        // then unknown, and drawing copies from a texture.
+        Core::LogWarning(error + "; trying GLX");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
+        open();
     }
-    m_Impl->context = SDL_GL_CreateContext(m_Impl->window);
     if (!m_Impl->context) {
-        const std::string error = SDL_GetError();
-        SDL_DestroyWindow(m_Impl->window);
-        throw std::runtime_error("OpenGL ES context creation failed: " + error);
+        throw std::runtime_error(error);
     }
     SDL_GL_MakeCurrent(m_Impl->window, m_Impl->context);
     SDL_GL_SetSwapInterval(m_Settings.headless ? 0 : 1);
