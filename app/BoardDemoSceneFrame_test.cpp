@@ -134,7 +134,7 @@ TEST_F(BoardSceneFrame, OnTheKeptScreenFramesDrawnWhereTheyChangeAreThoseDrawnWh
     TearDown();
     SetUp();
     WithTheWindow();
-    ASSERT_TRUE(window->KeepsLastFrame());
+    ASSERT_EQ(window->BufferAge(), 1);
     std::vector<std::pair<std::string, std::vector<Platform::Core::Color32>>> frames;
     const auto read = [&](const std::string& when) {
         int w = 0;

@@ -29,7 +29,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <unistd.h>
 
@@ -52,15 +51,6 @@ double ResidentMegabytes()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// Processor time of every thread of the process, the driver's rasteriser
-// threads included: software GL spreads a frame over them.
-double ProcessCpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // Frames as the game runs them, uncapped, timed per frame.
 void RunFrames(benchmark::State& state, Platform::Core::FrameLoop& loop, double& perFrame, double& cpuPerFrame)
 {
@@ -69,7 +59,7 @@ void RunFrames(benchmark::State& state, Platform::Core::FrameLoop& loop, double&
     }
     double seconds = 0.0;
     long frames = 0;
-    const double cpuStart = ProcessCpuSeconds();
+    const double cpuStart = Bench::ProcessCpuSeconds();
     const long long drawsStart = Platform::Render::Graphics::drawCalls();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -78,7 +68,7 @@ void RunFrames(benchmark::State& state, Platform::Core::FrameLoop& loop, double&
         ++frames;
     }
     perFrame = frames > 0 ? seconds / static_cast<double>(frames) : 0.0;
-    cpuPerFrame = frames > 0 ? (ProcessCpuSeconds() - cpuStart) / static_cast<double>(frames) : 0.0;
+    cpuPerFrame = frames > 0 ? (Bench::ProcessCpuSeconds() - cpuStart) / static_cast<double>(frames) : 0.0;
     state.counters["all_threads_cpu_us"] = cpuPerFrame * 1e6;
     const auto draws = static_cast<double>(Platform::Render::Graphics::drawCalls() - drawsStart);
     state.counters["draws"] = frames > 0 ? draws / static_cast<double>(frames) : 0.0;

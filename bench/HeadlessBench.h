@@ -8,8 +8,18 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 
 namespace Bench {
+
+// Processor time of every thread of the process, the driver's rasteriser
+// threads included: software GL spreads a frame over them.
+inline double ProcessCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 inline void UseHeadlessEnvironment()
 {

@@ -10,6 +10,7 @@
 // After the core header, which it builds on.
 #include <GLES2/gl2ext.h>
 
+#include <array>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -21,12 +22,19 @@ namespace {
 // Skip: the draws so far equal the ones the texture holds and are held back.
 // Extend: every draw so far is on the target, and the next ones that equal the
 // last frame's are noted as the run. Direct: the run ended; draws are only noted.
-// Hold: on a screen that keeps its last frame, every draw so far is noted and
+// Hold: on a screen that tells its buffer's age, every draw so far is noted and
 // held back, to be redrawn at the end only where the frame differs from the last.
 enum class Mode { Closed, Skip, Extend, Direct, Hold };
 
 // A frame with more draws than this notes no more of them: the rest draws as usual.
 constexpr size_t MaxNotedDraws = 4096;
+
+// The presented frames whose damage is kept: a screen that holds an older frame
+// than these is drawn whole.
+constexpr size_t KeptDamages = 5;
+
+// Damage that covers any screen: where what changed is not known.
+constexpr PixelBox Everywhere{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30};
 
 struct SpanState {
     Mode mode = Mode::Closed;
@@ -51,7 +59,7 @@ struct SpanState {
     size_t count = 0;
     long long recordings = 0;
     bool enabled = true;
-    // On a screen that keeps its last frame: whether spans redraw by damage there,
+    // On a screen that tells its buffer's age: whether spans redraw by damage there,
     // whether the open span does (Hold, then Direct after a flush), and whether
     // the screen holds exactly what the last frame's draws make at this size.
     bool keep = true;
@@ -62,6 +70,20 @@ struct SpanState {
     bool compare = false;
     bool complete = true;
     PixelBox damage;
+    // Where the frames presented since the one the screen holds differ from it,
+    // beyond this frame's own damage; the whole screen when that is not known.
+    PixelBox older;
+    // Where each presented frame differed from the one before, the newest
+    // first: the whole screen for a frame that was not compared or whose
+    // screen held more than its draws. The presented frames it has, and
+    // whether the screen is drawn on since the last present.
+    std::array<PixelBox, KeptDamages> presented{};
+    size_t presentedCount = 0;
+    // This frame's damage so far, and whether every kept span of it compared
+    // (and there was one).
+    PixelBox frameDamage;
+    bool frameKnown = false;
+    bool spanSincePresent = false;
     long long lastRedrawn = 0;
     // How many of the open kept span's draws equal the last frame's from the
     // first on, and as many of the last kept frame's: the texture holds such a
@@ -100,14 +122,14 @@ void Replay(SpanState& s)
     s.mode = Mode::Extend;
 }
 
-// The window whose screen keeps its last frame, when spans are to redraw by damage there.
+// The window whose screen tells its buffer's age, when spans are to redraw by damage there.
 Screen::Window* KeepingWindow(const SpanState& s)
 {
     if (!s.enabled || !s.keep) {
         return nullptr;
     }
     auto* window = Screen::Window::Current();
-    return window != nullptr && window->KeepsLastFrame() ? window : nullptr;
+    return window != nullptr && window->KnowsBufferAge() ? window : nullptr;
 }
 
 void MakePendingClear(SpanState& s)
@@ -165,7 +187,9 @@ void DrawHeld(SpanState& s)
         for (size_t i = s.count; i < s.previousCount; ++i) {
             s.damage.Unite(s.previous[i].box);
         }
-        limit = s.damage.Intersect(whole);
+        PixelBox reach = s.damage;
+        reach.Unite(s.older);
+        limit = reach.Intersect(whole);
         if (s.saved > s.same) {
             // A draw of the texture's run changed.
             s.saved = 0;
@@ -193,6 +217,7 @@ void DrawHeld(SpanState& s)
     } else {
         s.saved = 0;
         s.lastSame = 0;
+        s.frameKnown = false;
     }
     s.lastRedrawn = limit.empty() ? 0 : static_cast<long long>(limit.x1 - limit.x0) * (limit.y1 - limit.y0);
     if (!limit.empty()) {
@@ -319,6 +344,38 @@ void PresentTexture(const SpanState& s)
     }
 }
 
+// The frame about to be presented, in the damage of the presented frames.
+void NotePresent(SpanState& s)
+{
+    for (size_t i = s.presented.size() - 1; i > 0; --i) {
+        s.presented[i] = s.presented[i - 1];
+    }
+    s.presented[0] = s.frameKnown && s.screenHolds ? s.frameDamage : Everywhere;
+    if (s.presentedCount < s.presented.size()) {
+        ++s.presentedCount;
+    }
+    s.frameDamage = {};
+    s.frameKnown = false;
+    s.spanSincePresent = false;
+}
+
+// Where the frames presented since the one the screen holds (`age` presents
+// ago) differ from it: nothing when the screen holds what the last span drew.
+PixelBox OlderDamage(const SpanState& s, int age)
+{
+    if (s.spanSincePresent) {
+        return {};
+    }
+    if (age < 1 || static_cast<size_t>(age - 1) > s.presentedCount) {
+        return Everywhere;
+    }
+    PixelBox older;
+    for (size_t i = 0; i + 1 < static_cast<size_t>(age); ++i) {
+        older.Unite(s.presented[i]);
+    }
+    return older;
+}
+
 bool OnScreenUse(Screen::ScreenUse use)
 {
     SpanState& s = State();
@@ -338,9 +395,13 @@ bool OnScreenUse(Screen::ScreenUse use)
         s.screenHolds = false;
         return false;
     case Screen::ScreenUse::Read:
+        RetainedSpan::End();
+        MakePendingClear(s);
+        return false;
     case Screen::ScreenUse::Present:
         RetainedSpan::End();
         MakePendingClear(s);
+        NotePresent(s);
         return false;
     }
     return false;
@@ -363,11 +424,16 @@ void RetainedSpan::Begin()
         // The layer the span opens with replaces every pixel.
         s.clearPending = false;
     }
-    if (onScreen && KeepingWindow(s) != nullptr) {
+    if (auto* window = onScreen ? KeepingWindow(s) : nullptr) {
         s.compare = s.screenHolds && w == s.width && h == s.height;
         s.screenHolds = false;
         s.width = w;
         s.height = h;
+        // The screen holds an earlier frame than the last where the driver
+        // keeps more than one: the damage of the frames since is redrawn too.
+        s.older = OlderDamage(s, window->BufferAge());
+        s.frameKnown = s.compare && (s.frameKnown || !s.spanSincePresent);
+        s.spanSincePresent = true;
         if (!s.compare) {
             // What the texture holds may be no frame's opening run any more.
             s.saved = 0;
@@ -412,6 +478,7 @@ void RetainedSpan::End()
         if (s.mode == Mode::Hold) {
             DrawHeld(s);
         }
+        s.frameDamage.Unite(s.damage);
         s.screenHolds = s.complete;
         s.kept = false;
     }
@@ -503,6 +570,11 @@ void RetainedSpan::Reset()
     s.screenHolds = false;
     s.compare = false;
     s.damage = {};
+    s.older = {};
+    s.presentedCount = 0;
+    s.frameDamage = {};
+    s.frameKnown = false;
+    s.spanSincePresent = false;
     s.lastRedrawn = 0;
     s.same = 0;
     s.lastSame = 0;

@@ -19,13 +19,16 @@
 // one drawn directly: draws are neither reordered nor dropped, only replaced by
 // the very pixels they made.
 //
-// On a screen that keeps its last frame through the swap (Window::KeepsLastFrame)
-// no copy is needed: the screen itself holds what the last frame's draws made. A
-// span there holds back every draw until it ends (or something above puts them
-// on the target), compares them index by index with the last frame's and draws
+// On a screen that tells the age of its buffer (Window::BufferAge) no copy is
+// needed: the screen itself holds what an earlier frame's draws made. A span
+// there holds back every draw until it ends (or something above puts them on
+// the target), compares them index by index with the last frame's and draws
 // them all again with the scissor on the pixels any differing draw touches, in
-// either frame, and those of draws only one frame has; nothing at all when the
-// two are the same. Once two frames in a row opened with the same run of draws,
+// either frame, and those of draws only one frame has, together with where the
+// frames presented since the one the screen holds differed, each from the one
+// before; nothing at all when the screen holds the last frame and the two are
+// the same. A screen older than the last few frames, or of no known age, is
+// drawn whole. Once two frames in a row opened with the same run of draws,
 // the texture keeps what that run makes (the frame is drawn whole once for it),
 // and inside the damage its pixels stand in for the run. The window's clear at
 // the start of the frame is held back too, dropped when a span opens on the
@@ -52,8 +55,8 @@ public:
     // Off, Begin opens nothing: every draw is made directly (tests and the frame
     // statistics compare the two). On by default.
     static void SetEnabled(bool enabled);
-    // Off, a span on a screen that keeps its last frame copies as on any other
-    // target (tests compare the two). On by default.
+    // Off, a span on a screen that tells its buffer's age copies as on any
+    // other target (tests compare the two). On by default.
     static void SetKeptScreen(bool kept);
     // The pixels the last span on the kept screen drew again: none when nothing
     // changed, the whole screen when it had no last frame to compare with.

@@ -346,7 +346,7 @@ struct KeptScreenSpan : RetainingSpan {
 TEST_F(KeptScreenSpan, AChangingDrawIsRedrawnWhereItWasAndWhereItIsAndAnUnchangedFrameNotAtAll)
 {
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->KeepsLastFrame()) << "the offscreen driver's screen keeps its pixels through the swap";
+    ASSERT_EQ(window->BufferAge(), 1) << "the offscreen driver's screen keeps its pixels through the swap";
     DrawFrame(0);
     int w = 0;
     int h = 0;

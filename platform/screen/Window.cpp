@@ -5,6 +5,9 @@
 #include "platform/os/SystemInfo.h"
 #include "platform/screen/Screen.h"
 
+#include <EGL/egl.h>
+// After the core header, which it builds on.
+#include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
@@ -16,11 +19,41 @@
 
 namespace Platform::Screen {
 
+// Where the screen's buffer age comes from: none, a screen that a swap leaves
+// as it was, or the driver's count of the surface.
+enum class AgeSource { None, Kept, Driver };
+
 struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    bool keepsLastFrame = false;
+    AgeSource age = AgeSource::None;
+    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLSurface surface = EGL_NO_SURFACE;
 };
+
+namespace {
+
+// On an EGL window surface: the driver's buffer age where it reports one,
+// else a buffer the swap preserves where the surface can be asked to.
+AgeSource EglAgeSource(EGLDisplay display, EGLSurface surface)
+{
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) {
+        return AgeSource::None;
+    }
+    const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
+    if (extensions != nullptr && std::strstr(extensions, "EGL_EXT_buffer_age") != nullptr) {
+        return AgeSource::Driver;
+    }
+    EGLint behaviour = 0;
+    if (eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+        eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+        behaviour == EGL_BUFFER_PRESERVED) {
+        return AgeSource::Kept;
+    }
+    return AgeSource::None;
+}
+
+} // namespace
 
 Window::Window(WindowSettings settings) : m_Settings(std::move(settings)), m_Impl(std::make_unique<Impl>())
 {
@@ -41,26 +74,53 @@ Window::Window(WindowSettings settings) : m_Settings(std::move(settings)), m_Imp
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // On X11 the context comes from EGL rather than GLX, which tells the age of
+    // the window's buffer (or keeps it through the swap), so that a frame is
+    // redrawn only where it changed. The environment can still say otherwise.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (m_Settings.resizable) {
         flags |= SDL_WINDOW_RESIZABLE;
     }
-    m_Impl->window = SDL_CreateWindow(m_Settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      m_Settings.width, m_Settings.height, flags);
-    if (!m_Impl->window) {
-        throw std::runtime_error(std::string("SDL window creation failed: ") + SDL_GetError());
+    std::string error;
+    const auto open = [&] {
+        m_Impl->window = SDL_CreateWindow(m_Settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          m_Settings.width, m_Settings.height, flags);
+        if (!m_Impl->window) {
+            error = std::string("SDL window creation failed: ") + SDL_GetError();
+            return;
+        }
+        m_Impl->context = SDL_GL_CreateContext(m_Impl->window);
+        if (!m_Impl->context) {
+            error = std::string("OpenGL ES context creation failed: ") + SDL_GetError();
+            SDL_DestroyWindow(m_Impl->window);
+            m_Impl->window = nullptr;
+        }
+    };
+    open();
+    const char* x11 = SDL_GetCurrentVideoDriver();
+    if (!m_Impl->context && x11 != nullptr && std::strcmp(x11, "x11") == 0 &&
+        SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+        // Where EGL makes no context GLX may still: the window's buffer age is
+        // then unknown, and drawing copies from a texture.
+        Core::LogWarning(error + "; trying GLX");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
+        open();
     }
-    m_Impl->context = SDL_GL_CreateContext(m_Impl->window);
     if (!m_Impl->context) {
-        const std::string error = SDL_GetError();
-        SDL_DestroyWindow(m_Impl->window);
-        throw std::runtime_error("OpenGL ES context creation failed: " + error);
+        throw std::runtime_error(error);
     }
     SDL_GL_MakeCurrent(m_Impl->window, m_Impl->context);
     SDL_GL_SetSwapInterval(m_Settings.headless ? 0 : 1);
     const char* driver = SDL_GetCurrentVideoDriver();
-    m_Impl->keepsLastFrame = driver != nullptr && std::strcmp(driver, "offscreen") == 0;
+    if (driver != nullptr && std::strcmp(driver, "offscreen") == 0) {
+        m_Impl->age = AgeSource::Kept;
+    } else if (eglGetCurrentContext() != EGL_NO_CONTEXT) {
+        m_Impl->display = eglGetCurrentDisplay();
+        m_Impl->surface = eglGetCurrentSurface(EGL_DRAW);
+        m_Impl->age = EglAgeSource(m_Impl->display, m_Impl->surface);
+    }
 
     Screen::SetSize(DrawableWidth(), DrawableHeight());
     float ddpi = 0.0f;
@@ -119,9 +179,26 @@ void Window::SetClearColor(float r, float g, float b, float a)
     m_Clear[3] = a;
 }
 
-bool Window::KeepsLastFrame() const
+int Window::BufferAge() const
 {
-    return m_Impl->keepsLastFrame;
+    switch (m_Impl->age) {
+    case AgeSource::None:
+        return 0;
+    case AgeSource::Kept:
+        return 1;
+    case AgeSource::Driver:
+        break;
+    }
+    EGLint age = 0;
+    if (eglQuerySurface(m_Impl->display, m_Impl->surface, EGL_BUFFER_AGE_EXT, &age) != EGL_TRUE || age < 0) {
+        return 0;
+    }
+    return age;
+}
+
+bool Window::KnowsBufferAge() const
+{
+    return m_Impl->age != AgeSource::None;
 }
 
 void Window::ClearFrame()

@@ -52,10 +52,16 @@ public:
     void ClearFrame();
     // Clears the default framebuffer with the clear colour now.
     void MakeClear();
-    // True where presenting leaves the screen's pixels as they were, so that the
-    // next frame starts on the last one: SDL's offscreen driver draws into an EGL
-    // pbuffer, which a swap does not touch.
-    bool KeepsLastFrame() const;
+    // How many presents ago the frame the screen now holds was drawn: 1 where
+    // presenting leaves the pixels as they were (SDL's offscreen driver draws
+    // into an EGL pbuffer, which a swap does not touch; an EGL window surface
+    // that preserves its buffer), the driver's own count where it reports the
+    // buffer's age, 0 when the screen holds nothing known. Asked before the
+    // frame's first drawing on the screen.
+    int BufferAge() const;
+    // True where BufferAge tells more than 0 for some frames: drawing may then
+    // build on an earlier frame.
+    bool KnowsBufferAge() const;
     // Saves the default framebuffer's last drawn frame as PNG; false on failure.
     bool SaveScreenshot(const std::string& path);
     // Copies the next frame before it is presented into a PNG.
