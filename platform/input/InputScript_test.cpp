@@ -157,6 +157,9 @@ TEST_F(ScriptedFrames, AWaitHoldsTheRunForItsRealTimeAndThenUntilItsFileExists)
     const char* base = std::getenv("ZOVUDEDU_DATA_DIR");
     const auto gate = (base != nullptr ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) /
                       "InputScriptWaitGate";
+    // The data folder of a first run may not exist yet; without it the gate could
+    // never be written and the wait would never end.
+    std::filesystem::create_directories(gate.parent_path());
     std::filesystem::remove(gate);
     QueueInputScript(script, ParseInputScript("1 wait 0 until " + gate.string() + "\n"), nullptr);
     start = Clock::now();
