@@ -128,6 +128,7 @@ ElementBase::ElementList AsElements(const InputShapeManager::PointList& list)
 InputShapeManager::InputShapeManager(Levels::LevelController* controller)
     : levelController(controller), mouseUtility(MouseController::Instance())
 {
+    Morpher::HookPens();
 }
 
 void InputShapeManager::ResetStatics()
@@ -460,7 +461,9 @@ void InputShapeManager::MakeContextAndMorph(const ElementPtr& shape, const Point
     auto& pens = Zovudedu::Input::TouchPenManager::Instance().touches;
     if (!pens.empty()) {
         const auto& pen = pens.back();
-        pen->m_Morpher->InitMorph(pen->m_LPointHistory, destination, shape);
+        if (pen->m_Morpher) {
+            pen->m_Morpher->InitMorph(pen->m_LPointHistory, destination, shape);
+        }
     }
     if (existing && !drawOnTopNow) {
         graph->DrawOnTop(existing);
