@@ -1,7 +1,7 @@
-#include "game/construction/display/Morpher.h"
+#include "game/construction/display/input/Morpher.h"
 
-#include "game/construction/display/ShapeManager.h"
-#include "game/construction/display/SwipeTrail.h"
+#include "game/construction/display/drawing/ShapeManager.h"
+#include "game/construction/display/input/SwipeTrail.h"
 #include "game/elements/ElementBase.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"

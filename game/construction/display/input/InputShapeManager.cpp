@@ -6,10 +6,10 @@
 //   temporary shapes
 //   debug overlay
 
-#include "game/construction/display/InputShapeManager.h"
+#include "game/construction/display/input/InputShapeManager.h"
 
-#include "game/construction/display/Morpher.h"
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/input/Morpher.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementLayerManager.h"
