@@ -2,7 +2,7 @@
 // sparkle, the coin test and the sparkle's step. The draw-on is given a very
 // long duration so that it runs through every iteration, its sparkle moving
 // along a 400-unit segment among the points.
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"

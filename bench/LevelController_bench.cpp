@@ -5,7 +5,7 @@
 // board (the comparison alone, every element matched) and after one new point
 // (comparison, clones, one more snapshot).
 
-#include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"

@@ -7,8 +7,8 @@
 // a colour search whose rings find nothing up to the proof tap's 50 units.
 // Goal: under 0.1 ms each.
 
-#include "game/construction/display/ShapeManager.h"
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/foundation/input/MouseController.h"

@@ -2,8 +2,8 @@
 // steps, as if with a point search at each step. The finger is 1,000 board
 // units from anchor 1 among 100 points that lie beside the path, so the walk
 // runs its whole length and meets only anchor 1.
-#include "game/construction/display/InputRuleManager.h"
-#include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
+#include "game/construction/display/input/InputRuleManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinManager.h"

@@ -26,6 +26,8 @@ void BM_LookupPlain(benchmark::State& state)
 {
     Platform::Core::LogHub::SetConsoleEcho(false);
     TextManager::m_Inst();
+    // The game's settings hold the language, as the game's start hooks them in.
+    TextManager::m_CurrentLanguageSource = &Mirabon::Zovudedu::Scenes::AppStatusManager::GetCurrentLanguage;
     Mirabon::Zovudedu::Scenes::AppStatusManager::SetCurrentLanguage(TextManager::Language::French);
     for (auto _ : state) {
         benchmark::DoNotOptimize(TextManager::Get("LanguageName"));

@@ -6,12 +6,17 @@
 #include "game/composition/QuilletFamilyServiceLayer.h"
 #include "game/composition/StorageUtility.h"
 
+#include "game/editor/BugFix.h"
 #include "game/foundation/drawing/FontManager.h"
+#include "game/foundation/input/MouseController.h"
+#include "game/foundation/social/Facebook.h"
+#include "game/foundation/text/TextManager.h"
 #include "game/levels/banks/BookBank.h"
 #include "game/levels/banks/ChapterBank.h"
 #include "game/levels/banks/LevelBank.h"
 #include "game/levels/banks/LevelManager.h"
 #include "game/scenes/AppStatusManager.h"
+#include "game/scenes/ScIntro.h"
 
 #include "libs/appservices/buildenv/BuildEnv.h"
 #include "libs/persistence/files/FileBaseStorageWithId.h"
@@ -139,8 +144,17 @@ bool AppContextScriptableInstaller::IsDevProductId(const std::string& productId)
     return lower.find("dev") != std::string::npos;
 }
 
+void AppContextScriptableInstaller::HookFoundation()
+{
+    Localization::TextManager::m_CurrentLanguageSource = &Scenes::AppStatusManager::GetCurrentLanguage;
+    Localization::TextManager::m_DebugTextSource = [] { return Scenes::AppStatusManager::m_DebugText; };
+    Social::Facebook::m_OpenUrl = &Scenes::ScIntro::OpenUrl;
+    Input::MouseController::m_ReportOnce = &Editor::BugFix::ReportOnce;
+}
+
 void AppContextScriptableInstaller::InstallBindings()
 {
+    HookFoundation();
     Platform::Di::DiContainer& container = Container();
     Storage::PlayerPrefToFileMigrator::TryMigrate();
 

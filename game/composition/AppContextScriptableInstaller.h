@@ -56,6 +56,11 @@ public:
     // "dev" anywhere in the product id, in any letter case.
     static bool IsDevProductId(const std::string& productId);
 
+    // Hooks the game's settings, title scene and debug tools into the shared
+    // toolkit: the text's current language and missing-key switch, the share
+    // dialog's URL opener and the zoom's reports. The game's start does it first.
+    static void HookFoundation();
+
     void InstallBindings() override;
 
 private:

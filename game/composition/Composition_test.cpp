@@ -12,11 +12,15 @@
 #include "game/composition/StorageUtility.h"
 
 #include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/input/MouseController.h"
+#include "game/foundation/social/Facebook.h"
 #include "game/foundation/text/LanguageUtility.h"
+#include "game/foundation/text/TextManager.h"
 #include "game/levels/progress/PlayerStatus.h"
 #include "game/levels/progress/ProgressionStatusManager.h"
 #include "game/scenes/AppStatusManager.h"
 #include "game/scenes/ProfileContext.h"
+#include "game/scenes/ScIntro.h"
 
 #include "libs/analytics/DebugLogAnalytics.h"
 #include "libs/appservices/commands/DebugLogCommandScriptableObject.h"
@@ -32,6 +36,7 @@
 #include "platform/engine/World.h"
 #include "platform/io/Files.h"
 #include "platform/io/TestFolder.h"
+#include "platform/os/Browser.h"
 #include "profiles/profiles/Profile.h"
 #include "profiles/profiles/ProfileManager.h"
 #include "profiles/profiles/session/ProfileSessionManagerStub.h"
@@ -203,6 +208,44 @@ TEST_F(Composition, AHostLayerThatCannotBeInstalledIsLoggedAndTheGameRunsOffline
         }
         EXPECT_FALSE(AppContextLayerHelper::API()) << "none once the container ended";
     }
+}
+
+TEST_F(Composition, TheStartHooksTheSettingsTheTitleAndTheDebugToolsIntoTheToolkit)
+{
+    using Mirabon::Zovudedu::Input::MouseController;
+    using Mirabon::Zovudedu::Localization::TextManager;
+    using Mirabon::Zovudedu::Scenes::ScIntro;
+    using Mirabon::Zovudedu::Social::Facebook;
+    TextManager::m_CurrentLanguageSource = nullptr;
+    TextManager::m_DebugTextSource = nullptr;
+    Facebook::m_OpenUrl = nullptr;
+    MouseController::m_ReportOnce = nullptr;
+    AppStart app;
+
+    AppStatusManager::SetCurrentLanguage(Language::Japanese);
+    EXPECT_EQ(TextManager::CurrentLanguage(), Language::Japanese);
+    AppStatusManager::m_DebugText = false;
+    ASSERT_TRUE(TextManager::m_DebugTextSource);
+    EXPECT_FALSE(TextManager::m_DebugTextSource());
+
+    std::vector<std::string> opened;
+    Platform::Os::Browser::SetOpenerForTesting([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    Facebook::OpenFacebookShare("1", "l", "", "", "", "", "r");
+    ScIntro::DisableGUI = true;
+    Facebook::OpenFacebookShare("2", "l", "", "", "", "", "r");
+    ScIntro::DisableGUI = false;
+    Platform::Os::Browser::SetOpenerForTesting(nullptr);
+    ASSERT_EQ(opened.size(), 1u) << "the family shell's silence holds for the share";
+    EXPECT_TRUE(Contains(opened[0], "app_id=1&"));
+
+    ASSERT_TRUE(MouseController::m_ReportOnce);
+    MouseController::m_ReportOnce("Zoom key", "a broken assumption");
+    MouseController::m_ReportOnce("Zoom key", "a broken assumption");
+    EXPECT_TRUE(Logged("Zoom key : a broken assumption"));
+    EXPECT_EQ(CountLogs(Platform::Core::LogType::Exception), 1);
 }
 
 TEST_F(Composition, OfflineTheProfileIsAlwaysAutoAndTheLanguageTheSystemsOnce)

@@ -1,6 +1,6 @@
 #include "game/elements/ElementGraphManager.h"
 
-#include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
 #include "game/elements/ElementLengthManager.h"
 #include "game/elements/ElementMacaronManager.h"
 #include "game/elements/cargo/ElementCargoLine.h"

@@ -1,7 +1,7 @@
 #include "game/elements/ElementGraphManager.h"
 
-#include "game/construction/display/AnimationManager.h"
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/drawing/AnimationManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphFunction.h"
 #include "game/elements/ElementGraphIndex.h"

@@ -21,7 +21,7 @@
 // Walks that insert while they walk go over copies: GetFullElements answers one
 // list shared by every graph, valid until the next call on any graph.
 
-#include "game/construction/display/AcceptSnap.h"
+#include "game/construction/display/picking/AcceptSnap.h"
 #include "game/elements/ElementBase.h"
 #include "game/elements/ElementEncode.h"
 #include "game/elements/ElementGraphFunction.h"

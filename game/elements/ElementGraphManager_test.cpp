@@ -1,6 +1,6 @@
 #include "game/elements/ElementGraphManager.h"
 
-#include "game/construction/display/AnimationManager.h"
+#include "game/construction/display/drawing/AnimationManager.h"
 #include "game/elements/ElementGraphFunction.h"
 #include "game/elements/ElementLengthManager.h"
 #include "game/elements/ElementMacaronManager.h"

@@ -3,7 +3,7 @@
 // group, and the proofs and tools find the lengths on a segment or near a finger
 // here.
 
-#include "game/construction/display/AcceptSnap.h"
+#include "game/construction/display/picking/AcceptSnap.h"
 
 #include "platform/core/Vector2.h"
 

@@ -1,6 +1,6 @@
 #include "game/proofs/ComboInputCircleSnake.h"
 
-#include "game/construction/display/InputShapeManager.h"
+#include "game/construction/display/input/InputShapeManager.h"
 #include "game/construction/tools/lengths/RlCircleToLength.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"

@@ -1,8 +1,8 @@
 #include "game/proofs/ComboInputManager.h"
 
-#include "game/construction/display/InputShapeManager.h"
-#include "game/construction/display/ShapeManager.h"
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/input/InputShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/construction/tools/angles/RlCreateAngle.h"
 #include "game/construction/tools/shapes/RlEquilToLengthAngle.h"
 #include "game/construction/tools/shapes/RlFunc.h"

@@ -4,6 +4,8 @@
 // target in the background, and shrinks away ("LoadFO") while the target is
 // activated. The button manager renders the shield's camera above every button.
 
+#include "game/foundation/buttons/ButtonManager.h"
+
 #include "platform/engine/Component.h"
 
 #include <memory>
@@ -20,7 +22,7 @@ class GameObject;
 
 namespace Mirabon::Zovudedu::Scenes {
 
-class GOLoader : public Platform::Engine::Component {
+class GOLoader : public Platform::Engine::Component, public Display::Buttons::LoadingShield {
 public:
     static constexpr const char* ObjectName = "LoadAnim";
     static constexpr const char* FadeInClip = "LoadAnimFI";
@@ -66,6 +68,8 @@ public:
 
     void Awake() override;
     void Update() override;
+
+    std::shared_ptr<Platform::Render::Camera> ShieldCamera() const override { return m_Cam; }
 
 private:
     // Hidden and shrunk to nothing until a change starts.

@@ -5,7 +5,7 @@
 // the loop and the screen alone, for a scene that makes its own. The game's
 // class-wide state is reset around every test.
 
-#include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/testing/GameState.h"
 

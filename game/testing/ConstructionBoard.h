@@ -4,10 +4,10 @@
 // 1024 x 768 screen, and a pointer interpreter whose current event the tests
 // write directly (no frame loop steps it unless a test adds one).
 
-#include "game/construction/display/InputRuleManager.h"
-#include "game/construction/display/InputShapeManager.h"
-#include "game/construction/display/ShapeManager.h"
-#include "game/construction/display/SwipeTrail.h"
+#include "game/construction/display/input/InputRuleManager.h"
+#include "game/construction/display/input/InputShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
+#include "game/construction/display/input/SwipeTrail.h"
 #include "game/construction/tools/RuleManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/characters/ElementCharacterManager.h"

@@ -4,7 +4,7 @@
 
 #include "game/testing/GameState.h"
 
-#include "game/construction/display/SwipeTrail.h"
+#include "game/construction/display/input/SwipeTrail.h"
 #include "game/construction/tools/RuleManager.h"
 #include "game/elements/skins/SkinBackGroundBase.h"
 #include "game/elements/skins/day/SkinDayPnt.h"

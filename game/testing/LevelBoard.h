@@ -3,7 +3,7 @@
 // that counts the level-complete calls, and levels made of a few elements; the
 // game's class-wide state is reset around every test.
 
-#include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/characters/ElementCharacterManager.h"
 #include "game/elements/kinds/ElementLine.h"

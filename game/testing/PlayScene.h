@@ -8,6 +8,7 @@
 // every test and after every run. Levels open as the level menu opens them, and
 // the board is played with scripted mouse input on its elements.
 
+#include "game/composition/AppContextScriptableInstaller.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/angles/ElementAngleRight.h"
@@ -130,6 +131,9 @@ protected:
         Mirabon::Analytics::AnalyticsHelper::ResetForTesting();
         Mirabon::Analytics::AnalyticsHelper::InitAnalytics("", "Zovudedu");
         Platform::Audio::AudioSystem::Init();
+        // The toolkit reads the settings, the title and the debug tools through the
+        // hooks that the game's start sets.
+        App::AppContextScriptableInstaller::HookFoundation();
     }
     void TearDown() override
     {

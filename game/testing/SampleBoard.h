@@ -4,7 +4,7 @@
 // pixels: the backdrop and the points from the GUI pass, lines, circles, lengths
 // and angle markers from the mesh camera. The element and skin tests share it.
 
-#include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
 #include "game/elements/angles/ElementAngleRight.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"

@@ -1,6 +1,6 @@
 #include "game/tutorials/TutoControl.h"
 
-#include "game/construction/display/InputShapeManager.h"
+#include "game/construction/display/input/InputShapeManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/shapes/ElementShapeBase.h"
 #include "game/foundation/actions/ActionDelegate.h"

@@ -1,6 +1,6 @@
 #include "game/tutorials/TutoMoveHandAnim.h"
 
-#include "game/construction/display/SwipeTrail.h"
+#include "game/construction/display/input/SwipeTrail.h"
 #include "game/foundation/actions/ActionShowTexture.h"
 #include "game/foundation/utilities/GUIUtility.h"
 

@@ -6,7 +6,7 @@
 
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
-#include "game/construction/display/InputShapeManager.h"
+#include "game/construction/display/input/InputShapeManager.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionParallel.h"
 #include "game/foundation/actions/ActionSerie.h"

@@ -1,7 +1,7 @@
 #include "game/construction/buttons/ButtonElement.h"
 
-#include "game/construction/display/InputRuleManager.h"
-#include "game/construction/display/SelectorManager.h"
+#include "game/construction/display/input/InputRuleManager.h"
+#include "game/construction/display/picking/SelectorManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/kinds/ElementLength.h"

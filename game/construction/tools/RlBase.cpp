@@ -1,6 +1,6 @@
 #include "game/construction/tools/RlBase.h"
 
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/construction/tools/angles/RlAngleOpposite.h"
 #include "game/construction/tools/drawing/RlCircle.h"
 #include "game/construction/tools/drawing/RlEraser.h"

@@ -1,6 +1,6 @@
 #include "game/construction/tools/RlPickSteps.h"
 
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/kinds/ElementLineBase.h"
 #include "game/elements/kinds/ElementPoint.h"

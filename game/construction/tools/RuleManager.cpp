@@ -1,7 +1,7 @@
 #include "game/construction/tools/RuleManager.h"
 
-#include "game/construction/display/InputRuleManager.h"
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/input/InputRuleManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/construction/tools/drawing/RlCircle.h"
 #include "game/construction/tools/lengths/RlCircleToLength.h"
 #include "game/construction/tools/lengths/RlCopyLength.h"

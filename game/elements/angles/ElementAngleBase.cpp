@@ -1,6 +1,6 @@
 #include "game/elements/angles/ElementAngleBase.h"
 
-#include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementLayerManager.h"
 #include "game/elements/skins/SkinManager.h"

@@ -5,7 +5,7 @@
 #include "game/elements/angles/ElementAngleFlat.h"
 #include "game/elements/angles/ElementAngleRight.h"
 
-#include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
 #include "game/elements/ElementFactory.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/drawing/ColorManager.h"

@@ -3,7 +3,7 @@
 // one slot between each pair of consecutive points; a slot holds the piece drawn
 // there, or none. Never made by name.
 
-#include "game/construction/display/AcceptSnap.h"
+#include "game/construction/display/picking/AcceptSnap.h"
 #include "game/elements/ElementBase.h"
 #include "game/elements/ElementEncode.h"
 

@@ -1,6 +1,6 @@
 #include "game/elements/kinds/ElementCircle.h"
 
-#include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementKind.h"
 #include "game/elements/skins/SkinLineBase.h"

@@ -1,6 +1,6 @@
 #include "game/elements/kinds/ElementLength.h"
 
-#include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementLayerManager.h"

@@ -1,6 +1,6 @@
 #include "game/elements/picking/ElementCollisionColorManager.h"
 
-#include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
 #include "game/elements/ElementBase.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"

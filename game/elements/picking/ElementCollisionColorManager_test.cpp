@@ -2,7 +2,7 @@
 // end to end through the real cameras, the element found under a position.
 #include "game/elements/picking/ElementCollisionColorManager.h"
 
-#include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/angles/ElementAngleRight.h"

@@ -1,6 +1,6 @@
 #include "game/elements/shapes/ElementShapeQuadBase.h"
 
-#include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
 #include "game/elements/ElementLayerManager.h"
 #include "game/elements/characters/ElementCharacterQuad.h"
 #include "game/elements/skins/SkinEltBase.h"

@@ -1,5 +1,6 @@
 #include "game/foundation/actions/ActionShowText.h"
 
+#include "game/composition/AppContextScriptableInstaller.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionSerie.h"
 #include "game/foundation/actions/TimedActionsTestSupport.h"
@@ -184,6 +185,8 @@ TEST_F(ShowText, TranslationKeyIsLookedUpUnlessTheTextIsLiteral)
 TEST_F(ShowText, JapaneseKoreanAndChineseNamesDrawTheirOwnGlyphs)
 {
     using Language = Mirabon::Zovudedu::Localization::TextManager::Language;
+    // The game's settings hold the language, as at the game's start.
+    Mirabon::Zovudedu::App::AppContextScriptableInstaller::HookFoundation();
     Frame(1.0);
     struct Case {
         Language language;

@@ -2,7 +2,6 @@
 
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/levels/progress/ProgressionStatusManager.h"
 
 #include "platform/core/StateReset.h"
 #include "platform/engine/GameObject.h"
@@ -97,8 +96,7 @@ const FloorAmbParams* AudioAmbientManager::GetCurrentFloorParams() const
         return nullptr;
     }
     if (i == n - 2) {
-        const auto* progress = Core::Progression::ProgressionStatusManager::Instance();
-        if (progress && progress->Status() && progress->Status()->IsGameFinished()) {
+        if (m_GameFinishedSource && m_GameFinishedSource()) {
             return &floorParams[static_cast<std::size_t>(n - 1)];
         }
     }
@@ -179,6 +177,8 @@ void AudioAmbientManager::OnGUI()
 namespace {
 // Tests put this class-wide state back to its start between cases.
 [[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
-    "Mirabon::Zovudedu::Audio::AudioAmbientManager", Platform::Core::StateReset::Stage::Game,
-    [] { Mirabon::Zovudedu::Audio::AudioAmbientManager::ResetInstance(); });
+    "Mirabon::Zovudedu::Audio::AudioAmbientManager", Platform::Core::StateReset::Stage::Game, [] {
+        Mirabon::Zovudedu::Audio::AudioAmbientManager::ResetInstance();
+        Mirabon::Zovudedu::Audio::AudioAmbientManager::m_GameFinishedSource = nullptr;
+    });
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/foundation/audio/FloorAmbParams.h"
 #include "game/foundation/utilities/MonoSingleton.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,10 @@ public:
 
     void Update() override;
     void OnGUI() override;
+
+    // Whether the profile has finished the game (floor 6 then plays its last
+    // table): the progress, which hooks itself in when it starts. Unhooked, it has not.
+    static inline std::function<bool()> m_GameFinishedSource;
 
     static constexpr float EventFadeSeconds = 0.5f;
     static constexpr float TuneFadeSeconds = 1.0f;

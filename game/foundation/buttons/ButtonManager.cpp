@@ -1,6 +1,5 @@
 #include "game/foundation/buttons/ButtonManager.h"
 
-#include "game/scenes/GOLoader.h"
 #include "platform/core/StateReset.h"
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
@@ -164,9 +163,9 @@ void ButtonManager::FindLoader()
     if (!object) {
         return;
     }
-    if (const auto loader = object->GetComponent<Scenes::GOLoader>()) {
+    if (const auto loader = object->GetComponent<LoadingShield>()) {
         m_Loader = loader;
-        m_LoadCam = loader->m_Cam;
+        m_LoadCam = loader->ShieldCamera();
     }
 }
 

@@ -16,11 +16,15 @@
 namespace Platform::Render {
 class Camera;
 }
-namespace Mirabon::Zovudedu::Scenes {
-class GOLoader;
-}
-
 namespace Mirabon::Zovudedu::Display::Buttons {
+
+// The loading screen's component on the object "LoadAnim", whose camera the
+// manager draws above every button; the scenes' loading shield is one.
+class LoadingShield {
+public:
+    virtual ~LoadingShield() = default;
+    virtual std::shared_ptr<Platform::Render::Camera> ShieldCamera() const = 0;
+};
 
 class ButtonManager : public Utilities::MonoSingleton<ButtonManager> {
 public:
@@ -42,7 +46,7 @@ public:
 
     // The loading screen, looked up until found; weak so that a scene change
     // that destroys it leaves nothing dangling (it is then looked up again).
-    static inline std::weak_ptr<Scenes::GOLoader> m_Loader;
+    static inline std::weak_ptr<LoadingShield> m_Loader;
     static inline std::weak_ptr<Platform::Render::Camera> m_LoadCam;
 
     void SetLayerEnabled(const std::string& layer, bool enabled);

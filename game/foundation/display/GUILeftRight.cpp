@@ -1,8 +1,8 @@
 #include "game/foundation/display/GUILeftRight.h"
 
 #include "game/foundation/display/GUIAnchor.h"
-#include "game/levels/progress/ProgressionStatusManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/StateReset.h"
 #include "platform/engine/World.h"
 
 namespace Mirabon::Zovudedu::Display {
@@ -28,8 +28,7 @@ void Mirror(const char* name, const Platform::Core::Vector3* viewport)
 
 void GUILeftRight::Start()
 {
-    auto* progress = Core::Progression::ProgressionStatusManager::Instance();
-    if (!progress || !progress->Status() || !progress->Status()->IsRightHanded()) {
+    if (!m_RightHandedSource || !m_RightHandedSource()) {
         return; // left-handed players keep the scene as authored
     }
     const Platform::Core::Vector3 downLeftCorner{0.0f, 0.0f, 16.0f};
@@ -40,3 +39,11 @@ void GUILeftRight::Start()
 }
 
 } // namespace Mirabon::Zovudedu::Display
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Display::GUILeftRight", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Display::GUILeftRight::m_RightHandedSource = nullptr; },
+    [] { return !Mirabon::Zovudedu::Display::GUILeftRight::m_RightHandedSource; });
+} // namespace

@@ -9,7 +9,6 @@
 
 #include "game/foundation/input/MouseController.h"
 
-#include "game/editor/BugFix.h"
 #include "game/foundation/display/GUIDraw.h"
 #include "game/foundation/input/MouseFinger.h"
 #include "game/foundation/input/MouseFingerAdv.h"
@@ -28,13 +27,19 @@
 
 namespace Mirabon::Zovudedu::Input {
 
-using Editor::BugFix;
 using Platform::Core::Time;
 using Platform::Input::KeyCode;
 using Utilities::GUIUtility;
 using In = Platform::Input::Input;
 
 namespace {
+
+void ReportOnce(const std::string& key, const std::string& message)
+{
+    if (MouseController::m_ReportOnce) {
+        MouseController::m_ReportOnce(key, message);
+    }
+}
 
 float Now()
 {
@@ -156,6 +161,7 @@ void MouseController::ResetStatics()
 {
     s_Instance = nullptr;
     m_ConserveGUIRatio = true;
+    m_ReportOnce = nullptr;
     m_SwipeMaxDuration = 0.2f;
     m_SwipeMaxDuration_Soft = 1.0f;
     m_SwipeType = SwipeType::None;
@@ -507,16 +513,15 @@ float MouseController::PinchZoom(bool& ok) const
     ok = false;
     const auto& list = mouseMultiTouch->m_LTouch;
     if (list.size() < 2) {
-        BugFix::ReportOnce("ZoomNRE m_MouseMulti.m_LTouch.Count issue",
-                           "m_MouseMulti.m_LTouch has less than 2 elements");
+        ReportOnce("ZoomNRE m_MouseMulti.m_LTouch.Count issue", "m_MouseMulti.m_LTouch has less than 2 elements");
         return 0.0f;
     }
     if (!list[0]) {
-        BugFix::ReportOnce("ZoomNRE m_MouseMulti.m_LTouch[0] null", "m_MouseMulti.m_LTouch[0] is null");
+        ReportOnce("ZoomNRE m_MouseMulti.m_LTouch[0] null", "m_MouseMulti.m_LTouch[0] is null");
         return 0.0f;
     }
     if (!list[1]) {
-        BugFix::ReportOnce("ZoomNRE m_MouseMulti.m_LTouch[1] null", "m_MouseMulti.m_LTouch[1] is null");
+        ReportOnce("ZoomNRE m_MouseMulti.m_LTouch[1] null", "m_MouseMulti.m_LTouch[1] is null");
         return 0.0f;
     }
     const MouseController::Evt& e0 = list[0]->m_CurrentEvt;
@@ -540,7 +545,7 @@ float MouseController::Zoom()
     if (!(i > 0.0f)) {
         // The limits are multiples of the level's initial factor: without one,
         // any zoom would collapse the board to a factor of 0.
-        BugFix::ReportOnce("Zoom m_ZoomFactorInitial", "zoom control needs an initial zoom factor above 0");
+        ReportOnce("Zoom m_ZoomFactorInitial", "zoom control needs an initial zoom factor above 0");
         return f;
     }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Vector2.h"
 #include "platform/engine/Component.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,10 @@ public:
 
     static MouseController* Instance() { return s_Instance; }
     static inline bool m_ConserveGUIRatio = true;
+    // Where the zoom's broken assumptions are reported, once per key: the debug
+    // tools, hooked in by the composition root when the game starts. Unhooked,
+    // they go unreported.
+    static inline std::function<void(const std::string& key, const std::string& message)> m_ReportOnce;
 
     Evt m_CurrentEvt;
     std::optional<Evt> m_LastEvent;

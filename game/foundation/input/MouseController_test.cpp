@@ -1,3 +1,4 @@
+#include "game/composition/AppContextScriptableInstaller.h"
 #include "game/foundation/input/InputTestSupport.h"
 #include "game/foundation/input/MouseMultiTouch.h"
 
@@ -351,7 +352,15 @@ TEST_F(Touches, SecondFingerTurnsAClickIntoASpecialMove)
     EXPECT_EQ(ev[3].type, Type::ClicUp);
 }
 
-using Zooming = PointerBoard;
+// The zoom's reports go to the debug tools, as the game's start hooks them in.
+class Zooming : public PointerBoard {
+protected:
+    void SetUp() override
+    {
+        PointerBoard::SetUp();
+        App::AppContextScriptableInstaller::HookFoundation();
+    }
+};
 
 float BoardXUnder(Vector2 pixel)
 {

@@ -1,6 +1,6 @@
 #include "game/foundation/social/Facebook.h"
 
-#include "game/scenes/ScIntro.h"
+#include "platform/core/StateReset.h"
 #include "platform/os/Browser.h"
 
 namespace Mirabon::Zovudedu::Social {
@@ -27,8 +27,20 @@ void Facebook::OpenFacebookShare(const std::string& app_id, const std::string& l
                                  const std::string& name, const std::string& caption, const std::string& description,
                                  const std::string& redirect_uri)
 {
-    Scenes::ScIntro::OpenUrl(FeedShareUrl(app_id, link, picture, name, caption, description, redirect_uri),
-                             "Facebook Share", true);
+    const std::string url = FeedShareUrl(app_id, link, picture, name, caption, description, redirect_uri);
+    if (m_OpenUrl) {
+        m_OpenUrl(url, "Facebook Share", true);
+    } else {
+        Platform::Os::Browser::OpenUrl(url);
+    }
 }
 
 } // namespace Mirabon::Zovudedu::Social
+
+namespace {
+// Tests put this class-wide state back to its start between cases.
+[[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
+    "Mirabon::Zovudedu::Social::Facebook", Platform::Core::StateReset::Stage::Game,
+    [] { Mirabon::Zovudedu::Social::Facebook::m_OpenUrl = nullptr; },
+    [] { return !Mirabon::Zovudedu::Social::Facebook::m_OpenUrl; });
+} // namespace

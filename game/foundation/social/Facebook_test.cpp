@@ -1,5 +1,6 @@
 #include "game/foundation/social/Facebook.h"
 
+#include "game/composition/AppContextScriptableInstaller.h"
 #include "game/scenes/ScIntro.h"
 #include "game/testing/GameState.h"
 #include "platform/os/Browser.h"
@@ -17,6 +18,8 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
+        // The title's URL opener, as the game's start hooks it in.
+        App::AppContextScriptableInstaller::HookFoundation();
         Platform::Os::Browser::SetOpenerForTesting([this](const std::string& url) {
             opened.push_back(url);
             return true;

@@ -1,7 +1,6 @@
 #include "game/foundation/text/TextManager.h"
 
 #include "game/foundation/text/TranslationParser.h"
-#include "game/scenes/AppStatusManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/StateReset.h"
 #include "platform/engine/Resources.h"
@@ -9,8 +8,6 @@
 #include <algorithm>
 
 namespace Mirabon::Zovudedu::Localization {
-
-using Scenes::AppStatusManager;
 
 namespace {
 
@@ -123,7 +120,7 @@ void TextManager::Load()
 
 void TextManager::CrossCompare() const
 {
-    if (!AppStatusManager::m_DebugText) {
+    if (m_DebugTextSource && !m_DebugTextSource()) {
         return;
     }
     const Dictionary& english = m_Dictionaries.at(Language::English);
@@ -150,9 +147,14 @@ const TextManager::Dictionary& TextManager::GetDictionary(Language language) con
     return it != m_Dictionaries.end() ? it->second : empty;
 }
 
+TextManager::Language TextManager::CurrentLanguage()
+{
+    return m_CurrentLanguageSource ? m_CurrentLanguageSource() : Language::English;
+}
+
 std::string TextManager::GetParametrisedWord(std::string_view key)
 {
-    const Dictionary& dictionary = m_Inst().GetDictionary(AppStatusManager::GetCurrentLanguage());
+    const Dictionary& dictionary = m_Inst().GetDictionary(CurrentLanguage());
     if (const auto it = dictionary.find(std::string(key)); it != dictionary.end()) {
         return it->second;
     }
@@ -188,7 +190,7 @@ bool TextManager::IsLatinLanguage(Language language)
 
 bool TextManager::IsLanguageWithRequiresForceSplitLine()
 {
-    const Language current = AppStatusManager::GetCurrentLanguage();
+    const Language current = CurrentLanguage();
     return std::find(LanguagesWithForceSplitLines.begin(), LanguagesWithForceSplitLines.end(), current) !=
            LanguagesWithForceSplitLines.end();
 }
@@ -250,6 +252,10 @@ void TextManager::ResetForTesting()
 namespace {
 // Tests put this class-wide state back to its start between cases.
 [[maybe_unused]] const bool kStateResetSignedUp = Platform::Core::StateReset::SignUp(
-    "Mirabon::Zovudedu::Localization::TextManager", Platform::Core::StateReset::Stage::Game,
-    [] { Mirabon::Zovudedu::Localization::TextManager::ResetForTesting(); });
+    "Mirabon::Zovudedu::Localization::TextManager", Platform::Core::StateReset::Stage::Game, [] {
+        using Mirabon::Zovudedu::Localization::TextManager;
+        TextManager::ResetForTesting();
+        TextManager::m_CurrentLanguageSource = nullptr;
+        TextManager::m_DebugTextSource = nullptr;
+    });
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/core/Format.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -81,6 +82,13 @@ public:
 
     // The enumeration name ("English", ..., "Max"); empty for other values.
     static std::string_view LanguageName(Language language);
+
+    // Where the current game language and the missing-key switch are kept: the
+    // game's settings, which the composition root hooks in when the game starts.
+    // Unhooked, the language is English and missing keys are reported.
+    static inline std::function<Language()> m_CurrentLanguageSource;
+    static inline std::function<bool()> m_DebugTextSource;
+    static Language CurrentLanguage();
 
     // The single instance, loading every translation on first use.
     static TextManager& m_Inst();

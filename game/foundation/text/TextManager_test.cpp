@@ -1,5 +1,6 @@
 #include "game/foundation/text/TextManager.h"
 
+#include "game/composition/AppContextScriptableInstaller.h"
 #include "game/foundation/text/GeometryLocaleFilter.h"
 #include "game/foundation/text/LanguageUtility.h"
 #include "game/scenes/AppStatusManager.h"
@@ -29,6 +30,8 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
+        // The game's settings hold the language and the switch, as at the game's start.
+        App::AppContextScriptableInstaller::HookFoundation();
         savedRoots = Resources::Roots();
         Resources::SetRoots({(std::filesystem::path(__FILE__).parent_path() / "testdata").string()});
         Resources::SetLogMisses(false);
@@ -119,6 +122,18 @@ TEST_F(TextManagerTest, DebugTextSwitchSilencesTheComparison)
     EXPECT_TRUE(log->Contains("No text found for resource"));
 }
 
+TEST_F(TextManagerTest, UnhookedTheTextIsEnglishAndMissingKeysAreReported)
+{
+    TextManager::m_CurrentLanguageSource = nullptr;
+    TextManager::m_DebugTextSource = nullptr;
+    AppStatusManager::SetCurrentLanguage(Language::French);
+    AppStatusManager::m_DebugText = false;
+    const auto log = Load();
+    EXPECT_TRUE(log->Contains("missing key"));
+    EXPECT_EQ(TextManager::CurrentLanguage(), Language::English);
+    EXPECT_EQ(TextManager::GetParametrisedWord("LanguageName"), "English");
+}
+
 TEST_F(TextManagerTest, LanguageOutsideTheTableReadsAnEmptyDictionary)
 {
     Load();
@@ -169,6 +184,7 @@ TEST(TextManagerTables, ExtensionsLatinFlagsAndCultures)
 TEST(TextManagerTables, ForcedSplitFollowsTheCurrentLanguage)
 {
     AppStatusManager::ResetForTesting();
+    TextManager::m_CurrentLanguageSource = &AppStatusManager::GetCurrentLanguage;
     EXPECT_FALSE(TextManager::IsLanguageWithRequiresForceSplitLine());
     for (Language l : {Language::Japanese, Language::Korean, Language::ChineseTraditional}) {
         AppStatusManager::SetCurrentLanguage(l);
@@ -176,6 +192,7 @@ TEST(TextManagerTables, ForcedSplitFollowsTheCurrentLanguage)
     }
     AppStatusManager::SetCurrentLanguage(Language::Russian);
     EXPECT_FALSE(TextManager::IsLanguageWithRequiresForceSplitLine());
+    TextManager::m_CurrentLanguageSource = nullptr;
     AppStatusManager::ResetForTesting();
 }
 

@@ -1,5 +1,6 @@
 #include "game/foundation/text/TextMeshLocalizer.h"
 
+#include "game/composition/AppContextScriptableInstaller.h"
 #include "game/foundation/text/TextManager.h"
 #include "game/scenes/AppStatusManager.h"
 #include "game/testing/GameState.h"
@@ -20,6 +21,12 @@ using Scenes::AppStatusManager;
 
 class BreakLineTest : public Mirabon::Zovudedu::Testing::GameStateTest {
 protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        // The game's settings hold the language, as at the game's start.
+        App::AppContextScriptableInstaller::HookFoundation();
+    }
 };
 
 TEST_F(BreakLineTest, SpacesBreakBeforeAWordThatWouldReachTheLimit)

@@ -102,9 +102,11 @@ TEST(TranslationFiles, EveryLanguageLoadsWithoutComplaint)
         EXPECT_EQ(line.message.find("No text found"), std::string::npos) << line.message;
         EXPECT_EQ(line.message.find("missing key"), std::string::npos) << line.message;
     }
+    TextManager::m_CurrentLanguageSource = &Scenes::AppStatusManager::GetCurrentLanguage;
     Scenes::AppStatusManager::SetCurrentLanguage(TextManager::Language::French);
     EXPECT_EQ(TextManager::Get("LanguageName"), "Fran\xC3\xA7"
                                                 "ais");
+    TextManager::m_CurrentLanguageSource = nullptr;
     TextManager::ResetForTesting();
     Scenes::AppStatusManager::ResetForTesting();
 }

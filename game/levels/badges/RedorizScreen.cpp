@@ -8,7 +8,7 @@
 #include "game/levels/badges/BadgeButton.h"
 #include "game/levels/badges/ButtonComparer.h"
 
-#include "game/construction/display/InputShapeManager.h"
+#include "game/construction/display/input/InputShapeManager.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionParallel.h"
 #include "game/foundation/buttons/ButtonManager.h"

@@ -1,5 +1,7 @@
 #include "game/levels/progress/ProgressionStatusManager.h"
 
+#include "game/foundation/audio/AudioAmbientManager.h"
+#include "game/foundation/display/GUILeftRight.h"
 #include "game/levels/banks/LevelManager.h"
 
 #include "libs/persistence/IFullDataStorage.h"
@@ -34,6 +36,15 @@ void ProgressionStatusManager::Initialize()
         return;
     }
     s_Instance = this;
+    // The toolkit's ambience and mirrored anchors read the registered progress.
+    Zovudedu::Audio::AudioAmbientManager::m_GameFinishedSource = [] {
+        const auto* progress = Instance();
+        return progress && progress->Status() && progress->Status()->IsGameFinished();
+    };
+    Zovudedu::Display::GUILeftRight::m_RightHandedSource = [] {
+        const auto* progress = Instance();
+        return progress && progress->Status() && progress->Status()->IsRightHanded();
+    };
     Load();
 }
 

@@ -1,6 +1,6 @@
 #include "game/proofs/definitions/LengthProof.h"
 
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/elements/ElementFactory.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"

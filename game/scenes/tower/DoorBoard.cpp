@@ -1,8 +1,8 @@
 #include "game/scenes/tower/DoorBoard.h"
 
-#include "game/construction/display/InputRuleManager.h"
-#include "game/construction/display/SelectorManager.h"
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/input/InputRuleManager.h"
+#include "game/construction/display/picking/SelectorManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/construction/tools/RuleManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/picking/ElementCollisionColorManager.h"

@@ -1,6 +1,6 @@
 #include "game/scenes/tower/ScTower.h"
 
-#include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
 #include "game/elements/skins/SkinManager.h"
 #include "game/elements/skins/porte/SkinPorteBackGround.h"
 #include "game/foundation/actions/ActionDelegate.h"

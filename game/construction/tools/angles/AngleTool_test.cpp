@@ -1,6 +1,6 @@
 // The angle tool: the kind an angle gets from its size, the angle between two
 // lines in either order, the opposite-angle copies and the two picks.
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/testing/ConstructionBoard.h"
 #include "game/construction/tools/angles/RlCreateAngle.h"
 #include "game/elements/ElementGraphManager.h"

@@ -1,6 +1,6 @@
 #include "game/construction/tools/angles/RlCreateAngle.h"
 
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/angles/ElementAngle30.h"

@@ -1,6 +1,6 @@
 // The drawing tools: what ExecuteRule builds or refuses, the eraser, and the
 // pointer steps of the segment, point and eraser tools while current.
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/testing/ConstructionBoard.h"
 #include "game/construction/tools/drawing/RlCircle.h"
 #include "game/construction/tools/drawing/RlEraser.h"

@@ -1,6 +1,6 @@
 #include "game/construction/tools/drawing/RlPoint.h"
 
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/foundation/actions/ActionManager.h"

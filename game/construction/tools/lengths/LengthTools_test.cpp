@@ -1,6 +1,6 @@
 // The length tools: taps on segments and circles while the tool is current, and
 // what ExecuteRule builds or refuses.
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/testing/ConstructionBoard.h"
 #include "game/construction/tools/lengths/RlCircleToLength.h"
 #include "game/construction/tools/lengths/RlCopyLength.h"

@@ -1,6 +1,6 @@
 #include "game/construction/tools/lengths/RlCreateLength.h"
 
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/construction/tools/lengths/LengthToolPicking.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/kinds/ElementLength.h"

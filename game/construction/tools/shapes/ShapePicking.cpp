@@ -1,6 +1,6 @@
 #include "game/construction/tools/shapes/ShapePicking.h"
 
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/construction/tools/RlBase.h"
 #include "game/foundation/input/MouseController.h"
 

@@ -1,6 +1,6 @@
 #include "game/elements/skins/fx/SkinLineWisplet.h"
 
-#include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
 
 #include "platform/core/Log.h"

@@ -1,7 +1,7 @@
 #include "game/elements/skins/fx/SkinFxMeshBehaviour.h"
 #include "game/elements/skins/fx/SkinLineWisplet.h"
 
-#include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/kinds/ElementPoint.h"

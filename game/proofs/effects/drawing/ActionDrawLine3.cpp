@@ -1,7 +1,7 @@
 #include "game/proofs/effects/drawing/ActionDrawLine3.h"
 
-#include "game/construction/display/AnimationManager.h"
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/drawing/AnimationManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
 #include "game/elements/kinds/ElementCircle.h"

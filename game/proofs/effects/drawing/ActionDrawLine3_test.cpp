@@ -1,6 +1,6 @@
 #include "game/proofs/effects/drawing/ActionDrawLine3.h"
 
-#include "game/construction/display/AnimationManager.h"
+#include "game/construction/display/drawing/AnimationManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLineSegment.h"

@@ -1,6 +1,6 @@
 #include "game/proofs/effects/goals/ActionMorphingShape.h"
 
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"

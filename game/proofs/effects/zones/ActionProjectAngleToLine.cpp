@@ -1,7 +1,7 @@
 #include "game/proofs/effects/zones/ActionProjectAngleToLine.h"
 
-#include "game/construction/display/InputShapeManager.h"
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/input/InputShapeManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/construction/tools/angles/RlCreateAngle.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"

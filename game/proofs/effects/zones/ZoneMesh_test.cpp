@@ -1,6 +1,6 @@
 // A theorem zone as the mesh camera draws it: the zone colour near the apex,
 // fading out before "_Treshold" of the way to the far edge, nothing outside.
-#include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
 #include "game/proofs/effects/zones/ActionAngleZoneShape.h"
 #include "game/testing/BoardScene.h"
 

@@ -1,6 +1,6 @@
 // The snapper: nearest point and element by distance, hover, selection and the
 // colour rings read from a hand-painted picking picture.
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 
 #include "game/testing/ConstructionBoard.h"
 #include "game/elements/cargo/ElementCargoLine.h"

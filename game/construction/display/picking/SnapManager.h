@@ -6,7 +6,7 @@
 // picking colour with rings around the finger when the centre misses, the
 // per-frame hover and the single selected element of the Select mode.
 
-#include "game/construction/display/AcceptSnap.h"
+#include "game/construction/display/picking/AcceptSnap.h"
 
 #include "platform/core/Color.h"
 #include "platform/core/Vector2.h"

@@ -1,4 +1,4 @@
-#include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
 
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/skins/SkinLengthBase.h"

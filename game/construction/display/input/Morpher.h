@@ -5,6 +5,8 @@
 // into the graph (or the one already there is taken), becomes the proof context,
 // and the drawn stroke fades out.
 
+#include "game/foundation/input/TouchPen.h"
+
 #include "platform/core/Vector2.h"
 
 #include <memory>
@@ -14,17 +16,13 @@ namespace Platform::Engine {
 class GameObject;
 }
 
-namespace Mirabon::Zovudedu::Input {
-class TouchPen;
-}
-
 namespace Mirabon::Zovudedu::Core::Elements {
 class ElementBase;
 }
 
 namespace Mirabon::Zovudedu::Core::Display {
 
-class Morpher {
+class Morpher : public Input::PenMorph {
 public:
     using Vector2 = Platform::Core::Vector2;
     using Points = std::vector<Vector2>;
@@ -36,8 +34,15 @@ public:
     // space), adding the element when it ends.
     void InitMorph(const Points& origin, const Points& destination, std::shared_ptr<Elements::ElementBase> skinElement);
     // One frame of the morph and of the fade.
-    void MorphUserShape();
-    void Clean();
+    void MorphUserShape() override;
+    void Clean() override;
+    bool IsMorphing() const override { return isMorphing; }
+    void ReleasePen() override { m_TouchPen = nullptr; }
+
+    // Hooks the board into the pens: each new pen gets a morpher, strokes are
+    // drawn under the shape manager's mesh root, and the swipe trail's points are
+    // the ones the pens smooth. The board's input does it when it is made.
+    static void HookPens();
 
     // A target on the outline for every drawn point: the drawn points nearest the
     // corners land on them, the others slide along the sides between.

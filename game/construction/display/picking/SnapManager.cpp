@@ -1,4 +1,4 @@
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/cargo/ElementCargoBase.h"

@@ -1,6 +1,6 @@
-#include "game/construction/display/ShapeManager.h"
+#include "game/construction/display/drawing/ShapeManager.h"
 
-#include "game/construction/display/MeshTemplates.h"
+#include "game/construction/display/drawing/MeshTemplates.h"
 #include "game/elements/ElementBase.h"
 #include "game/elements/skins/SkinLineBase.h"
 #include "game/elements/skins/fx/SkinFxMeshBehaviour.h"

@@ -1,6 +1,6 @@
-#include "game/construction/display/AnimationManager.h"
+#include "game/construction/display/drawing/AnimationManager.h"
 
-#include "game/construction/display/InputRuleManager.h"
+#include "game/construction/display/input/InputRuleManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/cargo/ElementCargoLine.h"
 #include "game/elements/kinds/ElementCircle.h"

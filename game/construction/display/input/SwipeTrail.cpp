@@ -1,4 +1,4 @@
-#include "game/construction/display/SwipeTrail.h"
+#include "game/construction/display/input/SwipeTrail.h"
 
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/foundation/utilities/GUIUtility.h"

@@ -1,6 +1,6 @@
-#include "game/construction/display/SelectorManager.h"
+#include "game/construction/display/picking/SelectorManager.h"
 
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/construction/tools/RuleManager.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/cargo/ElementCargoBase.h"

@@ -1,9 +1,9 @@
 // The area selector through real presses, and the bubble trail's one shared
 // object.
-#include "game/construction/display/SelectorManager.h"
+#include "game/construction/display/picking/SelectorManager.h"
 
-#include "game/construction/display/SnapManager.h"
-#include "game/construction/display/SwipeTrail.h"
+#include "game/construction/display/input/SwipeTrail.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/testing/ConstructionBoard.h"
 
 #include "platform/engine/World.h"

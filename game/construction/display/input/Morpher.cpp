@@ -1,6 +1,7 @@
-#include "game/construction/display/Morpher.h"
+#include "game/construction/display/input/Morpher.h"
 
-#include "game/construction/display/SwipeTrail.h"
+#include "game/construction/display/drawing/ShapeManager.h"
+#include "game/construction/display/input/SwipeTrail.h"
 #include "game/elements/ElementBase.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
@@ -52,6 +53,16 @@ std::vector<int> Locks(const Morpher::Points& origin, const Morpher::Points& out
 constexpr int kRotationsTried = 11;
 
 } // namespace
+
+void Morpher::HookPens()
+{
+    Input::TouchPen::m_GiveMorpher = [](Input::TouchPen& pen) {
+        pen.m_Morpher = std::make_shared<Morpher>(&pen);
+        pen.m_PenMorph = pen.m_Morpher;
+    };
+    Input::TouchPen::m_StrokeRoot = [] { return ShapeManager::Instance().m_ObjRoot; };
+    Input::TouchPen::m_TrailPoints = &SwipeTrail::m_LPointHistory;
+}
 
 void Morpher::InitMorph(const Points& origin, const Points& destination,
                         std::shared_ptr<Elements::ElementBase> skinElement)

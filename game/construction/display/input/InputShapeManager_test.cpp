@@ -1,6 +1,6 @@
-#include "game/construction/display/InputShapeManager.h"
+#include "game/construction/display/input/InputShapeManager.h"
 
-#include "game/construction/display/Morpher.h"
+#include "game/construction/display/input/Morpher.h"
 #include "game/testing/ConstructionBoard.h"
 #include "game/elements/ElementKind.h"
 #include "game/elements/kinds/ElementLength.h"

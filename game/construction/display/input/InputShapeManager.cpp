@@ -6,10 +6,10 @@
 //   temporary shapes
 //   debug overlay
 
-#include "game/construction/display/InputShapeManager.h"
+#include "game/construction/display/input/InputShapeManager.h"
 
-#include "game/construction/display/Morpher.h"
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/input/Morpher.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementLayerManager.h"
@@ -128,6 +128,7 @@ ElementBase::ElementList AsElements(const InputShapeManager::PointList& list)
 InputShapeManager::InputShapeManager(Levels::LevelController* controller)
     : levelController(controller), mouseUtility(MouseController::Instance())
 {
+    Morpher::HookPens();
 }
 
 void InputShapeManager::ResetStatics()
@@ -460,7 +461,9 @@ void InputShapeManager::MakeContextAndMorph(const ElementPtr& shape, const Point
     auto& pens = Zovudedu::Input::TouchPenManager::Instance().touches;
     if (!pens.empty()) {
         const auto& pen = pens.back();
-        pen->m_Morpher->InitMorph(pen->m_LPointHistory, destination, shape);
+        if (pen->m_Morpher) {
+            pen->m_Morpher->InitMorph(pen->m_LPointHistory, destination, shape);
+        }
     }
     if (existing && !drawOnTopNow) {
         graph->DrawOnTop(existing);

@@ -1,4 +1,4 @@
-#include "game/construction/display/Morpher.h"
+#include "game/construction/display/input/Morpher.h"
 
 #include "game/testing/ConstructionBoard.h"
 #include "game/elements/ElementKind.h"

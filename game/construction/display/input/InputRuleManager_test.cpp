@@ -1,6 +1,6 @@
-#include "game/construction/display/InputRuleManager.h"
+#include "game/construction/display/input/InputRuleManager.h"
 
-#include "game/construction/display/SnapManager.h"
+#include "game/construction/display/picking/SnapManager.h"
 #include "game/testing/ConstructionBoard.h"
 #include "game/construction/tools/HandStrokes.h"
 #include "game/elements/kinds/ElementCircle.h"

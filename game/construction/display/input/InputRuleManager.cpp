@@ -10,12 +10,12 @@
 //   the stroke's points: the built shape and resampling
 //   drawing and the cameras' end
 
-#include "game/construction/display/InputRuleManager.h"
+#include "game/construction/display/input/InputRuleManager.h"
 
-#include "game/construction/display/MeshTemplates.h"
-#include "game/construction/display/ShapeManager.h"
-#include "game/construction/display/SnapManager.h"
-#include "game/construction/display/SwipeTrail.h"
+#include "game/construction/display/drawing/MeshTemplates.h"
+#include "game/construction/display/drawing/ShapeManager.h"
+#include "game/construction/display/picking/SnapManager.h"
+#include "game/construction/display/input/SwipeTrail.h"
 #include "game/construction/tools/drawing/RlEraser.h"
 #include "game/construction/tools/RuleManager.h"
 #include "game/elements/ElementGraphManager.h"
