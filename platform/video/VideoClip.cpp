@@ -1,8 +1,7 @@
 #include "platform/video/VideoClip.h"
 
+#include "platform/core/SharedLibrary.h"
 #include "platform/video/VideoDecoderApi.h"
-
-#include <dlfcn.h>
 
 #include <cstring>
 #include <mutex>
@@ -21,15 +20,10 @@ const VideoDecoderApi& DecoderApi()
     static const VideoDecoderApi* api = nullptr;
     static std::string failure;
     std::call_once(once, [] {
-        void* module = dlopen(ZOV_VIDEO_DECODER_MODULE, RTLD_NOW | RTLD_LOCAL);
-        if (module == nullptr) {
-            failure = std::string("Cannot load the video decoder: ") + dlerror();
-            return;
-        }
-        using Entry = const VideoDecoderApi* (*)();
-        const auto entry = reinterpret_cast<Entry>(dlsym(module, ZOV_VIDEO_DECODER_API_SYMBOL));
-        if (entry == nullptr) {
-            failure = std::string("Cannot load the video decoder: ") + dlerror();
+        static Core::SharedLibrary module(ZOV_VIDEO_DECODER_MODULE);
+        const VideoDecoderApi* (*entry)() = nullptr;
+        if (!module.Bind(entry, ZOV_VIDEO_DECODER_API_SYMBOL)) {
+            failure = "Cannot load the video decoder: " + module.error();
             return;
         }
         api = entry();
