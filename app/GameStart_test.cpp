@@ -170,6 +170,24 @@ TEST(GameStart, TheSecondStartReadsTheSettingsStoreTheFirstWrote)
     EXPECT_TRUE(DamagedFiles(folder).empty());
 }
 
+// The dynamic loader names every library it maps, linked or opened later: a start
+// into the play scene maps SDL but not libcurl (no request is sent), the video
+// codecs (no video plays) or libsecret and GIO (no login is kept).
+TEST(GameStart, AStartMapsNoneOfTheLibrariesOpenedOnFirstUse)
+{
+    const std::filesystem::path folder = FreshFolder();
+    const GameRun traced = Finish(::popen(
+        ("LD_DEBUG=files ZOVUDEDU_DATA_DIR='" + folder.string() + "' '" ZOV_GAME_BINARY "' --headless --frames 3 2>&1")
+            .c_str(),
+        "r"));
+    ASSERT_TRUE(traced.ExitedWith(0)) << traced.output;
+    EXPECT_TRUE(Contains(traced.output, "file=libSDL2-2.0.so.0")) << traced.output;
+    for (const char* library : {"file=libcurl", "file=libavformat", "file=libavcodec", "zov_video_decoder",
+                                "file=libsecret", "file=libgio"}) {
+        EXPECT_FALSE(Contains(traced.output, library)) << library;
+    }
+}
+
 TEST(GameStart, ASecondInstanceOnTheSameFolderRefusesToStartAndTheFirstWritesOnlyPrivateFiles)
 {
     const char* base = std::getenv("ZOVUDEDU_DATA_DIR");

@@ -56,7 +56,8 @@ function(zov_library name)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
-  list(FILTER sources EXCLUDE REGEX "_test\\.cpp$|_fuzz\\.cpp$|/testdata/")
+  # A module under modules/ is a shared library of its own, opened at run time.
+  list(FILTER sources EXCLUDE REGEX "_test\\.cpp$|_fuzz\\.cpp$|/testdata/|/modules/")
   # The layer is the top folder of the target's sources.
   list(GET ARG_DIRS 0 first_dir)
   string(REGEX MATCH "^[^/]+" layer "${first_dir}")

@@ -1,5 +1,6 @@
 #include "platform/io/SecureStore.h"
 
+#include "platform/core/SharedLibrary.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/Files.h"
 #include "platform/io/IoError.h"
@@ -17,6 +18,62 @@ namespace Platform::Io {
 namespace {
 
 // [SECTION] Secret Service
+
+// libsecret, with GIO and the libraries under it, is opened with the first store on
+// the Secret Service: a start that keeps no login maps none of them.
+struct SecretLibrary {
+    decltype(&secret_service_get_sync) service_get_sync = nullptr;
+    decltype(&secret_password_lookup_sync) password_lookup_sync = nullptr;
+    decltype(&secret_password_store_sync) password_store_sync = nullptr;
+    decltype(&secret_password_clear_sync) password_clear_sync = nullptr;
+    decltype(&secret_password_search_sync) password_search_sync = nullptr;
+    decltype(&secret_password_free) password_free = nullptr;
+    decltype(&secret_retrievable_get_attributes) retrievable_get_attributes = nullptr;
+    decltype(&g_object_unref) object_unref = nullptr;
+    decltype(&g_error_free) error_free = nullptr;
+    decltype(&g_hash_table_lookup) hash_table_lookup = nullptr;
+    decltype(&g_hash_table_unref) hash_table_unref = nullptr;
+    decltype(&g_list_free_full) list_free_full = nullptr;
+    // Why it could not be opened; empty once every entry point is found.
+    std::string failure;
+
+    static const SecretLibrary& Get()
+    {
+        static const SecretLibrary library = Load();
+        return library;
+    }
+
+private:
+    static SecretLibrary Load()
+    {
+        SecretLibrary l;
+        static Core::SharedLibrary library("libsecret-1.so.0");
+        bool found = library.IsOpen();
+        const auto bind = [&](auto& entry, const char* name) { found = library.Bind(entry, name) && found; };
+        bind(l.service_get_sync, "secret_service_get_sync");
+        bind(l.password_lookup_sync, "secret_password_lookup_sync");
+        bind(l.password_store_sync, "secret_password_store_sync");
+        bind(l.password_clear_sync, "secret_password_clear_sync");
+        bind(l.password_search_sync, "secret_password_search_sync");
+        bind(l.password_free, "secret_password_free");
+        bind(l.retrievable_get_attributes, "secret_retrievable_get_attributes");
+        // GLib's and GObject's, found through libsecret's own dependencies.
+        bind(l.object_unref, "g_object_unref");
+        bind(l.error_free, "g_error_free");
+        bind(l.hash_table_lookup, "g_hash_table_lookup");
+        bind(l.hash_table_unref, "g_hash_table_unref");
+        bind(l.list_free_full, "g_list_free_full");
+        if (!found) {
+            l.failure = library.error();
+        }
+        return l;
+    }
+};
+
+const SecretLibrary& Secret()
+{
+    return SecretLibrary::Get();
+}
 
 // Every item of this application carries the folder it belongs to, so that
 // tests and tools that point the data folder elsewhere never share a login.
@@ -49,7 +106,7 @@ const SecretSchema* Schema()
     if (error != nullptr) {
         message += ": ";
         message += error->message;
-        g_error_free(error);
+        Secret().error_free(error);
     }
     throw IoError(message);
 }
@@ -139,19 +196,22 @@ std::shared_ptr<ISecureStore> SecureStore::Open(const std::filesystem::path& fol
 
 SecretServiceStore::SecretServiceStore(const std::filesystem::path& folder) : m_Folder(FolderText(folder))
 {
+    if (!Secret().failure.empty()) {
+        throw IoError("Secure store: " + Secret().failure);
+    }
     GError* error = nullptr;
-    SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+    SecretService* service = Secret().service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
     if (service == nullptr) {
         ThrowService("the Secret Service cannot be reached", error);
     }
-    g_object_unref(service);
+    Secret().object_unref(service);
 }
 
 std::optional<std::string> SecretServiceStore::Get(const std::string& key)
 {
     GError* error = nullptr;
-    gchar* value =
-        secret_password_lookup_sync(Schema(), nullptr, &error, "folder", m_Folder.c_str(), "key", key.c_str(), nullptr);
+    gchar* value = Secret().password_lookup_sync(Schema(), nullptr, &error, "folder", m_Folder.c_str(), "key",
+                                                 key.c_str(), nullptr);
     if (error != nullptr) {
         ThrowService("cannot read " + key, error);
     }
@@ -159,7 +219,7 @@ std::optional<std::string> SecretServiceStore::Get(const std::string& key)
         return std::nullopt;
     }
     std::string out(value);
-    secret_password_free(value);
+    Secret().password_free(value);
     return out;
 }
 
@@ -168,8 +228,8 @@ void SecretServiceStore::Set(const std::string& key, const std::string& value)
     GError* error = nullptr;
     const std::string label = "Zovudedu " + key;
     const gboolean stored =
-        secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(), nullptr, &error,
-                                   "folder", m_Folder.c_str(), "key", key.c_str(), nullptr);
+        Secret().password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(), nullptr, &error,
+                                     "folder", m_Folder.c_str(), "key", key.c_str(), nullptr);
     if (!stored || error != nullptr) {
         ThrowService("cannot keep " + key, error);
     }
@@ -178,7 +238,7 @@ void SecretServiceStore::Set(const std::string& key, const std::string& value)
 void SecretServiceStore::Delete(const std::string& key)
 {
     GError* error = nullptr;
-    secret_password_clear_sync(Schema(), nullptr, &error, "folder", m_Folder.c_str(), "key", key.c_str(), nullptr);
+    Secret().password_clear_sync(Schema(), nullptr, &error, "folder", m_Folder.c_str(), "key", key.c_str(), nullptr);
     if (error != nullptr) {
         ThrowService("cannot delete " + key, error);
     }
@@ -187,21 +247,22 @@ void SecretServiceStore::Delete(const std::string& key)
 std::vector<std::string> SecretServiceStore::Keys()
 {
     GError* error = nullptr;
-    GList* items =
-        secret_password_search_sync(Schema(), SECRET_SEARCH_ALL, nullptr, &error, "folder", m_Folder.c_str(), nullptr);
+    GList* items = Secret().password_search_sync(Schema(), SECRET_SEARCH_ALL, nullptr, &error, "folder",
+                                                 m_Folder.c_str(), nullptr);
     if (error != nullptr) {
         ThrowService("cannot list the keys", error);
     }
     std::vector<std::string> keys;
     for (GList* at = items; at != nullptr; at = at->next) {
-        GHashTable* found = secret_retrievable_get_attributes(SECRET_RETRIEVABLE(at->data));
-        const auto* key = static_cast<const gchar*>(g_hash_table_lookup(found, "key"));
+        // The search gives retrievable items only.
+        GHashTable* found = Secret().retrievable_get_attributes(static_cast<SecretRetrievable*>(at->data));
+        const auto* key = static_cast<const gchar*>(Secret().hash_table_lookup(found, "key"));
         if (key != nullptr) {
             keys.emplace_back(key);
         }
-        g_hash_table_unref(found);
+        Secret().hash_table_unref(found);
     }
-    g_list_free_full(items, g_object_unref);
+    Secret().list_free_full(items, Secret().object_unref);
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     return keys;

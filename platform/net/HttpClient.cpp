@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include "platform/async/TaskLoop.h"
+#include "platform/core/SharedLibrary.h"
 
 #include <curl/curl.h>
 
@@ -12,6 +13,75 @@
 namespace Platform::Net {
 
 namespace {
+
+// libcurl, and the TLS, LDAP, SSH and name libraries it brings, load with the first
+// request: a program that sends none (most starts of the game) maps none of them.
+struct CurlLibrary {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_global_cleanup) global_cleanup = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+    // Why it could not be loaded; empty once every entry point is found.
+    std::string failure;
+
+    static const CurlLibrary& Get()
+    {
+        static const CurlLibrary library = Load();
+        return library;
+    }
+
+private:
+    static CurlLibrary Load()
+    {
+        CurlLibrary l;
+        static Core::SharedLibrary library("libcurl.so.4");
+        bool found = library.IsOpen();
+        const auto bind = [&](auto& entry, const char* name) { found = library.Bind(entry, name) && found; };
+        bind(l.global_init, "curl_global_init");
+        bind(l.global_cleanup, "curl_global_cleanup");
+        bind(l.multi_init, "curl_multi_init");
+        bind(l.multi_cleanup, "curl_multi_cleanup");
+        bind(l.multi_add_handle, "curl_multi_add_handle");
+        bind(l.multi_remove_handle, "curl_multi_remove_handle");
+        bind(l.multi_perform, "curl_multi_perform");
+        bind(l.multi_info_read, "curl_multi_info_read");
+        bind(l.easy_init, "curl_easy_init");
+        bind(l.easy_cleanup, "curl_easy_cleanup");
+        bind(l.easy_setopt, "curl_easy_setopt");
+        bind(l.easy_getinfo, "curl_easy_getinfo");
+        bind(l.easy_strerror, "curl_easy_strerror");
+        bind(l.slist_append, "curl_slist_append");
+        bind(l.slist_free_all, "curl_slist_free_all");
+        if (!found) {
+            l.failure = library.error();
+        }
+        return l;
+    }
+};
+
+const CurlLibrary& Curl()
+{
+    return CurlLibrary::Get();
+}
+
+// The certificates trusted besides the system's, kept apart from the transfers so
+// that naming them loads nothing.
+std::string& TrustedCertificates()
+{
+    static std::string trusted;
+    return trusted;
+}
 
 struct Transfer {
     CURL* easy = nullptr;
@@ -26,9 +96,11 @@ struct Transfer {
     ~Transfer()
     {
         if (easy != nullptr) {
-            curl_easy_cleanup(easy);
+            Curl().easy_cleanup(easy);
         }
-        curl_slist_free_all(headers);
+        if (headers != nullptr) {
+            Curl().slist_free_all(headers);
+        }
     }
 };
 
@@ -37,22 +109,30 @@ public:
     static Multi& Instance()
     {
         static Multi multi;
+        s_Made = true;
         return multi;
     }
 
-    std::string trusted;
+    // Whether a request was ever sent (and libcurl loaded).
+    static bool Made() { return s_Made; }
 
     std::shared_ptr<Transfer> Start(const std::shared_ptr<HttpRequest>& request)
     {
         auto transfer = std::make_shared<Transfer>();
         transfer->request = request;
-        transfer->easy = curl_easy_init();
+        if (!Curl().failure.empty()) {
+            transfer->done = true;
+            request->result = HttpResult::ConnectionError;
+            request->error = Curl().failure;
+            return transfer;
+        }
+        transfer->easy = Curl().easy_init();
         if (transfer->easy == nullptr || m_Multi == nullptr) {
             Finish(*transfer, CURLE_FAILED_INIT);
             return transfer;
         }
         Configure(*transfer);
-        if (curl_multi_add_handle(m_Multi, transfer->easy) != CURLM_OK) {
+        if (Curl().multi_add_handle(m_Multi, transfer->easy) != CURLM_OK) {
             Finish(*transfer, CURLE_FAILED_INIT);
             return transfer;
         }
@@ -64,15 +144,15 @@ public:
     void Step()
     {
         const std::uint64_t frame = Async::TaskLoop::Instance().Frame();
-        if (m_Stepped && frame == m_LastFrame) {
+        if (m_Multi == nullptr || (m_Stepped && frame == m_LastFrame)) {
             return;
         }
         m_Stepped = true;
         m_LastFrame = frame;
         int running = 0;
-        curl_multi_perform(m_Multi, &running);
+        Curl().multi_perform(m_Multi, &running);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(m_Multi, &left)) {
+        while (CURLMsg* message = Curl().multi_info_read(m_Multi, &left)) {
             if (message->msg != CURLMSG_DONE) {
                 continue;
             }
@@ -104,17 +184,22 @@ public:
 private:
     Multi()
     {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        m_Multi = curl_multi_init();
+        if (Curl().failure.empty()) {
+            Curl().global_init(CURL_GLOBAL_DEFAULT);
+            m_Multi = Curl().multi_init();
+        }
     }
     ~Multi()
     {
+        if (m_Multi == nullptr) {
+            return;
+        }
         for (const auto& transfer : m_Transfers) {
-            curl_multi_remove_handle(m_Multi, transfer->easy);
+            Curl().multi_remove_handle(m_Multi, transfer->easy);
         }
         m_Transfers.clear();
-        curl_multi_cleanup(m_Multi);
-        curl_global_cleanup();
+        Curl().multi_cleanup(m_Multi);
+        Curl().global_cleanup();
     }
 
     static size_t Write(char* data, size_t size, size_t count, void* user)
@@ -170,63 +255,64 @@ private:
     {
         CURL* easy = transfer.easy;
         HttpRequest& request = *transfer.request;
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, request.allowedSchemes.c_str());
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!trusted.empty()) {
-            curl_easy_setopt(easy, CURLOPT_CAINFO, trusted.c_str());
-            curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+        Curl().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, request.allowedSchemes.c_str());
+        Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
+        Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (const std::string& trusted = TrustedCertificates(); !trusted.empty()) {
+            Curl().easy_setopt(easy, CURLOPT_CAINFO, trusted.c_str());
+            Curl().easy_setopt(easy, CURLOPT_CAPATH, nullptr);
         }
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT,
-                         static_cast<long>(request.timeout > 0 ? request.timeout : HttpRequest::DefaultTimeoutSeconds));
+        Curl().easy_setopt(
+            easy, CURLOPT_TIMEOUT,
+            static_cast<long>(request.timeout > 0 ? request.timeout : HttpRequest::DefaultTimeoutSeconds));
         transfer.limit = request.maxResponseBytes > 0 ? request.maxResponseBytes : HttpRequest::DefaultMaxResponseBytes;
         // A declared length past the limit is refused before any byte of the body.
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.limit));
+        Curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.limit));
         if (request.connectTimeout > 0) {
-            curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeout));
+            Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeout));
         }
         if (request.stallTimeout > 0) {
-            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stallTimeout));
+            Curl().easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            Curl().easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stallTimeout));
         }
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Multi::Write);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Multi::Header);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &request);
-        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Multi::Progress);
-        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &request);
-        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Multi::Write);
+        Curl().easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+        Curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Multi::Header);
+        Curl().easy_setopt(easy, CURLOPT_HEADERDATA, &request);
+        Curl().easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Multi::Progress);
+        Curl().easy_setopt(easy, CURLOPT_XFERINFODATA, &request);
+        Curl().easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
 
         if (request.method == "GET") {
-            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+            Curl().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         } else if (request.method == "HEAD") {
-            curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+            Curl().easy_setopt(easy, CURLOPT_NOBODY, 1L);
         } else if (request.method != "POST") {
-            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+            Curl().easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
         }
         if (request.hasUploadBody || request.method == "POST") {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.uploadBody.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.uploadBody.data());
+            Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.uploadBody.size()));
+            Curl().easy_setopt(easy, CURLOPT_POSTFIELDS, request.uploadBody.data());
             if (!request.uploadContentType.empty()) {
                 transfer.headers =
-                    curl_slist_append(transfer.headers, ("Content-Type: " + request.uploadContentType).c_str());
+                    Curl().slist_append(transfer.headers, ("Content-Type: " + request.uploadContentType).c_str());
             }
         }
         // No "Expect: 100-continue" round trip before a body.
-        transfer.headers = curl_slist_append(transfer.headers, "Expect:");
+        transfer.headers = Curl().slist_append(transfer.headers, "Expect:");
         for (const auto& [name, value] : request.RequestHeaders()) {
-            transfer.headers = curl_slist_append(transfer.headers, (name + ": " + value).c_str());
+            transfer.headers = Curl().slist_append(transfer.headers, (name + ": " + value).c_str());
         }
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+        Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
     }
 
     void Remove(Transfer& transfer)
     {
-        curl_multi_remove_handle(m_Multi, transfer.easy);
+        Curl().multi_remove_handle(m_Multi, transfer.easy);
         m_Transfers.erase(
             std::remove_if(m_Transfers.begin(), m_Transfers.end(), [&](const auto& t) { return t.get() == &transfer; }),
             m_Transfers.end());
@@ -238,7 +324,7 @@ private:
         transfer.done = true;
         if (code == CURLE_OK) {
             long status = 0;
-            curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+            Curl().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
             request.responseCode = status;
             if (status >= 400) {
                 request.result = HttpResult::ProtocolError;
@@ -251,7 +337,7 @@ private:
         }
         if (transfer.easy != nullptr) {
             long status = 0;
-            curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+            Curl().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
             request.responseCode = status;
         }
         // A time limit reached reads the same whichever phase it stopped, so that
@@ -261,7 +347,8 @@ private:
         } else if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             request.error = "The response body is larger than " + std::to_string(transfer.limit) + " bytes";
         } else {
-            request.error = transfer.errorText[0] != '\0' ? std::string(transfer.errorText) : curl_easy_strerror(code);
+            request.error =
+                transfer.errorText[0] != '\0' ? std::string(transfer.errorText) : Curl().easy_strerror(code);
         }
         switch (code) {
         case CURLE_WRITE_ERROR:
@@ -275,6 +362,7 @@ private:
         }
     }
 
+    static inline bool s_Made = false;
     CURLM* m_Multi = nullptr;
     std::vector<std::shared_ptr<Transfer>> m_Transfers;
     std::uint64_t m_LastFrame = 0;
@@ -324,12 +412,12 @@ Async::Task<> HttpClient::Send(std::shared_ptr<HttpRequest> request, std::shared
 
 void HttpClient::SetTrustedCertificates(const std::string& pemFile)
 {
-    Multi::Instance().trusted = pemFile;
+    TrustedCertificates() = pemFile;
 }
 
 std::size_t HttpClient::ActiveCount()
 {
-    return Multi::Instance().Count();
+    return Multi::Made() ? Multi::Instance().Count() : 0;
 }
 
 } // namespace Platform::Net

@@ -131,6 +131,17 @@ Texture::~Texture()
     }
 }
 
+std::shared_ptr<Texture> Texture::WithoutPixels(int width, int height)
+{
+    // Made at 1 x 1: the pixels of a picture come from its file, not from a fill
+    // of the whole size that they would replace.
+    auto t = std::make_shared<Texture>(1, 1, FilterMode::Bilinear);
+    t->m_Width = std::max(width, 1);
+    t->m_Height = std::max(height, 1);
+    std::vector<Core::Color32>().swap(t->m_Pixels);
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::Load(const std::string& resourcePath)
 {
     auto& cache = Cache();
@@ -144,9 +155,9 @@ std::shared_ptr<Texture> Texture::Load(const std::string& resourcePath)
     }
     std::shared_ptr<Texture> t;
     if (const auto size = SvgPixelSize(*file)) {
-        t = std::make_shared<Texture>(size->first, size->second, FilterMode::Bilinear);
-        std::vector<Core::Color32>().swap(t->m_Pixels);
+        t = WithoutPixels(size->first, size->second);
         t->m_PendingFile = *file;
+        t->m_SourceFile = *file;
     } else {
         t = LoadFile(*file);
     }
@@ -183,12 +194,14 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& filePath)
             return nullptr;
         }
     }
-    auto t = std::make_shared<Texture>(pixels->width, pixels->height, FilterMode::Bilinear);
     // An empty image keeps the one transparent pixel a texture is made with.
+    auto t = pixels->pixels.empty() ? std::make_shared<Texture>(pixels->width, pixels->height, FilterMode::Bilinear)
+                                    : WithoutPixels(pixels->width, pixels->height);
     if (!pixels->pixels.empty()) {
         t->m_Pixels = std::move(pixels->pixels);
     }
     t->SetName(filePath);
+    t->m_SourceFile = filePath;
     return t;
 }
 
@@ -202,6 +215,7 @@ void Texture::DecodePending() const
     auto& self = const_cast<Texture&>(*this);
     const std::string file = std::move(self.m_PendingFile);
     self.m_PendingFile.clear();
+    const bool onGpu = std::exchange(self.m_OnGpu, false);
     const auto loaded = LoadFile(file);
     if (!loaded) {
         self.m_Pixels.assign(static_cast<size_t>(m_Width) * m_Height, Core::Color32{0, 0, 0, 0});
@@ -213,8 +227,22 @@ void Texture::DecodePending() const
         self.m_Height = loaded->m_Height;
     }
     self.m_Pixels = std::move(loaded->m_Pixels);
-    self.m_Dirty = true;
-    self.m_Opaque = -1;
+    if (!onGpu) {
+        self.m_Dirty = true;
+        self.m_Opaque = -1;
+    }
+}
+
+void Texture::ReleaseUploadedPixels()
+{
+    if (m_SourceFile.empty() || m_Pixels.empty()) {
+        return;
+    }
+    // Drawing asks this after the pixels are gone.
+    IsOpaque();
+    std::vector<Core::Color32>().swap(m_Pixels);
+    m_PendingFile = m_SourceFile;
+    m_OnGpu = true;
 }
 
 std::shared_ptr<Texture> Texture::White()
@@ -264,8 +292,8 @@ void Texture::SetPixel(int x, int y, Core::Color c)
 
 bool Texture::IsOpaque() const
 {
-    DecodePending();
     if (m_Opaque < 0) {
+        DecodePending();
         const bool full = !m_Pixels.empty() && m_Pixels.size() == static_cast<size_t>(m_Width) * m_Height;
         m_Opaque =
             full && std::all_of(m_Pixels.begin(), m_Pixels.end(), [](const Core::Color32& c) { return c.a == 255; })
@@ -278,6 +306,7 @@ bool Texture::IsOpaque() const
 void Texture::SetPixel32(int x, int y, Core::Color32 c)
 {
     DecodePending();
+    m_SourceFile.clear();
     if (x >= 0 && y >= 0 && x < m_Width && y < m_Height) {
         m_Pixels[static_cast<size_t>(y) * m_Width + x] = c;
         m_Opaque = -1;
@@ -287,6 +316,7 @@ void Texture::SetPixel32(int x, int y, Core::Color32 c)
 void Texture::SetPixels32(std::vector<Core::Color32> pixels)
 {
     DecodePending();
+    m_SourceFile.clear();
     pixels.resize(m_Pixels.size());
     m_Pixels = std::move(pixels);
     m_Opaque = -1;
@@ -302,6 +332,7 @@ void Texture::ReadPixels(Core::Rect source, int destX, int destY)
         return;
     }
     DecodePending();
+    m_SourceFile.clear();
     // Reads what is drawn so far, held-back drawing included.
     RetainedSpan::Flush();
     std::vector<Core::Color32> block(static_cast<size_t>(w) * h);
@@ -339,7 +370,10 @@ void Texture::UploadParameters()
 
 unsigned int Texture::NativeHandle()
 {
-    DecodePending();
+    // Pixels let go of after their upload are not needed to draw.
+    if (!m_OnGpu) {
+        DecodePending();
+    }
     if (m_Id == 0) {
         glGenTextures(1, &m_Id);
         m_Dirty = true;
@@ -351,6 +385,7 @@ unsigned int Texture::NativeHandle()
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Width, m_Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, m_Pixels.data());
             m_Dirty = false;
+            ReleaseUploadedPixels();
         }
         if (m_ParamsDirty) {
             UploadParameters();

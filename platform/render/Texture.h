@@ -5,7 +5,9 @@
 // CPU side too, so they can be read (GetPixel) and changed (SetPixel, Apply).
 // An SVG loaded by resource path whose root names its size in whole pixels is
 // rasterised when its pixels are first needed (drawn, read or changed): loading
-// a theme's pictures costs nothing for those a screen never shows.
+// a theme's pictures costs nothing for those a screen never shows. A picture read
+// from a file and not changed since lets go of its CPU pixels once they are on
+// the GPU, and decodes them again from its file if they are read or changed.
 
 #include "platform/core/Color.h"
 #include "platform/core/Rect.h"
@@ -65,11 +67,13 @@ public:
         DecodePending();
         return m_Pixels;
     }
-    // False while an SVG waits for its first use.
+    // False while an SVG waits for its first use, and while a picture's pixels,
+    // let go of after their upload, wait to be read again.
     bool decoded() const { return m_PendingFile.empty(); }
     // Uploads the CPU pixels to the GPU.
     void Apply()
     {
+        DecodePending();
         NoteChange();
         m_Dirty = true;
         m_Opaque = -1;
@@ -96,8 +100,12 @@ protected:
     // it. Moves the revision on.
     void NoteChange();
     void UploadParameters();
-    // Rasterises the SVG this texture waits for, if any.
+    // Decodes the picture this texture waits for, if any.
     void DecodePending() const;
+    // A bilinear texture of that size whose pixels are yet to be given.
+    static std::shared_ptr<Texture> WithoutPixels(int width, int height);
+    // After an upload: the pixels of an unchanged picture are its file's again.
+    void ReleaseUploadedPixels();
     int m_Width;
     int m_Height;
     FilterMode m_Filter;
@@ -109,7 +117,9 @@ protected:
     bool m_Dirty = true;
     bool m_ParamsDirty = true;
     unsigned m_Revision = 0;
-    std::string m_PendingFile; // the SVG whose pixels are not decoded yet
+    std::string m_PendingFile; // the picture whose pixels are not decoded yet
+    std::string m_SourceFile;  // the file the pixels are decoded from; empty once changed
+    bool m_OnGpu = false;      // the pending decode gives back what the GPU already holds
 };
 
 // Saves RGBA pixels (bottom row first) as PNG; used by every screenshot path.

@@ -56,18 +56,21 @@ TEST_F(TextureLoading, SvgOfWholePixelSizeIsRasterisedOnFirstUseAsALoadOfTheFile
     const auto file = std::string(std::getenv("ZOVUDEDU_TESTDATA")) + "/testdata/Test/Quarters.svg";
     const auto eager = Texture::LoadFile(file);
     ASSERT_NE(eager, nullptr);
+    // A draw uploads the pixels and lets go of them: a read decodes them again.
     struct Use {
         const char* what;
         void (*use)(Texture&);
+        bool decodedAfter;
     };
     const Use uses[] = {
-        {"a read", [](Texture& t) { (void)t.GetPixel32(0, 0); }},
-        {"the opacity test", [](Texture& t) { (void)t.IsOpaque(); }},
-        {"a draw", [](Texture& t) { (void)t.NativeHandle(); }},
+        {"a read", [](Texture& t) { (void)t.GetPixel32(0, 0); }, true},
+        {"the opacity test", [](Texture& t) { (void)t.IsOpaque(); }, true},
+        {"a draw", [](Texture& t) { (void)t.NativeHandle(); }, false},
         {"a change",
          [](Texture& t) {
              t.SetPixel32(0, 0, {1, 2, 3, 4});
-         }},
+         },
+         true},
     };
     for (const Use& u : uses) {
         Texture::ClearCache();
@@ -77,7 +80,7 @@ TEST_F(TextureLoading, SvgOfWholePixelSizeIsRasterisedOnFirstUseAsALoadOfTheFile
         EXPECT_EQ(t->width(), 8);
         EXPECT_EQ(t->height(), 8);
         u.use(*t);
-        EXPECT_TRUE(t->decoded()) << u.what;
+        EXPECT_EQ(t->decoded(), u.decodedAfter) << u.what;
         std::vector<Color32> expected = eager->GetPixels32();
         if (std::string(u.what) == "a change") {
             expected[0] = {1, 2, 3, 4};
@@ -89,6 +92,52 @@ TEST_F(TextureLoading, SvgOfWholePixelSizeIsRasterisedOnFirstUseAsALoadOfTheFile
     ASSERT_NE(inches, nullptr);
     EXPECT_TRUE(inches->decoded());
     EXPECT_EQ(inches->GetPixel32(1, 1), (Color32{0, 255, 0, 255}));
+}
+
+// Each case: a picture read from its file, whose CPU pixels go once the GPU has
+// them; the GPU copy is read back through a blit.
+TEST_F(TextureLoading, APictureLetsGoOfItsUploadedPixelsAndDecodesThemAgainWhenReadOrChanged)
+{
+    const auto png = (std::filesystem::temp_directory_path() / "zov_texture_release.png").string();
+    const auto file = std::string(std::getenv("ZOVUDEDU_TESTDATA")) + "/testdata/Test/Quarters.svg";
+    const std::vector<Color32> quarters = Texture::LoadFile(file)->GetPixels32();
+    ASSERT_TRUE(SavePixelsAsPNG(quarters, 8, 8, png));
+    struct Case {
+        const char* what;
+        std::shared_ptr<Texture> (*load)(const std::string& png);
+    };
+    const Case cases[] = {
+        {"an SVG by resource path", [](const std::string&) { return Texture::Load("Test/Quarters"); }},
+        {"a PNG file", [](const std::string& path) { return Texture::LoadFile(path); }},
+    };
+    auto target = RenderTexture::Create(8, 8, 0, FilterMode::Point);
+    const auto drawn = [&target](const std::shared_ptr<Texture>& t) {
+        Graphics::Blit(t, target);
+        return target->ReadAll();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Texture::ClearCache();
+        const auto t = c.load(png);
+        ASSERT_NE(t, nullptr);
+        t->SetFilterMode(FilterMode::Point);
+        EXPECT_EQ(drawn(t), quarters);
+        EXPECT_FALSE(t->decoded()) << "the pixels went once uploaded";
+        EXPECT_TRUE(t->IsOpaque());
+        EXPECT_EQ(drawn(t), quarters) << "drawn again from the GPU copy";
+        EXPECT_FALSE(t->decoded()) << "neither the draw nor the opacity test decodes";
+
+        EXPECT_EQ(t->GetPixels32(), quarters) << "read again from the file";
+        // A change is the texture's own: it stays after its upload.
+        t->SetPixel32(0, 0, {1, 2, 3, 255});
+        t->Apply();
+        std::vector<Color32> changed = quarters;
+        changed[0] = {1, 2, 3, 255};
+        EXPECT_EQ(drawn(t), changed);
+        EXPECT_TRUE(t->decoded());
+        EXPECT_EQ(t->GetPixels32(), changed);
+    }
+    std::filesystem::remove(png);
 }
 
 TEST_F(TextureLoading, MissingTextureIsALogLineAndNone)

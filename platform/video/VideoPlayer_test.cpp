@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <link.h>
+
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,6 +26,18 @@ namespace Platform::Video {
 namespace {
 
 const bool g_Window = Testing::HeadlessWindow::Register();
+
+bool AvFormatLoaded()
+{
+    return dl_iterate_phdr(
+               [](dl_phdr_info* info, size_t, void*) {
+                   return info->dlpi_name != nullptr && std::strstr(info->dlpi_name, "libavformat") != nullptr ? 1 : 0;
+               },
+               nullptr) != 0;
+}
+
+// Found before any test runs: every library the program links is loaded by then.
+const bool g_AvFormatLoadedAtStart = AvFormatLoaded();
 
 // The clip's picture rate and length, as scripts/generate-end-video writes them.
 constexpr int Rate = 12;
@@ -75,6 +90,14 @@ TEST(VideoClip, DecodesEveryPictureInOrderWithTheScriptsColours)
     EXPECT_TRUE(Testing::ColourNear(At(first, 4, 2), Ground, Tolerance));
     EXPECT_TRUE(Testing::ColourNear(At(first, 4, 177), NightSky, Tolerance));
     EXPECT_TRUE(Testing::ColourNear(At(pixels, 4, 177), MorningSky, Tolerance));
+}
+
+// The codec libraries come with the first clip, not with the program's start.
+TEST(VideoClip, TheDecoderLibrariesLoadWithTheFirstClip)
+{
+    EXPECT_FALSE(g_AvFormatLoadedAtStart);
+    VideoClip clip(EndVideo());
+    EXPECT_TRUE(AvFormatLoaded());
 }
 
 // Each case: a file that cannot be played, and whether opening already fails.

@@ -1,0 +1,34 @@
+#pragma once
+// A shared library opened while the program runs, for the parts whose libraries a
+// start should not map: its entry points are bound by name. An opened library
+// stays for the rest of the process (libraries such as libcurl register exit
+// handlers of their own).
+
+#include <string>
+
+namespace Platform::Core {
+
+class SharedLibrary {
+public:
+    // Opens the library by path or by its shared-object name ("libcurl.so.4").
+    explicit SharedLibrary(const char* name);
+
+    bool IsOpen() const { return m_Handle != nullptr; }
+    // Why the library or the last entry point asked for could not be found.
+    const std::string& error() const { return m_Error; }
+
+    // Binds one entry point; false, with error() naming it, when it is absent.
+    template <class Function>
+    bool Bind(Function& entry, const char* symbol)
+    {
+        entry = reinterpret_cast<Function>(Find(symbol));
+        return entry != nullptr;
+    }
+
+private:
+    void* Find(const char* symbol);
+    void* m_Handle = nullptr;
+    std::string m_Error;
+};
+
+} // namespace Platform::Core
