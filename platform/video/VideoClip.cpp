@@ -27,6 +27,9 @@ const VideoDecoderApi& DecoderApi()
             return;
         }
         api = entry();
+        if (api == nullptr) {
+            failure = "Cannot load the video decoder: its module gave no entry points";
+        }
     });
     if (api == nullptr) {
         throw VideoError(failure);

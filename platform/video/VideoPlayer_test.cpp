@@ -17,6 +17,7 @@
 #include <link.h>
 
 #include <cstring>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -112,7 +113,33 @@ TEST(VideoClip, UnplayableFilesFailWithAVideoError)
         in.read(head.data(), static_cast<std::streamsize>(head.size()));
         std::ofstream(folder / "cut.mp4", std::ios::binary).write(head.data(), in.gcount());
     }
-    for (const auto* name : {"missing.mp4", "text.mp4", "cut.mp4"}) {
+    {
+        // A sound without pictures: the container opens, then the clip fails
+        // (and the leak check sees whether what was opened is freed).
+        const auto le = [](std::ofstream& out, std::uint32_t v, int bytes) {
+            for (int i = 0; i < bytes; ++i) {
+                out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+            }
+        };
+        std::ofstream wav(folder / "sound.wav", std::ios::binary);
+        const std::uint32_t samples = 8000;
+        wav << "RIFF";
+        le(wav, 36 + samples * 2, 4);
+        wav << "WAVEfmt ";
+        le(wav, 16, 4);
+        le(wav, 1, 2);     // PCM
+        le(wav, 1, 2);     // mono
+        le(wav, 8000, 4);  // samples a second
+        le(wav, 16000, 4); // bytes a second
+        le(wav, 2, 2);
+        le(wav, 16, 2);
+        wav << "data";
+        le(wav, samples * 2, 4);
+        for (std::uint32_t i = 0; i < samples; ++i) {
+            le(wav, 0, 2);
+        }
+    }
+    for (const auto* name : {"missing.mp4", "text.mp4", "cut.mp4", "sound.wav"}) {
         SCOPED_TRACE(name);
         bool failed = false;
         try {

@@ -13,6 +13,7 @@ extern "C" {
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,8 +39,13 @@ struct Decoder {
     std::vector<std::uint8_t> rgba;
     std::string path;
 
-    explicit Decoder(const std::string& filePath) : path(filePath)
+    Decoder() = default;
+
+    // Throws on any failure; the caller owns the decoder already, so its
+    // destructor frees what was opened before the failure.
+    void Init(const std::string& filePath)
     {
+        path = filePath;
         if (const int r = avformat_open_input(&format, filePath.c_str(), nullptr, nullptr); r < 0) {
             format = nullptr;
             throw std::runtime_error("Cannot open video " + filePath + ": " + AvMessage(r));
@@ -173,7 +179,9 @@ void Tell(const char* message, char* error, std::size_t errorSize)
 void* Open(const char* path, char* error, std::size_t errorSize)
 {
     try {
-        return new Decoder(path);
+        auto decoder = std::make_unique<Decoder>();
+        decoder->Init(path);
+        return decoder.release();
     } catch (const std::exception& e) {
         Tell(e.what(), error, errorSize);
         return nullptr;
