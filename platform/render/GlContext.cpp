@@ -26,7 +26,8 @@ void KeepGlDriverLoaded()
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* data) {
             const std::string name = info->dlpi_name ? info->dlpi_name : "";
-            for (const char* part : {"_dri", "gallium", "LLVM", "EGL", "GLES", "glapi", "GLdispatch"}) {
+            for (const char* part :
+                 {"_dri", "gallium", "LLVM", "EGL", "GLES", "GLX", "libGL.so", "glapi", "GLdispatch"}) {
                 if (name.find(part) != std::string::npos) {
                     static_cast<std::vector<std::string>*>(data)->push_back(name);
                     break;

@@ -153,4 +153,31 @@ TEST(WindowedFrame, AFrameRedrawnWhereItChangedOnTheWindowsKeptBufferIsTheDirect
     }
 }
 
+// Where EGL cannot make the context the window is made through GLX, whose
+// buffer age is unknown here, and still draws.
+TEST(WindowedFrame, WithoutEglTheWindowFallsBackToGlxAndDraws)
+{
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start (scripts/install-deps installs it)";
+    setenv("DISPLAY", display.name().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so.1", 1);
+    {
+        Platform::Screen::Window window(
+            {.title = "tests", .width = 320, .height = 240, .headless = false, .resizable = false});
+        KeepGlDriverLoaded();
+        EXPECT_FALSE(window.KnowsBufferAge());
+        EXPECT_EQ(window.BufferAge(), 0);
+        window.ClearFrame();
+        Graphics::Clear({0, 1, 0, 1});
+        int w = 0;
+        int h = 0;
+        const auto pixels = ReadActiveTarget(w, h);
+        ASSERT_FALSE(pixels.empty());
+        EXPECT_EQ(pixels[pixels.size() / 2], (Platform::Core::Color32{0, 255, 0, 255}));
+        window.Present();
+    }
+    unsetenv("SDL_VIDEO_EGL_DRIVER");
+}
+
 } // namespace
