@@ -131,7 +131,10 @@ public:
             Finish(*transfer, CURLE_FAILED_INIT);
             return transfer;
         }
-        Configure(*transfer);
+        if (const CURLcode refused = Configure(*transfer); refused != CURLE_OK) {
+            Finish(*transfer, refused);
+            return transfer;
+        }
         if (Curl().multi_add_handle(m_Multi, transfer->easy) != CURLM_OK) {
             Finish(*transfer, CURLE_FAILED_INIT);
             return transfer;
@@ -251,19 +254,26 @@ private:
         return 0;
     }
 
-    void Configure(Transfer& transfer)
+    // The first failure among the options that limit where a request may go and
+    // whom it trusts: the libcurl found at run time may not know one of them.
+    CURLcode Configure(Transfer& transfer)
     {
         CURL* easy = transfer.easy;
         HttpRequest& request = *transfer.request;
-        Curl().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, request.allowedSchemes.c_str());
-        Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-        Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
-        Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        CURLcode limits = Curl().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        const auto limit = [&limits](CURLcode code) {
+            if (limits == CURLE_OK) {
+                limits = code;
+            }
+        };
+        limit(Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, request.allowedSchemes.c_str()));
+        limit(Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L));
+        Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        limit(Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
+        limit(Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
         if (const std::string& trusted = TrustedCertificates(); !trusted.empty()) {
-            Curl().easy_setopt(easy, CURLOPT_CAINFO, trusted.c_str());
+            limit(Curl().easy_setopt(easy, CURLOPT_CAINFO, trusted.c_str()));
             Curl().easy_setopt(easy, CURLOPT_CAPATH, nullptr);
         }
         Curl().easy_setopt(
@@ -308,6 +318,7 @@ private:
             transfer.headers = Curl().slist_append(transfer.headers, (name + ": " + value).c_str());
         }
         Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+        return limits;
     }
 
     void Remove(Transfer& transfer)
