@@ -27,29 +27,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
 Platform::Screen::Window* g_Window = nullptr;
 double g_EmptyFrameSeconds = 0.0;
 double g_EmptyFrameCpuSeconds = 0.0;
-
-double ResidentMegabytes()
-{
-    long pages = 0;
-    long resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 // Frames as the game runs them, uncapped, timed per frame.
 void RunFrames(benchmark::State& state, Platform::Core::FrameLoop& loop, double& perFrame, double& cpuPerFrame)
@@ -75,7 +60,7 @@ void RunFrames(benchmark::State& state, Platform::Core::FrameLoop& loop, double&
     for (int i = 0; i < 600; ++i) {
         loop.RunFrame();
     }
-    state.counters["rss_mb_after_600"] = ResidentMegabytes();
+    state.counters["rss_mb_after_600"] = Bench::ResidentMegabytes();
 }
 
 void BM_EmptyFrame(benchmark::State& state)

@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -107,20 +106,6 @@ struct ProgramRun {
     double runningMegabytes = 0.0;
 };
 
-double ResidentMegabytesOf(pid_t process)
-{
-    long pages = 0;
-    long resident = 0;
-    const std::string file = "/proc/" + std::to_string(process) + "/statm";
-    if (FILE* f = std::fopen(file.c_str(), "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 bool RunProgram(std::vector<std::string> arguments, ProgramRun& out)
 {
     std::vector<char*> argv;
@@ -144,7 +129,7 @@ bool RunProgram(std::vector<std::string> arguments, ProgramRun& out)
         if (ended < 0) {
             return false;
         }
-        samples.push_back(ResidentMegabytesOf(child));
+        samples.push_back(Bench::ResidentMegabytes(std::to_string(child)));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (!samples.empty()) {
