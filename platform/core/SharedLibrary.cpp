@@ -1,6 +1,9 @@
 #include "platform/core/SharedLibrary.h"
 
 #include <dlfcn.h>
+#include <link.h>
+
+#include <vector>
 
 namespace Platform::Core {
 
@@ -25,6 +28,26 @@ void* SharedLibrary::Find(const char* symbol)
         m_Error = std::string("no entry point ") + symbol + " in the library";
     }
     return entry;
+}
+
+void KeepLoadedLibraries(const std::function<bool(std::string_view name)>& which)
+{
+    // Named first and opened after the walk, which holds the loader's list.
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+                static_cast<std::vector<std::string>*>(data)->emplace_back(info->dlpi_name);
+            }
+            return 0;
+        },
+        &names);
+    for (const auto& name : names) {
+        if (which(name)) {
+            // Only raises the flag of an already loaded library; the handle stays open.
+            dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+    }
 }
 
 } // namespace Platform::Core

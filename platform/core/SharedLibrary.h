@@ -4,7 +4,9 @@
 // stays for the rest of the process (libraries such as libcurl register exit
 // handlers of their own).
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace Platform::Core {
 
@@ -30,5 +32,10 @@ private:
     void* m_Handle = nullptr;
     std::string m_Error;
 };
+
+// Marks the loaded libraries whose file name `which` accepts as never unloaded,
+// so that what they set up at their first load stays theirs (and leak reports can
+// still name it) when the code that opened them closes them.
+void KeepLoadedLibraries(const std::function<bool(std::string_view name)>& which);
 
 } // namespace Platform::Core

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstddef>
+#include <string_view>
 
 namespace Platform::Core {
 namespace {
@@ -31,6 +34,22 @@ TEST(SharedLibrary, AMissingLibraryIsNamedInItsErrorAndBindsNothing)
     EXPECT_NE(missing.error().find("libzov-not-installed.so.1"), std::string::npos) << missing.error();
     void (*entry)() = nullptr;
     EXPECT_FALSE(missing.Bind(entry, "anything"));
+}
+
+// A library the tests do not link, so that its last handle would unload it.
+constexpr const char* kUnlinked = "libsecret-1.so.0";
+
+TEST(SharedLibrary, AKeptLibraryStaysLoadedWhenItsOpenerClosesIt)
+{
+    void* opened = dlopen(kUnlinked, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(opened, nullptr) << dlerror();
+    KeepLoadedLibraries([](std::string_view name) { return name.find(kUnlinked) != std::string_view::npos; });
+    dlclose(opened);
+    void* still = dlopen(kUnlinked, RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_NE(still, nullptr) << "unloaded with its last handle";
+    if (still != nullptr) {
+        dlclose(still);
+    }
 }
 
 } // namespace

@@ -1,12 +1,9 @@
 #include "platform/render/GlContext.h"
 
+#include "platform/core/SharedLibrary.h"
 #include "platform/screen/Window.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
-#include <string>
-#include <vector>
+#include <string_view>
 
 namespace Platform::Render {
 
@@ -22,24 +19,14 @@ void KeepGlDriverLoaded()
         return;
     }
     done = true;
-    std::vector<std::string> names;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* data) {
-            const std::string name = info->dlpi_name ? info->dlpi_name : "";
-            for (const char* part :
-                 {"_dri", "gallium", "LLVM", "EGL", "GLES", "GLX", "libGL.so", "glapi", "GLdispatch"}) {
-                if (name.find(part) != std::string::npos) {
-                    static_cast<std::vector<std::string>*>(data)->push_back(name);
-                    break;
-                }
+    Core::KeepLoadedLibraries([](std::string_view name) {
+        for (const char* part : {"_dri", "gallium", "LLVM", "EGL", "GLES", "GLX", "libGL.so", "glapi", "GLdispatch"}) {
+            if (name.find(part) != std::string_view::npos) {
+                return true;
             }
-            return 0;
-        },
-        &names);
-    for (const auto& name : names) {
-        // Only raises the flag of an already loaded library; the handle stays open.
-        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-    }
+        }
+        return false;
+    });
 }
 
 } // namespace Platform::Render

@@ -2,6 +2,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/SharedLibrary.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/screen/Screen.h"
 
@@ -11,12 +12,11 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
-#include <dlfcn.h>
-#include <link.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace Platform::Screen {
@@ -116,14 +116,7 @@ Window::Window(WindowSettings settings) : m_Settings(std::move(settings)), m_Imp
         SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
         // The video device's libraries (X11, its GL loader) are unloaded with it; kept
         // loaded, what they set up at their first load stays theirs.
-        dl_iterate_phdr(
-            [](dl_phdr_info* info, size_t, void*) {
-                if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
-                    dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-                }
-                return 0;
-            },
-            nullptr);
+        Core::KeepLoadedLibraries([](std::string_view) { return true; });
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error(std::string("SDL video init failed: ") + SDL_GetError());
