@@ -170,21 +170,47 @@ TEST(GameStart, TheSecondStartReadsTheSettingsStoreTheFirstWrote)
     EXPECT_TRUE(DamagedFiles(folder).empty());
 }
 
-// The dynamic loader names every library it maps, linked or opened later: a start
-// into the play scene maps SDL but not libcurl (no request is sent), the video
-// codecs (no video plays) or libsecret and GIO (no login is kept).
+// The dynamic loader names every library it maps, linked or opened later.
+GameRun TracedStart(const std::filesystem::path& folder, const std::string& arguments)
+{
+    return Finish(::popen(("LD_DEBUG=files ZOVUDEDU_DATA_DIR='" + folder.string() +
+                           "' '" ZOV_GAME_BINARY "' --headless " + arguments + " 2>&1")
+                              .c_str(),
+                          "r"));
+}
+
+// SDL2_mixer and some of the codec libraries it brings.
+constexpr const char* MixerLibraries[] = {"file=libSDL2_mixer", "file=libfluidsynth", "file=libjack", "file=libmodplug",
+                                          "file=libreadline"};
+
+// A start into the play scene maps SDL but not libcurl (no request is sent), the
+// video codecs (no video plays), libsecret and GIO (no login is kept) or the
+// mixer (no sound plays before the player draws).
 TEST(GameStart, AStartMapsNoneOfTheLibrariesOpenedOnFirstUse)
 {
     const std::filesystem::path folder = FreshFolder();
-    const GameRun traced = Finish(::popen(
-        ("LD_DEBUG=files ZOVUDEDU_DATA_DIR='" + folder.string() + "' '" ZOV_GAME_BINARY "' --headless --frames 3 2>&1")
-            .c_str(),
-        "r"));
+    const GameRun traced = TracedStart(folder, "--frames 3");
     ASSERT_TRUE(traced.ExitedWith(0)) << traced.output;
     EXPECT_TRUE(Contains(traced.output, "file=libSDL2-2.0.so.0")) << traced.output;
     for (const char* library : {"file=libcurl", "file=libavformat", "file=libavcodec", "zov_video_decoder",
                                 "file=libsecret", "file=libgio"}) {
         EXPECT_FALSE(Contains(traced.output, library)) << library;
+    }
+    for (const char* library : MixerLibraries) {
+        EXPECT_FALSE(Contains(traced.output, library)) << library;
+    }
+}
+
+// The first level's stroke and win sound: the first of them opens the mixer.
+TEST(GameStart, TheFirstSoundOpensTheMixer)
+{
+    const std::filesystem::path folder = FreshFolder();
+    const GameRun traced = TracedStart(folder, WinTheFirstLevel(folder));
+    ASSERT_TRUE(traced.ExitedWith(0)) << traced.output;
+    ASSERT_TRUE(Contains(traced.output, "Level Complete : Ch1Segment")) << traced.output;
+    EXPECT_TRUE(Contains(traced.output, "file=libSDL2_mixer-2.0.so.0")) << traced.output;
+    for (const char* failure : {"Audio mixer could not open", "Audio system is not open", "could not play"}) {
+        EXPECT_FALSE(Contains(traced.output, failure)) << failure;
     }
 }
 

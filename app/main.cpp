@@ -246,7 +246,8 @@ int main(int argc, char** argv)
             std::make_shared<Platform::Core::RealClock>(),
             {.targetFrameRate = Composition::AppContextScriptableInstaller::TargetFrameRate});
         Platform::Input::InputSystem input(&window);
-        Platform::Audio::AudioSystem::Init();
+        // The mixer and its codecs load with the first sound that plays, not at the start.
+        Platform::Audio::AudioSystem::OpenOnFirstSound();
         // Tasks resume first in each frame, before the window pumps its events.
         loop.AddClient(&Platform::Async::TaskLoop::Instance());
         loop.AddClient(&window);

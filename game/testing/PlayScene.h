@@ -117,7 +117,8 @@ class PlaySceneTest : public GameStateTest {
 protected:
     // A fresh data folder of that name and the running test's under the temporary
     // folder (ctest runs a fixture's tests side by side), the analytics facade on the
-    // debug log and the dummy sound card (so that the scene's sounds load).
+    // debug log and the dummy sound card, opened with the first sound as the game's
+    // start opens it (so that the scene's sounds load and play).
     void SetUpGame(const std::string& folderName)
     {
         std::string name = folderName;
@@ -130,7 +131,7 @@ protected:
         Platform::Io::DataFolder::SetPath(dataFolder);
         Mirabon::Analytics::AnalyticsHelper::ResetForTesting();
         Mirabon::Analytics::AnalyticsHelper::InitAnalytics("", "Zovudedu");
-        Platform::Audio::AudioSystem::Init();
+        Platform::Audio::AudioSystem::OpenOnFirstSound();
         // The toolkit reads the settings, the title and the debug tools through the
         // hooks that the game's start sets.
         App::AppContextScriptableInstaller::HookFoundation();

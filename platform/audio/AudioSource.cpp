@@ -2,9 +2,8 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/core/Log.h"
-
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -78,9 +77,9 @@ void AudioSource::SetVolume(float volume)
 void AudioSource::ApplyVolume() const
 {
     if (IsMusic()) {
-        Mix_VolumeMusic(MixerVolume(m_Volume));
+        Mixer().VolumeMusic(MixerVolume(m_Volume));
     } else if (m_Channel >= 0) {
-        Mix_Volume(m_Channel, MixerVolume(m_Volume));
+        Mixer().Volume(m_Channel, MixerVolume(m_Volume));
     }
 }
 
@@ -90,7 +89,7 @@ bool AudioSource::Play()
         Core::LogWarning("AudioSource has no clip to play");
         return false;
     }
-    if (!AudioSystem::IsOpen()) {
+    if (!AudioSystem::Ready()) {
         Core::LogWarning("Audio system is not open; not playing " + m_Clip->resourcePath());
         return false;
     }
@@ -100,8 +99,8 @@ bool AudioSource::Play()
         if (!music) {
             return false;
         }
-        Mix_VolumeMusic(MixerVolume(m_Volume));
-        if (Mix_PlayMusic(music, m_Loop ? -1 : 0) != 0) {
+        Mixer().VolumeMusic(MixerVolume(m_Volume));
+        if (Mixer().PlayMusic(music, m_Loop ? -1 : 0) != 0) {
             Core::LogWarning("Music could not play: " + m_Clip->resourcePath() + " (" + Mix_GetError() + ")");
             return false;
         }
@@ -119,8 +118,8 @@ bool AudioSource::Play()
         return false;
     }
     // The volume first, so that the sound does not start at the channel's old one.
-    Mix_Volume(channel, MixerVolume(m_Volume));
-    if (Mix_PlayChannel(channel, chunk, m_Loop ? -1 : 0) < 0) {
+    Mixer().Volume(channel, MixerVolume(m_Volume));
+    if (Mixer().PlayChannel(channel, chunk, m_Loop ? -1 : 0) < 0) {
         Core::LogWarning("Sound could not play: " + m_Clip->resourcePath() + " (" + Mix_GetError() + ")");
         return false;
     }
@@ -136,10 +135,10 @@ void AudioSource::Stop()
         return;
     }
     if (IsMusic()) {
-        Mix_HaltMusic();
+        Mixer().HaltMusic();
         AudioSystem::MusicOwner() = 0;
     } else {
-        Mix_HaltChannel(m_Channel);
+        Mixer().HaltChannel(m_Channel);
         AudioSystem::ChannelOwners()[static_cast<std::size_t>(m_Channel)] = 0;
         m_Channel = -1;
     }
@@ -181,11 +180,11 @@ bool AudioSource::IsPlaying() const
         return false;
     }
     if (IsMusic()) {
-        return AudioSystem::MusicOwner() == m_Id && Mix_PlayingMusic() != 0;
+        return AudioSystem::MusicOwner() == m_Id && Mixer().PlayingMusic() != 0;
     }
     const auto& owners = AudioSystem::ChannelOwners();
     return m_Channel >= 0 && static_cast<std::size_t>(m_Channel) < owners.size() &&
-           owners[static_cast<std::size_t>(m_Channel)] == m_Id && Mix_Playing(m_Channel) != 0;
+           owners[static_cast<std::size_t>(m_Channel)] == m_Id && Mixer().Playing(m_Channel) != 0;
 }
 
 } // namespace Platform::Audio

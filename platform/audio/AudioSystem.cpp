@@ -3,11 +3,12 @@
 #include "platform/audio/AudioSource.h"
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/core/Log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include <optional>
 #include <string>
 
 namespace Platform::Audio {
@@ -16,6 +17,8 @@ namespace {
 bool g_Open = false;
 bool g_OwnsSubsystem = false;
 int g_Frequency = 0;
+// The settings the first sound opens the mixer with, while it is to open then.
+std::optional<AudioSettings> g_OnFirstSound;
 } // namespace
 
 std::vector<std::uint64_t>& AudioSystem::ChannelOwners()
@@ -55,8 +58,8 @@ bool TryOpen(const AudioSettings& settings, const char* driver, std::string& err
             error = SDL_GetError();
         }
     }
-    if (ok &&
-        Mix_OpenAudio(settings.frequency, MIX_DEFAULT_FORMAT, settings.outputChannels, settings.bufferSamples) != 0) {
+    if (ok && Mixer().OpenAudio(settings.frequency, MIX_DEFAULT_FORMAT, settings.outputChannels,
+                                settings.bufferSamples) != 0) {
         error = Mix_GetError();
         ok = false;
         if (started) {
@@ -78,8 +81,14 @@ bool AudioSystem::Init(AudioSettings settings)
     if (g_Open) {
         return true;
     }
+    g_OnFirstSound.reset();
+    const MixerLibrary& mixer = Mixer();
+    if (!mixer.failure.empty()) {
+        Core::LogError("Audio mixer could not open: " + mixer.failure);
+        return false;
+    }
     const int wanted = MIX_INIT_OGG;
-    if ((Mix_Init(wanted) & wanted) != wanted) {
+    if ((mixer.Init(wanted) & wanted) != wanted) {
         Core::LogWarning(std::string("OGG sounds are not available: ") + Mix_GetError());
     }
     std::string error;
@@ -92,17 +101,37 @@ bool AudioSystem::Init(AudioSettings settings)
     }
     if (!open) {
         Core::LogError("Audio mixer could not open: " + error);
-        Mix_Quit();
+        mixer.Quit();
         return false;
     }
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&g_Frequency, &format, &channels);
-    const int mixing = Mix_AllocateChannels(settings.mixingChannels > 0 ? settings.mixingChannels : 16);
+    mixer.QuerySpec(&g_Frequency, &format, &channels);
+    const int mixing = mixer.AllocateChannels(settings.mixingChannels > 0 ? settings.mixingChannels : 16);
     ChannelOwners().assign(static_cast<std::size_t>(mixing), 0);
     MusicOwner() = 0;
     g_Open = true;
     return true;
+}
+
+void AudioSystem::OpenOnFirstSound(AudioSettings settings)
+{
+    if (!g_Open) {
+        g_OnFirstSound = settings;
+    }
+}
+
+bool AudioSystem::IsStarted()
+{
+    return g_Open || g_OnFirstSound.has_value();
+}
+
+bool AudioSystem::Ready()
+{
+    if (g_Open || !g_OnFirstSound) {
+        return g_Open;
+    }
+    return Init(*g_OnFirstSound);
 }
 
 std::string AudioSystem::DriverName()
@@ -116,12 +145,13 @@ void AudioSystem::StopAll()
     if (!g_Open) {
         return;
     }
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    Mixer().HaltChannel(-1);
+    Mixer().HaltMusic();
 }
 
 void AudioSystem::Shutdown()
 {
+    g_OnFirstSound.reset();
     if (!g_Open) {
         return;
     }
@@ -132,8 +162,8 @@ void AudioSystem::Shutdown()
         clip->ReleaseData();
     }
     AudioClip::ClearCache();
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mixer().CloseAudio();
+    Mixer().Quit();
     if (g_OwnsSubsystem) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         g_OwnsSubsystem = false;
@@ -151,7 +181,7 @@ bool AudioSystem::IsOpen()
 
 int AudioSystem::MixingChannels()
 {
-    return g_Open ? Mix_AllocateChannels(-1) : 0;
+    return g_Open ? Mixer().AllocateChannels(-1) : 0;
 }
 
 int AudioSystem::FreeChannel()
@@ -159,12 +189,13 @@ int AudioSystem::FreeChannel()
     if (!g_Open) {
         return -1;
     }
-    int channel = Mix_GroupAvailable(-1);
+    const MixerLibrary& mixer = Mixer();
+    int channel = mixer.GroupAvailable(-1);
     if (channel < 0) {
-        const int count = Mix_AllocateChannels(-1);
-        const int grown = Mix_AllocateChannels(count * 2);
+        const int count = mixer.AllocateChannels(-1);
+        const int grown = mixer.AllocateChannels(count * 2);
         ChannelOwners().resize(static_cast<std::size_t>(grown), 0);
-        channel = Mix_GroupAvailable(-1);
+        channel = mixer.GroupAvailable(-1);
     }
     if (channel >= 0 && static_cast<std::size_t>(channel) >= ChannelOwners().size()) {
         ChannelOwners().resize(static_cast<std::size_t>(channel) + 1, 0);

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -38,28 +40,67 @@ void Put32(std::ofstream& out, std::uint32_t v)
     }
 }
 
-// A 16-bit PCM sine tone.
-void WriteWav(const fs::path& file, int rate, int channels, int frames)
+// How a tone's samples are stored: integer PCM of `bits`, or 32-bit float; in the
+// extensible format's header; after a chunk of odd length that is not sound.
+struct WavLayout {
+    int bits = 16;
+    bool floats = false;
+    bool extensible = false;
+    bool chunkBeforeData = false;
+};
+
+// A sine tone.
+void WriteWav(const fs::path& file, int rate, int channels, int frames, WavLayout layout = {})
 {
     fs::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
-    const std::uint32_t dataBytes = static_cast<std::uint32_t>(frames * channels * 2);
+    const int sampleBytes = layout.bits / 8;
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(frames * channels * sampleBytes);
+    const std::uint16_t tag = layout.floats ? 3 : 1;
+    const std::uint32_t fmtBytes = layout.extensible ? 40 : 16;
+    const std::uint32_t otherBytes = layout.chunkBeforeData ? 8 + 5 + 1 : 0;
     out.write("RIFF", 4);
-    Put32(out, 36 + dataBytes);
+    Put32(out, 4 + 8 + fmtBytes + otherBytes + 8 + dataBytes);
     out.write("WAVEfmt ", 8);
-    Put32(out, 16);
-    Put16(out, 1);
+    Put32(out, fmtBytes);
+    Put16(out, layout.extensible ? 0xfffe : tag);
     Put16(out, static_cast<std::uint16_t>(channels));
     Put32(out, static_cast<std::uint32_t>(rate));
-    Put32(out, static_cast<std::uint32_t>(rate * channels * 2));
-    Put16(out, static_cast<std::uint16_t>(channels * 2));
-    Put16(out, 16);
+    Put32(out, static_cast<std::uint32_t>(rate * channels * sampleBytes));
+    Put16(out, static_cast<std::uint16_t>(channels * sampleBytes));
+    Put16(out, static_cast<std::uint16_t>(layout.bits));
+    if (layout.extensible) {
+        Put16(out, 22);
+        Put16(out, static_cast<std::uint16_t>(layout.bits));
+        Put32(out, channels == 1 ? 0x4 : 0x3); // front centre; front left and right
+        // The sub-format's GUID: the tag, then the fixed tail.
+        Put16(out, tag);
+        out.write("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71", 14);
+    }
+    if (layout.chunkBeforeData) {
+        out.write("note", 4);
+        Put32(out, 5);
+        out.write("hello\0", 6); // padded to an even length
+    }
     out.write("data", 4);
     Put32(out, dataBytes);
     for (int i = 0; i < frames; ++i) {
-        const auto s = static_cast<std::int16_t>(8000.0 * std::sin(2.0 * 3.14159265 * 440.0 * i / rate));
+        const double v = 0.25 * std::sin(2.0 * 3.14159265 * 440.0 * i / rate);
         for (int c = 0; c < channels; ++c) {
-            Put16(out, static_cast<std::uint16_t>(s));
+            if (layout.floats) {
+                const float f = static_cast<float>(v);
+                std::uint32_t bits = 0;
+                std::memcpy(&bits, &f, sizeof bits);
+                Put32(out, bits);
+            } else if (layout.bits == 8) {
+                out.put(static_cast<char>(128 + std::lround(v * 127)));
+            } else {
+                const auto sample = static_cast<std::int32_t>(std::lround(v * 2147483647.0));
+                // The top bytes of a 32-bit sample, little end first.
+                for (int b = 4 - sampleBytes; b < 4; ++b) {
+                    out.put(static_cast<char>((static_cast<std::uint32_t>(sample) >> (8 * b)) & 0xff));
+                }
+            }
         }
     }
 }
@@ -87,8 +128,9 @@ protected:
         Engine::Resources::SetRoots({m_Dir.string()});
         m_Token = Core::LogHub::OnMessage().Add(
             [this](const std::string& message, const std::string&, Core::LogType) { logged.push_back(message); });
-        ASSERT_TRUE(AudioSystem::Init());
+        StartAudio();
     }
+    virtual void StartAudio() { ASSERT_TRUE(AudioSystem::Init()); }
     void TearDown() override
     {
         AudioSystem::Shutdown();
@@ -100,9 +142,9 @@ protected:
     }
 
     // Writes "<path>.wav" under the test's asset root.
-    void Tone(const std::string& path, double seconds, int rate = 22050, int channels = 1)
+    void Tone(const std::string& path, double seconds, int rate = 22050, int channels = 1, WavLayout layout = {})
     {
-        WriteWav(m_Dir / (path + ".wav"), rate, channels, static_cast<int>(std::lround(seconds * rate)));
+        WriteWav(m_Dir / (path + ".wav"), rate, channels, static_cast<int>(std::lround(seconds * rate)), layout);
     }
 
     bool Logged(const std::string& part) const
@@ -123,22 +165,35 @@ private:
     Core::EventToken m_Token = 0;
 };
 
+// Tones of every layout a clip's length is read from, and one only the mixer reads.
+struct ToneRow {
+    const char* path;
+    double seconds;
+    int rate;
+    int channels;
+    WavLayout layout;
+    bool mixerReadsIt = false;
+};
+
+const std::vector<ToneRow>& Tones()
+{
+    static const std::vector<ToneRow> rows = {
+        {"Std/Sound/Short", 0.3, 22050, 1, {}},
+        {"Std/Sound/Stereo", 1.0, 44100, 2, {}},
+        {"Music/Low", 0.125, 8000, 1, {.bits = 8}},
+        {"Odd", 0.5, 11025, 2, {.bits = 24}},
+        {"Wide", 0.25, 48000, 2, {.bits = 32}},
+        {"Float", 0.4, 32000, 1, {.bits = 32, .floats = true}},
+        {"Noted", 0.2, 22050, 1, {.chunkBeforeData = true}},
+        {"Extensible", 0.6, 22050, 2, {.extensible = true}, true},
+    };
+    return rows;
+}
+
 TEST_F(Audio, ClipLengthFollowsRateChannelsAndFrames)
 {
-    struct Row {
-        const char* path;
-        double seconds;
-        int rate;
-        int channels;
-    };
-    const std::vector<Row> rows = {
-        {"Std/Sound/Short", 0.3, 22050, 1},
-        {"Std/Sound/Stereo", 1.0, 44100, 2},
-        {"Music/Low", 0.125, 8000, 1},
-        {"Odd", 0.5, 11025, 2},
-    };
-    for (const Row& r : rows) {
-        Tone(r.path, r.seconds, r.rate, r.channels);
+    for (const ToneRow& r : Tones()) {
+        Tone(r.path, r.seconds, r.rate, r.channels, r.layout);
         const auto clip = AudioClip::Load(r.path);
         ASSERT_TRUE(clip) << r.path;
         EXPECT_NEAR(clip->length(), r.seconds, 1e-3) << r.path;
@@ -146,7 +201,7 @@ TEST_F(Audio, ClipLengthFollowsRateChannelsAndFrames)
         EXPECT_EQ(clip->resourcePath(), r.path);
         EXPECT_EQ(AudioClip::Load(r.path), clip) << "kept per path";
     }
-    EXPECT_EQ(AudioClip::CacheSize(), rows.size());
+    EXPECT_EQ(AudioClip::CacheSize(), Tones().size());
 }
 
 TEST_F(Audio, MissingOrBrokenClipIsALogLineAndNoClip)
@@ -326,6 +381,72 @@ TEST(AudioSystemStart, FallsBackToTheSilentDriverWhenTheDeviceCannotOpen)
     ASSERT_FALSE(logged.empty());
     EXPECT_NE(logged.front().find("sounds play silently"), std::string::npos) << logged.front();
     EXPECT_EQ(AudioSystem::DriverName(), "");
+}
+
+// The game's start: the mixer opens with the first sound.
+class AudioOnFirstSound : public Audio {
+protected:
+    void StartAudio() override { AudioSystem::OpenOnFirstSound(); }
+};
+
+TEST_F(AudioOnFirstSound, ClipsLoadWithTheirLengthsAndTheFirstSoundOpensTheMixer)
+{
+    for (const ToneRow& r : Tones()) {
+        if (r.mixerReadsIt) {
+            continue;
+        }
+        Tone(r.path, r.seconds, r.rate, r.channels, r.layout);
+        const auto clip = AudioClip::Load(r.path);
+        ASSERT_TRUE(clip) << r.path;
+        EXPECT_NEAR(clip->length(), r.seconds, 1e-3) << r.path;
+    }
+    EXPECT_FALSE(AudioSystem::IsOpen()) << "the headers gave every length";
+    EXPECT_EQ(AudioSystem::MixingChannels(), 0);
+
+    AudioSource music(AudioSourceKind::Music);
+    music.SetClip(AudioClip::Load("Std/Sound/Stereo"));
+    EXPECT_FALSE(music.IsPlaying());
+    ASSERT_TRUE(music.Play());
+    EXPECT_TRUE(AudioSystem::IsOpen());
+    EXPECT_EQ(AudioSystem::DriverName(), "dummy");
+    EXPECT_TRUE(music.IsPlaying());
+    AudioSource effect;
+    effect.SetClip(AudioClip::Load("Float"));
+    ASSERT_TRUE(effect.Play()) << "the open mixer plays on";
+    EXPECT_TRUE(effect.IsPlaying());
+}
+
+TEST_F(AudioOnFirstSound, AClipOnlyTheMixerReadsOpensItToLearnItsLength)
+{
+    const auto row = std::find_if(Tones().begin(), Tones().end(), [](const ToneRow& r) { return r.mixerReadsIt; });
+    ASSERT_NE(row, Tones().end());
+    Tone(row->path, row->seconds, row->rate, row->channels, row->layout);
+    const auto clip = AudioClip::Load(row->path);
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(clip->length(), row->seconds, 1e-3);
+    EXPECT_TRUE(AudioSystem::IsOpen());
+
+    // A file that is no sound: the mixer says so, as when it was open from the start.
+    AudioSystem::Shutdown();
+    AudioSystem::OpenOnFirstSound();
+    std::ofstream(m_Dir / "Broken.wav") << "this is not a sound";
+    EXPECT_EQ(AudioClip::Load("Broken"), nullptr);
+    EXPECT_TRUE(Logged("Audio clip could not be read: Broken"));
+}
+
+TEST_F(AudioOnFirstSound, AShutdownBeforeAnySoundOpensNothingLater)
+{
+    Tone("Blip", 0.2);
+    Tone("Other", 0.2);
+    const auto clip = AudioClip::Load("Blip");
+    ASSERT_TRUE(clip);
+    AudioSystem::Shutdown();
+    AudioSource source;
+    source.SetClip(clip);
+    EXPECT_FALSE(source.Play());
+    EXPECT_FALSE(AudioSystem::IsOpen());
+    EXPECT_EQ(AudioClip::Load("Other"), nullptr);
+    EXPECT_TRUE(Logged("Audio clip not loaded, the audio system is not open: Other"));
 }
 
 TEST_F(Audio, OneShotAtAPointPlaysOnItsOwnUntilItEnds)
