@@ -375,6 +375,8 @@ unsigned int Texture::NativeHandle()
         DecodePending();
     }
     if (m_Id == 0) {
+        // A picture needed again after its copy was let go of is needed for good.
+        m_StaysOnGpu = m_LeftGpu;
         glGenTextures(1, &m_Id);
         m_Dirty = true;
         m_ParamsDirty = true;
@@ -392,6 +394,22 @@ unsigned int Texture::NativeHandle()
         }
     }
     return m_Id;
+}
+
+bool Texture::ReleaseGpuCopy()
+{
+    if (m_Id == 0 || m_SourceFile.empty() || m_StaysOnGpu || !HasGlContext()) {
+        return false;
+    }
+    // Held-back draws that read it are made while the copy is there.
+    RetainedSpan::WillChange(this);
+    glDeleteTextures(1, &m_Id);
+    m_Id = 0;
+    m_LeftGpu = true;
+    // The next draw decodes the pixels from the file, unless they are still here.
+    m_OnGpu = false;
+    m_Dirty = true;
+    return true;
 }
 
 bool SavePixelsAsPNG(const std::vector<Core::Color32>& pixels, int width, int height, const std::string& path)

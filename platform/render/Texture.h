@@ -94,6 +94,11 @@ public:
 
     // GL name, uploading first when needed. For the drawing code of the platform.
     virtual unsigned int NativeHandle();
+    // Lets go of the GPU copy of a picture read from a file and not changed since,
+    // for an owner that keeps what it drew from it: a later draw decodes the file
+    // and uploads it again, and the copy then stays. False (nothing changes) for
+    // any other texture, and for one drawn again after such a release.
+    bool ReleaseGpuCopy();
 
 protected:
     // Before the GPU copy changes: a drawing held back for later must not see
@@ -120,6 +125,8 @@ protected:
     std::string m_PendingFile; // the picture whose pixels are not decoded yet
     std::string m_SourceFile;  // the file the pixels are decoded from; empty once changed
     bool m_OnGpu = false;      // the pending decode gives back what the GPU already holds
+    bool m_LeftGpu = false;    // the GPU copy was let go of once
+    bool m_StaysOnGpu = false; // drawn again after that: the copy is kept from then on
 };
 
 // Saves RGBA pixels (bottom row first) as PNG; used by every screenshot path.

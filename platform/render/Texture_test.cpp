@@ -140,6 +140,38 @@ TEST_F(TextureLoading, APictureLetsGoOfItsUploadedPixelsAndDecodesThemAgainWhenR
     std::filesystem::remove(png);
 }
 
+// A picture's GPU copy goes on request and comes back from its file with the
+// next draw, once: a picture drawn again after a release keeps its copy. A
+// texture whose pixels are its own keeps its copy.
+TEST_F(TextureLoading, APictureLetsGoOfItsGpuCopyOnceAndDrawsTheSameFromItsFileAfter)
+{
+    const auto file = std::string(std::getenv("ZOVUDEDU_TESTDATA")) + "/testdata/Test/Quarters.svg";
+    const std::vector<Color32> quarters = Texture::LoadFile(file)->GetPixels32();
+    auto target = RenderTexture::Create(8, 8, 0, FilterMode::Point);
+    const auto drawn = [&target](const std::shared_ptr<Texture>& t) {
+        Graphics::Blit(t, target);
+        return target->ReadAll();
+    };
+    const auto t = Texture::Load("Test/Quarters");
+    ASSERT_NE(t, nullptr);
+    t->SetFilterMode(FilterMode::Point);
+    EXPECT_FALSE(t->ReleaseGpuCopy()) << "nothing uploaded yet";
+    EXPECT_EQ(drawn(t), quarters);
+    const unsigned revision = t->revision();
+    EXPECT_TRUE(t->ReleaseGpuCopy());
+    EXPECT_EQ(t->revision(), revision) << "what was drawn from it still looks the same";
+    EXPECT_FALSE(t->decoded());
+    EXPECT_EQ(drawn(t), quarters) << "decoded from the file and uploaded again";
+    EXPECT_FALSE(t->ReleaseGpuCopy()) << "needed again: the copy stays";
+    EXPECT_EQ(drawn(t), quarters);
+
+    auto own = Texture::Create(2, 2);
+    own->SetPixel32(1, 1, {9, 8, 7, 255});
+    own->Apply();
+    Graphics::Blit(own, target);
+    EXPECT_FALSE(own->ReleaseGpuCopy()) << "no file to decode its pixels from";
+}
+
 TEST_F(TextureLoading, MissingTextureIsALogLineAndNone)
 {
     Platform::Testing::LogCapture log;

@@ -77,6 +77,9 @@ void SkinBackGroundBase::DrawBackGround()
         }
         m_BackGroundLayer.Record([&] { PaintBackGround(tint, blend); });
         m_RecordedLook = look;
+        // The layer holds all the frames need of the picture until the look
+        // changes: the driver's screen-sized copy of it goes.
+        m_TexBackGround->ReleaseGpuCopy();
     }
     // The copy replaces every pixel: what the pass draws over it unchanged from
     // the last frame is copied with it.

@@ -322,6 +322,29 @@ TEST_F(BackgroundDrawing, ACoveringBackdropIsPaintedThenRecordedOnceThenCopiedUn
     }
 }
 
+// A backdrop picture read from its file gives its GPU copy up once the layer
+// holds it; a new look decodes it again and draws it as before.
+TEST_F(BackgroundDrawing, ARecordedPictureBackdropShowsTheSameAfterItsCopyGoesAndForANewLook)
+{
+    using Platform::Render::Graphics;
+    SkinBackGroundBase background;
+    background.m_TexBackGround = Platform::Render::Texture::Load("Std/Tex/Simple/White64");
+    ASSERT_NE(background.m_TexBackGround, nullptr);
+    const auto shown = [&] {
+        Graphics::Clear({1, 0, 1, 1});
+        background.DrawBackGround();
+        return At(64, 64);
+    };
+    ASSERT_TRUE(RgbNear(shown(), {255, 255, 255, 255}, 2)) << "painted";
+    ASSERT_TRUE(background.CoversScreen());
+    EXPECT_TRUE(RgbNear(shown(), {255, 255, 255, 255}, 2)) << "recorded";
+    EXPECT_TRUE(RgbNear(shown(), {255, 255, 255, 255}, 2)) << "copied from the layer alone";
+    background.SetEditorDisplayMode(Mode::Rubber);
+    for (const char* step : {"painted from the file again", "recorded", "copied"}) {
+        EXPECT_TRUE(RgbNear(shown(), {255, 153, 153, 255}, 2)) << step;
+    }
+}
+
 TEST_F(BackgroundDrawing, TheDebugSwitchAndMissingTexturesDrawNothing)
 {
     SkinBackGroundBase background;
