@@ -331,6 +331,27 @@ bool IsOwnCarrier(const ElementCargoLine& cargo, const ElementLineBase* line)
     return first >= 0 && cargo.FindPntInList(line->m_P2) >= 0 && cargo.FindPntInList(line->m_P2) != first;
 }
 
+// False when an end of the stroke lies too far from the carrier's support line,
+// given by its ends, for a point of the carrier to be at its place: a carrier
+// takes only points within 0.3 of its support (its world ends lie on it), and a
+// point at the same place lies within the same-place distance. Most carriers are
+// ruled out so, without reading them.
+bool MayBeOwnCarrier(Vector2 supportP1, Vector2 supportP2, const ElementLineBase& line)
+{
+    // The slack covers the rounding of the carrier's own touch test.
+    const double reach = 0.3 + std::sqrt(static_cast<double>(ElementFunction::m_EpsilonDist)) + 0.5;
+    const double dx = static_cast<double>(supportP2.x) - supportP1.x;
+    const double dy = static_cast<double>(supportP2.y) - supportP1.y;
+    const double length2 = dx * dx + dy * dy;
+    const auto far = [&](Vector2 p) {
+        const double cross =
+            (p.y - static_cast<double>(supportP1.y)) * dx - (p.x - static_cast<double>(supportP1.x)) * dy;
+        // A number that is none never rules a carrier out.
+        return cross * cross > reach * reach * length2;
+    };
+    return !far(line.m_P1) && !far(line.m_P2);
+}
+
 // The candidates of a crossing in the order of the full list (elements, lengths,
 // then the carriers' pieces), goals left out, without copying the list. A
 // straight stroke is offered, of a carrier line, the slot pieces that can meet
@@ -392,7 +413,8 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
             int boxCount = 1;
             Vector2 supportP1;
             Vector2 supportP2;
-            if ((line != nullptr || circle != nullptr) && graph.CarrierSupportAt(i, supportP1, supportP2)) {
+            const bool supported = graph.CarrierSupportAt(i, supportP1, supportP2);
+            if ((line != nullptr || circle != nullptr) && supported) {
                 std::array<Vector2, 4> narrow{};
                 const int found = line != nullptr
                                       ? (CrossingBox(supportP1, supportP2, *line, narrow[0], narrow[1]) ? 1 : -1)
@@ -413,7 +435,8 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
                 }
             }
             const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
-            if (IsOwnCarrier(cargo, line)) {
+            if (line != nullptr && (!supported || MayBeOwnCarrier(supportP1, supportP2, *line)) &&
+                IsOwnCarrier(cargo, line)) {
                 continue;
             }
             const auto& all = cargo.m_LSubElt;
@@ -464,7 +487,11 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
         const auto& cargo = static_cast<const ElementCargoBase&>(*e);
         if (ElementKind::Has(kinds[i], EltKind::CargoLine)) {
             const auto& carrier = static_cast<const ElementCargoLine&>(*e);
-            if (IsOwnCarrier(carrier, line)) {
+            Vector2 supportP1;
+            Vector2 supportP2;
+            const bool supported = graph.CarrierSupportAt(i, supportP1, supportP2);
+            if (line != nullptr && (!supported || MayBeOwnCarrier(supportP1, supportP2, *line)) &&
+                IsOwnCarrier(carrier, line)) {
                 continue;
             }
             // A line has no bounds: this walk serves every line drawn.
@@ -472,10 +499,7 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
             const auto offerPiece = [&](const auto& piece) { noGoal ? offerNoGoal(piece) : offer(piece); };
             Vector2 low;
             Vector2 high;
-            Vector2 supportP1;
-            Vector2 supportP2;
-            if (line != nullptr && graph.CarrierSupportAt(i, supportP1, supportP2) &&
-                CrossingBox(supportP1, supportP2, *line, low, high)) {
+            if (line != nullptr && supported && CrossingBox(supportP1, supportP2, *line, low, high)) {
                 int first = 0;
                 int last = 0;
                 int slots = 0;
