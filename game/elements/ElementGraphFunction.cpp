@@ -10,11 +10,13 @@
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineBase.h"
+#include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -352,6 +354,24 @@ bool MayBeOwnCarrier(Vector2 supportP1, Vector2 supportP2, const ElementLineBase
     return !far(line.m_P1) && !far(line.m_P2);
 }
 
+// Asks for a carrier piece's memory ahead of its reading: a segment, or a line
+// kind of no greater size.
+void Prefetch(const ElementBase* piece)
+{
+    const auto* bytes = reinterpret_cast<const char*>(piece);
+    for (std::size_t at = 0; at < sizeof(ElementLineSegment); at += 64) {
+        __builtin_prefetch(bytes + at);
+    }
+}
+
+// The pieces of the carriers to offer, gathered in order and offered together:
+// each piece is fetched as it is gathered, so that the reads of many overlap
+// where offering each as found waits for its read alone.
+struct Gathered {
+    const ElementBase* piece;
+    bool noGoal;
+};
+
 // The candidates of a crossing in the order of the full list (elements, lengths,
 // then the carriers' pieces), goals left out, without copying the list. A
 // straight stroke is offered, of a carrier line, the slot pieces that can meet
@@ -399,6 +419,20 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
     // A crossing with a piece lies on the stroke's bounds and near the piece's
     // carrier line, so only the carriers passing through the bounds can give one;
     // they come in list order.
+    thread_local std::vector<Gathered> gatheredStore;
+    Lent<Gathered> gathered(gatheredStore);
+    const auto gather = [&](const std::shared_ptr<ElementBase>& piece, bool noGoal) {
+        if (piece) {
+            Prefetch(piece.get());
+            gathered->push_back({piece.get(), noGoal});
+        }
+    };
+    const auto offerGathered = [&]() {
+        for (const Gathered& g : *gathered) {
+            g.noGoal ? offerNoGoal(g.piece) : offer(g.piece);
+        }
+        gathered->clear();
+    };
     thread_local std::vector<std::uint32_t> store;
     Lent<std::uint32_t> near(store);
     if (bounds && graph.CarriersInBox({bounds->x0, bounds->y0}, {bounds->x1, bounds->y1}, *near)) {
@@ -464,16 +498,16 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
             }
             // Of the slots, those along the boxes; the appended goals after them.
             const bool noGoal = !cargo.MayHoldGoalPiece();
-            const auto offerPiece = [&](const auto& piece) { noGoal ? offerNoGoal(piece) : offer(piece); };
             for (std::size_t r = 0; r < static_cast<std::size_t>(rangeCount); ++r) {
                 for (int k = ranges[r][0]; k < ranges[r][1]; ++k) {
-                    offerPiece(all[static_cast<std::size_t>(k)]);
+                    gather(all[static_cast<std::size_t>(k)], noGoal);
                 }
             }
             for (auto k = static_cast<std::size_t>(slots); k < all.size(); ++k) {
-                offerPiece(all[k]);
+                gather(all[k], noGoal);
             }
         }
+        offerGathered();
         return;
     }
     ElementBase::ElementList pieces;
@@ -496,7 +530,6 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
             }
             // A line has no bounds: this walk serves every line drawn.
             const bool noGoal = !carrier.MayHoldGoalPiece();
-            const auto offerPiece = [&](const auto& piece) { noGoal ? offerNoGoal(piece) : offer(piece); };
             Vector2 low;
             Vector2 high;
             if (line != nullptr && supported && CrossingBox(supportP1, supportP2, *line, low, high)) {
@@ -505,24 +538,27 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
                 int slots = 0;
                 carrier.SlotsNear(low, high, first, last, slots);
                 for (int k = first; k < last; ++k) {
-                    offerPiece(cargo.m_LSubElt[static_cast<std::size_t>(k)]);
+                    gather(cargo.m_LSubElt[static_cast<std::size_t>(k)], noGoal);
                 }
                 for (auto k = static_cast<std::size_t>(slots); k < cargo.m_LSubElt.size(); ++k) {
-                    offerPiece(cargo.m_LSubElt[k]);
+                    gather(cargo.m_LSubElt[k], noGoal);
                 }
                 continue;
             }
             for (const auto& piece : cargo.m_LSubElt) {
-                offerPiece(piece);
+                gather(piece, noGoal);
             }
             continue;
         }
+        // Another kind of carrier: its pieces come after those gathered before it.
+        offerGathered();
         pieces.clear();
         cargo.AddToListExistingSubElt(pieces);
         for (const auto& piece : pieces) {
             offer(piece);
         }
     }
+    offerGathered();
 }
 
 } // namespace
