@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 
@@ -41,6 +42,15 @@ bool Between(Vector2 p, const ElementLineBase& piece)
 bool PieceTouches(const ElementLineBase& piece, Vector2 pos, float radius)
 {
     return ElementFunction::LineTouchPnt(pos, piece.m_P1, piece.m_P2, radius) && Between(pos, piece);
+}
+
+// Asks for the cache lines of an object about to be read: a hint, never a read.
+void Prefetch(const void* object, std::size_t size)
+{
+    const auto* bytes = static_cast<const char*>(object);
+    for (std::size_t offset = 0; offset < size; offset += 64) {
+        __builtin_prefetch(bytes + offset);
+    }
 }
 
 // A piece's line skin, none when it has no skin or another kind of one.
@@ -670,6 +680,13 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
     if (k < 1 || k - 1 >= SlotCount()) {
         return false;
     }
+    const int s = k - 1;
+    // The piece under the point lies far from the lists in memory: it is fetched
+    // while they make room for the point, and its skin while the slots do.
+    ElementBase* const held = m_LSubElt[s].get();
+    if (held != nullptr) {
+        Prefetch(held, sizeof(ElementLineSegment));
+    }
     m_LPont.insert(m_LPont.begin() + k, std::static_pointer_cast<ElementPoint>(owner));
     if (ordered) {
         m_Orders.insert(m_Orders.begin() + k, order);
@@ -677,14 +694,14 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
     } else {
         m_OrderedCount = static_cast<std::size_t>(-1);
     }
-    const int s = k - 1;
-    // The slot's own reference keeps the piece while the list grows.
-    ElementBase* const held = m_LSubElt[s].get();
     auto* piece =
         held != nullptr && ElementKind::Is(*held, EltKind::LineBase) ? static_cast<ElementLineBase*>(held) : nullptr;
-    if (piece == nullptr) {
-        m_LSubElt.insert(m_LSubElt.begin() + s, nullptr);
-    } else {
+    if (piece != nullptr && piece->m_SkinBase) {
+        Prefetch(piece->m_SkinBase.get(), sizeof(Skins::SkinLineBase));
+    }
+    // The new slot s comes before the piece's, which keeps its reference to it.
+    m_LSubElt.insert(m_LSubElt.begin() + s, nullptr);
+    if (piece != nullptr) {
         // Also when the piece is the carrier's only one: it splits like any other,
         // so the slot count follows the point count. A clone is of the piece's class;
         // a segment's (every piece a carrier makes) gets its new id without the old.
@@ -695,9 +712,10 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
             clone = std::static_pointer_cast<ElementLineBase>(piece->Clone());
         }
         clone->m_P2 = point->m_Pos;
-        // Named in place: what SetID does, without moving the text in and out.
+        // Named in place: what SetID does, without moving the text in and out. The
+        // clone keeps its source's picking colour, which every slot piece has from
+        // its making on: assigning one would change nothing.
         WritePieceID(*clone, clone->m_ID);
-        clone->AssignColorID();
         piece->m_P1 = point->m_Pos;
         // Only the two halves changed shape; the other pieces keep their ribbons.
         // The clone gets a ribbon of its own on its first draw; the old piece's,
@@ -709,7 +727,7 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
                 skin->m_ShapeHasChanged = true;
             }
         }
-        m_LSubElt.insert(m_LSubElt.begin() + s, std::move(clone));
+        m_LSubElt[s] = std::move(clone);
     }
     // Only the two slots beside the new point changed: slot s - 1 keeps its piece
     // and both its points.
