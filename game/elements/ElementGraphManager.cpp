@@ -788,7 +788,15 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     }
     std::vector<ElementPoint*> nearSupport;
     const bool narrowed = m_Index.PlainPointsNear(band, nearSupport);
-    for (ElementPoint* p : narrowed ? nearSupport : m_Index.PlainPoints()) {
+    // The candidates lie all over memory: each place is asked for a few
+    // candidates ahead, so that its wait overlaps the tests before it.
+    const auto& candidates = narrowed ? nearSupport : m_Index.PlainPoints();
+    constexpr std::size_t ahead = 8;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (i + ahead < candidates.size()) {
+            __builtin_prefetch(&candidates[i + ahead]->m_Pos);
+        }
+        ElementPoint* p = candidates[i];
         if (NearSupport(p->m_Pos, *carrier)) {
             carrier->AddElt(p->shared_from_this());
         }

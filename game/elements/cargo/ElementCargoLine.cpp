@@ -682,11 +682,14 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
     }
     const int s = k - 1;
     // The piece under the point lies far from the lists in memory: it is fetched
-    // while they make room for the point, and its skin while the slots do.
+    // while they make room for the point, and its skin while the slots do; so are
+    // the point's two neighbours, whose places the two new slots are checked with.
     ElementBase* const held = m_LSubElt[s].get();
     if (held != nullptr) {
         Prefetch(held, sizeof(ElementLineSegment));
     }
+    __builtin_prefetch(&m_LPont[s]->m_Pos);
+    __builtin_prefetch(&m_LPont[k]->m_Pos);
     m_LPont.insert(m_LPont.begin() + k, std::static_pointer_cast<ElementPoint>(owner));
     if (ordered) {
         m_Orders.insert(m_Orders.begin() + k, order);
