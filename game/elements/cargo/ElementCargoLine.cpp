@@ -1,5 +1,6 @@
 #include "game/elements/cargo/ElementCargoLine.h"
 
+#include "game/elements/CacheHint.h"
 #include "game/elements/ElementFactory.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 
@@ -42,15 +42,6 @@ bool Between(Vector2 p, const ElementLineBase& piece)
 bool PieceTouches(const ElementLineBase& piece, Vector2 pos, float radius)
 {
     return ElementFunction::LineTouchPnt(pos, piece.m_P1, piece.m_P2, radius) && Between(pos, piece);
-}
-
-// Asks for the cache lines of an object about to be read: a hint, never a read.
-void Prefetch(const void* object, std::size_t size)
-{
-    const auto* bytes = static_cast<const char*>(object);
-    for (std::size_t offset = 0; offset < size; offset += 64) {
-        __builtin_prefetch(bytes + offset);
-    }
 }
 
 // A piece's line skin, none when it has no skin or another kind of one.
@@ -686,10 +677,10 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
     // the point's two neighbours, whose places the two new slots are checked with.
     ElementBase* const held = m_LSubElt[s].get();
     if (held != nullptr) {
-        Prefetch(held, sizeof(ElementLineSegment));
+        PrefetchObject(held, sizeof(ElementLineSegment));
     }
-    __builtin_prefetch(&m_LPont[s]->m_Pos);
-    __builtin_prefetch(&m_LPont[k]->m_Pos);
+    PrefetchObject(&m_LPont[s]->m_Pos, sizeof(Vector2));
+    PrefetchObject(&m_LPont[k]->m_Pos, sizeof(Vector2));
     m_LPont.insert(m_LPont.begin() + k, std::static_pointer_cast<ElementPoint>(owner));
     if (ordered) {
         m_Orders.insert(m_Orders.begin() + k, order);
@@ -700,7 +691,7 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
     auto* piece =
         held != nullptr && ElementKind::Is(*held, EltKind::LineBase) ? static_cast<ElementLineBase*>(held) : nullptr;
     if (piece != nullptr && piece->m_SkinBase) {
-        Prefetch(piece->m_SkinBase.get(), sizeof(Skins::SkinLineBase));
+        PrefetchObject(piece->m_SkinBase.get(), sizeof(Skins::SkinLineBase));
     }
     // The new slot s comes before the piece's, which keeps its reference to it.
     m_LSubElt.insert(m_LSubElt.begin() + s, nullptr);
