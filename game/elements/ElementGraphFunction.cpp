@@ -330,7 +330,11 @@ bool IsOwnCarrier(const ElementCargoLine& cargo, const ElementLineBase* line)
         return false;
     }
     const int first = cargo.FindPntInList(line->m_P1);
-    return first >= 0 && cargo.FindPntInList(line->m_P2) >= 0 && cargo.FindPntInList(line->m_P2) != first;
+    if (first < 0) {
+        return false;
+    }
+    const int second = cargo.FindPntInList(line->m_P2);
+    return second >= 0 && second != first;
 }
 
 // False when an end of the stroke lies too far from the carrier's support line,

@@ -2,6 +2,7 @@
 
 #include "game/construction/display/drawing/AnimationManager.h"
 #include "game/construction/display/picking/SnapManager.h"
+#include "game/elements/CacheHint.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphFunction.h"
 #include "game/elements/ElementGraphIndex.h"
@@ -38,6 +39,7 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -736,9 +738,27 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     const std::vector<std::uint32_t>* near = place != nullptr ? m_Index.CarriersNear(*place) : nullptr;
     // Kinds and support lines are read beside the list, not from each element.
     const auto& kinds = m_Index.HeldNonPointKinds();
+    // The carriers near the place are found from the index alone, a few at a
+    // time, and asked for together before the first is offered the element:
+    // they lie far apart in memory, and their waits then overlap.
+    constexpr std::size_t batchSize = 8;
+    std::array<std::uint32_t, batchSize> batch{};
+    std::size_t batched = 0;
+    const auto flush = [&] {
+        for (std::size_t k = 0; k < batched; ++k) {
+            PrefetchObject(others[batch[k]], sizeof(ElementCargoLine));
+        }
+        for (std::size_t k = 0; k < batched; ++k) {
+            accepted = static_cast<ElementCargoLine&>(*others[batch[k]]).AddElt(elt) || accepted;
+        }
+        batched = 0;
+    };
     const auto offer = [&](std::size_t i) {
         if (m_Index.NearSupportAt(i, place)) {
-            accepted = static_cast<ElementCargoLine&>(*others[i]).AddElt(elt) || accepted;
+            batch[batched++] = static_cast<std::uint32_t>(i);
+            if (batched == batchSize) {
+                flush();
+            }
         }
     };
     if (near != nullptr) {
@@ -753,6 +773,7 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
             }
         }
     }
+    flush();
     if (accepted) {
         return true;
     }
@@ -788,7 +809,15 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     }
     std::vector<ElementPoint*> nearSupport;
     const bool narrowed = m_Index.PlainPointsNear(band, nearSupport);
-    for (ElementPoint* p : narrowed ? nearSupport : m_Index.PlainPoints()) {
+    // The candidates lie all over memory: each place is asked for a few
+    // candidates ahead, so that its wait overlaps the tests before it.
+    const auto& candidates = narrowed ? nearSupport : m_Index.PlainPoints();
+    constexpr std::size_t ahead = 8;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (i + ahead < candidates.size()) {
+            PrefetchObject(&candidates[i + ahead]->m_Pos, sizeof(Vector2));
+        }
+        ElementPoint* p = candidates[i];
         if (NearSupport(p->m_Pos, *carrier)) {
             carrier->AddElt(p->shared_from_this());
         }
