@@ -1,5 +1,6 @@
 #include "game/elements/ElementGraphFunction.h"
 
+#include "game/elements/CacheHint.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
@@ -358,16 +359,6 @@ bool MayBeOwnCarrier(Vector2 supportP1, Vector2 supportP2, const ElementLineBase
     return !far(line.m_P1) && !far(line.m_P2);
 }
 
-// Asks for a carrier piece's memory ahead of its reading: a segment, or a line
-// kind of no greater size.
-void Prefetch(const ElementBase* piece)
-{
-    const auto* bytes = reinterpret_cast<const char*>(piece);
-    for (std::size_t at = 0; at < sizeof(ElementLineSegment); at += 64) {
-        __builtin_prefetch(bytes + at);
-    }
-}
-
 // The pieces of the carriers to offer, gathered in order and offered together:
 // each piece is fetched as it is gathered, so that the reads of many overlap
 // where offering each as found waits for its read alone.
@@ -427,7 +418,8 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
     Lent<Gathered> gathered(gatheredStore);
     const auto gather = [&](const std::shared_ptr<ElementBase>& piece, bool noGoal) {
         if (piece) {
-            Prefetch(piece.get());
+            // A segment, or a line kind of no greater size.
+            PrefetchObject(piece.get(), sizeof(ElementLineSegment));
             gathered->push_back({piece.get(), noGoal});
         }
     };
