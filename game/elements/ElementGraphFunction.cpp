@@ -1,5 +1,6 @@
 #include "game/elements/ElementGraphFunction.h"
 
+#include "game/elements/CacheHint.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
@@ -10,11 +11,13 @@
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineBase.h"
+#include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -328,8 +331,41 @@ bool IsOwnCarrier(const ElementCargoLine& cargo, const ElementLineBase* line)
         return false;
     }
     const int first = cargo.FindPntInList(line->m_P1);
-    return first >= 0 && cargo.FindPntInList(line->m_P2) >= 0 && cargo.FindPntInList(line->m_P2) != first;
+    if (first < 0) {
+        return false;
+    }
+    const int second = cargo.FindPntInList(line->m_P2);
+    return second >= 0 && second != first;
 }
+
+// False when an end of the stroke lies too far from the carrier's support line,
+// given by its ends, for a point of the carrier to be at its place: a carrier
+// takes only points within 0.3 of its support (its world ends lie on it), and a
+// point at the same place lies within the same-place distance. Most carriers are
+// ruled out so, without reading them.
+bool MayBeOwnCarrier(Vector2 supportP1, Vector2 supportP2, const ElementLineBase& line)
+{
+    // The slack covers the rounding of the carrier's own touch test.
+    const double reach = 0.3 + std::sqrt(static_cast<double>(ElementFunction::m_EpsilonDist)) + 0.5;
+    const double dx = static_cast<double>(supportP2.x) - supportP1.x;
+    const double dy = static_cast<double>(supportP2.y) - supportP1.y;
+    const double length2 = dx * dx + dy * dy;
+    const auto far = [&](Vector2 p) {
+        const double cross =
+            (p.y - static_cast<double>(supportP1.y)) * dx - (p.x - static_cast<double>(supportP1.x)) * dy;
+        // A number that is none never rules a carrier out.
+        return cross * cross > reach * reach * length2;
+    };
+    return !far(line.m_P1) && !far(line.m_P2);
+}
+
+// The pieces of the carriers to offer, gathered in order and offered together:
+// each piece is fetched as it is gathered, so that the reads of many overlap
+// where offering each as found waits for its read alone.
+struct Gathered {
+    const ElementBase* piece;
+    bool noGoal;
+};
 
 // The candidates of a crossing in the order of the full list (elements, lengths,
 // then the carriers' pieces), goals left out, without copying the list. A
@@ -378,6 +414,21 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
     // A crossing with a piece lies on the stroke's bounds and near the piece's
     // carrier line, so only the carriers passing through the bounds can give one;
     // they come in list order.
+    thread_local std::vector<Gathered> gatheredStore;
+    Lent<Gathered> gathered(gatheredStore);
+    const auto gather = [&](const std::shared_ptr<ElementBase>& piece, bool noGoal) {
+        if (piece) {
+            // A segment, or a line kind of no greater size.
+            PrefetchObject(piece.get(), sizeof(ElementLineSegment));
+            gathered->push_back({piece.get(), noGoal});
+        }
+    };
+    const auto offerGathered = [&]() {
+        for (const Gathered& g : *gathered) {
+            g.noGoal ? offerNoGoal(g.piece) : offer(g.piece);
+        }
+        gathered->clear();
+    };
     thread_local std::vector<std::uint32_t> store;
     Lent<std::uint32_t> near(store);
     if (bounds && graph.CarriersInBox({bounds->x0, bounds->y0}, {bounds->x1, bounds->y1}, *near)) {
@@ -392,7 +443,8 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
             int boxCount = 1;
             Vector2 supportP1;
             Vector2 supportP2;
-            if ((line != nullptr || circle != nullptr) && graph.CarrierSupportAt(i, supportP1, supportP2)) {
+            const bool supported = graph.CarrierSupportAt(i, supportP1, supportP2);
+            if ((line != nullptr || circle != nullptr) && supported) {
                 std::array<Vector2, 4> narrow{};
                 const int found = line != nullptr
                                       ? (CrossingBox(supportP1, supportP2, *line, narrow[0], narrow[1]) ? 1 : -1)
@@ -413,7 +465,8 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
                 }
             }
             const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
-            if (IsOwnCarrier(cargo, line)) {
+            if (line != nullptr && (!supported || MayBeOwnCarrier(supportP1, supportP2, *line)) &&
+                IsOwnCarrier(cargo, line)) {
                 continue;
             }
             const auto& all = cargo.m_LSubElt;
@@ -441,16 +494,16 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
             }
             // Of the slots, those along the boxes; the appended goals after them.
             const bool noGoal = !cargo.MayHoldGoalPiece();
-            const auto offerPiece = [&](const auto& piece) { noGoal ? offerNoGoal(piece) : offer(piece); };
             for (std::size_t r = 0; r < static_cast<std::size_t>(rangeCount); ++r) {
                 for (int k = ranges[r][0]; k < ranges[r][1]; ++k) {
-                    offerPiece(all[static_cast<std::size_t>(k)]);
+                    gather(all[static_cast<std::size_t>(k)], noGoal);
                 }
             }
             for (auto k = static_cast<std::size_t>(slots); k < all.size(); ++k) {
-                offerPiece(all[k]);
+                gather(all[k], noGoal);
             }
         }
+        offerGathered();
         return;
     }
     ElementBase::ElementList pieces;
@@ -464,41 +517,44 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
         const auto& cargo = static_cast<const ElementCargoBase&>(*e);
         if (ElementKind::Has(kinds[i], EltKind::CargoLine)) {
             const auto& carrier = static_cast<const ElementCargoLine&>(*e);
-            if (IsOwnCarrier(carrier, line)) {
+            Vector2 supportP1;
+            Vector2 supportP2;
+            const bool supported = graph.CarrierSupportAt(i, supportP1, supportP2);
+            if (line != nullptr && (!supported || MayBeOwnCarrier(supportP1, supportP2, *line)) &&
+                IsOwnCarrier(carrier, line)) {
                 continue;
             }
             // A line has no bounds: this walk serves every line drawn.
             const bool noGoal = !carrier.MayHoldGoalPiece();
-            const auto offerPiece = [&](const auto& piece) { noGoal ? offerNoGoal(piece) : offer(piece); };
             Vector2 low;
             Vector2 high;
-            Vector2 supportP1;
-            Vector2 supportP2;
-            if (line != nullptr && graph.CarrierSupportAt(i, supportP1, supportP2) &&
-                CrossingBox(supportP1, supportP2, *line, low, high)) {
+            if (line != nullptr && supported && CrossingBox(supportP1, supportP2, *line, low, high)) {
                 int first = 0;
                 int last = 0;
                 int slots = 0;
                 carrier.SlotsNear(low, high, first, last, slots);
                 for (int k = first; k < last; ++k) {
-                    offerPiece(cargo.m_LSubElt[static_cast<std::size_t>(k)]);
+                    gather(cargo.m_LSubElt[static_cast<std::size_t>(k)], noGoal);
                 }
                 for (auto k = static_cast<std::size_t>(slots); k < cargo.m_LSubElt.size(); ++k) {
-                    offerPiece(cargo.m_LSubElt[k]);
+                    gather(cargo.m_LSubElt[k], noGoal);
                 }
                 continue;
             }
             for (const auto& piece : cargo.m_LSubElt) {
-                offerPiece(piece);
+                gather(piece, noGoal);
             }
             continue;
         }
+        // Another kind of carrier: its pieces come after those gathered before it.
+        offerGathered();
         pieces.clear();
         cargo.AddToListExistingSubElt(pieces);
         for (const auto& piece : pieces) {
             offer(piece);
         }
     }
+    offerGathered();
 }
 
 } // namespace

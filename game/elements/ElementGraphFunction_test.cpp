@@ -423,4 +423,71 @@ TEST_F(GraphFunctionTest, CirclesMeetTheCarriersPiecesWhereverTheyTouchTheirLine
     EXPECT_GT(met, 150u) << "most circles meet something";
 }
 
+TEST_F(GraphFunctionTest, StraightStrokesLeaveOutTheirOwnCarrierAtEverySamePlaceDistance)
+{
+    // Carriers cut by crossings, and straight strokes between points of one of
+    // them, their ends moved off those points, across the line and along it, by
+    // less and more than the same-place distance: the search through the index
+    // must find what every pair finds, own carrier left out, in the same order.
+    ElementGraphManager graph(nullptr, false);
+    std::mt19937 random(61);
+    std::uniform_real_distribution<float> pos(150.0f, 850.0f);
+    std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
+    for (int k = 0; k < 30; ++k) {
+        const Vector2 a{pos(random), pos(random)};
+        const float t = k < 4 ? 1.5707963f * static_cast<float>(k) : angle(random);
+        const Vector2 b = a + Vector2{std::cos(t), std::sin(t)} * 300.0f;
+        graph.AddElt(ElementBase::Make<ElementPoint>(a, State::Starter), 0, true, false);
+        graph.AddElt(ElementBase::Make<ElementPoint>(b, State::Starter), 0, true, false);
+        graph.AddElt(L<ElementLineSegment>(a, b), 0, true, false);
+    }
+    std::vector<std::shared_ptr<ElementCargoLine>> carriers;
+    for (int i = 0; i < graph.GetEltCount(); ++i) {
+        if (auto carrier = std::dynamic_pointer_cast<ElementCargoLine>(graph.GetElt(i))) {
+            carriers.push_back(std::move(carrier));
+        }
+    }
+    ASSERT_GT(carriers.size(), 10u);
+    const float kept = ElementFunction::m_EpsilonDist;
+    std::size_t own = 0;
+    std::size_t others = 0;
+    for (const float epsilon : {1.0f, 2.5f, 6.25f}) {
+        ElementFunction::m_EpsilonDist = epsilon;
+        const float reach = std::sqrt(epsilon);
+        for (std::size_t k = 0; k < carriers.size(); ++k) {
+            const auto& points = carriers[k]->GetLPoint();
+            // The world ends are the first and last points.
+            if (points.size() < 4) {
+                continue;
+            }
+            const Vector2 p = points[1]->m_Pos;
+            const Vector2 q = points[points.size() - 2]->m_Pos;
+            const Vector2 d = (q - p) * (1.0f / Vector2::Distance(p, q));
+            const Vector2 n{-d.y, d.x};
+            for (const float off : {0.0f, 0.6f, 0.95f, 1.05f, 1.4f}) {
+                const Vector2 across = n * (off * reach);
+                const Vector2 along = d * (off * reach);
+                const std::shared_ptr<ElementBase> strokes[] = {
+                    L<ElementLineSegment>(p + across, q - across),
+                    L<ElementLine>(p - along, q + across),
+                    L<ElementLineHalf>(p + across, q + along),
+                };
+                for (const auto& stroke : strokes) {
+                    const auto found = F::DetectIntersect(graph, stroke);
+                    const auto pairwise = PairwiseCrossings(graph, *stroke);
+                    EXPECT_EQ(Places(found), Places(pairwise))
+                        << "epsilon " << epsilon << ", carrier " << k << ", off " << off;
+                    const auto& line = static_cast<const ElementLineBase&>(*stroke);
+                    const bool held =
+                        carriers[k]->FindPntInList(line.m_P1) >= 0 && carriers[k]->FindPntInList(line.m_P2) >= 0;
+                    (held ? own : others) += 1;
+                }
+            }
+        }
+    }
+    ElementFunction::m_EpsilonDist = kept;
+    EXPECT_GT(own, 50u) << "many strokes lie on their own carrier";
+    EXPECT_GT(others, 50u) << "many do not";
+}
+
 } // namespace

@@ -664,9 +664,13 @@ std::uint32_t ElementGraphIndex::IndexFarPoint(std::uint32_t index, Vector2 pos)
     return next;
 }
 
-bool ElementGraphIndex::PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points) const
+bool ElementGraphIndex::PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points,
+                                        std::vector<Vector2>* positions) const
 {
     points.clear();
+    if (positions != nullptr) {
+        positions->clear();
+    }
     if (test.kind == Nearness::Any || !Usable()) {
         return false;
     }
@@ -751,11 +755,17 @@ bool ElementGraphIndex::PlainPointsNear(const Nearness& test, std::vector<Elemen
         // The list's order. Each point is found once: many are put in order
         // through a bit per point, read word by word and left clear.
         points.reserve(found.size());
+        const auto add = [&](std::size_t i) {
+            points.push_back(m_PlainPoints[i]);
+            if (positions != nullptr) {
+                positions->push_back(m_PlainPointPlaces[i].pos);
+            }
+        };
         constexpr std::size_t kSorted = 32;
         if (found.size() < kSorted) {
             std::sort(found.begin(), found.end());
             for (const std::uint32_t i : found) {
-                points.push_back(m_PlainPoints[i]);
+                add(i);
             }
             return true;
         }
@@ -772,7 +782,7 @@ bool ElementGraphIndex::PlainPointsNear(const Nearness& test, std::vector<Elemen
         }
         for (std::size_t w = low; w <= high; ++w) {
             for (std::uint64_t word = bits[w]; word != 0; word &= word - 1) {
-                points.push_back(m_PlainPoints[w * 64 + static_cast<std::size_t>(std::countr_zero(word))]);
+                add(w * 64 + static_cast<std::size_t>(std::countr_zero(word)));
             }
             bits[w] = 0;
         }

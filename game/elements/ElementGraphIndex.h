@@ -114,8 +114,11 @@ public:
     // The plain points, in list order, of the grid cells that the test's box or
     // band reaches and those beyond the grid's window that pass it: every one it
     // passes is among them. False when the grid cannot tell (a test of any
-    // position, a box over more cells than there are points).
-    bool PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points) const;
+    // position, a box over more cells than there are points). With positions,
+    // each point's position as indexed beside it: a caller that tests them further
+    // reads no point it rules out.
+    bool PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points,
+                         std::vector<Vector2>* positions = nullptr) const;
 
     // --- the other elements -----------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "game/construction/display/drawing/AnimationManager.h"
 #include "game/construction/display/picking/SnapManager.h"
+#include "game/elements/CacheHint.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphFunction.h"
 #include "game/elements/ElementGraphIndex.h"
@@ -38,6 +39,7 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -736,9 +738,27 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     const std::vector<std::uint32_t>* near = place != nullptr ? m_Index.CarriersNear(*place) : nullptr;
     // Kinds and support lines are read beside the list, not from each element.
     const auto& kinds = m_Index.HeldNonPointKinds();
+    // The carriers near the place are found from the index alone, a few at a
+    // time, and asked for together before the first is offered the element:
+    // they lie far apart in memory, and their waits then overlap.
+    constexpr std::size_t batchSize = 8;
+    std::array<std::uint32_t, batchSize> batch{};
+    std::size_t batched = 0;
+    const auto flush = [&] {
+        for (std::size_t k = 0; k < batched; ++k) {
+            PrefetchObject(others[batch[k]], sizeof(ElementCargoLine));
+        }
+        for (std::size_t k = 0; k < batched; ++k) {
+            accepted = static_cast<ElementCargoLine&>(*others[batch[k]]).AddElt(elt) || accepted;
+        }
+        batched = 0;
+    };
     const auto offer = [&](std::size_t i) {
         if (m_Index.NearSupportAt(i, place)) {
-            accepted = static_cast<ElementCargoLine&>(*others[i]).AddElt(elt) || accepted;
+            batch[batched++] = static_cast<std::uint32_t>(i);
+            if (batched == batchSize) {
+                flush();
+            }
         }
     };
     if (near != nullptr) {
@@ -753,6 +773,7 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
             }
         }
     }
+    flush();
     if (accepted) {
         return true;
     }
@@ -788,7 +809,15 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
     }
     std::vector<ElementPoint*> nearSupport;
     const bool narrowed = m_Index.PlainPointsNear(band, nearSupport);
-    for (ElementPoint* p : narrowed ? nearSupport : m_Index.PlainPoints()) {
+    // The candidates lie all over memory: each place is asked for a few
+    // candidates ahead, so that its wait overlaps the tests before it.
+    const auto& candidates = narrowed ? nearSupport : m_Index.PlainPoints();
+    constexpr std::size_t ahead = 8;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (i + ahead < candidates.size()) {
+            PrefetchObject(&candidates[i + ahead]->m_Pos, sizeof(Vector2));
+        }
+        ElementPoint* p = candidates[i];
         if (NearSupport(p->m_Pos, *carrier)) {
             carrier->AddElt(p->shared_from_this());
         }
@@ -1038,17 +1067,45 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
         // meets them again: each is listed once. Only an exact repeat is left
         // out: a goal point holding a crossing's place keeps its own entry beside
         // the crossing's, as the points already on the carrier are taken off by
-        // exact position below. A stroke makes few crossings, so a plain search
-        // (which also leaves a position that is no number to be listed, as before).
+        // exact position below. A line makes as many crossings as it touches
+        // points: they are searched in order. Equal floats are equivalent in
+        // that order (0 and -0 too), and a position that is no number equals
+        // none, so it is listed again, as before.
         const std::size_t made = animator != nullptr ? animator->points->size() : 0;
-        const auto listedBefore = [&](Vector2 pos) {
+        std::vector<Vector2> listed = std::exchange(m_FinalizeMade, {});
+        listed.clear();
+        const auto order = [](Vector2 p, Vector2 q) { return p.x < q.x || (!(q.x < p.x) && p.y < q.y); };
+        const auto number = [](Vector2 p) { return !std::isnan(p.x) && !std::isnan(p.y); };
+        if (made != 0) {
             const auto first = animator->points->begin();
-            const auto last = first + static_cast<std::ptrdiff_t>(made);
-            return std::find(first, last, pos) != last;
+            std::copy_if(first, first + static_cast<std::ptrdiff_t>(made), std::back_inserter(listed), number);
+            std::sort(listed.begin(), listed.end(), order);
+        }
+        const auto listedBefore = [&](Vector2 pos) {
+            return number(pos) && std::binary_search(listed.begin(), listed.end(), pos, order);
+        };
+        // The positions kept beside the points rule out, without reading them,
+        // most of those in a box that touch nothing: off a segment's line, or off
+        // a circle by more than the radius and the rounding of its own test.
+        const bool circle = elt->IsExactly<ElementCircle>();
+        const auto ring = [&](Vector2 pos) {
+            if (!circle) {
+                return true;
+            }
+            const auto& c = static_cast<const ElementCircle&>(*elt);
+            const double dx = static_cast<double>(pos.x) - c.m_Center.x;
+            const double dy = static_cast<double>(pos.y) - c.m_Center.y;
+            return !(std::fabs(static_cast<double>(c.m_Radius) - std::sqrt(dx * dx + dy * dy)) > 1.5);
         };
         std::vector<ElementPoint*> near = std::exchange(m_FinalizeNear, {});
-        const bool narrowed = m_Index.PlainPointsNear(touches, near);
-        for (ElementPoint* p : narrowed ? near : m_Index.PlainPoints()) {
+        std::vector<Vector2> places = std::exchange(m_FinalizePlaces, {});
+        const bool narrowed = m_Index.PlainPointsNear(touches, near, &places);
+        const std::vector<ElementPoint*>& walk = narrowed ? near : m_Index.PlainPoints();
+        for (std::size_t k = 0; k < walk.size(); ++k) {
+            if (narrowed && !(line(places[k]) && ring(places[k]))) {
+                continue;
+            }
+            ElementPoint* p = walk[k];
             if (touches(p->m_Pos) && line(p->m_Pos) && elt->DoTouch(p->m_Pos, 1.0f)) {
                 if (animator != nullptr) {
                     if (!listedBefore(p->m_Pos)) {
@@ -1061,6 +1118,8 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
             }
         }
         m_FinalizeNear = std::move(near);
+        m_FinalizePlaces = std::move(places);
+        m_FinalizeMade = std::move(listed);
     }
     if (animator != nullptr) {
         for (const auto& p : before) {

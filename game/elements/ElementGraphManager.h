@@ -338,6 +338,8 @@ private:
     // FinalizePass0's lists, kept between insertions to spare their allocations;
     // a nested insertion finds them taken and makes its own.
     std::vector<ElementPoint*> m_FinalizeNear;
+    std::vector<Vector2> m_FinalizePlaces;
+    std::vector<Vector2> m_FinalizeMade;
     std::vector<ElementPoint*> m_FinalizeTouched;
     std::vector<std::shared_ptr<ElementCargoLine>> CargoLines() const;
 

@@ -1,5 +1,6 @@
 #include "game/elements/cargo/ElementCargoLine.h"
 
+#include "game/elements/CacheHint.h"
 #include "game/elements/ElementFactory.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
@@ -670,6 +671,16 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
     if (k < 1 || k - 1 >= SlotCount()) {
         return false;
     }
+    const int s = k - 1;
+    // The piece under the point lies far from the lists in memory: it is fetched
+    // while they make room for the point, and its skin while the slots do; so are
+    // the point's two neighbours, whose places the two new slots are checked with.
+    ElementBase* const held = m_LSubElt[s].get();
+    if (held != nullptr) {
+        PrefetchObject(held, sizeof(ElementLineSegment));
+    }
+    PrefetchObject(&m_LPont[s]->m_Pos, sizeof(Vector2));
+    PrefetchObject(&m_LPont[k]->m_Pos, sizeof(Vector2));
     m_LPont.insert(m_LPont.begin() + k, std::static_pointer_cast<ElementPoint>(owner));
     if (ordered) {
         m_Orders.insert(m_Orders.begin() + k, order);
@@ -677,14 +688,14 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
     } else {
         m_OrderedCount = static_cast<std::size_t>(-1);
     }
-    const int s = k - 1;
-    // The slot's own reference keeps the piece while the list grows.
-    ElementBase* const held = m_LSubElt[s].get();
     auto* piece =
         held != nullptr && ElementKind::Is(*held, EltKind::LineBase) ? static_cast<ElementLineBase*>(held) : nullptr;
-    if (piece == nullptr) {
-        m_LSubElt.insert(m_LSubElt.begin() + s, nullptr);
-    } else {
+    if (piece != nullptr && piece->m_SkinBase) {
+        PrefetchObject(piece->m_SkinBase.get(), sizeof(Skins::SkinLineBase));
+    }
+    // The new slot s comes before the piece's, which keeps its reference to it.
+    m_LSubElt.insert(m_LSubElt.begin() + s, nullptr);
+    if (piece != nullptr) {
         // Also when the piece is the carrier's only one: it splits like any other,
         // so the slot count follows the point count. A clone is of the piece's class;
         // a segment's (every piece a carrier makes) gets its new id without the old.
@@ -695,9 +706,10 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
             clone = std::static_pointer_cast<ElementLineBase>(piece->Clone());
         }
         clone->m_P2 = point->m_Pos;
-        // Named in place: what SetID does, without moving the text in and out.
+        // Named in place: what SetID does, without moving the text in and out. The
+        // clone keeps its source's picking colour, which every slot piece has from
+        // its making on: assigning one would change nothing.
         WritePieceID(*clone, clone->m_ID);
-        clone->AssignColorID();
         piece->m_P1 = point->m_Pos;
         // Only the two halves changed shape; the other pieces keep their ribbons.
         // The clone gets a ribbon of its own on its first draw; the old piece's,
@@ -709,7 +721,7 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
                 skin->m_ShapeHasChanged = true;
             }
         }
-        m_LSubElt.insert(m_LSubElt.begin() + s, std::move(clone));
+        m_LSubElt[s] = std::move(clone);
     }
     // Only the two slots beside the new point changed: slot s - 1 keeps its piece
     // and both its points.
