@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <thread>
 
 namespace Platform::Render {
@@ -84,25 +85,71 @@ std::string BandText(const std::string& text, const RootTag& root, int top, int 
     return text.substr(0, root.begin) + tag + text.substr(root.end);
 }
 
-// Copies one band's rows into their place in the picture; false when it does not read.
+// The surface with its bytes in R, G, B, A order, as Color32 keeps them: the
+// decoder's own when it already is (SVG pictures are), else a converted copy.
+// The surface given is freed either way.
+SDL_Surface* InByteOrder(SDL_Surface* loaded)
+{
+    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) {
+        return loaded;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return rgba;
+}
+
+// Writes the rows of an R, G, B, A surface, bottom row first, to `to` (w * h pixels).
+void CopyRowsBottomUp(SDL_Surface* rgba, Core::Color32* to)
+{
+    static_assert(sizeof(Core::Color32) == 4, "a pixel is its four bytes");
+    const auto width = static_cast<size_t>(rgba->w);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        std::memcpy(to + static_cast<size_t>(rgba->h - 1 - y) * width, row, width * 4);
+    }
+    SDL_UnlockSurface(rgba);
+}
+
+// The picture of `text` as a surface, decoded on this thread; none when it does
+// not read or holds no picture.
+SDL_Surface* DecodeSurface(const std::string& text)
+{
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (!rw) {
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_LoadSVG_RW(rw);
+    SDL_RWclose(rw);
+    // Text without a picture in it reads as an empty one.
+    if (loaded && (loaded->w <= 0 || loaded->h <= 0)) {
+        SDL_FreeSurface(loaded);
+        return nullptr;
+    }
+    return loaded ? InByteOrder(loaded) : nullptr;
+}
+
+// Writes one band's rows in their place in the picture; false when it does not read.
 bool DecodeBand(const std::string& text, int top, int rows, SvgPixels& out)
 {
-    const std::optional<SvgPixels> band = RasterizeSvg(text);
-    if (!band || band->width != out.width || band->height != rows) {
+    SDL_Surface* band = DecodeSurface(text);
+    if (!band) {
         return false;
     }
-    // Bottom-up rows: the picture's top band is the end of its pixels.
-    std::copy(band->pixels.begin(), band->pixels.end(),
-              out.pixels.begin() + static_cast<std::ptrdiff_t>(out.height - top - rows) * out.width);
-    return true;
+    const bool fits = band->w == out.width && band->h == rows;
+    if (fits) {
+        // Bottom-up rows: the picture's top band is the end of its pixels.
+        CopyRowsBottomUp(band, out.pixels.data() + static_cast<std::ptrdiff_t>(out.height - top - rows) * out.width);
+    }
+    SDL_FreeSurface(band);
+    return fits;
 }
 
 } // namespace
 
 std::optional<SvgPixels> TakeSurfacePixels(SDL_Surface* loaded)
 {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* rgba = InByteOrder(loaded);
     if (!rgba) {
         return std::nullopt;
     }
@@ -110,34 +157,15 @@ std::optional<SvgPixels> TakeSurfacePixels(SDL_Surface* loaded)
     out.width = rgba->w;
     out.height = rgba->h;
     out.pixels.resize(static_cast<size_t>(out.width) * out.height);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < out.height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-        Core::Color32* to = &out.pixels[static_cast<size_t>(out.height - 1 - y) * out.width];
-        for (int x = 0; x < out.width; ++x) {
-            const std::uint8_t* p = row + static_cast<size_t>(x) * 4;
-            to[x] = {p[0], p[1], p[2], p[3]};
-        }
-    }
-    SDL_UnlockSurface(rgba);
+    CopyRowsBottomUp(rgba, out.pixels.data());
     SDL_FreeSurface(rgba);
     return out;
 }
 
 std::optional<SvgPixels> RasterizeSvg(const std::string& text)
 {
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    if (!rw) {
-        return std::nullopt;
-    }
-    SDL_Surface* loaded = IMG_LoadSVG_RW(rw);
-    SDL_RWclose(rw);
+    SDL_Surface* loaded = DecodeSurface(text);
     if (!loaded) {
-        return std::nullopt;
-    }
-    // Text without a picture in it reads as an empty one.
-    if (loaded->w <= 0 || loaded->h <= 0) {
-        SDL_FreeSurface(loaded);
         return std::nullopt;
     }
     return TakeSurfacePixels(loaded);
