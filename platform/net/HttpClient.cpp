@@ -248,8 +248,12 @@ private:
     {
         auto* request = static_cast<HttpRequest*>(user);
         const curl_off_t total = downTotal + upTotal;
+        // A response's size becomes known only once its headers arrive, after the
+        // upload may have reached its whole: the fraction never goes back.
         if (total > 0) {
-            request->progress = std::clamp(static_cast<float>(downNow + upNow) / static_cast<float>(total), 0.0f, 1.0f);
+            const float fraction =
+                std::clamp(static_cast<float>(downNow + upNow) / static_cast<float>(total), 0.0f, 1.0f);
+            request->progress = std::max(request->progress, fraction);
         }
         return 0;
     }
@@ -401,6 +405,8 @@ Async::Task<> HttpClient::Send(std::shared_ptr<HttpRequest> request, std::shared
             progress->Report(reported);
         }
     };
+    // Each request's reports start from its own beginning, also when one step ends it.
+    report();
     bool canceled = false;
     try {
         Async::Task<> waiting = Async::WaitUntil(

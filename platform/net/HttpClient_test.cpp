@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using Platform::Async::CancellationTokenSource;
 using Platform::Async::Progress;
 using Platform::Net::HttpClient;
@@ -64,6 +67,25 @@ TEST_F(HttpClientTest, PostCarriesHeadersAndBodyAndBuffersTheAnswer)
     EXPECT_EQ(received[0].Header("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_EQ(received[0].body, "a=b");
     EXPECT_EQ(HttpClient::ActiveCount(), 0u);
+}
+
+TEST_F(HttpClientTest, ProgressStartsAtZeroAndNeverGoesBackWhenTheAnswersSizeArrivesLate)
+{
+    // The whole upload is sent before the answer's size is known, and that size
+    // arrives well before the answer's body.
+    server.SetResponse(200, "stored");
+    server.SetResponseDelay(200);
+    server.SetBodyDelay(300);
+    auto request = std::make_shared<HttpRequest>("PUT", server.Url("/blob"));
+    request->SetUploadBody(std::vector<std::uint8_t>(200'000, 'z'), "application/octet-stream");
+    std::vector<float> reports;
+    auto task = HttpClient::Send(request, Progress<float>::Create([&](float p) { reports.push_back(p); }));
+    ASSERT_TRUE(StepUntil(loop, [&] { return task.IsCompleted(); }));
+    EXPECT_TRUE(task.IsCompletedSuccessfully());
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.front(), 0.0f);
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end())) << ::testing::PrintToString(reports);
+    EXPECT_EQ(reports.back(), 1.0f);
 }
 
 TEST_F(HttpClientTest, FailuresAreTheRequestsOutcomeNotErrors)

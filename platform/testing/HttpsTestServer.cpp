@@ -117,6 +117,7 @@ struct HttpsTestServer::Impl {
     std::string contentType = "application/json";
     std::atomic<int> delay{0};
     std::atomic<int> drip{0};
+    std::atomic<int> bodyDelay{0};
     std::vector<Received> requests;
     std::function<HttpsTestServer::Answer(const Received&)> handler;
 
@@ -146,33 +147,43 @@ struct HttpsTestServer::Impl {
             std::this_thread::sleep_for(std::chrono::milliseconds(wait));
         }
         std::function<HttpsTestServer::Answer(const Received&)> answering;
+        HttpsTestServer::Answer answer;
         {
             std::lock_guard<std::mutex> lock(mutex);
             answering = handler;
+            answer = {status, body, contentType};
         }
         if (answering) {
-            const HttpsTestServer::Answer answer = answering(received);
-            response.status = answer.status;
-            response.set_content(answer.body, answer.contentType.c_str());
+            answer = answering(received);
+        }
+        response.status = answer.status;
+        httplib::Server* owner = server.get();
+        if (const int every = drip.load(); every > 0) {
+            const std::string text = answer.body.empty() ? std::string(" ") : answer.body;
+            response.set_chunked_content_provider(answer.contentType, [text, every, owner, next = std::size_t{0}](
+                                                                          size_t, httplib::DataSink& sink) mutable {
+                std::this_thread::sleep_for(std::chrono::milliseconds(every));
+                if (!owner->is_running() || !sink.is_writable()) {
+                    return false;
+                }
+                const char byte = text[next++ % text.size()];
+                return sink.write(&byte, 1);
+            });
             return;
         }
-        std::lock_guard<std::mutex> lock(mutex);
-        response.status = status;
-        if (const int every = drip.load(); every > 0) {
-            const std::string text = body.empty() ? std::string(" ") : body;
-            httplib::Server* owner = server.get();
-            response.set_chunked_content_provider(
-                contentType, [text, every, owner, next = std::size_t{0}](size_t, httplib::DataSink& sink) mutable {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(every));
-                    if (!owner->is_running() || !sink.is_writable()) {
-                        return false;
+        if (const int wait = bodyDelay.load(); wait > 0) {
+            // The headers, with the length, go out first; the body only after the wait.
+            response.set_content_provider(
+                answer.body.size(), answer.contentType,
+                [text = answer.body, wait, owner](size_t offset, size_t length, httplib::DataSink& sink) {
+                    if (offset == 0) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
                     }
-                    const char byte = text[next++ % text.size()];
-                    return sink.write(&byte, 1);
+                    return owner->is_running() && sink.write(text.data() + offset, length);
                 });
             return;
         }
-        response.set_content(body, contentType.c_str());
+        response.set_content(answer.body, answer.contentType.c_str());
     }
 };
 
@@ -280,6 +291,11 @@ void HttpsTestServer::SetHandler(std::function<Answer(const Received&)> handler)
 void HttpsTestServer::SetResponseDelay(int milliseconds)
 {
     m_Impl->delay = milliseconds;
+}
+
+void HttpsTestServer::SetBodyDelay(int milliseconds)
+{
+    m_Impl->bodyDelay = milliseconds;
 }
 
 void HttpsTestServer::SetDrip(int millisecondsPerByte)

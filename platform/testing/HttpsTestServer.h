@@ -31,6 +31,9 @@ public:
     void SetResponse(int status, std::string body, std::string contentType = "application/json");
     // Each answer waits this long first (a slow server, for cancellation).
     void SetResponseDelay(int milliseconds);
+    // Each answer sends its headers, the body's length among them, then waits this
+    // long before the body.
+    void SetBodyDelay(int milliseconds);
     // When above 0, each answer sends its body without a length, one byte this
     // often and over and over, until the client goes away: a peer that never ends.
     void SetDrip(int millisecondsPerByte);
