@@ -66,6 +66,26 @@ Window::Window(WindowSettings settings) : m_Settings(std::move(settings)), m_Imp
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("SDL video init failed: ") + SDL_GetError());
     }
+    try {
+        Open();
+    } catch (...) {
+        // A window that cannot be made leaves SDL as it found it, so that a later one starts afresh.
+        if (s_Current == this) {
+            s_Current = nullptr;
+        }
+        if (m_Impl->context) {
+            SDL_GL_DeleteContext(m_Impl->context);
+        }
+        if (m_Impl->window) {
+            SDL_DestroyWindow(m_Impl->window);
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw;
+    }
+}
+
+void Window::Open()
+{
     // A new video device starts from SDL's defaults, so the fallback below sets them again.
     const auto contextAttributes = [] {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -71,6 +71,8 @@ public:
     Core::Event<const SDL_Event&>& OnRawEvent() { return m_OnRawEvent; }
 
 private:
+    // Everything after SDL's video starts: the window, its context and what they tell.
+    void Open();
     WindowSettings m_Settings;
     struct Impl;
     std::unique_ptr<Impl> m_Impl;

@@ -11,6 +11,7 @@
 #include "platform/render/Vertex.h"
 #include "platform/screen/Window.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -20,6 +21,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -177,6 +179,25 @@ TEST(WindowedFrame, WithoutEglTheWindowFallsBackToGlxAndDraws)
         EXPECT_EQ(pixels[pixels.size() / 2], (Platform::Core::Color32{0, 255, 0, 255}));
         window.Present();
     }
+    unsetenv("SDL_VIDEO_EGL_DRIVER");
+}
+
+// With neither EGL nor GLX to load, the window cannot be made: it says so and
+// ends the parts of SDL it started.
+TEST(WindowedFrame, AWindowThatCannotBeMadeEndsTheSubsystemsItStarted)
+{
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start (scripts/install-deps installs it)";
+    setenv("DISPLAY", display.name().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so.1", 1);
+    setenv("SDL_OPENGL_LIBRARY", "/nonexistent/libGL.so.1", 1);
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0u);
+    EXPECT_THROW(Platform::Screen::Window window(
+                     {.title = "tests", .width = 320, .height = 240, .headless = false, .resizable = false}),
+                 std::runtime_error);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0u);
+    unsetenv("SDL_OPENGL_LIBRARY");
     unsetenv("SDL_VIDEO_EGL_DRIVER");
 }
 
