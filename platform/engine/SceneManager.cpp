@@ -3,6 +3,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneMemoryReturn.h"
 #include "platform/engine/World.h"
 
 #include <algorithm>
@@ -87,6 +88,7 @@ bool DoLoad(const std::string& name, LoadSceneMode mode)
         Core::LogException(e, "building scene " + name);
     }
     s.building = previousBuilding;
+    SceneMemoryReturn::SceneLoaded();
     s.loaded.Invoke(*scene, mode);
     return true;
 }

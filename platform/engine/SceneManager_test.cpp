@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PersistentSingleton.h"
 #include "platform/engine/World.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,25 @@ TEST_F(SceneTest, LoadInsideAFrameHappensAtItsEnd)
     loop.Step(0.0);
     EXPECT_FALSE(loader->sawSecond);
     EXPECT_NE(World::Find("SecondObject"), nullptr);
+}
+
+// The freed pages go back once a loaded scene has drawn its first frame, and
+// only then: not while it loads, not on every frame after.
+TEST_F(SceneTest, FreedMemoryGoesBackOnceAfterTheLoadedScenesFirstFrame)
+{
+    struct Loader : Component {
+        void Update() override { SceneManager::LoadScene("Second"); }
+    };
+    SceneManager::LoadScene("First");
+    loop.Steps(2, 0.0);
+    World::Find("FirstObject")->AddComponent<Loader>();
+    const auto before = Platform::Core::FreedMemoryReturns();
+    loop.Step(0.0);
+    EXPECT_EQ(Platform::Core::FreedMemoryReturns(), before) << "the frame that loaded Second";
+    loop.Step(0.0);
+    EXPECT_EQ(Platform::Core::FreedMemoryReturns(), before + 1) << "Second's first frame";
+    loop.Steps(3, 0.0);
+    EXPECT_EQ(Platform::Core::FreedMemoryReturns(), before + 1);
 }
 
 TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed)

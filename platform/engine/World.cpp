@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/RoutineRunner.h"
+#include "platform/engine/SceneMemoryReturn.h"
 #include "platform/engine/SceneManager.h"
 
 #include <algorithm>
@@ -216,6 +217,7 @@ void World::EndOfFrame()
     }
     SceneManager::ProcessQueuedLoads();
     DropDead();
+    SceneMemoryReturn::EndOfFrame();
     m_InFrame = false;
 }
 
