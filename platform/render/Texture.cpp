@@ -218,7 +218,12 @@ void Texture::DecodePending() const
     const bool onGpu = std::exchange(self.m_OnGpu, false);
     const auto loaded = LoadFile(file);
     if (!loaded) {
-        self.m_Pixels.assign(static_cast<size_t>(m_Width) * m_Height, Core::Color32{0, 0, 0, 0});
+        // The file went after the upload: the GPU copy still holds the pixels, which
+        // are this texture's own from now on.
+        self.m_SourceFile.clear();
+        if (!onGpu || !self.ReadGpuCopy()) {
+            self.m_Pixels.assign(static_cast<size_t>(m_Width) * m_Height, Core::Color32{0, 0, 0, 0});
+        }
         return;
     }
     if (loaded->m_Width != m_Width || loaded->m_Height != m_Height) {
@@ -231,6 +236,28 @@ void Texture::DecodePending() const
         self.m_Dirty = true;
         self.m_Opaque = -1;
     }
+}
+
+bool Texture::ReadGpuCopy()
+{
+    if (m_Id == 0 || !HasGlContext()) {
+        return false;
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Id, 0);
+    const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        m_Pixels.resize(static_cast<size_t>(m_Width) * m_Height);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, m_Width, m_Height, GL_RGBA, GL_UNSIGNED_BYTE, m_Pixels.data());
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+    return complete;
 }
 
 void Texture::ReleaseUploadedPixels()

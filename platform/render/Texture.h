@@ -111,6 +111,8 @@ protected:
     static std::shared_ptr<Texture> WithoutPixels(int width, int height);
     // After an upload: the pixels of an unchanged picture are its file's again.
     void ReleaseUploadedPixels();
+    // The pixels read back from the GPU copy; false where there is none to read.
+    bool ReadGpuCopy();
     int m_Width;
     int m_Height;
     FilterMode m_Filter;

@@ -140,6 +140,35 @@ TEST_F(TextureLoading, APictureLetsGoOfItsUploadedPixelsAndDecodesThemAgainWhenR
     std::filesystem::remove(png);
 }
 
+// A picture whose file goes after its upload keeps its pixels: they come back
+// from the GPU copy when read or changed.
+TEST_F(TextureLoading, APictureWhoseFileWentAfterItsUploadIsReadBackFromTheGpu)
+{
+    const auto png = (std::filesystem::temp_directory_path() / "zov_texture_gone.png").string();
+    const auto svg = std::string(std::getenv("ZOVUDEDU_TESTDATA")) + "/testdata/Test/Quarters.svg";
+    const std::vector<Color32> quarters = Texture::LoadFile(svg)->GetPixels32();
+    ASSERT_TRUE(SavePixelsAsPNG(quarters, 8, 8, png));
+    auto target = RenderTexture::Create(8, 8, 0, FilterMode::Point);
+    const auto t = Texture::LoadFile(png);
+    ASSERT_NE(t, nullptr);
+    t->SetFilterMode(FilterMode::Point);
+    Graphics::Blit(t, target);
+    ASSERT_FALSE(t->decoded());
+    std::filesystem::remove(png);
+
+    {
+        Platform::Testing::LogCapture log;
+        EXPECT_EQ(t->GetPixels32(), quarters);
+        EXPECT_TRUE(log.Contains("Texture could not be read")) << "the missing file is still told";
+    }
+    t->SetPixel32(7, 7, {1, 2, 3, 255});
+    t->Apply();
+    std::vector<Color32> changed = quarters;
+    changed[63] = {1, 2, 3, 255};
+    Graphics::Blit(t, target);
+    EXPECT_EQ(target->ReadAll(), changed);
+}
+
 // A picture's GPU copy goes on request and comes back from its file with the
 // next draw, once: a picture drawn again after a release keeps its copy. A
 // texture whose pixels are its own keeps its copy.
