@@ -21,8 +21,9 @@ zov_start_xvfb() {
     return 1
   fi
   ZOV_XVFB_DIR="$(mktemp -d "${TMPDIR:-/tmp}/zov-xvfb.XXXXXX")"
-  # Xvfb writes the display number to the descriptor once it accepts connections.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ZOV_XVFB_DIR/display" >"$ZOV_XVFB_DIR/xvfb.log" 2>&1 &
+  # Xvfb writes the display number to the descriptor once it accepts connections;
+  # -noreset keeps it from resetting, and refusing a window, when its last client goes.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$ZOV_XVFB_DIR/display" >"$ZOV_XVFB_DIR/xvfb.log" 2>&1 &
   ZOV_XVFB_PID=$!
   ZOV_XVFB_DISPLAY=
   for _ in $(seq 1 300); do

@@ -44,8 +44,10 @@ public:
         if (m_Pid == 0) {
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
+            // Without -noreset the server resets when its last client goes, and a
+            // window that reconnects right then (the GLX fallback does) is refused.
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+                   "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
