@@ -985,6 +985,11 @@ void ElementGraphManager::Intersection(const ElementPtr& elt, const ElementList&
         (ElementKind::Is(*elt, EltKind::Shape) && dynamic_cast<const ElementShapeTriEquil*>(elt.get()) != nullptr)) {
         return;
     }
+    // Only lines and circles cross anything: every crossing point made comes
+    // here too, and needs neither the planner nor an empty list of crossings.
+    if (!ElementKind::Is(*elt, EltKind::LineBase) && !ElementKind::Is(*elt, EltKind::CircleKind)) {
+        return;
+    }
     auto* animator = Animator();
     for (const Vector2 pos : ElementGraphFunction::Crossings(*this, elt, _filtre)) {
         // What is at the new point's place is looked up once for the whole
