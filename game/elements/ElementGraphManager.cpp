@@ -1220,6 +1220,11 @@ bool ElementGraphManager::RemoveElt(const ElementPtr& elt, bool _resetAllSkin)
 
 void ElementGraphManager::InitShapeProperties()
 {
+    // Every insertion asks, each crossing point too, and a board seldom holds a
+    // shape: an index in step answers that before the board is looked up.
+    if (m_Index.Usable() && m_Index.ShapeCount() == 0) {
+        return;
+    }
     auto* board = Board();
     if (board == nullptr || !board->actionManagerThunder) {
         return;
