@@ -985,6 +985,11 @@ void ElementGraphManager::Intersection(const ElementPtr& elt, const ElementList&
         (ElementKind::Is(*elt, EltKind::Shape) && dynamic_cast<const ElementShapeTriEquil*>(elt.get()) != nullptr)) {
         return;
     }
+    // Only lines and circles cross anything: every crossing point made comes
+    // here too, and needs neither the planner nor an empty list of crossings.
+    if (!ElementKind::Is(*elt, EltKind::LineBase) && !ElementKind::Is(*elt, EltKind::CircleKind)) {
+        return;
+    }
     auto* animator = Animator();
     for (const Vector2 pos : ElementGraphFunction::Crossings(*this, elt, _filtre)) {
         // What is at the new point's place is looked up once for the whole
@@ -1215,6 +1220,11 @@ bool ElementGraphManager::RemoveElt(const ElementPtr& elt, bool _resetAllSkin)
 
 void ElementGraphManager::InitShapeProperties()
 {
+    // Every insertion asks, each crossing point too, and a board seldom holds a
+    // shape: an index in step answers that before the board is looked up.
+    if (m_Index.Usable() && m_Index.ShapeCount() == 0) {
+        return;
+    }
     auto* board = Board();
     if (board == nullptr || !board->actionManagerThunder) {
         return;

@@ -185,6 +185,12 @@ void ComboContextManager::CancelCurrentContext()
 
 void ComboContextManager::RefreshFiltre()
 {
+    // Without a context nothing is preselected, whatever the graph holds: every
+    // insertion (each crossing point too) refreshes, mostly with none.
+    if (currentContextElements.empty()) {
+        filteredElements.clear();
+        return;
+    }
     const ElementList computed = FindPreselectedElt();
     if (m_ContextForced.empty()) {
         filteredElements = computed;

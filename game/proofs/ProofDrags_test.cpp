@@ -248,6 +248,19 @@ TEST_F(OppositeAngleDrags, AnInsertionKeepsTheOneSelectableAngleOfTheContext)
     EXPECT_TRUE(context->filteredElements.empty());
 }
 
+TEST_F(OppositeAngleDrags, ARefreshWithoutContextElementsLeavesNothingSelectable)
+{
+    const auto angle = Angle(vertex, {1, 0}, steep);
+    ASSERT_TRUE(angle);
+    SelectByTap(angle);
+    context->RefreshFiltre();
+    ASSERT_EQ(context->filteredElements, Proofs::ComboContextManager::ElementList{angle});
+    // The forced angle stays, but with no context elements nothing is preselected.
+    context->currentContextElements.clear();
+    context->RefreshFiltre();
+    EXPECT_TRUE(context->filteredElements.empty());
+}
+
 TEST_F(ProofDrags, AFlickOnAnAngleThatMissesIsATapAndAShortDragOnALengthIsATap)
 {
     const Vector2 a{100, 100}, b{300, 100}, c{200, 300};
