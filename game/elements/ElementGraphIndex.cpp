@@ -132,6 +132,7 @@ bool ElementGraphIndex::Refresh() const
         m_CarrierBlockCells.clear();
         m_CarrierSpans.clear();
         m_CarrierLines.Clear();
+        m_LastBox.held = false;
         for (auto& bucket : m_CarrierDirections) {
             bucket.clear();
         }
@@ -491,12 +492,19 @@ bool ElementGraphIndex::CarriersInBox(Vector2 low, Vector2 high, std::vector<std
     if (m_CarrierCells.empty()) {
         return true;
     }
-    positions.reserve(m_CarrierSpans.size());
     // The carriers of the box's cells, each once and in list order: those whose
     // span meets the box's rows in one of its columns (columns in one of its
     // rows, for the steep ones).
     const auto columns = std::array{static_cast<std::size_t>(x0), static_cast<std::size_t>(x1)};
     const auto rows = std::array{static_cast<std::size_t>(y0), static_cast<std::size_t>(y1)};
+    // The answer depends on the cells and the carriers alone: carriers are only
+    // appended between rebuilds, and each keeps its support.
+    const std::array<std::size_t, 4> cells{columns[0], columns[1], rows[0], rows[1]};
+    if (m_LastBox.held && m_LastBox.cells == cells && m_LastBox.carriers == m_CarrierSpans.size()) {
+        positions.assign(m_LastBox.positions.begin(), m_LastBox.positions.end());
+        return true;
+    }
+    positions.reserve(m_CarrierSpans.size());
     // The box's whole cells: a line passing farther from their middle than their
     // half diagonal and the margin covers none of them.
     const float width = static_cast<float>(columns[1] - columns[0] + 1) * kCarrierCell;
@@ -523,6 +531,10 @@ bool ElementGraphIndex::CarriersInBox(Vector2 low, Vector2 high, std::vector<std
             }
         }
     }
+    m_LastBox.cells = cells;
+    m_LastBox.carriers = count;
+    m_LastBox.positions.assign(positions.begin(), positions.end());
+    m_LastBox.held = true;
     return true;
 }
 

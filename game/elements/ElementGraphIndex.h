@@ -321,6 +321,16 @@ private:
     };
     mutable std::vector<std::vector<BlockCarrier>> m_CarrierBlockCells;
     mutable std::vector<CarrierSpan> m_CarrierSpans;
+    // CarriersInBox's last answer and the cells and carriers it was found for:
+    // a stroke's goal test and its crossings ask about boxes a unit apart, most
+    // often of the same cells, with no carrier indexed in between.
+    struct BoxAnswer {
+        std::array<std::size_t, 4> cells{};
+        std::size_t carriers = 0;
+        bool held = false;
+        std::vector<std::uint32_t> positions;
+    };
+    mutable BoxAnswer m_LastBox;
     // Beside m_CarrierSpans, each support line as a point and unit direction, an
     // array a coordinate, grown by whole groups of kCarrierGroup: a distance test
     // of a group at a time, without branches, passes over the carriers far from

@@ -256,4 +256,37 @@ TEST_F(GraphIndexTest, CarrierLinesAreFoundNearTheirSupportAndAlongIt)
     EXPECT_EQ(along, (std::vector<std::uint32_t>{carriers[0], carriers[2]}));
 }
 
+TEST_F(GraphIndexTest, BoxesAskedAgainFindTheCarriersIndexedSince)
+{
+    const auto carrier = [](Vector2 a, Vector2 b) {
+        const auto s = ElementBase::Make<ElementLineSegment>(a, b, State::Starter);
+        return ElementCargoLine::GetCargot(s.get());
+    };
+    const auto inBox = [this](Vector2 low, Vector2 high) {
+        std::vector<std::uint32_t> found;
+        EXPECT_TRUE(index.CarriersInBox(low, high, found));
+        return found;
+    };
+    const Vector2 low{0, 90};
+    const Vector2 high{50, 110};
+    Append(carrier({0, 100}, {400, 100}));
+    EXPECT_EQ(inBox(low, high), (std::vector<std::uint32_t>{0}));
+    EXPECT_EQ(inBox(low, high), (std::vector<std::uint32_t>{0})) << "the same box twice";
+    // A box of the same cells, a unit wider, after a carrier through it and an
+    // element of another kind.
+    Append(carrier({20, 0}, {20, 50}));
+    Append(ElementBase::Make<ElementLineSegment>(Vector2{900, 900}, Vector2{950, 950}, State::Starter));
+    EXPECT_EQ(inBox({low.x + 1, low.y + 1}, {high.x - 1, high.y - 1}), (std::vector<std::uint32_t>{0, 1}));
+    EXPECT_TRUE(inBox({600, 600}, {620, 620}).empty()) << "other cells";
+    EXPECT_EQ(inBox(low, high), (std::vector<std::uint32_t>{0, 1}));
+    // Changed outside the index: rebuilt, then a carrier replaced by a far one,
+    // as many carriers as before.
+    list.pop_back();
+    EXPECT_EQ(inBox(low, high), (std::vector<std::uint32_t>{0, 1}));
+    list.back() = carrier({0, 700}, {400, 700});
+    EXPECT_EQ(inBox(low, high), (std::vector<std::uint32_t>{0}));
+    list.erase(list.begin());
+    EXPECT_TRUE(inBox(low, high).empty());
+}
+
 } // namespace
