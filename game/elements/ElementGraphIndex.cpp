@@ -572,15 +572,6 @@ void ElementGraphIndex::KeepNonPoint(ElementBase* e) const
     m_NonPointSupports.push_back(kept);
 }
 
-bool ElementGraphIndex::NearSupportAt(std::size_t position, const Vector2* place) const
-{
-    if (place == nullptr) {
-        return true;
-    }
-    const SupportLine& s = m_NonPointSupports[position];
-    return s.any || WithinNearCarrier(*place, {s.ax, s.ay}, {s.dx, s.dy}, s.length2);
-}
-
 bool ElementGraphIndex::NonCarriersGoalFree() const
 {
     if (!Usable()) {

@@ -149,7 +149,15 @@ public:
     }
     // Whether the place lies near the support of the carrier line at that
     // position in NonPoints (any carrier for no place).
-    bool NearSupportAt(std::size_t position, const Vector2* place) const;
+    // Inline: the offers of every crossing point ask it of each carrier near it.
+    bool NearSupportAt(std::size_t position, const Vector2* place) const
+    {
+        if (place == nullptr) {
+            return true;
+        }
+        const SupportLine& s = m_NonPointSupports[position];
+        return s.any || WithinNearCarrier(*place, {s.ax, s.ay}, {s.dx, s.dy}, s.length2);
+    }
     // The positions in NonPoints of the elements other than carriers, ascending;
     // none when the index is not in step. Valid until the next change.
     const std::vector<std::uint32_t>* NonCarrierPositions() const { return Usable() ? &m_NonCarriers : nullptr; }
