@@ -237,11 +237,23 @@ bool ElementGraphIndex::CarriersAlong(const ElementCargoLine& cargo, std::vector
         return false;
     }
     // Lines the same place are parallel within 0.015 radians, far less than a
-    // bucket: they lie in the bucket or one beside it.
+    // bucket: they lie in the bucket or one beside it. Of those, the supports
+    // kept beside the list rule out the lines at more than twice that angle
+    // (the sine of it, squared, against their lengths) without reading them; a
+    // test that is no number rules none out.
+    const Vector2 d = cargo.m_LineSupport->m_P2 - cargo.m_LineSupport->m_P1;
+    const float length2 = d.x * d.x + d.y * d.y;
+    constexpr float sine = 0.03f;
     for (int k = -1; k <= 1; ++k) {
         const auto& held =
             m_CarrierDirections[static_cast<std::size_t>((bucket + k + kDirectionBuckets) % kDirectionBuckets)];
-        positions.insert(positions.end(), held.begin(), held.end());
+        for (const std::uint32_t i : held) {
+            const SupportLine& s = m_NonPointSupports[i];
+            const float cross = d.x * s.dy - d.y * s.dx;
+            if (!(cross * cross > sine * sine * length2 * s.length2)) {
+                positions.push_back(i);
+            }
+        }
     }
     positions.insert(positions.end(), m_CarrierAnyDirection.begin(), m_CarrierAnyDirection.end());
     return true;

@@ -205,8 +205,9 @@ public:
     // in NonPoints, ascending; false when the index cannot tell (a box beyond its
     // window, carriers of another kind), and then any carrier may.
     bool CarriersInBox(Vector2 low, Vector2 high, std::vector<std::uint32_t>& positions) const;
-    // The carrier lines that may run along the carrier's support (by direction),
-    // as positions in NonPoints; false when the index cannot tell.
+    // The carrier lines that may run along the carrier's support (by direction:
+    // every one parallel to it, and a few more), as positions in NonPoints;
+    // false when the index cannot tell.
     bool CarriersAlong(const ElementCargoLine& cargo, std::vector<std::uint32_t>& positions) const;
 
 private:

@@ -1,7 +1,9 @@
 #include "game/elements/ElementGraphIndex.h"
 
+#include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/cargo/ElementCargoLine.h"
+#include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/testing/GameState.h"
@@ -287,6 +289,41 @@ TEST_F(GraphIndexTest, BoxesAskedAgainFindTheCarriersIndexedSince)
     EXPECT_EQ(inBox(low, high), (std::vector<std::uint32_t>{0}));
     list.erase(list.begin());
     EXPECT_TRUE(inBox(low, high).empty());
+}
+
+TEST_F(GraphIndexTest, CarriersAlongHoldEveryParallelOneAndNotTheSteeperOnes)
+{
+    const auto carrier = [](Vector2 a, float angle, float length) {
+        const Vector2 b = a + Vector2{std::cos(angle), std::sin(angle)} * length;
+        const auto s = ElementBase::Make<ElementLineSegment>(a, b, State::Starter);
+        return ElementCargoLine::GetCargot(s.get());
+    };
+    // Within a direction bucket (a 64th of a half turn) of the first one or
+    // beside it, drawn either way and at any length.
+    const std::vector<std::pair<float, bool>> cases{
+        {0.0f, true},    {0.0099f, true}, {-0.0099f, true}, {3.1416f, true},
+        {3.1317f, true}, {0.06f, false},  {-0.04f, false},  {0.09f, false},
+    };
+    const auto first = carrier({0, 0}, 0.0f, 400.0f);
+    Append(first);
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        Append(carrier({50.0f * static_cast<float>(k), 100.0f + 30.0f * static_cast<float>(k)}, cases[k].first,
+                       k % 2 == 0 ? 300.0f : 5.0f));
+    }
+    std::vector<std::uint32_t> along;
+    ASSERT_TRUE(index.CarriersAlong(*first, along));
+    std::sort(along.begin(), along.end());
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const auto at = static_cast<std::uint32_t>(k + 1);
+        EXPECT_EQ(std::binary_search(along.begin(), along.end(), at), cases[k].second) << "angle " << cases[k].first;
+        // Those parallel to it are what the carrier itself calls the same line's.
+        if (cases[k].second) {
+            EXPECT_TRUE(ElementFunction::AreLinesParallel(
+                *first->m_LineSupport, *static_cast<const ElementCargoLine&>(*list[at]).m_LineSupport))
+                << "angle " << cases[k].first;
+        }
+    }
+    EXPECT_TRUE(std::binary_search(along.begin(), along.end(), 0u)) << "itself";
 }
 
 } // namespace
