@@ -244,6 +244,13 @@ bool ElementGraphIndex::CarriersAlong(const ElementCargoLine& cargo, std::vector
     const Vector2 d = cargo.m_LineSupport->m_P2 - cargo.m_LineSupport->m_P1;
     const float length2 = d.x * d.x + d.y * d.y;
     constexpr float sine = 0.03f;
+    // Room for them all at once: the list grows one by one below.
+    std::size_t candidates = m_CarrierAnyDirection.size();
+    for (int k = -1; k <= 1; ++k) {
+        candidates +=
+            m_CarrierDirections[static_cast<std::size_t>((bucket + k + kDirectionBuckets) % kDirectionBuckets)].size();
+    }
+    positions.reserve(candidates);
     for (int k = -1; k <= 1; ++k) {
         const auto& held =
             m_CarrierDirections[static_cast<std::size_t>((bucket + k + kDirectionBuckets) % kDirectionBuckets)];

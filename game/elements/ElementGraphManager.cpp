@@ -441,7 +441,8 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
     // A carrier line is only the same place as a carrier line along it; nothing
     // else of the lists is of its class.
     if (elt->IsExactly<ElementCargoLine>()) {
-        std::vector<std::uint32_t> along;
+        // Kept between searches to spare its allocation; nothing below searches again.
+        thread_local std::vector<std::uint32_t> along;
         if (m_Index.CarriersAlong(static_cast<const ElementCargoLine&>(*elt), along)) {
             const auto& held = NonPoints();
             return std::any_of(along.begin(), along.end(), [&](std::uint32_t i) { return matches(*held[i]); });
@@ -847,7 +848,6 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
         high = {std::max(s.m_P1.x, s.m_P2.x) + margin, std::max(s.m_P1.y, s.m_P2.y) + margin};
         narrowed = CarriersInBox(low, high, near);
     }
-    std::size_t next = 0;
     // Plain points are left to the point index below: a goal point only counts,
     // it changes nothing.
     // Without carriers to offer, only the other elements are walked.
@@ -893,14 +893,9 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
                 }
                 continue;
             }
-            while (next < near.size() && near[next] < i) {
-                ++next;
-            }
-            if (next == near.size() || near[next] != i) {
-                continue;
-            }
-            // Only carrier lines are held while the index answers; one without
-            // goal pieces has none to complete.
+            // Narrowed, the walk is merged: its carriers are those near the
+            // segment. Only carrier lines are held while the index answers; one
+            // without goal pieces has none to complete.
             auto& cargo = static_cast<ElementCargoLine&>(*e);
             if (!cargo.MayHoldGoalPiece()) {
                 continue;
