@@ -523,7 +523,46 @@ bool ElementGraphIndex::CarriersInBox(Vector2 low, Vector2 high, std::vector<std
         positions.assign(m_LastBox.positions.begin(), m_LastBox.positions.end());
         return true;
     }
-    positions.reserve(m_CarrierSpans.size());
+    const std::size_t count = m_CarrierSpans.size();
+    const auto keep = [&]() {
+        m_LastBox.cells = cells;
+        m_LastBox.carriers = count;
+        m_LastBox.positions.assign(positions.begin(), positions.end());
+        m_LastBox.held = true;
+        return true;
+    };
+    // A box of a few cells, a stroke's usually: the carriers of each of its
+    // cells as the cells keep them (CarrierCell), each once, put in list order
+    // through a bit per position. A run of columns covers the rows its columns
+    // cover, so these are the carriers the walk below finds; beyond so many
+    // cells that walk over every carrier's line costs less.
+    constexpr std::size_t byCells = 64;
+    if ((columns[1] - columns[0] + 1) * (rows[1] - rows[0] + 1) <= byCells) {
+        std::vector<std::uint64_t>& bits = m_BoxCarrierBits;
+        if (bits.size() * 64 < m_NonPoints.size()) {
+            bits.resize((m_NonPoints.size() + 63) / 64);
+        }
+        std::size_t lowWord = bits.size();
+        std::size_t highWord = 0;
+        for (std::size_t y = rows[0]; y <= rows[1]; ++y) {
+            for (std::size_t x = columns[0]; x <= columns[1]; ++x) {
+                for (const std::uint32_t i : CarrierCell(x, y)) {
+                    bits[i >> 6] |= std::uint64_t{1} << (i & 63);
+                    lowWord = std::min<std::size_t>(lowWord, i >> 6);
+                    highWord = std::max<std::size_t>(highWord, i >> 6);
+                }
+            }
+        }
+        for (std::size_t w = lowWord; w <= highWord && w < bits.size(); ++w) {
+            for (std::uint64_t word = bits[w]; word != 0; word &= word - 1) {
+                positions.push_back(
+                    static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(word))));
+            }
+            bits[w] = 0;
+        }
+        return keep();
+    }
+    positions.reserve(count);
     // The box's whole cells: a line passing farther from their middle than their
     // half diagonal and the margin covers none of them.
     const float width = static_cast<float>(columns[1] - columns[0] + 1) * kCarrierCell;
@@ -531,7 +570,6 @@ bool ElementGraphIndex::CarriersInBox(Vector2 low, Vector2 high, std::vector<std
     const float cx = kCarrierWindow + static_cast<float>(columns[0]) * kCarrierCell + width * 0.5f;
     const float cy = kCarrierWindow + static_cast<float>(rows[0]) * kCarrierCell + height * 0.5f;
     const float reach = 0.5001f * std::sqrt(width * width + height * height) + kCarrierMargin + 1.0f;
-    const std::size_t count = m_CarrierSpans.size();
     for (std::size_t group = 0; group < count; group += kCarrierGroup) {
         std::uint32_t near = m_CarrierLines.Near(group, cx, cy, reach);
         // The last group's lines beyond the carriers held are none.
@@ -550,11 +588,7 @@ bool ElementGraphIndex::CarriersInBox(Vector2 low, Vector2 high, std::vector<std
             }
         }
     }
-    m_LastBox.cells = cells;
-    m_LastBox.carriers = count;
-    m_LastBox.positions.assign(positions.begin(), positions.end());
-    m_LastBox.held = true;
-    return true;
+    return keep();
 }
 
 const std::vector<ElementBase*>& ElementGraphIndex::NonPoints() const

@@ -340,6 +340,9 @@ private:
         std::vector<std::uint32_t> positions;
     };
     mutable BoxAnswer m_LastBox;
+    // CarriersInBox's bit per position for putting a small box's carriers in
+    // order; clear between calls.
+    mutable std::vector<std::uint64_t> m_BoxCarrierBits;
     // Beside m_CarrierSpans, each support line as a point and unit direction, an
     // array a coordinate, grown by whole groups of kCarrierGroup: a distance test
     // of a group at a time, without branches, passes over the carriers far from
