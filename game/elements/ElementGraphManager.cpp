@@ -970,8 +970,10 @@ bool ElementGraphManager::AddElt_LL(const ElementPtr& elt, const PointPlace* pla
 
 void ElementGraphManager::Intersection(const ElementPtr& elt, const ElementList& _filtre, int _pass)
 {
-    // Equilateral triangles make no intersection points.
-    if (elt->IsTarget() ||
+    // Equilateral triangles make no intersection points; nor does anything but
+    // a line kind or a circle (a crossing point, most often), which Crossings
+    // would answer with none.
+    if (elt->IsTarget() || (!ElementKind::Is(*elt, EltKind::LineBase) && !ElementKind::Is(*elt, EltKind::CircleKind)) ||
         (ElementKind::Is(*elt, EltKind::Shape) && dynamic_cast<const ElementShapeTriEquil*>(elt.get()) != nullptr)) {
         return;
     }
