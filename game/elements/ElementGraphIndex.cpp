@@ -445,7 +445,7 @@ std::uint32_t ElementGraphIndex::CarrierLines::Near(std::size_t first, float x, 
 const std::vector<std::uint32_t>& ElementGraphIndex::CarrierCell(std::size_t x, std::size_t y) const
 {
     const std::size_t cell = y * kCarrierCells + x;
-    auto& [held, seen] = m_CarrierCells[cell];
+    const auto& [held, seen] = m_CarrierCells[cell];
     constexpr auto blocks = static_cast<std::size_t>(kCarrierBlocks);
     const std::size_t at = (y / kCarrierBlock) * blocks + x / kCarrierBlock;
     const auto& block = m_CarrierBlocks[at];
@@ -453,23 +453,31 @@ const std::vector<std::uint32_t>& ElementGraphIndex::CarrierCell(std::size_t x, 
         return held;
     }
     // The block's cells share the spans of its carriers: each carrier's span is
-    // read there once, for all of them.
-    const std::size_t column0 = x / kCarrierBlock * kCarrierBlock;
-    const std::size_t row0 = y / kCarrierBlock * kCarrierBlock;
+    // read there once, and its position goes to every cell of the block it
+    // covers at once (most of a block's cells are asked about on the board), so
+    // the cells of a block have always been given the same carriers.
+    constexpr auto side = static_cast<std::size_t>(kCarrierBlock);
+    const std::size_t column0 = x / side * side;
+    const std::size_t row0 = y / side * side;
     auto& covered = m_CarrierBlockCells[at];
     while (covered.size() < block.size()) {
         const CarrierSpan& span = m_CarrierSpans[block[covered.size()]];
-        covered.push_back({span.BlockCells(static_cast<int>(column0), static_cast<int>(row0)), span.position});
-    }
-    const auto bit = static_cast<unsigned>(kCarrierBlock * (y - row0) + (x - column0));
-    // The carriers come in list order, so the cell's positions stay ascending.
-    for (; seen < covered.size(); ++seen) {
-        if (((covered[seen].cells >> bit) & 1u) != 0) {
+        const std::uint64_t cells = span.BlockCells(static_cast<int>(column0), static_cast<int>(row0));
+        covered.push_back({cells, span.position});
+        // The carriers come in list order, so each cell's positions stay ascending.
+        for (std::uint64_t bits = cells; bits != 0; bits &= bits - 1) {
+            const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
+            auto& positions = m_CarrierCells[(row0 + bit / side) * kCarrierCells + column0 + bit % side].positions;
             // A cell on the board gathers a few carriers: room for them at once.
-            if (held.capacity() == 0) {
-                held.reserve(16);
+            if (positions.capacity() == 0) {
+                positions.reserve(16);
             }
-            held.push_back(covered[seen].position);
+            positions.push_back(span.position);
+        }
+    }
+    for (std::size_t row = row0; row < row0 + side; ++row) {
+        for (std::size_t column = column0; column < column0 + side; ++column) {
+            m_CarrierCells[row * kCarrierCells + column].seen = static_cast<std::uint32_t>(covered.size());
         }
     }
     return held;
