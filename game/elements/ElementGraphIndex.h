@@ -311,8 +311,8 @@ private:
     static int DirectionBucket(const ElementCargoLine& cargo);
     mutable std::array<std::vector<std::uint32_t>, kDirectionBuckets> m_CarrierDirections;
     mutable std::vector<std::uint32_t> m_CarrierAnyDirection;
-    // A cell's carriers and how many of its block's carriers it has been checked
-    // against, side by side: a cell asked about reads one cache line before its list.
+    // A cell's carriers and how many of its block's carriers it has been given,
+    // side by side: a cell asked about reads one cache line before its list.
     struct CarrierCellList {
         std::vector<std::uint32_t> positions;
         std::uint32_t seen = 0;
@@ -322,8 +322,8 @@ private:
     // in m_CarrierSpans (so ascending): a cell asked first checks only its block's.
     mutable std::vector<std::vector<std::uint32_t>> m_CarrierBlocks;
     // Beside m_CarrierBlocks, for as many of each block's carriers as its cells
-    // have asked about, the cells the carrier covers there and its position: a
-    // cell asked first reads one bit of each.
+    // have been given, the cells the carrier covers there and its position: the
+    // first ask of a cell of the block gives each of them to its cells.
     struct BlockCarrier {
         std::uint64_t cells = 0;
         std::uint32_t position = 0;
