@@ -342,11 +342,9 @@ bool IsOwnCarrier(const ElementCargoLine& cargo, const ElementLineBase* line)
 // given by its ends, for a point of the carrier to be at its place: a carrier
 // takes only points within 0.3 of its support (its world ends lie on it), and a
 // point at the same place lies within the same-place distance. Most carriers are
-// ruled out so, without reading them.
-bool MayBeOwnCarrier(Vector2 supportP1, Vector2 supportP2, const ElementLineBase& line)
+// ruled out so, without reading them. The reach is OwnCarrierReach's.
+bool MayBeOwnCarrier(Vector2 supportP1, Vector2 supportP2, const ElementLineBase& line, double reach)
 {
-    // The slack covers the rounding of the carrier's own touch test.
-    const double reach = 0.3 + std::sqrt(static_cast<double>(ElementFunction::m_EpsilonDist)) + 0.5;
     const double dx = static_cast<double>(supportP2.x) - supportP1.x;
     const double dy = static_cast<double>(supportP2.y) - supportP1.y;
     const double length2 = dx * dx + dy * dy;
@@ -357,6 +355,13 @@ bool MayBeOwnCarrier(Vector2 supportP1, Vector2 supportP2, const ElementLineBase
         return cross * cross > reach * reach * length2;
     };
     return !far(line.m_P1) && !far(line.m_P2);
+}
+
+// MayBeOwnCarrier's reach, the same for every carrier of a walk. The slack
+// covers the rounding of the carrier's own touch test.
+double OwnCarrierReach()
+{
+    return 0.3 + std::sqrt(static_cast<double>(ElementFunction::m_EpsilonDist)) + 0.5;
 }
 
 // The pieces of the carriers to offer, gathered in order and offered together:
@@ -431,6 +436,7 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
     };
     thread_local std::vector<std::uint32_t> store;
     Lent<std::uint32_t> near(store);
+    const double ownReach = OwnCarrierReach();
     if (bounds && graph.CarriersInBox({bounds->x0, bounds->y0}, {bounds->x1, bounds->y1}, *near)) {
         const auto& others = graph.NonPoints();
         for (const std::uint32_t i : *near) {
@@ -465,13 +471,17 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
                 }
             }
             const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
-            if (line != nullptr && (!supported || MayBeOwnCarrier(supportP1, supportP2, *line)) &&
-                IsOwnCarrier(cargo, line)) {
-                continue;
-            }
             const auto& all = cargo.m_LSubElt;
             const int count = static_cast<int>(all.size());
             int slots = std::clamp(count - cargo.AppendedTargetCount(), 0, count);
+            // No box and no appended goal: nothing to offer, whoever's carrier it is.
+            if (boxCount == 0 && slots == count) {
+                continue;
+            }
+            if (line != nullptr && (!supported || MayBeOwnCarrier(supportP1, supportP2, *line, ownReach)) &&
+                IsOwnCarrier(cargo, line)) {
+                continue;
+            }
             // The slots near each box, in slot order and each once.
             std::array<std::array<int, 2>, 2> ranges{};
             int rangeCount = 0;
@@ -493,6 +503,10 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
                 }
             }
             // Of the slots, those along the boxes; the appended goals after them.
+            // Whether a piece may be a goal is asked only when one is offered.
+            if (rangeCount == 0 && static_cast<std::size_t>(slots) == all.size()) {
+                continue;
+            }
             const bool noGoal = !cargo.MayHoldGoalPiece();
             for (std::size_t r = 0; r < static_cast<std::size_t>(rangeCount); ++r) {
                 for (int k = ranges[r][0]; k < ranges[r][1]; ++k) {
@@ -520,7 +534,7 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
             Vector2 supportP1;
             Vector2 supportP2;
             const bool supported = graph.CarrierSupportAt(i, supportP1, supportP2);
-            if (line != nullptr && (!supported || MayBeOwnCarrier(supportP1, supportP2, *line)) &&
+            if (line != nullptr && (!supported || MayBeOwnCarrier(supportP1, supportP2, *line, ownReach)) &&
                 IsOwnCarrier(carrier, line)) {
                 continue;
             }

@@ -132,6 +132,7 @@ bool ElementGraphIndex::Refresh() const
         m_CarrierBlockCells.clear();
         m_CarrierSpans.clear();
         m_CarrierLines.Clear();
+        m_LastBox.held = false;
         for (auto& bucket : m_CarrierDirections) {
             bucket.clear();
         }
@@ -236,11 +237,30 @@ bool ElementGraphIndex::CarriersAlong(const ElementCargoLine& cargo, std::vector
         return false;
     }
     // Lines the same place are parallel within 0.015 radians, far less than a
-    // bucket: they lie in the bucket or one beside it.
+    // bucket: they lie in the bucket or one beside it. Of those, the supports
+    // kept beside the list rule out the lines at more than twice that angle
+    // (the sine of it, squared, against their lengths) without reading them; a
+    // test that is no number rules none out.
+    const Vector2 d = cargo.m_LineSupport->m_P2 - cargo.m_LineSupport->m_P1;
+    const float length2 = d.x * d.x + d.y * d.y;
+    constexpr float sine = 0.03f;
+    // Room for them all at once: the list grows one by one below.
+    std::size_t candidates = m_CarrierAnyDirection.size();
+    for (int k = -1; k <= 1; ++k) {
+        candidates +=
+            m_CarrierDirections[static_cast<std::size_t>((bucket + k + kDirectionBuckets) % kDirectionBuckets)].size();
+    }
+    positions.reserve(candidates);
     for (int k = -1; k <= 1; ++k) {
         const auto& held =
             m_CarrierDirections[static_cast<std::size_t>((bucket + k + kDirectionBuckets) % kDirectionBuckets)];
-        positions.insert(positions.end(), held.begin(), held.end());
+        for (const std::uint32_t i : held) {
+            const SupportLine& s = m_NonPointSupports[i];
+            const float cross = d.x * s.dy - d.y * s.dx;
+            if (!(cross * cross > sine * sine * length2 * s.length2)) {
+                positions.push_back(i);
+            }
+        }
     }
     positions.insert(positions.end(), m_CarrierAnyDirection.begin(), m_CarrierAnyDirection.end());
     return true;
@@ -425,7 +445,7 @@ std::uint32_t ElementGraphIndex::CarrierLines::Near(std::size_t first, float x, 
 const std::vector<std::uint32_t>& ElementGraphIndex::CarrierCell(std::size_t x, std::size_t y) const
 {
     const std::size_t cell = y * kCarrierCells + x;
-    auto& [held, seen] = m_CarrierCells[cell];
+    const auto& [held, seen] = m_CarrierCells[cell];
     constexpr auto blocks = static_cast<std::size_t>(kCarrierBlocks);
     const std::size_t at = (y / kCarrierBlock) * blocks + x / kCarrierBlock;
     const auto& block = m_CarrierBlocks[at];
@@ -433,23 +453,31 @@ const std::vector<std::uint32_t>& ElementGraphIndex::CarrierCell(std::size_t x, 
         return held;
     }
     // The block's cells share the spans of its carriers: each carrier's span is
-    // read there once, for all of them.
-    const std::size_t column0 = x / kCarrierBlock * kCarrierBlock;
-    const std::size_t row0 = y / kCarrierBlock * kCarrierBlock;
+    // read there once, and its position goes to every cell of the block it
+    // covers at once (most of a block's cells are asked about on the board), so
+    // the cells of a block have always been given the same carriers.
+    constexpr auto side = static_cast<std::size_t>(kCarrierBlock);
+    const std::size_t column0 = x / side * side;
+    const std::size_t row0 = y / side * side;
     auto& covered = m_CarrierBlockCells[at];
     while (covered.size() < block.size()) {
         const CarrierSpan& span = m_CarrierSpans[block[covered.size()]];
-        covered.push_back({span.BlockCells(static_cast<int>(column0), static_cast<int>(row0)), span.position});
-    }
-    const auto bit = static_cast<unsigned>(kCarrierBlock * (y - row0) + (x - column0));
-    // The carriers come in list order, so the cell's positions stay ascending.
-    for (; seen < covered.size(); ++seen) {
-        if (((covered[seen].cells >> bit) & 1u) != 0) {
+        const std::uint64_t cells = span.BlockCells(static_cast<int>(column0), static_cast<int>(row0));
+        covered.push_back({cells, span.position});
+        // The carriers come in list order, so each cell's positions stay ascending.
+        for (std::uint64_t bits = cells; bits != 0; bits &= bits - 1) {
+            const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
+            auto& positions = m_CarrierCells[(row0 + bit / side) * kCarrierCells + column0 + bit % side].positions;
             // A cell on the board gathers a few carriers: room for them at once.
-            if (held.capacity() == 0) {
-                held.reserve(16);
+            if (positions.capacity() == 0) {
+                positions.reserve(16);
             }
-            held.push_back(covered[seen].position);
+            positions.push_back(span.position);
+        }
+    }
+    for (std::size_t row = row0; row < row0 + side; ++row) {
+        for (std::size_t column = column0; column < column0 + side; ++column) {
+            m_CarrierCells[row * kCarrierCells + column].seen = static_cast<std::uint32_t>(covered.size());
         }
     }
     return held;
@@ -491,12 +519,58 @@ bool ElementGraphIndex::CarriersInBox(Vector2 low, Vector2 high, std::vector<std
     if (m_CarrierCells.empty()) {
         return true;
     }
-    positions.reserve(m_CarrierSpans.size());
     // The carriers of the box's cells, each once and in list order: those whose
     // span meets the box's rows in one of its columns (columns in one of its
     // rows, for the steep ones).
     const auto columns = std::array{static_cast<std::size_t>(x0), static_cast<std::size_t>(x1)};
     const auto rows = std::array{static_cast<std::size_t>(y0), static_cast<std::size_t>(y1)};
+    // The answer depends on the cells and the carriers alone: carriers are only
+    // appended between rebuilds, and each keeps its support.
+    const std::array<std::size_t, 4> cells{columns[0], columns[1], rows[0], rows[1]};
+    if (m_LastBox.held && m_LastBox.cells == cells && m_LastBox.carriers == m_CarrierSpans.size()) {
+        positions.assign(m_LastBox.positions.begin(), m_LastBox.positions.end());
+        return true;
+    }
+    const std::size_t count = m_CarrierSpans.size();
+    const auto keep = [&]() {
+        m_LastBox.cells = cells;
+        m_LastBox.carriers = count;
+        m_LastBox.positions.assign(positions.begin(), positions.end());
+        m_LastBox.held = true;
+        return true;
+    };
+    // A box of a few cells, a stroke's usually: the carriers of each of its
+    // cells as the cells keep them (CarrierCell), each once, put in list order
+    // through a bit per position. A run of columns covers the rows its columns
+    // cover, so these are the carriers the walk below finds; beyond so many
+    // cells that walk over every carrier's line costs less.
+    constexpr std::size_t byCells = 64;
+    if ((columns[1] - columns[0] + 1) * (rows[1] - rows[0] + 1) <= byCells) {
+        std::vector<std::uint64_t>& bits = m_BoxCarrierBits;
+        if (bits.size() * 64 < m_NonPoints.size()) {
+            bits.resize((m_NonPoints.size() + 63) / 64);
+        }
+        std::size_t lowWord = bits.size();
+        std::size_t highWord = 0;
+        for (std::size_t y = rows[0]; y <= rows[1]; ++y) {
+            for (std::size_t x = columns[0]; x <= columns[1]; ++x) {
+                for (const std::uint32_t i : CarrierCell(x, y)) {
+                    bits[i >> 6] |= std::uint64_t{1} << (i & 63);
+                    lowWord = std::min<std::size_t>(lowWord, i >> 6);
+                    highWord = std::max<std::size_t>(highWord, i >> 6);
+                }
+            }
+        }
+        for (std::size_t w = lowWord; w <= highWord && w < bits.size(); ++w) {
+            for (std::uint64_t word = bits[w]; word != 0; word &= word - 1) {
+                positions.push_back(
+                    static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(word))));
+            }
+            bits[w] = 0;
+        }
+        return keep();
+    }
+    positions.reserve(count);
     // The box's whole cells: a line passing farther from their middle than their
     // half diagonal and the margin covers none of them.
     const float width = static_cast<float>(columns[1] - columns[0] + 1) * kCarrierCell;
@@ -504,7 +578,6 @@ bool ElementGraphIndex::CarriersInBox(Vector2 low, Vector2 high, std::vector<std
     const float cx = kCarrierWindow + static_cast<float>(columns[0]) * kCarrierCell + width * 0.5f;
     const float cy = kCarrierWindow + static_cast<float>(rows[0]) * kCarrierCell + height * 0.5f;
     const float reach = 0.5001f * std::sqrt(width * width + height * height) + kCarrierMargin + 1.0f;
-    const std::size_t count = m_CarrierSpans.size();
     for (std::size_t group = 0; group < count; group += kCarrierGroup) {
         std::uint32_t near = m_CarrierLines.Near(group, cx, cy, reach);
         // The last group's lines beyond the carriers held are none.
@@ -523,7 +596,7 @@ bool ElementGraphIndex::CarriersInBox(Vector2 low, Vector2 high, std::vector<std
             }
         }
     }
-    return true;
+    return keep();
 }
 
 const std::vector<ElementBase*>& ElementGraphIndex::NonPoints() const

@@ -205,8 +205,9 @@ public:
     // in NonPoints, ascending; false when the index cannot tell (a box beyond its
     // window, carriers of another kind), and then any carrier may.
     bool CarriersInBox(Vector2 low, Vector2 high, std::vector<std::uint32_t>& positions) const;
-    // The carrier lines that may run along the carrier's support (by direction),
-    // as positions in NonPoints; false when the index cannot tell.
+    // The carrier lines that may run along the carrier's support (by direction:
+    // every one parallel to it, and a few more), as positions in NonPoints;
+    // false when the index cannot tell.
     bool CarriersAlong(const ElementCargoLine& cargo, std::vector<std::uint32_t>& positions) const;
 
 private:
@@ -310,8 +311,8 @@ private:
     static int DirectionBucket(const ElementCargoLine& cargo);
     mutable std::array<std::vector<std::uint32_t>, kDirectionBuckets> m_CarrierDirections;
     mutable std::vector<std::uint32_t> m_CarrierAnyDirection;
-    // A cell's carriers and how many of its block's carriers it has been checked
-    // against, side by side: a cell asked about reads one cache line before its list.
+    // A cell's carriers and how many of its block's carriers it has been given,
+    // side by side: a cell asked about reads one cache line before its list.
     struct CarrierCellList {
         std::vector<std::uint32_t> positions;
         std::uint32_t seen = 0;
@@ -321,14 +322,27 @@ private:
     // in m_CarrierSpans (so ascending): a cell asked first checks only its block's.
     mutable std::vector<std::vector<std::uint32_t>> m_CarrierBlocks;
     // Beside m_CarrierBlocks, for as many of each block's carriers as its cells
-    // have asked about, the cells the carrier covers there and its position: a
-    // cell asked first reads one bit of each.
+    // have been given, the cells the carrier covers there and its position: the
+    // first ask of a cell of the block gives each of them to its cells.
     struct BlockCarrier {
         std::uint64_t cells = 0;
         std::uint32_t position = 0;
     };
     mutable std::vector<std::vector<BlockCarrier>> m_CarrierBlockCells;
     mutable std::vector<CarrierSpan> m_CarrierSpans;
+    // CarriersInBox's last answer and the cells and carriers it was found for:
+    // a stroke's goal test and its crossings ask about boxes a unit apart, most
+    // often of the same cells, with no carrier indexed in between.
+    struct BoxAnswer {
+        std::array<std::size_t, 4> cells{};
+        std::size_t carriers = 0;
+        bool held = false;
+        std::vector<std::uint32_t> positions;
+    };
+    mutable BoxAnswer m_LastBox;
+    // CarriersInBox's bit per position for putting a small box's carriers in
+    // order; clear between calls.
+    mutable std::vector<std::uint64_t> m_BoxCarrierBits;
     // Beside m_CarrierSpans, each support line as a point and unit direction, an
     // array a coordinate, grown by whole groups of kCarrierGroup: a distance test
     // of a group at a time, without branches, passes over the carriers far from

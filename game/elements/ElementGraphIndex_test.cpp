@@ -1,7 +1,9 @@
 #include "game/elements/ElementGraphIndex.h"
 
+#include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/cargo/ElementCargoLine.h"
+#include "game/elements/kinds/ElementLine.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/testing/GameState.h"
@@ -254,6 +256,74 @@ TEST_F(GraphIndexTest, CarrierLinesAreFoundNearTheirSupportAndAlongIt)
     ASSERT_TRUE(own.CarriersAlong(static_cast<const ElementCargoLine&>(*own.NonPoints()[carriers[0]]), along));
     std::sort(along.begin(), along.end());
     EXPECT_EQ(along, (std::vector<std::uint32_t>{carriers[0], carriers[2]}));
+}
+
+TEST_F(GraphIndexTest, BoxesAskedAgainFindTheCarriersIndexedSince)
+{
+    const auto carrier = [](Vector2 a, Vector2 b) {
+        const auto s = ElementBase::Make<ElementLineSegment>(a, b, State::Starter);
+        return ElementCargoLine::GetCargot(s.get());
+    };
+    const auto inBox = [this](Vector2 low, Vector2 high) {
+        std::vector<std::uint32_t> found;
+        EXPECT_TRUE(index.CarriersInBox(low, high, found));
+        return found;
+    };
+    const Vector2 low{0, 90};
+    const Vector2 high{50, 110};
+    Append(carrier({0, 100}, {400, 100}));
+    EXPECT_EQ(inBox(low, high), (std::vector<std::uint32_t>{0}));
+    EXPECT_EQ(inBox(low, high), (std::vector<std::uint32_t>{0})) << "the same box twice";
+    // A box of the same cells, a unit wider, after a carrier through it and an
+    // element of another kind.
+    Append(carrier({20, 0}, {20, 50}));
+    Append(ElementBase::Make<ElementLineSegment>(Vector2{900, 900}, Vector2{950, 950}, State::Starter));
+    EXPECT_EQ(inBox({low.x + 1, low.y + 1}, {high.x - 1, high.y - 1}), (std::vector<std::uint32_t>{0, 1}));
+    EXPECT_TRUE(inBox({600, 600}, {620, 620}).empty()) << "other cells";
+    EXPECT_EQ(inBox(low, high), (std::vector<std::uint32_t>{0, 1}));
+    // Changed outside the index: rebuilt, then a carrier replaced by a far one,
+    // as many carriers as before.
+    list.pop_back();
+    EXPECT_EQ(inBox(low, high), (std::vector<std::uint32_t>{0, 1}));
+    list.back() = carrier({0, 700}, {400, 700});
+    EXPECT_EQ(inBox(low, high), (std::vector<std::uint32_t>{0}));
+    list.erase(list.begin());
+    EXPECT_TRUE(inBox(low, high).empty());
+}
+
+TEST_F(GraphIndexTest, CarriersAlongHoldEveryParallelOneAndNotTheSteeperOnes)
+{
+    const auto carrier = [](Vector2 a, float angle, float length) {
+        const Vector2 b = a + Vector2{std::cos(angle), std::sin(angle)} * length;
+        const auto s = ElementBase::Make<ElementLineSegment>(a, b, State::Starter);
+        return ElementCargoLine::GetCargot(s.get());
+    };
+    // Within a direction bucket (a 64th of a half turn) of the first one or
+    // beside it, drawn either way and at any length.
+    const std::vector<std::pair<float, bool>> cases{
+        {0.0f, true},    {0.0099f, true}, {-0.0099f, true}, {3.1416f, true},
+        {3.1317f, true}, {0.06f, false},  {-0.04f, false},  {0.09f, false},
+    };
+    const auto first = carrier({0, 0}, 0.0f, 400.0f);
+    Append(first);
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        Append(carrier({50.0f * static_cast<float>(k), 100.0f + 30.0f * static_cast<float>(k)}, cases[k].first,
+                       k % 2 == 0 ? 300.0f : 5.0f));
+    }
+    std::vector<std::uint32_t> along;
+    ASSERT_TRUE(index.CarriersAlong(*first, along));
+    std::sort(along.begin(), along.end());
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const auto at = static_cast<std::uint32_t>(k + 1);
+        EXPECT_EQ(std::binary_search(along.begin(), along.end(), at), cases[k].second) << "angle " << cases[k].first;
+        // Those parallel to it are what the carrier itself calls the same line's.
+        if (cases[k].second) {
+            EXPECT_TRUE(ElementFunction::AreLinesParallel(
+                *first->m_LineSupport, *static_cast<const ElementCargoLine&>(*list[at]).m_LineSupport))
+                << "angle " << cases[k].first;
+        }
+    }
+    EXPECT_TRUE(std::binary_search(along.begin(), along.end(), 0u)) << "itself";
 }
 
 } // namespace

@@ -107,9 +107,9 @@ bool NearSupport(Vector2 p, const ElementCargoLine& cargo)
 }
 
 // A carrier line can hold, or hold the same place as, a point or a segment (not
-// a goal) only when it lies near its support: the place that must lie near.
-// Half-lines and lines compare by direction, so they always go on, as other
-// kinds do: no place.
+// a goal) only when it lies near its support: the place that must lie near
+// (ElementGraphIndex::NearSupportAt). Half-lines and lines compare by
+// direction, so they always go on, as other kinds do: no place.
 const Vector2* ConcernPlace(const ElementBase& elt)
 {
     if (ElementKind::Is(elt, EltKind::Point)) {
@@ -119,16 +119,6 @@ const Vector2* ConcernPlace(const ElementBase& elt)
         return &static_cast<const ElementLineBase&>(elt).m_P1;
     }
     return nullptr;
-}
-
-// Whether a carrier line can hold, or hold the same place as, the element.
-bool MayConcern(const ElementBase& cargo, const ElementBase& elt)
-{
-    if (!ElementKind::Is(cargo, EltKind::CargoLine)) {
-        return true;
-    }
-    const Vector2* place = ConcernPlace(elt);
-    return place == nullptr || NearSupport(*place, static_cast<const ElementCargoLine&>(cargo));
 }
 
 // A box holding every place the same place as the position, with room for
@@ -404,14 +394,17 @@ ElementBase* ElementGraphManager::FirstInFullList(const ElementBase& elt, bool s
             }
         }
     }
-    // A carrier line holds lines only, all near its support line.
+    // A carrier line holds lines only, all near its support line: the support
+    // is read beside the list, not from each carrier.
     const bool line = IsLineKind(elt);
+    const Vector2* place = ConcernPlace(elt);
     for (std::size_t i = 0; i < others.size(); ++i) {
         ElementBase* e = others[i];
         if (!ElementKind::Has(kinds[i], EltKind::Cargo)) {
             continue;
         }
-        if (sameClass && ElementKind::Has(kinds[i], EltKind::CargoLine) && (!line || !MayConcern(*e, elt))) {
+        if (sameClass && ElementKind::Has(kinds[i], EltKind::CargoLine) &&
+            (!line || !m_Index.NearSupportAt(i, place))) {
             continue;
         }
         const auto& cargo = static_cast<const ElementCargoBase&>(*e);
@@ -448,7 +441,8 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
     // A carrier line is only the same place as a carrier line along it; nothing
     // else of the lists is of its class.
     if (elt->IsExactly<ElementCargoLine>()) {
-        std::vector<std::uint32_t> along;
+        // Kept between searches to spare its allocation; nothing below searches again.
+        thread_local std::vector<std::uint32_t> along;
         if (m_Index.CarriersAlong(static_cast<const ElementCargoLine&>(*elt), along)) {
             const auto& held = NonPoints();
             return std::any_of(along.begin(), along.end(), [&](std::uint32_t i) { return matches(*held[i]); });
@@ -623,8 +617,10 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
             Vector2 low;
             Vector2 high;
             EndBox(s.m_P1, low, high);
+            const Vector2* place = ConcernPlace(*elt);
             for (const std::uint32_t i : *near) {
-                if (!MayConcern(*others[i], *elt)) {
+                // The support as kept beside the list: a far carrier is not read.
+                if (!m_Index.NearSupportAt(i, place)) {
                     continue;
                 }
                 // Only carrier lines are held while the index answers.
@@ -852,7 +848,6 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
         high = {std::max(s.m_P1.x, s.m_P2.x) + margin, std::max(s.m_P1.y, s.m_P2.y) + margin};
         narrowed = CarriersInBox(low, high, near);
     }
-    std::size_t next = 0;
     // Plain points are left to the point index below: a goal point only counts,
     // it changes nothing.
     // Without carriers to offer, only the other elements are walked.
@@ -898,14 +893,9 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
                 }
                 continue;
             }
-            while (next < near.size() && near[next] < i) {
-                ++next;
-            }
-            if (next == near.size() || near[next] != i) {
-                continue;
-            }
-            // Only carrier lines are held while the index answers; one without
-            // goal pieces has none to complete.
+            // Narrowed, the walk is merged: its carriers are those near the
+            // segment. Only carrier lines are held while the index answers; one
+            // without goal pieces has none to complete.
             auto& cargo = static_cast<ElementCargoLine&>(*e);
             if (!cargo.MayHoldGoalPiece()) {
                 continue;
@@ -980,14 +970,11 @@ bool ElementGraphManager::AddElt_LL(const ElementPtr& elt, const PointPlace* pla
 
 void ElementGraphManager::Intersection(const ElementPtr& elt, const ElementList& _filtre, int _pass)
 {
-    // Equilateral triangles make no intersection points.
-    if (elt->IsTarget() ||
+    // Equilateral triangles make no intersection points; nor does anything but
+    // a line kind or a circle (a crossing point, most often), which Crossings
+    // would answer with none.
+    if (elt->IsTarget() || (!ElementKind::Is(*elt, EltKind::LineBase) && !ElementKind::Is(*elt, EltKind::CircleKind)) ||
         (ElementKind::Is(*elt, EltKind::Shape) && dynamic_cast<const ElementShapeTriEquil*>(elt.get()) != nullptr)) {
-        return;
-    }
-    // Only lines and circles cross anything: every crossing point made comes
-    // here too, and needs neither the planner nor an empty list of crossings.
-    if (!ElementKind::Is(*elt, EltKind::LineBase) && !ElementKind::Is(*elt, EltKind::CircleKind)) {
         return;
     }
     auto* animator = Animator();
@@ -1672,8 +1659,13 @@ std::shared_ptr<ElementCargoBase> ElementGraphManager::GetCargoFromElt(const Ele
         return nullptr;
     }
     const auto& others = NonPoints();
-    const auto holds = [elt](ElementBase* e) {
-        return IsCarrier(*e) && MayConcern(*e, *elt) && static_cast<const ElementCargoBase&>(*e).ContainElt(elt);
+    // Kinds and supports are read beside the list: only the carriers that may
+    // hold the element are read.
+    const auto& kinds = m_Index.HeldNonPointKinds();
+    const Vector2* place = ConcernPlace(*elt);
+    const auto holds = [&](std::size_t i) {
+        return ElementKind::Has(kinds[i], EltKind::Cargo) && m_Index.NearSupportAt(i, place) &&
+               static_cast<const ElementCargoBase&>(*others[i]).ContainElt(elt);
     };
     // The first holder in list order: the carriers near the element come in that order.
     // A carrier line holds a straight element only with a point at its first end,
@@ -1688,15 +1680,15 @@ std::shared_ptr<ElementCargoBase> ElementGraphManager::GetCargoFromElt(const Ele
     }
     if (near != nullptr) {
         for (const std::uint32_t i : *near) {
-            if (holds(others[i])) {
+            if (holds(i)) {
                 return std::static_pointer_cast<ElementCargoBase>(others[i]->shared_from_this());
             }
         }
         return nullptr;
     }
-    for (ElementBase* e : others) {
-        if (holds(e)) {
-            return std::static_pointer_cast<ElementCargoBase>(e->shared_from_this());
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        if (holds(i)) {
+            return std::static_pointer_cast<ElementCargoBase>(others[i]->shared_from_this());
         }
     }
     return nullptr;

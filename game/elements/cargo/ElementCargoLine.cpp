@@ -233,8 +233,16 @@ void ElementCargoLine::SlotsNear(Vector2 low, Vector2 high, int& first, int& las
         const auto begin =
             std::partition_point(m_Orders.begin() + 1, m_Orders.end(), [&](float o) { return o < from; });
         // The points before begin are nearer than from, so not beyond to either.
-        const auto stop = std::partition_point(std::min(begin, m_Orders.end() - 1), m_Orders.end() - 1,
-                                               [&](float o) { return o <= to; });
+        // A small box, the usual one, holds a few points at most: those are
+        // walked first, and only the rest of a longer run is searched.
+        const auto limit = m_Orders.end() - 1;
+        auto stop = std::min(begin, limit);
+        for (int step = 0; step < 4 && stop != limit && *stop <= to; ++step) {
+            ++stop;
+        }
+        if (stop != limit && *stop <= to) {
+            stop = std::partition_point(stop, limit, [&](float o) { return o <= to; });
+        }
         first = static_cast<int>(begin - m_Orders.begin()) - 1;
         last = std::max(first, static_cast<int>(stop - m_Orders.begin()));
         return;
