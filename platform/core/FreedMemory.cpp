@@ -1,6 +1,7 @@
 #include "platform/core/FreedMemory.h"
 
 #include <atomic>
+#include <vector>
 
 #if defined(ZOV_WITH_JEMALLOC)
 #include <jemalloc/jemalloc.h>
@@ -12,10 +13,24 @@ namespace Platform::Core {
 
 namespace {
 std::atomic<std::uint64_t> s_Returns{0};
+
+std::vector<void (*)()>& Releases()
+{
+    static std::vector<void (*)()> releases;
+    return releases;
+}
+} // namespace
+
+void AddReleaseBeforeReturn(void (*release)())
+{
+    Releases().push_back(release);
 }
 
 void ReturnFreedMemory()
 {
+    for (auto* release : Releases()) {
+        release();
+    }
 #if defined(ZOV_WITH_JEMALLOC)
     // Every arena at once; a failure leaves the pages where they are, which costs only memory.
     static_assert(MALLCTL_ARENAS_ALL == 4096);

@@ -11,5 +11,9 @@ namespace Platform::Core {
 void ReturnFreedMemory();
 // How often ReturnFreedMemory ran in this process.
 std::uint64_t FreedMemoryReturns();
+// Adds a function that ReturnFreedMemory calls first, in the order added: one
+// that lets go of memory kept for later use (a compiler's tables), so that
+// its pages go back with the rest. Added once per function, at start-up.
+void AddReleaseBeforeReturn(void (*release)());
 
 } // namespace Platform::Core

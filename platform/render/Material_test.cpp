@@ -1,15 +1,21 @@
 #include "platform/render/Material.h"
 
+#include "platform/core/FreedMemory.h"
 #include "platform/engine/Resources.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
+#include "platform/render/Vertex.h"
 #include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 using namespace Platform::Render;
 using Platform::Core::Color;
+using Platform::Core::Color32;
 using Platform::Engine::Resources;
 
 namespace {
@@ -84,6 +90,38 @@ TEST(Materials, FoundByResourcePathFromCodeOrAsset)
 
     Material::ClearRegistry();
     Resources::SetRoots(saved);
+}
+
+// The driver's compiler tables go when freed memory goes back: shaders linked
+// before still draw, and one first used after is compiled as any other.
+TEST(Materials, ShadersDrawBeforeAndAfterTheCompilerLetsGoOfItsTables)
+{
+    ShaderDefinition green;
+    green.name = "Test/AfterRelease";
+    green.fragmentSource = "void main() { o_Color = vec4(0.0, 1.0, 0.0, 1.0) * v_Color; }\n";
+    Shader::Register(green);
+    const auto target = RenderTexture::Create(2, 2);
+    RenderTexture::SetActive(target);
+    const auto fill = [](const char* shader, Color tint) {
+        const Material m(shader);
+        const std::vector<Vertex> quad = {
+            {{-1, -1, 0}, {0, 0}, tint}, {{1, -1, 0}, {1, 0}, tint}, {{1, 1, 0}, {1, 1}, tint},
+            {{-1, -1, 0}, {0, 0}, tint}, {{1, 1, 0}, {1, 1}, tint},  {{-1, 1, 0}, {0, 1}, tint},
+        };
+        Graphics::DrawTriangles(quad, Matrix4::identity(), m);
+    };
+    fill("Flat/Color", Color::red());
+    EXPECT_EQ(target->GetPixel32(1, 1), (Color32{255, 0, 0, 255})) << "compiled before";
+
+    Platform::Core::ReturnFreedMemory();
+    fill("Flat/Color", Color::blue());
+    EXPECT_EQ(target->GetPixel32(0, 0), (Color32{0, 0, 255, 255})) << "linked before, drawn after";
+    fill("Test/AfterRelease", Color::white());
+    EXPECT_EQ(target->GetPixel32(1, 0), (Color32{0, 255, 0, 255})) << "compiled after";
+    Platform::Core::ReturnFreedMemory();
+    fill("Test/AfterRelease", Color(1.0f, 1.0f, 1.0f, 0.0f));
+    EXPECT_EQ(target->GetPixel32(0, 1), (Color32{0, 255, 0, 0})) << "compiled after, drawn after the next release";
+    RenderTexture::SetActive(nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/render/RetainedSpan.h"
 
+#include "platform/core/FreedMemory.h"
 #include "platform/core/Log.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/RenderTexture.h"
@@ -332,6 +333,24 @@ void Save(SpanState& s)
     ++s.recordings;
 }
 
+// A texture that holds no run keeps a screen's worth of memory for nothing (a
+// scene that stands still keeps none once a draw of its run changed): it goes,
+// made again when a run is next copied.
+void DropUnusedTexture(SpanState& s)
+{
+    if (s.saved != 0 || s.texture == 0 || !HasGlContext()) {
+        return;
+    }
+    glDeleteFramebuffers(1, &s.framebuffer);
+    glDeleteTextures(1, &s.texture);
+    s.texture = 0;
+    s.framebuffer = 0;
+    s.textureWidth = 0;
+    s.textureHeight = 0;
+    // Its pages go back to the system now, not after the allocator's delay.
+    Core::ReturnFreedMemory();
+}
+
 // Copies the texture onto the active target.
 void PresentTexture(const SpanState& s)
 {
@@ -489,6 +508,7 @@ void RetainedSpan::End()
     if (s.mode == Mode::Extend) {
         Save(s);
     }
+    DropUnusedTexture(s);
     s.mode = Mode::Closed;
     s.lastRetained = s.retained;
     std::swap(s.previous, s.current);
@@ -556,6 +576,12 @@ int RetainedSpan::lastRun()
 long long RetainedSpan::recordings()
 {
     return State().recordings;
+}
+
+long long RetainedSpan::textureBytes()
+{
+    const SpanState& s = State();
+    return s.texture == 0 ? 0 : 4LL * s.textureWidth * s.textureHeight;
 }
 
 void RetainedSpan::Reset()

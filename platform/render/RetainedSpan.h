@@ -67,6 +67,8 @@ public:
     // a run is copied once two frames in a row had it.
     static int lastRun();
     static long long recordings();
+    // The bytes of the copy's texture: none while it holds no run.
+    static long long textureBytes();
     // Forgets the texture and the last frame's draws (their GL context goes).
     static void Reset();
 

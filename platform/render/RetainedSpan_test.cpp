@@ -174,10 +174,12 @@ TEST_F(RetainingSpan, EveryInputOfARetainedDrawEndsTheRunWhereItChanges)
             DrawFrame(frame++);
         }
         ASSERT_EQ(RetainedSpan::retainedDraws(), 4) << c.what;
+        EXPECT_GT(RetainedSpan::textureBytes(), 0) << c.what;
         c.change(*this);
         EXPECT_TRUE(SameAsDirect(frame++)) << c.what;
         EXPECT_EQ(RetainedSpan::lastRun(), c.retainedAfter) << c.what;
         EXPECT_EQ(RetainedSpan::retainedDraws(), 0) << c.what << ": the shorter run has not held yet";
+        EXPECT_EQ(RetainedSpan::textureBytes(), 0) << c.what << ": a copy that holds nothing keeps no texture";
     }
 }
 
@@ -463,9 +465,11 @@ TEST_F(KeptScreenSpan, AChangeInTheRunTheTextureHoldsDrawsItAgain)
             DrawFrame(frame++);
         }
         ASSERT_EQ(RetainedSpan::retainedDraws(), 4) << c.what;
+        EXPECT_EQ(RetainedSpan::textureBytes(), Full() * 4) << c.what;
         c.change(*this);
         EXPECT_TRUE(Drawn(frame++)) << c.what;
         EXPECT_EQ(RetainedSpan::retainedDraws(), 0) << c.what;
+        EXPECT_EQ(RetainedSpan::textureBytes(), 0) << c.what << ": a copy that holds nothing keeps no texture";
         EXPECT_TRUE(Drawn(frame++)) << c.what;
     }
 }

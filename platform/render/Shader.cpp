@@ -1,5 +1,6 @@
 #include "platform/render/Shader.h"
 
+#include "platform/core/FreedMemory.h"
 #include "platform/core/Log.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/Texture.h"
@@ -95,8 +96,24 @@ std::map<std::string, std::shared_ptr<Shader>>& Registry()
     return registry;
 }
 
+// The driver's compiler keeps its tables (Mesa: the built-in functions, some
+// megabytes) from the first compile on. When freed memory goes back, the
+// shaders drawn so far are made; the tables go too, made again by a later compile.
+bool s_CompiledSinceRelease = false;
+
+void ReleaseCompiler()
+{
+    if (s_CompiledSinceRelease && HasGlContext()) {
+        glReleaseShaderCompiler();
+        s_CompiledSinceRelease = false;
+    }
+}
+
+const bool kReleaseAdded = (Core::AddReleaseBeforeReturn(&ReleaseCompiler), true);
+
 unsigned int Compile(GLenum type, const std::string& source, const std::string& shaderName)
 {
+    s_CompiledSinceRelease = true;
     const GLuint s = glCreateShader(type);
     const char* src = source.c_str();
     glShaderSource(s, 1, &src, nullptr);
