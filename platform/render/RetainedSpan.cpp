@@ -333,6 +333,18 @@ void Save(SpanState& s)
     ++s.recordings;
 }
 
+void DeleteTexture(SpanState& s)
+{
+    if (s.texture != 0 && HasGlContext()) {
+        glDeleteFramebuffers(1, &s.framebuffer);
+        glDeleteTextures(1, &s.texture);
+    }
+    s.texture = 0;
+    s.framebuffer = 0;
+    s.textureWidth = 0;
+    s.textureHeight = 0;
+}
+
 // A texture that holds no run keeps a screen's worth of memory for nothing (a
 // scene that stands still keeps none once a draw of its run changed): it goes,
 // made again when a run is next copied.
@@ -341,12 +353,7 @@ void DropUnusedTexture(SpanState& s)
     if (s.saved != 0 || s.texture == 0 || !HasGlContext()) {
         return;
     }
-    glDeleteFramebuffers(1, &s.framebuffer);
-    glDeleteTextures(1, &s.texture);
-    s.texture = 0;
-    s.framebuffer = 0;
-    s.textureWidth = 0;
-    s.textureHeight = 0;
+    DeleteTexture(s);
     // Its pages go back to the system now, not after the allocator's delay.
     Core::ReturnFreedMemory();
 }
@@ -605,14 +612,7 @@ void RetainedSpan::Reset()
     s.same = 0;
     s.lastSame = 0;
     s.lastKept = false;
-    if (s.texture != 0 && HasGlContext()) {
-        glDeleteFramebuffers(1, &s.framebuffer);
-        glDeleteTextures(1, &s.texture);
-    }
-    s.texture = 0;
-    s.framebuffer = 0;
-    s.textureWidth = 0;
-    s.textureHeight = 0;
+    DeleteTexture(s);
     s.width = 0;
     s.height = 0;
     s.saved = 0;

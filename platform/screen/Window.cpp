@@ -70,16 +70,7 @@ Window::Window(WindowSettings settings) : m_Settings(std::move(settings)), m_Imp
         Open();
     } catch (...) {
         // A window that cannot be made leaves SDL as it found it, so that a later one starts afresh.
-        if (s_Current == this) {
-            s_Current = nullptr;
-        }
-        if (m_Impl->context) {
-            SDL_GL_DeleteContext(m_Impl->context);
-        }
-        if (m_Impl->window) {
-            SDL_DestroyWindow(m_Impl->window);
-        }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        Close();
         throw;
     }
 }
@@ -179,6 +170,11 @@ Window::~Window()
     if (s_BeforeScreenUse && s_Current == this) {
         s_BeforeScreenUse(ScreenUse::Close);
     }
+    Close();
+}
+
+void Window::Close()
+{
     if (s_Current == this) {
         s_Current = nullptr;
     }

@@ -73,6 +73,8 @@ public:
 private:
     // Everything after SDL's video starts: the window, its context and what they tell.
     void Open();
+    // Ends what Open made, and SDL's video and events.
+    void Close();
     WindowSettings m_Settings;
     struct Impl;
     std::unique_ptr<Impl> m_Impl;
