@@ -184,8 +184,8 @@ constexpr const char* MixerLibraries[] = {"file=libSDL2_mixer", "file=libfluidsy
                                           "file=libreadline"};
 
 // A start into the play scene maps SDL but not libcurl (no request is sent), the
-// video codecs (no video plays), libsecret and GIO (no login is kept) or the
-// mixer (no sound plays before the player draws).
+// video codecs (no video plays), libsecret and GIO (no login is kept), libcrypto
+// (nothing is digested) or the mixer (no sound plays before the player draws).
 TEST(GameStart, AStartMapsNoneOfTheLibrariesOpenedOnFirstUse)
 {
     const std::filesystem::path folder = FreshFolder();
@@ -193,7 +193,7 @@ TEST(GameStart, AStartMapsNoneOfTheLibrariesOpenedOnFirstUse)
     ASSERT_TRUE(traced.ExitedWith(0)) << traced.output;
     EXPECT_TRUE(Contains(traced.output, "file=libSDL2-2.0.so.0")) << traced.output;
     for (const char* library : {"file=libcurl", "file=libavformat", "file=libavcodec", "zov_video_decoder",
-                                "file=libsecret", "file=libgio"}) {
+                                "file=libsecret", "file=libgio", "file=libcrypto"}) {
         EXPECT_FALSE(Contains(traced.output, library)) << library;
     }
     for (const char* library : MixerLibraries) {

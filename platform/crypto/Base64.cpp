@@ -1,6 +1,6 @@
 #include "platform/crypto/Base64.h"
 
-#include <openssl/evp.h>
+#include "platform/crypto/CryptoLibrary.h"
 
 namespace Platform::Crypto {
 
@@ -34,8 +34,8 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes)
     std::string text(4 * ((bytes.size() + 2) / 3), '\0');
     if (!bytes.empty()) {
         // EVP_EncodeBlock writes no line breaks, unlike the streaming encoder.
-        const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                                            static_cast<int>(bytes.size()));
+        const int written = CryptoLibrary::Get().encodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                                             bytes.data(), static_cast<int>(bytes.size()));
         text.resize(static_cast<std::size_t>(written));
     }
     return text;

@@ -1,6 +1,6 @@
 #include "platform/crypto/Guid.h"
 
-#include <openssl/rand.h>
+#include "platform/crypto/CryptoLibrary.h"
 
 #include <array>
 #include <cstdint>
@@ -11,7 +11,7 @@ namespace Platform::Crypto {
 std::string NewGuid()
 {
     std::array<std::uint8_t, 16> bytes{};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
+    if (CryptoLibrary::Get().randomBytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
         throw std::runtime_error("secure random bytes unavailable");
     }
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);

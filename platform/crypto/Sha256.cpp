@@ -1,7 +1,6 @@
 #include "platform/crypto/Sha256.h"
 
-#include <openssl/rand.h>
-#include <openssl/sha.h>
+#include "platform/crypto/CryptoLibrary.h"
 
 #include <algorithm>
 #include <limits>
@@ -12,7 +11,7 @@ namespace Platform::Crypto {
 std::array<std::uint8_t, 32> Sha256(std::span<const std::uint8_t> bytes)
 {
     std::array<std::uint8_t, 32> digest{};
-    SHA256(bytes.data(), bytes.size(), digest.data());
+    CryptoLibrary::Get().sha256(bytes.data(), bytes.size(), digest.data());
     return digest;
 }
 
@@ -22,7 +21,7 @@ void SecureRandomBytes(std::span<std::uint8_t> buffer)
     constexpr std::size_t chunk = static_cast<std::size_t>(std::numeric_limits<int>::max());
     for (std::size_t at = 0; at < buffer.size(); at += chunk) {
         const std::size_t n = std::min(chunk, buffer.size() - at);
-        if (RAND_bytes(buffer.data() + at, static_cast<int>(n)) != 1) {
+        if (CryptoLibrary::Get().randomBytes(buffer.data() + at, static_cast<int>(n)) != 1) {
             throw std::runtime_error("secure random bytes unavailable");
         }
     }
