@@ -274,7 +274,7 @@ void ElementGraphIndex::IndexCarrier(const ElementCargoLine& cargo, std::uint32_
         m_CarrierAnyDirection.push_back(position);
     }
     if (m_CarrierCells.empty()) {
-        m_CarrierCells.resize(static_cast<std::size_t>(kCarrierCells) * kCarrierCells);
+        m_CarrierCells.resize(static_cast<std::size_t>(kCarrierBlocks) * kCarrierBlocks);
         m_CarrierBlocks.resize(static_cast<std::size_t>(kCarrierBlocks) * kCarrierBlocks);
         m_CarrierBlockCells.resize(m_CarrierBlocks.size());
     }
@@ -444,11 +444,20 @@ std::uint32_t ElementGraphIndex::CarrierLines::Near(std::size_t first, float x, 
 
 const std::vector<std::uint32_t>& ElementGraphIndex::CarrierCell(std::size_t x, std::size_t y) const
 {
-    const std::size_t cell = y * kCarrierCells + x;
-    const auto& [held, seen] = m_CarrierCells[cell];
     constexpr auto blocks = static_cast<std::size_t>(kCarrierBlocks);
-    const std::size_t at = (y / kCarrierBlock) * blocks + x / kCarrierBlock;
+    constexpr auto side = static_cast<std::size_t>(kCarrierBlock);
+    static_assert(side * side == std::tuple_size_v<BlockCellLists>);
+    const std::size_t at = (y / side) * blocks + x / side;
     const auto& block = m_CarrierBlocks[at];
+    static const std::vector<std::uint32_t> none;
+    if (block.empty()) {
+        return none;
+    }
+    auto& lists = m_CarrierCells[at];
+    if (!lists) {
+        lists = std::make_unique<BlockCellLists>();
+    }
+    const auto& [held, seen] = (*lists)[(y % side) * side + x % side];
     if (seen == block.size()) {
         return held;
     }
@@ -456,7 +465,6 @@ const std::vector<std::uint32_t>& ElementGraphIndex::CarrierCell(std::size_t x, 
     // read there once, and its position goes to every cell of the block it
     // covers at once (most of a block's cells are asked about on the board), so
     // the cells of a block have always been given the same carriers.
-    constexpr auto side = static_cast<std::size_t>(kCarrierBlock);
     const std::size_t column0 = x / side * side;
     const std::size_t row0 = y / side * side;
     auto& covered = m_CarrierBlockCells[at];
@@ -466,8 +474,7 @@ const std::vector<std::uint32_t>& ElementGraphIndex::CarrierCell(std::size_t x, 
         covered.push_back({cells, span.position});
         // The carriers come in list order, so each cell's positions stay ascending.
         for (std::uint64_t bits = cells; bits != 0; bits &= bits - 1) {
-            const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
-            auto& positions = m_CarrierCells[(row0 + bit / side) * kCarrierCells + column0 + bit % side].positions;
+            auto& positions = (*lists)[static_cast<std::size_t>(std::countr_zero(bits))].positions;
             // A cell on the board gathers a few carriers: room for them at once.
             if (positions.capacity() == 0) {
                 positions.reserve(16);
@@ -475,10 +482,8 @@ const std::vector<std::uint32_t>& ElementGraphIndex::CarrierCell(std::size_t x, 
             positions.push_back(span.position);
         }
     }
-    for (std::size_t row = row0; row < row0 + side; ++row) {
-        for (std::size_t column = column0; column < column0 + side; ++column) {
-            m_CarrierCells[row * kCarrierCells + column].seen = static_cast<std::uint32_t>(covered.size());
-        }
+    for (CarrierCellList& cell : *lists) {
+        cell.seen = static_cast<std::uint32_t>(covered.size());
     }
     return held;
 }

@@ -317,7 +317,11 @@ private:
         std::vector<std::uint32_t> positions;
         std::uint32_t seen = 0;
     };
-    mutable std::vector<CarrierCellList> m_CarrierCells;
+    // By blocks of cells (below), each block's cells row by row, made when a cell
+    // of a block some carrier reaches is first asked about: the lines of a board
+    // reach a few hundred of the 576 blocks.
+    using BlockCellLists = std::array<CarrierCellList, 64>;
+    mutable std::vector<std::unique_ptr<BlockCellLists>> m_CarrierCells;
     // By blocks of cells, the carriers whose span reaches the block, as indices
     // in m_CarrierSpans (so ascending): a cell asked first checks only its block's.
     mutable std::vector<std::vector<std::uint32_t>> m_CarrierBlocks;
