@@ -3,15 +3,18 @@
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
 #include "platform/engine/Resources.h"
-#include "platform/io/Files.h"
+#include "platform/io/MappedFile.h"
 #include "platform/render/Texture.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Platform::Render {
@@ -121,10 +124,11 @@ int RunWidth(const Run& run)
 
 struct Font::Impl {
     std::string path;
-    // The whole file, read once and shared by every size: FreeType then reads
-    // glyph metrics from memory, not by a seek and a read of the file each time
-    // (which the spread-out ideographs of a large font would cost at every measure).
-    mutable std::string data;
+    // The file mapped once and shared by every size: FreeType then reads glyph
+    // metrics from memory, not by a seek and a read of the file each time (which
+    // the spread-out ideographs of a large font would cost at every measure), and
+    // only the pages of the tables and glyphs it reads stay resident.
+    mutable std::optional<Io::MappedFile> data;
     mutable std::map<int, TTF_Font*> sizes;
     mutable std::map<std::pair<int, std::string>, std::shared_ptr<Texture>> lines;
     bool broken = false;
@@ -138,13 +142,15 @@ struct Font::Impl {
         if (broken || !EnsureTtf()) {
             return nullptr;
         }
-        if (data.empty()) {
-            data = Io::Files::ReadText(path).value_or(std::string());
+        if (!data) {
+            data = Io::MappedFile::Open(path);
         }
-        SDL_RWops* memory = data.empty() ? nullptr : SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+        const bool readable = data && data->bytes().size() <= static_cast<std::size_t>(INT_MAX);
+        SDL_RWops* memory =
+            readable ? SDL_RWFromConstMem(data->bytes().data(), static_cast<int>(data->bytes().size())) : nullptr;
         TTF_Font* f = memory ? TTF_OpenFontRW(memory, 1, size) : nullptr;
         if (!f) {
-            const std::string why = data.empty() ? std::string("the file cannot be read") : TTF_GetError();
+            const std::string why = !readable ? std::string("the file cannot be read") : TTF_GetError();
             Core::LogError("Font could not be opened: " + path + " (" + why + ")");
             const_cast<Impl*>(this)->broken = true;
             return nullptr;
