@@ -10,6 +10,7 @@
 
 #include <bit>
 #include <initializer_list>
+#include <limits>
 #include <tuple>
 
 namespace Mirabon::Zovudedu::Core::Elements {
@@ -96,6 +97,15 @@ std::optional<std::pair<std::int64_t, std::int64_t>> ElementGraphIndex::CellOf(V
         return static_cast<float>(t) > v ? t - 1 : t;
     };
     return std::pair{floored(pos.x), floored(pos.y)};
+}
+
+float ElementGraphIndex::HoldReach()
+{
+    // The slack is far above the rounding of the distances near the board;
+    // WithinHoldReach adds more for places far from it.
+    const float samePlace = std::sqrt(ElementFunction::m_EpsilonDist);
+    return samePlace >= 0.0f ? ElementFunction::kLineTouchTolerance + samePlace + 0.01f
+                             : std::numeric_limits<float>::infinity();
 }
 
 const ElementPoint& ElementGraphIndex::AsPoint(const ElementBase& e)
