@@ -454,12 +454,14 @@ std::uint32_t ElementGraphIndex::CarrierLines::Near(std::size_t first, float x, 
 
 const std::vector<std::uint32_t>& ElementGraphIndex::CarrierCell(std::size_t x, std::size_t y) const
 {
-    const std::size_t cell = y * kCarrierCells + x;
-    const auto& [held, seen] = m_CarrierCells[cell];
+    const auto& held = m_CarrierCells[y * kCarrierCells + x];
     constexpr auto blocks = static_cast<std::size_t>(kCarrierBlocks);
     const std::size_t at = (y / kCarrierBlock) * blocks + x / kCarrierBlock;
     const auto& block = m_CarrierBlocks[at];
-    if (seen == block.size()) {
+    auto& covered = m_CarrierBlockCells[at];
+    // The cells of a block are given its carriers together: the carriers the
+    // block's cells have been given are those it has covered.
+    if (covered.size() == block.size()) {
         return held;
     }
     // The block's cells share the spans of its carriers: each carrier's span is
@@ -469,7 +471,6 @@ const std::vector<std::uint32_t>& ElementGraphIndex::CarrierCell(std::size_t x, 
     constexpr auto side = static_cast<std::size_t>(kCarrierBlock);
     const std::size_t column0 = x / side * side;
     const std::size_t row0 = y / side * side;
-    auto& covered = m_CarrierBlockCells[at];
     while (covered.size() < block.size()) {
         const CarrierSpan& span = m_CarrierSpans[block[covered.size()]];
         const std::uint64_t cells = span.BlockCells(static_cast<int>(column0), static_cast<int>(row0));
@@ -477,17 +478,12 @@ const std::vector<std::uint32_t>& ElementGraphIndex::CarrierCell(std::size_t x, 
         // The carriers come in list order, so each cell's positions stay ascending.
         for (std::uint64_t bits = cells; bits != 0; bits &= bits - 1) {
             const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
-            auto& positions = m_CarrierCells[(row0 + bit / side) * kCarrierCells + column0 + bit % side].positions;
+            auto& positions = m_CarrierCells[(row0 + bit / side) * kCarrierCells + column0 + bit % side];
             // A cell on the board gathers a few carriers: room for them at once.
             if (positions.capacity() == 0) {
                 positions.reserve(16);
             }
             positions.push_back(span.position);
-        }
-    }
-    for (std::size_t row = row0; row < row0 + side; ++row) {
-        for (std::size_t column = column0; column < column0 + side; ++column) {
-            m_CarrierCells[row * kCarrierCells + column].seen = static_cast<std::uint32_t>(covered.size());
         }
     }
     return held;

@@ -337,13 +337,8 @@ private:
     static int DirectionBucket(const ElementCargoLine& cargo);
     mutable std::array<std::vector<std::uint32_t>, kDirectionBuckets> m_CarrierDirections;
     mutable std::vector<std::uint32_t> m_CarrierAnyDirection;
-    // A cell's carriers and how many of its block's carriers it has been given,
-    // side by side: a cell asked about reads one cache line before its list.
-    struct CarrierCellList {
-        std::vector<std::uint32_t> positions;
-        std::uint32_t seen = 0;
-    };
-    mutable std::vector<CarrierCellList> m_CarrierCells;
+    // Each cell's carriers, as positions in NonPoints.
+    mutable std::vector<std::vector<std::uint32_t>> m_CarrierCells;
     // By blocks of cells, the carriers whose span reaches the block, as indices
     // in m_CarrierSpans (so ascending): a cell asked first checks only its block's.
     mutable std::vector<std::vector<std::uint32_t>> m_CarrierBlocks;
