@@ -652,7 +652,14 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
             return true;
         }
     }
-    if (!ElementFunction::LineTouchPnt(point->m_Pos, *m_LineSupport)) {
+    // The support is a whole line, made so: the touch test of its ends alone,
+    // without asking its kind.
+    const ElementLine& support = *m_LineSupport;
+    const bool touches = support.IsExactly<ElementLine>()
+                             ? ElementFunction::LineTouchPnt(point->m_Pos, support.m_P1, support.m_P2,
+                                                             ElementFunction::kLineTouchTolerance)
+                             : ElementFunction::LineTouchPnt(point->m_Pos, support);
+    if (!touches) {
         return false;
     }
     int k = -1;
