@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <vector>
@@ -11,8 +10,8 @@
 namespace Mirabon::Zovudedu::Core::Elements {
 namespace {
 
-// Every split of ranges of every length up to a few powers of two beyond the
-// first, with runs of equal values: the answer is the library's, as an index.
+// Ranges of every length up to 70, with runs of equal values, split at every
+// place: the answer is the library's, as an index.
 TEST(BranchFreeSearch, AnswersAsTheLibraryAtEverySplit)
 {
     for (std::size_t length = 0; length <= 70; ++length) {
