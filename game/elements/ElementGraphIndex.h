@@ -161,8 +161,8 @@ public:
     // How far from a carrier line's support a place can lie and still be taken
     // by it or be at the place of one of its points: every point it holds
     // touches the support (its world ends lie on it), so the touch tolerance
-    // and the same-place distance, and a little for rounding. None for a
-    // same-place distance that is no number.
+    // and the same-place distance, and a little for rounding. Infinite, so no
+    // bound, for a same-place distance that is no number.
     static float HoldReach();
     // Whether the place lies within that reach, as HoldReach gives it, of the
     // line through a along d of squared length length2. The rounding of the
