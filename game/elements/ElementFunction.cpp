@@ -193,7 +193,7 @@ bool ElementFunction::LineTouchPnt(Vector2 P, Vector2 A, Vector2 B, float tolera
 
 bool ElementFunction::LineTouchPnt(Vector2 P, const ElementLineBase& line)
 {
-    if (!LineTouchPnt(P, line.m_P1, line.m_P2, 0.3f)) {
+    if (!LineTouchPnt(P, line.m_P1, line.m_P2, kLineTouchTolerance)) {
         return false;
     }
     switch (KindOf(line)) {

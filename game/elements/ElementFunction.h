@@ -21,6 +21,9 @@ public:
     static inline float m_EpsilonDist = 1.0f;
     // Radians for AreParallel; a bound on 1 - cos for IsSameDirection.
     static inline float m_EpsilonAngle = 0.01f;
+    // The farthest a point may lie from a line kind and still touch it
+    // (LineTouchPnt of a point and an element).
+    static constexpr float kLineTouchTolerance = 0.3f;
 
     // Divided by its length when that exceeds 0.00001, else the zero vector.
     static Vector2 Normalize(Vector2 v);

@@ -139,4 +139,51 @@ TEST_F(GraphCarriers, ASegmentNeverCrossesAPieceOfItsOwnCarrier)
     EXPECT_EQ(graph->GetLPoint().size(), 4u) << "no point where no two lines cross";
 }
 
+// A carrier takes a point within the touch tolerance of its line, and holds
+// the place of a point at its own point's place, however far from its line:
+// the graph then keeps no second point there but answers that it placed it.
+// A point at neither is the graph's alone.
+TEST_F(GraphCarriers, APointIsHeldByTheCarrierAtItsPointsPlaceEvenOffItsLine)
+{
+    const Vector2 a{100, 400};
+    const Vector2 b{500, 400};
+    Point(a);
+    Point(b);
+    Segment(a, b);
+    ASSERT_EQ(Carriers(), 1u);
+    ElementCargoLine* carrier = nullptr;
+    for (const auto& e : graph->elements) {
+        if (e->IsExactly<ElementCargoLine>()) {
+            carrier = static_cast<ElementCargoLine*>(e.get());
+        }
+    }
+    // Its own point just within the touch tolerance, as the ends are.
+    const Vector2 held{250.0f, 400.29f};
+    EXPECT_TRUE(graph->AddElt(ElementBase::Make<ElementPoint>(held, State::Starter), 0, {}, true, false));
+    ASSERT_EQ(carrier->m_LPont.size(), 5u);
+    struct Case {
+        Vector2 at;
+        bool samePlace;
+    };
+    const std::vector<Case> cases{
+        {{250.0f, 401.2f}, true},   // 1.2 off the line, 0.91 from the held point
+        {{250.3f, 399.4f}, true},   // below the line, 0.94 from it
+        {{250.0f, 400.6f}, true},   // just beyond the tolerance
+        {{250.5f, 401.25f}, false}, // 1.08 from the held point
+        {{260.0f, 398.8f}, false},  // off the line, near no point
+        {{300.0f, 400.31f}, false}, // just beyond the tolerance, near no point
+    };
+    for (const Case& c : cases) {
+        const std::size_t before = graph->elements.size();
+        const bool added = graph->AddElt(ElementBase::Make<ElementPoint>(c.at, State::Starter), 0, {}, true, false);
+        EXPECT_TRUE(added) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(carrier->m_LPont.size(), 5u) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(graph->elements.size(), before + (c.samePlace ? 0u : 1u)) << c.at.x << "," << c.at.y;
+    }
+    // A point that touches the line is taken, far from the others.
+    EXPECT_TRUE(
+        graph->AddElt(ElementBase::Make<ElementPoint>(Vector2{400.0f, 399.75f}, State::Starter), 0, {}, true, false));
+    EXPECT_EQ(carrier->m_LPont.size(), 6u);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/elements/ElementGraphFunction.h"
 
+#include "game/elements/BranchFreeSearch.h"
 #include "game/elements/CacheHint.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
@@ -93,15 +94,16 @@ public:
             return;
         }
         // Rounded subtraction keeps order, so the run is contiguous.
-        const auto from =
-            std::partition_point(m_ByX->begin(), m_ByX->end(), [&](const Found& f) { return pos.x - f.x > m_Reach; });
+        const auto from = BranchFreePartitionPoint(m_ByX->begin(), m_ByX->end(),
+                                                   [&](const Found& f) { return pos.x - f.x > m_Reach; });
         for (auto it = from; it != m_ByX->end() && pos.x - it->x >= -m_Reach; ++it) {
             if (ElementFunction::IsSamePlace(pos, m_List[it->index])) {
                 return;
             }
         }
+        // The first found of greater x.
         const auto at =
-            std::upper_bound(m_ByX->begin(), m_ByX->end(), pos.x, [](float x, const Found& f) { return x < f.x; });
+            BranchFreePartitionPoint(m_ByX->begin(), m_ByX->end(), [&](const Found& f) { return !(pos.x < f.x); });
         m_ByX->insert(at, Found{pos.x, static_cast<std::uint32_t>(m_List.size())});
         m_List.push_back(pos);
     }

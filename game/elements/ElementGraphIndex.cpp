@@ -10,6 +10,7 @@
 
 #include <bit>
 #include <initializer_list>
+#include <limits>
 #include <tuple>
 
 namespace Mirabon::Zovudedu::Core::Elements {
@@ -96,6 +97,15 @@ std::optional<std::pair<std::int64_t, std::int64_t>> ElementGraphIndex::CellOf(V
         return static_cast<float>(t) > v ? t - 1 : t;
     };
     return std::pair{floored(pos.x), floored(pos.y)};
+}
+
+float ElementGraphIndex::HoldReach()
+{
+    // The slack is far above the rounding of the distances near the board;
+    // WithinHoldReach adds more for places far from it.
+    const float samePlace = std::sqrt(ElementFunction::m_EpsilonDist);
+    return samePlace >= 0.0f ? ElementFunction::kLineTouchTolerance + samePlace + 0.01f
+                             : std::numeric_limits<float>::infinity();
 }
 
 const ElementPoint& ElementGraphIndex::AsPoint(const ElementBase& e)
@@ -457,8 +467,11 @@ const std::vector<std::uint32_t>& ElementGraphIndex::CarrierCell(std::size_t x, 
     if (!lists) {
         lists = std::make_unique<BlockCellLists>();
     }
-    const auto& [held, seen] = (*lists)[(y % side) * side + x % side];
-    if (seen == block.size()) {
+    const auto& held = (*lists)[(y % side) * side + x % side];
+    auto& covered = m_CarrierBlockCells[at];
+    // The cells of a block are given its carriers together: the carriers the
+    // block's cells have been given are those it has covered.
+    if (covered.size() == block.size()) {
         return held;
     }
     // The block's cells share the spans of its carriers: each carrier's span is
@@ -467,23 +480,19 @@ const std::vector<std::uint32_t>& ElementGraphIndex::CarrierCell(std::size_t x, 
     // the cells of a block have always been given the same carriers.
     const std::size_t column0 = x / side * side;
     const std::size_t row0 = y / side * side;
-    auto& covered = m_CarrierBlockCells[at];
     while (covered.size() < block.size()) {
         const CarrierSpan& span = m_CarrierSpans[block[covered.size()]];
         const std::uint64_t cells = span.BlockCells(static_cast<int>(column0), static_cast<int>(row0));
         covered.push_back({cells, span.position});
         // The carriers come in list order, so each cell's positions stay ascending.
         for (std::uint64_t bits = cells; bits != 0; bits &= bits - 1) {
-            auto& positions = (*lists)[static_cast<std::size_t>(std::countr_zero(bits))].positions;
+            auto& positions = (*lists)[static_cast<std::size_t>(std::countr_zero(bits))];
             // A cell on the board gathers a few carriers: room for them at once.
             if (positions.capacity() == 0) {
                 positions.reserve(16);
             }
             positions.push_back(span.position);
         }
-    }
-    for (CarrierCellList& cell : *lists) {
-        cell.seen = static_cast<std::uint32_t>(covered.size());
     }
     return held;
 }

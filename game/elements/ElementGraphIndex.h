@@ -158,6 +158,32 @@ public:
         const SupportLine& s = m_NonPointSupports[position];
         return s.any || WithinNearCarrier(*place, {s.ax, s.ay}, {s.dx, s.dy}, s.length2);
     }
+    // How far from a carrier line's support a place can lie and still be taken
+    // by it or be at the place of one of its points: every point it holds
+    // touches the support (its world ends lie on it), so the touch tolerance
+    // and the same-place distance, and a little for rounding. Infinite, so no
+    // bound, for a same-place distance that is no number.
+    static float HoldReach();
+    // Whether the place lies within that reach, as HoldReach gives it, of the
+    // line through a along d of squared length length2. The rounding of the
+    // tests grows with the place's distance from a, and the slack with it. A
+    // line of no length holds every place.
+    static bool WithinHoldReach(Vector2 p, Vector2 a, Vector2 d, float length2, float reach)
+    {
+        if (length2 == 0.0f) {
+            return true;
+        }
+        const float cross = (p.y - a.y) * d.x - (p.x - a.x) * d.y;
+        const float r = reach + 2e-6f * (std::fabs(p.x - a.x) + std::fabs(p.y - a.y));
+        return cross * cross <= r * r * length2;
+    }
+    // The same of the support of the carrier line at that position in
+    // NonPoints; any carrier without a support line.
+    bool MayHoldAt(std::size_t position, Vector2 place, float reach) const
+    {
+        const SupportLine& s = m_NonPointSupports[position];
+        return s.any || WithinHoldReach(place, {s.ax, s.ay}, {s.dx, s.dy}, s.length2, reach);
+    }
     // The positions in NonPoints of the elements other than carriers, ascending;
     // none when the index is not in step. Valid until the next change.
     const std::vector<std::uint32_t>* NonCarrierPositions() const { return Usable() ? &m_NonCarriers : nullptr; }
@@ -311,16 +337,11 @@ private:
     static int DirectionBucket(const ElementCargoLine& cargo);
     mutable std::array<std::vector<std::uint32_t>, kDirectionBuckets> m_CarrierDirections;
     mutable std::vector<std::uint32_t> m_CarrierAnyDirection;
-    // A cell's carriers and how many of its block's carriers it has been given,
-    // side by side: a cell asked about reads one cache line before its list.
-    struct CarrierCellList {
-        std::vector<std::uint32_t> positions;
-        std::uint32_t seen = 0;
-    };
-    // By blocks of cells (below), each block's cells row by row, made when a cell
-    // of a block some carrier reaches is first asked about: the lines of a board
-    // reach a few hundred of the 576 blocks.
-    using BlockCellLists = std::array<CarrierCellList, 64>;
+    // Each cell's carriers, as positions in NonPoints, by blocks of cells (below),
+    // each block's cells row by row: made when a cell of a block some carrier
+    // reaches is first asked about (the lines of a board reach a few hundred of
+    // the 576 blocks).
+    using BlockCellLists = std::array<std::vector<std::uint32_t>, 64>;
     mutable std::vector<std::unique_ptr<BlockCellLists>> m_CarrierCells;
     // By blocks of cells, the carriers whose span reaches the block, as indices
     // in m_CarrierSpans (so ascending): a cell asked first checks only its block's.

@@ -106,6 +106,19 @@ bool NearSupport(Vector2 p, const ElementCargoLine& cargo)
     return ElementGraphIndex::WithinNearCarrier(p, a, d, d.x * d.x + d.y * d.y);
 }
 
+// Whether the carrier line may take the place or hold a point at it
+// (ElementGraphIndex::MayHoldAt).
+bool MayHold(Vector2 p, const ElementCargoLine& cargo, float reach)
+{
+    const auto& support = cargo.m_LineSupport;
+    if (!support) {
+        return true;
+    }
+    const Vector2 a = support->m_P1;
+    const Vector2 d = support->m_P2 - a;
+    return ElementGraphIndex::WithinHoldReach(p, a, d, d.x * d.x + d.y * d.y, reach);
+}
+
 // A carrier line can hold, or hold the same place as, a point or a segment (not
 // a goal) only when it lies near its support: the place that must lie near
 // (ElementGraphIndex::NearSupportAt). Half-lines and lines compare by
@@ -749,8 +762,11 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
         }
         batched = 0;
     };
+    // Most carriers near the place that a carrier would refuse lie farther from
+    // it than the carrier could hold it: refused here, without reading them.
+    const float holdReach = ElementGraphIndex::HoldReach();
     const auto offer = [&](std::size_t i) {
-        if (m_Index.NearSupportAt(i, place)) {
+        if (m_Index.NearSupportAt(i, place) && (place == nullptr || m_Index.MayHoldAt(i, *place, holdReach))) {
             batch[batched++] = static_cast<std::uint32_t>(i);
             if (batched == batchSize) {
                 flush();
@@ -814,7 +830,7 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
             PrefetchObject(&candidates[i + ahead]->m_Pos, sizeof(Vector2));
         }
         ElementPoint* p = candidates[i];
-        if (NearSupport(p->m_Pos, *carrier)) {
+        if (NearSupport(p->m_Pos, *carrier) && MayHold(p->m_Pos, *carrier, holdReach)) {
             carrier->AddElt(p->shared_from_this());
         }
     }

@@ -1,5 +1,6 @@
 #include "game/elements/cargo/ElementCargoLine.h"
 
+#include "game/elements/BranchFreeSearch.h"
 #include "game/elements/CacheHint.h"
 #include "game/elements/ElementFactory.h"
 #include "game/elements/ElementFunction.h"
@@ -231,7 +232,7 @@ void ElementCargoLine::SlotsNear(Vector2 low, Vector2 high, int& first, int& las
     // near point is beyond it.
     if (PointsInOrder()) {
         const auto begin =
-            std::partition_point(m_Orders.begin() + 1, m_Orders.end(), [&](float o) { return o < from; });
+            BranchFreePartitionPoint(m_Orders.begin() + 1, m_Orders.end(), [&](float o) { return o < from; });
         // The points before begin are nearer than from, so not beyond to either.
         // A small box, the usual one, holds a few points at most: those are
         // walked first, and only the rest of a longer run is searched.
@@ -241,7 +242,7 @@ void ElementCargoLine::SlotsNear(Vector2 low, Vector2 high, int& first, int& las
             ++stop;
         }
         if (stop != limit && *stop <= to) {
-            stop = std::partition_point(stop, limit, [&](float o) { return o <= to; });
+            stop = BranchFreePartitionPoint(stop, limit, [&](float o) { return o <= to; });
         }
         first = static_cast<int>(begin - m_Orders.begin()) - 1;
         last = std::max(first, static_cast<int>(stop - m_Orders.begin()));
@@ -297,7 +298,7 @@ void ElementCargoLine::PointsAroundOrder(float order, int& from, int& to) const
     // the rounding of those distances.
     const float reach = std::sqrt(ElementFunction::m_EpsilonDist) + 0.01f;
     const auto begin =
-        std::partition_point(m_Orders.begin(), m_Orders.end(), [&](float o) { return o < order - reach; });
+        BranchFreePartitionPoint(m_Orders.begin(), m_Orders.end(), [&](float o) { return o < order - reach; });
     // The window holds the few points at that place: walked, not searched.
     const float last = order + reach;
     auto end = begin;
@@ -651,7 +652,14 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
             return true;
         }
     }
-    if (!ElementFunction::LineTouchPnt(point->m_Pos, *m_LineSupport)) {
+    // The support is a whole line, made so: the touch test of its ends alone,
+    // without asking its kind.
+    const ElementLine& support = *m_LineSupport;
+    const bool touches = support.IsExactly<ElementLine>()
+                             ? ElementFunction::LineTouchPnt(point->m_Pos, support.m_P1, support.m_P2,
+                                                             ElementFunction::kLineTouchTolerance)
+                             : ElementFunction::LineTouchPnt(point->m_Pos, support);
+    if (!touches) {
         return false;
     }
     int k = -1;
@@ -665,7 +673,7 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
                 ++after;
             }
         } else {
-            after = std::partition_point(around, m_Orders.end(), [&](float o) { return o <= order; });
+            after = BranchFreePartitionPoint(around, m_Orders.end(), [&](float o) { return o <= order; });
         }
         k = after == m_Orders.end() ? -1 : static_cast<int>(after - m_Orders.begin());
     } else {
