@@ -5,6 +5,7 @@
 // with a text of its own. The copies live as long as the program; there are
 // only as many as distinct theme names were ever given.
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -35,24 +36,42 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const SkinStyleName& name) { return out << *name.m_Text; }
 
 private:
-    // The copy of the text that every name of it shares: the empty text first.
+    // Never freed: a name may be read while the program ends. The empty text first.
+    static std::vector<std::unique_ptr<const std::string>>& Copies()
+    {
+        static auto* const copies = [] {
+            auto* made = new std::vector<std::unique_ptr<const std::string>>();
+            made->push_back(std::make_unique<const std::string>());
+            return made;
+        }();
+        return *copies;
+    }
+    static const std::string& Empty()
+    {
+        static const std::string& empty = *Copies().front();
+        return empty;
+    }
+    // The copy of the text that every name of it shares. Points are named after
+    // one theme at a time: the copy last asked for is tried first.
     static const std::string& Shared(std::string_view text)
     {
-        // Never freed: a name may be read while the program ends.
-        static auto* const copies = new std::vector<std::unique_ptr<const std::string>>();
-        if (copies->empty()) {
-            copies->push_back(std::make_unique<const std::string>());
+        static const std::string* last = &Empty();
+        if (*last == text) {
+            return *last;
         }
-        for (const auto& copy : *copies) {
-            if (*copy == text) {
-                return *copy;
-            }
+        auto& copies = Copies();
+        const auto held =
+            std::find_if(copies.begin(), copies.end(), [text](const auto& copy) { return *copy == text; });
+        if (held == copies.end()) {
+            copies.push_back(std::make_unique<const std::string>(text));
+            last = copies.back().get();
+        } else {
+            last = held->get();
         }
-        copies->push_back(std::make_unique<const std::string>(text));
-        return *copies->back();
+        return *last;
     }
 
-    const std::string* m_Text = &Shared({});
+    const std::string* m_Text = &Empty();
 };
 
 } // namespace Mirabon::Zovudedu::Skins
