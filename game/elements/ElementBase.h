@@ -197,26 +197,29 @@ public:
     static bool EltListComparaisonSamePlace(bool listIsTheSame, const ElementList& into, const ElementList& lookFor);
     static ElementList GetLEltFromAElt(const ElementList& array) { return array; }
 
-    // Fields, in declaration order.
+    // Fields, the flags and the four-byte ones together: without the gaps
+    // between them, a segment with its count block fits the allocator's
+    // 256-byte blocks, and a point or a circle one size down too. Crossing
+    // points and split pieces are most of a board's elements.
     float m_TimeOfCreation = 0.0f;
     float m_PntSize = 0.0f;
     bool m_DrawElt = true;
-    std::shared_ptr<Skins::SkinEltBase> m_SkinBase;
+    bool m_HasColorID = false;
+    bool m_IsSelected = false;
+    bool m_DrawCollision = true;
+    bool m_DrawCharacter = true;
+    // Stores the number only; SetGroupID also takes the group's colour.
+    int m_GroupID = -1;
     float m_TimeStamp = 0.0f;
+    float m_LastTimeTouchedInSecond = 0.0f;
+    std::shared_ptr<Skins::SkinEltBase> m_SkinBase;
     static inline float m_BaseWidth = 7.0f;
     std::string m_ID = "NA";
     Color m_ColorID;
-    bool m_HasColorID = false;
     ElementName m_NameElt;
-    bool m_IsSelected = false;
-    bool m_DrawCollision = true;
-    float m_LastTimeTouchedInSecond = 0.0f;
-    bool m_DrawCharacter = true;
     std::shared_ptr<ElementCharacterBase> m_Character;
     std::shared_ptr<Material> m_CollisionMaterial;
     Vector2 m_FxZoom{1.0f, 1.0f};
-    // Stores the number only; SetGroupID also takes the group's colour.
-    int m_GroupID = -1;
     Utilities::HSV m_HSV;
     // Last, beside the kind bits and a kind's own geometry that follows them:
     // the walks over candidates read the three together, so they share a cache line.

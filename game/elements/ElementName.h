@@ -3,8 +3,11 @@
 // their class: that name is the registered record's, referred to rather than
 // copied, since every piece a carrier splits off is named so and a copy of a
 // name longer than the short-string room takes an allocation. A name read from
-// a file is the element's own text.
+// a file is the element's own text, kept apart: every element holds a name,
+// and a name that takes two pointers keeps an element within a smaller heap
+// block than one holding a text.
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -15,21 +18,42 @@ namespace Mirabon::Zovudedu::Core::Elements {
 class ElementName {
 public:
     ElementName() = default;
+    ElementName(const ElementName& other)
+        : m_Lasting(other.m_Lasting), m_Own(other.m_Own ? std::make_unique<std::string>(*other.m_Own) : nullptr)
+    {
+    }
+    ElementName(ElementName&& other) noexcept = default;
+    ElementName& operator=(const ElementName& other)
+    {
+        if (this != &other) {
+            m_Lasting = other.m_Lasting;
+            m_Own = other.m_Own ? std::make_unique<std::string>(*other.m_Own) : nullptr;
+        }
+        return *this;
+    }
+    ElementName& operator=(ElementName&& other) noexcept = default;
+    ~ElementName() = default;
 
     // The text of a name, lasting as long as the program (a registered class's).
     void SetLasting(const std::string& lasting)
     {
-        m_Own.clear();
+        m_Own.reset();
         m_Lasting = &lasting;
     }
     ElementName& operator=(std::string text)
     {
-        m_Own = std::move(text);
+        m_Own = text.empty() ? nullptr : std::make_unique<std::string>(std::move(text));
         m_Lasting = nullptr;
         return *this;
     }
 
-    const std::string& Text() const { return m_Lasting != nullptr ? *m_Lasting : m_Own; }
+    const std::string& Text() const
+    {
+        if (m_Lasting != nullptr) {
+            return *m_Lasting;
+        }
+        return m_Own ? *m_Own : Empty();
+    }
     operator const std::string&() const { return Text(); }
     operator std::string_view() const { return Text(); }
 
@@ -38,8 +62,15 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const ElementName& name) { return out << name.Text(); }
 
 private:
+    static const std::string& Empty()
+    {
+        static const std::string empty;
+        return empty;
+    }
+
     const std::string* m_Lasting = nullptr;
-    std::string m_Own;
+    // An own text, none when it is empty.
+    std::unique_ptr<std::string> m_Own;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Elements

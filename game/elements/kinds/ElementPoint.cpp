@@ -70,7 +70,9 @@ void ElementPoint::CreateSkin()
 void ElementPoint::SetMinimized(bool value)
 {
     m_IsMinimized = value;
-    if (auto skin = GetSkinPnt()) {
+    // Through the skin in place: every crossing point is made small, and a
+    // shared copy would count up and down for it.
+    if (auto* skin = m_SkinBase ? m_SkinBase->AsSkinPnt() : nullptr) {
         skin->SetMinimized(value);
     }
 }

@@ -3,6 +3,7 @@
 // remakes the skin when the theme changes.
 
 #include "game/elements/ElementBase.h"
+#include "game/elements/skins/SkinStyleName.h"
 
 #include <string>
 
@@ -37,7 +38,7 @@ public:
     std::shared_ptr<Skins::SkinPntBase> GetSkinPnt() const;
 
     Vector2 m_Pos;
-    std::string LastSkin;
+    Skins::SkinStyleName LastSkin;
     bool m_IsMinimized = true;
 
 private:

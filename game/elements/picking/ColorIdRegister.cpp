@@ -21,13 +21,15 @@ const ColorIdRegister::Entry* ColorIdRegister::find(Color color) const
         return nullptr;
     }
     const std::size_t mask = m_Slots.size() - 1;
-    for (std::size_t i = Home(color);; i = (i + 1) & mask) {
-        const Entry& slot = m_Slots[i];
-        if (slot.second.data() == nullptr) {
+    const std::uint64_t hash = Hash(color);
+    const std::uint8_t tag = Tag(hash);
+    for (std::size_t i = Home(hash);; i = (i + 1) & mask) {
+        const std::uint8_t held = m_Tags[i];
+        if (held == 0) {
             return nullptr;
         }
-        if (Same(slot.first, color)) {
-            return &slot;
+        if (held == tag && Same(m_Slots[i].first, color)) {
+            return &m_Slots[i];
         }
     }
 }
@@ -51,13 +53,16 @@ std::pair<const ColorIdRegister::Entry*, bool> ColorIdRegister::try_emplace(Colo
         Grow();
     }
     const std::size_t mask = m_Slots.size() - 1;
-    std::size_t i = Home(color);
-    for (; m_Slots[i].second.data() != nullptr; i = (i + 1) & mask) {
-        if (Same(m_Slots[i].first, color)) {
+    const std::uint64_t hash = Hash(color);
+    const std::uint8_t tag = Tag(hash);
+    std::size_t i = Home(hash);
+    for (; m_Tags[i] != 0; i = (i + 1) & mask) {
+        if (m_Tags[i] == tag && Same(m_Slots[i].first, color)) {
             return {&m_Slots[i], false};
         }
     }
     m_Slots[i] = {color, Store(id)};
+    m_Tags[i] = tag;
     ++m_Size;
     return {&m_Slots[i], true};
 }
@@ -78,15 +83,17 @@ void ColorIdRegister::erase(const Entry* entry)
     const std::size_t mask = m_Slots.size() - 1;
     std::size_t hole = static_cast<std::size_t>(entry - m_Slots.data());
     DropText(m_Slots[hole].second);
-    for (std::size_t j = (hole + 1) & mask; m_Slots[j].second.data() != nullptr; j = (j + 1) & mask) {
+    for (std::size_t j = (hole + 1) & mask; m_Tags[j] != 0; j = (j + 1) & mask) {
         const std::size_t home = Home(m_Slots[j].first);
         const bool stays = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
         if (!stays) {
             m_Slots[hole] = m_Slots[j];
+            m_Tags[hole] = m_Tags[j];
             hole = j;
         }
     }
     m_Slots[hole] = Entry{};
+    m_Tags[hole] = 0;
     --m_Size;
     Compact();
 }
@@ -94,6 +101,7 @@ void ColorIdRegister::erase(const Entry* entry)
 void ColorIdRegister::clear()
 {
     std::fill(m_Slots.begin(), m_Slots.end(), Entry{});
+    std::fill(m_Tags.begin(), m_Tags.end(), std::uint8_t{0});
     m_Size = 0;
     m_Blocks.clear();
     m_BlockUsed = 0;
@@ -106,17 +114,20 @@ void ColorIdRegister::Grow()
 {
     std::vector<Entry> old(std::max(m_Slots.size() * 2, kFirstSlots));
     old.swap(m_Slots);
+    m_Tags.assign(m_Slots.size(), 0);
     m_Shift = 64 - std::countr_zero(m_Slots.size());
     const std::size_t mask = m_Slots.size() - 1;
     for (const Entry& entry : old) {
         if (entry.second.data() == nullptr) {
             continue;
         }
-        std::size_t i = Home(entry.first);
-        while (m_Slots[i].second.data() != nullptr) {
+        const std::uint64_t hash = Hash(entry.first);
+        std::size_t i = Home(hash);
+        while (m_Tags[i] != 0) {
             i = (i + 1) & mask;
         }
         m_Slots[i] = entry;
+        m_Tags[i] = Tag(hash);
     }
 }
 

@@ -54,13 +54,17 @@ private:
     static bool Same(Color x, Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; }
     // Minus zero adds up to zero: both fall in one slot, as they compare equal.
     static std::uint64_t Bits(float v) { return std::bit_cast<std::uint32_t>(v + 0.0f); }
-    // The high bits of a multiplicative hash of the channels' bits.
-    std::size_t Home(Color color) const
+    // A multiplicative hash of the channels' bits.
+    static std::uint64_t Hash(Color color)
     {
-        const std::uint64_t h = ((Bits(color.r) | Bits(color.g) << 32) * 0x9E3779B97F4A7C15ull) ^
-                                ((Bits(color.b) | Bits(color.a) << 32) * 0xC2B2AE3D27D4EB4Full);
-        return static_cast<std::size_t>(h >> m_Shift);
+        return ((Bits(color.r) | Bits(color.g) << 32) * 0x9E3779B97F4A7C15ull) ^
+               ((Bits(color.b) | Bits(color.a) << 32) * 0xC2B2AE3D27D4EB4Full);
     }
+    // Its high bits.
+    std::size_t Home(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> m_Shift); }
+    std::size_t Home(Color color) const { return Home(Hash(color)); }
+    // Its low bits, never zero, which marks an empty slot.
+    static std::uint8_t Tag(std::uint64_t hash) { return static_cast<std::uint8_t>((hash & 0x7Fu) | 0x80u); }
     Entry* Slot(const Entry* entry) { return m_Slots.data() + (entry - m_Slots.data()); }
     void Grow();
     std::string_view Store(std::string_view id);
@@ -70,6 +74,10 @@ private:
 
     // An empty slot's text has no data pointer; an empty id points at a static byte.
     std::vector<Entry> m_Slots;
+    // Beside each slot, its hash's tag, or zero when it is empty: a probe reads
+    // these few bytes, not the entries, which lie all over a large table (a
+    // board's every element has one), and compares an entry only on its tag.
+    std::vector<std::uint8_t> m_Tags;
     int m_Shift = 64;
     std::size_t m_Size = 0;
     std::vector<std::unique_ptr<char[]>> m_Blocks;

@@ -75,7 +75,6 @@ public:
     std::shared_ptr<Fx::SkinMeshEltBaseBehaviour> GetMeshBehaviour() const { return m_SkinFxMeshBehaviour.lock(); }
 
     ElementBase* element = nullptr;
-    bool m_DoDecreaseOpacity = true;
     std::shared_ptr<Material> m_Material;
     std::weak_ptr<Fx::SkinMeshEltBaseBehaviour> m_SkinFxMeshBehaviour;
     float m_Width = 5.0f;
@@ -83,6 +82,10 @@ public:
     float m_PatchLength = -1.0f;
     float m_PercentVisible = 10.0f;
     float m_InvertThreshold = -1.0f;
+    // Last: the kinds' own flags fill the room after it, so that a line's or a
+    // point's skin takes one heap block size less (every piece and crossing
+    // point has one).
+    bool m_DoDecreaseOpacity = true;
 };
 
 // Whether the element's registered class is the named one or extends it, by

@@ -129,15 +129,17 @@ protected:
     void FollowZoom(float widthBase);
 
 public:
-    State m_State = State::Starter;
-    // None until generated; afterwards it only shrinks.
-    std::optional<std::vector<Coin>> m_LCoin;
+    // The flags first, in the room the base leaves after its own.
     bool m_WidthHasChanged = false;
     bool m_ForceRecomputeMesh = false;
     // The element's ends moved (a carrier split its piece): the ribbon, otherwise
     // built once for a line or circle, is built again at the next visible frame.
     // Cleared whenever the ribbon is built.
     bool m_ShapeHasChanged = false;
+    // None until generated; afterwards it only shrinks.
+    std::optional<std::vector<Coin>> m_LCoin;
+    // Last: a kind's own four-byte field follows it in the same block.
+    State m_State = State::Starter;
 };
 
 // The patch length of the branch textures: a quarter of the width in texels of

@@ -35,8 +35,9 @@ public:
     void RefreshState();
     bool GetIsStoned() const { return m_IsStoned; }
 
-    State m_SkinState = State::Starter;
+    // First, in the room the base leaves after its own flag.
     bool m_IsStoned = false;
+    State m_SkinState = State::Starter;
     VisualState m_VisualState = VisualState::Normal;
     VisualState m_VisualStatePrec = VisualState::Normal;
     float m_StateStartTime = 0.0f;

@@ -45,7 +45,7 @@ ActionDrawLine3::ActionDrawLine3(Core::Levels::LevelController* owner, const Ele
 
 ActionDrawLine3::ActionDrawLine3(Core::Levels::LevelController* owner, const ElementPtr& elt, const ElementPtr& held,
                                  float timeLength, bool forward, bool drawParticle, PointList points)
-    : m_DrawParticle(drawParticle), element(elt && held ? held : elt), m_forward(forward),
+    : m_DrawParticle(drawParticle), m_forward(forward), element(elt && held ? held : elt),
       m_LPnt(points ? std::move(points) : std::make_shared<std::vector<Vector2>>()), m_TimeLength(timeLength),
       board(owner)
 {

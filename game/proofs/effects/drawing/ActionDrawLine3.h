@@ -63,13 +63,15 @@ public:
     static constexpr float EndReach = 2.0f;
 
     std::shared_ptr<ActionDrawEltParticle> m_ActP;
+    // The flags together: a line's draw-on makes one of these for each of its
+    // pieces, and without the gaps between them it takes a smaller heap block.
     bool m_DoAction = false;
     bool m_DrawElt = false;
     bool m_DrawParticle = true;
-    ElementPtr element;
     bool m_forward = true;
-    std::string m_FrameID;
     bool m_IsACircle = false;
+    ElementPtr element;
+    std::string m_FrameID;
     PointList m_LPnt;
     float m_TimeLength = 0.0f;
     float m_TimeStart = 0.0f;
