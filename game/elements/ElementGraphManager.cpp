@@ -95,7 +95,9 @@ bool MaySamePlaceCircle(const ElementGraphFunction::Bounds& a, const std::option
     return near(a.x0, b->x0) && near(a.y0, b->y0) && near(a.x1, b->x1) && near(a.y1, b->y1);
 }
 
-bool NearSupport(Vector2 p, const ElementCargoLine& cargo)
+// Near its support and within the reach it could hold a point at
+// (ElementGraphIndex::NearSupportAt and MayHoldAt of a carrier not indexed).
+bool MayTake(Vector2 p, const ElementCargoLine& cargo, float reach)
 {
     const auto& support = cargo.m_LineSupport;
     if (!support) {
@@ -103,20 +105,9 @@ bool NearSupport(Vector2 p, const ElementCargoLine& cargo)
     }
     const Vector2 a = support->m_P1;
     const Vector2 d = support->m_P2 - a;
-    return ElementGraphIndex::WithinNearCarrier(p, a, d, d.x * d.x + d.y * d.y);
-}
-
-// Whether the carrier line may take the place or hold a point at it
-// (ElementGraphIndex::MayHoldAt).
-bool MayHold(Vector2 p, const ElementCargoLine& cargo, float reach)
-{
-    const auto& support = cargo.m_LineSupport;
-    if (!support) {
-        return true;
-    }
-    const Vector2 a = support->m_P1;
-    const Vector2 d = support->m_P2 - a;
-    return ElementGraphIndex::WithinHoldReach(p, a, d, d.x * d.x + d.y * d.y, reach);
+    const float length2 = d.x * d.x + d.y * d.y;
+    return ElementGraphIndex::WithinNearCarrier(p, a, d, length2) &&
+           ElementGraphIndex::WithinHoldReach(p, a, d, length2, reach);
 }
 
 // A carrier line can hold, or hold the same place as, a point or a segment (not
@@ -830,7 +821,7 @@ bool ElementGraphManager::AddToCargoLine(const ElementPtr& elt, int _pass)
             PrefetchObject(&candidates[i + ahead]->m_Pos, sizeof(Vector2));
         }
         ElementPoint* p = candidates[i];
-        if (NearSupport(p->m_Pos, *carrier) && MayHold(p->m_Pos, *carrier, holdReach)) {
+        if (MayTake(p->m_Pos, *carrier, holdReach)) {
             carrier->AddElt(p->shared_from_this());
         }
     }

@@ -1,19 +1,16 @@
 #include "platform/crypto/Guid.h"
 
-#include "platform/crypto/CryptoLibrary.h"
+#include "platform/crypto/Sha256.h"
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 
 namespace Platform::Crypto {
 
 std::string NewGuid()
 {
     std::array<std::uint8_t, 16> bytes{};
-    if (CryptoLibrary::Get().randomBytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
-        throw std::runtime_error("secure random bytes unavailable");
-    }
+    SecureRandomBytes(bytes);
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
     static const char* const digits = "0123456789abcdef";
