@@ -6,6 +6,7 @@
 
 #include "libs/persistence/IDataStorage.h"
 #include "libs/persistence/StorageExceptions.h"
+#include "libs/persistence/MissingSave.h"
 
 #include "platform/core/Event.h"
 #include "platform/core/TypeRegistry.h"
@@ -41,6 +42,8 @@ public:
 
     virtual void Save() = 0;
     virtual void Load() = 0;
+    // What Load would miss; a store that reads no file misses nothing.
+    virtual MissingSave WhatLoadMisses() const { return MissingSave::Nothing; }
 
     template <class T>
     std::shared_ptr<T> Get(const std::string& key)

@@ -63,6 +63,7 @@ public:
 
     void Save() override;
     void Load() override;
+    MissingSave WhatLoadMisses() const override { return ofs->WhatIsMissing(); }
 
     std::string ToString() const override { return "FileBaseDataStorage: " + ofs->ToString(); }
 

@@ -48,6 +48,7 @@ public:
         }
         return m_Inner->SetFileAside();
     }
+    MissingSave WhatIsMissing() const override { return m_Inner->WhatIsMissing(); }
     std::string ToString() const override { return m_Inner->ToString(); }
     int loads = 0;
     int asideFailures = 0;
@@ -249,12 +250,15 @@ TEST_F(FileBaseDataStorageTest, MissingAndEmptyFilesFailWithTheirOwnErrors)
 {
     auto store = NewStore();
     store->SetString("kept", "yes");
+    EXPECT_EQ(store->WhatLoadMisses(), MissingSave::Folder);
     EXPECT_THROW(store->Load(), Platform::Io::DirectoryNotFoundError);
     Files::CreateFolder(File().parent_path());
+    EXPECT_EQ(store->WhatLoadMisses(), MissingSave::File);
     EXPECT_THROW(store->Load(), Platform::Io::FileNotFoundError);
     EXPECT_EQ(store->GetString("kept", ""), "yes") << "a failed load leaves the store as it was";
 
     Files::WriteText(File(), "");
+    EXPECT_EQ(store->WhatLoadMisses(), MissingSave::Nothing) << "an empty file is there; reading it fails";
     try {
         store->Load();
         FAIL();

@@ -1,6 +1,7 @@
 #pragma once
 // Writes one object to one file and reads it back.
 
+#include "libs/persistence/MissingSave.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/io/serialization/Serializable.h"
 
@@ -20,6 +21,8 @@ public:
 
     virtual void SaveObject(Platform::Io::Serializable& coarseObject, const ContentCallback& contentCallback) = 0;
     virtual std::shared_ptr<Platform::Io::Serializable> LoadObject(const Platform::Core::TypeInfo& type) = 0;
+    // What LoadObject would miss; a storer that reads no file misses nothing.
+    virtual MissingSave WhatIsMissing() const { return MissingSave::Nothing; }
 
     // Moves a file whose content could not be read out of the way under a new name
     // beside it, so that no later save replaces it: the new path, or none when

@@ -84,14 +84,24 @@ void ObjectFileStorer::SaveObject(Platform::Io::Serializable& coarseObject, cons
     }
 }
 
+MissingSave ObjectFileStorer::WhatIsMissing() const
+{
+    if (path.has_parent_path() && !Platform::Io::Files::FolderExists(path.parent_path())) {
+        return MissingSave::Folder;
+    }
+    return Platform::Io::Files::Exists(path) ? MissingSave::Nothing : MissingSave::File;
+}
+
 std::shared_ptr<Platform::Io::Serializable> ObjectFileStorer::LoadObject(const Platform::Core::TypeInfo& type)
 {
     const fs::path& file = GetPath(false);
-    if (file.has_parent_path() && !Platform::Io::Files::FolderExists(file.parent_path())) {
+    switch (WhatIsMissing()) {
+    case MissingSave::Folder:
         throw Platform::Io::DirectoryNotFoundError("Could not find a part of the path '" + file.string() + "'.");
-    }
-    if (!Platform::Io::Files::Exists(file)) {
+    case MissingSave::File:
         throw Platform::Io::FileNotFoundError("Could not find file '" + file.string() + "'.");
+    case MissingSave::Nothing:
+        break;
     }
     // What writers killed mid-write left beside the file is of no use to anyone.
     Platform::Io::AtomicFile::RemoveLeftovers(file);

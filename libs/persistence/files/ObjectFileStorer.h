@@ -37,6 +37,7 @@ public:
     // an unreadable file IoError (with the reason and the size, never the
     // content), an empty one or one larger than MaxFileSize InvalidOperationException.
     std::shared_ptr<Platform::Io::Serializable> LoadObject(const Platform::Core::TypeInfo& type) override;
+    MissingSave WhatIsMissing() const override;
 
     std::optional<std::filesystem::path> SetFileAside() override;
 

@@ -12,6 +12,7 @@
 namespace Mirabon::AccountServices::Storage {
 
 using HLDN::Persistence::IFullDataStorage;
+using HLDN::Persistence::MissingSave;
 using Platform::Core::Format;
 
 namespace {
@@ -152,13 +153,30 @@ bool DataStorageManager::Initialize(IFullDataStorage& dataStorage)
 {
     const std::string text = dataStorage.ToString();
     // Returns the text of an input/output error worth a retry; logs everything else.
+    const auto missingFolder = [&] {
+        Platform::Core::LogWarning(Format("{0}: dataStorage directory does not exist {1}", ClassName, text));
+    };
+    const auto missingFile = [&] {
+        Platform::Core::LogWarning(Format("{0}: dataStorage file does not exist {1}", ClassName, text));
+    };
     const auto attempt = [&]() -> std::optional<std::string> {
+        // Asked first: a store never saved is the common case, not an error.
+        switch (dataStorage.WhatLoadMisses()) {
+        case MissingSave::Folder:
+            missingFolder();
+            return std::nullopt;
+        case MissingSave::File:
+            missingFile();
+            return std::nullopt;
+        case MissingSave::Nothing:
+            break;
+        }
         try {
             dataStorage.Load();
         } catch (const Platform::Io::DirectoryNotFoundError&) {
-            Platform::Core::LogWarning(Format("{0}: dataStorage directory does not exist {1}", ClassName, text));
+            missingFolder();
         } catch (const Platform::Io::FileNotFoundError&) {
-            Platform::Core::LogWarning(Format("{0}: dataStorage file does not exist {1}", ClassName, text));
+            missingFile();
         } catch (const Platform::Io::IoError& e) {
             return std::string(e.what());
         } catch (const std::exception& e) {
