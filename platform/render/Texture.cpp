@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include "platform/core/FreedMemory.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/io/Files.h"
@@ -267,9 +268,13 @@ void Texture::ReleaseUploadedPixels()
     }
     // Drawing asks this after the pixels are gone.
     IsOpaque();
+    const std::size_t bytes = m_Pixels.size() * sizeof(Core::Color32);
     std::vector<Core::Color32>().swap(m_Pixels);
     m_PendingFile = m_SourceFile;
     m_OnGpu = true;
+    if (bytes >= kLargePictureBytes) {
+        Core::ReturnFreedMemory();
+    }
 }
 
 std::shared_ptr<Texture> Texture::White()
@@ -362,12 +367,18 @@ void Texture::ReadPixels(Core::Rect source, int destX, int destY)
     m_SourceFile.clear();
     // Reads what is drawn so far, held-back drawing included.
     RetainedSpan::Flush();
-    std::vector<Core::Color32> block(static_cast<size_t>(w) * h);
     RenderTexture::BindActiveForReading();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(sx, sy, w, h, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
-    for (int y = 0; y < h; ++y) {
-        std::copy_n(&block[static_cast<size_t>(y) * w], w, &m_Pixels[static_cast<size_t>(destY + y) * m_Width + destX]);
+    if (destX == 0 && w == m_Width) {
+        // Whole rows land where they are read: no copy of the block.
+        glReadPixels(sx, sy, w, h, GL_RGBA, GL_UNSIGNED_BYTE, &m_Pixels[static_cast<size_t>(destY) * m_Width]);
+    } else {
+        std::vector<Core::Color32> block(static_cast<size_t>(w) * h);
+        glReadPixels(sx, sy, w, h, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+        for (int y = 0; y < h; ++y) {
+            std::copy_n(&block[static_cast<size_t>(y) * w], w,
+                        &m_Pixels[static_cast<size_t>(destY + y) * m_Width + destX]);
+        }
     }
     m_Opaque = -1;
 }
@@ -436,6 +447,10 @@ bool Texture::ReleaseGpuCopy()
     // The next draw decodes the pixels from the file, unless they are still here.
     m_OnGpu = false;
     m_Dirty = true;
+    if (static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height) * sizeof(Core::Color32) >=
+        kLargePictureBytes) {
+        Core::ReturnFreedMemory();
+    }
     return true;
 }
 
