@@ -104,18 +104,52 @@ TextManager& TextManager::m_Inst()
 void TextManager::Load()
 {
     for (const LanguageRow& row : kLanguages) {
-        const std::string path = "Std/Text/Trad_" + std::string(row.culture);
-        const std::optional<Platform::Engine::TextAsset> asset = Platform::Engine::Resources::LoadText(path);
-        Dictionary& dictionary = m_Dictionaries[row.language];
-        if (!asset || asset->text.empty()) {
-            Platform::Core::LogError("No text found for resource: " + path);
-        } else {
-            dictionary = TranslationParser::parse(asset->text);
-        }
+        m_Dictionaries[row.language];
         m_DictExtension[row.language] = std::string(row.culture);
         m_DictIsLatin[row.language] = row.latin;
     }
+    // The language in use is kept, so the comparison does not read it twice.
+    EnsureRead(CurrentLanguage());
     CrossCompare();
+}
+
+namespace {
+
+std::optional<TextManager::Dictionary> ReadTranslation(std::string_view culture)
+{
+    const std::string path = "Std/Text/Trad_" + std::string(culture);
+    const std::optional<Platform::Engine::TextAsset> asset = Platform::Engine::Resources::LoadText(path);
+    if (!asset || asset->text.empty()) {
+        Platform::Core::LogError("No text found for resource: " + path);
+        return std::nullopt;
+    }
+    return TranslationParser::parse(asset->text);
+}
+
+} // namespace
+
+void TextManager::EnsureRead(Language language) const
+{
+    const LanguageRow* row = Row(language);
+    if (row == nullptr) {
+        return;
+    }
+    const auto i = static_cast<std::size_t>(language);
+    if (m_Read[i].load(std::memory_order_acquire)) {
+        return;
+    }
+    const std::lock_guard lock(m_ReadMutex);
+    if (m_Read[i].load(std::memory_order_relaxed)) {
+        return;
+    }
+    if (!m_Missing[i]) {
+        if (std::optional<Dictionary> read = ReadTranslation(row->culture)) {
+            m_Dictionaries.at(language) = std::move(*read);
+        } else {
+            m_Missing[i] = true;
+        }
+    }
+    m_Read[i].store(true, std::memory_order_release);
 }
 
 void TextManager::CrossCompare() const
@@ -123,7 +157,7 @@ void TextManager::CrossCompare() const
     if (m_DebugTextSource && !m_DebugTextSource()) {
         return;
     }
-    const Dictionary& english = m_Dictionaries.at(Language::English);
+    const Dictionary& english = GetDictionary(Language::English);
     auto reportMissing = [](const Dictionary& from, const Dictionary& lacking) {
         for (const auto& [key, value] : from) {
             if (!lacking.contains(key)) {
@@ -131,10 +165,20 @@ void TextManager::CrossCompare() const
             }
         }
     };
-    for (const auto& [language, other] : m_Dictionaries) {
-        if (language == Language::English) {
+    for (const LanguageRow& row : kLanguages) {
+        if (row.language == Language::English) {
             continue;
         }
+        const auto i = static_cast<std::size_t>(row.language);
+        std::optional<Dictionary> scratch;
+        if (!m_Read[i].load(std::memory_order_acquire)) {
+            const std::lock_guard lock(m_ReadMutex);
+            if (!m_Read[i].load(std::memory_order_relaxed) && !m_Missing[i]) {
+                scratch = ReadTranslation(row.culture);
+                m_Missing[i] = !scratch;
+            }
+        }
+        const Dictionary& other = scratch ? *scratch : m_Dictionaries.at(row.language);
         reportMissing(english, other);
         reportMissing(other, english);
     }
@@ -143,6 +187,7 @@ void TextManager::CrossCompare() const
 const TextManager::Dictionary& TextManager::GetDictionary(Language language) const
 {
     static const Dictionary empty;
+    EnsureRead(language);
     const auto it = m_Dictionaries.find(language);
     return it != m_Dictionaries.end() ? it->second : empty;
 }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <atomic>
+#include <mutex>
 #include <set>
 #include <span>
 #include <string>
@@ -90,7 +92,8 @@ public:
     static inline std::function<bool()> m_DebugTextSource;
     static Language CurrentLanguage();
 
-    // The single instance, loading every translation on first use.
+    // The single instance. A language's translation is read when it is first
+    // asked for; all of them at once when the comparison of their keys runs.
     static TextManager& m_Inst();
 
     const Dictionary& GetDictionary(Language language) const;
@@ -101,13 +104,23 @@ public:
 private:
     TextManager();
     void Load();
+    // Reads the language's translation once, whichever thread asks first.
+    void EnsureRead(Language language) const;
+    // The comparison reads the languages nobody asked for into a dictionary of
+    // its own that goes when it is done: only those in use are kept.
     void CrossCompare() const;
 
     static inline std::unique_ptr<TextManager> _Inst;
     static inline std::vector<std::string> m_LUnknownKey;
     static inline std::set<std::string, std::less<>> m_BadFormatKeys;
 
-    std::map<Language, Dictionary> m_Dictionaries;
+    // Every language's entry is made by Load, so finding one never races with
+    // the reading that fills another.
+    mutable std::map<Language, Dictionary> m_Dictionaries;
+    mutable std::array<std::atomic<bool>, LanguageCount> m_Read{};
+    // Languages whose file was found missing: not looked for, nor reported, again.
+    mutable std::array<bool, LanguageCount> m_Missing{};
+    mutable std::mutex m_ReadMutex;
     std::map<Language, std::string> m_DictExtension;
     std::map<Language, bool> m_DictIsLatin;
 };

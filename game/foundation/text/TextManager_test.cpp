@@ -108,7 +108,9 @@ TEST_F(TextManagerTest, StartUpReportsMissingResourcesAndKeys)
     // A language without a file has no name of its own: 21 of them plus Korean.
     EXPECT_EQ(Count(*log, "Dictionary Unknown Dico missing key Hello"), 22);
     EXPECT_TRUE(TextManager::m_Inst().GetDictionary(Language::Norwegian).empty());
-    EXPECT_EQ(TextManager::m_Inst().GetDictionary(Language::French).size(), 7u);
+    EXPECT_EQ(TextManager::m_Inst().GetDictionary(Language::French).size(), 7u) << "read again when asked for";
+    EXPECT_EQ(Count(*log, "No text found for resource: Std/Text/Trad_nb-NO"), 1)
+        << "a missing file is not looked for again";
     for (const auto& line : log->lines()) {
         EXPECT_EQ(line.type, static_cast<int>(Platform::Core::LogType::Error)) << line.message;
     }
@@ -119,7 +121,12 @@ TEST_F(TextManagerTest, DebugTextSwitchSilencesTheComparison)
     AppStatusManager::m_DebugText = false;
     const auto log = Load();
     EXPECT_FALSE(log->Contains("missing key"));
-    EXPECT_TRUE(log->Contains("No text found for resource"));
+    EXPECT_FALSE(log->Contains("No text found for resource")) << "nothing is read before it is asked for";
+    EXPECT_TRUE(TextManager::m_Inst().GetDictionary(Language::Norwegian).empty());
+    EXPECT_TRUE(log->Contains("No text found for resource: Std/Text/Trad_nb-NO"));
+    EXPECT_EQ(TextManager::m_Inst().GetDictionary(Language::French).size(), 7u);
+    EXPECT_TRUE(TextManager::m_Inst().GetDictionary(Language::Norwegian).empty());
+    EXPECT_EQ(Count(*log, "No text found for resource: Std/Text/Trad_nb-NO"), 1) << "read once";
 }
 
 TEST_F(TextManagerTest, UnhookedTheTextIsEnglishAndMissingKeysAreReported)
