@@ -743,7 +743,7 @@ std::uint32_t ElementGraphIndex::IndexFarPoint(std::uint32_t index, Vector2 pos)
 }
 
 bool ElementGraphIndex::PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points,
-                                        std::vector<Vector2>* positions) const
+                                        std::vector<Vector2>* positions, const Nearness* along) const
 {
     points.clear();
     if (positions != nullptr) {
@@ -767,29 +767,43 @@ bool ElementGraphIndex::PlainPointsNear(const Nearness& test, std::vector<Elemen
     // rounding, for points up to that far from the origin: tiny on the board,
     // many units for a band drawn through a crossing far out.
     double rounding = 0.0;
-    if (test.kind == Nearness::Band) {
-        const float length2 = test.c * test.c + test.d * test.d;
-        if (!(length2 > 0.0f)) {
-            return false;
-        }
-        const float half = std::sqrt(test.e / length2);
-        shallow = std::fabs(test.c) >= std::fabs(test.d);
+    // The band whose cells are walked: the test's own, or for a box the band
+    // the points must pass too, when it is one the walk can follow.
+    const bool bandTest = test.kind == Nearness::Band;
+    const Nearness* band = bandTest ? &test : nullptr;
+    if (!bandTest && test.kind == Nearness::Box && along != nullptr && along->kind == Nearness::Band) {
+        band = along;
+    }
+    if (band != nullptr) {
+        const Nearness& t = *band;
+        const float length2 = t.c * t.c + t.d * t.d;
+        const float half = length2 > 0.0f ? std::sqrt(t.e / length2) : 0.0f;
+        shallow = std::fabs(t.c) >= std::fabs(t.d);
         // In doubles: far from the band's first point, a float's slope and
         // products lose more than the margin.
-        slope = static_cast<double>(shallow ? test.d : test.c) / static_cast<double>(shallow ? test.c : test.d);
-        a0 = shallow ? test.a : test.b;
-        b0 = shallow ? test.b : test.a;
+        slope = static_cast<double>(shallow ? t.d : t.c) / static_cast<double>(shallow ? t.c : t.d);
+        a0 = shallow ? t.a : t.b;
+        b0 = shallow ? t.b : t.a;
         // A perpendicular half-width is at most half * sqrt(2) across the axis.
         margin = half * 1.5 + 0.5;
         rounding = 1e-6 * std::max(std::fabs(a0), std::fabs(b0));
-        if (!std::isfinite(slope) || !std::isfinite(margin) || !std::isfinite(rounding)) {
-            return false;
+        if (!(length2 > 0.0f) || !std::isfinite(slope) || !std::isfinite(margin) || !std::isfinite(rounding)) {
+            if (bandTest) {
+                return false;
+            }
+            // A band the walk cannot follow: the box's cells, every one.
+            band = nullptr;
         }
     }
+    // With a band beside a box, only the points that pass both are found,
+    // whether or not the walk can follow the band.
+    const Nearness* also =
+        test.kind == Nearness::Box && along != nullptr && along->kind == Nearness::Band ? along : nullptr;
+    const bool followBand = also != nullptr && band != nullptr;
     const auto chain = [&](std::uint32_t i) {
         while (i != kNoPoint) {
             const PlainPlace& place = m_PlainPointPlaces[i];
-            if (test(place.pos)) {
+            if (test(place.pos) && (also == nullptr || (*also)(place.pos))) {
                 found.push_back(i);
             }
             i = place.next;
@@ -892,6 +906,33 @@ bool ElementGraphIndex::PlainPointsNear(const Nearness& test, std::vector<Elemen
         if (static_cast<std::size_t>(std::max(0, x1 - x0 + 1)) * static_cast<std::size_t>(std::max(0, y1 - y0 + 1)) >
             m_PlainPoints.size()) {
             return false;
+        }
+        if (followBand) {
+            // A segment's box along its line: of each of the box's columns (rows)
+            // only the cells its band covers, found as the band's walk below finds them.
+            const double room = margin + rounding + 1e-6 * (-kCarrierWindow + kCarrierCells * kCarrierCell);
+            const int axis = shallow ? 0 : 1;
+            const auto& spans = m_PointSpans[static_cast<std::size_t>(axis)];
+            const int first = shallow ? x0 : y0;
+            const int last = shallow ? x1 : y1;
+            const int low = shallow ? y0 : x0;
+            const int high = shallow ? y1 : x1;
+            for (int i = first; i <= last; ++i) {
+                const PointSpan& span = spans[static_cast<std::size_t>(i)];
+                if (span.high < span.low) {
+                    continue;
+                }
+                const double u0 = kCarrierWindow + static_cast<double>(i) * kCarrierCell;
+                const double u1 = u0 + kCarrierCell;
+                const double v0 = b0 + slope * (u0 - a0);
+                const double v1 = b0 + slope * (u1 - a0);
+                const int j0 = std::max({cellOf(std::min(v0, v1) - room), static_cast<int>(span.low), low});
+                const int j1 = std::min({cellOf(std::max(v0, v1) + room), static_cast<int>(span.high), high});
+                for (int j = j0; j <= j1; ++j) {
+                    take(shallow ? i : j, shallow ? j : i);
+                }
+            }
+            return keep();
         }
         for (int row = y0; row <= y1; ++row) {
             const PointSpan& span = m_PointSpans[1][static_cast<std::size_t>(row)];

@@ -116,9 +116,10 @@ public:
     // passes is among them. False when the grid cannot tell (a test of any
     // position, a box over more cells than there are points). With positions,
     // each point's position as indexed beside it: a caller that tests them further
-    // reads no point it rules out.
+    // reads no point it rules out. With a band `along` beside a box, only the
+    // points that pass both, read from the box's cells that the band covers.
     bool PlainPointsNear(const Nearness& test, std::vector<ElementPoint*>& points,
-                         std::vector<Vector2>* positions = nullptr) const;
+                         std::vector<Vector2>* positions = nullptr, const Nearness* along = nullptr) const;
 
     // --- the other elements -----------------------------------------------------
 

@@ -121,6 +121,66 @@ TEST_F(GraphIndexTest, BoxesAndBandsFindThePassingPointsInListOrder)
     EXPECT_FALSE(index.PlainPointsNear({Nearness::Box, -2000.0f, -2000.0f, 4000.0f, 4000.0f}, found));
 }
 
+TEST_F(GraphIndexTest, ABoxAlongABandFindsThePointsPassingBothInListOrder)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> board(-100.0f, 1100.0f);
+    std::uniform_real_distribution<float> off(-4.0f, 4.0f);
+    for (int i = 0; i < 300; ++i) {
+        Add({board(random), board(random)});
+    }
+    // A segment's box, and the band two units each side of its line: shallow,
+    // steep, upright, flat, one through cell corners, one of no length (every
+    // position passes its band), and one whose box holds more cells than there
+    // are points.
+    struct Case {
+        Vector2 a;
+        Vector2 b;
+    };
+    const std::vector<Case> cases{{{10.0f, 20.0f}, {900.0f, 300.0f}},     {{500.0f, 950.0f}, {420.0f, 30.0f}},
+                                  {{300.0f, 0.0f}, {300.0f, 1000.0f}},    {{0.0f, 640.0f}, {1000.0f, 640.0f}},
+                                  {{-32.0f, -32.0f}, {480.0f, 480.0f}},   {{200.0f, 200.0f}, {200.0f, 200.0f}},
+                                  {{-1900.0f, 100.0f}, {1000.0f, 500.0f}}};
+    // Points along each line, some within the band and some just beyond it.
+    for (const Case& c : cases) {
+        for (int i = 0; i <= 40; ++i) {
+            Add(c.a + (c.b - c.a) * (static_cast<float>(i) / 40.0f) + Vector2{off(random), off(random)});
+        }
+    }
+    std::vector<ElementPoint*> found;
+    std::vector<Vector2> places;
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "case " << k);
+        const Vector2 a = cases[k].a;
+        const Vector2 b = cases[k].b;
+        const Vector2 d = b - a;
+        const Nearness box{Nearness::Box, std::min(a.x, b.x) - 2.0f, std::min(a.y, b.y) - 2.0f,
+                           std::max(a.x, b.x) + 2.0f, std::max(a.y, b.y) + 2.0f};
+        const Nearness band{Nearness::Band, a.x, a.y, d.x, d.y, 4.0f * (d.x * d.x + d.y * d.y)};
+        std::vector<ElementPoint*> both;
+        for (ElementPoint* p : Passing(box)) {
+            if (band(p->m_Pos)) {
+                both.push_back(p);
+            }
+        }
+        if (k + 1 == cases.size()) {
+            // The caller walks all the points.
+            EXPECT_FALSE(index.PlainPointsNear(box, found, &places, &band));
+            continue;
+        }
+        ASSERT_TRUE(index.PlainPointsNear(box, found, &places, &band));
+        EXPECT_EQ(found, both);
+        ASSERT_EQ(places.size(), found.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(places[i], found[i]->m_Pos);
+        }
+        EXPECT_GT(both.size(), 5u) << "the band meets points";
+        // Without the band the box alone is asked.
+        ASSERT_TRUE(index.PlainPointsNear(box, found, nullptr, nullptr));
+        EXPECT_EQ(found, Passing(box));
+    }
+}
+
 TEST_F(GraphIndexTest, PointsFarBeyondTheWindowAreFoundByBoxesAndBandsThroughThem)
 {
     // Crossings of nearly parallel lines lie far out, at every distance: points

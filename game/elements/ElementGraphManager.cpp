@@ -1098,7 +1098,8 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
         };
         std::vector<ElementPoint*> near = std::exchange(m_FinalizeNear, {});
         std::vector<Vector2> places = std::exchange(m_FinalizePlaces, {});
-        const bool narrowed = m_Index.PlainPointsNear(touches, near, &places);
+        // A segment's line narrows the cells of its box that are read.
+        const bool narrowed = m_Index.PlainPointsNear(touches, near, &places, &line);
         const std::vector<ElementPoint*>& walk = narrowed ? near : m_Index.PlainPoints();
         for (std::size_t k = 0; k < walk.size(); ++k) {
             if (narrowed && !(line(places[k]) && ring(places[k]))) {
