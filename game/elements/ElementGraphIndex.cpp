@@ -897,6 +897,30 @@ bool ElementGraphIndex::PlainPointsNear(const Nearness& test, std::vector<Elemen
         }
         return c >= static_cast<Real>(kCarrierCells) ? kCarrierCells : static_cast<int>(c);
     };
+    // Each column (or row) of cells from `first` to `last` is taken over the span
+    // the band covers there, kept between `low` and `high` across; only the
+    // columns (rows) and cells where points lie hold any.
+    const auto walkBand = [&](int first, int last, int low, int high) {
+        const double room = margin + rounding + 1e-6 * (-kCarrierWindow + kCarrierCells * kCarrierCell);
+        const int axis = shallow ? 0 : 1;
+        const auto& spans = m_PointSpans[static_cast<std::size_t>(axis)];
+        for (int i = first; i <= last; ++i) {
+            // Most far columns are empty: their span is read before the band.
+            const PointSpan& span = spans[static_cast<std::size_t>(i)];
+            if (span.high < span.low) {
+                continue;
+            }
+            const double u0 = kCarrierWindow + static_cast<double>(i) * kCarrierCell;
+            const double u1 = u0 + kCarrierCell;
+            const double v0 = b0 + slope * (u0 - a0);
+            const double v1 = b0 + slope * (u1 - a0);
+            const int j0 = std::max({cellOf(std::min(v0, v1) - room), static_cast<int>(span.low), low});
+            const int j1 = std::min({cellOf(std::max(v0, v1) + room), static_cast<int>(span.high), high});
+            for (int j = j0; j <= j1; ++j) {
+                take(shallow ? i : j, shallow ? j : i);
+            }
+        }
+    };
     if (test.kind == Nearness::Box) {
         const int x0 = std::max(cellOf(test.a), m_GridLow[0]);
         const int y0 = std::max(cellOf(test.b), m_GridLow[1]);
@@ -909,29 +933,8 @@ bool ElementGraphIndex::PlainPointsNear(const Nearness& test, std::vector<Elemen
         }
         if (followBand) {
             // A segment's box along its line: of each of the box's columns (rows)
-            // only the cells its band covers, found as the band's walk below finds them.
-            const double room = margin + rounding + 1e-6 * (-kCarrierWindow + kCarrierCells * kCarrierCell);
-            const int axis = shallow ? 0 : 1;
-            const auto& spans = m_PointSpans[static_cast<std::size_t>(axis)];
-            const int first = shallow ? x0 : y0;
-            const int last = shallow ? x1 : y1;
-            const int low = shallow ? y0 : x0;
-            const int high = shallow ? y1 : x1;
-            for (int i = first; i <= last; ++i) {
-                const PointSpan& span = spans[static_cast<std::size_t>(i)];
-                if (span.high < span.low) {
-                    continue;
-                }
-                const double u0 = kCarrierWindow + static_cast<double>(i) * kCarrierCell;
-                const double u1 = u0 + kCarrierCell;
-                const double v0 = b0 + slope * (u0 - a0);
-                const double v1 = b0 + slope * (u1 - a0);
-                const int j0 = std::max({cellOf(std::min(v0, v1) - room), static_cast<int>(span.low), low});
-                const int j1 = std::min({cellOf(std::max(v0, v1) + room), static_cast<int>(span.high), high});
-                for (int j = j0; j <= j1; ++j) {
-                    take(shallow ? i : j, shallow ? j : i);
-                }
-            }
+            // only the cells its band covers.
+            walkBand(shallow ? x0 : y0, shallow ? x1 : y1, shallow ? y0 : x0, shallow ? y1 : x1);
             return keep();
         }
         for (int row = y0; row <= y1; ++row) {
@@ -941,27 +944,8 @@ bool ElementGraphIndex::PlainPointsNear(const Nearness& test, std::vector<Elemen
             }
         }
     } else {
-        // Each column (or row) of cells is taken over the span the band covers
-        // there; only the columns (rows) and cells where points lie hold any.
-        const double room = margin + rounding + 1e-6 * (-kCarrierWindow + kCarrierCells * kCarrierCell);
         const int axis = shallow ? 0 : 1;
-        const auto& spans = m_PointSpans[static_cast<std::size_t>(axis)];
-        for (int i = m_GridLow[axis]; i <= m_GridHigh[axis]; ++i) {
-            // Most far columns are empty: their span is read before the band.
-            const PointSpan& span = spans[static_cast<std::size_t>(i)];
-            if (span.high < span.low) {
-                continue;
-            }
-            const double u0 = kCarrierWindow + static_cast<double>(i) * kCarrierCell;
-            const double u1 = u0 + kCarrierCell;
-            const double v0 = b0 + slope * (u0 - a0);
-            const double v1 = b0 + slope * (u1 - a0);
-            const int j0 = std::max<int>(cellOf(std::min(v0, v1) - room), span.low);
-            const int j1 = std::min<int>(cellOf(std::max(v0, v1) + room), span.high);
-            for (int j = j0; j <= j1; ++j) {
-                take(shallow ? i : j, shallow ? j : i);
-            }
-        }
+        walkBand(m_GridLow[axis], m_GridHigh[axis], std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     }
     return keep();
 }

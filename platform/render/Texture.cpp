@@ -24,6 +24,16 @@ namespace Platform::Render {
 
 namespace {
 
+// After a picture of `pixels` let go of its pixels or its GPU copy: those of a
+// large one go back to the system at once, since the driver's next zeroed
+// blocks would otherwise take their pages and write every one of them.
+void ReturnMemoryOfLargePicture(std::size_t pixels)
+{
+    if (pixels * sizeof(Core::Color32) >= (std::size_t{1} << 20)) {
+        Core::ReturnFreedMemory();
+    }
+}
+
 std::map<std::string, std::shared_ptr<Texture>>& Cache()
 {
     static std::map<std::string, std::shared_ptr<Texture>> cache;
@@ -268,13 +278,11 @@ void Texture::ReleaseUploadedPixels()
     }
     // Drawing asks this after the pixels are gone.
     IsOpaque();
-    const std::size_t bytes = m_Pixels.size() * sizeof(Core::Color32);
+    const std::size_t count = m_Pixels.size();
     std::vector<Core::Color32>().swap(m_Pixels);
     m_PendingFile = m_SourceFile;
     m_OnGpu = true;
-    if (bytes >= kLargePictureBytes) {
-        Core::ReturnFreedMemory();
-    }
+    ReturnMemoryOfLargePicture(count);
 }
 
 std::shared_ptr<Texture> Texture::White()
@@ -447,10 +455,7 @@ bool Texture::ReleaseGpuCopy()
     // The next draw decodes the pixels from the file, unless they are still here.
     m_OnGpu = false;
     m_Dirty = true;
-    if (static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height) * sizeof(Core::Color32) >=
-        kLargePictureBytes) {
-        Core::ReturnFreedMemory();
-    }
+    ReturnMemoryOfLargePicture(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height));
     return true;
 }
 

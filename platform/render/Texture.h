@@ -110,10 +110,7 @@ protected:
     // A bilinear texture of that size whose pixels are yet to be given.
     static std::shared_ptr<Texture> WithoutPixels(int width, int height);
     // After an upload: the pixels of an unchanged picture are its file's again.
-    // Those of a large picture go back to the system at once: the driver's next
-    // zeroed blocks would otherwise take their pages and write every one of them.
     void ReleaseUploadedPixels();
-    static constexpr std::size_t kLargePictureBytes = 1u << 20;
     // The pixels read back from the GPU copy; false where there is none to read.
     bool ReadGpuCopy();
     int m_Width;

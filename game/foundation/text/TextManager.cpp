@@ -142,14 +142,21 @@ void TextManager::EnsureRead(Language language) const
     if (m_Read[i].load(std::memory_order_relaxed)) {
         return;
     }
-    if (!m_Missing[i]) {
-        if (std::optional<Dictionary> read = ReadTranslation(row->culture)) {
-            m_Dictionaries.at(language) = std::move(*read);
-        } else {
-            m_Missing[i] = true;
-        }
+    if (std::optional<Dictionary> read = ReadUnlessMissing(language, row->culture)) {
+        m_Dictionaries.at(language) = std::move(*read);
     }
     m_Read[i].store(true, std::memory_order_release);
+}
+
+std::optional<TextManager::Dictionary> TextManager::ReadUnlessMissing(Language language, std::string_view culture) const
+{
+    bool& missing = m_Missing[static_cast<std::size_t>(language)];
+    if (missing) {
+        return std::nullopt;
+    }
+    std::optional<Dictionary> read = ReadTranslation(culture);
+    missing = !read;
+    return read;
 }
 
 void TextManager::CrossCompare() const
@@ -173,9 +180,8 @@ void TextManager::CrossCompare() const
         std::optional<Dictionary> scratch;
         if (!m_Read[i].load(std::memory_order_acquire)) {
             const std::lock_guard lock(m_ReadMutex);
-            if (!m_Read[i].load(std::memory_order_relaxed) && !m_Missing[i]) {
-                scratch = ReadTranslation(row.culture);
-                m_Missing[i] = !scratch;
+            if (!m_Read[i].load(std::memory_order_relaxed)) {
+                scratch = ReadUnlessMissing(row.language, row.culture);
             }
         }
         const Dictionary& other = scratch ? *scratch : m_Dictionaries.at(row.language);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -106,6 +107,9 @@ private:
     void Load();
     // Reads the language's translation once, whichever thread asks first.
     void EnsureRead(Language language) const;
+    // Under m_ReadMutex: the language's translation, none when its file is
+    // missing (found so now or before).
+    std::optional<Dictionary> ReadUnlessMissing(Language language, std::string_view culture) const;
     // The comparison reads the languages nobody asked for into a dictionary of
     // its own that goes when it is done: only those in use are kept.
     void CrossCompare() const;
