@@ -18,6 +18,7 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/levels/play/LevelController.h"
+#include "platform/core/Time.h"
 #include "platform/engine/World.h"
 
 #include <benchmark/benchmark.h>
@@ -209,7 +210,11 @@ BoardRun InsertBoard(benchmark::State& state, const std::vector<Stroke>& strokes
     level->actionManager->Clear();
     level.reset();
     // The game runs frames between two boards, which drop the old board's
-    // objects: without one, the world grows with every board built here.
+    // objects: without one, the world grows with every board built here. A
+    // draw-on's sparkle goes a moment after its action ends, so the frame comes
+    // that moment later, as the game's would.
+    using Platform::Core::Time;
+    Time::SetForTesting(Time::timeAsDouble() + 1.0, Time::fixedTimeAsDouble() + 1.0, Time::frameCount() + 1);
     Platform::Engine::World::Instance().EndOfFrame();
     state.ResumeTiming();
     return run;
