@@ -45,6 +45,26 @@ bool PieceTouches(const ElementLineBase& piece, Vector2 pos, float radius)
     return ElementFunction::LineTouchPnt(pos, piece.m_P1, piece.m_P2, radius) && Between(pos, piece);
 }
 
+// A broken carrier's report, kept out of the checks that every insertion runs.
+[[gnu::cold, gnu::noinline]] void LogBroken(const char* text)
+{
+    Log(text);
+}
+
+// Logs what is wrong with a slot's piece between the carrier points a and b:
+// ends not at those points (either way round), or no length.
+inline void VerifyPiece(const ElementLineBase& piece, Vector2 a, Vector2 b)
+{
+    using F = ElementFunction;
+    if (!((F::IsSamePlace(piece.m_P1, a) && F::IsSamePlace(piece.m_P2, b)) ||
+          (F::IsSamePlace(piece.m_P1, b) && F::IsSamePlace(piece.m_P2, a)))) {
+        LogBroken("Error Cargo Pnt1 ");
+    }
+    if (F::IsSamePlace(piece.m_P1, piece.m_P2)) {
+        LogBroken("Error Cargo Pnt3 ");
+    }
+}
+
 // A piece's line skin, none when it has no skin or another kind of one.
 Skins::SkinLineBase* LineSkin(const ElementBase& piece)
 {
@@ -711,6 +731,7 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
     }
     // The new slot s comes before the piece's, which keeps its reference to it.
     m_LSubElt.insert(m_LSubElt.begin() + s, nullptr);
+    ElementLineBase* half = nullptr;
     if (piece != nullptr) {
         // Also when the piece is the carrier's only one: it splits like any other,
         // so the slot count follows the point count. A clone is of the piece's class;
@@ -737,11 +758,21 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
                 skin->m_ShapeHasChanged = true;
             }
         }
+        half = clone.get();
         m_LSubElt[s] = std::move(clone);
     }
     // Only the two slots beside the new point changed: slot s - 1 keeps its piece
-    // and both its points.
-    VerifySlots(s, s + 2);
+    // and both its points. VerifySlots(s, s + 2) on what is known here: the new
+    // point is between them, and they hold the two halves or no line piece.
+    if (static_cast<int>(m_LPont.size()) != SlotCount() + 1) {
+        LogBroken("Error Cargo ");
+    }
+    if (piece != nullptr) {
+        if (ElementKind::Is(*half, EltKind::LineBase)) {
+            VerifyPiece(*half, m_LPont[static_cast<std::size_t>(s)]->m_Pos, point->m_Pos);
+        }
+        VerifyPiece(*piece, point->m_Pos, m_LPont[static_cast<std::size_t>(k) + 1]->m_Pos);
+    }
     return true;
 }
 
@@ -911,17 +942,7 @@ void ElementCargoLine::VerifySlots(int begin, int end) const
         if (!m_LSubElt[i] || !ElementKind::Is(*m_LSubElt[i], EltKind::LineBase)) {
             continue;
         }
-        const auto* piece = static_cast<const ElementLineBase*>(m_LSubElt[i].get());
-        const Vector2 a = m_LPont[i]->m_Pos;
-        const Vector2 b = m_LPont[i + 1]->m_Pos;
-        using F = ElementFunction;
-        if (!((F::IsSamePlace(piece->m_P1, a) && F::IsSamePlace(piece->m_P2, b)) ||
-              (F::IsSamePlace(piece->m_P1, b) && F::IsSamePlace(piece->m_P2, a)))) {
-            Log("Error Cargo Pnt1 ");
-        }
-        if (F::IsSamePlace(piece->m_P1, piece->m_P2)) {
-            Log("Error Cargo Pnt3 ");
-        }
+        VerifyPiece(static_cast<const ElementLineBase&>(*m_LSubElt[i]), m_LPont[i]->m_Pos, m_LPont[i + 1]->m_Pos);
     }
 }
 

@@ -19,8 +19,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -257,6 +260,52 @@ TEST_F(CargoTest, VerifyCargoReportsABrokenPieceInEverySlot)
     ASSERT_TRUE(cargo->AddElt(Pnt(30, 0)));
     EXPECT_EQ(Slots(*cargo), "..XXX");
     EXPECT_TRUE(log.Has("Error Cargo Pnt1 ")) << "the old piece, now in the last slot";
+}
+
+TEST_F(CargoTest, ASplitReportsEachBrokenHalfAndABrokenSlotCount)
+{
+    // The segment between 10 and 20 is broken before a point at 15 splits it: the
+    // first half keeps its first end, the old piece its second.
+    struct Case {
+        const char* name;
+        Vector2 p1, p2;
+        bool extraSlot;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {"a sound piece", {10, 0}, {20, 0}, false, {}},
+        {"the first end off its point", {10, 5}, {20, 0}, false, {"Error Cargo Pnt1 "}},
+        {"the second end off its point", {10, 0}, {20, 5}, false, {"Error Cargo Pnt1 "}},
+        {"the first end near the new point", {15.3f, 0}, {20, 0}, false, {"Error Cargo Pnt1 ", "Error Cargo Pnt3 "}},
+        {"the second end near the new point", {10, 0}, {15.2f, 0}, false, {"Error Cargo Pnt1 ", "Error Cargo Pnt3 "}},
+        {"both ends off", {10, 5}, {20, 5}, false, {"Error Cargo Pnt1 ", "Error Cargo Pnt1 "}},
+        {"a slot too many", {10, 0}, {20, 0}, true, {"Error Cargo "}},
+    };
+    for (const Case& c : cases) {
+        auto cargo = Carrier({0, 10, 20});
+        cargo->AddElt(Line<ElementLineSegment>({10, 0}, {20, 0}));
+        ASSERT_EQ(Slots(*cargo), "..X.") << c.name;
+        auto piece = std::static_pointer_cast<ElementLineBase>(cargo->m_LSubElt[2]);
+        piece->m_P1 = c.p1;
+        piece->m_P2 = c.p2;
+        if (c.extraSlot) {
+            cargo->m_LSubElt.push_back(nullptr);
+        }
+        LogCapture log;
+        ASSERT_TRUE(cargo->AddElt(Pnt(15, 0))) << c.name;
+        std::vector<std::string> errors;
+        std::copy_if(log.lines.begin(), log.lines.end(), std::back_inserter(errors),
+                     [](const std::string& l) { return l.rfind("Error Cargo", 0) == 0; });
+        EXPECT_EQ(errors, c.errors) << c.name;
+        EXPECT_EQ(Slots(*cargo), c.extraSlot ? "..XX.." : "..XX.") << c.name;
+    }
+
+    // A point in an empty slot checks only the slot count.
+    auto cargo = Carrier({0, 10, 20});
+    cargo->m_LSubElt.push_back(nullptr);
+    LogCapture log;
+    ASSERT_TRUE(cargo->AddElt(Pnt(15, 0)));
+    EXPECT_EQ(log.lines, std::vector<std::string>{"Error Cargo "});
 }
 
 TEST_F(CargoTest, NewPointSplitsThePieceUnderItAndTheFirstHalfGetsTheNewId)
