@@ -800,13 +800,26 @@ bool ElementGraphIndex::PlainPointsNear(const Nearness& test, std::vector<Elemen
     const Nearness* also =
         test.kind == Nearness::Box && along != nullptr && along->kind == Nearness::Band ? along : nullptr;
     const bool followBand = also != nullptr && band != nullptr;
-    const auto chain = [&](std::uint32_t i) {
+    // The test's kind is asked once a chain, not at each of its points.
+    const auto chainWith = [&](std::uint32_t i, const auto& passes) {
         while (i != kNoPoint) {
             const PlainPlace& place = m_PlainPointPlaces[i];
-            if (test(place.pos) && (also == nullptr || (*also)(place.pos))) {
+            if (passes(place.pos)) {
                 found.push_back(i);
             }
             i = place.next;
+        }
+    };
+    const auto chain = [&](std::uint32_t i) {
+        if (i == kNoPoint) {
+            return;
+        }
+        if (test.kind == Nearness::Band) {
+            chainWith(i, [&](Vector2 p) { return test.InBand(p); });
+        } else if (also != nullptr) {
+            chainWith(i, [&](Vector2 p) { return test.InBox(p) && also->InBand(p); });
+        } else {
+            chainWith(i, [&](Vector2 p) { return test.InBox(p); });
         }
     };
     for (const PointRing& ring : m_PointRings) {

@@ -101,13 +101,20 @@ public:
         bool operator()(Vector2 p) const
         {
             if (kind == Box) {
-                return !(p.x < a || p.x > c || p.y < b || p.y > d);
+                return InBox(p);
             }
             if (kind == Band) {
-                const float cross = (p.y - b) * c - (p.x - a) * d;
-                return !(cross * cross > e);
+                return InBand(p);
             }
             return true;
+        }
+        // The tests of a box and of a band, whatever the kind: for walks that
+        // know it, without asking it at each position.
+        bool InBox(Vector2 p) const { return !(p.x < a || p.x > c || p.y < b || p.y > d); }
+        bool InBand(Vector2 p) const
+        {
+            const float cross = (p.y - b) * c - (p.x - a) * d;
+            return !(cross * cross > e);
         }
     };
     static Nearness NearnessTest(const ElementBase& elt, float radius);

@@ -24,6 +24,33 @@ using Platform::Core::Vector2;
 using Nearness = ElementGraphIndex::Nearness;
 using State = ElementBase::State;
 
+TEST(GraphIndexNearness, BoxAndBandTestsAreTheKindsOwnWhateverTheKind)
+{
+    // A box from (0, 0) to (10, 5), and a band along the x axis from the origin
+    // of half-width 2 (e is 2^2 times the squared length of (4, 0)): each test
+    // as a walk that knows the kind asks it, and as the kind's own answer.
+    const Nearness box{Nearness::Box, 0, 0, 10, 5};
+    const Nearness band{Nearness::Band, 0, 0, 4, 0, 4 * 16};
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        Vector2 p;
+        bool inBox, inBand;
+    };
+    const Case cases[] = {
+        {{5, 3}, true, false},       {{0, 0}, true, true},       {{10, 5}, true, false}, // corners count
+        {{-0.01f, 3}, false, false}, {{10.01f, 0}, false, true}, {{3, 5.01f}, false, false},
+        {{-50, 2}, false, true},     {{7, -2}, false, true},     {{7, -2.01f}, false, false}, // the band's edge counts
+        {{nan, 1}, true, true},      {{1, nan}, true, true}, // no number fails neither test
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(box.InBox(c.p), c.inBox) << c.p.x << "," << c.p.y;
+        EXPECT_EQ(box(c.p), c.inBox) << c.p.x << "," << c.p.y;
+        EXPECT_EQ(band.InBand(c.p), c.inBand) << c.p.x << "," << c.p.y;
+        EXPECT_EQ(band(c.p), c.inBand) << c.p.x << "," << c.p.y;
+        EXPECT_TRUE(Nearness{}(c.p)) << "any position passes";
+    }
+}
+
 // An index over a list of its own, kept in step the way the graph keeps it:
 // each element appended, then indexed.
 class GraphIndexTest : public Mirabon::Zovudedu::Testing::GameStateTest {
