@@ -378,6 +378,10 @@ std::uint64_t ElementGraphIndex::CarrierSpan::BlockCells(int column0, int row0) 
     if (modest) {
         // CarrierRows' rows where its cell numbers are small, without branches:
         // a column's rows beyond the block leave first above last, and it adds none.
+        // The columns' rows first, in a loop of arithmetic alone that the
+        // compiler can run a few columns at a time; then their bits.
+        std::array<int, kCarrierBlock> firsts{};
+        std::array<int, kCarrierBlock> lasts{};
         for (std::size_t k = 0; k < kCarrierBlock; ++k) {
             const float from = (std::min(at[k], at[k + 1]) - kCarrierMargin - kCarrierWindow) / kCarrierCell;
             const float to = (std::max(at[k], at[k + 1]) + kCarrierMargin - kCarrierWindow) / kCarrierCell;
@@ -385,8 +389,12 @@ std::uint64_t ElementGraphIndex::CarrierSpan::BlockCells(int column0, int row0) 
                 const int t = static_cast<int>(x);
                 return static_cast<float>(t) > x ? t - 1 : t;
             };
-            const int first = std::max(std::max(floorOf(from), 0) - across0, 0);
-            const int last = std::min(std::min(floorOf(to), kCarrierCells - 1) - across0, kCarrierBlock - 1);
+            firsts[k] = std::max(std::max(floorOf(from), 0) - across0, 0);
+            lasts[k] = std::min(std::min(floorOf(to), kCarrierCells - 1) - across0, kCarrierBlock - 1);
+        }
+        for (std::size_t k = 0; k < kCarrierBlock; ++k) {
+            const int first = firsts[k];
+            const int last = lasts[k];
             const int low = std::min(first, kCarrierBlock - 1);
             const int high = std::max(last, 0);
             const std::uint64_t mask = shallow ? rowsMask(low, high) & (column << k)
