@@ -19,6 +19,9 @@ namespace {
 
 using Vector2 = Platform::Core::Vector2;
 
+// The carriers of a cell that none reaches.
+const std::vector<std::uint32_t> kNoCarriers;
+
 constexpr float kCarrierCell = ElementGraphIndex::kCarrierCell;
 constexpr float kCarrierWindow = ElementGraphIndex::kCarrierWindow;
 constexpr int kCarrierCells = ElementGraphIndex::kCarrierCells;
@@ -467,10 +470,23 @@ const std::vector<std::uint32_t>& ElementGraphIndex::CarrierCell(std::size_t x, 
     static_assert(side * side == std::tuple_size_v<BlockCellLists>);
     const std::size_t at = (y / side) * blocks + x / side;
     const auto& block = m_CarrierBlocks[at];
-    static const std::vector<std::uint32_t> none;
     if (block.empty()) {
-        return none;
+        return kNoCarriers;
     }
+    // The usual ask, of a block whose cells have been given all its carriers,
+    // is answered here, small enough to be inlined where it is asked.
+    const auto& lists = m_CarrierCells[at];
+    if (lists && m_CarrierBlockCells[at].size() == block.size()) {
+        return (*lists)[(y % side) * side + x % side];
+    }
+    return GiveBlockCarriers(at, x, y);
+}
+
+const std::vector<std::uint32_t>& ElementGraphIndex::GiveBlockCarriers(std::size_t at, std::size_t x,
+                                                                       std::size_t y) const
+{
+    constexpr auto side = static_cast<std::size_t>(kCarrierBlock);
+    const auto& block = m_CarrierBlocks[at];
     auto& lists = m_CarrierCells[at];
     if (!lists) {
         lists = std::make_unique<BlockCellLists>();
@@ -479,27 +495,27 @@ const std::vector<std::uint32_t>& ElementGraphIndex::CarrierCell(std::size_t x, 
     auto& covered = m_CarrierBlockCells[at];
     // The cells of a block are given its carriers together: the carriers the
     // block's cells have been given are those it has covered.
-    if (covered.size() == block.size()) {
-        return held;
-    }
     // The block's cells share the spans of its carriers: each carrier's span is
     // read there once, and its position goes to every cell of the block it
     // covers at once (most of a block's cells are asked about on the board), so
     // the cells of a block have always been given the same carriers.
     const std::size_t column0 = x / side * side;
     const std::size_t row0 = y / side * side;
+    BlockCellLists& cellLists = *lists;
     while (covered.size() < block.size()) {
         const CarrierSpan& span = m_CarrierSpans[block[covered.size()]];
         const std::uint64_t cells = span.BlockCells(static_cast<int>(column0), static_cast<int>(row0));
-        covered.push_back({cells, span.position});
+        // Held apart: the lists' stores could be to the span, for all the compiler knows.
+        const std::uint32_t position = span.position;
+        covered.push_back({cells, position});
         // The carriers come in list order, so each cell's positions stay ascending.
         for (std::uint64_t bits = cells; bits != 0; bits &= bits - 1) {
-            auto& positions = (*lists)[static_cast<std::size_t>(std::countr_zero(bits))];
+            auto& positions = cellLists[static_cast<std::size_t>(std::countr_zero(bits))];
             // A cell on the board gathers a few carriers: room for them at once.
             if (positions.capacity() == 0) {
                 positions.reserve(16);
             }
-            positions.push_back(span.position);
+            positions.push_back(position);
         }
     }
     return held;
@@ -516,9 +532,8 @@ const std::vector<std::uint32_t>* ElementGraphIndex::CarriersNear(Vector2 pos) c
     if (x < 1.0f || y < 1.0f || x >= kCarrierCells - 1 || y >= kCarrierCells - 1) {
         return nullptr;
     }
-    static const std::vector<std::uint32_t> none;
     if (m_CarrierCells.empty()) {
-        return &none;
+        return &kNoCarriers;
     }
     return &CarrierCell(static_cast<std::size_t>(x), static_cast<std::size_t>(y));
 }

@@ -338,6 +338,10 @@ private:
     };
     // The cell's carriers, brought up to date with the carriers indexed since.
     const std::vector<std::uint32_t>& CarrierCell(std::size_t x, std::size_t y) const;
+    // CarrierCell of a block whose cells lack some of its carriers: gives them
+    // the rest.
+    [[gnu::noinline]] const std::vector<std::uint32_t>& GiveBlockCarriers(std::size_t at, std::size_t x,
+                                                                          std::size_t y) const;
 
     // The carrier lines by the direction of their support, as positions in
     // NonPoints; those of no direction apart.

@@ -312,6 +312,48 @@ TEST_F(GraphIndexTest, SegmentsAreFoundByTheCellsOfTheirEnds)
     EXPECT_FALSE(index.SegmentsWithEndAt({std::numeric_limits<float>::quiet_NaN(), 0.0f}, found));
 }
 
+TEST_F(GraphIndexTest, ACellAskedBeforeACarrierCameLearnsOfItOnItsNextAsk)
+{
+    // Each ask between the insertions, in cells of the same block of cells: the
+    // block's cells learn of a later carrier on their next ask, and only those
+    // it passes near.
+    ElementGraphManager graph{nullptr, false};
+    const ElementGraphIndex own{graph.elements};
+    const auto carriersAt = [&own](Vector2 pos) {
+        std::vector<std::uint32_t> found;
+        for (const std::uint32_t i : *own.CarriersNear(pos)) {
+            found.push_back(i);
+        }
+        return found;
+    };
+    const auto lastCarrier = [&own] {
+        std::uint32_t last = 0;
+        for (std::uint32_t i = 0; i < own.NonPoints().size(); ++i) {
+            if (ElementKind::Is(*own.NonPoints()[i], EltKind::CargoLine)) {
+                last = i;
+            }
+        }
+        return last;
+    };
+    graph.AddElt(ElementBase::Make<ElementLineSegment>(Vector2{0, 10}, Vector2{100, 10}, State::Starter));
+    ASSERT_TRUE(own.Usable());
+    const std::uint32_t first = lastCarrier();
+    EXPECT_EQ(carriersAt({50, 10}), (std::vector<std::uint32_t>{first}));
+    EXPECT_TRUE(carriersAt({50, 100}).empty()) << "a cell of the same block the line does not reach";
+    graph.AddElt(ElementBase::Make<ElementLineSegment>(Vector2{0, 100}, Vector2{100, 100}, State::Starter));
+    ASSERT_TRUE(own.Usable());
+    const std::uint32_t second = lastCarrier();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(carriersAt({50, 100}), (std::vector<std::uint32_t>{second}));
+    EXPECT_EQ(carriersAt({50, 10}), (std::vector<std::uint32_t>{first})) << "asked before, and not reached";
+    graph.AddElt(ElementBase::Make<ElementLineSegment>(Vector2{60, 0}, Vector2{60, 120}, State::Starter));
+    ASSERT_TRUE(own.Usable());
+    const std::uint32_t third = lastCarrier();
+    EXPECT_EQ(carriersAt({60, 10}), (std::vector<std::uint32_t>{first, third}));
+    EXPECT_EQ(carriersAt({60, 100}), (std::vector<std::uint32_t>{second, third}));
+    EXPECT_EQ(carriersAt({10, 10}), (std::vector<std::uint32_t>{first})) << "a cell beside the new line's";
+}
+
 TEST_F(GraphIndexTest, CarrierLinesAreFoundNearTheirSupportAndAlongIt)
 {
     // The graph files each segment on a carrier line of its own support.
