@@ -277,11 +277,8 @@ void ElementCargoLine::SlotsNear(Vector2 low, Vector2 high, int& first, int& las
     last = std::max(first, static_cast<int>(stop - m_LPont.begin()));
 }
 
-bool ElementCargoLine::PointsInOrder() const
+bool ElementCargoLine::OrderPoints() const
 {
-    if (m_OrderedCount == m_LPont.size()) {
-        return true;
-    }
     // Until the rebuild below completes, no count is known in order: one that
     // stops short must not leave the old count to match a later one.
     m_OrderedCount = static_cast<std::size_t>(-1);

@@ -116,7 +116,9 @@ protected:
 private:
     // Whether the points run in the order of ComputePointOrder, as insertion keeps
     // them; checked again whenever their count changed otherwise.
-    bool PointsInOrder() const;
+    bool PointsInOrder() const { return m_OrderedCount == m_LPont.size() || OrderPoints(); }
+    // PointsInOrder's answer once the orders are made again from the points.
+    bool OrderPoints() const;
     void KeepOrderKnown() const { m_OrderedCount = m_LPont.size(); }
     // The points whose order lies within the same-place distance of the
     // position's, as indices [from, to): every point at its place is among them.
