@@ -75,25 +75,36 @@ bool IsPlainPoint(const ElementBase& e)
     return ElementKind::Is(e, EltKind::Point);
 }
 
-// Whether two circles of these crossing bounds (centre and radius, widened
-// alike) may be at the same place: centres within the same-place distance and
-// radii within 0.1 put each bound within both of the other's, with a slack for
-// rounding. Bounds that are not finite tell nothing.
-bool MaySamePlaceCircle(const ElementGraphFunction::Bounds& a, const std::optional<ElementGraphFunction::Bounds>& b)
-{
-    const float reach = std::sqrt(ElementFunction::m_EpsilonDist) + 0.1f;
-    if (!b || !std::isfinite(reach)) {
-        return true;
+// Whether a circle of other crossing bounds (centre and radius, widened alike)
+// may be at the same place as the one of these: centres within the same-place
+// distance and radii within 0.1 put each bound within both of the other's, with
+// a slack for rounding. Bounds that are not finite tell nothing. The reach is
+// taken once per search, not per circle passed.
+class MaySamePlaceCircle {
+public:
+    explicit MaySamePlaceCircle(const ElementGraphFunction::Bounds& a)
+        : m_A(a), m_Reach(std::sqrt(ElementFunction::m_EpsilonDist) + 0.1f)
+    {
     }
-    const auto near = [reach](float u, float v) {
-        if (!std::isfinite(u) || !std::isfinite(v)) {
+    bool operator()(const std::optional<ElementGraphFunction::Bounds>& b) const
+    {
+        if (!b || !std::isfinite(m_Reach)) {
             return true;
         }
-        const float slack = 0.5f + 1e-5f * (std::fabs(u) + std::fabs(v));
-        return std::fabs(u - v) <= reach + slack;
-    };
-    return near(a.x0, b->x0) && near(a.y0, b->y0) && near(a.x1, b->x1) && near(a.y1, b->y1);
-}
+        const auto near = [this](float u, float v) {
+            if (!std::isfinite(u) || !std::isfinite(v)) {
+                return true;
+            }
+            const float slack = 0.5f + 1e-5f * (std::fabs(u) + std::fabs(v));
+            return std::fabs(u - v) <= m_Reach + slack;
+        };
+        return near(m_A.x0, b->x0) && near(m_A.y0, b->y0) && near(m_A.x1, b->x1) && near(m_A.y1, b->y1);
+    }
+
+private:
+    ElementGraphFunction::Bounds m_A;
+    float m_Reach;
+};
 
 // Near its support and within the reach it could hold a point at
 // (ElementGraphIndex::NearSupportAt and MayHoldAt of a carrier not indexed).
@@ -492,6 +503,12 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
                 return false;
             };
             const Vector2* place = ConcernPlace(*elt);
+            // The whole goal lines a carrier appended after its slots.
+            const auto appended = [](const ElementCargoLine& cargo) {
+                return cargo.m_LSubElt.size() -
+                       std::min(cargo.m_LSubElt.size(),
+                                static_cast<std::size_t>(std::max(0, cargo.AppendedTargetCount())));
+            };
             const auto nearHolds = [&](std::uint32_t i) {
                 if (!m_Index.NearSupportAt(i, place)) {
                     return false;
@@ -500,8 +517,11 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
                 if (cargo.FindIfEltAlreadyExist(elt.get(), accept)) {
                     return true;
                 }
+                // A slot holds a plain segment (every piece a carrier makes, and
+                // their clones when a point splits one): of another class than a
+                // line that is no segment. Only its goal lines are read.
                 if (!segment) {
-                    return any(cargo.m_LSubElt, 0, cargo.m_LSubElt.size());
+                    return any(cargo.m_LSubElt, appended(cargo), cargo.m_LSubElt.size());
                 }
                 // A piece at a segment's place has an end at its first end: it lies
                 // in the slots around that end, or after the slots.
@@ -535,11 +555,7 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
                         continue;
                     }
                     const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
-                    if (any(cargo.m_LSubElt,
-                            cargo.m_LSubElt.size() -
-                                std::min(cargo.m_LSubElt.size(),
-                                         static_cast<std::size_t>(std::max(0, cargo.AppendedTargetCount()))),
-                            cargo.m_LSubElt.size())) {
+                    if (any(cargo.m_LSubElt, appended(cargo), cargo.m_LSubElt.size())) {
                         return true;
                     }
                 }
@@ -561,12 +577,14 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
         const std::uint16_t kind = ElementKind::Of(*elt);
         const auto bounds =
             ElementKind::Is(*elt, EltKind::Circle) ? ElementGraphFunction::BoundsOf(*elt) : std::nullopt;
+        const std::optional<MaySamePlaceCircle> near =
+            bounds ? std::optional<MaySamePlaceCircle>(*bounds) : std::nullopt;
         const auto& nonCarriers = m_Index.HeldNonCarriers();
         const auto& kinds = m_Index.HeldNonPointKinds();
         const auto& held = m_Index.HeldNonCarrierBounds();
         for (std::size_t k = 0; k < nonCarriers.size(); ++k) {
             const std::uint32_t i = nonCarriers[k];
-            if (kinds[i] == kind && (!bounds || MaySamePlaceCircle(*bounds, held[k])) && matches(*others[i])) {
+            if (kinds[i] == kind && (!near || (*near)(held[k])) && matches(*others[i])) {
                 return true;
             }
         }
@@ -652,6 +670,30 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
             ElementBase* found = FirstLengthOrMarker(matches);
             return found != nullptr ? found->shared_from_this() : nullptr;
         }
+    }
+    // Of the same class, anything but a line kind, a carrier or a plain point is
+    // one of the other elements, a length or a marker while no carrier of another
+    // kind than a line's is held (as for the yes-or-no search): the first of
+    // those in list order. A circle far from another by the bounds kept beside
+    // the list is not read.
+    if (sameType && !IsLineKind(*elt) && !IsCarrier(*elt) && !IsPlainPoint(*elt) && NonCarrierPositions() != nullptr &&
+        !m_Index.OtherCarriers()) {
+        const std::uint16_t kind = ElementKind::Of(*elt);
+        const auto bounds =
+            ElementKind::Is(*elt, EltKind::Circle) ? ElementGraphFunction::BoundsOf(*elt) : std::nullopt;
+        const std::optional<MaySamePlaceCircle> near =
+            bounds ? std::optional<MaySamePlaceCircle>(*bounds) : std::nullopt;
+        const auto& nonCarriers = m_Index.HeldNonCarriers();
+        const auto& kinds = m_Index.HeldNonPointKinds();
+        const auto& held = m_Index.HeldNonCarrierBounds();
+        for (std::size_t k = 0; k < nonCarriers.size(); ++k) {
+            const std::uint32_t i = nonCarriers[k];
+            if (kinds[i] == kind && (!near || (*near)(held[k])) && matches(*others[i])) {
+                return others[i]->shared_from_this();
+            }
+        }
+        ElementBase* found = FirstLengthOrMarker(matches);
+        return found != nullptr ? found->shared_from_this() : nullptr;
     }
     ElementBase* found = FirstInFullList(*elt, sameType, matches, [](const ElementCargoBase&) { return false; });
     return found != nullptr ? found->shared_from_this() : nullptr;

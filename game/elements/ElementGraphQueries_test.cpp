@@ -1,5 +1,6 @@
 #include "game/elements/ElementGraphManager.h"
 
+#include "game/elements/ElementKind.h"
 #include "game/elements/ElementLengthManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
 #include "game/elements/cargo/ElementCargoLine.h"
@@ -432,6 +433,72 @@ TEST_F(GraphQueryTest, BothSameplaceSearchesAgreeWithAWalkOfTheFullList)
         }
     }
     EXPECT_GE(found, 7); // every unshifted probe at least
+}
+
+TEST_F(GraphQueryTest, ALineOnACarrierIsADuplicateOfItsGoalLinesOnlyNotOfItsPieces)
+{
+    // Drawn pieces fill the slots of the carrier along y = 50; goal lines of
+    // their own class that fit no slot interval are appended after the slots.
+    // Lines and half-lines at that place, from carrier points, from far out,
+    // and off the line, both whether targets count and not: the answer is a
+    // walk of every element and every carrier's entries.
+    for (const float x : {0.0f, 100.0f, 200.0f, 300.0f}) {
+        AddPnt(x, 50);
+    }
+    AddSeg({0, 50}, {300, 50});
+    AddSeg({150, 0}, {150, 100});
+    graph.AddElt(ElementBase::Make<ElementLine>(Vector2{-20, 50}, Vector2{130, 50}, State::Target), 0, {}, false,
+                 false);
+    graph.AddElt(ElementBase::Make<ElementLineHalf>(Vector2{-40, 50}, Vector2{-30, 50}, State::Target), 0, {}, false,
+                 false);
+    const auto cargo = graph.GetCargoLineFromPntDirection({0, 50}, {1, 0});
+    ASSERT_NE(cargo, nullptr);
+    ASSERT_EQ(cargo->AppendedTargetCount(), 2) << "the goal lines are appended";
+    // Each insertion's own duplicate check found its goal line on the carrier:
+    // the list holds neither.
+    EXPECT_TRUE(std::none_of(graph.elements.begin(), graph.elements.end(), [](const auto& e) {
+        return e->template IsExactly<ElementLine>() || e->template IsExactly<ElementLineHalf>();
+    }));
+    const auto walk = [this](const ElementBase& probe, AcceptSnap accept) {
+        const auto matches = [&](const std::shared_ptr<ElementBase>& item) {
+            return item && ElementKind::SameClass(*item, probe) && !(accept != AcceptSnap::All && item->IsTarget()) &&
+                   probe.IsSamePlace(item.get());
+        };
+        for (const auto& e : graph.elements) {
+            if (matches(e)) {
+                return true;
+            }
+            if (const auto* carrier = dynamic_cast<const ElementCargoLine*>(e.get())) {
+                if (carrier->FindIfEltAlreadyExist(&probe, accept) ||
+                    std::any_of(carrier->m_LSubElt.begin(), carrier->m_LSubElt.end(), matches)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    struct Case {
+        Vector2 a;
+        Vector2 b;
+    };
+    const Case cases[] = {{{0, 50}, {100, 50}},   {{300, 50}, {0, 50}},       {{-900, 50}, {-800, 50}},
+                          {{50, 50}, {250, 50}},  {{0, 51.5f}, {300, 51.5f}}, {{0, 50}, {300, 60}},
+                          {{1200, 50}, {900, 50}}};
+    int found = 0;
+    for (const Case& c : cases) {
+        const std::shared_ptr<ElementBase> probes[] = {ElementBase::Make<ElementLine>(c.a, c.b, State::Starter),
+                                                       ElementBase::Make<ElementLineHalf>(c.a, c.b, State::Starter)};
+        for (const auto& probe : probes) {
+            for (const AcceptSnap accept : {AcceptSnap::All, AcceptSnap::NoTarget}) {
+                const bool expected = walk(*probe, accept);
+                found += expected ? 1 : 0;
+                EXPECT_EQ(graph.FindIfEltAlreadyExist(probe, accept), expected)
+                    << probe->GetClassName() << " " << c.a.x << "," << c.a.y << " " << c.b.x << "," << c.b.y << " all "
+                    << (accept == AcceptSnap::All);
+            }
+        }
+    }
+    EXPECT_GE(found, 8) << "the lines and half-lines along the carrier, both ways";
 }
 
 TEST_F(GraphQueryTest, GoalPointsBeyondTheGridAreTouchedByTheLinesThroughThem)
