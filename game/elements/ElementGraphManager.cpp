@@ -43,6 +43,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <typeinfo>
@@ -1117,13 +1118,64 @@ void ElementGraphManager::FinalizePass0(const ElementPtr& elt, const std::vector
         listed.clear();
         const auto order = [](Vector2 p, Vector2 q) { return p.x < q.x || (!(q.x < p.x) && p.y < q.y); };
         const auto number = [](Vector2 p) { return !std::isnan(p.x) && !std::isnan(p.y); };
-        if (made != 0) {
-            const auto first = animator->points->begin();
-            std::copy_if(first, first + static_cast<std::ptrdiff_t>(made), std::back_inserter(listed), number);
-            std::sort(listed.begin(), listed.end(), order);
-        }
+        const auto same = [](Vector2 p, Vector2 q) { return p.x == q.x && p.y == q.y; };
+        // The crossings were appended to the point list in the order they were
+        // listed, after the points already there, and the walk meets them in list
+        // order: the next one listed is compared first. Any other position (one
+        // of the points already there, most often) is first tested against a
+        // filter of bits set by the listed positions, which rules out nearly all
+        // of them; a position it lets pass is searched in place, or, after a few,
+        // in order once they are sorted. Read by index: the walk appends to that
+        // list.
+        static const std::vector<Vector2> none;
+        const std::vector<Vector2>& crossings = animator != nullptr ? *animator->points : none;
+        std::size_t next = 0;
+        int searched = 0;
+        constexpr int kSearchedInPlace = 4;
+        std::array<std::uint64_t, 16> filter{};
+        bool filtered = false;
+        const auto bit = [](Vector2 p) {
+            // 0 and -0 are the same position: both give the bits of 0.
+            const std::uint64_t h = (std::uint64_t{std::bit_cast<std::uint32_t>(p.x + 0.0f)} << 32 |
+                                     std::bit_cast<std::uint32_t>(p.y + 0.0f)) *
+                                    0x9E3779B97F4A7C15ull;
+            return static_cast<unsigned>(h >> 54); // of 1024
+        };
         const auto listedBefore = [&](Vector2 pos) {
-            return number(pos) && std::binary_search(listed.begin(), listed.end(), pos, order);
+            if (next < made && same(pos, crossings[next])) {
+                ++next;
+                return true;
+            }
+            if (!number(pos) || made == 0) {
+                return false;
+            }
+            if (!filtered) {
+                filtered = true;
+                for (std::size_t k = 0; k < made; ++k) {
+                    const unsigned b = bit(crossings[k]);
+                    filter[b >> 6] |= std::uint64_t{1} << (b & 63);
+                }
+            }
+            const unsigned b = bit(pos);
+            if ((filter[b >> 6] & (std::uint64_t{1} << (b & 63))) == 0) {
+                return false;
+            }
+            if (searched < kSearchedInPlace) {
+                ++searched;
+                for (std::size_t k = 0; k < made; ++k) {
+                    if (same(pos, crossings[k])) {
+                        return true;
+                    }
+                }
+                return false;
+            }
+            if (searched == kSearchedInPlace) {
+                ++searched;
+                const auto first = crossings.begin();
+                std::copy_if(first, first + static_cast<std::ptrdiff_t>(made), std::back_inserter(listed), number);
+                std::sort(listed.begin(), listed.end(), order);
+            }
+            return std::binary_search(listed.begin(), listed.end(), pos, order);
         };
         // The positions kept beside the points rule out, without reading them,
         // most of those in a box that touch nothing: off a segment's line, or off

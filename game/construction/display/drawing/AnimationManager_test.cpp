@@ -188,6 +188,82 @@ TEST_F(Planner, TheDrawOnListsEachPointItMeetsOnceCrossingsIncluded)
     }
 }
 
+// Every point a stroke touches is listed at its position once: the crossings it
+// makes, the points it passes before them on its way, and goal points lying at
+// exactly a crossing's position (0 and -0 being one position), one of them or
+// more than a handful.
+TEST_F(Planner, TheDrawOnListsEveryPositionItTouchesExactlyOnce)
+{
+    const auto board = [this] {
+        level = std::make_unique<LevelController>();
+        graph = level->elementGraphManager.get();
+        // From the right: the crossings are made from there on, and the walk
+        // meets goals added from the left in the other order.
+        for (int k = 10; k >= 0; --k) {
+            const float x = 60.0f * static_cast<float>(k);
+            Points({{x, 0}, {x, 300}, {x + 31.5f, 150}});
+            graph->AddElt(ElementBase::Make<ElementLineSegment>(Vector2{x, 0}, Vector2{x, 300}, State::Constructed), 0,
+                          {}, true, false);
+        }
+        Points({{-40, 150}, {700, 150}});
+    };
+    const auto stroke = [](bool line) -> std::shared_ptr<ElementBase> {
+        if (line) {
+            return ElementBase::Make<ElementLine>(Vector2{-40, 150}, Vector2{700, 150}, State::Constructed);
+        }
+        return ElementBase::Make<ElementLineSegment>(Vector2{-40, 150}, Vector2{700, 150}, State::Constructed);
+    };
+    // The other sign of a zero coordinate: the same position.
+    const auto flipZero = [](Vector2 p) { return Vector2{p.x == 0.0f ? -p.x : p.x, p.y == 0.0f ? -p.y : p.y}; };
+    struct Case {
+        const char* what;
+        // How many of the crossings, from the left, get a goal point at their
+        // position first.
+        std::size_t goals;
+    };
+    const Case cases[] = {{"no goal", 0}, {"a goal at the crossing on x = 0", 1}, {"a goal at every crossing", 11}};
+    for (const bool line : {false, true}) {
+        // The crossings' exact positions, from the same stroke on the same board.
+        board();
+        const std::size_t before = graph->GetLPoint().size();
+        graph->AddElt(stroke(line));
+        const auto after = graph->GetLPoint();
+        std::vector<Vector2> crossings;
+        for (std::size_t k = before; k < after.size(); ++k) {
+            crossings.push_back(after[k]->m_Pos);
+        }
+        ASSERT_EQ(crossings.size(), 11u) << "one with each segment";
+        // From the left, the crossing on x = 0 first.
+        std::sort(crossings.begin(), crossings.end(), [](Vector2 p, Vector2 q) { return p.x < q.x; });
+        ASSERT_EQ(crossings.front().x, 0.0f);
+        for (const Case& c : cases) {
+            board();
+            for (std::size_t k = 0; k < c.goals; ++k) {
+                graph->AddElt(ElementBase::Make<ElementPoint>(flipZero(crossings[k]), State::Target), 0, {}, true,
+                              false);
+            }
+            const auto drawn = stroke(line);
+            graph->AddElt(drawn);
+            const std::vector<Vector2> list = *level->animationManager->points;
+            const auto count = [&list](Vector2 p) { return std::count(list.begin(), list.end(), p); };
+            // A goal at a crossing's place keeps it from being made, and is listed
+            // in its stead.
+            std::vector<Vector2> touched;
+            for (const auto& point : graph->GetLPoint()) {
+                if (drawn->DoTouch(point->m_Pos, 1.0f)) {
+                    EXPECT_EQ(count(point->m_Pos), 1) << c.what << (line ? ", line" : ", segment") << ": ("
+                                                      << point->m_Pos.x << ", " << point->m_Pos.y << ")";
+                    if (std::count(touched.begin(), touched.end(), point->m_Pos) == 0) {
+                        touched.push_back(point->m_Pos);
+                    }
+                }
+            }
+            EXPECT_EQ(list.size(), touched.size()) << c.what << (line ? ", line" : ", segment");
+            EXPECT_EQ(touched.size(), 24u) << "ends, crossings or their goals, and the points between";
+        }
+    }
+}
+
 TEST_F(Planner, CirclesTurnTheWayTheChildTurnedInPointEightSeconds)
 {
     for (const bool turned : {true, false}) {
