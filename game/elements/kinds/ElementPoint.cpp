@@ -26,7 +26,7 @@ void ElementPoint::FinishConstruction()
     // skin the base made first would be replaced before anything could see it.
     FinishClass();
     CreateSkin();
-    LastSkin = SkinManager::Instance().GetStyle();
+    LastSkin = SkinManager::Instance().GetStyleName();
     if (auto* skin = m_SkinBase ? m_SkinBase->AsSkinPnt() : nullptr) {
         skin->SetState(m_SkinStateAtStart);
     }

@@ -6,6 +6,7 @@
 #include "game/elements/skins/SkinLengthBase.h"
 #include "game/elements/skins/SkinLineBase.h"
 #include "game/elements/skins/SkinPntBase.h"
+#include "game/elements/skins/SkinStyleName.h"
 #include "game/elements/skins/night/SkinNightAngle.h"
 
 #include <memory>
@@ -29,6 +30,10 @@ public:
     // one keeps the skins and only renames the theme.
     void SetStyle(const std::string& name);
     const std::string& GetStyle() const { return style; }
+    // The same name as a point keeps it: copied, it is one pointer, where a
+    // point given the text would look its shared copy up (every crossing point
+    // is given it).
+    const SkinStyleName& GetStyleName() const { return styleName; }
     bool IsRastellStyle() const { return style == "Rastell"; }
     std::shared_ptr<SkinBackGroundBase> GetSkinBackGround() const;
     void UpdateBackground();
@@ -61,6 +66,8 @@ private:
     void ApplyStyle(const std::string& name, bool loadBackground);
     void LoadPendingBackground() const;
     mutable bool backgroundPending = false;
+    // Set with style, by ApplyStyle.
+    SkinStyleName styleName;
     static inline std::unique_ptr<SkinManager> instance;
 };
 

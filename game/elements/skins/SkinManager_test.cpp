@@ -81,8 +81,10 @@ TEST_F(ThemeManager, KnownNamesReplaceEveryPrototypeUnknownOnesOnlyTheNameAndThe
     const auto length = m.lengthSkin;
     const auto angle = m.angleSkin;
 
+    EXPECT_EQ(m.GetStyleName(), "Night") << "the name points keep follows the first theme";
     m.SetStyle("Moon");
     EXPECT_EQ(m.GetStyle(), "Moon");
+    EXPECT_EQ(m.GetStyleName(), "Moon") << "an unknown theme renames it too";
     EXPECT_EQ(m.backgroundSkin, background);
     EXPECT_EQ(m.pointSkin, point);
     EXPECT_EQ(m.lineSkin, line);
@@ -94,6 +96,8 @@ TEST_F(ThemeManager, KnownNamesReplaceEveryPrototypeUnknownOnesOnlyTheNameAndThe
         const auto lineBefore = m.lineSkin;
         m.SetStyle(name);
         EXPECT_EQ(m.GetStyle(), name);
+        EXPECT_EQ(m.GetStyleName(), name);
+        EXPECT_EQ(m.GetStyleName(), SkinStyleName(name)) << "the shared copy of the text, as a point names it";
         EXPECT_NE(m.pointSkin, before) << name;
         EXPECT_NE(m.lineSkin, lineBefore) << name;
         EXPECT_EQ(m.IsRastellStyle(), std::string(name) == "Rastell");
