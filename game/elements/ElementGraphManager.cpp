@@ -388,6 +388,28 @@ ElementBase* ElementGraphManager::FirstLengthOrMarker(const Match& matches) cons
     return nullptr;
 }
 
+template <class Match>
+ElementBase* ElementGraphManager::FirstHeldOfKindOrLengthOrMarker(const ElementBase& elt, const Match& matches) const
+{
+    // An element of another kind is of another class: it is not read. Nor is a
+    // circle whose bounds, kept beside the list, are too far from the new
+    // circle's for the two to be at the same place.
+    const std::uint16_t kind = ElementKind::Of(elt);
+    const auto bounds = ElementKind::Is(elt, EltKind::Circle) ? ElementGraphFunction::BoundsOf(elt) : std::nullopt;
+    const std::optional<MaySamePlaceCircle> near = bounds ? std::optional<MaySamePlaceCircle>(*bounds) : std::nullopt;
+    const auto& others = NonPoints();
+    const auto& nonCarriers = m_Index.HeldNonCarriers();
+    const auto& kinds = m_Index.HeldNonPointKinds();
+    const auto& held = m_Index.HeldNonCarrierBounds();
+    for (std::size_t k = 0; k < nonCarriers.size(); ++k) {
+        const std::uint32_t i = nonCarriers[k];
+        if (kinds[i] == kind && (!near || (*near)(held[k])) && matches(*others[i])) {
+            return others[i];
+        }
+    }
+    return FirstLengthOrMarker(matches);
+}
+
 template <class Match, class Holds>
 ElementBase* ElementGraphManager::FirstInFullList(const ElementBase& elt, bool sameClass, const Match& matches,
                                                   const Holds& holds) const
@@ -568,28 +590,7 @@ bool ElementGraphManager::FindIfEltAlreadyExist(const ElementPtr& elt, AcceptSna
     // anything else but a carrier can only be at the place of one of the other
     // elements, a length or a marker.
     if (!line && !IsCarrier(*elt) && NonCarrierPositions() != nullptr && !m_Index.OtherCarriers()) {
-        const auto& others = NonPoints();
-        const auto same = [&](const auto& list) {
-            return std::any_of(list.begin(), list.end(), [&](const auto& item) { return matches(*item); });
-        };
-        // An element of another kind is of another class: it is not read. Nor is
-        // a circle whose bounds, kept beside the list, are too far from the new
-        // circle's for the two to be at the same place.
-        const std::uint16_t kind = ElementKind::Of(*elt);
-        const auto bounds =
-            ElementKind::Is(*elt, EltKind::Circle) ? ElementGraphFunction::BoundsOf(*elt) : std::nullopt;
-        const std::optional<MaySamePlaceCircle> near =
-            bounds ? std::optional<MaySamePlaceCircle>(*bounds) : std::nullopt;
-        const auto& nonCarriers = m_Index.HeldNonCarriers();
-        const auto& kinds = m_Index.HeldNonPointKinds();
-        const auto& held = m_Index.HeldNonCarrierBounds();
-        for (std::size_t k = 0; k < nonCarriers.size(); ++k) {
-            const std::uint32_t i = nonCarriers[k];
-            if (kinds[i] == kind && (!near || (*near)(held[k])) && matches(*others[i])) {
-                return true;
-            }
-        }
-        return same(elementLengthManager->m_LEltLength) || same(elementMacaronManager->m_LMac);
+        return FirstHeldOfKindOrLengthOrMarker(*elt, matches) != nullptr;
     }
     return FirstInFullList(*elt, true, matches, [&](const ElementCargoBase& cargo) {
                return cargo.FindIfEltAlreadyExist(elt.get(), accept);
@@ -675,25 +676,10 @@ ElementGraphManager::ElementPtr ElementGraphManager::FindIfEltAlreadyExistAndGet
     // Of the same class, anything but a line kind, a carrier or a plain point is
     // one of the other elements, a length or a marker while no carrier of another
     // kind than a line's is held (as for the yes-or-no search): the first of
-    // those in list order. A circle far from another by the bounds kept beside
-    // the list is not read.
+    // those in list order.
     if (sameType && !IsLineKind(*elt) && !IsCarrier(*elt) && !IsPlainPoint(*elt) && NonCarrierPositions() != nullptr &&
         !m_Index.OtherCarriers()) {
-        const std::uint16_t kind = ElementKind::Of(*elt);
-        const auto bounds =
-            ElementKind::Is(*elt, EltKind::Circle) ? ElementGraphFunction::BoundsOf(*elt) : std::nullopt;
-        const std::optional<MaySamePlaceCircle> near =
-            bounds ? std::optional<MaySamePlaceCircle>(*bounds) : std::nullopt;
-        const auto& nonCarriers = m_Index.HeldNonCarriers();
-        const auto& kinds = m_Index.HeldNonPointKinds();
-        const auto& held = m_Index.HeldNonCarrierBounds();
-        for (std::size_t k = 0; k < nonCarriers.size(); ++k) {
-            const std::uint32_t i = nonCarriers[k];
-            if (kinds[i] == kind && (!near || (*near)(held[k])) && matches(*others[i])) {
-                return others[i]->shared_from_this();
-            }
-        }
-        ElementBase* found = FirstLengthOrMarker(matches);
+        ElementBase* found = FirstHeldOfKindOrLengthOrMarker(*elt, matches);
         return found != nullptr ? found->shared_from_this() : nullptr;
     }
     ElementBase* found = FirstInFullList(*elt, sameType, matches, [](const ElementCargoBase&) { return false; });

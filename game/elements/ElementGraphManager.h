@@ -323,6 +323,11 @@ private:
                                  const Holds& holds) const;
     template <class Match>
     ElementBase* FirstLengthOrMarker(const Match& matches) const;
+    // While no carrier of another kind than a line's is held: the first held
+    // element of the other elements of elt's kind that `matches`, else the first
+    // length or marker.
+    template <class Match>
+    ElementBase* FirstHeldOfKindOrLengthOrMarker(const ElementBase& elt, const Match& matches) const;
     bool TestTargetOnNewElt(const ElementPtr& elt, const PointPlace* place);
     // The goal test's carriers in a segment's bounds and its walk, as positions in NonPoints.
     std::vector<std::uint32_t> m_GoalCarriers;
