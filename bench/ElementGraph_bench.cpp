@@ -18,7 +18,7 @@
 #include "game/elements/skins/SkinManager.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/levels/play/LevelController.h"
-#include "platform/core/Time.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
 #include <benchmark/benchmark.h>
@@ -31,6 +31,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -181,6 +182,11 @@ struct BoardRun {
 BoardRun InsertBoard(benchmark::State& state, const std::vector<Stroke>& strokes)
 {
     state.PauseTiming();
+    // The objects of the world before the board: those made for it go with it.
+    std::unordered_set<const Platform::Engine::GameObject*> before;
+    for (const auto& object : Platform::Engine::World::Instance().Objects()) {
+        before.insert(object.get());
+    }
     auto level = std::make_unique<LevelController>();
     ElementGraphManager& graph = *level->elementGraphManager;
     // The elements are made before the clock runs: their skins are the
@@ -209,12 +215,18 @@ BoardRun InsertBoard(benchmark::State& state, const std::vector<Stroke>& strokes
     run.elements = static_cast<double>(graph.GetFullElements(true).size());
     level->actionManager->Clear();
     level.reset();
-    // The game runs frames between two boards, which drop the old board's
-    // objects: without one, the world grows with every board built here. A
-    // draw-on's sparkle goes a moment after its action ends, so the frame comes
-    // that moment later, as the game's would.
-    using Platform::Core::Time;
-    Time::SetForTesting(Time::timeAsDouble() + 1.0, Time::fixedTimeAsDouble() + 1.0, Time::frameCount() + 1);
+    // The game leaves a board with its scene, and every object made for the
+    // board (a draw-on's sparkle, whose sequence is ended without its current
+    // step, the pen's trail) goes with it at the next frame's end. Without that
+    // the world grows with every board built here, and every search of it for
+    // a component the board asks for at its start grows too.
+    const std::vector<std::shared_ptr<Platform::Engine::GameObject>> objects =
+        Platform::Engine::World::Instance().Objects();
+    for (const auto& object : objects) {
+        if (!before.contains(object.get())) {
+            Platform::Engine::World::Destroy(object.get());
+        }
+    }
     Platform::Engine::World::Instance().EndOfFrame();
     state.ResumeTiming();
     return run;
