@@ -125,7 +125,6 @@ void SkinManager::SetStyle(const std::string& name)
 void SkinManager::ApplyStyle(const std::string& name, bool loadBackground)
 {
     style = name;
-    styleName = name;
     angleSkin = std::make_shared<Nigth::SkinNightAngle>();
     for (const Theme& theme : Themes()) {
         if (name == theme.name) {

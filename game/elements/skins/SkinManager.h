@@ -29,11 +29,11 @@ public:
     // Switches the theme by name; the current name changes nothing, an unknown
     // one keeps the skins and only renames the theme.
     void SetStyle(const std::string& name);
-    const std::string& GetStyle() const { return style; }
+    const std::string& GetStyle() const { return style.Text(); }
     // The same name as a point keeps it: copied, it is one pointer, where a
     // point given the text would look its shared copy up (every crossing point
     // is given it).
-    const SkinStyleName& GetStyleName() const { return styleName; }
+    const SkinStyleName& GetStyleName() const { return style; }
     bool IsRastellStyle() const { return style == "Rastell"; }
     std::shared_ptr<SkinBackGroundBase> GetSkinBackGround() const;
     void UpdateBackground();
@@ -53,7 +53,7 @@ public:
     void ConsoleToggleStyle(const std::vector<std::string>& args);
 
     std::vector<std::string> styles{"Rastell", "Vorrel", "Tobrin", "Porte", "Day", "Night"};
-    std::string style;
+    SkinStyleName style;
     std::shared_ptr<SkinBackGroundBase> backgroundSkin;
     std::shared_ptr<SkinPntBase> pointSkin;
     std::shared_ptr<SkinLineBase> lineSkin;
@@ -66,8 +66,6 @@ private:
     void ApplyStyle(const std::string& name, bool loadBackground);
     void LoadPendingBackground() const;
     mutable bool backgroundPending = false;
-    // Set with style, by ApplyStyle.
-    SkinStyleName styleName;
     static inline std::unique_ptr<SkinManager> instance;
 };
 

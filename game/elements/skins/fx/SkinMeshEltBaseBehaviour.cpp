@@ -14,7 +14,7 @@ using Platform::Render::Renderer;
 void SkinMeshEltBaseBehaviour::Start()
 {
     m_Ratio = Display::ScreenManager::m_Ratio;
-    m_SkinStylePrec = SkinManager::Instance().style;
+    m_SkinStylePrec = SkinManager::Instance().GetStyle();
     m_ObjectIsCreated = true;
 }
 
