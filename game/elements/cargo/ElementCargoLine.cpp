@@ -765,9 +765,7 @@ bool ElementCargoLine::AddPointOf(const Owner& owner)
         LogBroken("Error Cargo ");
     }
     if (piece != nullptr) {
-        if (ElementKind::Is(*half, EltKind::LineBase)) {
-            VerifyPiece(*half, m_LPont[static_cast<std::size_t>(s)]->m_Pos, point->m_Pos);
-        }
+        VerifyPiece(*half, m_LPont[static_cast<std::size_t>(s)]->m_Pos, point->m_Pos);
         VerifyPiece(*piece, point->m_Pos, m_LPont[static_cast<std::size_t>(k) + 1]->m_Pos);
     }
     return true;
