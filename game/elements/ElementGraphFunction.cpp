@@ -490,7 +490,7 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
             for (std::size_t b = 0; b < static_cast<std::size_t>(boxCount); ++b) {
                 int first = 0;
                 int last = 0;
-                cargo.SlotsNear(boxes[2 * b], boxes[2 * b + 1], first, last, slots);
+                cargo.SlotsNear(boxes[2 * b], boxes[2 * b + 1], first, last, slots, supported ? &supportP1 : nullptr);
                 if (first < last) {
                     ranges[static_cast<std::size_t>(rangeCount++)] = {first, last};
                 }
@@ -548,7 +548,7 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
                 int first = 0;
                 int last = 0;
                 int slots = 0;
-                carrier.SlotsNear(low, high, first, last, slots);
+                carrier.SlotsNear(low, high, first, last, slots, &supportP1);
                 for (int k = first; k < last; ++k) {
                     gather(cargo.m_LSubElt[static_cast<std::size_t>(k)], noGoal);
                 }

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Mirabon::Zovudedu::Core::Elements {
 
@@ -218,7 +219,8 @@ float ElementCargoLine::ComputePointOrder(Vector2 pos) const
     return Vector2::Distance(GetExtremPnt1(), pos);
 }
 
-void ElementCargoLine::SlotsNear(Vector2 low, Vector2 high, int& first, int& last, int& slots) const
+void ElementCargoLine::SlotsNear(Vector2 low, Vector2 high, int& first, int& last, int& slots,
+                                 const Vector2* supportEnd) const
 {
     slots = std::clamp(SlotCount(), 0, static_cast<int>(m_LSubElt.size()));
     first = 0;
@@ -226,7 +228,7 @@ void ElementCargoLine::SlotsNear(Vector2 low, Vector2 high, int& first, int& las
     if (!m_LineSupport || slots < 1 || static_cast<int>(m_LPont.size()) != slots + 1) {
         return;
     }
-    const Vector2 end = GetExtremPnt1();
+    const Vector2 end = supportEnd != nullptr ? *supportEnd : GetExtremPnt1();
     const Vector2 nearest{std::clamp(end.x, low.x, high.x), std::clamp(end.y, low.y, high.y)};
     // The square root is monotonic: the farthest corner's distance is the root of
     // the largest square, taken once. That corner pairs the farther x with the
@@ -251,6 +253,11 @@ void ElementCargoLine::SlotsNear(Vector2 low, Vector2 high, int& first, int& las
     // The first slot whose far point is not before the box, and the first whose
     // near point is beyond it.
     if (PointsInOrder()) {
+        if (to < m_PieceOrders[0] || from > m_PieceOrders[1]) {
+            first = 0;
+            last = 0;
+            return;
+        }
         const auto begin =
             BranchFreePartitionPoint(m_Orders.begin() + 1, m_Orders.end(), [&](float o) { return o < from; });
         // The points before begin are nearer than from, so not beyond to either.
@@ -294,7 +301,27 @@ bool ElementCargoLine::OrderPoints() const
         m_Orders.push_back(order);
     }
     KeepOrderKnown();
+    const float inf = std::numeric_limits<float>::infinity();
+    m_PieceOrders = {inf, -inf};
+    const std::size_t slots =
+        m_Orders.empty()
+            ? 0
+            : std::min<std::size_t>(m_Orders.size() - 1, static_cast<std::size_t>(std::max(0, SlotCount())));
+    for (std::size_t i = 0; i < slots; ++i) {
+        if (m_LSubElt[i]) {
+            KeepPieceOrder(static_cast<int>(i));
+        }
+    }
     return true;
+}
+
+void ElementCargoLine::KeepPieceOrder(int slot) const
+{
+    if (m_OrderedCount != m_LPont.size() || slot < 0 || static_cast<std::size_t>(slot) + 1 >= m_Orders.size()) {
+        return;
+    }
+    m_PieceOrders = {std::min(m_PieceOrders[0], m_Orders[static_cast<std::size_t>(slot)]),
+                     std::max(m_PieceOrders[1], m_Orders[static_cast<std::size_t>(slot) + 1])};
 }
 
 void ElementCargoLine::PointsAround(Vector2 pos, int& from, int& to) const
@@ -777,6 +804,7 @@ void ElementCargoLine::CreateSubElt(int slot, State state)
     WritePieceID(*segment, segment->m_ID);
     segment->AssignColorID();
     m_LSubElt[slot] = segment;
+    KeepPieceOrder(slot);
 }
 
 void ElementCargoLine::CompleteSubElt(int slot)

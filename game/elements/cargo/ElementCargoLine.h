@@ -11,6 +11,7 @@
 
 #include "game/elements/cargo/ElementCargoBase.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -78,8 +79,11 @@ public:
     // world end and lie within 0.3 of the support line, so a piece's points are
     // never much nearer that end than its first point, nor farther than its last.
     // All slots when the points and slots do not match. Pieces from the slot
-    // count on are appended goals.
-    void SlotsNear(Vector2 low, Vector2 high, int& first, int& last, int& slots) const;
+    // count on are appended goals. None when no piece lies within reach of the
+    // box. A caller that holds the support's first end passes it, sparing the
+    // read of the support line.
+    void SlotsNear(Vector2 low, Vector2 high, int& first, int& last, int& slots,
+                   const Vector2* supportEnd = nullptr) const;
     // Some point lies within squared distance 1e-10.
     bool ContainPnt(Vector2 pos) const;
     // Some point is at the same place.
@@ -142,9 +146,17 @@ private:
     // Drops a slot's piece and empties the slot.
     void EmptySlot(int slot);
 
+    // Widens m_PieceOrders by the slot's two points, while they are known in order.
+    void KeepPieceOrder(int slot) const;
+
     mutable std::size_t m_OrderedCount = static_cast<std::size_t>(-1);
     // Each point's ComputePointOrder while the points are known in order.
     mutable std::vector<float> m_Orders;
+    // While the points are known in order: no slot holding a piece begins before
+    // the first of these orders or ends after the second. A box beyond them
+    // reaches no piece, which spares SlotsNear its searches on the many carriers
+    // whose pieces lie far along their line from where a stroke crosses it.
+    mutable std::array<float, 2> m_PieceOrders{0.0f, 0.0f};
 };
 
 } // namespace Mirabon::Zovudedu::Core::Elements

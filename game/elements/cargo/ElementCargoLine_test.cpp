@@ -660,6 +660,21 @@ TEST_F(CargoTest, SlotsNearABoxHoldEveryPieceThatReachesIt)
     }
     const auto& points = cargo->m_LPont;
     ASSERT_GT(points.size(), 40u);
+    // Without pieces no box reaches one.
+    {
+        int first = -1;
+        int last = -1;
+        int slots = 0;
+        cargo->SlotsNear({-5000, -5000}, {5000, 5000}, first, last, slots);
+        EXPECT_EQ(first, last);
+    }
+    // Pieces over two stretches of the carrier, the rest of its slots empty.
+    const auto pieceBetween = [&](std::size_t a, std::size_t b) {
+        cargo->AddElt(ElementBase::Make<ElementLineSegment>(points[a]->m_Pos, points[b]->m_Pos, State::Constructed));
+    };
+    pieceBetween(5, 12);
+    pieceBetween(points.size() - 15, points.size() - 9);
+    ASSERT_TRUE(cargo->m_LSubElt[5] && cargo->m_LSubElt[11] && !cargo->m_LSubElt[12] && !cargo->m_LSubElt[4]);
     std::uniform_real_distribution<float> size(0.0f, 600.0f);
     for (int n = 0; n < 400; ++n) {
         const Vector2 a{along(random) * 0.9f, along(random) * 0.6f};
@@ -671,7 +686,10 @@ TEST_F(CargoTest, SlotsNearABoxHoldEveryPieceThatReachesIt)
         cargo->SlotsNear(low, high, first, last, slots);
         ASSERT_EQ(slots, static_cast<int>(points.size()) - 1);
         for (int i = 0; i < slots; ++i) {
-            // The slot's stretch, sampled: any sample in the box needs the slot listed.
+            if (!cargo->m_LSubElt[static_cast<std::size_t>(i)]) {
+                continue;
+            }
+            // The piece's stretch, sampled: any sample in the box needs the slot listed.
             const Vector2 p = points[i]->m_Pos;
             const Vector2 q = points[i + 1]->m_Pos;
             for (int k = 0; k <= 64; ++k) {
@@ -702,8 +720,8 @@ TEST_F(CargoTest, SlotsNearABoxHoldEveryPieceThatReachesIt)
         EXPECT_LE(first, last);
         EXPECT_LE(last, slots);
         if (box.all) {
-            EXPECT_EQ(first, 0);
-            EXPECT_EQ(last, slots);
+            EXPECT_LE(first, 5);
+            EXPECT_GE(last, slots - 8);
         }
     }
 }
