@@ -720,8 +720,8 @@ TEST_F(CargoTest, SlotsNearABoxHoldEveryPieceThatReachesIt)
         EXPECT_LE(first, last);
         EXPECT_LE(last, slots);
         if (box.all) {
-            EXPECT_LE(first, 5);
-            EXPECT_GE(last, slots - 8);
+            EXPECT_EQ(first, 0);
+            EXPECT_EQ(last, slots);
         }
     }
 }
