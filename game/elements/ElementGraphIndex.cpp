@@ -139,6 +139,7 @@ bool ElementGraphIndex::Refresh() const
         m_NonPointKinds.clear();
         m_NonPointSupports.clear();
         m_NoGoalOthers = 0;
+        m_NoGoalCarriers = 0;
         m_ShapeCount = 0;
         m_CarrierCells.clear();
         m_CarrierBlocks.clear();
@@ -686,6 +687,28 @@ bool ElementGraphIndex::NonCarriersGoalFree() const
         ++m_NoGoalOthers;
     }
     return m_NoGoalOthers == m_NonCarriers.size();
+}
+
+bool ElementGraphIndex::CarriersGoalFree() const
+{
+    if (!Usable() || m_OtherCarriers) {
+        return false;
+    }
+    // As for the other elements; a goal line appended to a carrier writes no
+    // state, so those are counted apart.
+    const std::uint64_t writes = ElementBase::GoalWrites();
+    const std::uint64_t appended = ElementCargoBase::AppendedGoals();
+    if (m_NoGoalCarriersAsOf != writes || m_NoGoalCarriersAppended != appended) {
+        m_NoGoalCarriersAsOf = writes;
+        m_NoGoalCarriersAppended = appended;
+        m_NoGoalCarriers = 0;
+    }
+    while (m_NoGoalCarriers < m_CarrierSpans.size() &&
+           !static_cast<const ElementCargoBase&>(*m_NonPoints[m_CarrierSpans[m_NoGoalCarriers].position])
+                .MayHoldGoalPiece()) {
+        ++m_NoGoalCarriers;
+    }
+    return m_NoGoalCarriers == m_CarrierSpans.size();
 }
 
 void ElementGraphIndex::IndexPoint(ElementPoint* point) const

@@ -867,8 +867,9 @@ bool ElementGraphManager::TestTargetOnNewElt(const ElementPtr& elt, const PointP
         return place->target;
     }
     bool matched = false;
-    // A carrier completes goal pieces for a line that is not a goal itself.
-    const bool offerCarriers = IsLineKind(*elt) && !elt->IsTarget();
+    // A carrier completes goal pieces for a line that is not a goal itself;
+    // carriers holding none are not walked.
+    const bool offerCarriers = IsLineKind(*elt) && !elt->IsTarget() && !m_Index.CarriersGoalFree();
     // A goal piece that a segment completes lies within its bounds: only the
     // carriers through them, and of those the slots along them, can hold one.
     // Both lists live on between insertions, sparing an allocation each.

@@ -501,6 +501,25 @@ TEST_F(GraphQueryTest, ALineOnACarrierIsADuplicateOfItsGoalLinesOnlyNotOfItsPiec
     EXPECT_GE(found, 8) << "the lines and half-lines along the carrier, both ways";
 }
 
+TEST_F(GraphQueryTest, AGoalLineAppendedAfterAGoalFreeWalkIsStillCompleted)
+{
+    // The goal line is made first: its state is written before the segment's
+    // insertion finds no carrier holding a goal. Appending it to the carrier
+    // writes no state, and the line drawn over it must still complete it.
+    const auto goal = ElementBase::Make<ElementLine>(Vector2{-20, 50}, Vector2{130, 50}, State::Target);
+    for (const float x : {0.0f, 100.0f}) {
+        AddPnt(x, 50);
+    }
+    AddSeg({0, 50}, {100, 50});
+    graph.AddElt(goal, 0, {}, false, false);
+    const auto cargo = graph.GetCargoLineFromPntDirection({0, 50}, {1, 0});
+    ASSERT_NE(cargo, nullptr);
+    ASSERT_EQ(cargo->AppendedTargetCount(), 1);
+    ASSERT_TRUE(goal->IsTarget());
+    graph.AddElt(ElementBase::Make<ElementLine>(Vector2{0, 50}, Vector2{100, 50}, State::Starter), 0, true, false);
+    EXPECT_EQ(goal->GetState(), State::TargetComplete);
+}
+
 TEST_F(GraphQueryTest, GoalPointsBeyondTheGridAreTouchedByTheLinesThroughThem)
 {
     // Two lines that cross below the board, beyond the carriers' grid, and a goal

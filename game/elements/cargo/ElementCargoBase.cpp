@@ -190,7 +190,7 @@ void ElementCargoBase::Copy(const ElementBase& other)
     for (const auto& piece : cargo->m_LSubElt) {
         m_LSubElt.push_back(piece ? piece->Clone() : nullptr);
     }
-    m_NbAppendedTarget += cargo->m_NbAppendedTarget;
+    NoteAppendedGoals(cargo->m_NbAppendedTarget);
 }
 
 void ElementCargoBase::Draw()

@@ -836,7 +836,7 @@ bool ElementCargoLine::AddLineOf(const Owner& owner)
     }
     if (line->IsTarget() && EltOwnToMe(line)) {
         m_LSubElt.push_back(owner);
-        ++m_NbAppendedTarget;
+        NoteAppendedGoals(1);
         return true;
     }
     return false;
