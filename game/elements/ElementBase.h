@@ -90,8 +90,12 @@ public:
     private:
         State m_Value = State::Starter;
     };
-    // How many times any element's state was set to a goal state so far.
+    // How many times any element's state was set to a goal state so far, or a
+    // goal was put where such a walk looks without a write (CountGoalWrite).
     static std::uint64_t GoalWrites() { return s_GoalWrites.load(std::memory_order_relaxed); }
+    // Counts in GoalWrites a goal that reaches a walked list without its state
+    // being written: a goal line appended to a carrier.
+    static void CountGoalWrite() { s_GoalWrites.fetch_add(1, std::memory_order_relaxed); }
 
     // A new element of the kind, complete with its skin.
     template <class T, class... Args>

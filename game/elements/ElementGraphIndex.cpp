@@ -694,13 +694,10 @@ bool ElementGraphIndex::CarriersGoalFree() const
     if (!Usable() || m_OtherCarriers) {
         return false;
     }
-    // As for the other elements; a goal line appended to a carrier writes no
-    // state, so those are counted apart.
+    // As for the other elements.
     const std::uint64_t writes = ElementBase::GoalWrites();
-    const std::uint64_t appended = ElementCargoBase::AppendedGoals();
-    if (m_NoGoalCarriersAsOf != writes || m_NoGoalCarriersAppended != appended) {
+    if (m_NoGoalCarriersAsOf != writes) {
         m_NoGoalCarriersAsOf = writes;
-        m_NoGoalCarriersAppended = appended;
         m_NoGoalCarriers = 0;
     }
     while (m_NoGoalCarriers < m_CarrierSpans.size() &&

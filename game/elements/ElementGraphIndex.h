@@ -216,9 +216,8 @@ public:
     // not in step.
     bool NonCarriersGoalFree() const;
     // Whether no carrier line may hold a goal piece (ElementCargoBase::
-    // MayHoldGoalPiece): kept while no goal state is written and no goal line is
-    // appended to a carrier; false when the index is not in step or other
-    // carriers are held.
+    // MayHoldGoalPiece): kept while no goal state is written; false when the
+    // index is not in step or other carriers are held.
     bool CarriersGoalFree() const;
     // The shapes among NonPoints.
     std::size_t ShapeCount() const { return m_ShapeCount; }
@@ -442,10 +441,8 @@ private:
     // not to be goals.
     mutable std::uint64_t m_NoGoalOthersAsOf = ~0ull;
     mutable std::size_t m_NoGoalOthers = 0;
-    // The same for the first m_NoGoalCarriers of m_CarrierSpans, with the count
-    // of goal lines appended to carriers as it stood then.
+    // The same for the first m_NoGoalCarriers of m_CarrierSpans.
     mutable std::uint64_t m_NoGoalCarriersAsOf = ~0ull;
-    mutable std::uint64_t m_NoGoalCarriersAppended = ~0ull;
     mutable std::size_t m_NoGoalCarriers = 0;
     // The positions in m_NonPoints of the elements other than carriers.
     mutable std::vector<std::uint32_t> m_NonCarriers;

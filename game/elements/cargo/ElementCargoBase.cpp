@@ -96,14 +96,13 @@ bool ElementCargoBase::TestTargetOnNewElt(const ElementBase* elt)
 bool ElementCargoBase::MayHoldGoalPiece() const
 {
     const std::uint64_t writes = GoalWrites();
-    if (m_NoGoalAsOf == writes && m_NoGoalAppended == m_NbAppendedTarget) {
+    if (m_NoGoalAsOf == writes) {
         return false;
     }
     const bool any = std::any_of(m_LSubElt.begin(), m_LSubElt.end(),
                                  [](const std::shared_ptr<ElementBase>& piece) { return piece && piece->IsTarget(); });
     if (!any) {
         m_NoGoalAsOf = writes;
-        m_NoGoalAppended = m_NbAppendedTarget;
     }
     return any;
 }
@@ -190,7 +189,7 @@ void ElementCargoBase::Copy(const ElementBase& other)
     for (const auto& piece : cargo->m_LSubElt) {
         m_LSubElt.push_back(piece ? piece->Clone() : nullptr);
     }
-    NoteAppendedGoals(cargo->m_NbAppendedTarget);
+    m_NbAppendedTarget += cargo->m_NbAppendedTarget;
 }
 
 void ElementCargoBase::Draw()

@@ -7,7 +7,6 @@
 #include "game/elements/ElementBase.h"
 #include "game/elements/ElementEncode.h"
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -44,13 +43,10 @@ public:
     // The same over the pieces first to last - 1 only.
     bool TestTargetOnPieces(const ElementBase* elt, std::size_t first, std::size_t last);
     // Whether a piece may be a goal. A walk that finds none is remembered until a
-    // goal state is written anywhere (ElementBase::GoalWrites) or a goal line is
-    // appended: pieces that fill or split slots are made or cloned, which writes
-    // their state, so every new goal piece is seen.
+    // goal state is written anywhere (ElementBase::GoalWrites, which also counts
+    // a goal line appended): pieces that fill or split slots are made or cloned,
+    // which writes their state, so every new goal piece is seen.
     bool MayHoldGoalPiece() const;
-    // How many goal lines have been appended to carriers so far: appending one
-    // writes no state, so a walk that found no goal piece checks this too.
-    static std::uint64_t AppendedGoals() { return s_AppendedGoals.load(std::memory_order_relaxed); }
     virtual bool FindIfEltAlreadyExist(const ElementBase* elt, AcceptSnap mode) const;
     virtual std::optional<ElementList> ComputeEltToDraw_LL() { return std::nullopt; }
     virtual bool EltOwnToMe(const ElementBase* elt) const;
@@ -101,18 +97,10 @@ protected:
     // The number of entries of m_LSubElt that are slots.
     int SlotCount() const { return static_cast<int>(m_LSubElt.size()) - m_NbAppendedTarget; }
     int m_NbAppendedTarget = 0;
-    // Counts the goal lines appended, into m_NbAppendedTarget and AppendedGoals.
-    void NoteAppendedGoals(int count)
-    {
-        m_NbAppendedTarget += count;
-        s_AppendedGoals.fetch_add(static_cast<std::uint64_t>(count), std::memory_order_relaxed);
-    }
 
 private:
-    // GoalWrites() and the appended count when a walk last found no goal piece.
+    // GoalWrites() when a walk last found no goal piece.
     mutable std::uint64_t m_NoGoalAsOf = ~0ull;
-    mutable int m_NoGoalAppended = 0;
-    static inline std::atomic<std::uint64_t> s_AppendedGoals{0};
 };
 
 } // namespace Mirabon::Zovudedu::Core::Elements

@@ -836,7 +836,10 @@ bool ElementCargoLine::AddLineOf(const Owner& owner)
     }
     if (line->IsTarget() && EltOwnToMe(line)) {
         m_LSubElt.push_back(owner);
-        NoteAppendedGoals(1);
+        ++m_NbAppendedTarget;
+        // The line keeps its goal state, written before: the walks that found
+        // no goal piece here must look again.
+        CountGoalWrite();
         return true;
     }
     return false;
