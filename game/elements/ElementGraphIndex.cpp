@@ -138,8 +138,8 @@ bool ElementGraphIndex::Refresh() const
         m_NonPoints.clear();
         m_NonPointKinds.clear();
         m_NonPointSupports.clear();
-        m_NoGoalOthers = 0;
-        m_NoGoalCarriers = 0;
+        m_OthersGoalFree.seen = 0;
+        m_CarriersGoalFree.seen = 0;
         m_ShapeCount = 0;
         m_CarrierCells.clear();
         m_CarrierBlocks.clear();
@@ -673,39 +673,16 @@ void ElementGraphIndex::KeepNonPoint(ElementBase* e) const
 
 bool ElementGraphIndex::NonCarriersGoalFree() const
 {
-    if (!Usable()) {
-        return false;
-    }
-    // Elements leave a goal state without a count: the walk goes on from the
-    // first entry not yet seen, or from the start after a goal write.
-    const std::uint64_t writes = ElementBase::GoalWrites();
-    if (m_NoGoalOthersAsOf != writes) {
-        m_NoGoalOthersAsOf = writes;
-        m_NoGoalOthers = 0;
-    }
-    while (m_NoGoalOthers < m_NonCarriers.size() && !m_NonPoints[m_NonCarriers[m_NoGoalOthers]]->IsTarget()) {
-        ++m_NoGoalOthers;
-    }
-    return m_NoGoalOthers == m_NonCarriers.size();
+    return Usable() && m_OthersGoalFree.None(m_NonCarriers.size(), [this](std::size_t k) {
+        return m_NonPoints[m_NonCarriers[k]]->IsTarget();
+    });
 }
 
 bool ElementGraphIndex::CarriersGoalFree() const
 {
-    if (!Usable() || m_OtherCarriers) {
-        return false;
-    }
-    // As for the other elements.
-    const std::uint64_t writes = ElementBase::GoalWrites();
-    if (m_NoGoalCarriersAsOf != writes) {
-        m_NoGoalCarriersAsOf = writes;
-        m_NoGoalCarriers = 0;
-    }
-    while (m_NoGoalCarriers < m_CarrierSpans.size() &&
-           !static_cast<const ElementCargoBase&>(*m_NonPoints[m_CarrierSpans[m_NoGoalCarriers].position])
-                .MayHoldGoalPiece()) {
-        ++m_NoGoalCarriers;
-    }
-    return m_NoGoalCarriers == m_CarrierSpans.size();
+    return Usable() && !m_OtherCarriers && m_CarriersGoalFree.None(m_CarrierSpans.size(), [this](std::size_t k) {
+        return static_cast<const ElementCargoBase&>(*m_NonPoints[m_CarrierSpans[k].position]).MayHoldGoalPiece();
+    });
 }
 
 void ElementGraphIndex::IndexPoint(ElementPoint* point) const

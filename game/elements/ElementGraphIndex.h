@@ -437,13 +437,31 @@ private:
         bool any = true;
     };
     mutable std::vector<SupportLine> m_NonPointSupports;
-    // GoalWrites() when the first m_NoGoalOthers of m_NonCarriers were last seen
-    // not to be goals.
-    mutable std::uint64_t m_NoGoalOthersAsOf = ~0ull;
-    mutable std::size_t m_NoGoalOthers = 0;
-    // The same for the first m_NoGoalCarriers of m_CarrierSpans.
-    mutable std::uint64_t m_NoGoalCarriersAsOf = ~0ull;
-    mutable std::size_t m_NoGoalCarriers = 0;
+    // A walk over a list for goals, kept between asks: its first `seen` entries
+    // were found to hold none as of GoalWrites() `asOf`. Entries leave a goal
+    // without a count, so the walk goes on from the first entry not yet seen, or
+    // from the start after a goal write.
+    struct GoalFreeWalk {
+        std::uint64_t asOf = ~0ull;
+        std::size_t seen = 0;
+        // Whether none of the count entries may be a goal (mayBeGoal of an index).
+        template <class MayBeGoal>
+        bool None(std::size_t count, const MayBeGoal& mayBeGoal)
+        {
+            const std::uint64_t writes = ElementBase::GoalWrites();
+            if (asOf != writes) {
+                asOf = writes;
+                seen = 0;
+            }
+            while (seen < count && !mayBeGoal(seen)) {
+                ++seen;
+            }
+            return seen == count;
+        }
+    };
+    // Over m_NonCarriers, and over the carrier lines of m_CarrierSpans.
+    mutable GoalFreeWalk m_OthersGoalFree;
+    mutable GoalFreeWalk m_CarriersGoalFree;
     // The positions in m_NonPoints of the elements other than carriers.
     mutable std::vector<std::uint32_t> m_NonCarriers;
     mutable std::vector<std::optional<ElementGraphFunction::Bounds>> m_NonCarrierBounds;
