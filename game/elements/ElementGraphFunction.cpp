@@ -452,6 +452,14 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
             Vector2 supportP1;
             Vector2 supportP2;
             const bool supported = graph.CarrierSupportAt(i, supportP1, supportP2);
+            const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
+            // Most carriers whose support passes through the bounds have no piece
+            // there: their pieces' extent tells so before the arithmetic of where
+            // the stroke meets the support. The boxes below lie in the bounds, so
+            // none of them would reach a piece either.
+            if (supported && cargo.AppendedTargetCount() <= 0 && !cargo.PiecesMayLieIn(low, high, supportP1)) {
+                continue;
+            }
             if ((line != nullptr || circle != nullptr) && supported) {
                 std::array<Vector2, 4> narrow{};
                 const int found = line != nullptr
@@ -472,7 +480,6 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
                     }
                 }
             }
-            const auto& cargo = static_cast<const ElementCargoLine&>(*others[i]);
             const auto& all = cargo.m_LSubElt;
             const int count = static_cast<int>(all.size());
             int slots = std::clamp(count - cargo.AppendedTargetCount(), 0, count);

@@ -11,7 +11,9 @@
 
 #include "game/elements/cargo/ElementCargoBase.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,29 @@ public:
     // read of the support line.
     void SlotsNear(Vector2 low, Vector2 high, int& first, int& last, int& slots,
                    const Vector2* supportEnd = nullptr) const;
+    // False when no piece of a carrier without appended goals can hold a point
+    // of the box, as SlotsNear would find for the box or any box inside it: its
+    // test of the pieces' extent, on squares and with half a unit more slack, so
+    // that it asks for no root. The support's first end is the caller's. Inline:
+    // the crossing walk asks it of every carrier whose support meets a stroke's
+    // bounds.
+    bool PiecesMayLieIn(Vector2 low, Vector2 high, Vector2 supportEnd) const
+    {
+        if (!m_LineSupport || m_OrderedCount != m_LPont.size() || m_LPont.size() != m_LSubElt.size() + 1) {
+            return true;
+        }
+        constexpr float slack = 3.0f;
+        const float nearest = m_PieceOrders[0] - slack;
+        const float farthest = m_PieceOrders[1] + slack;
+        const float nx = supportEnd.x - std::clamp(supportEnd.x, low.x, high.x);
+        const float ny = supportEnd.y - std::clamp(supportEnd.y, low.y, high.y);
+        if (farthest >= 0.0f && nx * nx + ny * ny > farthest * farthest) {
+            return false;
+        }
+        const float fx = std::max(std::fabs(supportEnd.x - low.x), std::fabs(supportEnd.x - high.x));
+        const float fy = std::max(std::fabs(supportEnd.y - low.y), std::fabs(supportEnd.y - high.y));
+        return !(nearest > 0.0f && fx * fx + fy * fy < nearest * nearest);
+    }
     // Some point lies within squared distance 1e-10.
     bool ContainPnt(Vector2 pos) const;
     // Some point is at the same place.

@@ -667,6 +667,7 @@ TEST_F(CargoTest, SlotsNearABoxHoldEveryPieceThatReachesIt)
         int slots = 0;
         cargo->SlotsNear({-5000, -5000}, {5000, 5000}, first, last, slots);
         EXPECT_EQ(first, last);
+        EXPECT_FALSE(cargo->PiecesMayLieIn({-5000, -5000}, {5000, 5000}, cargo->GetExtremPnt1()));
     }
     // Pieces over two stretches of the carrier, the rest of its slots empty.
     const auto pieceBetween = [&](std::size_t a, std::size_t b) {
@@ -676,6 +677,9 @@ TEST_F(CargoTest, SlotsNearABoxHoldEveryPieceThatReachesIt)
     pieceBetween(points.size() - 15, points.size() - 9);
     ASSERT_TRUE(cargo->m_LSubElt[5] && cargo->m_LSubElt[11] && !cargo->m_LSubElt[12] && !cargo->m_LSubElt[4]);
     std::uniform_real_distribution<float> size(0.0f, 600.0f);
+    // A box the extent test turns away leaves SlotsNear nothing in it or in any
+    // box inside it (its middle quarter here); some boxes are turned away.
+    int turnedAway = 0;
     for (int n = 0; n < 400; ++n) {
         const Vector2 a{along(random) * 0.9f, along(random) * 0.6f};
         const Vector2 low{a.x, a.y};
@@ -685,6 +689,15 @@ TEST_F(CargoTest, SlotsNearABoxHoldEveryPieceThatReachesIt)
         int slots = 0;
         cargo->SlotsNear(low, high, first, last, slots);
         ASSERT_EQ(slots, static_cast<int>(points.size()) - 1);
+        if (!cargo->PiecesMayLieIn(low, high, cargo->GetExtremPnt1())) {
+            ++turnedAway;
+            EXPECT_EQ(first, last) << "box " << n;
+            const Vector2 quarter = (high - low) * 0.25f;
+            int innerFirst = 0;
+            int innerLast = 0;
+            cargo->SlotsNear(low + quarter, high - quarter, innerFirst, innerLast, slots);
+            EXPECT_EQ(innerFirst, innerLast) << "box " << n;
+        }
         for (int i = 0; i < slots; ++i) {
             if (!cargo->m_LSubElt[static_cast<std::size_t>(i)]) {
                 continue;
@@ -701,6 +714,7 @@ TEST_F(CargoTest, SlotsNearABoxHoldEveryPieceThatReachesIt)
             }
         }
     }
+    EXPECT_GT(turnedAway, 40);
     // An endless box leaves every slot to look at; one that is no number holds no
     // point, and its window stays within the slots.
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -722,6 +736,7 @@ TEST_F(CargoTest, SlotsNearABoxHoldEveryPieceThatReachesIt)
         if (box.all) {
             EXPECT_EQ(first, 0);
             EXPECT_EQ(last, slots);
+            EXPECT_TRUE(cargo->PiecesMayLieIn(box.low, box.high, cargo->GetExtremPnt1()));
         }
     }
 }
