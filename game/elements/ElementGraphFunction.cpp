@@ -457,7 +457,7 @@ void ForEachCandidate(const ElementGraphManager& graph, const std::optional<Boun
             // there: their pieces' extent tells so before the arithmetic of where
             // the stroke meets the support. The boxes below lie in the bounds, so
             // none of them would reach a piece either.
-            if (supported && cargo.AppendedTargetCount() <= 0 && !cargo.PiecesMayLieIn(low, high, supportP1)) {
+            if (supported && !cargo.PiecesMayLieIn(low, high, supportP1)) {
                 continue;
             }
             if ((line != nullptr || circle != nullptr) && supported) {

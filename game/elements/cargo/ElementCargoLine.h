@@ -86,15 +86,16 @@ public:
     // read of the support line.
     void SlotsNear(Vector2 low, Vector2 high, int& first, int& last, int& slots,
                    const Vector2* supportEnd = nullptr) const;
-    // False when no piece of a carrier without appended goals can hold a point
-    // of the box, as SlotsNear would find for the box or any box inside it: its
-    // test of the pieces' extent, on squares and with half a unit more slack, so
-    // that it asks for no root. The support's first end is the caller's. Inline:
-    // the crossing walk asks it of every carrier whose support meets a stroke's
-    // bounds.
+    // False when the carrier holds no appended goal and none of its pieces can
+    // hold a point of the box, as SlotsNear would find for the box or any box
+    // inside it: its test of the pieces' extent, on squares and with half a unit
+    // more slack, so that it asks for no root. The support's first end is the
+    // caller's. Inline: the crossing walk asks it of every carrier whose support
+    // meets a stroke's bounds.
     bool PiecesMayLieIn(Vector2 low, Vector2 high, Vector2 supportEnd) const
     {
-        if (!m_LineSupport || m_OrderedCount != m_LPont.size() || m_LPont.size() != m_LSubElt.size() + 1) {
+        if (!m_LineSupport || m_NbAppendedTarget > 0 || m_OrderedCount != m_LPont.size() ||
+            m_LPont.size() != m_LSubElt.size() + 1) {
             return true;
         }
         constexpr float slack = 3.0f;
