@@ -695,7 +695,8 @@ TEST_F(CargoTest, SlotsNearABoxHoldEveryPieceThatReachesIt)
             const Vector2 quarter = (high - low) * 0.25f;
             int innerFirst = 0;
             int innerLast = 0;
-            cargo->SlotsNear(low + quarter, high - quarter, innerFirst, innerLast, slots);
+            int innerSlots = 0;
+            cargo->SlotsNear(low + quarter, high - quarter, innerFirst, innerLast, innerSlots);
             EXPECT_EQ(innerFirst, innerLast) << "box " << n;
         }
         for (int i = 0; i < slots; ++i) {
