@@ -62,9 +62,17 @@ ProfileUserBackendSynchronizer::SynchronizeState(SyncState state, int requestId,
     std::exception_ptr backendFailure;
     try {
         if (needsPush) {
+            // Cleared first, so that a change made while the push is under way
+            // is pushed again; put back when the push fails, or the next pull
+            // would take the backend's older record over the local change.
             needsPush = false;
-            Task<void> pushed = Push(token);
-            co_await pushed;
+            try {
+                Task<void> pushed = Push(token);
+                co_await pushed;
+            } catch (...) {
+                needsPush = true;
+                throw;
+            }
         }
         Task<void> pulled = Pull(token);
         co_await pulled;

@@ -140,6 +140,26 @@ TEST_F(UserBackendMember, ABackendRefusalFaultsWithItAndTheNextRunStartsAgainFro
     EXPECT_EQ(synchronizer->Fault()->State(), State::None);
 }
 
+TEST_F(UserBackendMember, APushTheBackendRefusesIsSentAgainByTheNextRun)
+{
+    // The backend knows no "ghost": it refuses the push and the pull alike.
+    const auto profile = Held("ghost", "Ghost");
+    // Made first: it hears of the local change from then on.
+    auto synchronizer =
+        Quillet::Synchronization::SynchronizerManagerExtensions::GetOrCreate<std::shared_ptr<QP::IProfile>>(
+            *synchronizers, profile);
+    profile->SetNickname("Ghost2");
+    std::size_t mark = UserRequestCount();
+    EXPECT_ANY_THROW(Run(QP::Synchronization::ISyncProfileManagerExtensions::SynchronizedUpdate(*sync, profile)));
+    ASSERT_EQ(CountOf(UserRequests(mark), "PUT /api/v2/profiles/ghost"), 1u);
+    ASSERT_EQ(synchronizer->State(), State::Faulted);
+
+    mark = UserRequestCount();
+    EXPECT_EQ(Run(synchronizer->Synchronize(State::Faulted, {})), State::Faulted);
+    EXPECT_EQ(CountOf(UserRequests(mark), "PUT /api/v2/profiles/ghost"), 1u) << "the local change is still to push";
+    EXPECT_EQ(profile->Nickname(), "Ghost2");
+}
+
 // The login controller as the pull reads it: who is signed in.
 class SignedIn final : public HLDN::LoginAccess::ILoginAccessController {
 public:
