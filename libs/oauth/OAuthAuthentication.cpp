@@ -24,11 +24,13 @@ namespace {
 
 constexpr int kRequestTimeoutSeconds = 10;
 
-// Sends the request; a failure (no response, or a status of 400 and above) is an OAuthException.
+// Sends the request; a failure (no response, or a status outside 2xx: the client
+// follows no redirect) is an OAuthException.
 Task<> SendOrThrow(WebRequestBuilder::Request request, CancellationToken cancellationToken)
 {
     co_await Platform::Net::HttpClient::Send(request, nullptr, cancellationToken);
-    if (request->result != Platform::Net::HttpResult::Success) {
+    if (request->result != Platform::Net::HttpResult::Success || request->responseCode < 200 ||
+        request->responseCode > 299) {
         throw OAuthException(Platform::Net::WebRequestException(*request));
     }
 }

@@ -85,10 +85,12 @@ TEST_F(OAuthFormsTest, AnEmptyAnswerHasNoBodyToRead)
 
 TEST_F(OAuthFormsTest, RevokingSendsEachTokenBareWithTheClientAndFailsWithEither)
 {
-    for (const bool refreshFails : {false, true}) {
-        server.SetHandler([refreshFails](const HttpsTestServer::Received& r) {
+    // A redirect fails it too: the client follows none, so nothing was revoked.
+    for (const int refreshStatus : {200, 503, 302}) {
+        const bool refreshFails = refreshStatus != 200;
+        server.SetHandler([refreshStatus](const HttpsTestServer::Received& r) {
             const bool isRefresh = r.body.find("token_type_hint=refresh_token") != std::string::npos;
-            return HttpsTestServer::Answer{refreshFails && isRefresh ? 503 : 200, ""};
+            return HttpsTestServer::Answer{isRefresh ? refreshStatus : 200, ""};
         });
         OAuthAuthentication authentication(settings);
         auto revoke = authentication.RevokeAuthorizationTokens(
@@ -100,7 +102,7 @@ TEST_F(OAuthFormsTest, RevokingSendsEachTokenBareWithTheClientAndFailsWithEither
                 ADD_FAILURE() << "a failed revocation is reported as done";
             } catch (const OAuthException& e) {
                 ASSERT_TRUE(e.requestFailure.has_value());
-                EXPECT_EQ(e.requestFailure->responseCode, 503);
+                EXPECT_EQ(e.requestFailure->responseCode, refreshStatus);
             }
         } else {
             EXPECT_NO_THROW(revoke.GetResult());
@@ -114,6 +116,8 @@ TEST_F(OAuthFormsTest, RevokingSendsEachTokenBareWithTheClientAndFailsWithEither
     EXPECT_EQ(bodies, (std::vector<std::string>{
                           "token=at&token_type_hint=access_token&client_id=app",
                           "token=at&token_type_hint=access_token&client_id=app",
+                          "token=at&token_type_hint=access_token&client_id=app",
+                          "token=rt&token_type_hint=refresh_token&client_id=app",
                           "token=rt&token_type_hint=refresh_token&client_id=app",
                           "token=rt&token_type_hint=refresh_token&client_id=app",
                       }));

@@ -145,7 +145,8 @@ TEST_F(UserBackendServicesTest, ReadsAnswersAsTheyCome)
 
 TEST_F(UserBackendServicesTest, RefusalsCarryTheStatus)
 {
-    for (const int status : {404, 401, 403, 500}) {
+    // The redirects too: the client follows none, so they carry no answer.
+    for (const int status : {404, 401, 403, 500, 301, 307}) {
         server.SetResponse(status, R"({"message":"no"})");
         try {
             std::rethrow_exception(Fail(groups.JoinGroup("K7", {})));
