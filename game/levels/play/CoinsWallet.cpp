@@ -43,6 +43,7 @@ CoinsWallet::CoinsWallet()
 
 void CoinsWallet::Init()
 {
+    m_PaidToPlayer = false;
     m_WalletAnimStarted = false;
     m_NbCoins = 0;
     m_CoinsWalletAnim = 0.0f;
@@ -51,6 +52,10 @@ void CoinsWallet::Init()
 void CoinsWallet::AddCoins(int nb, bool storeForUndo)
 {
     m_NbCoins += nb;
+    if (m_PaidToPlayer) {
+        PayToPlayer(nb);
+        return;
+    }
     if (!storeForUndo) {
         return;
     }
@@ -60,7 +65,7 @@ void CoinsWallet::AddCoins(int nb, bool storeForUndo)
     }
 }
 
-void CoinsWallet::AddCoinsToPlayer() const
+void CoinsWallet::AddCoinsToPlayer()
 {
     const auto* progress = Progression::ProgressionStatusManager::Instance();
     if (progress == nullptr || !progress->Status()) {
@@ -68,6 +73,18 @@ void CoinsWallet::AddCoinsToPlayer() const
     }
     const auto& status = progress->Status();
     status->SetCoins(status->Coins() + m_NbCoins);
+    m_PaidToPlayer = true;
+}
+
+void CoinsWallet::PayToPlayer(int nb)
+{
+    auto* progress = Progression::ProgressionStatusManager::Instance();
+    if (progress == nullptr || !progress->Status()) {
+        return;
+    }
+    const auto& status = progress->Status();
+    status->SetCoins(status->Coins() + nb);
+    progress->Save();
 }
 
 void CoinsWallet::StartAnimation()

@@ -36,8 +36,10 @@ public:
     void SetCoins(int nb) { m_NbCoins = nb; }
     int GetCoins() const { return m_NbCoins; }
     // Adds the wallet's coins to the registered progress record's total; nothing
-    // without a registered manager or record.
-    void AddCoinsToPlayer() const;
+    // without a registered manager or record. Coins gathered after it (a winning
+    // stroke's draw-on still passing over its coins) go to the total as they
+    // come, and the record is saved again.
+    void AddCoinsToPlayer();
     // Starts the count-down once; a second call changes nothing.
     void StartAnimation();
     bool IsAnimationStarted() const { return m_WalletAnimStarted; }
@@ -52,7 +54,11 @@ public:
     const Rect& RectCoinLabel() const { return m_RectCoinLabel; }
 
 private:
+    // After the payment: the coins go straight to the record, which is saved.
+    void PayToPlayer(int nb);
+
     int m_NbCoins = 0;
+    bool m_PaidToPlayer = false;
     float m_CoinsWalletAnim = 0.0f;
     bool m_WalletAnimStarted = false;
     float m_WalletAnimStartTime = 0.0f;

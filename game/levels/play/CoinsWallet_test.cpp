@@ -85,6 +85,11 @@ TEST_F(LevelBoard, ThePlayersTotalTakesTheWalletsCoins)
     wallet.AddCoinsToPlayer();
     EXPECT_EQ(progress.Status()->Coins(), 143);
     EXPECT_EQ(wallet.GetCoins(), 43);
+    wallet.AddCoinsFromLine();
+    EXPECT_EQ(progress.Status()->Coins(), 144) << "a coin gathered after the payment is paid too";
+    wallet.Init();
+    wallet.AddCoinsFromLine();
+    EXPECT_EQ(progress.Status()->Coins(), 144) << "a new attempt pays at its own win";
 }
 
 } // namespace

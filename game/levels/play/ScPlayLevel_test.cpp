@@ -86,6 +86,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -461,20 +462,26 @@ TEST_F(PlayScene, AWonLevelFliesItsCoinsThenGlowsAndSpringsTheNextButtonWhichBou
     ScPlayLevel& scene = Scene();
     Frames(30);
     auto& board = *scene.levelController;
+    const int coinsBefore = Progress().Status()->Coins();
     script->Drag(Vector2{412, 384}, Vector2{612, 384}, 30);
-    std::size_t flights = 0;
+    std::set<const void*> flights;
     std::shared_ptr<Mirabon::Zovudedu::Actions::ActionCoinFromTo> flight;
     for (int i = 0; i < 60; ++i) {
         loop->Steps(1, 0.02);
         const auto coins = board.actionManager->GetActionsOfType<Mirabon::Zovudedu::Actions::ActionCoinFromTo>();
-        flights = std::max(flights, coins.size());
+        for (const auto& coin : coins) {
+            flights.insert(coin.get());
+        }
         if (!coins.empty()) {
             flight = coins.front();
         }
     }
     ASSERT_EQ(board.state, LevelController::State::Won);
-    EXPECT_GT(flights, 0u) << "the drawn segment's coins fly to the wallet";
+    EXPECT_GT(flights.size(), 0u) << "the drawn segment's coins fly to the wallet";
     ASSERT_NE(flight, nullptr);
+    // The win comes before the stroke's draw-on has gathered its coins: the
+    // player gets each one that flew all the same, a line's coin worth one.
+    EXPECT_EQ(Progress().Status()->Coins(), coinsBefore + static_cast<int>(flights.size()));
 
     // The overlay waits for the faces on the goal row, then springs in.
     for (int i = 0; i < 100 && !scene.endLevelAction; ++i) {
@@ -504,6 +511,8 @@ TEST_F(PlayScene, AWonLevelFliesItsCoinsThenGlowsAndSpringsTheNextButtonWhichBou
     Frames(8, 0.1);
     EXPECT_EQ(Scene().chosenLevelId, "Ch1Circle") << "one next level for two quick presses";
     EXPECT_EQ(Progress().currentLevel->id, "Ch1Circle");
+    Restart();
+    EXPECT_EQ(Progress().Status()->Coins(), coinsBefore + static_cast<int>(flights.size())) << "saved";
 }
 
 TEST_F(PlayScene, InTheProofLookATapOnALengthPicksItThroughThePickingPicture)
