@@ -239,34 +239,32 @@ bool ScPlayLevel::OpenFirstLevelNotWon(Progression::ProgressionStatusManager& pr
     if (!progress->Status() || levels == nullptr || !levels->currentBook || chapters == nullptr) {
         return false;
     }
-    std::shared_ptr<Chapter> firstChapter;
-    std::shared_ptr<Progression::ChapterStatus> firstStatus;
-    for (const auto& name : levels->currentBook->chapterNames) {
-        auto chapter = chapters->GetChapter(name);
-        if (!chapter) {
-            continue;
-        }
-        auto status = progress->Status()->GetOrCreateChapterStatus(*chapter);
-        if (!firstChapter && !status->levels.empty()) {
-            firstChapter = chapter;
-            firstStatus = status;
-        }
-        for (const auto& level : status->levels) {
-            if (level && !level->isWon && !level->locked && levels->LoadAndStoreLevel(level->id)) {
-                levels->SetCurrentChapter(chapter);
-                progress->currentChapter = status;
-                progress->LoadAndSetCurrentLevel(level);
-                return true;
+    const auto open = [&](const std::shared_ptr<Chapter>& chapter,
+                          const std::shared_ptr<Progression::ChapterStatus>& status,
+                          const std::shared_ptr<Progression::LevelStatus>& level) {
+        levels->SetCurrentChapter(chapter);
+        progress->currentChapter = status;
+        progress->LoadAndSetCurrentLevel(level);
+        return true;
+    };
+    // The first level neither won nor locked; when every one is, the first that
+    // loads is played again. A saved entry may be empty or name a level no
+    // longer shipped: it is passed over.
+    for (const bool any : {false, true}) {
+        for (const auto& name : levels->currentBook->chapterNames) {
+            auto chapter = chapters->GetChapter(name);
+            if (!chapter) {
+                continue;
+            }
+            auto status = progress->Status()->GetOrCreateChapterStatus(*chapter);
+            for (const auto& level : status->levels) {
+                if (level && (any || (!level->isWon && !level->locked)) && levels->LoadAndStoreLevel(level->id)) {
+                    return open(chapter, status, level);
+                }
             }
         }
     }
-    if (!firstChapter) {
-        return false;
-    }
-    levels->SetCurrentChapter(firstChapter);
-    progress->currentChapter = firstStatus;
-    progress->LoadAndSetCurrentLevel(firstStatus->levels.front());
-    return true;
+    return false;
 }
 
 void ScPlayLevel::InternalStart()

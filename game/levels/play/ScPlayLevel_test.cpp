@@ -782,6 +782,37 @@ TEST_F(PlayScene, APlaySceneOpenedWithoutAChosenLevelSaysSoAndOpensTheFirstLevel
     EXPECT_EQ(Scene().chosenLevelId, "Ch1Segment");
 }
 
+// Saved progress may hold an empty entry, or one naming a level no longer
+// shipped; with every other level won, the scene opens a level it can load.
+TEST_F(PlayScene, WithEveryLevelWonAnEmptyOrUnknownFirstEntryIsPassedOver)
+{
+    for (const bool empty : {true, false}) {
+        SCOPED_TRACE(empty ? "empty entry" : "unknown level");
+        Scene();
+        for (const auto& chapter : Progress().Status()->chapters) {
+            for (const auto& level : chapter->levels) {
+                if (level) {
+                    level->isWon = true;
+                }
+            }
+        }
+        auto& first = Progress().Status()->chapters.at(0)->levels.at(0);
+        if (empty) {
+            first = nullptr;
+        } else {
+            first->id = "Missing";
+        }
+        Progress().currentLevel = nullptr;
+        Platform::Engine::SceneManager::LoadScene(ScPlayLevel::SceneName);
+        Frames(2);
+        ASSERT_NE(Scene().chosenLevel, nullptr);
+        EXPECT_EQ(Scene().chosenLevelId, "Ch1Circle");
+        Stop();
+        std::filesystem::remove_all(dataFolder);
+        Restart();
+    }
+}
+
 TEST_F(PlayScene, StarsFollowTheTwoMoveLimitsIndependently)
 {
     struct Case {
