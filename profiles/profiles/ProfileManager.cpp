@@ -143,7 +143,10 @@ void ProfileManager::SetState(const ProfileManagerStatePtr& state)
     }
     profiles.clear();
     for (const auto& profile : state->profiles) {
-        Append(profile);
+        // Only a damaged record holds none: the list could not name it.
+        if (profile) {
+            Append(profile);
+        }
     }
     current = state->current;
 }

@@ -298,6 +298,20 @@ TEST_F(ProfileManagerStoreTest, AStateRoundTripsThroughAStoreFile)
     EXPECT_EQ(manager.Current()->Nickname(), "Ann");
     ASSERT_NE(Get<Culture>(*manager.Current()), nullptr);
     EXPECT_EQ(Get<Culture>(*manager.Current())->name, "fr-FR");
+
+    // A damaged file's empty entry is left out: the others are kept and the
+    // state can be read again.
+    std::string damaged = text;
+    const std::size_t list = damaged.find("\"profiles\":[");
+    ASSERT_NE(list, std::string::npos) << text;
+    damaged.insert(list + std::string("\"profiles\":[").size(), "null,");
+    Platform::Io::Files::WriteText(Folder() / "profiles.json", damaged);
+    auto again = storeAt();
+    again->Load();
+    ProfileManager reread(10);
+    reread.SetState(again->Get<ProfileManagerState>("profileManagerState"));
+    EXPECT_EQ(reread.Count(), 2);
+    EXPECT_EQ(reread.GetState()->profiles.size(), 2u);
 }
 
 } // namespace
