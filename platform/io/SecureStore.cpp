@@ -126,6 +126,11 @@ FileValues ReadValues(const std::filesystem::path& path)
 {
     const std::optional<std::string> text = Files::ReadText(path);
     if (!text) {
+        // Only a missing file holds nothing: one that cannot be read still holds
+        // the other keys, which a write would replace.
+        if (Files::Exists(path)) {
+            throw IoError("Secure store: cannot read " + path.string());
+        }
         return {};
     }
     nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);

@@ -1,9 +1,12 @@
 #include "platform/io/SecureStore.h"
 
+#include "platform/io/Files.h"
 #include "platform/io/IoError.h"
 #include "platform/io/TestFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Platform::Io {
 namespace {
@@ -144,6 +148,33 @@ TEST_F(OwnerOnlyFileStoreTest, DamagedFileFailsWithoutShowingItsContent)
         EXPECT_THROW(store.Set("k", "new"), IoError) << "a write does not replace a file it cannot read";
     }
     EXPECT_TRUE(m_Logs.empty()) << "the store writes no log lines";
+}
+
+TEST_F(OwnerOnlyFileStoreTest, AFileThatCannotBeReadFailsAndIsNeverReplaced)
+{
+    OwnerOnlyFileStore store(Folder());
+    store.Set("a", "x");
+    store.Set("b", "y");
+    // Mode 000 keeps out all but the superuser, who reads through it; for her the
+    // file becomes a link to a file no read succeeds on.
+    ::chmod(store.Path().c_str(), 0);
+    if (Files::ReadText(store.Path())) {
+        fs::rename(store.Path(), Folder() / "kept");
+        fs::create_symlink("/proc/self/mem", store.Path());
+    }
+    ASSERT_FALSE(Files::ReadText(store.Path()));
+    EXPECT_THROW(store.Set("c", "z"), IoError) << "the other keys would be lost";
+    EXPECT_THROW(store.Get("a"), IoError) << "a key is not missing because its file cannot be read";
+    if (fs::is_symlink(store.Path())) {
+        EXPECT_EQ(fs::read_symlink(store.Path()), "/proc/self/mem") << "left as it was";
+        fs::remove(store.Path());
+        fs::rename(Folder() / "kept", store.Path());
+    } else {
+        ::chmod(store.Path().c_str(), 0600);
+    }
+    EXPECT_EQ(store.Get("a"), "x");
+    EXPECT_EQ(store.Get("b"), "y");
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"a", "b"}));
 }
 
 class SecureStoreChoiceTest : public Testing::TestFolder {};
