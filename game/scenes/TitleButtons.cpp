@@ -17,7 +17,10 @@ void TitleButton::Update()
 {
     Step();
     const auto buttons = Display::Buttons::ButtonManager::Instance();
-    if (!m_Visible || (buttons && !buttons->m_IsActive)) {
+    // Hidden behind the quit question (OnGUI), a button takes no tap either.
+    const auto* title = ScIntro::instance;
+    if (!m_Visible || (buttons && !buttons->m_IsActive) ||
+        (title != nullptr && title->state == ScIntro::State::Question)) {
         m_Pressed = false;
         return;
     }

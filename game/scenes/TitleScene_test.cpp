@@ -199,6 +199,10 @@ TEST_F(TitleTest, BackQuitsOnAndroidAndAsksOnDesktopWhereASecondBackClosesTheQue
     EXPECT_EQ(desktop.state, ScIntro::State::Question);
     EXPECT_FALSE(Find<BT_Quit>()->m_Visible) << "hidden while the question shows";
     EXPECT_FALSE(Platform::Core::Application::QuitRequested());
+    // The buttons beside the question are hidden with it, and take no tap.
+    Tap(kOptions);
+    ASSERT_EQ(Find<ScIntro>().get(), &desktop) << "the options did not open";
+    EXPECT_EQ(desktop.state, ScIntro::State::Question);
     Back();
     EXPECT_EQ(desktop.state, ScIntro::State::Intro);
     EXPECT_FALSE(Platform::Core::Application::QuitRequested());
