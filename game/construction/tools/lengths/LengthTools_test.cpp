@@ -228,6 +228,26 @@ TEST_F(LengthTools, LengthToEquilTakesThreeEqualLengthsEndToEnd)
     EXPECT_FALSE(tool.elementLen1);
 }
 
+// Three equal radii meet two by two, all at the centre: no triangle closes.
+TEST_F(LengthTools, LengthToEquilRefusesThreeLengthsFromOneEnd)
+{
+    const Vector2 o{300, 300}, p{420, 300}, q{300 + 120 * std::cos(0.7f), 300 - 120 * std::sin(0.7f)},
+        r{300 + 120 * std::cos(1.4f), 300 - 120 * std::sin(1.4f)};
+    Point(o);
+    for (const Vector2 end : {p, q, r}) {
+        Drawn(o, end);
+        LengthOn(o, end, 3);
+    }
+    Rules::RlLengthToEquil tool;
+    tool.Start();
+    Tap(tool, (o + p) * 0.5f);
+    Tap(tool, (o + q) * 0.5f);
+    ASSERT_EQ(tool.m_State, RlBase::State::Clic2Done);
+    Tap(tool, (o + r) * 0.5f);
+    EXPECT_EQ(tool.m_State, RlBase::State::Clic2Done);
+    EXPECT_TRUE(graph->GetLTriangle().empty()) << "no equilateral triangle of two radii";
+}
+
 TEST_F(LengthTools, LengthToEquilPassesOverEndsOfTheFirstLength)
 {
     Rules::RlLengthToEquil tool;

@@ -10,6 +10,9 @@
 #include "game/foundation/drawing/DrawUtility.h"
 #include "game/levels/play/LevelController.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Mirabon::Zovudedu::Core::Rules {
 
 using Elements::ElementBase;
@@ -30,6 +33,20 @@ bool EndToEnd(const ElementLength& a, const ElementLength& b)
     return ElementFunction::IsSegmentAdjacent(a.m_P1, a.m_P2, b.m_P1, b.m_P2);
 }
 
+// Three lengths end to end two by two close a triangle only with three corners
+// between them: three meeting at one end (radii from a centre) have four.
+bool ThreeCorners(const ElementLength& a, const ElementLength& b, const ElementLength& c)
+{
+    std::vector<Platform::Core::Vector2> corners;
+    for (const Platform::Core::Vector2 end : {a.m_P1, a.m_P2, b.m_P1, b.m_P2, c.m_P1, c.m_P2}) {
+        if (std::none_of(corners.begin(), corners.end(),
+                         [end](Platform::Core::Vector2 seen) { return ElementFunction::IsSamePlace(seen, end); })) {
+            corners.push_back(end);
+        }
+    }
+    return corners.size() == 3;
+}
+
 } // namespace
 
 bool RlLengthToEquil::IsValidLength(const ElementLength& length) const
@@ -41,7 +58,8 @@ bool RlLengthToEquil::IsValidLength(const ElementLength& length) const
         return elementLen1 && Apart(length, *elementLen1) && EndToEnd(length, *elementLen1);
     case State::Clic2Done:
         return elementLen1 && elementLen2 && Apart(length, *elementLen1) && Apart(length, *elementLen2) &&
-               EndToEnd(length, *elementLen2) && EndToEnd(length, *elementLen1);
+               EndToEnd(length, *elementLen2) && EndToEnd(length, *elementLen1) &&
+               ThreeCorners(*elementLen1, *elementLen2, length);
     default:
         return false;
     }
