@@ -420,6 +420,28 @@ TEST(GameStart, AMalformedInputScriptIsRefusedWithItsLineBeforeTheGameStarts)
     }
 }
 
+TEST(GameStart, AnUnknownSceneOrAShotThatCannotBeTakenFailsTheRun)
+{
+    const std::filesystem::path folder = FreshFolder();
+    struct Case {
+        std::string arguments;
+        int exit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--screenshot '" + (folder / "x.png").string() + "'", 2, "--screenshot needs --frames N"},
+        {"--frames 3 --scene Nope", 2, "zovudedu: --scene Nope: no scene of that name"},
+        {"--frames 3 --screenshot '" + (folder / "none" / "x.png").string() + "'", 1,
+         "zovudedu: the screenshot could not be written to"},
+    };
+    for (const auto& c : cases) {
+        const GameRun run = StartGame(folder, c.arguments);
+        EXPECT_TRUE(run.ExitedWith(c.exit)) << c.arguments << "\n" << run.output;
+        EXPECT_TRUE(Contains(run.output, c.message)) << run.output;
+        EXPECT_FALSE(Contains(run.output, "Screenshot written")) << run.output;
+    }
+}
+
 // Environment variables set for the games this test starts, removed after it.
 class ScopedEnvironment {
 public:

@@ -119,6 +119,10 @@ bool ParseOptions(int argc, char** argv, Options& out)
             return false;
         }
     }
+    if (!out.screenshot.empty() && !out.frames) {
+        std::fprintf(stderr, "--screenshot needs --frames N: the shot is the last frame's\n");
+        return false;
+    }
     return true;
 }
 
@@ -165,6 +169,8 @@ int main(int argc, char** argv)
         }
     }
 
+    bool shotWritten = false;
+    int exitCode = 0;
     try {
         // One game at a time on a data folder: a second one would write over the
         // first one's progress without a word. It refuses to start, before it
@@ -324,51 +330,65 @@ int main(int argc, char** argv)
         Platform::Engine::SceneManager::Register(Scenes::ScLoading::SceneName,
                                                  [](Platform::Engine::Scene&) { Scenes::ScLoading::BuildScene(); });
         Scenes::GOLoader::Create();
-        // The level map chooses the level before it opens the play scene; without a
-        // map the start opens the first level not yet won.
-        if (options.scene == Levels::ScPlayLevel::SceneName && profile.context &&
-            profile.context->progressionStatusManager) {
-            Levels::ScPlayLevel::OpenFirstLevelNotWon(*profile.context->progressionStatusManager);
-        }
-        if (school) {
-            Composition::SchoolHost::StartPlay(*app, [localisation] {
-                const auto& ui = localisation->Resolve<HLDN::Zezireduzoziz::LocaleManager>()->CurrentLocaleUI();
-                return ui ? ui->CultureName() : std::string();
-            }).Forget();
+        // An unknown scene is refused like a malformed option; the start is
+        // undone in order all the same.
+        const bool sceneKnown = Platform::Engine::SceneManager::IsRegistered(options.scene);
+        if (!sceneKnown) {
+            std::fprintf(stderr, "zovudedu: --scene %s: no scene of that name\n", options.scene.c_str());
+            exitCode = 2;
+            // One empty frame all the same: the GL driver lets go of what it set up
+            // for the window only once the window has presented.
+            loop.RunFrame();
         } else {
-            Platform::Engine::SceneManager::LoadScene(options.scene);
-        }
-
-        // Start-up is over: the held-back messages go to the file from the first frame on.
-        applicationLogger->Initialize();
-
-        if (!options.screenshot.empty() && options.frames) {
-            // The screenshot is taken from the last frame, just before it is presented.
-            struct LastFrameShot : Platform::Core::IFrameClient {
-                Platform::Screen::Window* window;
-                int remaining;
-                std::string path;
-                void GUI() override
-                {
-                    if (--remaining == 0) {
-                        window->RequestScreenshot(path);
-                    }
-                }
-            };
-            static LastFrameShot shot;
-            shot.window = &window;
-            shot.remaining = *options.frames;
-            shot.path = options.screenshot;
-            loop.AddClient(&shot);
-        }
-        loop.Run(options.frames);
-        if (school) {
-            // The profile quits as the services quit it: its save written, the login scene next.
-            auto quit = Composition::SchoolHost::QuitPlay(*app);
-            for (int frame = 0; frame < 600 && !quit.IsCompleted(); ++frame) {
-                loop.RunFrame();
+            // The level map chooses the level before it opens the play scene; without a
+            // map the start opens the first level not yet won.
+            if (options.scene == Levels::ScPlayLevel::SceneName && profile.context &&
+                profile.context->progressionStatusManager) {
+                Levels::ScPlayLevel::OpenFirstLevelNotWon(*profile.context->progressionStatusManager);
             }
-            quit.Forget();
+            if (school) {
+                Composition::SchoolHost::StartPlay(*app, [localisation] {
+                    const auto& ui = localisation->Resolve<HLDN::Zezireduzoziz::LocaleManager>()->CurrentLocaleUI();
+                    return ui ? ui->CultureName() : std::string();
+                }).Forget();
+            } else {
+                Platform::Engine::SceneManager::LoadScene(options.scene);
+            }
+
+            // Start-up is over: the held-back messages go to the file from the first frame on.
+            applicationLogger->Initialize();
+
+            if (!options.screenshot.empty() && options.frames) {
+                // The screenshot is taken from the last frame, just before it is presented.
+                struct LastFrameShot : Platform::Core::IFrameClient {
+                    Platform::Screen::Window* window;
+                    int remaining;
+                    std::string path;
+                    void GUI() override
+                    {
+                        if (--remaining == 0) {
+                            window->RequestScreenshot(path);
+                        }
+                    }
+                };
+                static LastFrameShot shot;
+                shot.window = &window;
+                shot.remaining = *options.frames;
+                shot.path = options.screenshot;
+                loop.AddClient(&shot);
+            }
+            loop.Run(options.frames);
+            shotWritten = window.ScreenshotWritten();
+            if (school) {
+                // The profile quits as the services quit it: its save written, the login scene next.
+                auto quit = Composition::SchoolHost::QuitPlay(*app);
+                for (int frame = 0; frame < 600 && !quit.IsCompleted(); ++frame) {
+                    loop.RunFrame();
+                }
+                quit.Forget();
+            }
+        }
+        if (school) {
             Composition::SchoolHost::End();
             Composition::SchoolHost::StopSynchronizers(*app);
         }
@@ -390,7 +410,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zovudedu: %s\n", e.what());
         return 1;
     }
+    if (exitCode != 0) {
+        return exitCode;
+    }
     if (!options.screenshot.empty()) {
+        if (!shotWritten) {
+            std::fprintf(stderr, "zovudedu: the screenshot could not be written to %s\n", options.screenshot.c_str());
+            return 1;
+        }
         std::printf("Screenshot written to %s\n", options.screenshot.c_str());
     }
     return 0;

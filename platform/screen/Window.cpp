@@ -336,7 +336,7 @@ void Window::Present()
         s_BeforeScreenUse(ScreenUse::Present);
     }
     if (!m_PendingScreenshot.empty()) {
-        SaveScreenshot(m_PendingScreenshot);
+        m_ScreenshotWritten = SaveScreenshot(m_PendingScreenshot);
         m_PendingScreenshot.clear();
     }
     SDL_GL_SwapWindow(m_Impl->window);

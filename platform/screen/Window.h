@@ -66,6 +66,8 @@ public:
     bool SaveScreenshot(const std::string& path);
     // Copies the next frame before it is presented into a PNG.
     void RequestScreenshot(std::string path) { m_PendingScreenshot = std::move(path); }
+    // Whether the last requested screenshot was written.
+    bool ScreenshotWritten() const { return m_ScreenshotWritten; }
 
     // Raw SDL events for the input and GUI layers of the platform.
     Core::Event<const SDL_Event&>& OnRawEvent() { return m_OnRawEvent; }
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<Impl> m_Impl;
     Core::Event<const SDL_Event&> m_OnRawEvent;
     std::string m_PendingScreenshot;
+    bool m_ScreenshotWritten = false;
     float m_Clear[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     static inline Window* s_Current = nullptr;
     static inline bool (*s_BeforeScreenUse)(ScreenUse use) = nullptr;
