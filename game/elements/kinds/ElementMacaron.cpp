@@ -218,6 +218,11 @@ void ElementMacaron::DrawCollision(const std::shared_ptr<Material>&, Color color
 
 void ElementMacaron::CreateAndAddCharacter()
 {
+    // A reset skin makes the character again at the next draw: the one made
+    // before leaves the manager, or both would be drawn.
+    if (m_Character) {
+        Characters::ElementCharacterManager::Instance().RemoveCharacter(m_Character);
+    }
     m_Character = CreateCharacter();
     if (m_Character) {
         Characters::ElementCharacterManager::Instance().AddCharacter(m_Character);

@@ -155,6 +155,10 @@ TEST_F(Marker, EveryCharacterMadeIsNewAndRegistered)
     EXPECT_NE(m->GetCharacter(), first);
     ASSERT_EQ(characters.m_LEltCharacter.size(), 1u) << "the old one is gone";
     EXPECT_EQ(characters.m_LEltCharacter.front(), m->GetCharacter());
+    // What the first draw after a reset of the board's skins does.
+    m->CreateAndAddCharacter();
+    ASSERT_EQ(characters.m_LEltCharacter.size(), 1u) << "one character a marker";
+    EXPECT_EQ(characters.m_LEltCharacter.front(), m->GetCharacter());
 }
 
 // --- drawing ------------------------------------------------------------------
