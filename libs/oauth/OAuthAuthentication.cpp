@@ -29,8 +29,7 @@ constexpr int kRequestTimeoutSeconds = 10;
 Task<> SendOrThrow(WebRequestBuilder::Request request, CancellationToken cancellationToken)
 {
     co_await Platform::Net::HttpClient::Send(request, nullptr, cancellationToken);
-    if (request->result != Platform::Net::HttpResult::Success || request->responseCode < 200 ||
-        request->responseCode > 299) {
+    if (request->result != Platform::Net::HttpResult::Success || !request->AnsweredWith2xx()) {
         throw OAuthException(Platform::Net::WebRequestException(*request));
     }
 }

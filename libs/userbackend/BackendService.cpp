@@ -62,10 +62,9 @@ Platform::Async::Task<> BackendService::SendRequest(Request request,
     if (request->result != HttpResult::Success) {
         std::rethrow_exception(ParseBackendException(*request));
     }
-    // The client follows no redirect: an answer outside 2xx holds none of the
-    // backend's data, and read as one it would be stored (a redirect page taken
-    // for a profile's cloud token).
-    if (request->responseCode < 200 || request->responseCode > 299) {
+    // Read as the backend's answer, a redirect page would be stored (taken for a
+    // profile's cloud token).
+    if (!request->AnsweredWith2xx()) {
         throw BackendException(static_cast<Mirabon::Net::Http::HttpStatusCode>(request->responseCode),
                                "Unexpected status " + std::to_string(request->responseCode),
                                std::make_exception_ptr(Platform::Net::WebRequestException(*request)));

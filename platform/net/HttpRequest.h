@@ -75,6 +75,9 @@ public:
     // A response header's value looked up without regard to case, or empty.
     std::string GetResponseHeader(const std::string& name) const;
     bool isDone() const { return result != HttpResult::InProgress; }
+    // A 2xx answer: the client follows no redirect, so a 3xx holds none of the
+    // peer's data though its result is Success.
+    bool AnsweredWith2xx() const { return responseCode >= 200 && responseCode <= 299; }
     std::string DownloadedText() const { return std::string(downloadedBytes.begin(), downloadedBytes.end()); }
     // The transferred fraction, 0 to 1: uploads and downloads together, as far as their sizes are known.
     float progress = 0.0f;

@@ -38,7 +38,8 @@ public:
     Vector2 Snap(Vector2) const override { return m_Pnt; }
     // The silhouette into the footprint in the picking colour; the material is not used.
     void DrawCollision(const std::shared_ptr<Material>& material, Color color) override;
-    // Always a new character, so that a refresh gives the current group's look.
+    // Always a new character, so that a refresh gives the current group's look;
+    // the one before leaves the character manager.
     void CreateAndAddCharacter() override;
     std::shared_ptr<ElementCharacterBase> CreateCharacter() override;
 

@@ -53,7 +53,9 @@ void CoinsWallet::AddCoins(int nb, bool storeForUndo)
 {
     m_NbCoins += nb;
     if (m_PaidToPlayer) {
-        PayToPlayer(nb);
+        if (auto* progress = AddToRecord(nb)) {
+            progress->Save();
+        }
         return;
     }
     if (!storeForUndo) {
@@ -67,24 +69,18 @@ void CoinsWallet::AddCoins(int nb, bool storeForUndo)
 
 void CoinsWallet::AddCoinsToPlayer()
 {
-    const auto* progress = Progression::ProgressionStatusManager::Instance();
-    if (progress == nullptr || !progress->Status()) {
-        return;
-    }
-    const auto& status = progress->Status();
-    status->SetCoins(status->Coins() + m_NbCoins);
-    m_PaidToPlayer = true;
+    m_PaidToPlayer = AddToRecord(m_NbCoins) != nullptr;
 }
 
-void CoinsWallet::PayToPlayer(int nb)
+Progression::ProgressionStatusManager* CoinsWallet::AddToRecord(int nb)
 {
     auto* progress = Progression::ProgressionStatusManager::Instance();
     if (progress == nullptr || !progress->Status()) {
-        return;
+        return nullptr;
     }
     const auto& status = progress->Status();
     status->SetCoins(status->Coins() + nb);
-    progress->Save();
+    return progress;
 }
 
 void CoinsWallet::StartAnimation()

@@ -12,6 +12,10 @@ namespace Platform::Render {
 class Texture;
 }
 
+namespace Mirabon::Zovudedu::Core::Progression {
+class ProgressionStatusManager;
+}
+
 namespace Mirabon::Zovudedu::Core::Coins {
 
 class CoinsWallet {
@@ -54,8 +58,9 @@ public:
     const Rect& RectCoinLabel() const { return m_RectCoinLabel; }
 
 private:
-    // After the payment: the coins go straight to the record, which is saved.
-    void PayToPlayer(int nb);
+    // Adds to the registered progress record's total; the manager, or none
+    // without a manager or record.
+    static Progression::ProgressionStatusManager* AddToRecord(int nb);
 
     int m_NbCoins = 0;
     bool m_PaidToPlayer = false;

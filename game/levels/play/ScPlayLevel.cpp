@@ -239,14 +239,6 @@ bool ScPlayLevel::OpenFirstLevelNotWon(Progression::ProgressionStatusManager& pr
     if (!progress->Status() || levels == nullptr || !levels->currentBook || chapters == nullptr) {
         return false;
     }
-    const auto open = [&](const std::shared_ptr<Chapter>& chapter,
-                          const std::shared_ptr<Progression::ChapterStatus>& status,
-                          const std::shared_ptr<Progression::LevelStatus>& level) {
-        levels->SetCurrentChapter(chapter);
-        progress->currentChapter = status;
-        progress->LoadAndSetCurrentLevel(level);
-        return true;
-    };
     // The first level neither won nor locked; when every one is, the first that
     // loads is played again. A saved entry may be empty or name a level no
     // longer shipped: it is passed over.
@@ -259,7 +251,10 @@ bool ScPlayLevel::OpenFirstLevelNotWon(Progression::ProgressionStatusManager& pr
             auto status = progress->Status()->GetOrCreateChapterStatus(*chapter);
             for (const auto& level : status->levels) {
                 if (level && (any || (!level->isWon && !level->locked)) && levels->LoadAndStoreLevel(level->id)) {
-                    return open(chapter, status, level);
+                    levels->SetCurrentChapter(chapter);
+                    progress->currentChapter = status;
+                    progress->LoadAndSetCurrentLevel(level);
+                    return true;
                 }
             }
         }

@@ -92,7 +92,7 @@ AmplitudeWebService::PostAnalytics(std::vector<std::shared_ptr<const AmplitudeEv
     if (request->result != Platform::Net::HttpResult::Success) {
         throw WebRequestException(request->responseCode, request->error);
     }
-    if (request->responseCode < 200 || request->responseCode > 299) {
+    if (!request->AnsweredWith2xx()) {
         throw WebRequestException(request->responseCode, "HTTP/1.1 " + std::to_string(request->responseCode));
     }
     co_return request->DownloadedText();

@@ -59,7 +59,7 @@ Platform::Async::Task<> DiagnosticsReporter::Report(std::string message,
         std::rethrow_exception(ParseBackendException(*request));
     }
     // Redirects are not followed: anything but a 2xx answer did not take the report.
-    if (request->responseCode < 200 || request->responseCode > 299) {
+    if (!request->AnsweredWith2xx()) {
         throw DiagnosticsReporterException(request->responseCode, "HTTP/1.1 " + std::to_string(request->responseCode));
     }
 }
