@@ -152,6 +152,17 @@ std::string LevelRecord(const std::filesystem::path& folder, const std::string& 
     return "(no record of " + id + ")";
 }
 
+// The player's coin total in the profile file, or -1.
+int PlayerCoins(const std::filesystem::path& folder)
+{
+    const std::string profile = ReadFile(folder / "data" / "profile_auto.json");
+    std::smatch found;
+    if (std::regex_search(profile, found, std::regex("\"coins\":([0-9]+),\"difficulty\":[0-9]+,\"isRightHanded\""))) {
+        return std::stoi(found[1].str());
+    }
+    return -1;
+}
+
 TEST(GameStart, TheSecondStartReadsTheSettingsStoreTheFirstWrote)
 {
     const std::filesystem::path folder = FreshFolder();
@@ -266,6 +277,9 @@ TEST(GameStart, AWonLevelSurvivesTheRestartWhichOpensTheNextLevel)
     ASSERT_TRUE(Contains(first.output, "Level Complete : Ch1Segment, Total completed levels : 1")) << first.output;
     EXPECT_EQ(LevelRecord(folder, "Ch1Segment"), "{\"id\":\"Ch1Segment\",\"difficulty\":0,\"coins\":0,\"locked\":false,"
                                                  "\"isWon\":true,\"star1\":true,\"star2\":true,\"star3\":true}");
+    // The winning stroke gathers the four coins on its line, the last ones after the win.
+    const int coins = PlayerCoins(folder);
+    EXPECT_EQ(coins, 4);
 
     // The sides of the second level: won only if the restart opened it.
     const GameRun second = StartGame(folder, TwoSides(folder));
@@ -276,6 +290,7 @@ TEST(GameStart, AWonLevelSurvivesTheRestartWhichOpensTheNextLevel)
     EXPECT_TRUE(Contains(LevelRecord(folder, "Ch1Segment"), "\"isWon\":true")) << "the first win is kept";
     EXPECT_TRUE(Contains(LevelRecord(folder, "Ch1Roof"), "\"star2\":true,\"star3\":true"))
         << "two moves, limits 2 and 4";
+    EXPECT_GT(PlayerCoins(folder), coins) << "the first run's coins read back, the roof's added";
     EXPECT_TRUE(DamagedFiles(folder).empty());
 }
 
