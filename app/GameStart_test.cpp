@@ -294,6 +294,24 @@ TEST(GameStart, AWonLevelSurvivesTheRestartWhichOpensTheNextLevel)
     EXPECT_TRUE(DamagedFiles(folder).empty());
 }
 
+// A saved first level no longer shipped, every other level won: the next start
+// opens the first saved level that loads, the second one, and plays it.
+TEST(GameStart, WithEveryLevelWonAFirstLevelNoLongerShippedIsPassedOverAtTheStart)
+{
+    const std::filesystem::path folder = FreshFolder();
+    ASSERT_TRUE(StartGame(folder, WinTheFirstLevel(folder)).ExitedWith(0));
+    const auto file = folder / "data" / "profile_auto.json";
+    std::string profile = ReadFile(file);
+    profile = std::regex_replace(profile, std::regex("\"id\":\"Ch1Segment\""), "\"id\":\"Missing\"");
+    profile = std::regex_replace(profile, std::regex("\"isWon\":false"), "\"isWon\":true");
+    std::ofstream(file) << profile;
+
+    const GameRun second = StartGame(folder, TwoSides(folder));
+    ASSERT_TRUE(second.ExitedWith(0)) << second.output;
+    EXPECT_TRUE(Contains(second.output, "Level Complete : Ch1Roof")) << second.output;
+    EXPECT_TRUE(DamagedFiles(folder).empty());
+}
+
 TEST(GameStart, MovesBeyondTheFirstLimitEarnFewerStarsAlsoAfterARestart)
 {
     const std::filesystem::path folder = FreshFolder();
