@@ -82,10 +82,12 @@ void DeepLinkListener::URLOpened(const std::string& url)
 {
     const std::string code = GetParameterValueFromUrl(url, "code");
     const std::string state = GetParameterValueFromUrl(url, "state");
-    if (Blank(code)) {
+    const std::string error = Blank(code) ? GetParameterValueFromUrl(url, "error") : std::string();
+    if (Blank(code) && Blank(error)) {
         return;
     }
-    Platform::Core::Log("DeepLinkListener.URLOpened: an authorization code arrived");
+    Platform::Core::Log(error.empty() ? "DeepLinkListener.URLOpened: an authorization code arrived"
+                                      : "DeepLinkListener.URLOpened: an authorization error arrived");
     // Whether a state came, never its value: it is what ties the redirect to its request.
     Platform::Core::Log(std::string("DeepLinkListener.URLOpened state: ") + (state.empty() ? "none" : "given"));
     if (std::find(urlsToIgnore.begin(), urlsToIgnore.end(), url) != urlsToIgnore.end()) {
@@ -99,6 +101,14 @@ void DeepLinkListener::URLOpened(const std::string& url)
     }
     if (std::find(schemesToIgnore.begin(), schemesToIgnore.end(), *scheme) != schemesToIgnore.end()) {
         Platform::Core::Log("DeepLinkListener.URLOpened ignoring uri.Scheme: " + *scheme);
+        return;
+    }
+    if (!error.empty()) {
+        if (!m_DeliveredErrorUrls.insert(url).second) {
+            Platform::Core::Log("DeepLinkListener.URLOpened: that authorization error was handed on already");
+            return;
+        }
+        AuthorizationErrorReceived.Invoke(AuthorizationErrorEvent{error, state});
         return;
     }
     if (!m_DeliveredCodes.insert(code).second) {

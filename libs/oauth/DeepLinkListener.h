@@ -1,9 +1,12 @@
 #pragma once
 // Takes the authorization code and state out of addresses opened into the app
-// (URLOpened) and raises AuthorizationCodeReceived with them; on Android the
+// (URLOpened) and raises AuthorizationCodeReceived with them, or
+// AuthorizationErrorReceived for a redirect that carries an error and no code
+// (a refused consent: no code will follow); on Android the
 // launch intent is read again at every return from pause. Addresses are logged
-// with their credentials (code and tokens) masked, and a code is handed on once:
-// the launch intent still holds a spent one at every later resume.
+// with their credentials (code and tokens) masked, and a code (or an error
+// redirect) is handed on once: the launch intent still holds a spent one at
+// every later resume.
 
 #include "platform/core/Event.h"
 #include "platform/engine/Component.h"
@@ -19,9 +22,15 @@ struct AuthorizationCodeEvent {
     std::string state;
 };
 
+struct AuthorizationErrorEvent {
+    std::string error;
+    std::string state;
+};
+
 class DeepLinkListener : public Platform::Engine::Component {
 public:
     Platform::Core::Event<const AuthorizationCodeEvent&> AuthorizationCodeReceived;
+    Platform::Core::Event<const AuthorizationErrorEvent&> AuthorizationErrorReceived;
     std::vector<std::string> schemesToIgnore;
     std::vector<std::string> urlsToIgnore;
 
@@ -43,6 +52,7 @@ public:
 
 private:
     std::set<std::string> m_DeliveredCodes;
+    std::set<std::string> m_DeliveredErrorUrls;
     Platform::Core::EventToken m_Activated = 0;
 };
 

@@ -181,6 +181,22 @@ TEST_F(DeepLinkListenerTest, OpenedAddressesRaiseTheirCodeOnceUnlessIgnored)
     }
 }
 
+TEST_F(DeepLinkListenerTest, ARedirectWithAnErrorAndNoCodeRaisesTheErrorOnce)
+{
+    std::vector<std::string> errors;
+    listener->AuthorizationErrorReceived.Add(
+        [&](const AuthorizationErrorEvent& e) { errors.push_back(e.error + "|" + e.state); });
+    listener->IgnoreScheme("diag");
+    listener->URLOpened("app://cb?error=access_denied&state=s1");
+    listener->URLOpened("app://cb?error=access_denied&state=s1"); // a launch intent read again
+    listener->URLOpened("diag://cb?error=x&state=s");
+    listener->URLOpened("app://cb?error_code=7&state=s");
+    listener->URLOpened("app://cb?code=c1&error=x&state=s2");
+    listener->URLOpened("app://cb?error=access_denied&state=s3");
+    EXPECT_EQ(errors, (std::vector<std::string>{"access_denied|s1", "access_denied|s3"}));
+    EXPECT_EQ(received, (std::vector<std::string>{"c1|s2"})) << "a code wins over an error";
+}
+
 TEST_F(DeepLinkListenerTest, AddressesOpenedIntoTheRunningAppReachItWhileItIsEnabled)
 {
     Platform::Os::DeepLinks::Activate("app://cb?code=c1&state=s1");

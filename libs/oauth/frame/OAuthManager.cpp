@@ -22,8 +22,8 @@ Routine Keep(std::shared_ptr<OAuthAuthentication> authentication, Routine reques
 void OAuthManager::OnDestroy()
 {
     if (deepLinkListener && m_ListenerToken != 0) {
-        deepLinkListener->AuthorizationCodeReceived.Remove(m_ListenerToken);
-        m_ListenerToken = 0;
+        deepLinkListener->AuthorizationCodeReceived.Remove(std::exchange(m_ListenerToken, 0));
+        deepLinkListener->AuthorizationErrorReceived.Remove(std::exchange(m_ErrorListenerToken, 0));
     }
 }
 
@@ -53,18 +53,28 @@ void OAuthManager::RestartAuthentication()
 
 void OAuthManager::OnAuthorizationCode(const std::string& code, const std::string& state)
 {
+    Receive(Redirect{code, {}, state});
+}
+
+void OAuthManager::OnAuthorizationError(const std::string& error, const std::string& state)
+{
+    Receive(Redirect{{}, error, state});
+}
+
+void OAuthManager::Receive(Redirect redirect)
+{
     std::lock_guard<std::mutex> guard(m_CodeLock);
     if (m_Waiting) {
-        m_Code.emplace(code, state);
+        m_Redirect = std::move(redirect);
     }
 }
 
-std::optional<std::pair<std::string, std::string>> OAuthManager::TakeCode()
+std::optional<OAuthManager::Redirect> OAuthManager::TakeRedirect()
 {
     std::lock_guard<std::mutex> guard(m_CodeLock);
-    auto code = std::exchange(m_Code, std::nullopt);
-    m_Waiting = !code;
-    return code;
+    auto redirect = std::exchange(m_Redirect, std::nullopt);
+    m_Waiting = !redirect;
+    return redirect;
 }
 
 void OAuthManager::Dismiss()
@@ -87,13 +97,15 @@ Routine OAuthManager::AuthenticateRoutine()
     Platform::Core::Log("authentication 1");
     {
         std::lock_guard<std::mutex> guard(m_CodeLock);
-        m_Code.reset();
+        m_Redirect.reset();
         m_Waiting = true;
     }
     Platform::Core::Log("authentication 2");
     if (deepLinkListener && m_ListenerToken == 0) {
         m_ListenerToken = deepLinkListener->AuthorizationCodeReceived.Add(
             [this](const Quillet::OAuth::AuthorizationCodeEvent& e) { OnAuthorizationCode(e.code, e.state); });
+        m_ErrorListenerToken = deepLinkListener->AuthorizationErrorReceived.Add(
+            [this](const Quillet::OAuth::AuthorizationErrorEvent& e) { OnAuthorizationError(e.error, e.state); });
     }
     Platform::Core::Log("authentication 3");
     if (settings.disablePKCE) {
@@ -106,15 +118,18 @@ Routine OAuthManager::AuthenticateRoutine()
                                                  settings.AdditionalAuthorizationParameters());
     }
     Platform::Core::Log("authentication 4");
-    std::optional<std::pair<std::string, std::string>> received;
-    while (!(received = TakeCode())) {
+    std::optional<Redirect> received;
+    while (!(received = TakeRedirect())) {
         co_yield nullptr;
     }
     Platform::Core::Log("authentication 7");
-    const std::string code = received->first;
-    if (!authentication->VerifyAndResetState(received->second)) {
+    const std::string code = received->code;
+    const bool stateMatches = authentication->VerifyAndResetState(received->state);
+    if (!stateMatches || !received->error.empty()) {
         m_Routine = nullptr; // idle before its listeners hear of it: they may sign in again at once
-        m_AuthorizationError.Invoke("failed authentication status check");
+        m_AuthorizationError.Invoke(!stateMatches
+                                        ? "failed authentication status check"
+                                        : "The authorization server answered with the error " + received->error);
         Dismiss();
         co_return;
     }
@@ -138,7 +153,7 @@ void OAuthManager::CancelAuthentication()
     StopCoroutine(std::exchange(m_Routine, nullptr));
     {
         std::lock_guard<std::mutex> guard(m_CodeLock);
-        m_Code.reset();
+        m_Redirect.reset();
         m_Waiting = false;
     }
     m_AuthenticationCancelled.Invoke();

@@ -1,7 +1,8 @@
 #pragma once
 // The per-frame sign-in client: an engine component whose sign-in runs as a
-// routine that looks once a frame for the code its DeepLinkListener (or a
-// loopback listener, through OnAuthorizationCode) took from the redirect.
+// routine that looks once a frame for the code (or the refusal) its
+// DeepLinkListener, or a loopback listener through OnAuthorizationCode and
+// OnAuthorizationError, took from the redirect.
 // Token requests, refreshes and revocations run as routines of their own and
 // report through the events; nothing is retried. The token is held in memory
 // only. Secrets (the client secret, codes, tokens) are never logged.
@@ -50,6 +51,9 @@ public:
     // A redirect's code and state, stored for the routine's next look; safe to
     // call from a loopback listener's thread. Ignored while no sign-in waits.
     void OnAuthorizationCode(const std::string& code, const std::string& state);
+    // A redirect that carries an error in place of a code, as OnAuthorizationCode:
+    // the waiting sign-in fails with it once its state is checked.
+    void OnAuthorizationError(const std::string& error, const std::string& state);
     bool IsAuthenticating() const { return m_Routine != nullptr; }
 
 private:
@@ -65,13 +69,20 @@ private:
     OAuthSettings settings;
     TokenPtr authorizationToken;
     Headers additionalHeadersParameters;
+    struct Redirect {
+        std::string code;
+        std::string error;
+        std::string state;
+    };
     // Taken from the main thread and, on desktop, from the listener's thread.
-    std::optional<std::pair<std::string, std::string>> TakeCode();
+    std::optional<Redirect> TakeRedirect();
+    void Receive(Redirect redirect);
     std::shared_ptr<Platform::Engine::Coroutine> m_Routine;
     std::mutex m_CodeLock;
     bool m_Waiting = false;
-    std::optional<std::pair<std::string, std::string>> m_Code;
+    std::optional<Redirect> m_Redirect;
     Platform::Core::EventToken m_ListenerToken = 0;
+    Platform::Core::EventToken m_ErrorListenerToken = 0;
 };
 
 } // namespace HLDN::Backend::OAuth

@@ -182,6 +182,30 @@ TEST_F(PerFrameProviderTest, AStateMismatchFailsAndANewSignInStartsAfresh)
     ASSERT_TRUE(Until([&] { return manager.CurrentToken() != nullptr; }));
 }
 
+TEST_F(PerFrameProviderTest, ARefusedConsentEndsTheSignInWithTheProvidersErrorUnlessItsStateIsForged)
+{
+    OAuthManager& manager = *receiver.manager;
+    manager.Authenticate();
+    const std::string refused = ScriptedUserAgent(provider.caFile).Abort(browser->opened.back());
+    ASSERT_NE(refused.find("error=access_denied"), std::string::npos) << refused;
+    const std::string forged = std::regex_replace(refused, std::regex("state=[^&#]*"), "state=forged");
+    Platform::Os::DeepLinks::Activate(forged);
+    ASSERT_TRUE(Until([&] { return !receiver.errors.empty(); }));
+    EXPECT_EQ(receiver.errors, std::vector<std::string>{"failed authentication status check"});
+
+    manager.Authenticate();
+    Platform::Os::DeepLinks::Activate(ScriptedUserAgent(provider.caFile).Abort(browser->opened.back()));
+    ASSERT_TRUE(Until([&] { return receiver.errors.size() == 2; }));
+    EXPECT_EQ(receiver.errors[1], "The authorization server answered with the error access_denied");
+    EXPECT_FALSE(manager.IsAuthenticating());
+    EXPECT_EQ(browser->dismissed, 2);
+
+    manager.Authenticate();
+    Platform::Os::DeepLinks::Activate(SignInRedirect());
+    ASSERT_TRUE(Until([&] { return manager.CurrentToken() != nullptr || receiver.errors.size() > 2; }));
+    EXPECT_EQ(receiver.errors.size(), 2u) << receiver.errors.back();
+}
+
 TEST_F(PerFrameProviderTest, ARestartCancelsTheWaitingSignInAndOpensAFreshOne)
 {
     OAuthManager& manager = *receiver.manager;
