@@ -1,5 +1,7 @@
 #include "profiles/profiles/synchronization/SyncProfileManager.h"
 
+#include <exception>
+
 #include "profiles/profiles/synchronization/ISyncProfileManagerExtensions.h"
 #include "profiles/profiles/synchronization/ProfileSynchronizationException.h"
 #include "profiles/profiles/synchronization/TaskExtensions.h"
@@ -63,12 +65,30 @@ SyncProfileManager::SyncProfileManager(std::shared_ptr<IProfileManager> manager_
 Task<std::shared_ptr<IProfile>> SyncProfileManager::Synchronize(std::shared_ptr<IProfile> profile,
                                                                 CancellationToken token)
 {
-    const auto synchronizer =
-        Quillet::Synchronization::SynchronizerManagerExtensions::GetOrCreate(*synchronizerManager, profile);
-    Task<SynchronizationState> run =
-        Quillet::Synchronization::SynchronizerExtensions::Synchronize(*synchronizer, token);
-    if (co_await run == SynchronizationState::Faulted) {
-        throw ProfileSynchronizationException(profile, synchronizer->Fault());
+    std::shared_ptr<ProfileSynchronizer> synchronizer;
+    const bool made = !synchronizerManager->TryGet(profile, synchronizer);
+    if (made) {
+        synchronizer =
+            Quillet::Synchronization::SynchronizerManagerExtensions::GetOrCreate(*synchronizerManager, profile);
+    }
+    std::exception_ptr failure;
+    try {
+        Task<SynchronizationState> run =
+            Quillet::Synchronization::SynchronizerExtensions::Synchronize(*synchronizer, token);
+        if (co_await run == SynchronizationState::Faulted) {
+            throw ProfileSynchronizationException(profile, synchronizer->Fault());
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // A profile that failed to come in keeps no synchroniser: one left behind
+        // would hold this object, and the same profile added again as a new
+        // object would be synchronised through the old one.
+        if (made && !manager->Contains(profile)) {
+            synchronizerManager->Remove(profile);
+        }
+        std::rethrow_exception(failure);
     }
     co_return profile;
 }

@@ -299,7 +299,8 @@ TEST_F(SyncProfileManagerTest, SingleProfileOperationsChangeTheCollectionOnlyAft
     const auto added = ISyncProfileManagerExtensions::SynchronizedAdd(manager, faulty);
     EXPECT_THROW(Run(added), ProfileSynchronizationException);
     EXPECT_EQ(local->Count(), 0) << "nothing added";
-    ASSERT_NE(ProbeOf(faulty), nullptr) << "yet its synchroniser exists";
+    EXPECT_EQ(journal, (std::vector<std::string>{"sync F", "dispose F"})) << "nor its synchroniser kept";
+    EXPECT_EQ(ProbeOf(faulty), nullptr);
 
     const auto bob = P("B");
     EXPECT_EQ(Run(ISyncProfileManagerExtensions::SynchronizedAddAndSelect(manager, bob)), bob);
@@ -313,17 +314,32 @@ TEST_F(SyncProfileManagerTest, SingleProfileOperationsChangeTheCollectionOnlyAft
     journal.clear();
     const auto failedUpdate = ISyncProfileManagerExtensions::SynchronizedUpdate(manager, faulty);
     EXPECT_THROW(Run(failedUpdate), ProfileSynchronizationException);
-    EXPECT_EQ(journal, (std::vector<std::string>{"sync F"})) << "no update announced";
+    EXPECT_EQ(journal, (std::vector<std::string>{"sync F", "dispose F"})) << "no update announced";
+
+    // The same profile added again as a new object is synchronised through a
+    // synchroniser of its own, not one holding the failed object.
+    script["F"] = Act::Succeed;
+    const auto again = P("F");
+    EXPECT_EQ(Run(ISyncProfileManagerExtensions::SynchronizedAdd(manager, again)), again);
+    ASSERT_NE(ProbeOf(again), nullptr);
+    EXPECT_EQ(ProbeOf(again)->Entity(), again);
+    script["F"] = Act::Fault;
+    EXPECT_THROW(Run(ISyncProfileManagerExtensions::SynchronizedUpdate(manager, again)),
+                 ProfileSynchronizationException);
+    EXPECT_NE(ProbeOf(again), nullptr) << "a held profile keeps its synchroniser through a failure";
 
     journal.clear();
     EXPECT_EQ(Run(ISyncProfileManagerExtensions::SynchronizedRemove(manager, bob)), bob);
     EXPECT_EQ(journal, (std::vector<std::string>{"sync B", "dispose B", "removed B"}));
 
     // A profile never added: the manager refuses it, its synchroniser is gone anyway.
-    const auto probe = ProbeOf(faulty);
-    EXPECT_THROW(manager.Remove(faulty), ProfileException);
+    const auto unsynchronized = P("U");
+    Run(manager.Synchronize(unsynchronized, {}));
+    const auto probe = ProbeOf(unsynchronized);
+    ASSERT_NE(probe, nullptr);
+    EXPECT_THROW(manager.Remove(unsynchronized), ProfileException);
     EXPECT_TRUE(probe->disposed());
-    EXPECT_EQ(ProbeOf(faulty), nullptr);
+    EXPECT_EQ(ProbeOf(unsynchronized), nullptr);
 }
 
 TEST_F(SyncProfileManagerTest, CreateAndDeleteGoThroughTheServiceWithoutSynchronization)
