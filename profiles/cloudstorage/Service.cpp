@@ -26,10 +26,15 @@ Platform::Async::Task<> Service::SendRequest(std::shared_ptr<Platform::Net::Http
 {
     co_await Platform::Net::HttpClient::Send(request, std::move(progress), std::move(cancellationToken));
     using Platform::Net::HttpResult;
-    if (request->result == HttpResult::Success) {
+    if (request->result == HttpResult::Success && request->AnsweredWith2xx()) {
         co_return;
     }
     const Platform::Net::WebRequestException record(*request);
+    if (record.result == HttpResult::Success) {
+        // A redirect, which the client does not follow: the peer stored, removed
+        // or sent nothing.
+        throw Utilities::CloudStorageUtility::ParseBackendException(record);
+    }
     switch (record.result) {
     case HttpResult::ProtocolError:
     case HttpResult::DataProcessingError:

@@ -114,6 +114,22 @@ TEST_F(ServiceLoopbackTest, AnAnswerThatCannotBeProcessedIsABackendErrorOfItsSta
     }
 }
 
+TEST_F(ServiceLoopbackTest, ARedirectIsABackendErrorOfItsStatusForEveryMethod)
+{
+    for (const int status : {301, 302, 307, 308}) {
+        for (const char* method : {"GET", "PUT", "DELETE"}) {
+            server.SetResponse(status, "moved", "text/plain");
+            const auto error = Send(service.BuildRequest("p/state", method, 10));
+            ASSERT_TRUE(error) << status << " " << method << " is not done";
+            try {
+                std::rethrow_exception(error);
+            } catch (const CloudStorageBackendException& e) {
+                EXPECT_EQ(static_cast<int>(e.StatusCode), status) << method;
+            }
+        }
+    }
+}
+
 TEST_F(ServiceLoopbackTest, NoAnswerIsANetworkErrorAndCancellationPassesThrough)
 {
     const TestService closed("https://127.0.0.1:" + std::to_string(HttpsTestServer::ClosedPort()), 10);
