@@ -243,6 +243,8 @@ bool ScPlayLevel::OpenFirstLevelNotWon(Progression::ProgressionStatusManager& pr
     // loads is played again. A saved entry may be empty or name a level no
     // longer shipped: it is passed over.
     for (const bool any : {false, true}) {
+        // The chapter's floor on the map, which numbers the chapters it finds as this does.
+        int floor = 0;
         for (const auto& name : levels->currentBook->chapterNames) {
             auto chapter = chapters->GetChapter(name);
             if (!chapter) {
@@ -254,9 +256,12 @@ bool ScPlayLevel::OpenFirstLevelNotWon(Progression::ProgressionStatusManager& pr
                     levels->SetCurrentChapter(chapter);
                     progress->currentChapter = status;
                     progress->LoadAndSetCurrentLevel(level);
+                    // No map icon was tapped: the chapter's end must still find its floor.
+                    Scenes::ScWorldMap::CurrentChapterNumber = floor;
                     return true;
                 }
             }
+            ++floor;
         }
     }
     return false;

@@ -1107,6 +1107,19 @@ TEST_F(PlayScene, NextAfterAChaptersLastLevelSendsTheMapToItsFloorAsJustFinished
     ScWorldMap::ResetStatics();
 }
 
+TEST_F(PlayScene, AChapterPlayedFromTheGamesStartEndsOnItsFloorOfTheMap)
+{
+    using Mirabon::Zovudedu::Scenes::ScWorldMap;
+    EXPECT_EQ(ScWorldMap::CurrentChapterNumber, 0) << "the start chose a level of the first chapter";
+    OpenProofLevel();
+    Win(0);
+    Frames(1);
+    TapButton("PlayNext");
+    EXPECT_TRUE(ScWorldMap::JustFinishChapter);
+    EXPECT_EQ(ScWorldMap::GoToChapter, 0) << "a floor to move on from";
+    ScWorldMap::ResetStatics();
+}
+
 // A host layer that asks for ratings and answers when the test says so.
 class RatingHost : public Mirabon::Zovudedu::Scenes::IAppContextServiceLayer {
 public:

@@ -682,6 +682,12 @@ void ScWorldMap::InternalStart()
             }
         }
     }
+    if (JustFinishChapter && GoToChapter == -1) {
+        // A chapter's end that names no floor has none to move on from: the map
+        // would wait for it behind its cover for good.
+        Platform::Core::LogWarning("ScWorldMap: a chapter was finished on no floor: the map opens as it is");
+        JustFinishChapter = false;
+    }
     ResumeUnfinishedParty();
     BuildFloors();
     if (JustFinishChapter) {

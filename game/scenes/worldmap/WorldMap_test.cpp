@@ -401,6 +401,19 @@ TEST_F(WorldMapTest, ATapThatMovesMoreThanTwentyPixelsStartsNothingAndAShorterOn
     EXPECT_EQ(Progress().currentLevel->id, "Ch1Segment");
 }
 
+TEST_F(WorldMapTest, AChapterEndThatNamesNoFloorLeavesTheMapFree)
+{
+    ScWorldMap::GoToChapter = -1;
+    ScWorldMap::JustFinishChapter = true;
+    OpenMap([this](PlayerStatus& player) { WinAll(*Chapter(player, "Chapter1")); });
+    Frames(300, kFrame);
+    ASSERT_TRUE(PartyGame::isRunning) << "the finished chapter's party comes as one left unplayed";
+    Map().party()->EndGame();
+    Frames(800, kFrame);
+    EXPECT_TRUE(Map().IsBackShown());
+    EXPECT_FALSE(Map().IsInputBlocked());
+}
+
 TEST_F(WorldMapTest, AfterAChapterIsJustCompletedBackIsHiddenAndInputBlockedUntilThePartyEnds)
 {
     ScWorldMap::GoToChapter = 0;
