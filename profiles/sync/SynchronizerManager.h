@@ -95,6 +95,9 @@ public:
     virtual SynchronizerView<T> Synchronizers() const = 0;
     // Removes and disposes the entity's synchroniser; false when there is none.
     virtual bool Remove(const T& entity) = 0;
+    // As Remove, but what the synchroniser keeps on the device for the entity
+    // stays there, where a disposal may reset it (a profile's save).
+    virtual bool RemoveKeepingState(const T& entity) { return Remove(entity); }
 };
 
 template <class T>

@@ -29,27 +29,50 @@ ProfileSynchronizerManager::Create(const std::shared_ptr<Quillet::Profiles::IPro
     return synchronizer;
 }
 
-void ProfileSynchronizerManager::DisposeKeepingStates()
+namespace {
+
+using Synchronizer = Quillet::Profiles::Synchronization::ProfileSynchronizer;
+
+// Disposes the synchroniser and its members, the state member without resetting the save.
+void DisposeKeepingState(const std::shared_ptr<Synchronizer>& synchronizer)
 {
     using Composite = Quillet::Synchronization::CompositeSynchronizer<std::shared_ptr<Quillet::Profiles::IProfile>>;
     using State = Quillet::Profiles::Synchronization::State::ProfileStateCloudSynchronizer;
+    const auto end = [](const auto& member) {
+        if (const auto state = std::dynamic_pointer_cast<State>(member)) {
+            state->DisposeKeepingState();
+        } else if (const auto disposable = std::dynamic_pointer_cast<Quillet::Synchronization::IDisposable>(member)) {
+            disposable->Dispose();
+        }
+    };
+    if (const auto composite = std::dynamic_pointer_cast<Composite>(synchronizer)) {
+        composite->DisposeWith(end);
+    } else {
+        end(synchronizer);
+    }
+}
+
+} // namespace
+
+void ProfileSynchronizerManager::DisposeKeepingStates()
+{
     auto synchronizers = std::move(map);
     map.clear();
     for (const auto& [profile, synchronizer] : synchronizers) {
-        const auto end = [](const auto& member) {
-            if (const auto state = std::dynamic_pointer_cast<State>(member)) {
-                state->DisposeKeepingState();
-            } else if (const auto disposable =
-                           std::dynamic_pointer_cast<Quillet::Synchronization::IDisposable>(member)) {
-                disposable->Dispose();
-            }
-        };
-        if (const auto composite = std::dynamic_pointer_cast<Composite>(synchronizer)) {
-            composite->DisposeWith(end);
-        } else {
-            end(synchronizer);
-        }
+        DisposeKeepingState(synchronizer);
     }
+}
+
+bool ProfileSynchronizerManager::RemoveKeepingState(const std::shared_ptr<Quillet::Profiles::IProfile>& profile)
+{
+    const auto it = map.find(profile);
+    if (it == map.end() || !it->second) {
+        return false;
+    }
+    const auto synchronizer = it->second;
+    map.erase(it);
+    DisposeKeepingState(synchronizer);
+    return true;
 }
 
 } // namespace Mirabon::AccountServices::Profiles::Sync

@@ -24,6 +24,7 @@ public:
     // The teardown at exit: every synchroniser is disposed and dropped, but each
     // profile's save stays (removing a profile's synchroniser resets its state).
     void DisposeKeepingStates();
+    bool RemoveKeepingState(const std::shared_ptr<Quillet::Profiles::IProfile>& profile) override;
 
 private:
     const std::shared_ptr<MemberFactory> factory;

@@ -17,7 +17,10 @@
 #include "profiles/profiles/ProfileException.h"
 #include "profiles/profiles/ProfileManager.h"
 #include "profiles/profiles/synchronization/ISyncProfileManagerExtensions.h"
+#include "profiles/profiles/synchronization/ProfileSynchronizationException.h"
 #include "profiles/sync/testing/DeviceSynchronizer.h"
+
+#include <map>
 
 namespace Mirabon::AccountServices::Profiles::Sync {
 namespace {
@@ -44,6 +47,9 @@ protected:
                 Quillet::Synchronization::FuncFactoryOf<std::shared_ptr<QS::IProfileSession>, StateManagerPtr>>(
                 [this](const std::shared_ptr<QS::IProfileSession>& session) -> StateManagerPtr {
                     auto state = std::make_shared<Testing::DeviceState>(sessions, session->Profile());
+                    if (const auto saved = savedBefore.find(session->Profile()->Id()); saved != savedBefore.end()) {
+                        state->state = saved->second;
+                    }
                     states.push_back(state);
                     return state;
                 }));
@@ -68,6 +74,8 @@ protected:
     std::shared_ptr<QP::Synchronization::ISyncProfileManager> sync;
     std::shared_ptr<ProfileSynchronizerManager> synchronizers;
     std::vector<std::shared_ptr<Testing::DeviceState>> states;
+    // A save on the device before the profile's synchroniser is made, by profile id.
+    std::map<std::string, std::shared_ptr<Quillet::Synchronization::ICommit>> savedBefore;
 };
 
 TEST_F(OnlineCollection, ALocalProfileGetsTheStubAndAProfileWithoutClassTheThreeRealMembers)
@@ -135,6 +143,22 @@ TEST_F(OnlineCollection, TheTeardownAtExitKeepsEverySaveWhereARemovalResetsIt)
     EXPECT_EQ(keptState->state, commit) << "quitting keeps the save";
     EXPECT_FALSE(Quillet::Synchronization::SynchronizerManagerExtensions::Contains<std::shared_ptr<QP::IProfile>>(
         *synchronizers, kept));
+}
+
+TEST_F(OnlineCollection, AFailedAddDropsItsSynchronizerButNotTheSaveOnTheDevice)
+{
+    const std::shared_ptr<Quillet::Synchronization::ICommit> commit =
+        Quillet::Synchronization::Testing::LocalCommit("{}", 0.0);
+    savedBefore["s9"] = commit;
+    const auto unknown = std::make_shared<QP::Profile>("s9", "ghost");
+    EXPECT_THROW(Run(QP::Synchronization::ISyncProfileManagerExtensions::SynchronizedAdd(*sync, unknown)),
+                 QP::Synchronization::ProfileSynchronizationException)
+        << "the user backend knows no s9";
+    EXPECT_FALSE(profiles->Contains(unknown));
+    EXPECT_FALSE(Quillet::Synchronization::SynchronizerManagerExtensions::Contains<std::shared_ptr<QP::IProfile>>(
+        *synchronizers, unknown));
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0]->state, commit) << "the save stays for a later add";
 }
 
 } // namespace

@@ -84,9 +84,10 @@ Task<std::shared_ptr<IProfile>> SyncProfileManager::Synchronize(std::shared_ptr<
     if (failure) {
         // A profile that failed to come in keeps no synchroniser: one left behind
         // would hold this object, and the same profile added again as a new
-        // object would be synchronised through the old one.
+        // object would be synchronised through the old one. A save it may
+        // already have on the device stays.
         if (made && !manager->Contains(profile)) {
-            synchronizerManager->Remove(profile);
+            synchronizerManager->RemoveKeepingState(profile);
         }
         std::rethrow_exception(failure);
     }
