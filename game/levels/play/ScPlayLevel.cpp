@@ -648,8 +648,10 @@ void ScPlayLevel::InternalUpdate()
     const bool bookOpen = levelController->redoriz && levelController->redoriz->IsOpened();
     const auto& shown = levelController->elementGraphManager;
     const bool boardShown = shown && shown->alphaForeground > 0.5f && shown->drawElement;
+    // Nor while a popup asks its question over the board.
+    const bool popupOpen = (backPopup && backPopup->m_IsOpen) || (restartPopup && restartPopup->m_IsOpen);
     if (levelController->inputMode == LevelController::InputMode::Rule &&
-        levelController->state != LevelController::State::Won && !bookOpen && boardShown) {
+        levelController->state != LevelController::State::Won && !bookOpen && boardShown && !popupOpen) {
         auto& tools = *levelController->ruleManager;
         tools.Update();
         // The stroke recogniser draws while no bar tool is current; a tool switches it

@@ -1360,6 +1360,40 @@ TEST_F(PlayScene, AnOpenPopupKeepsTapsOffTheProofBoardAndItsNoIsNoTapOnTheBoard)
     }
 }
 
+TEST_F(PlayScene, AnOpenPopupKeepsTapsAndStrokesOffAConstructionBoard)
+{
+    using Mirabon::Zovudedu::Scenes::Popup;
+    ScPlayLevel& scene = Scene();
+    ASSERT_EQ(scene.chosenLevelId, "Ch1Segment");
+    Frames(30); // the goal fades in
+    LevelController& board = *scene.levelController;
+    auto& graph = *board.elementGraphManager;
+    const Vector2 beside{100.0f, 650.0f}, no{602.0f, 429.0f};
+    const struct {
+        const char* button;
+        std::shared_ptr<Popup> ScPlayLevel::*popup;
+    } cases[] = {{"Back", &ScPlayLevel::backPopup}, {"Replay", &ScPlayLevel::restartPopup}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const std::size_t elements = graph.GetFullElements(true).size();
+        TapOn(c.button);
+        ASSERT_TRUE((scene.*c.popup)->m_IsOpen);
+        // The winning stroke and a tap, both beside the popup's box.
+        script->Drag(Vector2{412, 384}, Vector2{612, 384}, 30);
+        script->Click(beside);
+        loop->Steps(60, 0.02);
+        script->Click(no);
+        loop->Steps(20, 0.02);
+        EXPECT_FALSE((scene.*c.popup)->m_IsOpen);
+        EXPECT_EQ(graph.GetFullElements(true).size(), elements) << "nothing was built";
+        EXPECT_EQ(board.moveCounter, 0) << "nor a move counted";
+        EXPECT_NE(board.state, LevelController::State::Won);
+    }
+    script->Drag(Vector2{412, 384}, Vector2{612, 384}, 30);
+    loop->Steps(60, 0.02);
+    EXPECT_EQ(board.state, LevelController::State::Won) << "the stroke wins once the popups are gone";
+}
+
 TEST_F(PlayScene, NoStrokeIsTakenBeforeTheBoardHasFadedInPastHalfOpacity)
 {
     // A new play of the level: its goal fades in from nothing.
