@@ -2006,8 +2006,9 @@ void ElementGraphManager::GenerateVoisin(std::map<std::string, std::vector<std::
                 if (!q || !FiltreContainPnt(_lPnFiltre, *q) || q->m_ID == p->m_ID) {
                     continue;
                 }
-                // The carrier's test of a segment from p to q, without making one.
-                if (!cargo->ContainStretch(p->m_Pos, q->m_Pos)) {
+                // The carrier's test of a segment from p to q, without making one:
+                // a goal side shown dotted is no side of a shape yet.
+                if (!cargo->ContainStretch(p->m_Pos, q->m_Pos, true)) {
                     continue;
                 }
                 const auto r = GetPoint(q->m_Pos);

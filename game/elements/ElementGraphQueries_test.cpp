@@ -302,6 +302,16 @@ TEST_F(GraphQueryTest, NeighboursNeedTheWholeStretchDrawn)
     EXPECT_EQ(filtered[a->m_ID], std::vector<std::string>{b->m_ID});
     EXPECT_TRUE(ElementGraphManager::FiltreContainPnt(nullptr, *c));
     EXPECT_FALSE(ElementGraphManager::FiltreContainPnt(&only, *c));
+
+    // A goal side from c to d, shown dotted: no side yet, until it is drawn.
+    graph.AddElt(ElementBase::Make<ElementLineSegment>(Vector2{20, 0}, Vector2{30, 0}, State::Target));
+    std::map<std::string, std::vector<std::string>> withGoal;
+    graph.GenerateVoisin(withGoal, nullptr);
+    EXPECT_TRUE(withGoal[d->m_ID].empty()) << "a goal side not drawn";
+    AddSeg({20, 0}, {30, 0});
+    std::map<std::string, std::vector<std::string>> drawn;
+    graph.GenerateVoisin(drawn, nullptr);
+    EXPECT_EQ(drawn[d->m_ID].size(), 3u) << "drawn, it joins d to the points of its line";
 }
 
 // --- lengths ------------------------------------------------------------------

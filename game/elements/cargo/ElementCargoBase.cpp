@@ -68,7 +68,7 @@ int ElementCargoBase::FindLastPntAt(Vector2 pos) const
     return -1;
 }
 
-bool ElementCargoBase::ContainStretch(Vector2 P1, Vector2 P2) const
+bool ElementCargoBase::ContainStretch(Vector2 P1, Vector2 P2, bool drawnOnly) const
 {
     const int a = FindLastPntAt(P1);
     const int b = a < 0 ? -1 : FindLastPntAt(P2);
@@ -76,7 +76,7 @@ bool ElementCargoBase::ContainStretch(Vector2 P1, Vector2 P2) const
         return false;
     }
     for (int i = std::min(a, b); i < std::max(a, b); ++i) {
-        if (i >= static_cast<int>(m_LSubElt.size()) || !m_LSubElt[i]) {
+        if (i >= static_cast<int>(m_LSubElt.size()) || !m_LSubElt[i] || (drawnOnly && m_LSubElt[i]->IsTarget())) {
             return false;
         }
     }

@@ -35,8 +35,9 @@ public:
     // A plain point at the place of a carrier point; a line kind whose two ends
     // are carrier points with every slot between them filled.
     virtual bool ContainElt(const ElementBase* elt) const;
-    // The line kinds' test of ContainElt on two positions, without an element.
-    bool ContainStretch(Vector2 P1, Vector2 P2) const;
+    // The line kinds' test of ContainElt on two positions, without an element;
+    // with drawnOnly, a goal piece not yet drawn leaves its slot open.
+    bool ContainStretch(Vector2 P1, Vector2 P2, bool drawnOnly = false) const;
     // Target pieces that the new line equals or contains become complete; true
     // when one did.
     virtual bool TestTargetOnNewElt(const ElementBase* elt);
