@@ -414,6 +414,9 @@ Task<> ProfileManagementController::Edit(ActionData data)
         if (profile) {
             ProfileExtensions::SetAvatar(*profile, avatar);
             profile->SetNickname(nickname);
+            // The synchronisers took the edit when it began; they must take
+            // the restore too, or their next run pushes the refused edit.
+            profile->InternalUpdate();
             profileManager->Update(profile);
         }
     }

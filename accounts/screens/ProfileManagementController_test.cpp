@@ -194,6 +194,10 @@ TEST_F(ManagementTest, FailedEditSyncAsksOnceAndRestoresNicknameAndAvatar)
         const std::string id = "p" + std::to_string(++n);
         Add(id, "Ann", {"B"});
         screen->RefreshList();
+        // What the profile's synchronisers are told the profile holds, last.
+        std::string told;
+        local->Get(id)->onInternalUpdate().Add(
+            [&told](const auto& p) { told = p->Nickname() + " " + ProfileExtensions::GetAvatar(*p); });
         sync->outcomes[id] = c.outcome;
         dialogs->requests.clear();
         Act(id, "edit");
@@ -211,6 +215,7 @@ TEST_F(ManagementTest, FailedEditSyncAsksOnceAndRestoresNicknameAndAvatar)
         Frame();
         EXPECT_EQ(local->Get(id)->Nickname(), "Ann");
         EXPECT_EQ(ProfileExtensions::GetAvatar(*local->Get(id)), "a0");
+        EXPECT_EQ(told, "Ann a0") << "the synchronisers no longer hold the refused edit";
         EXPECT_EQ(Row(id)->Profile().name, "Ann");
         EXPECT_TRUE(ControlEnabled(id, "edit"));
         EXPECT_EQ(dialogs->requests.size(), 1u);
