@@ -12,6 +12,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/IoError.h"
 #include "platform/io/SecureStore.h"
 #include "platform/net/HttpClient.h"
 
@@ -66,7 +67,8 @@ private:
 };
 
 // Restores the signed-in user when the container starts. A stored state that
-// cannot be read is logged, without its text, and deleted: the user signs in again.
+// cannot be decoded is logged, without its text, and deleted: the user signs in
+// again. A store that fails to answer keeps what it holds for a later start.
 class SessionRestore final : public Platform::Di::IInitializable {
 public:
     using Interfaces = Platform::Di::Interfaces<Platform::Di::IInitializable>;
@@ -79,6 +81,9 @@ public:
     {
         try {
             controller->LoadSession();
+        } catch (const Platform::Io::IoError& e) {
+            Platform::Core::LogError(std::string("The login session store cannot be read now; the session is kept: ") +
+                                     e.what());
         } catch (const std::exception&) {
             // The decoder's message may quote the stored text, which holds the token.
             Platform::Core::LogError("The stored login session cannot be read; signed out");

@@ -170,4 +170,32 @@ TEST_F(RestoredSession, AStoredSessionThatCannotBeReadIsDeletedAndNeverQuotedInT
     }
 }
 
+TEST_F(RestoredSession, AStoreThatCannotBeReadKeepsItsSessionAndTheStartGoesOn)
+{
+    // The owner-only file store, whose file is a folder here: every read fails.
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string savedBus = bus != nullptr ? bus : "";
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string savedRuntime = runtime != nullptr ? runtime : "";
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    unsetenv("XDG_RUNTIME_DIR");
+    const fs::path unreadable = folder / Platform::Io::OwnerOnlyFileStore::FileName;
+    fs::create_directories(unreadable / "kept");
+    Platform::Testing::LogCapture log;
+    EXPECT_NO_THROW(Start());
+    if (bus != nullptr) {
+        setenv("DBUS_SESSION_BUS_ADDRESS", savedBus.c_str(), 1);
+    }
+    if (runtime != nullptr) {
+        setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
+    }
+    ASSERT_NE(login, nullptr);
+    EXPECT_FALSE(login->LoggedIn());
+    EXPECT_TRUE(fs::exists(unreadable / "kept")) << "nothing was deleted";
+    EXPECT_TRUE(log.Contains("The login session store cannot be read now; the session is kept"));
+    EXPECT_FALSE(log.Contains("signed out"));
+    container.Dispose();
+    fs::remove_all(unreadable); // the fixture's own store may be the file store
+}
+
 } // namespace
