@@ -218,12 +218,21 @@ CommitPtr ProfileStateManager::GetState()
     if (!commit) {
         std::shared_ptr<DataPersistenceObjectModel> model;
         if (std::filesystem::exists(path)) {
+            HLDN::Persistence::ObjectFileStorer storer(serializer, path);
             try {
-                HLDN::Persistence::ObjectFileStorer storer(serializer, path);
                 model = std::dynamic_pointer_cast<DataPersistenceObjectModel>(
                     storer.LoadObject(*Platform::Core::TypeRegistry::Of<DataPersistenceObjectModel>()));
             } catch (const std::exception& e) {
                 Platform::Core::LogWarning("===> Profile " + Profile().Id() + " save unreadable: " + e.what());
+            }
+            if (!model) {
+                // Read as no local state, the save would be replaced by the cloud's:
+                // its bytes go aside first, as the store's own load does. A save
+                // that cannot be moved fails the read, and nothing replaces it.
+                if (const auto aside = storer.SetFileAside()) {
+                    Platform::Core::LogWarning("===> Profile " + Profile().Id() + " save set aside as " +
+                                               aside->filename().string());
+                }
             }
         }
         if (!model) {

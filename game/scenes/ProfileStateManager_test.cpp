@@ -12,6 +12,7 @@
 #include "libs/persistence/storage/DataStorageManager.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/FormatException.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/io/Files.h"
 #include "platform/io/TestFolder.h"
 #include "platform/testing/TestLoop.h"
@@ -274,6 +275,30 @@ TEST_F(ProfileStateManagerTest, APulledBodyThatIsNoStoreReplacesNothing)
         EXPECT_ANY_THROW(state->SetState(Plain("0", Levels(9), body)));
         EXPECT_EQ(Platform::Io::Files::ReadText(SavePath("p1")).value_or("<missing>"), before);
         EXPECT_EQ(state->GetState(), kept);
+    }
+}
+
+TEST_F(ProfileStateManagerTest, ASaveThatCannotBeReadGoesAsideBeforeAPullReplacesIt)
+{
+    for (const char* body : {"{\"dataKeys\":[", "saved by hand"}) {
+        SCOPED_TRACE(body);
+        std::filesystem::create_directories(SavePath("p1").parent_path());
+        Platform::Io::AtomicFile::Write(SavePath("p1"), body);
+        state =
+            std::make_shared<ProfileStateManager>(Session::GetOrCreate(*sessions, profile), storageManager, serializer,
+                                                  [this](const std::string& id) { return SavePath(id); });
+        EXPECT_EQ(state->GetState(), nullptr) << "no local state to weigh against the cloud's";
+        state->SetState(Pulled(0, 5));
+        std::vector<std::string> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(SavePath("p1").parent_path())) {
+            if (entry.path().filename().string().rfind("profile_p1.json.damaged-", 0) == 0) {
+                aside.push_back(Platform::Io::Files::ReadText(entry.path()).value_or("<unread>"));
+                std::filesystem::remove(entry.path());
+            }
+        }
+        EXPECT_EQ(aside, std::vector<std::string>{body}) << "the unread save is kept whole";
+        EXPECT_EQ(StoredStatus()->TotalCompletedLevels(), 5);
+        state->Dispose();
     }
 }
 
