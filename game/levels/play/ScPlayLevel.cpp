@@ -445,10 +445,14 @@ void ScPlayLevel::CreateReplayLevelButton()
     }
 }
 
+bool ScPlayLevel::AnyPopupOpen() const
+{
+    return (backPopup && backPopup->m_IsOpen) || (restartPopup && restartPopup->m_IsOpen);
+}
+
 void ScPlayLevel::OpenPopupIfNoneOpen(const std::shared_ptr<Scenes::Popup>& popup)
 {
-    const bool open = (backPopup && backPopup->m_IsOpen) || (restartPopup && restartPopup->m_IsOpen);
-    if (popup && !open) {
+    if (popup && !AnyPopupOpen()) {
         popup->Open();
     }
 }
@@ -649,9 +653,8 @@ void ScPlayLevel::InternalUpdate()
     const auto& shown = levelController->elementGraphManager;
     const bool boardShown = shown && shown->alphaForeground > 0.5f && shown->drawElement;
     // Nor while a popup asks its question over the board.
-    const bool popupOpen = (backPopup && backPopup->m_IsOpen) || (restartPopup && restartPopup->m_IsOpen);
     if (levelController->inputMode == LevelController::InputMode::Rule &&
-        levelController->state != LevelController::State::Won && !bookOpen && boardShown && !popupOpen) {
+        levelController->state != LevelController::State::Won && !bookOpen && boardShown && !AnyPopupOpen()) {
         auto& tools = *levelController->ruleManager;
         tools.Update();
         // The stroke recogniser draws while no bar tool is current; a tool switches it

@@ -185,6 +185,8 @@ private:
     // answers or the wait ends.
     void RequestRating();
     void OpenPopupIfNoneOpen(const std::shared_ptr<Scenes::Popup>& popup);
+    // The leave or the restart question is asked.
+    bool AnyPopupOpen() const;
     void ComputeMenuWinLayout();
     // False once the scene is gone: a late answer of the host changes nothing.
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

@@ -1325,24 +1325,25 @@ TEST_F(PlayScene, WithTheAlternateAngleTheoremATapOnALineMakesItsCarrierTheConte
     EXPECT_TRUE(context.currentContextElements.empty()) << "a tap on no line ends the context";
 }
 
+// The buttons that ask the play scene's two questions, and the popups they open.
+const struct {
+    const char* button;
+    std::shared_ptr<Mirabon::Zovudedu::Scenes::Popup> ScPlayLevel::*popup;
+} kPopupButtons[] = {{"Back", &ScPlayLevel::backPopup}, {"Replay", &ScPlayLevel::restartPopup}};
+
 // The hint button opens the hint popup, whose buttons come and go with it; the
 // other popups, the back key and the win put it away.
 TEST_F(PlayScene, AnOpenPopupKeepsTapsOffTheProofBoardAndItsNoIsNoTapOnTheBoard)
 {
-    using Mirabon::Zovudedu::Scenes::Popup;
     ScPlayLevel& scene = OpenProofLevel();
     auto& proof = ProofInputOnceFree();
     // Beside the popup's box, and its "No" answer: both over the board.
     const Vector2 beside{100.0f, 650.0f}, no{602.0f, 429.0f};
-    const struct {
-        const char* button;
-        std::shared_ptr<Popup> ScPlayLevel::*popup;
-    } cases[] = {{"Back", &ScPlayLevel::backPopup}, {"Replay", &ScPlayLevel::restartPopup}};
-    for (const auto& c : cases) {
+    for (const auto& c : kPopupButtons) {
         SCOPED_TRACE(c.button);
         const int taps = proof.boardTaps;
         TapOn(c.button);
-        const Popup& popup = *(scene.*c.popup);
+        const Mirabon::Zovudedu::Scenes::Popup& popup = *(scene.*c.popup);
         ASSERT_TRUE(popup.m_IsOpen);
         EXPECT_TRUE(proof.blockInput);
         script->Click(beside);
@@ -1362,18 +1363,13 @@ TEST_F(PlayScene, AnOpenPopupKeepsTapsOffTheProofBoardAndItsNoIsNoTapOnTheBoard)
 
 TEST_F(PlayScene, AnOpenPopupKeepsTapsAndStrokesOffAConstructionBoard)
 {
-    using Mirabon::Zovudedu::Scenes::Popup;
     ScPlayLevel& scene = Scene();
     ASSERT_EQ(scene.chosenLevelId, "Ch1Segment");
     Frames(30); // the goal fades in
     LevelController& board = *scene.levelController;
     auto& graph = *board.elementGraphManager;
     const Vector2 beside{100.0f, 650.0f}, no{602.0f, 429.0f};
-    const struct {
-        const char* button;
-        std::shared_ptr<Popup> ScPlayLevel::*popup;
-    } cases[] = {{"Back", &ScPlayLevel::backPopup}, {"Replay", &ScPlayLevel::restartPopup}};
-    for (const auto& c : cases) {
+    for (const auto& c : kPopupButtons) {
         SCOPED_TRACE(c.button);
         const std::size_t elements = graph.GetFullElements(true).size();
         TapOn(c.button);
