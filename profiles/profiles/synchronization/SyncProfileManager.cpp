@@ -68,8 +68,7 @@ Task<std::shared_ptr<IProfile>> SyncProfileManager::Synchronize(std::shared_ptr<
     std::shared_ptr<ProfileSynchronizer> synchronizer;
     const bool made = !synchronizerManager->TryGet(profile, synchronizer);
     if (made) {
-        synchronizer =
-            Quillet::Synchronization::SynchronizerManagerExtensions::GetOrCreate(*synchronizerManager, profile);
+        synchronizer = synchronizerManager->Create(profile);
     }
     std::exception_ptr failure;
     try {
