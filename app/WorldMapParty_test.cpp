@@ -102,10 +102,13 @@ protected:
         std::ofstream(root / "script.txt") << Script();
     }
 
-    AppTesting::GameRun Run(const fs::path& folder, int frames, const fs::path& shot, bool scripted = true)
+    // On the map, or with no scene named on the game's own start; `script` under root, or none.
+    AppTesting::GameRun Run(const fs::path& folder, int frames, const fs::path& shot, bool scripted = true,
+                            const std::string& scene = "ScWorldMap", const std::string& script = "script.txt")
     {
-        const std::string arguments = "--scene ScWorldMap --frames " + std::to_string(frames) +
-                                      (scripted ? " --input '" + (root / "script.txt").string() + "'" : std::string()) +
+        const std::string arguments = (scene.empty() ? std::string() : "--scene " + scene + " ") + "--frames " +
+                                      std::to_string(frames) +
+                                      (scripted ? " --input '" + (root / script).string() + "'" : std::string()) +
                                       " --screenshot '" + shot.string() + "'";
         AppTesting::GameRun run = AppTesting::Launch(folder, arguments, resources);
         AppTesting::Finish(run);
@@ -161,6 +164,32 @@ TEST_F(WorldMapPartyRun, WinningTheChaptersLastLevelStartsThePartyAndThrowsOpenT
     ASSERT_TRUE(restart);
     EXPECT_TRUE(ColourNear(At(*restart, kSecondFloorIcon), kOpen, kTolerance));
     EXPECT_FALSE(ColourNear(At(*restart, kGauge), kGaugeFill, kTolerance)) << "no party";
+}
+
+// The game's own start opens the level that ends the chapter, not the map: the
+// chapter's end must still find its floor, glide up and start the party; a
+// new start on the same folder finds the win and the party still to play.
+TEST_F(WorldMapPartyRun, AChapterEndedFromTheGamesOwnStartGlidesUpToItsPartyAndARestartResumesIt)
+{
+    using Platform::Testing::ColourNear;
+    std::ofstream(root / "from-start.txt") << AppTesting::WinSegmentThenNext(60);
+    const fs::path folder = Folder("from-start");
+    auto run = Run(folder, 700, root / "from-start.png", true, "", "from-start.txt");
+    ASSERT_TRUE(AppTesting::ExitedCleanly(run)) << run.output;
+    EXPECT_NE(run.output.find("Level Complete : Ch1Segment"), std::string::npos) << run.output;
+    auto party = Platform::Render::Texture::LoadFile((root / "from-start.png").string());
+    ASSERT_TRUE(party);
+    EXPECT_TRUE(ColourNear(At(*party, kGauge), kGaugeFill, kTolerance)) << "the party is under way";
+
+    run = Run(folder, 500, root / "from-start-again.png", false);
+    ASSERT_TRUE(AppTesting::ExitedCleanly(run)) << run.output;
+    const std::string profile = ReadFile(folder / "data" / "profile_auto.json");
+    EXPECT_NE(profile.find(R"({"id":"Ch1Segment","difficulty":0,"coins":0,"locked":false,"isWon":true)"),
+              std::string::npos)
+        << profile;
+    auto again = Platform::Render::Texture::LoadFile((root / "from-start-again.png").string());
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(ColourNear(At(*again, kGauge), kGaugeFill, kTolerance)) << "the unplayed party comes back";
 }
 
 } // namespace
