@@ -95,7 +95,8 @@ protected:
         GameStateTest::SetUp();
         const char* base = std::getenv("ZOVUDEDU_DATA_DIR");
         ASSERT_NE(base, nullptr);
-        root = fs::path(base) / "WorldMapPartyRun";
+        // One folder per test: the tests run side by side.
+        root = fs::path(base) / "WorldMapPartyRun" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(root);
         // The shipped first chapter cut to two levels, the last one the quickest to win.
         resources = AppTesting::WriteTwoLevelFirstChapter(root);
