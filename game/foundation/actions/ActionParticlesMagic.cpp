@@ -142,14 +142,20 @@ bool ActionParticlesMagic::Update_LL()
     while (timer >= times[static_cast<size_t>(index) + 1]) {
         ++index;
         if (static_cast<size_t>(index) + 1 >= p.size()) {
-            doAction = false;
-            return true;
+            break;
         }
     }
-    const size_t i = static_cast<size_t>(index);
     realPosPrevious = realPos;
-    const float fraction = Utilities::MathUtility::AsPercent((timer - times[i]) / (times[i + 1] - times[i]));
-    realPos = Vector2::LerpUnclamped(p[i], p[i + 1], fraction);
+    const size_t i = static_cast<size_t>(index);
+    if (i + 1 >= p.size()) {
+        // The frame that overshoots the end still lands on it: what follows the
+        // sparkle (the coins it gathers) sees the path's last stretch too.
+        realPos = p.back();
+        doAction = false;
+    } else {
+        const float fraction = Utilities::MathUtility::AsPercent((timer - times[i]) / (times[i + 1] - times[i]));
+        realPos = Vector2::LerpUnclamped(p[i], p[i + 1], fraction);
+    }
     if (gameObject) {
         PlaceSparkle();
         gameObject->SetActive(drawParticle);

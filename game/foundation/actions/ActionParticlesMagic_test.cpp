@@ -135,10 +135,11 @@ TEST_F(Sparkle, TravelsItsPathAtAnEvenSpeedAndFollowsTheBoardZoom)
     RunTo(start, 5.0f);
     ExpectNear(sparkle->GetRealPos(), {130, 120}, 0.01f);
     RunTo(start, 6.875f);
-    const Vector2 last = sparkle->GetRealPos();
-    loop.Step(0.125); // 7 s: not moved again
-    EXPECT_EQ(sparkle->GetRealPos().x, last.x);
-    EXPECT_EQ(sparkle->GetRealPos().y, last.y);
+    ExpectNear(sparkle->GetRealPos(), {130, 138.75f}, 0.01f);
+    loop.Step(0.25); // 7.125 s: past the end, it lands on the end all the same
+    EXPECT_EQ(sparkle->GetRealPos().x, (*path)[2].x);
+    EXPECT_EQ(sparkle->GetRealPos().y, (*path)[2].y);
+    ExpectNear(sparkle->GetRealPosPrec(), {130, 138.75f}, 0.01f);
     EXPECT_FALSE(sparkle->doAction);
     EXPECT_EQ(owner->actions.GetNbAction(), 1);
     EXPECT_TRUE(system->emissionEnabled());

@@ -141,6 +141,29 @@ TEST_F(DrawOn, CoinsWithinThirtyOfTheSparklesStepFlyToTheWallet)
     EXPECT_EQ(flights, 1);
 }
 
+// A slow device's frames are long: the one that overshoots the segment's end
+// still sweeps the last stretch, so a coin by the end is not left lying there.
+TEST_F(DrawOn, ACoinByTheEndIsGatheredWhenTheLastFrameOvershootsIt)
+{
+    auto segment = ElementBase::Make<ElementLineSegment>(Vector2{100, 300}, Vector2{500, 300}, State::Constructed);
+    auto* skin = dynamic_cast<SkinLineBase*>(segment->m_SkinBase.get());
+    ASSERT_NE(skin, nullptr);
+    skin->m_LCoin.emplace();
+    skin->m_LCoin->emplace_back(Vector2{490, 300}, false);
+    const int before = level->wallet->GetCoins();
+    level->actionManager->Add(std::make_shared<ActionDrawLine3>(level.get(), segment, 0.25f, true, true, nullptr));
+    // Frames of a tenth of a second: the sparkle is at 260 and 420, then past the end.
+    double t = Platform::Core::Time::timeAsDouble();
+    for (int frame = 0; frame < 20 && level->actionManager->GetNbAction() > 0; ++frame) {
+        t += 0.1;
+        Platform::Core::Time::SetForTesting(t, t, frame);
+        level->actionManager->Update();
+    }
+    EXPECT_EQ(level->actionManager->GetNbAction(), 0);
+    EXPECT_TRUE(skin->m_LCoin->empty()) << "the coin 70 past the last step before the end";
+    EXPECT_EQ(level->wallet->GetCoins(), before + 1);
+}
+
 TEST_F(DrawOn, ACirclesSparkleTurnsWhileItDrawsSoTheCompassArmFollowsIt)
 {
     const auto circle = ElementBase::Make<ElementCircle>(Vector2{500, 300}, Vector2{600, 300}, State::Constructed);
