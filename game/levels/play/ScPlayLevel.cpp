@@ -1,5 +1,6 @@
 #include "game/levels/play/ScPlayLevel.h"
 
+#include "game/construction/display/drawing/ShapeManager.h"
 #include "game/construction/display/input/InputRuleManager.h"
 #include "game/construction/display/picking/SelectorManager.h"
 #include "game/construction/display/picking/SnapManager.h"
@@ -171,6 +172,11 @@ ScPlayLevel::~ScPlayLevel()
     if (replayLevelButton) {
         replayLevelButton->ClearInput();
     }
+}
+
+void ScPlayLevel::OnDestroy()
+{
+    Display::ShapeManager::ClearObjRoot();
 }
 
 void ScPlayLevel::BuildScene(Platform::Engine::Scene& /*scene*/)

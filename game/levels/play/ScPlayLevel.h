@@ -80,6 +80,9 @@ public:
     // no level.
     static bool OpenFirstLevelNotWon(Progression::ProgressionStatusManager& progress);
 
+    // The board's meshes and proof effects hang under the shapes root, which
+    // outlives scenes: they go with the scene.
+    void OnDestroy() override;
     void OnLevelComplete() override;
     void OnButtonBackClicked(bool playSound) override;
 

@@ -1325,6 +1325,43 @@ TEST_F(PlayScene, WithTheAlternateAngleTheoremATapOnALineMakesItsCarrierTheConte
     EXPECT_TRUE(context.currentContextElements.empty()) << "a tap on no line ends the context";
 }
 
+// The shapes root outlives scenes: what a level's proof effects hung on it
+// goes with the level, not onto the next screens.
+TEST_F(PlayScene, LeavingAProofLevelWithALineChosenTakesItsSparklesAlong)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using Mirabon::Zovudedu::Core::Proofs::ComboInputManager;
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    ScPlayLevel& scene = OpenProofLevel();
+    LevelController& board = *scene.levelController;
+    Frames(200);
+    board.comboManager->inputManager->enabledTheorems = {ComboInputManager::Theorem::AltIntAngles};
+    auto& graph = *board.elementGraphManager;
+    const Vector2 a{200, 650}, b{800, 650};
+    for (Vector2 p : {a, b}) {
+        graph.AddElt(ElementBase::Make<ElementPoint>(p, ElementBase::State::Constructed), 0, {}, true, false);
+    }
+    graph.AddElt(ElementBase::Make<ElementLineSegment>(a, b, ElementBase::State::Constructed), 0, {}, true, false);
+    Frames(20, 0.02);
+    script->Click(GUIUtility::AdaptRealToScreen(Vector2{500, 652}));
+    Frames(30, 0.02);
+    ASSERT_EQ(board.comboManager->contextManager->currentContextElements.size(), 1u);
+    const auto shapes = Platform::Engine::World::Find("Shapes");
+    ASSERT_TRUE(shapes);
+    std::vector<std::weak_ptr<Platform::Engine::GameObject>> hung;
+    for (auto* child : shapes->transform().children()) {
+        hung.push_back(child->gameObject()->weak_from_this());
+    }
+    ASSERT_FALSE(hung.empty()) << "the chosen line's sparkles";
+
+    PressBack();
+    Frames(30, 0.02);
+    for (const auto& weak : hung) {
+        const auto object = weak.lock();
+        EXPECT_TRUE(!object || object->IsDestroyed()) << object->name();
+    }
+}
+
 // The buttons that ask the play scene's two questions, and the popups they open.
 const struct {
     const char* button;

@@ -610,7 +610,7 @@ void ScTower::LeaveDoor()
         }
         ReloadBoard();
     }
-    Core::Display::ShapeManager::Instance().ClearObjRoot();
+    Core::Display::ShapeManager::ClearObjRoot();
     // The first change leaves the door for the transition at once; from the door's
     // anchor, the second animates to the chapters while the door fades out.
     ChangeMode(Mode::Chapter);

@@ -256,8 +256,10 @@ void ShapeManager::DrawCollisionCam(const std::shared_ptr<Platform::Render::Rend
 
 void ShapeManager::ClearObjRoot()
 {
-    EnsureRoot();
-    for (Platform::Engine::Transform* child : m_ObjRoot->transform().children()) {
+    if (!m_Inst || !Alive(m_Inst->m_ObjRoot)) {
+        return;
+    }
+    for (Platform::Engine::Transform* child : m_Inst->m_ObjRoot->transform().children()) {
         World::Destroy(child->gameObject());
     }
 }

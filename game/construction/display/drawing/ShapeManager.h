@@ -59,9 +59,9 @@ public:
     void Draw();
     // Renders the picking camera into the texture, then points it at the screen again.
     void DrawCollisionCam(const std::shared_ptr<Platform::Render::RenderTexture>& texture);
-    void ClearAll() {}
-    // Destroys every mesh under the root (made when missing).
-    void ClearObjRoot();
+    // Destroys everything hung under the root, which outlives scenes; without a
+    // manager or a root there is nothing to destroy and nothing is made.
+    static void ClearObjRoot();
     // Destroys both cameras' objects and forgets them; an InitScene in the same
     // frame makes new ones.
     void Kill();
