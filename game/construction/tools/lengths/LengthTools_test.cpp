@@ -196,6 +196,45 @@ TEST_F(LengthTools, CircleToLengthMakesOneGroupOfItsRadiiAndFinishesWithoutAny)
     EXPECT_EQ(Rules::RlCircleToLength::GetLengthCircle(*radius({400, 300}, {300, 400}), circles), nullptr) << "a chord";
 }
 
+// Proofs of equal radii tap them by colour: a radius must keep one length, in
+// the circle's one group, however often the tool is used on the circle.
+TEST_F(LengthTools, CircleToLengthAgainKeepsOneLengthOnEachRadiusInOneGroup)
+{
+    const Vector2 c{300, 300};
+    Point(c);
+    graph->AddElt(ElementBase::Make<ElementCircle>(c, Vector2{400, 300}, EltState::Constructed), 0, {}, true, false);
+    Drawn(c, {400, 300});
+    Drawn(c, {300, 400});
+    const auto held = LengthOn(c, {400, 300}, 4);
+    Rules::RlCircleToLength tool;
+    auto use = [&] {
+        tool.Start();
+        Tap(tool, {300, 205});
+        EXPECT_EQ(tool.m_State, RlBase::State::JustFinished);
+    };
+
+    use();
+    EXPECT_EQ(Lengths(), 2u) << "the radius with a length gets no second one";
+    const auto lower = LengthAt(c, {300, 400});
+    ASSERT_TRUE(lower);
+    EXPECT_EQ(lower->m_GroupID, 4) << "the other radius joins its group";
+
+    use();
+    EXPECT_EQ(Lengths(), 2u) << "nothing new on the circle: nothing added";
+
+    const Vector2 upper{240, 220};
+    Drawn(c, upper);
+    use();
+    EXPECT_EQ(Lengths(), 3u) << "only the radius drawn since";
+    const auto added = LengthAt(c, upper);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->m_GroupID, 4);
+    EXPECT_EQ(LengthAt(c, {400, 300}), held);
+    EXPECT_EQ(held->m_GroupID, 4);
+    EXPECT_EQ(LengthAt(c, {300, 400}), lower);
+    EXPECT_EQ(lower->m_GroupID, 4);
+}
+
 TEST_F(LengthTools, LengthToEquilTakesThreeEqualLengthsEndToEnd)
 {
     const Vector2 a{100, 300}, b{300, 300}, c{200, 300 - 100 * std::sqrt(3.0f)};

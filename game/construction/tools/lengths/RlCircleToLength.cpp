@@ -3,6 +3,7 @@
 #include "game/construction/tools/lengths/LengthToolPicking.h"
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/ElementLengthManager.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLineSegment.h"
@@ -18,6 +19,23 @@ using Elements::ElementCircle;
 using Elements::ElementFunction;
 using Elements::ElementLength;
 using Utilities::GeometryUtility;
+
+namespace {
+
+// The child's length already on the radius; goal lengths are not the child's.
+std::shared_ptr<ElementLength> LengthOnRadius(const Elements::ElementLengthManager& lengths,
+                                              const ElementLength& radius)
+{
+    for (const auto& length : lengths.m_LEltLength) {
+        if (!length->IsTarget() &&
+            ElementFunction::AreTwoVectorAtSamePlace(length->m_P1, length->m_P2, radius.m_P1, radius.m_P2)) {
+            return length;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void RlCircleToLength::UpdateMouse()
 {
@@ -47,8 +65,30 @@ bool RlCircleToLength::ExecuteRule(Graph& graph, const ElementList& elements)
     LengthList found;
     LengthList created;
     FindAndCreateSnakesOnCircle(*circle, found, created, nullptr);
-    ElementLength::ColorSnakes(created, graph.GetAvailableGroup());
+    // A radius that already carries a length keeps it, and the circle's lengths
+    // take its group: a second length over it in a new group would split the
+    // equal radii between two colours.
+    LengthList fresh;
+    LengthList held;
     for (const auto& length : created) {
+        if (auto existing = LengthOnRadius(*graph.elementLengthManager, *length)) {
+            held.push_back(existing);
+        } else {
+            fresh.push_back(length);
+        }
+    }
+    int group = held.empty() ? -1 : held.front()->m_GroupID;
+    if (group < 0) {
+        group = graph.GetAvailableGroup();
+    }
+    LengthList recoloured = fresh;
+    for (const auto& length : held) {
+        if (length->m_GroupID != group) {
+            recoloured.push_back(length);
+        }
+    }
+    ElementLength::ColorSnakes(recoloured, group);
+    for (const auto& length : fresh) {
         graph.AddElt(length, 0, {}, true, true);
     }
     return true;

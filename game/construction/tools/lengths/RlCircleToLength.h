@@ -35,7 +35,8 @@ public:
 
     void UpdateMouse() override;
     void OnGUI() override {}
-    // Exactly one circle; true also when it has no radius segment.
+    // Exactly one circle; true also when it has no radius segment. Radii that
+    // already carry a length keep it, and the others join its group.
     bool ExecuteRule(Graph& graph, const ElementList& elements) override;
 
     // Appends a new length (no group of its own) for each radius segment of the
