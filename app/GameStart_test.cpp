@@ -294,21 +294,26 @@ TEST(GameStart, AWonLevelSurvivesTheRestartWhichOpensTheNextLevel)
     EXPECT_TRUE(DamagedFiles(folder).empty());
 }
 
-// A saved first level no longer shipped, every other level won: the next start
-// opens the first saved level that loads, the second one, and plays it.
+// A saved first level no longer shipped, every level won: the next start passes
+// it over, opens the first saved level that loads, the second one, and plays it.
+// The old entry goes before the first level: a shipped level the record lacks
+// would come back unwon and be played.
 TEST(GameStart, WithEveryLevelWonAFirstLevelNoLongerShippedIsPassedOverAtTheStart)
 {
     const std::filesystem::path folder = FreshFolder();
     ASSERT_TRUE(StartGame(folder, WinTheFirstLevel(folder)).ExitedWith(0));
     const auto file = folder / "data" / "profile_auto.json";
     std::string profile = ReadFile(file);
-    profile = std::regex_replace(profile, std::regex("\"id\":\"Ch1Segment\""), "\"id\":\"Missing\"");
+    profile = std::regex_replace(
+        profile, std::regex(R"(\{"id":"Ch1Segment")"),
+        R"({"id":"Missing","difficulty":0,"coins":0,"locked":false,"isWon":true,"star1":true,"star2":true,)"
+        R"("star3":true},{"id":"Ch1Segment")");
     profile = std::regex_replace(profile, std::regex("\"isWon\":false"), "\"isWon\":true");
     std::ofstream(file) << profile;
 
-    const GameRun second = StartGame(folder, TwoSides(folder));
+    const GameRun second = StartGame(folder, WinTheFirstLevel(folder));
     ASSERT_TRUE(second.ExitedWith(0)) << second.output;
-    EXPECT_TRUE(Contains(second.output, "Level Complete : Ch1Roof")) << second.output;
+    EXPECT_TRUE(Contains(second.output, "Level Complete : Ch1Segment")) << second.output;
     EXPECT_TRUE(DamagedFiles(folder).empty());
 }
 

@@ -796,17 +796,20 @@ TEST_F(PlayScene, WithEveryLevelWonAnEmptyOrUnknownFirstEntryIsPassedOver)
                 }
             }
         }
-        auto& first = Progress().Status()->chapters.at(0)->levels.at(0);
-        if (empty) {
-            first = nullptr;
-        } else {
-            first->id = "Missing";
+        // Put before the first level: a shipped level the record lacked would come
+        // back unwon and be opened.
+        auto& levels = Progress().Status()->chapters.at(0)->levels;
+        std::shared_ptr<Mirabon::Zovudedu::Core::Progression::LevelStatus> first;
+        if (!empty) {
+            first = std::make_shared<Mirabon::Zovudedu::Core::Progression::LevelStatus>("Missing");
+            first->isWon = true;
         }
+        levels.insert(levels.begin(), first);
         Progress().currentLevel = nullptr;
         Platform::Engine::SceneManager::LoadScene(ScPlayLevel::SceneName);
         Frames(2);
         ASSERT_NE(Scene().chosenLevel, nullptr);
-        EXPECT_EQ(Scene().chosenLevelId, "Ch1Circle");
+        EXPECT_EQ(Scene().chosenLevelId, "Ch1Segment");
         Stop();
         std::filesystem::remove_all(dataFolder);
         Restart();

@@ -4,9 +4,41 @@
 
 #include "platform/core/TypeRegistry.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <string>
+
 namespace Mirabon::Zovudedu::Core::Progression {
 
 using Platform::Io::FieldFlags;
+
+namespace {
+
+// A record saved before its chapter gained levels, or cut short, has no status for
+// some of them: the map draws no icon and Next never leads there. Each one it lacks
+// comes in fresh, as in a new chapter, after the status of the level before it;
+// what the record holds stays as it is, statuses of levels no longer shipped too.
+void AddMissingLevels(ChapterStatus& status, const Levels::Chapter& chapter)
+{
+    auto& levels = status.levels;
+    std::size_t at = 0;
+    for (const auto& levelId : chapter.levelIds) {
+        // The level menu records a level under its name alone.
+        const std::string name = Levels::Chapter::RemoveLevelIdSubDir(levelId);
+        const auto found = std::find_if(levels.begin(), levels.end(), [&](const auto& level) {
+            return level && (level->id == levelId || level->id == name);
+        });
+        if (found != levels.end()) {
+            at = static_cast<std::size_t>(found - levels.begin()) + 1;
+            continue;
+        }
+        levels.insert(levels.begin() + static_cast<std::ptrdiff_t>(at), std::make_shared<LevelStatus>(levelId));
+        ++at;
+    }
+}
+
+} // namespace
 
 int PlayerStatus::TotalCompletedLevels() const
 {
@@ -26,6 +58,9 @@ PlayerStatus::ChapterPtr PlayerStatus::GetOrCreateChapter(const Levels::Chapter&
 {
     for (const auto& status : chapters) {
         if (status && status->id == chapter.name) {
+            if (createIfNotFound) {
+                AddMissingLevels(*status, chapter);
+            }
             return status;
         }
     }

@@ -44,7 +44,8 @@ public:
 
     ChapterPtr GetOrCreateChapterStatus(const Levels::Chapter& chapter) { return GetOrCreateChapter(chapter, true); }
     // The first status whose id is the chapter's name. A created one is appended
-    // with one level status per level id of the chapter, in its order.
+    // with one level status per level id of the chapter, in its order; a found one
+    // gets a fresh status for each level id it lacks. A look-up changes nothing.
     ChapterPtr GetOrCreateChapter(const Levels::Chapter& chapter, bool createIfNotFound);
     LevelPtr GetOrCreateLevelStatus(const Levels::Chapter& chapter, const std::string& levelId)
     {

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -119,6 +120,56 @@ TEST_F(Progression, AChapterGetsItsLevelStatusesOnFirstAccessAndALookUpCreatesNo
     const auto extra = status.GetOrCreateLevelStatus(Chapter1(), "L3");
     EXPECT_EQ(chapter->levels.back(), extra);
     EXPECT_EQ(status.chapters.size(), 1u);
+}
+
+// A record saved before its chapter gained levels (a level put in, one added at the
+// end) gets the statuses it lacks where the chapter lists them, so that the map
+// shows those levels and Next leads to them.
+TEST_F(Progression, ASavedRecordGetsTheLevelsItsChapterGainedAndKeepsWhatItHeld)
+{
+    std::vector<LevelStatus> saved{LevelStatus("A"), LevelStatus("B"), LevelStatus("Gone")};
+    saved[0].isWon = saved[0].star2 = true;
+    saved[1].isWon = true;
+    saved[1].coins = 3;
+    saved[2].locked = true;
+    {
+        ProgressionStatusManager manager(NewStore(), nullptr);
+        manager.Initialize();
+        auto record = std::make_shared<ChapterStatus>("Chapter1");
+        for (const auto& level : saved) {
+            record->levels.push_back(std::make_shared<LevelStatus>(level));
+        }
+        manager.Status()->chapters.push_back(record);
+        manager.Save();
+        manager.dataStorage()->Save();
+    }
+    Chapter grown("Chapter1");
+    // The level menu records "Book1/B" as "B".
+    grown.levelIds = {"A", "New", "Book1/B", "Last"};
+    ProgressionStatusManager manager(NewStore(), nullptr);
+    manager.Initialize();
+    auto& status = *manager.Status();
+    const auto lookedUp = status.GetOrCreateChapter(grown, false);
+    ASSERT_TRUE(lookedUp);
+    EXPECT_EQ(lookedUp->levels.size(), 3u) << "a look-up without creation changes nothing";
+
+    manager.currentChapter = status.GetOrCreateChapterStatus(grown);
+    const auto& levels = manager.currentChapter->levels;
+    std::vector<std::string> ids;
+    for (const auto& level : levels) {
+        ids.push_back(level->id);
+    }
+    ASSERT_EQ(ids, (std::vector<std::string>{"A", "New", "B", "Last", "Gone"}));
+    EXPECT_TRUE(levels[0]->Equals(&saved[0]));
+    EXPECT_TRUE(levels[2]->Equals(&saved[1]));
+    EXPECT_TRUE(levels[4]->Equals(&saved[2])) << "a level no longer shipped is kept";
+    const LevelStatus freshNew("New");
+    const LevelStatus freshLast("Last");
+    EXPECT_TRUE(levels[1]->Equals(&freshNew)) << "as in a new chapter";
+    EXPECT_TRUE(levels[3]->Equals(&freshLast));
+    EXPECT_EQ(manager.GetNextLevel(levels[0]), levels[1]);
+    EXPECT_EQ(manager.GetNextLevel(levels[2]), levels[3]) << "Next after the last level won";
+    EXPECT_EQ(status.GetOrCreateChapterStatus(grown)->levels.size(), 5u) << "added once";
 }
 
 TEST_F(Progression, NextLevelsReplacementsAndTotals)
