@@ -19,6 +19,7 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Mirabon::Zovudedu::Scenes {
 
@@ -100,6 +101,12 @@ void GOLoader::HideShield()
 
 bool GOLoader::LoadLevel(const std::string& levelName)
 {
+    if (m_IsFadingOut) {
+        // Dropping it would strand callers that already saved or changed the
+        // music for it; it cannot start before the shrink ends.
+        m_PendingLevel = levelName;
+        return true;
+    }
     if (m_IsLoading || m_IsFadingIn) {
         return false;
     }
@@ -191,6 +198,9 @@ void GOLoader::Update()
                 m_BouclierRenderer->SetEnabled(false);
             }
             m_IsLoading = false;
+            if (!m_PendingLevel.empty()) {
+                LoadLevel(std::exchange(m_PendingLevel, {}));
+            }
         }
     }
 }

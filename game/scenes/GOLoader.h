@@ -57,7 +57,10 @@ public:
     // scenes' cameras, so that only its own camera sees it.
     static std::shared_ptr<GOLoader> Create();
 
-    // False (the request is dropped) while a shielded change is under way.
+    // False (the request is dropped) while the shield grows or covers the screen:
+    // the change under way stands. While it shrinks, the uncovered scene is live
+    // and its change is kept, the latest winning, and starts once the shield is
+    // gone.
     bool LoadLevel(const std::string& levelName);
     void StartFadeIn();
     void StartFadeOut();
@@ -81,6 +84,8 @@ private:
     void SetTint(float alpha);
     std::string m_Clip;
     float m_ClipStart = 0.0f;
+    // The change asked while the shield shrinks, or empty.
+    std::string m_PendingLevel;
 };
 
 } // namespace Mirabon::Zovudedu::Scenes

@@ -235,6 +235,35 @@ TEST_F(SceneChangeTest, WithTheShieldTheFadeFlagIsIgnoredAndASecondChangeInTheFr
     EXPECT_EQ(Active(), "ScTower");
 }
 
+TEST_F(SceneChangeTest, AChangeAskedWhileTheShieldShrinksWaitsForItAndTheLatestWins)
+{
+    MakeShield();
+    SceneManager::LoadScene("ScWorldMap");
+    Frames(1);
+    Controller().LoadLevel("ScTower", true);
+    for (int i = 0; i < 100 && Active() != "ScTower"; ++i) {
+        Frames(1);
+    }
+    ASSERT_EQ(Active(), "ScTower");
+    auto shield = std::dynamic_pointer_cast<GOLoader>(ScBase::m_Loader.lock());
+    ASSERT_NE(shield, nullptr);
+    ASSERT_EQ(shield->PlayingClip(), GOLoader::FadeOutClip) << "the shield still shrinks over the new scene";
+    ASSERT_NE(ScBase::m_ScBaseInst, nullptr);
+
+    // A tap on the uncovered scene (a map icon, the title's Play), then a later request.
+    Controller().LoadLevel("ScMenuLevel", true);
+    EXPECT_TRUE(Controller().IsLeavingScene()) << "the change was taken";
+    EXPECT_TRUE(shield->LoadLevel("ScOption")) << "kept, not dropped";
+    EXPECT_EQ(ScLoading::ToLoad, "ScTower") << "nothing starts under the shrinking shield";
+    for (int i = 0; i < 200 && Active() != "ScOption"; ++i) {
+        Frames(1);
+    }
+    EXPECT_EQ(Active(), "ScOption") << "the latest request, once the shrink is over";
+    Frames(40);
+    EXPECT_FALSE(GOLoader::m_IsLoading);
+    EXPECT_EQ(Active(), "ScOption") << "no further change";
+}
+
 TEST_F(SceneChangeTest, TheGamesShieldCoversTheScreenDuringTheLoadingSceneAndNoSceneCameraSeesIt)
 {
     auto loader = GOLoader::Create();
