@@ -67,6 +67,17 @@ void CoinsWallet::AddCoins(int nb, bool storeForUndo)
     }
 }
 
+void CoinsWallet::AddCoinsFromLine(Levels::UndoManager* history, const std::shared_ptr<Levels::MoveCoins>& move)
+{
+    if (m_PaidToPlayer || history == nullptr) {
+        AddCoinsFromLine();
+        return;
+    }
+    if (history->AddCoinsGain(m_CoinsFromLineValue, move)) {
+        m_NbCoins += m_CoinsFromLineValue;
+    }
+}
+
 void CoinsWallet::AddCoinsToPlayer()
 {
     m_PaidToPlayer = AddToRecord(m_NbCoins) != nullptr;

@@ -16,6 +16,11 @@ namespace Mirabon::Zovudedu::Core::Progression {
 class ProgressionStatusManager;
 }
 
+namespace Mirabon::Zovudedu::Core::Levels {
+struct MoveCoins;
+class UndoManager;
+}
+
 namespace Mirabon::Zovudedu::Core::Coins {
 
 class CoinsWallet {
@@ -33,6 +38,10 @@ public:
     // Also booked in the current board's undo history.
     void AddCoinsFromPoint() { AddCoins(m_CoinsFromPointValue, true); }
     void AddCoinsFromLine() { AddCoins(m_CoinsFromLineValue, true); }
+    // Gathered by the draw-on of that move of the history, which runs on after
+    // the move is recorded and may outlive it on the board: booked to the move,
+    // kept only while the move is on the board. No history: as above.
+    void AddCoinsFromLine(Levels::UndoManager* history, const std::shared_ptr<Levels::MoveCoins>& move);
     // With storeForUndo the coins are also booked in the current board's undo
     // history (redo gives coins back without booking them again).
     void AddCoins(int nb, bool storeForUndo);

@@ -14,6 +14,7 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Mirabon::Zovudedu::Core::Levels {
 
@@ -139,12 +140,10 @@ void UndoManager::AddNewEvent()
     m_LLElt.push_back(CloneLEltFromGraph(*graph));
     m_LCountedMove.resize(shown + 1, false);
     m_CurrentIndex = static_cast<int>(m_LLElt.size()) - 1;
-
-    const int n = static_cast<int>(m_LLElt.size());
-    const int entry = std::min(static_cast<int>(m_LCoinsGain.size()) - 1, std::max(n - 2, 0));
-    m_LCoinsGain[static_cast<std::size_t>(entry)] = m_CrtCoinsGain;
-    m_LCoinsGain.push_back(0);
-    m_CrtCoinsGain = 0;
+    // The dropped snapshots' moves go too: their draw-ons still running gather
+    // for nobody.
+    m_LMoveCoins.resize(shown + 1);
+    m_LMoveCoins.push_back(std::exchange(m_PendingMove, std::make_shared<MoveCoins>()));
 
     const bool counted = m_LevelController.state == LevelController::State::Started;
     m_LCountedMove.push_back(counted);
@@ -159,6 +158,29 @@ bool UndoManager::CountedMove(int index) const
            m_LCountedMove[static_cast<std::size_t>(index)];
 }
 
+int UndoManager::CoinsOf(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_LMoveCoins.size()) {
+        return 0;
+    }
+    const auto& move = m_LMoveCoins[static_cast<std::size_t>(index)];
+    return move ? move->gain : 0;
+}
+
+bool UndoManager::AddCoinsGain(int nb, const std::shared_ptr<MoveCoins>& move)
+{
+    if (!move || move == m_PendingMove) {
+        AddCoinsGain(nb);
+        return true;
+    }
+    const auto at = std::find(m_LMoveCoins.begin(), m_LMoveCoins.end(), move);
+    if (at == m_LMoveCoins.end()) {
+        return false;
+    }
+    move->gain += nb;
+    return static_cast<int>(at - m_LMoveCoins.begin()) <= m_CurrentIndex;
+}
+
 void UndoManager::Undo()
 {
     if (m_LLElt.size() < 2 || m_CurrentIndex <= 0) {
@@ -168,10 +190,11 @@ void UndoManager::Undo()
     if (CountedMove(m_CurrentIndex) && m_LevelController.moveCounter > 0) {
         --m_LevelController.moveCounter;
     }
+    const int coins = CoinsOf(m_CurrentIndex);
     --m_CurrentIndex;
     RestoreBoard(m_LLElt[static_cast<std::size_t>(m_CurrentIndex)]);
-    if (m_LevelController.wallet && static_cast<std::size_t>(m_CurrentIndex) < m_LCoinsGain.size()) {
-        m_LevelController.wallet->RemoveCoins(m_LCoinsGain[static_cast<std::size_t>(m_CurrentIndex)]);
+    if (m_LevelController.wallet) {
+        m_LevelController.wallet->RemoveCoins(coins);
     }
 }
 
@@ -180,8 +203,8 @@ void UndoManager::Redo()
     if (m_CurrentIndex >= static_cast<int>(m_LLElt.size()) - 1) {
         return;
     }
-    if (m_LevelController.wallet && static_cast<std::size_t>(m_CurrentIndex) < m_LCoinsGain.size()) {
-        m_LevelController.wallet->AddCoins(m_LCoinsGain[static_cast<std::size_t>(m_CurrentIndex)], false);
+    if (m_LevelController.wallet) {
+        m_LevelController.wallet->AddCoins(CoinsOf(m_CurrentIndex + 1), false);
     }
     ++m_CurrentIndex;
     if (CountedMove(m_CurrentIndex)) {
@@ -229,7 +252,7 @@ void UndoManager::Kill()
 {
     m_LLElt.clear();
     m_LCountedMove.clear();
-    m_LCoinsGain.clear();
+    m_LMoveCoins.clear();
     if (auto manager = ButtonManager::Instance()) {
         if (m_BtUndo) {
             manager->RemoveButton(m_BtUndo);
@@ -264,8 +287,9 @@ void UndoManager::LoadHistory(const History* history)
     }
     m_LLElt.clear();
     m_LLElt = *history;
-    // Snapshots beyond the ones recorded here count no move.
+    // Snapshots beyond the ones recorded here count no move and hold no coins.
     m_LCountedMove.resize(std::min(m_LCountedMove.size(), m_LLElt.size()));
+    m_LMoveCoins.resize(std::min(m_LMoveCoins.size(), m_LLElt.size()));
     // A shorter history must not leave the shown index past its end.
     m_CurrentIndex = std::clamp(m_CurrentIndex, 0, std::max(static_cast<int>(m_LLElt.size()) - 1, 0));
 }

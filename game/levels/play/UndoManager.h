@@ -1,6 +1,6 @@
 #pragma once
-// The snapshot history of one board, the coins earned between snapshots, and the
-// Undo and Redo buttons. The only place that changes the board's move counter:
+// The snapshot history of one board, the coins of each move, and the Undo and
+// Redo buttons. The only place that changes the board's move counter:
 // a new snapshot counts a move while the level is started, undo takes back the
 // move its snapshot counted, redo counts it again. A snapshot is recorded only
 // when its owner asks (AddNewEvent).
@@ -21,6 +21,12 @@ namespace Mirabon::Zovudedu::Core::Levels {
 
 class LevelController;
 
+// The coins of one move: those earned until its snapshot is recorded, then those
+// its draw-on gathers, which runs on after the recording, past later moves too.
+struct MoveCoins {
+    int gain = 0;
+};
+
 class UndoManager {
 public:
     using ElementList = std::vector<std::shared_ptr<Elements::ElementBase>>;
@@ -39,7 +45,12 @@ public:
     // Records the board as a new snapshot when it differs from the shown one,
     // dropping the snapshots after the shown one first.
     void AddNewEvent();
-    void AddCoinsGain(int nb) { m_CrtCoinsGain += nb; }
+    void AddCoinsGain(int nb) { m_PendingMove->gain += nb; }
+    // Books the coins to that move. False when the move is off the board (undone,
+    // its redo gives them; dropped, nothing does): the wallet must not keep them.
+    bool AddCoinsGain(int nb, const std::shared_ptr<MoveCoins>& move);
+    // The move the next snapshot records: a draw-on made now is part of it.
+    const std::shared_ptr<MoveCoins>& PendingMove() const { return m_PendingMove; }
     void Undo();
     void Redo();
     void SetActive(bool active);
@@ -58,8 +69,7 @@ public:
     static bool IsSameBoard(const ElementList& a, const ElementList& b);
 
     LevelController& levelController() const { return m_LevelController; }
-    int CoinsGainSinceLastEvent() const { return m_CrtCoinsGain; }
-    const std::vector<int>& CoinsGain() const { return m_LCoinsGain; }
+    int CoinsGainSinceLastEvent() const { return m_PendingMove->gain; }
 
     // The snapshot the board shows.
     int m_CurrentIndex = 0;
@@ -73,13 +83,16 @@ private:
     void RestoreBoard(const ElementList& snapshot);
     // Whether recording snapshot `index` counted a move.
     bool CountedMove(int index) const;
+    // The coins of the move that recorded snapshot `index`.
+    int CoinsOf(int index) const;
 
     LevelController& m_LevelController;
-    // Entry i: the coins earned between snapshot i and snapshot i + 1.
-    std::vector<int> m_LCoinsGain{0};
+    // Entry i: the move that recorded snapshot i; missing or empty entries (the
+    // first snapshot) gained none.
+    std::vector<std::shared_ptr<MoveCoins>> m_LMoveCoins;
     // Entry i: whether snapshot i counted a move; missing entries counted none.
     std::vector<bool> m_LCountedMove;
-    int m_CrtCoinsGain = 0;
+    std::shared_ptr<MoveCoins> m_PendingMove = std::make_shared<MoveCoins>();
 };
 
 } // namespace Mirabon::Zovudedu::Core::Levels

@@ -1,10 +1,17 @@
 #include "game/levels/play/UndoManager.h"
 
+#include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/skins/SkinLineBase.h"
+#include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/buttons/Button.h"
 #include "game/testing/LevelBoard.h"
 #include "game/levels/play/CoinsWallet.h"
+#include "game/proofs/effects/drawing/ActionDrawLine3.h"
 
 #include "platform/testing/HeadlessWindow.h"
+
+#include <initializer_list>
+#include <memory>
 
 namespace Mirabon::Zovudedu::Core::Levels::Testing {
 namespace {
@@ -90,6 +97,67 @@ TEST_F(History, AMovesCoinsLeaveWithItsUndoAndReturnOnceWithItsRedo)
     Undo().Redo();
     Undo().Redo();
     EXPECT_EQ(level.wallet->GetCoins(), 21);
+}
+
+// A stroke's draw-on is made with its move, the frame records the move, and only
+// then does the sparkle gather the coins: on past the next stroke's recording,
+// and past its own undo.
+TEST_F(History, TheCoinsADrawOnGathersGoWithItsOwnMove)
+{
+    auto& level = Play(LevelOf({Pnt(900, 700, EltState::Target)}));
+    // A draw-on from x 100 to 500 in half a second, 100 a frame, over coins at
+    // those x; the point stands for the stroke on the board.
+    const auto stroke = [&](float y, std::initializer_list<float> coins) {
+        auto segment =
+            ElementBase::Make<Elements::ElementLineSegment>(Vector2{100, y}, Vector2{500, y}, EltState::Constructed);
+        auto* skin = dynamic_cast<Skins::SkinLineBase*>(segment->m_SkinBase.get());
+        ASSERT_NE(skin, nullptr);
+        skin->m_LCoin.emplace();
+        for (const float x : coins) {
+            skin->m_LCoin->emplace_back(Vector2{x, y}, false);
+        }
+        level.actionManager->Add(
+            std::make_shared<Actions::ActionDrawLine3>(&level, segment, 0.5f, true, false, nullptr));
+        Build(Pnt(700, y));
+    };
+    const auto settle = [&] {
+        for (int i = 0; i < 10 && !level.actionManager->GetActionsOfType<Actions::ActionDrawLine3>().empty(); ++i) {
+            Frame();
+        }
+    };
+
+    stroke(200, {250, 450, 470});
+    Frame(); // recorded
+    Frame();
+    Frame(); // 250
+    ASSERT_EQ(Undo().m_CurrentIndex, 1);
+    ASSERT_EQ(level.wallet->GetCoins(), 1);
+    stroke(500, {240, 260});
+    Frame(); // recorded
+    ASSERT_EQ(Undo().m_CurrentIndex, 2);
+    settle(); // the first stroke's 450 and 470, then 240 and 260
+    EXPECT_EQ(level.wallet->GetCoins(), 5);
+
+    Undo().Undo();
+    EXPECT_EQ(level.wallet->GetCoins(), 3) << "the second stroke's two";
+    Undo().Undo();
+    EXPECT_EQ(level.wallet->GetCoins(), 0) << "the first stroke's three, two gathered after the second was recorded";
+    Undo().Redo();
+    EXPECT_EQ(level.wallet->GetCoins(), 3);
+    Undo().Redo();
+    EXPECT_EQ(level.wallet->GetCoins(), 5);
+
+    stroke(300, {250, 450});
+    Frame();
+    Frame();
+    Frame(); // 250
+    ASSERT_EQ(level.wallet->GetCoins(), 6);
+    Undo().Undo();
+    EXPECT_EQ(level.wallet->GetCoins(), 5);
+    settle(); // 450, off the board
+    EXPECT_EQ(level.wallet->GetCoins(), 5) << "an undone move's coins wait for its redo";
+    Undo().Redo();
+    EXPECT_EQ(level.wallet->GetCoins(), 7);
 }
 
 TEST_F(History, ARecordingAfterTheWinCountsNoMoveAndTheButtonsHide)

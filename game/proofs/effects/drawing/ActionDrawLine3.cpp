@@ -14,6 +14,7 @@
 #include "game/foundation/utilities/GeometryUtility.h"
 #include "game/levels/play/CoinsWallet.h"
 #include "game/levels/play/LevelController.h"
+#include "game/levels/play/UndoManager.h"
 #include "game/proofs/effects/points/ActionCoinFromTo.h"
 #include "game/proofs/effects/drawing/ActionDrawEltParticle.h"
 #include "game/proofs/effects/points/ActionPointZoom.h"
@@ -47,7 +48,8 @@ ActionDrawLine3::ActionDrawLine3(Core::Levels::LevelController* owner, const Ele
                                  float timeLength, bool forward, bool drawParticle, PointList points)
     : m_DrawParticle(drawParticle), m_forward(forward), element(elt && held ? held : elt),
       m_LPnt(points ? std::move(points) : std::make_shared<std::vector<Vector2>>()), m_TimeLength(timeLength),
-      board(owner)
+      board(owner), m_Move(owner != nullptr && owner->undoManager ? owner->undoManager->PendingMove()
+                                                                  : std::shared_ptr<Core::Levels::MoveCoins>())
 {
     if (elt) {
         elt->m_DrawElt = false;
@@ -183,7 +185,7 @@ void ActionDrawLine3::CollectCoins()
             board->actionManager->Add(std::make_shared<ActionCoinFromTo>(at, wallet, seconds));
         }
         if (board != nullptr && board->wallet) {
-            board->wallet->AddCoinsFromLine();
+            board->wallet->AddCoinsFromLine(board->undoManager.get(), m_Move);
         }
         it = coins.erase(it);
     }

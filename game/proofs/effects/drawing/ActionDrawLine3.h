@@ -20,6 +20,7 @@ class ElementPoint;
 
 namespace Mirabon::Zovudedu::Core::Levels {
 class LevelController;
+struct MoveCoins;
 }
 
 namespace Mirabon::Zovudedu::Actions {
@@ -84,6 +85,10 @@ private:
     void CompletePoint(const std::shared_ptr<Core::Elements::ElementPoint>& point);
     void Zoom(const std::shared_ptr<Core::Elements::ElementPoint>& point) const;
     void CollectCoins();
+    // The move of the board's history this draw-on belongs to, taken when it is
+    // made: the frame records the stroke's move afterwards, and the draw-on runs
+    // on past it, past later moves and undos.
+    std::shared_ptr<Core::Levels::MoveCoins> m_Move;
     bool m_EndDone = false;
 };
 
