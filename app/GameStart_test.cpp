@@ -317,6 +317,27 @@ TEST(GameStart, WithEveryLevelWonAFirstLevelNoLongerShippedIsPassedOverAtTheStar
     EXPECT_TRUE(DamagedFiles(folder).empty());
 }
 
+// A save from before its chapter held the second level: every level it lists is
+// won, and the start opens the level it lacks, which the sides then win.
+TEST(GameStart, ALevelTheSavedChapterLacksIsOpenedAtTheStartAndItsWinIsKept)
+{
+    const std::filesystem::path folder = FreshFolder();
+    ASSERT_TRUE(StartGame(folder, WinTheFirstLevel(folder)).ExitedWith(0));
+    const auto file = folder / "data" / "profile_auto.json";
+    std::string profile = ReadFile(file);
+    ASSERT_TRUE(Contains(profile, "{\"id\":\"Ch1Roof\""));
+    profile = std::regex_replace(profile, std::regex(R"(,\{"id":"Ch1Roof"[^}]*\})"), "");
+    profile = std::regex_replace(profile, std::regex("\"isWon\":false"), "\"isWon\":true");
+    ASSERT_FALSE(Contains(profile, "Ch1Roof"));
+    std::ofstream(file) << profile;
+
+    const GameRun second = StartGame(folder, TwoSides(folder));
+    ASSERT_TRUE(second.ExitedWith(0)) << second.output;
+    EXPECT_TRUE(Contains(second.output, "Level Complete : Ch1Roof")) << second.output;
+    EXPECT_TRUE(Contains(LevelRecord(folder, "Ch1Roof"), "\"isWon\":true")) << "the record holds it now";
+    EXPECT_TRUE(DamagedFiles(folder).empty());
+}
+
 TEST(GameStart, MovesBeyondTheFirstLimitEarnFewerStarsAlsoAfterARestart)
 {
     const std::filesystem::path folder = FreshFolder();
