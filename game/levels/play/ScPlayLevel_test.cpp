@@ -29,6 +29,7 @@
 #include "game/foundation/input/MouseController.h"
 #include "game/foundation/input/TouchPenManager.h"
 #include "game/construction/display/input/InputShapeManager.h"
+#include "game/construction/display/input/Morpher.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -1363,6 +1364,48 @@ TEST_F(PlayScene, LeavingAProofLevelWithALineChosenTakesItsSparklesAlong)
         const auto object = weak.lock();
         EXPECT_TRUE(!object || object->IsDestroyed()) << object->name();
     }
+}
+
+// The back key within the third of a second that a traced triangle's stroke takes
+// to slide onto it: the pens outlive the scene, and the morph ends on the next
+// board's first frame, which must open as its level has it.
+TEST_F(PlayScene, AShapeTracedJustBeforeTheBackKeyStaysOffTheNextBoard)
+{
+    using Mirabon::Zovudedu::Core::Display::InputShapeManager;
+    using Mirabon::Zovudedu::Utilities::GUIUtility;
+    Frames(30); // the goal fades in
+    LevelController& board = *Scene().levelController;
+    const std::vector<Vector2> corners{{362, 600}, {662, 600}, {512, 420}};
+    AddConstructedOutline(*board.elementGraphManager, corners);
+    // A finished stroke around the triangle, handed to the recogniser as a drag's end does.
+    auto& pens = Mirabon::Zovudedu::Input::TouchPenManager::Instance();
+    pens.DragStart();
+    const auto pen = pens.touches.back();
+    pen->DragEnd();
+    for (Vector2 p : {corners[0], corners[1], corners[2], corners[0]}) {
+        const auto cam = GUIUtility::V2RealToV3Cam(p);
+        pen->AddPointToLineRenderer({cam.x, cam.y});
+    }
+    ASSERT_TRUE(pen->IsDrawn());
+    InputShapeManager::Segments sides;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        sides.push_back(ElementBase::Make<ElementLineSegment>(corners[i], corners[(i + 1) % corners.size()],
+                                                              ElementBase::State::Constructed));
+    }
+    board.inputShapeManager->CreateTri(sides);
+    const auto traced = pen->m_Morpher->m_ToAdd;
+    ASSERT_TRUE(traced) << "the triangle's morph started";
+    Frames(3); // 0.9 of the morph: the next frame ends it
+    ASSERT_FALSE(pen->m_LPointHistory.empty()) << "still morphing";
+
+    PressBack();
+    const LevelController& next = *Scene().levelController;
+    EXPECT_TRUE(pen->m_LPointHistory.empty()) << "the morph ended on the next board";
+    EXPECT_FALSE(next.elementGraphManager->FindIfEltAlreadyExist(
+        traced, Mirabon::Zovudedu::Core::Display::SnapManager::AcceptSnap::All))
+        << "the traced triangle is no element of the next board";
+    const auto& context = next.comboManager->contextManager->currentContextElements;
+    EXPECT_EQ(std::count(context.begin(), context.end(), traced), 0) << "nor its proof context";
 }
 
 // The buttons that ask the play scene's two questions, and the popups they open.

@@ -74,6 +74,10 @@ void Morpher::InitMorph(const Points& origin, const Points& destination,
     m_MorphOrigin = origin;
     m_MorphDestination = destination;
     m_ToAdd = std::move(skinElement);
+    m_Graph.reset();
+    if (const auto* level = Levels::LevelController::instance) {
+        m_Graph = level->elementGraphManager;
+    }
     counter = 0.0f;
     m_MorphDestination = GetPerfectShape(m_MorphOrigin, m_MorphDestination);
     isMorphing = true;
@@ -209,8 +213,11 @@ void Morpher::Finish()
     m_TouchPen->m_LPointHistory.clear();
     m_TouchPen->m_LPointTime.clear();
     auto* level = Levels::LevelController::instance;
-    auto* graph = level != nullptr ? level->elementGraphManager.get() : nullptr;
-    auto* combo = level != nullptr ? level->comboManager.get() : nullptr;
+    // Only the board the stroke was traced on takes the shape; another one opened
+    // since is left as it is.
+    const auto traced = m_Graph.lock();
+    auto* graph = level != nullptr && traced && traced == level->elementGraphManager ? traced.get() : nullptr;
+    auto* combo = graph != nullptr ? level->comboManager.get() : nullptr;
     if (graph != nullptr && m_ToAdd) {
         Elements::ElementBase::ElementList context{m_ToAdd};
         const auto existing = Elements::ElementKind::Is(*m_ToAdd, Elements::EltKind::Shape)

@@ -18,6 +18,7 @@ class GameObject;
 
 namespace Mirabon::Zovudedu::Core::Elements {
 class ElementBase;
+class ElementGraphManager;
 }
 
 namespace Mirabon::Zovudedu::Core::Display {
@@ -61,6 +62,9 @@ public:
     Points m_MorphOrigin;
     Points m_MorphDestination;
     std::shared_ptr<Elements::ElementBase> m_ToAdd;
+    // The graph of the board the stroke was traced on: the pens outlive scenes, and
+    // a morph still running when the scene changes ends on the next board.
+    std::weak_ptr<Elements::ElementGraphManager> m_Graph;
     // Set when a morph starts and never cleared again.
     bool isMorphing = false;
     Input::TouchPen* m_TouchPen = nullptr;
