@@ -3,6 +3,8 @@
 #include "accounts/profiles/ProfileSessionCommands.h"
 #include "accounts/profiles/sync/TriggerStarts.h"
 
+#include "platform/async/TaskLoop.h"
+
 namespace Mirabon::AccountServices::Profiles::Sync {
 
 namespace QS = Quillet::Profiles::Session;
@@ -20,6 +22,7 @@ void ProfileSyncStorageOnStateChanged::Initialize()
 
 void ProfileSyncStorageOnStateChanged::Dispose()
 {
+    disposed = true;
     if (const auto subscription = std::exchange(storageChangeSubscription, nullptr)) {
         subscription->Dispose();
     }
@@ -32,7 +35,46 @@ void ProfileSyncStorageOnStateChanged::OnNext(const std::shared_ptr<Quillet::Syn
         return;
     }
     const auto session = QS::GetOrCreate(*profileSession, synchronizer->Entity());
-    if (session && QS::IsPlaying(*session) && !synchronizer->IsSynchronizing()) {
+    if (!session || !QS::IsPlaying(*session)) {
+        return;
+    }
+    if (!synchronizer->IsSynchronizing()) {
+        StartSynchronization(*synchronizer);
+    } else if (!owed) {
+        // One run after the running one holds every commit made meanwhile.
+        owed = true;
+        SynchronizeAfterTheRunningOne().Forget();
+    }
+}
+
+Platform::Async::Task<> ProfileSyncStorageOnStateChanged::SynchronizeAfterTheRunningOne()
+{
+    const auto keep = shared_from_this();
+    try {
+        // Ends however the running one ends, succeeded, failed or cancelled.
+        // A disposed trigger looks no more at its synchroniser, which may be gone.
+        Platform::Async::Task<> ended = Platform::Async::WaitUntil([this] {
+            if (disposed) {
+                return true;
+            }
+            const auto* synchronizer = Synchronizer();
+            return synchronizer == nullptr || !synchronizer->IsSynchronizing();
+        });
+        co_await ended;
+    } catch (const Platform::Async::OperationCanceledException&) {
+        owed = false;
+        co_return;
+    }
+    owed = false;
+    if (disposed) {
+        // The application's quit waits for no synchronisation: it disposes the
+        // synchronisers, and the owed run goes with them.
+        co_return;
+    }
+    // The owed run goes on though the child has quit meanwhile: it pushes the
+    // last win before quitting. A run started elsewhere since has read the commit.
+    auto* synchronizer = Synchronizer();
+    if (synchronizer != nullptr && !synchronizer->IsSynchronizing()) {
         StartSynchronization(*synchronizer);
     }
 }

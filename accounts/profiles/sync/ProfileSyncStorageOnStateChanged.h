@@ -1,11 +1,15 @@
 #pragma once
 // Synchronises a profile's game state whenever the game publishes a new local
-// commit while the profile plays, unless a synchronisation already runs.
+// commit while the profile plays. A commit made while a synchronisation runs
+// owes one more run after it, however many commits came meanwhile: starting at
+// once would cancel the running one, and that one may have read the state
+// before the commit. A run still owed when the trigger is disposed is dropped.
 
 #include "profiles/profiles/session/ProfileSessionManager.h"
 #include "profiles/profiles/synchronization/state/ProfileStateCloudSynchronizer.h"
 #include "profiles/sync/SynchronizationTrigger.h"
 
+#include "platform/async/Task.h"
 #include "platform/rx/Observable.h"
 
 #include <memory>
@@ -33,8 +37,12 @@ public:
     void OnCompleted() override;
 
 private:
+    Platform::Async::Task<> SynchronizeAfterTheRunningOne();
+
     const std::shared_ptr<Quillet::Profiles::Session::IProfileSessionManager> profileSession;
     std::shared_ptr<Platform::Rx::IDisposable> storageChangeSubscription;
+    bool owed = false;
+    bool disposed = false;
 };
 
 } // namespace Mirabon::AccountServices::Profiles::Sync

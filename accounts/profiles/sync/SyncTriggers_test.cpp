@@ -2,6 +2,7 @@
 // thresholds, the new-commit trigger, and the resume check with its spinner
 // against the loopback cloud store (a second device writes the newer state).
 
+#include "accounts/profiles/sync/AuthenticableCloudStorageServices.h"
 #include "accounts/profiles/sync/ExternalAuthorizationProviderStub.h"
 #include "accounts/profiles/sync/ProfileCloudStorageService.h"
 #include "accounts/profiles/sync/ProfileStateCloudSynchronizer.h"
@@ -26,6 +27,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Mirabon::AccountServices::Profiles::Sync {
 namespace {
@@ -225,6 +230,40 @@ TEST_F(Triggers_, TheSpinnerOfACheckShowsAtLeastOneSecond)
     }
 }
 
+// The host's client of the store, which counts the peeks, keeps what each
+// upload sends and lets the game commit once while an upload is on its way,
+// after the synchroniser has read the commit it sends.
+class StoreClient final : public CS::FrontEndProxy::CloudStorageFrontEndProxyServiceBase,
+                          public AuthenticatorHolder,
+                          public IAuthenticableCloudStorageService {
+public:
+    using CloudStorageFrontEndProxyServiceBase::CloudStorageFrontEndProxyServiceBase;
+    std::function<void()> whileSending;
+    std::vector<std::string> sent;
+    int peeks = 0;
+
+    Headers GetHeaders() const override { return SignedHeaders({}); }
+    // A create is sent as an update too.
+    Task<std::shared_ptr<CS::Models::UpdateResult>> Update(std::shared_ptr<CS::Models::UpdateRequest> update,
+                                                           std::string path, CS::ProgressSink progress,
+                                                           CancellationToken token) override
+    {
+        sent.emplace_back(update->File.begin(), update->File.end());
+        if (const auto commit = std::exchange(whileSending, nullptr)) {
+            commit();
+        }
+        return CloudStorageFrontEndProxyServiceBase::Update(std::move(update), std::move(path), std::move(progress),
+                                                            std::move(token));
+    }
+    Task<std::shared_ptr<CS::Models::MetadataResult>> GetMetadata(std::string path, CS::ProgressSink progress,
+                                                                  CancellationToken token) override
+    {
+        ++peeks;
+        return CloudStorageFrontEndProxyServiceBase::GetMetadata(std::move(path), std::move(progress),
+                                                                 std::move(token));
+    }
+};
+
 // Two devices of one profile on the loopback cloud store, each with its own
 // state; the profile's token comes from the token twin.
 class ResumeCheck : public Triggers_ {
@@ -241,15 +280,18 @@ protected:
         Triggers_::TearDown();
     }
 
-    std::shared_ptr<ProfileStateCloudSynchronizer> Device(const std::shared_ptr<DeviceState>& state, Triggers triggers)
+    // The device talks to the store through the host's client unless given one.
+    std::shared_ptr<ProfileStateCloudSynchronizer> Device(const std::shared_ptr<DeviceState>& state, Triggers triggers,
+                                                          std::shared_ptr<IAuthenticableCloudStorageService> store = {})
     {
+        if (!store) {
+            store = std::make_shared<AuthenticableCloudStorageFrontEndProxyService>(cloud.BaseUrl(), 20);
+        }
         Quillet::Synchronization::FuncFactoryOf<std::shared_ptr<QS::IProfileSession>, StateManagerPtr> states(
             [state](const std::shared_ptr<QS::IProfileSession>&) -> StateManagerPtr { return state; });
         Quillet::Synchronization::FuncFactoryOf<ProfilePtr, CloudServicePtr> access(
-            [this](const ProfilePtr& p) -> CloudServicePtr {
-                return ProfileCloudStorageService::Make(
-                    p, std::make_shared<AuthenticableCloudStorageFrontEndProxyService>(cloud.BaseUrl(), 20), nullptr,
-                    tokens);
+            [this, store](const ProfilePtr& p) -> CloudServicePtr {
+                return ProfileCloudStorageService::Make(p, store, nullptr, tokens);
             });
         auto synchronizer = std::make_shared<ProfileStateCloudSynchronizer>(paths, profile, *sessions, states, access,
                                                                             std::move(triggers), CloudSettings{});
@@ -330,22 +372,35 @@ TEST_F(ResumeCheck, WhenTheSecondRunIsNotSynchronizedNothingReloadsAndPlayResume
     synchronizer->DisposeKeepingState();
 }
 
-TEST_F(ResumeCheck, ANewCommitWhilePlayingSynchronisesOnceAndNothingMoreWhileThatRuns)
+// The child wins twice more and quits while the first win is on its way: the
+// running synchronisation has read its commit already, so the later commits
+// owe one run more, and that one pushes the last win.
+TEST_F(ResumeCheck, CommitsWhileASynchronisationRunsOweOneMoreRunThatPushesTheLastWinThoughTheChildQuit)
 {
     Play();
     auto trigger = std::make_shared<ProfileSyncStorageOnStateChanged>(sessions);
-    auto synchronizer = Device(here, {trigger});
+    auto store = std::make_shared<StoreClient>(cloud.BaseUrl(), 20);
+    auto synchronizer = Device(here, {trigger}, store);
+    int peeksBefore = -1;
+    store->whileSending = [&] {
+        peeksBefore = store->peeks;
+        here->Publish(Progress("{\"won\":2}", 0.01));
+        here->Publish(Progress("{\"won\":3}", 0.02));
+        QS::GetOrCreate(*sessions, profile)->Quit().Forget();
+    };
     here->Publish(Progress("{\"won\":1}", 0));
     EXPECT_TRUE(synchronizer->IsSynchronizing());
-    const std::size_t before = cloud.Requests().size();
-    here->Publish(Progress("{\"won\":2}", 0.01));
+    // The owed run starts by the frame after the running one has ended.
     ASSERT_TRUE(Platform::Testing::StepUntil(loop, [&] { return !synchronizer->IsSynchronizing(); }));
+    loop.Step(Frame);
+    ASSERT_TRUE(Platform::Testing::StepUntil(loop, [&] { return !synchronizer->IsSynchronizing(); }));
+    EXPECT_EQ(store->sent, (std::vector<std::string>{"{\"won\":1}", "{\"won\":3}"}));
+    EXPECT_EQ(store->peeks - peeksBefore, 1) << "one run more for both commits";
+    EXPECT_EQ(synchronizer->State(), SyncState::Synchronized);
     EXPECT_EQ(cloud.Count("tok-p1"), 1u);
-    EXPECT_GE(cloud.Requests().size(), before);
 
-    Run(QS::GetOrCreate(*sessions, profile)->Quit());
     const std::size_t idle = cloud.Requests().size();
-    here->Publish(Progress("{\"won\":3}", 0.02));
+    here->Publish(Progress("{\"won\":4}", 0.03));
     loop.Steps(5, Frame);
     EXPECT_FALSE(synchronizer->IsSynchronizing());
     EXPECT_EQ(cloud.Requests().size(), idle) << "no play, no synchronisation";
