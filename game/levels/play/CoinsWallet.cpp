@@ -67,14 +67,26 @@ void CoinsWallet::AddCoins(int nb, bool storeForUndo)
     }
 }
 
+void CoinsWallet::AddCoinsFromPoint()
+{
+    const Levels::LevelController* level = Levels::LevelController::instance;
+    Levels::UndoManager* history = level != nullptr ? level->undoManager.get() : nullptr;
+    AddCoinsOfMove(m_CoinsFromPointValue, history, history != nullptr ? history->m_PointMove : nullptr);
+}
+
 void CoinsWallet::AddCoinsFromLine(Levels::UndoManager* history, const std::shared_ptr<Levels::MoveCoins>& move)
 {
+    AddCoinsOfMove(m_CoinsFromLineValue, history, move);
+}
+
+void CoinsWallet::AddCoinsOfMove(int nb, Levels::UndoManager* history, const std::shared_ptr<Levels::MoveCoins>& move)
+{
     if (m_PaidToPlayer || history == nullptr) {
-        AddCoinsFromLine();
+        AddCoins(nb, true);
         return;
     }
-    if (history->AddCoinsGain(m_CoinsFromLineValue, move)) {
-        m_NbCoins += m_CoinsFromLineValue;
+    if (history->AddCoinsGain(nb, move)) {
+        m_NbCoins += nb;
     }
 }
 

@@ -35,8 +35,10 @@ public:
     // Where flying coins land, in reference-screen units: the centre of the coin
     // icon moved by (18, 29).
     Vector2 GetCoinsPos() const { return m_RectCoinTex.center() + Vector2{18.0f, 29.0f}; }
-    // Also booked in the current board's undo history.
-    void AddCoinsFromPoint() { AddCoins(m_CoinsFromPointValue, true); }
+    // Also booked in the current board's undo history: to the move its history
+    // names for goal points (a draw-on completing one names its own, see
+    // AddCoinsFromLine below), else to the pending move.
+    void AddCoinsFromPoint();
     void AddCoinsFromLine() { AddCoins(m_CoinsFromLineValue, true); }
     // Gathered by the draw-on of that move of the history, which runs on after
     // the move is recorded and may outlive it on the board: booked to the move,
@@ -70,6 +72,8 @@ private:
     // Adds to the registered progress record's total; the manager, or none
     // without a manager or record.
     static Progression::ProgressionStatusManager* AddToRecord(int nb);
+    // Booked to that move of the history, kept while it is on the board.
+    void AddCoinsOfMove(int nb, Levels::UndoManager* history, const std::shared_ptr<Levels::MoveCoins>& move);
 
     int m_NbCoins = 0;
     bool m_PaidToPlayer = false;

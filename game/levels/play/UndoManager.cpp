@@ -220,6 +220,10 @@ void UndoManager::RestoreBoard(const ElementList& snapshot)
         return;
     }
     auto& graph = *current->elementGraphManager;
+    // The snapshot holds its goal points as they were before its draw-ons ran, and
+    // a clone drawn on again (a circle) completes them again. Their moves hold
+    // those coins already: what these draw-ons pay goes to no move and is not kept.
+    const auto pending = std::exchange(m_PendingMove, std::make_shared<MoveCoins>());
     graph.Reset();
     for (const auto& elt : snapshot) {
         if (!elt) {
@@ -229,6 +233,7 @@ void UndoManager::RestoreBoard(const ElementList& snapshot)
         clone->m_TimeStamp = Platform::Core::Time::time();
         graph.AddElt(clone, 0, true, true);
     }
+    m_PendingMove = pending;
     for (const auto& point : graph.GetLPoint()) {
         if (auto skin = std::dynamic_pointer_cast<Skins::SkinPntBase>(point->m_SkinBase)) {
             skin->RefreshState();

@@ -22,7 +22,8 @@ namespace Mirabon::Zovudedu::Core::Levels {
 class LevelController;
 
 // The coins of one move: those earned until its snapshot is recorded, then those
-// its draw-on gathers, which runs on after the recording, past later moves too.
+// its draw-on gathers and the goal points it completes pay, as it runs on after
+// the recording, past later moves too.
 struct MoveCoins {
     int gain = 0;
 };
@@ -73,6 +74,10 @@ public:
 
     // The snapshot the board shows.
     int m_CurrentIndex = 0;
+    // The move a goal point completed now pays to; none, the pending move. A point
+    // pays from its skin, which knows no move: the draw-on completing it names
+    // its own for that time.
+    std::shared_ptr<MoveCoins> m_PointMove;
     // Oldest first, each of clones; the first one is recorded by the board's Load.
     History m_LLElt;
     std::shared_ptr<Zovudedu::Display::Buttons::Button> m_BtUndo;

@@ -1,5 +1,6 @@
 #include "game/levels/play/UndoManager.h"
 
+#include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/skins/SkinLineBase.h"
 #include "game/foundation/actions/ActionManager.h"
@@ -158,6 +159,47 @@ TEST_F(History, TheCoinsADrawOnGathersGoWithItsOwnMove)
     EXPECT_EQ(level.wallet->GetCoins(), 5) << "an undone move's coins wait for its redo";
     Undo().Redo();
     EXPECT_EQ(level.wallet->GetCoins(), 7);
+}
+
+// A goal point pays from its skin when the stroke's draw-on completes it, frames
+// after the move is recorded. The snapshot keeps the goal as it was before, and a
+// circle put back by the redo is drawn on again and completes it again.
+TEST_F(History, AGoalPointsCoinsGoWithTheMoveWhoseDrawOnCompletedIt)
+{
+    auto& level = Play(LevelOf({Pnt(900, 700, EltState::Target), Pnt(400, 400, EltState::Target2)}));
+    // The board draws its points every frame, and only a drawn point pays.
+    const auto goal = [&] {
+        auto point = level.elementGraphManager->GetPoint({400, 400});
+        point->Draw();
+        return point;
+    };
+    const auto settle = [&] {
+        for (int i = 0; i < 20 && !level.actionManager->GetActionsOfTypeRecursive<Actions::ActionDrawLine3>().empty();
+             ++i) {
+            Frame();
+        }
+    };
+
+    goal();
+    // Through the goal, its draw-on starting on the far side.
+    level.elementGraphManager->AddElt(
+        ElementBase::Make<Elements::ElementCircle>(Vector2{500, 400}, Vector2{600, 400}, EltState::Constructed));
+    Frame(); // recorded
+    ASSERT_EQ(Undo().m_CurrentIndex, 1);
+    ASSERT_EQ(goal()->GetState(), EltState::Target2);
+    settle();
+    ASSERT_EQ(goal()->GetState(), EltState::TargetComplete);
+    ASSERT_EQ(level.wallet->GetCoins(), 20);
+    EXPECT_EQ(Undo().CoinsGainSinceLastEvent(), 0) << "not the next move's";
+
+    Undo().Undo();
+    EXPECT_EQ(level.wallet->GetCoins(), 0);
+    Undo().Redo();
+    EXPECT_EQ(level.wallet->GetCoins(), 20);
+    ASSERT_EQ(goal()->GetState(), EltState::Target2);
+    settle();
+    EXPECT_EQ(goal()->GetState(), EltState::TargetComplete);
+    EXPECT_EQ(level.wallet->GetCoins(), 20) << "the redo gave the goal's coins back: completed again, it pays none";
 }
 
 TEST_F(History, ARecordingAfterTheWinCountsNoMoveAndTheButtonsHide)

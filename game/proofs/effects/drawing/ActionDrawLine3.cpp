@@ -23,6 +23,7 @@
 #include "platform/screen/Screen.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Mirabon::Zovudedu::Actions {
 
@@ -149,10 +150,18 @@ void ActionDrawLine3::PassPoint(const std::shared_ptr<ElementPoint>& point)
 
 void ActionDrawLine3::CompletePoint(const std::shared_ptr<ElementPoint>& point)
 {
+    // The point pays from its skin as it completes, frames after the stroke's move
+    // was recorded: named for that time, this draw-on's move takes the coins, as
+    // it takes the line's.
+    auto* history = board != nullptr ? board->undoManager.get() : nullptr;
+    auto named = history != nullptr ? std::exchange(history->m_PointMove, m_Move) : nullptr;
     point->SetState(EltState::TargetComplete, true);
     point->SetMinimized(true);
     if (const auto skin = point->GetSkinPnt()) {
         skin->SetIsStoned(false);
+    }
+    if (history != nullptr) {
+        history->m_PointMove = std::move(named);
     }
 }
 
