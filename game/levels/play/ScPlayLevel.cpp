@@ -904,6 +904,7 @@ void ScPlayLevel::OnLevelComplete()
     ShowMouth();
     isLevelComplete = true;
     const bool wonBefore = levelStatus->isWon;
+    firstWin = firstWin || !wonBefore;
     const int moves = levelController->moveCounter;
     levelResult.stars.push_back(true);
     levelResult.stars.push_back(moves <= chosenLevel->nbMovesMin2);
@@ -1249,8 +1250,9 @@ void ScPlayLevel::OnButtonPlayNextClicked(WantedDifficulty /*wanted*/)
             LoadLevel("ScChapterEnd", true);
             return;
         }
-        // With it, the map opens on its floor and moves on to the next one.
-        Scenes::ScWorldMap::JustFinishChapter = true;
+        // With it, the map opens on its floor and, after the chapter's first win,
+        // moves on to the next one; a party left unplayed comes at the map's start.
+        Scenes::ScWorldMap::JustFinishChapter = firstWin;
         Scenes::ScWorldMap::GoToChapter = Scenes::ScWorldMap::CurrentChapterNumber;
         LeaveTo("ScWorldMap");
         return;

@@ -154,6 +154,9 @@ public:
     std::string levelNumber;
     std::string chapterNumber;
     bool isLevelComplete = false;
+    // Won here for the first time: only that win ends the chapter on the map, a
+    // replay of its last level would otherwise unlock the next floor again.
+    bool firstWin = false;
     LevelResult levelResult;
     int lastLevelsCompleteCount = 0;
     static inline int levelNameSize = 1;

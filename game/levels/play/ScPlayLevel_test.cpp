@@ -1108,6 +1108,17 @@ TEST_F(PlayScene, NextAfterAChaptersLastLevelSendsTheMapToItsFloorAsJustFinished
     EXPECT_TRUE(log.Contains("Scene 'ScWorldMap' is not built: opening 'ScPlayLevel'"));
     EXPECT_TRUE(ScWorldMap::JustFinishChapter) << "the map's next start moves on to the following floor";
     EXPECT_EQ(ScWorldMap::GoToChapter, 2) << "from the floor of the chapter just finished";
+
+    // The map's tap on the last level again, won before: the next floor is open already.
+    ScWorldMap::JustFinishChapter = false;
+    ScWorldMap::GoToChapter = -1;
+    ScWorldMap::CurrentChapterNumber = 2;
+    OpenProofLevel();
+    Win(0);
+    Frames(1);
+    TapButton("PlayNext");
+    EXPECT_FALSE(ScWorldMap::JustFinishChapter) << "no unlock party again";
+    EXPECT_EQ(ScWorldMap::GoToChapter, 2) << "the map opens on the chapter's floor";
     ScWorldMap::ResetStatics();
 }
 
