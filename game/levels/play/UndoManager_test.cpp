@@ -1,5 +1,6 @@
 #include "game/levels/play/UndoManager.h"
 
+#include "game/construction/display/input/InputRuleManager.h"
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/skins/SkinLineBase.h"
@@ -200,6 +201,37 @@ TEST_F(History, AGoalPointsCoinsGoWithTheMoveWhoseDrawOnCompletedIt)
     settle();
     EXPECT_EQ(goal()->GetState(), EltState::TargetComplete);
     EXPECT_EQ(level.wallet->GetCoins(), 20) << "the redo gave the goal's coins back: completed again, it pays none";
+}
+
+// A later move's snapshot keeps the goal complete, and the redo puts it back as a
+// clone. A stroke starting from it makes it full size again, and the goal's look
+// runs its completion again: its coins came back with the redo.
+TEST_F(History, AGoalPutBackCompletedPaysNoneWhenAStrokeStartsFromIt)
+{
+    auto& level = Play(LevelOf({Pnt(900, 700, EltState::Target), Pnt(400, 400, EltState::Target2)}));
+    // The board draws its points every frame, and only a drawn point pays.
+    const auto goal = [&] {
+        auto point = level.elementGraphManager->GetPoint({400, 400});
+        point->Draw();
+        return point;
+    };
+
+    // As a draw-on completes it; then the next move is recorded.
+    goal()->SetState(EltState::TargetComplete, true);
+    goal()->SetMinimized(true);
+    Build(Pnt(300, 300));
+    Undo().AddNewEvent();
+    ASSERT_EQ(level.wallet->GetCoins(), 20);
+
+    Undo().Undo();
+    ASSERT_EQ(level.wallet->GetCoins(), 0);
+    Undo().Redo();
+    ASSERT_EQ(level.wallet->GetCoins(), 20);
+    ASSERT_EQ(goal()->GetState(), EltState::TargetComplete);
+    ASSERT_TRUE(goal()->IsMinimized());
+    level.inputRuleManager->SetAnchor1(goal());
+    ASSERT_FALSE(goal()->IsMinimized());
+    EXPECT_EQ(level.wallet->GetCoins(), 20) << "paid once, by the move the redo gave back";
 }
 
 TEST_F(History, ARecordingAfterTheWinCountsNoMoveAndTheButtonsHide)

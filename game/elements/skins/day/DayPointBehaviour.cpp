@@ -161,6 +161,9 @@ std::shared_ptr<SkinEltBase> DayPointBehaviour<Derived>::Clone() const
 {
     auto skin = std::make_shared<Derived>(element);
     skin->SkinPntBase::Copy(*this);
+    // A clone is the same point put back (the undo history restores clones): one
+    // that has paid stays paid, its coins are its move's.
+    skin->m_Complete = m_Complete;
     if (m_SkinPic) {
         skin->m_SkinPic->Copy(*m_SkinPic);
     }

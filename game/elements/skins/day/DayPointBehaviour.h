@@ -2,9 +2,9 @@
 // The day point's behaviour, shared by the looks that have it (day, coin): a
 // character head at full size, a small tinted dot when minimised, and coin faces
 // on targets. A target that becomes a second-step target spins a coin; a point
-// that completes its target sends one coin to the wallet, once per skin. Each
-// look keeps its own class-wide fields (one set per Derived) and its own tint:
-// Derived supplies DotTint().
+// that completes its target sends one coin to the wallet, once per skin and its
+// clones. Each look keeps its own class-wide fields (one set per Derived) and its
+// own tint: Derived supplies DotTint().
 
 #include "game/elements/skins/SkinPntBase.h"
 #include "game/foundation/utilities/RealRect.h"
