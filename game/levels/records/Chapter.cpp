@@ -31,12 +31,6 @@ bool Chapter::HasLevelTutorial(std::string_view levelId) const
     return it != levelTutorialMap.end() && !it->second.empty();
 }
 
-std::string Chapter::RemoveLevelIdSubDir(std::string_view id)
-{
-    const std::size_t slash = id.find('/');
-    return std::string(slash == std::string_view::npos ? id : id.substr(slash + 1));
-}
-
 std::shared_ptr<Chapter> Chapter::Deserialize(const Json::JsonObject* data)
 {
     const Json::JsonRequest request(LevelRecordReading::ObjectOf(data, "chapter"));

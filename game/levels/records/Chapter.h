@@ -5,6 +5,7 @@
 #include "game/foundation/json/IJsonSerializable.h"
 #include "game/levels/records/LevelTutoInfo.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,8 +36,13 @@ public:
     // The tutorial of the first entry of levelTutorials for that id; empty when none.
     std::string GetTutoName(std::string_view levelId) const;
     bool HasLevelTutorial(std::string_view levelId) const;
-    // The id after its first "/", or the id itself when it has none.
-    static std::string RemoveLevelIdSubDir(std::string_view id);
+    // The id after its first "/", or the id itself when it has none. Defined here:
+    // the progress records use it without the rest of the chapter's code.
+    static std::string RemoveLevelIdSubDir(std::string_view id)
+    {
+        const std::size_t slash = id.find('/');
+        return std::string(slash == std::string_view::npos ? id : id.substr(slash + 1));
+    }
 
     // A new chapter; the receiver is not changed. A level id listed twice in the
     // tutorial list fails the read.
