@@ -294,6 +294,20 @@ TEST(GameStart, AWonLevelSurvivesTheRestartWhichOpensTheNextLevel)
     EXPECT_TRUE(DamagedFiles(folder).empty());
 }
 
+// A first run wins the first level; then the profile file is edited, `pattern`
+// replaced and every level marked won.
+void EditTheSaveAfterTheFirstWin(const std::filesystem::path& folder, const std::string& pattern,
+                                 const std::string& replacement)
+{
+    ASSERT_TRUE(StartGame(folder, WinTheFirstLevel(folder)).ExitedWith(0));
+    const auto file = folder / "data" / "profile_auto.json";
+    const std::string saved = ReadFile(file);
+    std::string profile = std::regex_replace(saved, std::regex(pattern), replacement);
+    ASSERT_NE(profile, saved) << "the save holds " << pattern;
+    profile = std::regex_replace(profile, std::regex("\"isWon\":false"), "\"isWon\":true");
+    std::ofstream(file) << profile;
+}
+
 // A saved first level no longer shipped, every level won: the next start passes
 // it over, opens the first saved level that loads, the second one, and plays it.
 // The old entry goes before the first level: a shipped level the record lacks
@@ -301,15 +315,10 @@ TEST(GameStart, AWonLevelSurvivesTheRestartWhichOpensTheNextLevel)
 TEST(GameStart, WithEveryLevelWonAFirstLevelNoLongerShippedIsPassedOverAtTheStart)
 {
     const std::filesystem::path folder = FreshFolder();
-    ASSERT_TRUE(StartGame(folder, WinTheFirstLevel(folder)).ExitedWith(0));
-    const auto file = folder / "data" / "profile_auto.json";
-    std::string profile = ReadFile(file);
-    profile = std::regex_replace(
-        profile, std::regex(R"(\{"id":"Ch1Segment")"),
+    ASSERT_NO_FATAL_FAILURE(EditTheSaveAfterTheFirstWin(
+        folder, R"(\{"id":"Ch1Segment")",
         R"({"id":"Missing","difficulty":0,"coins":0,"locked":false,"isWon":true,"star1":true,"star2":true,)"
-        R"("star3":true},{"id":"Ch1Segment")");
-    profile = std::regex_replace(profile, std::regex("\"isWon\":false"), "\"isWon\":true");
-    std::ofstream(file) << profile;
+        R"("star3":true},{"id":"Ch1Segment")"));
 
     const GameRun second = StartGame(folder, WinTheFirstLevel(folder));
     ASSERT_TRUE(second.ExitedWith(0)) << second.output;
@@ -322,14 +331,8 @@ TEST(GameStart, WithEveryLevelWonAFirstLevelNoLongerShippedIsPassedOverAtTheStar
 TEST(GameStart, ALevelTheSavedChapterLacksIsOpenedAtTheStartAndItsWinIsKept)
 {
     const std::filesystem::path folder = FreshFolder();
-    ASSERT_TRUE(StartGame(folder, WinTheFirstLevel(folder)).ExitedWith(0));
-    const auto file = folder / "data" / "profile_auto.json";
-    std::string profile = ReadFile(file);
-    ASSERT_TRUE(Contains(profile, "{\"id\":\"Ch1Roof\""));
-    profile = std::regex_replace(profile, std::regex(R"(,\{"id":"Ch1Roof"[^}]*\})"), "");
-    profile = std::regex_replace(profile, std::regex("\"isWon\":false"), "\"isWon\":true");
-    ASSERT_FALSE(Contains(profile, "Ch1Roof"));
-    std::ofstream(file) << profile;
+    ASSERT_NO_FATAL_FAILURE(EditTheSaveAfterTheFirstWin(folder, R"(,\{"id":"Ch1Roof"[^}]*\})", ""));
+    ASSERT_FALSE(Contains(ReadFile(folder / "data" / "profile_auto.json"), "Ch1Roof"));
 
     const GameRun second = StartGame(folder, TwoSides(folder));
     ASSERT_TRUE(second.ExitedWith(0)) << second.output;

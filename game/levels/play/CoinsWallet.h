@@ -39,11 +39,12 @@ public:
     // names for goal points (a draw-on completing one names its own, see
     // AddCoinsFromLine below), else to the pending move.
     void AddCoinsFromPoint();
-    void AddCoinsFromLine() { AddCoins(m_CoinsFromLineValue, true); }
     // Gathered by the draw-on of that move of the history, which runs on after
     // the move is recorded and may outlive it on the board: booked to the move,
-    // kept only while the move is on the board. No history: as above.
-    void AddCoinsFromLine(Levels::UndoManager* history, const std::shared_ptr<Levels::MoveCoins>& move);
+    // kept only while the move is on the board. No history: booked in the current
+    // board's undo history as a point's coins are.
+    void AddCoinsFromLine(Levels::UndoManager* history = nullptr,
+                          const std::shared_ptr<Levels::MoveCoins>& move = nullptr);
     // With storeForUndo the coins are also booked in the current board's undo
     // history (redo gives coins back without booking them again).
     void AddCoins(int nb, bool storeForUndo);

@@ -152,6 +152,25 @@ protected:
         EXPECT_EQ(Scene().chosenLevelId, "Ch1TriIso");
         return Scene();
     }
+    // The proof level past its intro, with the alternate-angle theorems on and a
+    // segment from (200, 650) to (800, 650) drawn.
+    LevelController& ProofBoardWithASegment()
+    {
+        using namespace Mirabon::Zovudedu::Core::Elements;
+        using Mirabon::Zovudedu::Core::Proofs::ComboInputManager;
+        LevelController& board = *OpenProofLevel().levelController;
+        Frames(200); // the intro
+        EXPECT_FALSE(board.comboManager->inputManager->blockInput);
+        board.comboManager->inputManager->enabledTheorems = {ComboInputManager::Theorem::AltIntAngles};
+        auto& graph = *board.elementGraphManager;
+        const Vector2 a{200, 650}, b{800, 650};
+        for (Vector2 p : {a, b}) {
+            graph.AddElt(ElementBase::Make<ElementPoint>(p, ElementBase::State::Constructed), 0, {}, true, false);
+        }
+        graph.AddElt(ElementBase::Make<ElementLineSegment>(a, b, ElementBase::State::Constructed), 0, {}, true, false);
+        Frames(20, 0.02);
+        return board;
+    }
     // The proof level with its first bubbles gone, for a board set up again.
     ScPlayLevel& OpenProofLevelWithoutBubbles()
     {
@@ -1311,20 +1330,8 @@ TEST_F(PlayScene, TheIsoscelesLevelIsWonByTappingTheEqualSidesOfItsTriangle)
 TEST_F(PlayScene, WithTheAlternateAngleTheoremATapOnALineMakesItsCarrierTheContext)
 {
     using namespace Mirabon::Zovudedu::Core::Elements;
-    using Mirabon::Zovudedu::Core::Proofs::ComboInputManager;
     using Mirabon::Zovudedu::Utilities::GUIUtility;
-    ScPlayLevel& scene = OpenProofLevel();
-    LevelController& board = *scene.levelController;
-    Frames(200); // the intro
-    ASSERT_FALSE(board.comboManager->inputManager->blockInput);
-    board.comboManager->inputManager->enabledTheorems = {ComboInputManager::Theorem::AltIntAngles};
-    auto& graph = *board.elementGraphManager;
-    const Vector2 a{200, 650}, b{800, 650};
-    for (Vector2 p : {a, b}) {
-        graph.AddElt(ElementBase::Make<ElementPoint>(p, ElementBase::State::Constructed), 0, {}, true, false);
-    }
-    graph.AddElt(ElementBase::Make<ElementLineSegment>(a, b, ElementBase::State::Constructed), 0, {}, true, false);
-    Frames(20, 0.02);
+    LevelController& board = ProofBoardWithASegment();
     auto& context = *board.comboManager->contextManager;
 
     script->Click(GUIUtility::AdaptRealToScreen(Vector2{500, 652}));
@@ -1344,20 +1351,8 @@ TEST_F(PlayScene, WithTheAlternateAngleTheoremATapOnALineMakesItsCarrierTheConte
 // goes with the level, not onto the next screens.
 TEST_F(PlayScene, LeavingAProofLevelWithALineChosenTakesItsSparklesAlong)
 {
-    using namespace Mirabon::Zovudedu::Core::Elements;
-    using Mirabon::Zovudedu::Core::Proofs::ComboInputManager;
     using Mirabon::Zovudedu::Utilities::GUIUtility;
-    ScPlayLevel& scene = OpenProofLevel();
-    LevelController& board = *scene.levelController;
-    Frames(200);
-    board.comboManager->inputManager->enabledTheorems = {ComboInputManager::Theorem::AltIntAngles};
-    auto& graph = *board.elementGraphManager;
-    const Vector2 a{200, 650}, b{800, 650};
-    for (Vector2 p : {a, b}) {
-        graph.AddElt(ElementBase::Make<ElementPoint>(p, ElementBase::State::Constructed), 0, {}, true, false);
-    }
-    graph.AddElt(ElementBase::Make<ElementLineSegment>(a, b, ElementBase::State::Constructed), 0, {}, true, false);
-    Frames(20, 0.02);
+    LevelController& board = ProofBoardWithASegment();
     script->Click(GUIUtility::AdaptRealToScreen(Vector2{500, 652}));
     Frames(30, 0.02);
     ASSERT_EQ(board.comboManager->contextManager->currentContextElements.size(), 1u);

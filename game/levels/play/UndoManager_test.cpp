@@ -30,6 +30,27 @@ protected:
         board->undoManager->Update();
         return {Undo().m_BtUndo->IsGreyed(), Undo().m_BtRedo->IsGreyed()};
     }
+    // A board with a half-done goal at (400, 400).
+    LevelController& PlayWithAHalfDoneGoal()
+    {
+        return Play(LevelOf({Pnt(900, 700, EltState::Target), Pnt(400, 400, EltState::Target2)}));
+    }
+    // That goal, drawn: the board draws its points every frame, and only a drawn
+    // point pays.
+    std::shared_ptr<Elements::ElementPoint> DrawnGoal()
+    {
+        auto point = board->elementGraphManager->GetPoint({400, 400});
+        point->Draw();
+        return point;
+    }
+    // Frames until no draw-on runs, at most that many.
+    void SettleDrawOns(int frames)
+    {
+        for (int i = 0;
+             i < frames && !board->actionManager->GetActionsOfTypeRecursive<Actions::ActionDrawLine3>().empty(); ++i) {
+            Frame();
+        }
+    }
 };
 
 TEST_F(History, AfterLoadingOnlyTheStartIsRecordedAndNothingUndoes)
@@ -122,11 +143,6 @@ TEST_F(History, TheCoinsADrawOnGathersGoWithItsOwnMove)
             std::make_shared<Actions::ActionDrawLine3>(&level, segment, 0.5f, true, false, nullptr));
         Build(Pnt(700, y));
     };
-    const auto settle = [&] {
-        for (int i = 0; i < 10 && !level.actionManager->GetActionsOfType<Actions::ActionDrawLine3>().empty(); ++i) {
-            Frame();
-        }
-    };
 
     stroke(200, {250, 450, 470});
     Frame(); // recorded
@@ -137,7 +153,7 @@ TEST_F(History, TheCoinsADrawOnGathersGoWithItsOwnMove)
     stroke(500, {240, 260});
     Frame(); // recorded
     ASSERT_EQ(Undo().m_CurrentIndex, 2);
-    settle(); // the first stroke's 450 and 470, then 240 and 260
+    SettleDrawOns(10); // the first stroke's 450 and 470, then 240 and 260
     EXPECT_EQ(level.wallet->GetCoins(), 5);
 
     Undo().Undo();
@@ -156,7 +172,7 @@ TEST_F(History, TheCoinsADrawOnGathersGoWithItsOwnMove)
     ASSERT_EQ(level.wallet->GetCoins(), 6);
     Undo().Undo();
     EXPECT_EQ(level.wallet->GetCoins(), 5);
-    settle(); // 450, off the board
+    SettleDrawOns(10); // 450, off the board
     EXPECT_EQ(level.wallet->GetCoins(), 5) << "an undone move's coins wait for its redo";
     Undo().Redo();
     EXPECT_EQ(level.wallet->GetCoins(), 7);
@@ -167,29 +183,16 @@ TEST_F(History, TheCoinsADrawOnGathersGoWithItsOwnMove)
 // circle put back by the redo is drawn on again and completes it again.
 TEST_F(History, AGoalPointsCoinsGoWithTheMoveWhoseDrawOnCompletedIt)
 {
-    auto& level = Play(LevelOf({Pnt(900, 700, EltState::Target), Pnt(400, 400, EltState::Target2)}));
-    // The board draws its points every frame, and only a drawn point pays.
-    const auto goal = [&] {
-        auto point = level.elementGraphManager->GetPoint({400, 400});
-        point->Draw();
-        return point;
-    };
-    const auto settle = [&] {
-        for (int i = 0; i < 20 && !level.actionManager->GetActionsOfTypeRecursive<Actions::ActionDrawLine3>().empty();
-             ++i) {
-            Frame();
-        }
-    };
-
-    goal();
+    auto& level = PlayWithAHalfDoneGoal();
+    DrawnGoal();
     // Through the goal, its draw-on starting on the far side.
     level.elementGraphManager->AddElt(
         ElementBase::Make<Elements::ElementCircle>(Vector2{500, 400}, Vector2{600, 400}, EltState::Constructed));
     Frame(); // recorded
     ASSERT_EQ(Undo().m_CurrentIndex, 1);
-    ASSERT_EQ(goal()->GetState(), EltState::Target2);
-    settle();
-    ASSERT_EQ(goal()->GetState(), EltState::TargetComplete);
+    ASSERT_EQ(DrawnGoal()->GetState(), EltState::Target2);
+    SettleDrawOns(20);
+    ASSERT_EQ(DrawnGoal()->GetState(), EltState::TargetComplete);
     ASSERT_EQ(level.wallet->GetCoins(), 20);
     EXPECT_EQ(Undo().CoinsGainSinceLastEvent(), 0) << "not the next move's";
 
@@ -197,9 +200,9 @@ TEST_F(History, AGoalPointsCoinsGoWithTheMoveWhoseDrawOnCompletedIt)
     EXPECT_EQ(level.wallet->GetCoins(), 0);
     Undo().Redo();
     EXPECT_EQ(level.wallet->GetCoins(), 20);
-    ASSERT_EQ(goal()->GetState(), EltState::Target2);
-    settle();
-    EXPECT_EQ(goal()->GetState(), EltState::TargetComplete);
+    ASSERT_EQ(DrawnGoal()->GetState(), EltState::Target2);
+    SettleDrawOns(20);
+    EXPECT_EQ(DrawnGoal()->GetState(), EltState::TargetComplete);
     EXPECT_EQ(level.wallet->GetCoins(), 20) << "the redo gave the goal's coins back: completed again, it pays none";
 }
 
@@ -208,17 +211,10 @@ TEST_F(History, AGoalPointsCoinsGoWithTheMoveWhoseDrawOnCompletedIt)
 // runs its completion again: its coins came back with the redo.
 TEST_F(History, AGoalPutBackCompletedPaysNoneWhenAStrokeStartsFromIt)
 {
-    auto& level = Play(LevelOf({Pnt(900, 700, EltState::Target), Pnt(400, 400, EltState::Target2)}));
-    // The board draws its points every frame, and only a drawn point pays.
-    const auto goal = [&] {
-        auto point = level.elementGraphManager->GetPoint({400, 400});
-        point->Draw();
-        return point;
-    };
-
+    auto& level = PlayWithAHalfDoneGoal();
     // As a draw-on completes it; then the next move is recorded.
-    goal()->SetState(EltState::TargetComplete, true);
-    goal()->SetMinimized(true);
+    DrawnGoal()->SetState(EltState::TargetComplete, true);
+    DrawnGoal()->SetMinimized(true);
     Build(Pnt(300, 300));
     Undo().AddNewEvent();
     ASSERT_EQ(level.wallet->GetCoins(), 20);
@@ -227,10 +223,10 @@ TEST_F(History, AGoalPutBackCompletedPaysNoneWhenAStrokeStartsFromIt)
     ASSERT_EQ(level.wallet->GetCoins(), 0);
     Undo().Redo();
     ASSERT_EQ(level.wallet->GetCoins(), 20);
-    ASSERT_EQ(goal()->GetState(), EltState::TargetComplete);
-    ASSERT_TRUE(goal()->IsMinimized());
-    level.inputRuleManager->SetAnchor1(goal());
-    ASSERT_FALSE(goal()->IsMinimized());
+    ASSERT_EQ(DrawnGoal()->GetState(), EltState::TargetComplete);
+    ASSERT_TRUE(DrawnGoal()->IsMinimized());
+    level.inputRuleManager->SetAnchor1(DrawnGoal());
+    ASSERT_FALSE(DrawnGoal()->IsMinimized());
     EXPECT_EQ(level.wallet->GetCoins(), 20) << "paid once, by the move the redo gave back";
 }
 

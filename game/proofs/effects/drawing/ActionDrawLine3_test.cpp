@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -30,7 +32,6 @@ using Mirabon::Zovudedu::Actions::ActionCoinFromTo;
 using Mirabon::Zovudedu::Actions::ActionDrawLine3;
 using Mirabon::Zovudedu::Actions::ActionPointZoom;
 using Mirabon::Zovudedu::Core::Levels::LevelController;
-using Mirabon::Zovudedu::Skins::SkinLineBase;
 using Platform::Core::Vector2;
 using State = ElementBase::State;
 
@@ -68,6 +69,36 @@ protected:
             t += 0.02;
             Platform::Core::Time::SetForTesting(t, t, frame);
             level->actionManager->Update();
+        }
+    }
+
+    // The segment (100, 300)-(500, 300) with coins at those places; not in the
+    // graph, so that its draw-on shows it.
+    static std::shared_ptr<ElementLineSegment> SegmentWithCoins(std::initializer_list<Vector2> coins)
+    {
+        auto segment = ElementBase::Make<ElementLineSegment>(Vector2{100, 300}, Vector2{500, 300}, State::Constructed);
+        auto skin = segment->GetSkinLine();
+        EXPECT_TRUE(skin);
+        if (skin) {
+            skin->m_LCoin.emplace();
+            for (Vector2 at : coins) {
+                skin->m_LCoin->emplace_back(at, false);
+            }
+        }
+        return segment;
+    }
+    // Steps the board's main timeline in frames of that length until it is empty,
+    // calling back after each frame.
+    void StepTimeline(double seconds, int frames, const std::function<void()>& afterFrame = {})
+    {
+        double t = Platform::Core::Time::timeAsDouble();
+        for (int frame = 0; frame < frames && level->actionManager->GetNbAction() > 0; ++frame) {
+            t += seconds;
+            Platform::Core::Time::SetForTesting(t, t, frame);
+            level->actionManager->Update();
+            if (afterFrame) {
+                afterFrame();
+            }
         }
     }
 
@@ -115,26 +146,18 @@ TEST_F(DrawOn, AListedPointTheSparkleNeverPassesIsCompletedAtTheEnd)
 
 TEST_F(DrawOn, CoinsWithinThirtyOfTheSparklesStepFlyToTheWallet)
 {
-    // Not in the graph: the draw-on shows the segment itself.
-    auto segment = ElementBase::Make<ElementLineSegment>(Vector2{100, 300}, Vector2{500, 300}, State::Constructed);
-    auto* skin = dynamic_cast<SkinLineBase*>(segment->m_SkinBase.get());
-    ASSERT_NE(skin, nullptr);
-    skin->m_LCoin.emplace();
-    skin->m_LCoin->emplace_back(Vector2{300, 329}, false);
-    skin->m_LCoin->emplace_back(Vector2{300, 331}, false);
+    const auto segment = SegmentWithCoins({{300, 329}, {300, 331}});
+    const auto skin = segment->GetSkinLine();
+    ASSERT_TRUE(skin);
     const int before = level->wallet->GetCoins();
     const auto drawOn = std::make_shared<ActionDrawLine3>(level.get(), segment, 0.25f, true, true, nullptr);
     EXPECT_TRUE(drawOn->m_DrawElt);
     level->actionManager->Add(drawOn);
     int flights = 0;
-    double t = Platform::Core::Time::timeAsDouble();
-    for (int frame = 0; frame < 100 && level->actionManager->GetNbAction() > 0; ++frame) {
-        t += 0.02;
-        Platform::Core::Time::SetForTesting(t, t, frame);
-        level->actionManager->Update();
+    StepTimeline(0.02, 100, [&] {
         flights =
             std::max(flights, static_cast<int>(level->actionManager->GetActionsOfType<ActionCoinFromTo>().size()));
-    }
+    });
     ASSERT_EQ(skin->m_LCoin->size(), 1u) << "29 away is collected, 31 away is not";
     EXPECT_FLOAT_EQ(skin->m_LCoin->front().GetPos().y, 331.0f);
     EXPECT_EQ(level->wallet->GetCoins(), before + 1);
@@ -145,20 +168,13 @@ TEST_F(DrawOn, CoinsWithinThirtyOfTheSparklesStepFlyToTheWallet)
 // still sweeps the last stretch, so a coin by the end is not left lying there.
 TEST_F(DrawOn, ACoinByTheEndIsGatheredWhenTheLastFrameOvershootsIt)
 {
-    auto segment = ElementBase::Make<ElementLineSegment>(Vector2{100, 300}, Vector2{500, 300}, State::Constructed);
-    auto* skin = dynamic_cast<SkinLineBase*>(segment->m_SkinBase.get());
-    ASSERT_NE(skin, nullptr);
-    skin->m_LCoin.emplace();
-    skin->m_LCoin->emplace_back(Vector2{490, 300}, false);
+    const auto segment = SegmentWithCoins({{490, 300}});
+    const auto skin = segment->GetSkinLine();
+    ASSERT_TRUE(skin);
     const int before = level->wallet->GetCoins();
     level->actionManager->Add(std::make_shared<ActionDrawLine3>(level.get(), segment, 0.25f, true, true, nullptr));
     // Frames of a tenth of a second: the sparkle is at 260 and 420, then past the end.
-    double t = Platform::Core::Time::timeAsDouble();
-    for (int frame = 0; frame < 20 && level->actionManager->GetNbAction() > 0; ++frame) {
-        t += 0.1;
-        Platform::Core::Time::SetForTesting(t, t, frame);
-        level->actionManager->Update();
-    }
+    StepTimeline(0.1, 20);
     EXPECT_EQ(level->actionManager->GetNbAction(), 0);
     EXPECT_TRUE(skin->m_LCoin->empty()) << "the coin 70 past the last step before the end";
     EXPECT_EQ(level->wallet->GetCoins(), before + 1);
