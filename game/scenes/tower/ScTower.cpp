@@ -46,6 +46,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Mirabon::Zovudedu::Scenes {
 
@@ -90,11 +91,22 @@ std::vector<std::shared_ptr<Core::Levels::Chapter>> BookChapters()
     return chapters->GetChapter(levels->currentBook->chapterNames);
 }
 
+// A record saved before its chapter gained levels, or cut short, lacks some: the
+// tower only reads it, so a level it lacks counts as the fresh, unwon status the
+// record gets when a menu takes it.
 bool ChapterFinished(Core::Progression::PlayerStatus& status, const Core::Levels::Chapter& chapter)
 {
     auto record = status.GetOrCreateChapter(chapter, false);
-    return record && !record->levels.empty() &&
-           std::all_of(record->levels.begin(), record->levels.end(), [](const auto& l) { return l && l->isWon; });
+    if (!record || record->levels.empty() ||
+        !std::all_of(record->levels.begin(), record->levels.end(), [](const auto& l) { return l && l->isWon; })) {
+        return false;
+    }
+    return std::all_of(chapter.levelIds.begin(), chapter.levelIds.end(), [&](const std::string& levelId) {
+        // The level menu records a level under its name alone.
+        const std::string name = Core::Levels::Chapter::RemoveLevelIdSubDir(levelId);
+        return std::any_of(record->levels.begin(), record->levels.end(),
+                           [&](const auto& l) { return l->id == levelId || l->id == name; });
+    });
 }
 
 } // namespace

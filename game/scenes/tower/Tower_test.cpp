@@ -15,6 +15,8 @@
 #include "game/levels/records/Chapter.h"
 #include "game/levels/records/Level.h"
 #include "game/levels/play/LevelController.h"
+#include "game/levels/progress/ChapterStatus.h"
+#include "game/levels/progress/LevelStatus.h"
 #include "game/scenes/menus/ScMenuChapter.h"
 #include "game/scenes/menus/ScMenuLevel.h"
 #include "game/scenes/worldmap/ScWorldMap.h"
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -287,17 +290,23 @@ TEST_F(TowerTest, DoorButtonsAnswerOnlyBehindTheDoorAndAWonShapeTurnsItsDoorGold
 
 TEST_F(TowerTest, DoorsOfChaptersFinishedInTheProgressOpenTheFirstTimeInAProcess)
 {
-    auto chapters = MakeBook(3);
+    auto chapters = MakeBook(4);
     auto status = Progress().Status()->GetOrCreateChapterStatus(*chapters[1]);
     for (auto& level : status->levels) {
         level->isWon = true;
     }
     Progress().Status()->GetOrCreateChapterStatus(*chapters[0])->levels.front()->isWon = true;
+    // Saved before its chapter gained a second level: the one level it lists is won.
+    auto saved = std::make_shared<Core::Progression::ChapterStatus>(chapters[3]->name);
+    saved->levels.push_back(std::make_shared<Core::Progression::LevelStatus>("Ch1Segment"));
+    saved->levels.front()->isWon = true;
+    Progress().Status()->chapters.push_back(saved);
     OpenTower();
     ASSERT_TRUE(ScTower::m_BtVState);
     EXPECT_EQ((*ScTower::m_BtVState)[0], StateV::Locked) << "a chapter half done";
     EXPECT_EQ((*ScTower::m_BtVState)[1], StateV::Unlock);
     EXPECT_EQ((*ScTower::m_BtVState)[2], StateV::Locked);
+    EXPECT_EQ((*ScTower::m_BtVState)[3], StateV::Locked) << "its new level is still to play";
     // Later starts in the same process keep what the doors became.
     (*ScTower::m_BtVState)[2] = StateV::Won;
     OpenTower();
