@@ -100,7 +100,7 @@ void ElementPoint::Draw()
         CreateSkin();
         LastSkin = style;
         if (auto skin = GetSkinPnt()) {
-            skin->SetState(m_State);
+            skin->TakeOverState(m_State);
         }
     }
     if (auto skin = GetSkinPnt()) {

@@ -21,6 +21,9 @@ public:
 
     virtual void LoadTex() {}
     virtual void SetState(State state) { SetState_LL(state, m_IsStoned, m_VisualState); }
+    // A new theme's skin put in the state its point already has: what the old
+    // look did on reaching that state (a goal's coins) is not done again.
+    virtual void TakeOverState(State state) { SetState(state); }
     virtual void SetIsStoned(bool value) { SetState_LL(m_SkinState, value, m_VisualState); }
     virtual void SetVisualState(VisualState state) { m_VisualState = state; }
     virtual void SetMinimized(bool value)

@@ -328,6 +328,32 @@ TEST_F(DayNight, ACompletedDayPointPaysOnceAndOnlyAfterItWasDrawn)
     EXPECT_EQ(skin.m_TxtPnt, Day::SkinDayPnt::m_TxtPntConstruit) << "nor changes its texture again";
 }
 
+// The proof look and back remake a completed goal's skin twice; the new day
+// skin must know that the goal has paid.
+TEST_F(DayNight, AGoalCompletedByDayPaysNoneAgainAfterTheProofLookAndBack)
+{
+    LevelController level;
+    level.SetInputMode(LevelController::InputMode::Rule);
+    auto goal = ElementBase::Make<ElementPoint>(Vector2{200, 200}, State::Target2);
+    goal->Draw();
+    // As a draw-on completes it.
+    goal->SetState(State::TargetComplete, true);
+    goal->SetMinimized(true);
+    ASSERT_EQ(level.wallet->GetCoins(), 20);
+
+    level.SetInputMode(LevelController::InputMode::Combo);
+    goal->Draw();
+    level.SetInputMode(LevelController::InputMode::Rule);
+    const auto before = goal->GetSkinPnt();
+    goal->Draw();
+    ASSERT_NE(goal->GetSkinPnt(), before);
+    ASSERT_NE(std::dynamic_pointer_cast<Day::SkinDayPnt>(goal->GetSkinPnt()), nullptr);
+    // As a stroke starting from it does.
+    goal->SetMinimized(false);
+    EXPECT_EQ(level.wallet->GetCoins(), 20) << "paid once, before the theme changed";
+    EXPECT_EQ(goal->GetSkinPnt()->m_SkinState, State::TargetComplete);
+}
+
 TEST_F(DayNight, DayPointsShareThePrototypesTintAndTheirCharacterClones)
 {
     Day::SkinDayPnt prototype;

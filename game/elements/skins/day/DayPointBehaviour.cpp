@@ -66,6 +66,18 @@ void DayPointBehaviour<Derived>::SetState(State state)
 }
 
 template <typename Derived>
+void DayPointBehaviour<Derived>::TakeOverState(State state)
+{
+    // Not drawn yet, this skin pays nothing here. A goal complete before the
+    // theme changed was rewarded then (or, at night, not at all): a stroke from
+    // it must not pay again.
+    SetState(state);
+    if (state == State::TargetComplete) {
+        m_Complete = true;
+    }
+}
+
+template <typename Derived>
 void DayPointBehaviour<Derived>::SetSkinInfoFromState(State state)
 {
     SkinPntBase::SetSkinInfoFromState(state);

@@ -36,6 +36,7 @@ public:
 
     void LoadTex() override;
     void SetState(State state) override;
+    void TakeOverState(State state) override;
     void SetIsStoned(bool value) override;
     void SetState_LL(State state, bool stoned, VisualState visual) override;
     void Draw(Vector2 position, Vector2 scale) override;
