@@ -1836,10 +1836,20 @@ ElementGraphManager::GetCargoLineFromPnt(const ElementPoint& point,
 std::shared_ptr<ElementCargoLine> ElementGraphManager::GetCargoLineFromPntDirection(Vector2 position,
                                                                                     Vector2 direction) const
 {
-    const auto probe = ElementBase::Make<ElementLine>(position, position + direction * 10.0f, State::Constructed);
-    for (const auto& e : GetFullElements(true)) {
-        if (auto cargo = std::dynamic_pointer_cast<ElementCargoLine>(e); cargo && cargo->EltOwnToMe(probe.get())) {
-            return cargo;
+    // The support must pass through the position itself: an angle seen from the
+    // support's far world end lets a parallel some 20 units off pass. Carriers
+    // are in the list itself, never among the pieces: no full list is made.
+    const bool anyDirection = direction == Vector2::zero();
+    for (const auto& e : elements) {
+        if (!ElementKind::Is(*e, EltKind::CargoLine)) {
+            continue;
+        }
+        const auto& support = static_cast<const ElementCargoLine&>(*e).m_LineSupport;
+        if (support &&
+            ElementFunction::LineTouchPnt(position, support->m_P1, support->m_P2,
+                                          ElementFunction::kLineTouchTolerance) &&
+            (anyDirection || ElementFunction::AreParallel(direction, support->m_P2 - support->m_P1))) {
+            return std::static_pointer_cast<ElementCargoLine>(e);
         }
     }
     return nullptr;

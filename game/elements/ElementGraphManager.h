@@ -201,6 +201,9 @@ public:
 
     std::vector<std::shared_ptr<ElementCargoLine>>&
     GetCargoLineFromPnt(const ElementPoint& point, std::vector<std::shared_ptr<ElementCargoLine>>& _lCargo) const;
+    // The first carrier line in list order whose support passes within the touch
+    // tolerance of the position and runs along the direction, either sense (any
+    // direction for one of no length).
     std::shared_ptr<ElementCargoLine> GetCargoLineFromPntDirection(Vector2 position, Vector2 direction) const;
     // -1 for the epsilon means 0.001 radians.
     std::shared_ptr<ElementLineBase> GetSubSegFromPntDir(Vector2 position, Vector2 direction, float _epsilon) const;

@@ -237,10 +237,6 @@ TEST_F(GraphQueryTest, CarriersByPointAndDirection)
     const auto horizontal = graph.GetCargoLineFromPntDirection({3, 0}, {1, 0});
     ASSERT_TRUE(horizontal);
     EXPECT_TRUE(horizontal->ContainPnt({10, 0}));
-    // The carrier's support line runs to the world's end, so "on the line" is
-    // an angle seen from 2000 units away: 20 units off still counts.
-    EXPECT_TRUE(graph.GetCargoLineFromPntDirection({3, 5}, {1, 0}));
-    EXPECT_FALSE(graph.GetCargoLineFromPntDirection({3, 50}, {1, 0}));
 
     const auto piece = graph.GetSubSegFromPntDir({0, 0}, {1, 0}, -1.0f);
     ASSERT_TRUE(piece);
@@ -248,6 +244,42 @@ TEST_F(GraphQueryTest, CarriersByPointAndDirection)
     EXPECT_FALSE(graph.GetSubSegFromPntDir({0, 0}, {-1, 0}, -1.0f)) << "nothing drawn that way";
     EXPECT_FALSE(graph.GetSubSegFromPntDir({0, 0}, {1, 0.01f}, -1.0f)) << "-1 means 0.001 radians";
     EXPECT_TRUE(graph.GetSubSegFromPntDir({0, 0}, {1, 0.01f}, 0.1f));
+}
+
+TEST_F(GraphQueryTest, TheCarrierByPointAndDirectionRunsThroughThePointNotBesideIt)
+{
+    // Two parallels 15 units apart, the lower one first in the list. Seen from
+    // the lower support's world end, 1900 units and more away, a point of the
+    // upper line is less than 0.01 radians off: it is still not on it.
+    for (const float y : {0.0f, 15.0f}) {
+        AddPnt(0, y);
+        AddPnt(200, y);
+        AddSeg({0, y}, {200, y});
+    }
+    const auto carriers = graph.GetLCargo();
+    ASSERT_EQ(carriers.size(), 2u);
+    const ElementCargoBase* lower = carriers[0].get();
+    const ElementCargoBase* upper = carriers[1].get();
+    ASSERT_TRUE(static_cast<const ElementCargoLine&>(*upper).ContainPnt({200, 15}));
+    struct Case {
+        Vector2 position, direction;
+        const ElementCargoBase* carrier;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{100, 0}, {1, 0}, lower, "on the lower line"},
+        {{100, 0.2f}, {1, 0}, lower, "within the touch tolerance of it"},
+        {{100, 15}, {1, 0}, upper, "on the upper line"},
+        {{100, 15}, {-1, 0}, upper, "the other way along it"},
+        {{-1500, 15}, {1, 0}, upper, "far out, where an angle to the world end is smallest"},
+        {{100, 15}, {0, 0}, upper, "no direction: the line through the point"},
+        {{100, 7}, {1, 0}, nullptr, "between the lines"},
+        {{100, 15}, {0, 1}, nullptr, "across the line"},
+    };
+    for (const Case& c : cases) {
+        const auto found = graph.GetCargoLineFromPntDirection(c.position, c.direction);
+        EXPECT_EQ(static_cast<const ElementCargoBase*>(found.get()), c.carrier) << c.what;
+    }
 }
 
 TEST_F(GraphQueryTest, OppositeAngleNeedsBothSidesToContinue)
