@@ -181,6 +181,15 @@ void Morpher::MorphUserShape()
 {
     MorphUserShape(m_MorphOrigin, m_MorphDestination);
     Fade();
+    // Without its stroke the morph can never end: a scene change clears the shapes
+    // root under a running morph, and a faded one has nothing left to do. The
+    // points go too, or the pen would draw the old stroke again on the next board.
+    if (isMorphing && !ToKill && m_TouchPen != nullptr && !Alive(m_TouchPen->m_CurrentShapeDrawnByUser)) {
+        m_TouchPen->m_LPointHistory.clear();
+        m_TouchPen->m_LPointTime.clear();
+        Clean();
+        isMorphing = false;
+    }
 }
 
 void Morpher::MorphUserShape(const Points& origin, const Points& destination)

@@ -65,7 +65,8 @@ public:
     // The graph of the board the stroke was traced on: the pens outlive scenes, and
     // a morph still running when the scene changes ends on the next board.
     std::weak_ptr<Elements::ElementGraphManager> m_Graph;
-    // Set when a morph starts and never cleared again.
+    // Set when a morph starts; cleared once its stroke is gone, faded out or
+    // cleared with the board it was drawn on, so that the pen manager drops the pen.
     bool isMorphing = false;
     Input::TouchPen* m_TouchPen = nullptr;
     std::shared_ptr<Platform::Engine::GameObject> ToKill;

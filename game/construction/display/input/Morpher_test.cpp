@@ -1,5 +1,6 @@
 #include "game/construction/display/input/Morpher.h"
 
+#include "game/construction/display/drawing/ShapeManager.h"
 #include "game/testing/ConstructionBoard.h"
 #include "game/elements/ElementKind.h"
 #include "game/elements/shapes/ElementShapeTriBase.h"
@@ -12,6 +13,7 @@
 #include "platform/render/Material.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace Mirabon::Zovudedu::Core::Testing {
@@ -119,7 +121,7 @@ protected:
 
         auto& pens = Input::TouchPenManager::Instance();
         pens.DragStart();
-        pen = pens.touches.back().get();
+        pen = pens.touches.back();
         pen->DragEnd();
         pen->m_LPointHistory.clear();
         pen->m_LPointTime.clear();
@@ -132,6 +134,11 @@ protected:
         ASSERT_TRUE(pen->LRender) << "the board shows the stroke";
         ASSERT_TRUE(pen->LRender->material());
         pen->LRender->material()->SetColor("_TintColor", {1.0f, 1.0f, 1.0f, 1.0f});
+    }
+    void TearDown() override
+    {
+        pen.reset();
+        LiveBoard::TearDown();
     }
 
     std::shared_ptr<Elements::ElementShapeTriBase> Triangle() const
@@ -157,7 +164,8 @@ protected:
     }
     const Proofs::ComboContextManager& Context() const { return *level->comboManager->contextManager; }
 
-    Input::TouchPen* pen = nullptr;
+    // Held until the board goes: the manager drops a pen whose morph is over.
+    std::shared_ptr<Input::TouchPen> pen;
 };
 
 TEST_F(MorphOnBoard, TheStrokeSlidesOntoTheShapeInAThirdOfASecondThenTheShapeIsAddedAndIsTheContext)
@@ -232,6 +240,25 @@ TEST_F(MorphOnBoard, TheFinishedStrokeFadesByTwoHundredthsAFrameAndIsGoneOnTheFi
     EXPECT_FALSE(pen->IsDrawn());
     loop->Steps(5, kFrame);
     EXPECT_EQ(Shapes(), 1u) << "the morph does not start over";
+    EXPECT_TRUE(Input::TouchPenManager::Instance().touches.empty()) << "the pen goes with its stroke";
+}
+
+// Back, Replay or Next within the third of a second: the play scene clears the
+// shapes root as it goes, the stroke with it, while the pens outlive the scene.
+TEST_F(MorphOnBoard, AMorphWhoseStrokeIsClearedWithItsBoardEndsAndThePenGoes)
+{
+    const auto triangle = Triangle();
+    Morpher& morpher = *pen->m_Morpher;
+    morpher.InitMorph(pen->m_LPointHistory, Camera(*triangle->GetPntShape()), triangle);
+    loop->Steps(5, kFrame);
+    ASSERT_TRUE(morpher.isMorphing);
+    const auto stroke = pen->m_CurrentShapeDrawnByUser;
+    Display::ShapeManager::ClearObjRoot();
+    loop->Steps(30, kFrame);
+    ASSERT_TRUE(stroke->IsDestroyed());
+    EXPECT_FALSE(morpher.isMorphing);
+    EXPECT_TRUE(pen->m_LPointHistory.empty()) << "no points left to draw on the next board";
+    EXPECT_TRUE(Input::TouchPenManager::Instance().touches.empty()) << "the pen manager lets the pen go";
 }
 
 } // namespace
