@@ -181,6 +181,24 @@ bool UndoManager::AddCoinsGain(int nb, const std::shared_ptr<MoveCoins>& move)
     return static_cast<int>(at - m_LMoveCoins.begin()) <= m_CurrentIndex;
 }
 
+void UndoManager::KeepGoalPoint(const std::shared_ptr<MoveCoins>& move, const Elements::ElementPoint& point)
+{
+    // A pending move's snapshot is yet to be recorded, and clones the point then.
+    const auto at = move ? std::find(m_LMoveCoins.begin(), m_LMoveCoins.end(), move) : m_LMoveCoins.end();
+    if (at == m_LMoveCoins.end()) {
+        return;
+    }
+    for (auto i = static_cast<std::size_t>(at - m_LMoveCoins.begin()); i < m_LLElt.size(); ++i) {
+        for (auto& elt : m_LLElt[i]) {
+            // A clone keeps the skin's paid flag: put back, the goal pays no more.
+            if (elt && elt->IsTarget() && point.IsSamePlace(elt.get())) {
+                elt = point.Clone();
+                break;
+            }
+        }
+    }
+}
+
 void UndoManager::Undo()
 {
     if (m_LLElt.size() < 2 || m_CurrentIndex <= 0) {
@@ -220,8 +238,8 @@ void UndoManager::RestoreBoard(const ElementList& snapshot)
         return;
     }
     auto& graph = *current->elementGraphManager;
-    // The snapshot holds its goal points as they were before its draw-ons ran, and
-    // a clone drawn on again (a circle) completes them again. Their moves hold
+    // The snapshot holds the goal points a circle completes as they were before its
+    // draw-on ran, and the clone drawn on again completes them again. Their moves hold
     // those coins already: what these draw-ons pay goes to no move and is not kept.
     const auto pending = std::exchange(m_PendingMove, std::make_shared<MoveCoins>());
     graph.Reset();

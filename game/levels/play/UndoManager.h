@@ -11,6 +11,7 @@
 namespace Mirabon::Zovudedu::Core::Elements {
 class ElementBase;
 class ElementGraphManager;
+class ElementPoint;
 }
 
 namespace Mirabon::Zovudedu::Display::Buttons {
@@ -52,6 +53,11 @@ public:
     bool AddCoinsGain(int nb, const std::shared_ptr<MoveCoins>& move);
     // The move the next snapshot records: a draw-on made now is part of it.
     const std::shared_ptr<MoveCoins>& PendingMove() const { return m_PendingMove; }
+    // A goal point the move's straight draw-on has just advanced, after the move
+    // was recorded: the move's snapshot and those recorded since take the point as
+    // it is now (once complete, paid, as the move holds its coins). A carrier put
+    // back is not drawn on again to advance it.
+    void KeepGoalPoint(const std::shared_ptr<MoveCoins>& move, const Elements::ElementPoint& point);
     void Undo();
     void Redo();
     void SetActive(bool active);

@@ -43,6 +43,14 @@ protected:
         point->Draw();
         return point;
     }
+    // As the segment tool does: the ends, then the stroke, drawn on.
+    void StraightStroke(Vector2 from, Vector2 to)
+    {
+        auto& graph = *board->elementGraphManager;
+        graph.AddElt(Pnt(from.x, from.y));
+        graph.AddElt(Pnt(to.x, to.y));
+        graph.AddElt(ElementBase::Make<Elements::ElementLineSegment>(from, to, EltState::Constructed));
+    }
     // Frames until no draw-on runs, at most that many.
     void SettleDrawOns(int frames)
     {
@@ -204,6 +212,49 @@ TEST_F(History, AGoalPointsCoinsGoWithTheMoveWhoseDrawOnCompletedIt)
     SettleDrawOns(20);
     EXPECT_EQ(DrawnGoal()->GetState(), EltState::TargetComplete);
     EXPECT_EQ(level.wallet->GetCoins(), 20) << "the redo gave the goal's coins back: completed again, it pays none";
+}
+
+// A straight stroke goes back on its carrier, which is not drawn on again: the
+// goal its draw-on completed after the move was recorded comes back complete with
+// the redo that gives its coins back, and a later stroke through it pays none.
+TEST_F(History, AGoalAStraightStrokeCompletedComesBackCompleteAndPaysOnce)
+{
+    auto& level = PlayWithAHalfDoneGoal();
+    DrawnGoal();
+    StraightStroke({200, 400}, {600, 400});
+    Frame(); // recorded
+    ASSERT_EQ(Undo().m_CurrentIndex, 1);
+    ASSERT_EQ(DrawnGoal()->GetState(), EltState::Target2);
+    SettleDrawOns(20);
+    ASSERT_EQ(DrawnGoal()->GetState(), EltState::TargetComplete);
+    ASSERT_EQ(level.wallet->GetCoins(), 20);
+
+    Undo().Undo();
+    ASSERT_EQ(level.wallet->GetCoins(), 0);
+    Undo().Redo();
+    ASSERT_EQ(level.wallet->GetCoins(), 20);
+    EXPECT_EQ(DrawnGoal()->GetState(), EltState::TargetComplete);
+    StraightStroke({400, 200}, {400, 600});
+    SettleDrawOns(20);
+    EXPECT_EQ(level.wallet->GetCoins(), 20) << "paid once, by the move the redo gave back";
+}
+
+// The same for a fresh goal the stroke's draw-on takes half way: the board put
+// back by an undo keeps the stroke through it.
+TEST_F(History, AGoalAStraightStrokeTookHalfWayStaysSoWhenItsBoardIsPutBack)
+{
+    Play(LevelOf({Pnt(900, 700, EltState::Target), Pnt(400, 400, EltState::Target)}));
+    DrawnGoal();
+    StraightStroke({200, 400}, {600, 400});
+    Frame(); // recorded
+    ASSERT_EQ(DrawnGoal()->GetState(), EltState::Target);
+    SettleDrawOns(20);
+    ASSERT_EQ(DrawnGoal()->GetState(), EltState::Target2);
+    Build(Pnt(300, 300));
+    Undo().AddNewEvent();
+
+    Undo().Undo();
+    EXPECT_EQ(DrawnGoal()->GetState(), EltState::Target2) << "the segment still runs through it";
 }
 
 // A later move's snapshot keeps the goal complete, and the redo puts it back as a

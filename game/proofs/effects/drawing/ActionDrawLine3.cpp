@@ -132,6 +132,7 @@ void ActionDrawLine3::PassPoint(const std::shared_ptr<ElementPoint>& point)
             CompletePoint(point);
         } else if (state == EltState::Target) {
             point->SetState(EltState::Target2, true);
+            KeepGoalInHistory(*point);
         } else {
             // Already shown and no goal: only remembered.
             if (board != nullptr && board->animationManager) {
@@ -162,6 +163,16 @@ void ActionDrawLine3::CompletePoint(const std::shared_ptr<ElementPoint>& point)
     }
     if (history != nullptr) {
         history->m_PointMove = std::move(named);
+    }
+    KeepGoalInHistory(*point);
+}
+
+void ActionDrawLine3::KeepGoalInHistory(const ElementPoint& point) const
+{
+    // A circle put back by undo or redo is drawn on again and advances the goal
+    // again; a straight stroke goes back on its carrier, which is not.
+    if (board != nullptr && board->undoManager && !m_IsACircle) {
+        board->undoManager->KeepGoalPoint(m_Move, point);
     }
 }
 
@@ -261,6 +272,7 @@ void ActionDrawLine3::EndAction()
                 Zoom(point);
             } else if (state == EltState::Target) {
                 point->SetState(EltState::Target2, true);
+                KeepGoalInHistory(*point);
                 Zoom(point);
             }
             if (board->animationManager) {

@@ -83,6 +83,8 @@ private:
     // Shown, or advanced one goal step, with a zoom; recorded as crossed.
     void PassPoint(const std::shared_ptr<Core::Elements::ElementPoint>& point);
     void CompletePoint(const std::shared_ptr<Core::Elements::ElementPoint>& point);
+    // The board's history takes the goal as this draw-on left it.
+    void KeepGoalInHistory(const Core::Elements::ElementPoint& point) const;
     void Zoom(const std::shared_ptr<Core::Elements::ElementPoint>& point) const;
     void CollectCoins();
     // The move of the board's history this draw-on belongs to, taken when it is
