@@ -6,8 +6,10 @@ namespace Demo {
 
 using namespace Mirabon::Analytics::AmplitudeWeb;
 
-GameAnalytics::GameAnalytics(std::shared_ptr<HLDN::Persistence::IFullDataStorage> store, Settings settings)
-    : m_Storer(std::make_shared<AmplitudeWebUnsentEventStorer>(std::move(store)))
+GameAnalytics::GameAnalytics(
+    std::shared_ptr<HLDN::Persistence::IFullDataStorage> store, Settings settings,
+    std::shared_ptr<const Mirabon::AccountServices::Storage::IDataStorageManager> storageManager)
+    : m_Storer(std::make_shared<AmplitudeWebUnsentEventStorer>(std::move(store), std::move(storageManager)))
 {
     m_Storer->Initialize();
     auto service = std::make_shared<AmplitudeWebService>(settings);

@@ -5,6 +5,7 @@
 
 #include "libs/analytics/amplitudeweb/AmplitudeWebAnalytics.h"
 #include "libs/persistence/IFullDataStorage.h"
+#include "libs/persistence/storage/IDataStorageManager.h"
 
 #include <memory>
 #include <string>
@@ -15,8 +16,11 @@ class GameAnalytics {
 public:
     using Settings = Mirabon::Analytics::AmplitudeWeb::AmplitudeWebService::Settings;
 
-    // The store is loaded already: its stored queue is read here.
-    explicit GameAnalytics(std::shared_ptr<HLDN::Persistence::IFullDataStorage> store, Settings settings = {});
+    // The store is loaded already: its stored queue is read here. The storage
+    // manager that keeps the store decides whether a delivery may write it at once.
+    explicit GameAnalytics(
+        std::shared_ptr<HLDN::Persistence::IFullDataStorage> store, Settings settings = {},
+        std::shared_ptr<const Mirabon::AccountServices::Storage::IDataStorageManager> storageManager = nullptr);
     // Binds the client to the facade and starts the facade.
     void Initialize(const std::string& appName);
     // Ends the sends under way and hands the queue to the store, before the store's last write.

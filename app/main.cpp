@@ -236,7 +236,8 @@ int main(int argc, char** argv)
         // Analytics start before the first scene (events before them are lost):
         // this machine has no vendor SDK, so the batching web client posts them,
         // keeping its unsent queue in the settings store.
-        Demo::GameAnalytics analytics(appStore);
+        Demo::GameAnalytics analytics(appStore, {},
+                                      app->Resolve<Mirabon::AccountServices::Storage::IDataStorageManager>());
         analytics.Initialize("Zovudedu");
         // The selected profile plays from the start: its context registers its store.
         // Under the school services their session's start command starts it, below.

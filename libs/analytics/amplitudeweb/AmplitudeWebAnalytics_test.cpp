@@ -8,7 +8,9 @@
 #include "libs/persistence/files/FileBaseStorageWithId.h"
 #include "libs/persistence/files/ObjectFileStorer.h"
 #include "libs/persistence/serializers/JsonUtilitySerializor.h"
+#include "libs/persistence/storage/DataStorageManager.h"
 
+#include "platform/io/Files.h"
 #include "platform/io/serialization/SerialText.h"
 #include "platform/net/HttpClient.h"
 #include "platform/testing/HttpsTestServer.h"
@@ -41,7 +43,7 @@ public:
     // A start of the client on the store, as the container makes it.
     void Start()
     {
-        storer = std::make_shared<AmplitudeWebUnsentEventStorer>(store);
+        storer = std::make_shared<AmplitudeWebUnsentEventStorer>(store, storageManager);
         storer->Initialize();
         client =
             std::make_shared<AmplitudeWebAnalytics>(storer, std::make_shared<AmplitudeWebService>(settings), settings);
@@ -117,6 +119,8 @@ public:
     AmplitudeWebService::Settings settings;
     std::shared_ptr<HLDN::Persistence::IFullDataStorage> store =
         std::make_shared<HLDN::Persistence::MemoryDataStorage>();
+    // The manager that keeps the store, when a case has one.
+    std::shared_ptr<Mirabon::AccountServices::Storage::IDataStorageManager> storageManager;
     std::shared_ptr<AmplitudeWebUnsentEventStorer> storer;
     std::shared_ptr<AmplitudeWebAnalytics> client;
     std::vector<Platform::Async::Task<>> steps;
@@ -326,6 +330,44 @@ TEST_F(WebClient, ADeliveredBatchHasTheQueueWrittenToTheFileAtOnce)
     AmplitudeWebUnsentEventStorer reread(fileStore());
     reread.Initialize();
     EXPECT_TRUE(reread.GetUnsentEvents().empty()) << "the delivered seven are not sent again";
+    client->Dispose();
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(WebClient, ADeliveryWritesTheFileOnlyWhileTheStorageManagerKeepsTheStoreOn)
+{
+    using Mirabon::AccountServices::Storage::DataStorageManager;
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("zov-amplitude-off-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "app.json";
+    {
+        auto earlier = FileStore(file);
+        earlier->SetString("musicVol", "0.75");
+        earlier->Save();
+    }
+    const auto before = Platform::Io::Files::ReadText(file);
+    ASSERT_TRUE(before.has_value());
+    // Switched off as the manager leaves a store whose file it could not read at the start.
+    store = FileStore(file);
+    auto manager = std::make_shared<DataStorageManager>(DataStorageManager::Settings{},
+                                                        std::vector<DataStorageManager::StoragePtr>{});
+    manager->Add(store, store->ToString(), false);
+    manager->SetEnabled(store->ToString(), false);
+    storageManager = manager;
+    Start();
+    Log(5);
+    Settle();
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_TRUE(client->Events().Empty());
+    EXPECT_EQ(Platform::Io::Files::ReadText(file), before) << "nothing but the manager writes over that file";
+
+    manager->SetEnabled(store->ToString(), true);
+    Log(10, "F");
+    Settle();
+    ASSERT_EQ(server.Requests().size(), 2u);
+    EXPECT_TRUE(FileStore(file)->HasKey(AmplitudeWebUnsentEventStorer::StorageKey)) << "switched on, written at once";
     client->Dispose();
     std::filesystem::remove_all(folder);
 }

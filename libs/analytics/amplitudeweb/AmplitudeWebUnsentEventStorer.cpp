@@ -25,8 +25,9 @@ void AmplitudeWebUnsentEventStorer::RegisterTypes()
 }
 
 AmplitudeWebUnsentEventStorer::AmplitudeWebUnsentEventStorer(
-    std::shared_ptr<HLDN::Persistence::IFullDataStorage> dataStorage_)
-    : dataStorage(std::move(dataStorage_))
+    std::shared_ptr<HLDN::Persistence::IFullDataStorage> dataStorage_,
+    std::shared_ptr<const Mirabon::AccountServices::Storage::IDataStorageManager> storageManager_)
+    : dataStorage(std::move(dataStorage_)), storageManager(std::move(storageManager_))
 {
     if (!dataStorage) {
         throw std::invalid_argument("dataStorage");

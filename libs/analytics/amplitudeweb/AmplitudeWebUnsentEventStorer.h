@@ -1,11 +1,14 @@
 #pragma once
 // Keeps the web client's unsent events in a typed store under "amplitudeQueue",
 // so that they survive a restart. Saving hands the record to the store; the
-// store writes it to disk on its own schedule, or at once through Write.
+// store writes it to disk on its own schedule, or at once through Write. Under a
+// storage manager, Write writes only a store the manager keeps enabled: it
+// switches off a store whose file it could not read, so that nothing writes over it.
 
 #include "libs/analytics/amplitudeweb/AmplitudeEvent.h"
 #include "libs/analytics/amplitudeweb/UnsentEvent.h"
 #include "libs/persistence/IFullDataStorage.h"
+#include "libs/persistence/storage/IDataStorageManager.h"
 
 #include "platform/io/serialization/Serializable.h"
 
@@ -25,7 +28,10 @@ public:
         void VisitFields(Platform::Io::FieldVisitor& fields) override { fields.Field("unsentEvents", unsentEvents); }
     };
 
-    explicit AmplitudeWebUnsentEventStorer(std::shared_ptr<HLDN::Persistence::IFullDataStorage> dataStorage);
+    // The manager, when there is one, keeps the store under its text form.
+    explicit AmplitudeWebUnsentEventStorer(
+        std::shared_ptr<HLDN::Persistence::IFullDataStorage> dataStorage,
+        std::shared_ptr<const Mirabon::AccountServices::Storage::IDataStorageManager> storageManager = nullptr);
 
     // Reads the stored queue (a new empty one without it, or when it cannot be
     // read), then writes it back, so that the store holds the key from the first run on.
@@ -42,12 +48,15 @@ public:
         }
         Save();
     }
-    // Save, then the store writes itself to disk now.
+    // Save, then the store writes itself to disk now, unless its manager holds it switched off
+    // (or no longer holds it): the record then waits for the manager's own write.
     template <class Range>
     void Write(const Range& amplitudeEvents)
     {
         Save(amplitudeEvents);
-        dataStorage->Save();
+        if (!storageManager || storageManager->IsEnabled(dataStorage->ToString())) {
+            dataStorage->Save();
+        }
     }
     void Dispose();
 
@@ -61,6 +70,7 @@ private:
     void Save();
 
     std::shared_ptr<HLDN::Persistence::IFullDataStorage> dataStorage;
+    std::shared_ptr<const Mirabon::AccountServices::Storage::IDataStorageManager> storageManager;
     std::shared_ptr<State> state = std::make_shared<State>();
 };
 

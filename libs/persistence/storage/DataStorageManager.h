@@ -80,7 +80,7 @@ public:
     void SetDirty(const std::string& id, bool changed) override;
     bool IsDirty(const std::string& id) const;
     void SetEnabled(const std::string& id, bool enabled) override;
-    bool IsEnabled(const std::string& id) const;
+    bool IsEnabled(const std::string& id) const override;
     void PersistChanges() override;
 
 private:

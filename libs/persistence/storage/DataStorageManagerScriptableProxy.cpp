@@ -33,6 +33,11 @@ void DataStorageManagerScriptableProxy::SetEnabled(const std::string& id, bool e
     }
 }
 
+bool DataStorageManagerScriptableProxy::IsEnabled(const std::string& id) const
+{
+    return m_Implementation && m_Implementation->IsEnabled(id);
+}
+
 void DataStorageManagerScriptableProxy::SetDirty(const std::string& id, bool dirty)
 {
     if (m_Implementation) {

@@ -23,6 +23,7 @@ public:
     DataModelEvent& onDataModelChanged() override { return m_OnDataModelChanged; }
     DataModelEvent& onDataModelPersisted() override { return m_OnDataModelPersisted; }
     void SetEnabled(const std::string& id, bool enabled) override;
+    bool IsEnabled(const std::string& id) const override;
     void SetDirty(const std::string& id, bool dirty) override;
     void PersistChanges() override;
     std::shared_ptr<HLDN::Persistence::IFullDataStorage> Get(const std::string& id) override;

@@ -21,6 +21,8 @@ public:
     virtual DataModelEvent& onDataModelChanged() = 0;
     virtual DataModelEvent& onDataModelPersisted() = 0;
     virtual void SetEnabled(const std::string& id, bool enabled) = 0;
+    // False for a store the manager switched off or does not keep.
+    virtual bool IsEnabled(const std::string& id) const = 0;
     virtual void SetDirty(const std::string& id, bool dirty) = 0;
     virtual void PersistChanges() = 0;
     virtual std::shared_ptr<HLDN::Persistence::IFullDataStorage> Get(const std::string& id) = 0;
