@@ -186,6 +186,43 @@ TEST_F(GraphTest, DrawingAnExistingSegmentAgainHighlightsItWithoutAnEvent)
     EXPECT_EQ(events, 0);
 }
 
+TEST_F(GraphTest, ALineDrawnAgainBesideAParallelOneBlinksItsOwnPieces)
+{
+    // The line at y = 0 is drawn first, so its carrier is asked first. Seen
+    // from its support's world end, 1800 units and more away, the lines 15
+    // units beside it are within the angle of a support's sameness.
+    Draw(Pnt(0, 0));
+    Draw(Pnt(200, 0));
+    Draw(Line<ElementLine>({0, 0}, {200, 0}));
+    for (const float y : {15.0f, -15.0f}) {
+        Draw(Pnt(20, y));
+        Draw(Pnt(180, y));
+        Draw(Line<ElementLine>({20, y}, {180, y}));
+    }
+    ASSERT_EQ(Carriers().size(), 3u);
+    struct Case {
+        Vector2 from;
+        Vector2 to;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{0, 0}, {200, 0}, "the first line"},
+        {{20, 15}, {180, 15}, "15 units above it"},
+        {{180, -15}, {20, -15}, "15 units below it, drawn the other way"},
+    };
+    for (const Case& c : cases) {
+        level->actionManager->Clear();
+        Draw(Line<ElementLine>(c.from, c.to));
+        const auto blinks = level->actionManager->GetActionsOfType<ActionHighLightElt>();
+        EXPECT_EQ(blinks.size(), 3u) << c.what << ": the pieces before, between and after its points";
+        for (const auto& blink : blinks) {
+            const auto piece = std::dynamic_pointer_cast<ElementLineBase>(blink->element.lock());
+            ASSERT_NE(piece, nullptr) << c.what;
+            EXPECT_FLOAT_EQ(piece->m_P1.y, c.from.y) << c.what;
+        }
+    }
+}
+
 TEST_F(GraphTest, DuplicatePointIsRefusedAndEventsNeedAHandler)
 {
     EXPECT_TRUE(Draw(Pnt(10, 10)));

@@ -592,7 +592,12 @@ bool ElementCargoLine::EltOwnToMe(const ElementBase* elt) const
         return false;
     }
     if (dynamic_cast<const ElementLine*>(elt) != nullptr) {
-        return m_LineSupport->IsSamePlace(elt);
+        // The support's sameness compares angles seen from its far world end,
+        // where a parallel some 20 units off still passes: the line must also
+        // run through the support, within the touch tolerance of its points.
+        return ElementFunction::LineTouchPnt(line->m_P1, m_LineSupport->m_P1, m_LineSupport->m_P2,
+                                             ElementFunction::kLineTouchTolerance) &&
+               m_LineSupport->IsSamePlace(elt);
     }
     return ElementFunction::LineIncludeLine(*m_LineSupport, *line) != 0;
 }
