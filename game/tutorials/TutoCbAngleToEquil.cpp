@@ -7,6 +7,7 @@
 #include "game/elements/shapes/ElementShapeTriEquil.h"
 #include "game/elements/shapes/ElementShapeTriIso.h"
 #include "game/proofs/ComboContextManager.h"
+#include "game/proofs/ComboDefinitionBank.h"
 #include "game/tutorials/TutoClickHandAnim.h"
 #include "game/tutorials/TutoFadePointingAnim.h"
 #include "game/tutorials/TutoMoveHandAnim.h"
@@ -222,18 +223,23 @@ void TutoCbAngleToEquil::UndoProof()
     if (graph == nullptr) {
         return;
     }
-    const auto equils = graph->GetElementFromType<Elements::ElementShapeTriEquil>();
-    if (!equils.empty()) {
-        const auto& equil = equils.front();
-        graph->RemoveElt(equil, true);
-        if (equil->m_LPnt.size() >= 3) {
-            graph->AddElt(std::make_shared<Elements::ElementShapeTriBase>(
-                equil->m_LPnt[0], equil->m_LPnt[1], equil->m_LPnt[2], ElementBase::State::Starter));
+    // A morph under way would swap the shapes after the hand-over: it ends first.
+    Proofs::ComboDefinitionBank::AbortAllMorphAction(false);
+    // Stopped early, the proof may have got only as far as isosceles, or have only
+    // hidden the triangle it morphs: like the equilateral one, that becomes a plain
+    // triangle on its corners again, else the player has no triangle left to prove.
+    for (const auto& triangle : graph->GetElementFromType<Elements::ElementShapeTriBase>()) {
+        const bool proven = triangle->IsExactly<Elements::ElementShapeTriEquil>() ||
+                            triangle->IsExactly<Elements::ElementShapeTriIso>();
+        const bool hidden = triangle->IsExactly<Elements::ElementShapeTriBase>() && !triangle->m_DrawElt;
+        if (!proven && !hidden) {
+            continue;
         }
-    }
-    const auto isos = graph->GetElementFromType<Elements::ElementShapeTriIso>();
-    if (!isos.empty()) {
-        graph->RemoveElt(isos.front(), true);
+        graph->RemoveElt(triangle, true);
+        if (triangle->m_LPnt.size() >= 3) {
+            graph->AddElt(std::make_shared<Elements::ElementShapeTriBase>(
+                triangle->m_LPnt[0], triangle->m_LPnt[1], triangle->m_LPnt[2], ElementBase::State::Starter));
+        }
     }
     AbortThunderAngleAction();
     if (auto* context = Context()) {

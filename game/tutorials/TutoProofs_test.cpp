@@ -277,19 +277,44 @@ TEST_F(TutoProofs, TheEqualAnglesDemonstrationIsUndoneAndThePlayersProofEarnsBra
 
 TEST_F(TutoProofs, StoppingTheEqualAnglesDemonstrationUndoesItAtOnce)
 {
-    auto& tuto = Open<TutoCbAngleToEquil>("Ch4TriEquilAngles");
-    Until(tuto, TutoCbAngleToEquil::State::FadeOut);
-    ASSERT_TRUE(StepUntil([&] { return !Graph().GetElementFromType<Elements::ElementShapeTriEquil>().empty(); }, 1.0f))
-        << "the proof engine has made the triangle equilateral";
-    Stop();
-    EXPECT_EQ(tuto.m_State, TutoCbAngleToEquil::State::InGame);
-    EXPECT_TRUE(Graph().GetElementFromType<Elements::ElementShapeTriEquil>().empty());
-    ASSERT_TRUE(Triangle());
-    EXPECT_TRUE(Triangle()->IsExactly<Elements::ElementShapeTriBase>());
-    Frames(1, 0.02);
-    EXPECT_FALSE(Morphing());
-    EXPECT_TRUE(Context().currentContextElements.empty());
-    EXPECT_TRUE(tuto.m_CanBeInterrupted);
+    // At the third tap the morph is still under way, the triangle hidden or only
+    // isosceles; late in the fade-out it is equilateral. Either way the level's
+    // triangle is back, plain and shown, for the player's own proof.
+    struct Case {
+        const char* when;
+        TutoCbAngleToEquil::State state;
+        bool equilateral;
+    };
+    const Case cases[] = {
+        {"at the third tap", TutoCbAngleToEquil::State::Click3, false},
+        {"once equilateral", TutoCbAngleToEquil::State::FadeOut, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        auto& tuto = Open<TutoCbAngleToEquil>("Ch4TriEquilAngles");
+        const auto corners = Corners(*Triangle());
+        Until(tuto, c.state);
+        if (c.equilateral) {
+            ASSERT_TRUE(
+                StepUntil([&] { return !Graph().GetElementFromType<Elements::ElementShapeTriEquil>().empty(); }, 1.0f))
+                << "the proof engine has made the triangle equilateral";
+        } else {
+            ASSERT_TRUE(Morphing()) << "the taps reached the proof engine";
+            ASSERT_TRUE(Graph().GetElementFromType<Elements::ElementShapeTriEquil>().empty());
+        }
+        Stop();
+        EXPECT_EQ(tuto.m_State, TutoCbAngleToEquil::State::InGame);
+        EXPECT_TRUE(Graph().GetElementFromType<Elements::ElementShapeTriEquil>().empty());
+        EXPECT_TRUE(Graph().GetElementFromType<Elements::ElementShapeTriIso>().empty());
+        ASSERT_EQ(Graph().GetElementFromType<Elements::ElementShapeTriBase>().size(), 1u) << "the level's one triangle";
+        EXPECT_TRUE(Triangle()->IsExactly<Elements::ElementShapeTriBase>());
+        EXPECT_EQ(Corners(*Triangle()), corners) << "on the same corners";
+        EXPECT_TRUE(Triangle()->m_DrawElt && Triangle()->m_DrawCharacter) << "and shown";
+        Frames(1, 0.02);
+        EXPECT_FALSE(Morphing());
+        EXPECT_TRUE(Context().currentContextElements.empty());
+        EXPECT_TRUE(tuto.m_CanBeInterrupted);
+    }
 }
 
 TEST_F(TutoProofs, TheCircleDemonstrationLeavesOnlyTheFirstLengthAndThePlayersGestureEarnsBravo)
