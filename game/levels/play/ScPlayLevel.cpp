@@ -658,9 +658,12 @@ void ScPlayLevel::InternalUpdate()
     const bool bookOpen = levelController->redoriz && levelController->redoriz->IsOpened();
     const auto& shown = levelController->elementGraphManager;
     const bool boardShown = shown && shown->alphaForeground > 0.5f && shown->drawElement;
-    // Nor while a popup asks its question over the board.
+    // Nor while a popup asks its question over the board, or the hint popup stands
+    // over it: that popup keeps only a proof board's taps off by itself.
+    const bool hintsOpen = levelController->helpManager && levelController->helpManager->GetIsOpen();
     if (levelController->inputMode == LevelController::InputMode::Rule &&
-        levelController->state != LevelController::State::Won && !bookOpen && boardShown && !AnyPopupOpen()) {
+        levelController->state != LevelController::State::Won && !bookOpen && boardShown && !AnyPopupOpen() &&
+        !hintsOpen) {
         auto& tools = *levelController->ruleManager;
         tools.Update();
         // The stroke recogniser draws while no bar tool is current; a tool switches it

@@ -1474,6 +1474,17 @@ TEST_F(PlayScene, AnOpenPopupKeepsTapsAndStrokesOffAConstructionBoard)
         EXPECT_EQ(board.moveCounter, 0) << "nor a move counted";
         EXPECT_NE(board.state, LevelController::State::Won);
     }
+    // The hint popup stands over the board too; the stroke starts between its buttons.
+    const std::size_t elements = graph.GetFullElements(true).size();
+    TapOn("HelpOpenClose");
+    ASSERT_TRUE(board.helpManager->GetIsOpen());
+    script->Drag(Vector2{412, 384}, Vector2{612, 384}, 30);
+    loop->Steps(60, 0.02);
+    EXPECT_EQ(graph.GetFullElements(true).size(), elements) << "nothing was built under the hint popup";
+    EXPECT_EQ(board.moveCounter, 0);
+    EXPECT_NE(board.state, LevelController::State::Won);
+    TapOn("HelpPopupClose");
+    ASSERT_FALSE(board.helpManager->GetIsOpen());
     script->Drag(Vector2{412, 384}, Vector2{612, 384}, 30);
     loop->Steps(60, 0.02);
     EXPECT_EQ(board.state, LevelController::State::Won) << "the stroke wins once the popups are gone";
