@@ -1306,11 +1306,13 @@ void ScWorldMap::EndScrolling()
 
 void ScWorldMap::InitLevelsFade()
 {
-    auto player = Player();
-    const int last = player ? player->LastChapterPlayed() : 0;
+    // The floor the camera opens on stays playable. It is the last chapter played
+    // unless a level sent the map to its own floor: the game's start picks its level
+    // without the map, so that floor need not be the last one tapped.
+    const int shown = m_ChapterSelect->Target;
     std::vector<std::shared_ptr<BT_Level>> others;
     for (const auto& icon : LAllMapLevel) {
-        if (icon && icon->m_CurrentChapterNumber != last) {
+        if (icon && icon->m_CurrentChapterNumber != shown) {
             others.push_back(icon);
         }
     }

@@ -497,6 +497,31 @@ TEST_F(WorldMapTest, IconsFadeToHalfWhileScrollingAndThoseOutsideTheLastChapterP
     }
 }
 
+// The game's start opened the second floor's first level (the first not won), after
+// a replay on the first floor: back from it, the map opens on the second floor, and
+// there its icons are lit and a tap starts a level.
+TEST_F(WorldMapTest, TheFloorABackFromALevelOpensOnIsPlayableThoughAnotherWasLastPlayed)
+{
+    ScWorldMap::GoToChapter = 1;
+    OpenMap([this](PlayerStatus& player) {
+        WinAll(*Chapter(player, "Chapter1"));
+        ScWorldMap::RecordPartyDone(1);
+        player.SetLastChapterPlayed(0);
+    });
+    Frames(20, kFrame);
+    ASSERT_NEAR(CameraY(), FloorY(1), 0.5f);
+    const auto second = Icons(1);
+    ASSERT_FALSE(second.empty());
+    ASSERT_EQ(second[0]->m_State, LvState::Open);
+    EXPECT_FLOAT_EQ(second[0]->Alpha(), 1.0f);
+    const auto at = second[0]->transform().position();
+    const Vector2 screen{512 + at.x * kPixelsPerUnit, 768 - (at.y - (CameraY() - 35.1f)) * kPixelsPerUnit};
+    Move(screen, screen, 1);
+    Frames(30, kFrame);
+    EXPECT_TRUE(Platform::Engine::World::Find("PlayStandIn"));
+    EXPECT_EQ(ScWorldMap::CurrentChapterNumber, 1);
+}
+
 TEST_F(WorldMapTest, TheShownStatesAreThoseOfTheProfileThatPlaysNow)
 {
     BT_Level::m_DLevelState["EarlierProfilesLevel"] = LvState::Finished;
