@@ -490,9 +490,15 @@ void ScPlayLevel::GoalIntro()
         }
     }));
     intro->AddAction(Do([board] { board->elementGraphManager->InitShapeProperties(); }));
-    // A proof level's tutorial starts once its goal bubbles have been shown.
+    // A proof level's tutorial starts once its goal bubbles have been shown. A
+    // level won during the introduction starts none: the win would end it still
+    // blocking, and the pen, the book and the menu button would stay off.
     if (!proof && LevelHasTutorial()) {
-        intro->AddAction(Do([this] { tutorialManager->StartTutorial(chosenLevel->tutoName); }));
+        intro->AddAction(Do([this] {
+            if (!isLevelComplete) {
+                tutorialManager->StartTutorial(chosenLevel->tutoName);
+            }
+        }));
     }
     levelController->actionManager->Add(intro);
 }

@@ -1777,6 +1777,25 @@ TEST_F(PlayScene, ATutorialThatCannotBeInterruptedDropsRuleReports)
     scene.tutorialManager->currentTutorial.reset();
 }
 
+// A child who knows the level draws its goal before the goal introduction ends,
+// where the level's tutorial would start.
+TEST_F(PlayScene, ALevelWonDuringTheGoalIntroductionStartsNoTutorialAndKeepsItsInput)
+{
+    // Levels load on first use: the first level names a drawing tutorial, then opens again.
+    Scene().chosenLevel->tutoName = "TutoSegmentLine";
+    Scene().OnButtonReplayClicked();
+    Frames(3);
+    ScPlayLevel& scene = Scene();
+    ASSERT_TRUE(scene.LevelHasTutorial());
+    Win(1);
+    Frames(40); // past the introduction's end
+    EXPECT_EQ(scene.tutorialManager->currentTutorial, nullptr) << "no demonstration over the victory screen";
+    EXPECT_TRUE(scene.backButton->active) << "the menu button still leaves";
+    EXPECT_TRUE(ButtonManager::Instance()->GetButton("Replay")->IsVisible());
+    EXPECT_TRUE(Mirabon::Zovudedu::Input::TouchPenManager::Instance().m_IsActive) << "the next boards' pen";
+    EXPECT_TRUE(scene.levelController->redoriz->IsBtOpenActive()) << "the profile's book opens on the next boards";
+}
+
 } // namespace
 
 // [SECTION] The badge book over the board
