@@ -151,6 +151,24 @@ Task<std::shared_ptr<IProfile>> SyncProfileManager::SynchronizedDelete(std::shar
     co_return profile;
 }
 
+void SyncProfileManager::Add(const std::shared_ptr<IProfile>& profile)
+{
+    try {
+        manager->Add(profile);
+    } catch (...) {
+        // Synchronised, then refused (a full manager, as a class import of more
+        // students than there is room for meets it): a synchroniser left holding
+        // this object would serve the same profile added again as a new object,
+        // so that its pulls land on this one and its edits are never sent.
+        std::shared_ptr<ProfileSynchronizer> synchronizer;
+        if (profile && synchronizerManager->TryGet(profile, synchronizer) && synchronizer->Entity() == profile &&
+            manager->Get(profile->Id()) != profile) {
+            synchronizerManager->RemoveKeepingState(profile);
+        }
+        throw;
+    }
+}
+
 void SyncProfileManager::Clear()
 {
     const ProfileList held = manager->Profiles();

@@ -54,8 +54,9 @@ public:
     std::shared_ptr<IProfile> Get(const std::string& id) const override { return manager->Get(id); }
     int Count() const override { return manager->Count(); }
     bool IsReadOnly() const override { return manager->IsReadOnly(); }
-    // Does not synchronise and makes no synchroniser.
-    void Add(const std::shared_ptr<IProfile>& profile) override { manager->Add(profile); }
+    // Does not synchronise and makes no synchroniser. A refused add lets go of
+    // the synchroniser a synchronisation made for that very object, keeping its save.
+    void Add(const std::shared_ptr<IProfile>& profile) override;
     // Removes (and so disposes) every profile's synchroniser, then clears.
     void Clear() override;
     bool Contains(const std::shared_ptr<IProfile>& profile) const override { return manager->Contains(profile); }

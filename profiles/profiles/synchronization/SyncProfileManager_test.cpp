@@ -342,6 +342,47 @@ TEST_F(SyncProfileManagerTest, SingleProfileOperationsChangeTheCollectionOnlyAft
     EXPECT_EQ(ProbeOf(unsynchronized), nullptr);
 }
 
+TEST_F(SyncProfileManagerTest, AnAddRefusedAfterItsSynchronizationLetsGoOnlyOfTheRefusedObjectsSynchronizer)
+{
+    // A new object refused by a full manager, as the students of a class import
+    // beyond the device's room are, or the held object itself.
+    enum class Refused { NewObjectOfAFullManager, HeldObject };
+    const std::pair<const char*, Refused> cases[] = {
+        {"a new object, the manager full", Refused::NewObjectOfAFullManager},
+        {"the held object itself", Refused::HeldObject},
+    };
+    for (const auto& [name, refused] : cases) {
+        SCOPED_TRACE(name);
+        const auto held = std::make_shared<ProfileManager>(1);
+        const auto registry =
+            std::make_shared<ProfileSynchronizerManager>(std::make_shared<ProbeFactory>(script, service, journal));
+        SyncProfileManager synced{held, service, registry};
+        held->Add(P(refused == Refused::HeldObject ? "S" : "A"));
+        journal.clear();
+
+        std::shared_ptr<IProfile> profile = P("S");
+        if (refused == Refused::HeldObject) {
+            profile = held->Get("S");
+        }
+        EXPECT_THROW(Run(ISyncProfileManagerExtensions::SynchronizedAdd(synced, profile)), ProfileException);
+        std::shared_ptr<ProfileSynchronizer> found;
+        if (refused == Refused::HeldObject) {
+            EXPECT_EQ(journal, (std::vector<std::string>{"sync S"}));
+            ASSERT_TRUE(registry->TryGet(profile, found)) << "a held profile keeps its synchroniser";
+            EXPECT_EQ(found->Entity(), profile);
+            continue;
+        }
+        EXPECT_EQ(journal, (std::vector<std::string>{"sync S", "dispose S"})) << "the refused object's goes";
+
+        // Room made, the student imported again as a new object.
+        held->Remove(held->Get("A"));
+        const auto again = P("S");
+        EXPECT_EQ(Run(ISyncProfileManagerExtensions::SynchronizedAdd(synced, again)), again);
+        ASSERT_TRUE(registry->TryGet(again, found));
+        EXPECT_EQ(found->Entity(), again) << "pulls land on the held object, its edits are sent";
+    }
+}
+
 TEST_F(SyncProfileManagerTest, CreateAndDeleteGoThroughTheServiceWithoutSynchronization)
 {
     const auto created = Run(manager.SynchronizedCreate("Cid", {}));
