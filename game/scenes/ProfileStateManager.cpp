@@ -318,7 +318,7 @@ std::shared_ptr<Platform::Rx::IDisposable> ProfileStateManager::Subscribe(const 
 void ProfileStateManager::OnPersisted(const std::string& id,
                                       const std::shared_ptr<HLDN::Persistence::IFullDataStorage>& store)
 {
-    if (id != Profile().Id() || !Quillet::Profiles::Session::IsPlaying(*profileSession)) {
+    if (id != Profile().Id()) {
         return;
     }
     DataPersistenceObjectModel model;
@@ -327,6 +327,12 @@ void ProfileStateManager::OnPersisted(const std::string& id,
         data[key] = store->Get(key);
     }
     auto made = Commit::FromModel(model, *serializer);
+    if (!Quillet::Profiles::Session::IsPlaying(*profileSession)) {
+        // The quit's own save starts no sync, but the next comparison must see
+        // it: compared as the older cached commit, a pull would replace it.
+        commit = std::move(made);
+        return;
+    }
     Platform::Core::Log(
         Platform::Core::Format("===> Profile {0} State changed | {1}", Profile().Id(), Entry(*made, kLastModified)));
     UpdateState(made);

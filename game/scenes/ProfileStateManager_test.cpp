@@ -233,6 +233,26 @@ TEST_F(ProfileStateManagerTest, OnlyWritesOfThePlayingProfilesStorePublish)
     EXPECT_EQ(recorder->commits.size(), 1u);
 }
 
+TEST_F(ProfileStateManagerTest, ASaveAfterPlayStopsIsTheStateComparedThoughItPublishesNothing)
+{
+    auto recorder = std::make_shared<Recorder>();
+    const auto subscription = state->Subscribe(recorder);
+    Play();
+    profileStore->Set("progression", Status(0, 1));
+    storageManager->PersistChanges();
+    ASSERT_EQ(recorder->commits.size(), 1u);
+
+    // Two more levels won, written only as play stops; another device has one.
+    profileStore->Set("progression", Status(0, 3));
+    Stop();
+    storageManager->PersistChanges();
+    EXPECT_EQ(recorder->commits.size(), 1u) << "no sync starts after play";
+    const auto local = state->GetState();
+    ASSERT_NE(local, nullptr);
+    EXPECT_EQ(Meta(*local, "progression"), Levels(3));
+    EXPECT_EQ(local->CompareTo(*Pulled(0, 2)), -1) << "pushed, not replaced by the other device's fewer levels";
+}
+
 TEST_F(ProfileStateManagerTest, APullIsRefusedDuringPlayAndReplacesTheFileAndTheStoreAfter)
 {
     profileStore->Set("progression", Status(0, 1));
