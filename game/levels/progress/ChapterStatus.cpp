@@ -1,5 +1,7 @@
 #include "game/levels/progress/ChapterStatus.h"
 
+#include "game/levels/records/Chapter.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -36,6 +38,14 @@ bool ChapterStatus::Equals(const ChapterStatus* other) const
         }
         return false;
     });
+}
+
+std::vector<std::shared_ptr<LevelStatus>>::const_iterator
+ChapterStatus::FindShippedLevel(const std::string& levelId) const
+{
+    const std::string name = Levels::Chapter::RemoveLevelIdSubDir(levelId);
+    return std::find_if(levels.begin(), levels.end(),
+                        [&](const auto& level) { return level && (level->id == levelId || level->id == name); });
 }
 
 } // namespace Mirabon::Zovudedu::Core::Progression

@@ -25,6 +25,9 @@ public:
     // Same id, same number of levels, and each level of this chapter equals a
     // level of the other, each of the other's levels used once, in any order.
     bool Equals(const ChapterStatus* other) const;
+    // The status kept for a shipped level id: under that id or, as the level menu
+    // records it, under its name alone; the end of the list when there is none.
+    std::vector<std::shared_ptr<LevelStatus>>::const_iterator FindShippedLevel(const std::string& levelId) const;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Progression

@@ -24,13 +24,9 @@ void AddMissingLevels(ChapterStatus& status, const Levels::Chapter& chapter)
     auto& levels = status.levels;
     std::size_t at = 0;
     for (const auto& levelId : chapter.levelIds) {
-        // The level menu records a level under its name alone.
-        const std::string name = Levels::Chapter::RemoveLevelIdSubDir(levelId);
-        const auto found = std::find_if(levels.begin(), levels.end(), [&](const auto& level) {
-            return level && (level->id == levelId || level->id == name);
-        });
-        if (found != levels.end()) {
-            at = static_cast<std::size_t>(found - levels.begin()) + 1;
+        const auto found = status.FindShippedLevel(levelId);
+        if (found != levels.cend()) {
+            at = static_cast<std::size_t>(found - levels.cbegin()) + 1;
             continue;
         }
         levels.insert(levels.begin() + static_cast<std::ptrdiff_t>(at), std::make_shared<LevelStatus>(levelId));

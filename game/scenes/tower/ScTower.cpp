@@ -102,10 +102,7 @@ bool ChapterFinished(Core::Progression::PlayerStatus& status, const Core::Levels
         return false;
     }
     return std::all_of(chapter.levelIds.begin(), chapter.levelIds.end(), [&](const std::string& levelId) {
-        // The level menu records a level under its name alone.
-        const std::string name = Core::Levels::Chapter::RemoveLevelIdSubDir(levelId);
-        return std::any_of(record->levels.begin(), record->levels.end(),
-                           [&](const auto& l) { return l->id == levelId || l->id == name; });
+        return record->FindShippedLevel(levelId) != record->levels.cend();
     });
 }
 

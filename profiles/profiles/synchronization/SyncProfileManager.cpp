@@ -81,12 +81,9 @@ Task<std::shared_ptr<IProfile>> SyncProfileManager::Synchronize(std::shared_ptr<
         failure = std::current_exception();
     }
     if (failure) {
-        // A profile that failed to come in keeps no synchroniser: one left behind
-        // would hold this object, and the same profile added again as a new
-        // object would be synchronised through the old one. A save it may
-        // already have on the device stays.
-        if (made && !manager->Contains(profile)) {
-            synchronizerManager->RemoveKeepingState(profile);
+        // A profile that failed to come in keeps no synchroniser.
+        if (made) {
+            LetGoOfUnheldSynchronizer(profile);
         }
         std::rethrow_exception(failure);
     }
@@ -156,16 +153,22 @@ void SyncProfileManager::Add(const std::shared_ptr<IProfile>& profile)
     try {
         manager->Add(profile);
     } catch (...) {
-        // Synchronised, then refused (a full manager, as a class import of more
-        // students than there is room for meets it): a synchroniser left holding
-        // this object would serve the same profile added again as a new object,
-        // so that its pulls land on this one and its edits are never sent.
-        std::shared_ptr<ProfileSynchronizer> synchronizer;
-        if (profile && synchronizerManager->TryGet(profile, synchronizer) && synchronizer->Entity() == profile &&
-            manager->Get(profile->Id()) != profile) {
-            synchronizerManager->RemoveKeepingState(profile);
-        }
+        // Synchronised, then refused: a full manager, as a class import of more
+        // students than there is room for meets it.
+        LetGoOfUnheldSynchronizer(profile);
         throw;
+    }
+}
+
+void SyncProfileManager::LetGoOfUnheldSynchronizer(const std::shared_ptr<IProfile>& profile)
+{
+    // A synchroniser left holding this object would serve the same profile added
+    // again as a new object: its pulls would land on this one and its edits never
+    // be sent.
+    std::shared_ptr<ProfileSynchronizer> synchronizer;
+    if (profile && !manager->Contains(profile) && synchronizerManager->TryGet(profile, synchronizer) &&
+        synchronizer->Entity() == profile) {
+        synchronizerManager->RemoveKeepingState(profile);
     }
 }
 

@@ -72,6 +72,10 @@ public:
     }
 
 protected:
+    // Removes, keeping the save on the device, the synchroniser of a profile object
+    // the manager does not hold.
+    void LetGoOfUnheldSynchronizer(const std::shared_ptr<IProfile>& profile);
+
     std::shared_ptr<IProfileManager> manager;
     std::shared_ptr<Service::IProfileService> service;
     std::shared_ptr<IProfileSynchronizerManager> synchronizerManager;
