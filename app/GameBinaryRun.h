@@ -84,17 +84,35 @@ inline std::filesystem::path WriteTwoLevelFirstChapter(const std::filesystem::pa
     return resources;
 }
 
-// Saved progress one win short of that chapter's end: "Ch1Roof" won, "Ch1Segment" not.
-inline void SeedOneWinShortOfTwoLevelChapter(const std::filesystem::path& folder)
+// Saved progress of that chapter: "Ch1Roof" won, "Ch1Segment" won or not, and,
+// when there are some, the number of floor-opening parties played.
+inline void SeedTwoLevelChapter(const std::filesystem::path& folder, bool segmentWon, int partiesDone = 0)
 {
+    const std::string won = segmentWon ? "true" : "false";
+    const bool parties = partiesDone > 0;
     std::ofstream(folder / "data" / "profile_auto.json")
-        << R"({"dataKeys":["progression"],"dataValues":[{"rid":1000}],"references":{"version":2,"RefIds":[{"rid":1000,)"
+        << R"({"dataKeys":["progression")" << (parties ? R"(,"WorldMapPartyDone")" : "")
+        << R"(],"dataValues":[{"rid":1000})" << (parties ? R"(,{"rid":1001})" : "")
+        << R"(],"references":{"version":2,"RefIds":[{"rid":1000,)"
            R"("type":{"class":"PlayerStatus","ns":"Mirabon.Zovudedu.Core.Progression","asm":"Zovudedu"},"data":{)"
            R"("chapters":[{"id":"Chapter1","levels":[)"
            R"({"id":"Ch1Roof","difficulty":0,"coins":0,"locked":false,"isWon":true,"star1":true,"star2":false,"star3":false},)"
-           R"({"id":"Ch1Segment","difficulty":0,"coins":0,"locked":false,"isWon":false,"star1":false,"star2":false,"star3":false})"
+           R"({"id":"Ch1Segment","difficulty":0,"coins":0,"locked":false,"isWon":)"
+        << won << R"(,"star1":)" << won
+        << R"(,"star2":false,"star3":false})"
            R"(]}],"coins":0,"difficulty":1,"isRightHanded":true,"isGameFinished":false,"lastChapterPlayed":0,)"
-           R"("version":0}}]}})";
+           R"("version":0}})"
+        << (parties ? R"(,{"rid":1001,"type":{"class":"StringWrapper","ns":"HLDN.Persistence.FileBaseDataStorage",)"
+                      R"("asm":"Zovudedu"},"data":{"wrapped":")" +
+                          std::to_string(partiesDone) + R"("}})"
+                    : std::string())
+        << "]}}";
+}
+
+// Saved progress one win short of that chapter's end: "Ch1Roof" won, "Ch1Segment" not.
+inline void SeedOneWinShortOfTwoLevelChapter(const std::filesystem::path& folder)
+{
+    SeedTwoLevelChapter(folder, false);
 }
 
 // Script lines that win "Ch1Segment" once its board is up at frame `from` (a

@@ -3,8 +3,10 @@
 // level asked for, the map glides up a floor and its party starts; scripted
 // drags throw characters from both platforms at the eyes' positions again and
 // again until the floor opens. Runs cut earlier show the party; a new start on
-// the same folder finds the floor open. The game's clock is real: the drags go
-// on long past the party, held long enough not to flick the map afterwards.
+// the same folder finds the floor open. A start on a folder past the party
+// opens the next floor's level, and the map that Back leads to plays it. The
+// game's clock is real: the drags go on long past the party, held long enough
+// not to flick the map afterwards.
 
 #include "app/GameBinaryRun.h"
 #include "game/testing/GameState.h"
@@ -79,6 +81,8 @@ struct Probe {
 };
 constexpr Probe kSecondFloorIcon{126, 515};
 constexpr Probe kGauge{971, 555};
+// The sky of a level's board in the day look.
+constexpr Color32 kBoardSky{143, 211, 244, 255};
 
 std::string ReadFile(const fs::path& file)
 {
@@ -191,6 +195,25 @@ TEST_F(WorldMapPartyRun, AChapterEndedFromTheGamesOwnStartGlidesUpToItsPartyAndA
     auto again = Platform::Render::Texture::LoadFile((root / "from-start-again.png").string());
     ASSERT_TRUE(again);
     EXPECT_TRUE(ColourNear(At(*again, kGauge), kGaugeFill, kTolerance)) << "the unplayed party comes back";
+}
+
+// A chapter finished and its party played, then a replay on its floor: the game's
+// own start opens the next floor's first level. Back from it, the map opens on that
+// floor, and a tap on its first icon opens that level again.
+TEST_F(WorldMapPartyRun, BackFromTheLevelTheStartOpenedLeavesItsFloorsIconsPlayable)
+{
+    const fs::path folder = root / "back-from-start";
+    fs::create_directories(folder / "data");
+    AppTesting::SeedTwoLevelChapter(folder, true, 1);
+    std::ofstream(root / "back.txt") << "100 key Escape\n400 down " << kSecondFloorIcon.x << ' ' << kSecondFloorIcon.y
+                                     << '\n'
+                                     << "402 up " << kSecondFloorIcon.x << ' ' << kSecondFloorIcon.y << '\n';
+    auto run = Run(folder, 600, root / "back-from-start.png", true, "", "back.txt");
+    ASSERT_TRUE(AppTesting::ExitedCleanly(run)) << run.output;
+    auto shot = Platform::Render::Texture::LoadFile((root / "back-from-start.png").string());
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Platform::Testing::ColourNear(At(*shot, {300, 300}), kBoardSky, kTolerance))
+        << "the level's board, not the map with its icons dimmed";
 }
 
 } // namespace
