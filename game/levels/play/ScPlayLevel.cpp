@@ -811,15 +811,20 @@ void ScPlayLevel::OnOpenPopup()
 
 void ScPlayLevel::OnClosePopup()
 {
+    // A demonstration that started under the question blocks the board as well:
+    // proof taps, zoom and pan stay off until it hands the board over itself.
+    const bool tutorialBlocks = BlockingTutorial(tutorialManager.get()) != nullptr;
     // The win blocks proof input for the rest of the scene.
-    if (!isLevelComplete) {
+    if (!isLevelComplete && !tutorialBlocks) {
         SetProofInputBlocked(levelController.get(), false);
     }
     if (auto button = redorizButton.lock()) {
         button->SetActive(true);
     }
-    Input::MouseController::m_ZoomControl = true;
-    Input::MouseController::m_MoveControl = true;
+    if (!tutorialBlocks) {
+        Input::MouseController::m_ZoomControl = true;
+        Input::MouseController::m_MoveControl = true;
+    }
     // A running tutorial gives the hint button back itself when it succeeds.
     const bool tutorialRuns = tutorialManager && tutorialManager->currentTutorial;
     if (const auto& hints = levelController ? levelController->helpManager : nullptr;

@@ -1796,6 +1796,42 @@ TEST_F(PlayScene, ALevelWonDuringTheGoalIntroductionStartsNoTutorialAndKeepsItsI
     EXPECT_TRUE(scene.levelController->redoriz->IsBtOpenActive()) << "the profile's book opens on the next boards";
 }
 
+// A question asked during the goal introduction is still open when the level's
+// demonstration starts: its "No" must not give the board back under the hand.
+TEST_F(PlayScene, AQuestionAnsweredNoDuringADemonstrationLeavesTheBoardBlocked)
+{
+    using Mirabon::Zovudedu::Input::MouseController;
+    // Levels load on first use: the first level names a drawing tutorial, then opens again.
+    Scene().chosenLevel->tutoName = "TutoSegmentLine";
+    for (const auto& c : kPopupButtons) {
+        SCOPED_TRACE(c.button);
+        Scene().OnButtonReplayClicked();
+        Frames(3);
+        ScPlayLevel& scene = Scene();
+        ASSERT_EQ(scene.tutorialManager->currentTutorial, nullptr) << "still in the goal introduction";
+        TapOn(c.button);
+        Mirabon::Zovudedu::Scenes::Popup& popup = *(scene.*c.popup);
+        ASSERT_TRUE(popup.m_IsOpen);
+        for (int i = 0; i < 40 && !scene.tutorialManager->currentTutorial; ++i) {
+            Frames(1);
+        }
+        const auto tutorial = scene.tutorialManager->currentTutorial;
+        ASSERT_NE(tutorial, nullptr) << "the demonstration starts under the question";
+        popup.ClickNegativ();
+        Frames(1);
+        ASSERT_FALSE(popup.m_IsOpen);
+        ASSERT_FALSE(tutorial->CanBeInterrupted()) << "still demonstrating";
+        const auto& proof = *scene.levelController->comboManager->inputManager;
+        EXPECT_FALSE(MouseController::m_ZoomControl);
+        EXPECT_FALSE(MouseController::m_MoveControl);
+        EXPECT_TRUE(proof.blockInput);
+        tutorial->ForceInGameMode();
+        EXPECT_TRUE(MouseController::m_ZoomControl) << "the hand-over gives the board back";
+        EXPECT_TRUE(MouseController::m_MoveControl);
+        EXPECT_FALSE(proof.blockInput);
+    }
+}
+
 } // namespace
 
 // [SECTION] The badge book over the board
