@@ -111,15 +111,16 @@ bool PlayerTouches()
     return held || MouseController::m_ZoomFactorChanged;
 }
 
-// The pen, shape gestures, proof taps, zoom and pan, all on or all off.
-void SetBoardInput(bool on)
+// The pen, shape gestures, zoom and pan, all on or all off; proof taps apart,
+// which the win keeps off for the rest of the scene.
+void SetBoardInput(bool on, bool proofTaps)
 {
     Input::TouchPenManager::Instance().m_IsActive = on;
     if (auto* board = Board(); board != nullptr && board->inputShapeManager) {
         board->inputShapeManager->isActive = on;
     }
     if (auto* input = ComboInput()) {
-        input->blockInput = !on;
+        input->blockInput = !proofTaps;
     }
     MouseController::m_ZoomControl = on;
     MouseController::m_MoveControl = on;
@@ -224,7 +225,13 @@ bool TutoControl::Update_LL()
         AbortAll();
     }
     auto* board = Board();
-    return board == nullptr || board->state != LevelController::State::Won;
+    const bool won = board != nullptr && board->state == LevelController::State::Won;
+    // The timeline drops the tutorial now: a block left in place would keep the
+    // pen, the book and the menu button off on this board and the next ones.
+    if (won && !m_CanBeInterrupted) {
+        EndBlockedModeForWin();
+    }
+    return !won;
 }
 
 bool TutoControl::OnGUI()
@@ -278,14 +285,14 @@ bool TutoControl::ComputeCanDoAction()
 void TutoControl::StartTutoBlockedMode()
 {
     m_CanBeInterrupted = false;
-    SetBoardInput(false);
+    SetBoardInput(false, false);
     Scenes::ScBase::SetActiveRedorizBtOpen(false);
 }
 
 void TutoControl::StopTutoBlockedMode()
 {
     m_CanBeInterrupted = true;
-    SetBoardInput(true);
+    SetBoardInput(true, true);
     auto* board = Board();
     if (auto* mouse = MouseController::Instance()) {
         mouse->CancelDrag();
@@ -294,8 +301,34 @@ void TutoControl::StopTutoBlockedMode()
         board->elementGraphManager->InitShapeProperties();
     }
     Scenes::ScBase::SetActiveRedorizBtOpen(true);
+    GiveBackReplayButton();
 
-    // The stop button gives its place back to the replay button.
+    if (m_CreatedShape && board != nullptr && board->elementGraphManager) {
+        board->elementGraphManager->RemoveElt(m_CreatedShape, false);
+    }
+    if (auto* combo = Combo(); combo != nullptr && combo->contextManager) {
+        combo->contextManager->CancelCurrentContext();
+    }
+}
+
+// The victory screen has put out the proof taps and the shapes' lightning and
+// has no turn to hand over: only what the block took comes back, the menu
+// button with m_CanBeInterrupted.
+void TutoControl::EndBlockedModeForWin()
+{
+    m_CanBeInterrupted = true;
+    SetBoardInput(true, false);
+    if (auto* mouse = MouseController::Instance()) {
+        mouse->CancelDrag();
+    }
+    Scenes::ScBase::SetActiveRedorizBtOpen(true);
+    GiveBackReplayButton();
+}
+
+// The stop button gives its place back to the replay button.
+void TutoControl::GiveBackReplayButton()
+{
+    auto* board = Board();
     auto* timeline = MainTimeline();
     auto swap = std::make_shared<Actions::ActionSerie>();
     if (m_BtCloseTuto) {
@@ -313,13 +346,6 @@ void TutoControl::StopTutoBlockedMode()
         timeline->Add(swap);
     } else if (auto buttons = ButtonManager::Instance(); buttons && m_BtCloseTuto) {
         buttons->RemoveButton(m_BtCloseTuto);
-    }
-
-    if (m_CreatedShape && board != nullptr && board->elementGraphManager) {
-        board->elementGraphManager->RemoveElt(m_CreatedShape, false);
-    }
-    if (auto* combo = Combo(); combo != nullptr && combo->contextManager) {
-        combo->contextManager->CancelCurrentContext();
     }
 }
 

@@ -139,6 +139,9 @@ protected:
 private:
     void BuildBanner();
     void CreateStopButton();
+    // The win ends the tutorial while it blocks the board.
+    void EndBlockedModeForWin();
+    void GiveBackReplayButton();
     Input::MouseController::Evt BoardEvent(Input::MouseController::Type type, Vector2 boardPos) const;
     Input::MouseController::Evt StdEvent(Input::MouseController::Type type, Vector2 stdPos) const;
 };

@@ -6,6 +6,7 @@
 
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/angles/ElementAngleBase.h"
+#include "game/elements/shapes/ElementShapeTriRect.h"
 #include "game/construction/display/input/InputShapeManager.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionParallel.h"
@@ -266,6 +267,38 @@ TEST_F(TutorialInPlay, LeavingDuringTheDemonstrationGivesTheBoardItsInputBack)
     EXPECT_EQ(tuto.m_State, State::InGame);
     EXPECT_TRUE(Input::TouchPenManager::Instance().m_IsActive) << "the next board's pen";
     EXPECT_TRUE(Input::MouseController::m_ZoomControl);
+}
+
+// A child's last stroke may finish drawing itself just after the demonstration
+// has started: the win then ends the tutorial while it blocks the board.
+TEST_F(TutorialInPlay, AWinDuringTheDemonstrationGivesBackWhatTheBlockTookButNoProofTaps)
+{
+    TutoCbAngle& tuto = OpenAngleLevel();
+    ASSERT_TRUE(StepUntil([&] { return tuto.m_State == State::MoveToAngle1; }, 3.0f));
+    ASSERT_FALSE(Board().redoriz->IsBtOpenActive()) << "blocked";
+    // A right triangle without its right angle shown is still to prove: it is lit
+    // until the win, and the hand-over would light it again.
+    auto& graph = *Board().elementGraphManager;
+    const std::shared_ptr<Elements::ElementShapeBase> open = Elements::ElementBase::Make<Elements::ElementShapeTriRect>(
+        Vector2{100.0f, 650.0f}, Vector2{200.0f, 650.0f}, Vector2{100.0f, 730.0f},
+        Elements::ElementBase::State::Constructed);
+    graph.AddElt(open, 0, {}, false, false);
+    graph.InitShapeProperties();
+    ASSERT_TRUE(graph.shapeActionMap.contains(open));
+
+    Board().forceWinState = true;
+    Frames(1, 0.02);
+    ASSERT_EQ(Board().state, LevelController::State::Won);
+    for (const auto& [what, on] : Switches()) {
+        EXPECT_EQ(on, what != "proof input") << what << ": the victory screen keeps only proof taps off";
+    }
+    EXPECT_TRUE(Board().redoriz->IsBtOpenActive()) << "the profile's book opens on the next boards";
+    EXPECT_TRUE(ButtonManager::Instance()->GetButton("Replay")->IsVisible());
+    EXPECT_FALSE(graph.shapeActionMap.contains(open)) << "no lightning over the victory screen";
+    EXPECT_EQ(Texts("Tuto.YourTurn"), 0) << "no turn to hand over";
+    Frames(50, 0.02);
+    EXPECT_FALSE(ButtonManager::Instance()->GetButton("CloseTuto")) << "the stop button has left";
+    EXPECT_TRUE(Scene().backButton->active) << "the menu button leaves the victory screen";
 }
 
 TEST_F(TutorialInPlay, WithNothingToShowTheStopButtonStillHandsTheBoardOver)

@@ -491,8 +491,8 @@ void ScPlayLevel::GoalIntro()
     }));
     intro->AddAction(Do([board] { board->elementGraphManager->InitShapeProperties(); }));
     // A proof level's tutorial starts once its goal bubbles have been shown. A
-    // level won during the introduction starts none: the win would end it still
-    // blocking, and the pen, the book and the menu button would stay off.
+    // level won during the introduction starts none: no demonstration over the
+    // victory screen.
     if (!proof && LevelHasTutorial()) {
         intro->AddAction(Do([this] {
             if (!isLevelComplete) {
