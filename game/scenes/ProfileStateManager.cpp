@@ -13,9 +13,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/io/IoError.h"
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <system_error>
 
 namespace Mirabon::Zovudedu::Scenes {
@@ -222,6 +224,12 @@ CommitPtr ProfileStateManager::GetState()
             try {
                 model = std::dynamic_pointer_cast<DataPersistenceObjectModel>(
                     storer.LoadObject(*Platform::Core::TypeRegistry::Of<DataPersistenceObjectModel>()));
+            } catch (const Platform::Io::IoError&) {
+                // A save the system failed to read may be whole: this sync fails
+                // and the file stays, rather than the cloud's state replacing it.
+                throw;
+            } catch (const std::filesystem::filesystem_error&) {
+                throw;
             } catch (const std::exception& e) {
                 Platform::Core::LogWarning("===> Profile " + Profile().Id() + " save unreadable: " + e.what());
             }

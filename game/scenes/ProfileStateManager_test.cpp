@@ -14,11 +14,13 @@
 #include "platform/core/FormatException.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/Files.h"
+#include "platform/io/IoError.h"
 #include "platform/io/TestFolder.h"
 #include "platform/testing/TestLoop.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -319,6 +321,28 @@ TEST_F(ProfileStateManagerTest, ASaveThatCannotBeReadGoesAsideBeforeAPullReplace
         EXPECT_EQ(aside, std::vector<std::string>{body}) << "the unread save is kept whole";
         EXPECT_EQ(StoredStatus()->TotalCompletedLevels(), 5);
         state->Dispose();
+    }
+}
+
+TEST_F(ProfileStateManagerTest, ASaveTheSystemFailsToReadFailsTheSyncAndStaysInPlace)
+{
+    profileStore->Set("progression", Status(1, 3));
+    profileStore->Save();
+    Platform::Io::Testing::MakeUnreadable(SavePath("p1"));
+    const bool wasLink = std::filesystem::is_symlink(SavePath("p1"));
+    EXPECT_THROW(state->GetState(), Platform::Io::IoError) << "not no local state, which a pull would replace";
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(SavePath("p1").parent_path())) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"profile_p1.json"}) << "nothing set aside";
+    EXPECT_EQ(std::filesystem::is_symlink(SavePath("p1")), wasLink);
+    if (!wasLink) {
+        std::filesystem::permissions(SavePath("p1"),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        const auto commit = state->GetState();
+        ASSERT_NE(commit, nullptr) << "read once it can be";
+        EXPECT_EQ(Meta(*commit, "progression"), Levels(3));
     }
 }
 

@@ -177,7 +177,10 @@ int AtomicFile::RemoveLeftovers(const std::filesystem::path& path)
         return 0;
     }
     int removed = 0;
-    for (const std::filesystem::directory_entry& entry : it) {
+    // Stepped without throwing: clearing leftovers is best effort, and a listing
+    // that fails midway must not fail the read of a file that may be fine.
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::filesystem::directory_entry& entry = *it;
         const std::string name = entry.path().filename().string();
         if (name.compare(0, prefix.size(), prefix) != 0) {
             continue;

@@ -164,19 +164,6 @@ TEST_F(PreferenceStoreTest, MissingOrCorruptFilesLoadEmptyWithALogLine)
     }
 }
 
-// Makes the file exist but fail to read. Mode 000 does that for everyone but root, who
-// gets a link to a file whose reading fails instead.
-void MakeUnreadable(const fs::path& file)
-{
-    ::chmod(file.c_str(), 0);
-    if (Files::ReadText(file)) {
-        fs::remove(file);
-        fs::create_symlink("/proc/self/mem", file);
-    }
-    ASSERT_TRUE(Files::Exists(file));
-    ASSERT_FALSE(Files::ReadText(file));
-}
-
 mode_t ModeOf(const fs::path& file)
 {
     struct stat st {};
@@ -187,7 +174,7 @@ mode_t ModeOf(const fs::path& file)
 TEST_F(PreferenceStoreTest, AFileThatCannotBeReadIsNeverReplaced)
 {
     Files::WriteText(File(), "ZovudeduPreferences 1\ni\tmusic\t7\nend\t1\n");
-    MakeUnreadable(File());
+    Testing::MakeUnreadable(File());
     const bool wasLink = fs::is_symlink(File());
     PreferenceStore store(File());
     EXPECT_FALSE(store.HasKey("music"));

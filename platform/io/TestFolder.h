@@ -4,8 +4,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/Files.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +17,19 @@
 #include <vector>
 
 namespace Platform::Io::Testing {
+
+// Makes the file exist but fail to read. Mode 000 does that for everyone but root, who
+// gets a link to a file whose reading fails instead.
+inline void MakeUnreadable(const std::filesystem::path& file)
+{
+    ::chmod(file.c_str(), 0);
+    if (Files::ReadText(file)) {
+        std::filesystem::remove(file);
+        std::filesystem::create_symlink("/proc/self/mem", file);
+    }
+    ASSERT_TRUE(Files::Exists(file));
+    ASSERT_FALSE(Files::ReadText(file));
+}
 
 class TestFolder : public ::testing::Test {
 protected:

@@ -181,6 +181,10 @@ void FileBaseDataStorage::Load()
         fresh->GetData();
     } catch (const Platform::Io::IoError&) {
         throw;
+    } catch (const std::filesystem::filesystem_error& e) {
+        // The system failed to read, which says nothing of the file's content: an
+        // input/output error, retried by the caller, and the file stays in place.
+        throw Platform::Io::IoError(e.what());
     } catch (const std::exception& e) {
         SetDamagedFileAside(e.what());
         throw;

@@ -20,6 +20,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <system_error>
 #include <thread>
 
 namespace HLDN::Persistence {
@@ -38,6 +40,9 @@ public:
     std::shared_ptr<Serializable> LoadObject(const Platform::Core::TypeInfo& type) override
     {
         ++loads;
+        if (failRead) {
+            failRead();
+        }
         return m_Inner->LoadObject(type);
     }
     std::optional<fs::path> SetFileAside() override
@@ -52,6 +57,8 @@ public:
     std::string ToString() const override { return m_Inner->ToString(); }
     int loads = 0;
     int asideFailures = 0;
+    // Thrown where the read of the file fails, as the system would.
+    std::function<void()> failRead;
 
 private:
     std::shared_ptr<ObjectFileStorer> m_Inner;
@@ -375,6 +382,36 @@ TEST_F(FileBaseDataStorageTest, AHostileFileIsKeptAsideAndTheRecordsInMemoryStay
         store->Save();
         EXPECT_TRUE(Files::ReadText(aside[0]) == c.text) << "never written over";
         EXPECT_NE(FileText().find(R"("stars":3)"), std::string::npos);
+    }
+}
+
+TEST_F(FileBaseDataStorageTest, AFileTheSystemFailsToReadIsAnInputOutputErrorAndStaysInPlace)
+{
+    WriteFileWith("k", std::make_shared<FileBaseDataStorage::StringWrapper>("saved"));
+    const std::string saved = FileText();
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+    };
+    const Case cases[] = {
+        {"the file layer's error", [] { throw Platform::Io::IoError("Could not read the file"); }},
+        {"a folder listing that fails midway",
+         [this] {
+             throw fs::filesystem_error("directory iterator cannot advance", File().parent_path(),
+                                        std::make_error_code(std::errc::io_error));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto store = NewStore();
+        m_Storer->failRead = c.fail;
+        EXPECT_THROW(store->Load(), Platform::Io::IoError) << "what the manager retries, then stops saving";
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(File().parent_path())) {
+            left.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(left, std::vector<std::string>{"store.json"}) << "nothing set aside";
+        EXPECT_EQ(FileText(), saved);
     }
 }
 
