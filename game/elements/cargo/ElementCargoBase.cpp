@@ -3,13 +3,31 @@
 #include "game/elements/ElementFunction.h"
 #include "game/elements/ElementKind.h"
 #include "game/elements/kinds/ElementLineBase.h"
+#include "game/elements/kinds/ElementLineHalf.h"
 #include "game/elements/kinds/ElementPoint.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Vector2.h"
 
 #include <algorithm>
 
 namespace Mirabon::Zovudedu::Core::Elements {
+
+namespace {
+
+// A half-line's sameness ignores its origin, but a goal ray counts as drawn only
+// when the new line reaches back to its start: a ray from a crossing point
+// further along leaves the goal's first stretch undrawn.
+bool ReachesGoalStart(const ElementBase& goal, const ElementLineBase& drawn)
+{
+    if (!goal.IsExactly<ElementLineHalf>()) {
+        return true;
+    }
+    const Platform::Core::Vector2 start = static_cast<const ElementLineBase&>(goal).m_P1;
+    return ElementFunction::IsSamePlace(start, drawn.m_P1) || ElementFunction::LineTouchPnt(start, drawn);
+}
+
+} // namespace
 
 bool ElementCargoBase::AddElt(const std::shared_ptr<ElementBase>&)
 {
@@ -123,7 +141,7 @@ bool ElementCargoBase::TestTargetOnPieces(const ElementBase* elt, std::size_t fi
         if (!piece || !piece->IsTarget()) {
             continue;
         }
-        if (piece->IsSamePlace(elt) ||
+        if ((piece->IsSamePlace(elt) && ReachesGoalStart(*piece, line)) ||
             (ElementKind::Is(*piece, EltKind::LineBase) &&
              ElementFunction::LineIncludeLine(line, static_cast<const ElementLineBase&>(*piece)) == 1)) {
             piece->SetState(State::TargetComplete, true);

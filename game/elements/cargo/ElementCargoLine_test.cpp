@@ -591,6 +591,41 @@ TEST_F(CargoTest, TargetPiecesAreCompletedOnlyWhereTheNewLineCoversThem)
     EXPECT_FALSE(log.HasCargoError());
 }
 
+TEST_F(CargoTest, AWholeGoalRayIsCompletedOnlyByARayThatReachesBackToItsStart)
+{
+    // Ch2AngleBisector: the goal ray from A ends where no board point lies when
+    // the level opens, so it is kept whole after the slots; the equal circles
+    // later cross it at X1, 30 units from A, and at X2.
+    const Vector2 A{362, 534};
+    const Vector2 end{659.719970703125f, 390.907989501953f};
+    const Vector2 X1{389.219055175781f, 520.917846679688f};
+    const Vector2 X2{659.719909667969f, 390.908386230469f};
+    struct Case {
+        const char* drawn;
+        Vector2 from;
+        Vector2 through;
+        bool completes;
+    };
+    const Case cases[] = {
+        {"from A", A, X1, true},
+        {"from behind A, covering the goal", A * 2.0f - X1, A, true},
+        {"from X1, short of A", X1, X2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drawn);
+        auto cargo = ElementBase::Make<ElementCargoLine>(A, end);
+        ASSERT_TRUE(cargo->AddElt(Pnt(A.x, A.y)));
+        const auto goal = Line<ElementLineHalf>(A, end, State::Target);
+        ASSERT_TRUE(cargo->AddElt(goal));
+        for (const Vector2 p : {X1, X2}) {
+            cargo->AddElt(Pnt(p.x, p.y));
+        }
+        ASSERT_EQ(cargo->AppendedTargetCount(), 1);
+        EXPECT_EQ(cargo->TestTargetOnNewElt(Line<ElementLineHalf>(c.from, c.through).get()), c.completes);
+        EXPECT_EQ(goal->m_State, c.completes ? State::TargetComplete : State::Target);
+    }
+}
+
 TEST_F(CargoTest, JsonWritesFilledSlotsAndTheSecondPassPlacesThem)
 {
     auto cargo = Carrier({0, 10, 20});
