@@ -412,9 +412,16 @@ void ScPlayLevel::FillLevelStatesAndInitBook()
                 if (!status) {
                     continue;
                 }
-                BT_Level::m_DLevelState[status->id] = status->isWon           ? BT_Level::LvState::Finished
-                                                      : status->id == current ? BT_Level::LvState::Open
-                                                                              : BT_Level::LvState::Closed;
+                auto& state = BT_Level::m_DLevelState[status->id];
+                // A level won while open stays open until the map shows it
+                // again: the map gives its point to a level it finds finished
+                // after open, also when Next carried the child past it.
+                if (status->isWon && state == BT_Level::LvState::Open) {
+                    continue;
+                }
+                state = status->isWon           ? BT_Level::LvState::Finished
+                        : status->id == current ? BT_Level::LvState::Open
+                                                : BT_Level::LvState::Closed;
             }
         }
     }

@@ -2185,7 +2185,8 @@ TEST_F(BadgeBookScene, ThePlaySceneWritesTheLevelStatesSoTheBookHoldsTheBadgesOf
     Scene().PlayNextLevel();
     Frames(3);
     ASSERT_EQ(Scene().chosenLevelId, "Ch1Circle");
-    EXPECT_EQ(BT_Level::m_DLevelState.at("Ch1Segment"), BT_Level::LvState::Finished);
+    EXPECT_EQ(BT_Level::m_DLevelState.at("Ch1Segment"), BT_Level::LvState::Open)
+        << "won while open: the map's next start gives it its point";
     EXPECT_EQ(triangles().size(), 2u) << "the won level and the one played now";
 
     OpenWithItsButton();

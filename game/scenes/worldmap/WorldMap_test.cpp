@@ -10,13 +10,16 @@
 #include "game/levels/banks/ChapterBank.h"
 #include "game/levels/progress/ChapterStatus.h"
 #include "game/levels/records/Level.h"
+#include "game/levels/play/LevelController.h"
 #include "game/levels/progress/LevelStatus.h"
 #include "game/levels/progress/PlayerStatus.h"
+#include "game/levels/play/ScPlayLevel.h"
 #include "game/scenes/AppStatusManager.h"
 #include "game/scenes/worldmap/ChapterSelect.h"
 #include "game/foundation/audio/AudioAmbientManager.h"
 #include "game/scenes/worldmap/decorations/BossScript.h"
 #include "game/scenes/worldmap/decorations/CloudScript.h"
+#include "game/scenes/worldmap/decorations/FX_WinPoint.h"
 #include "game/scenes/worldmap/decorations/HSVEffect.h"
 #include "game/scenes/worldmap/decorations/MiniShape.h"
 #include "game/scenes/worldmap/decorations/ParallaxItem.h"
@@ -35,6 +38,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -746,6 +751,62 @@ TEST_F(WorldMapTest, AScoreTextRisesOnceOverALevelWonSinceTheMapLastShowedIt)
     Platform::Engine::SceneManager::LoadScene(ScWorldMap::SceneName);
     Frames(2, kFrame);
     EXPECT_FALSE(Platform::Engine::World::Find("FX_WinPoint")) << "only once";
+}
+
+// Next carries the child on from level to level without the map: back on it,
+// every level won on the way gets its point, not only the last one.
+TEST_F(WorldMapTest, BackAfterWinningThroughNextEveryLevelWonOnTheWayGetsItsScoreText)
+{
+    using Core::Levels::LevelController;
+    using Core::Levels::ScPlayLevel;
+    OpenMap();
+    // The play scene itself this time, in place of its stand-in.
+    Platform::Engine::SceneManager::Register(ScPlayLevel::SceneName, ScPlayLevel::BuildScene);
+    Frames(20, kFrame);
+    ASSERT_EQ(Icons(0)[0]->m_State, LvState::Open);
+    ASSERT_EQ(Icons(0)[1]->m_State, LvState::Closed);
+    const auto at = Icons(0)[0]->transform().position();
+    const Vector2 screen{512 + at.x * kPixelsPerUnit, 768 - (at.y - (CameraY() - 35.1f)) * kPixelsPerUnit};
+    Move(screen, screen, 1);
+    Frames(30, kFrame);
+
+    const auto win = [this](const std::string& id) -> ScPlayLevel* {
+        auto play = Platform::Engine::World::FindObjectOfType<ScPlayLevel>();
+        if (!play || play->chosenLevelId != id) {
+            ADD_FAILURE() << "not playing " << id;
+            return nullptr;
+        }
+        play->levelController->forceWinState = true;
+        Frames(1);
+        EXPECT_EQ(play->levelController->state, LevelController::State::Won) << id;
+        return play.get();
+    };
+    auto* first = win("Ch1Segment");
+    ASSERT_NE(first, nullptr);
+    // What its Next button does.
+    first->OnButtonPlayNextClicked(ScPlayLevel::WantedDifficulty::Same);
+    Frames(10);
+    auto* second = win("Ch1Roof");
+    ASSERT_NE(second, nullptr);
+    second->OnButtonBackClicked(true);
+    Frames(10);
+
+    ASSERT_NE(ScWorldMap::Instance(), nullptr) << "back on the map";
+    const auto icons = Icons(0);
+    ASSERT_GE(icons.size(), 2u);
+    const auto scores = Platform::Engine::World::FindObjectsOfType<FX_WinPoint>();
+    EXPECT_EQ(scores.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto icon = icons.at(i)->transform().position();
+        EXPECT_EQ(icons[i]->m_State, LvState::Finished) << i;
+        EXPECT_EQ(std::count_if(scores.begin(), scores.end(),
+                                [&](const auto& score) {
+                                    const auto p = score->transform().position();
+                                    return std::abs(p.x - icon.x) < 1e-3f && p.y > icon.y;
+                                }),
+                  1)
+            << "over icon " << i;
+    }
 }
 
 TEST_F(WorldMapTest, TheCloudOfAFloorBeingUnlockedFleesTheFloorsSide)
