@@ -20,6 +20,7 @@
 #include "game/levels/records/Chapter.h"
 #include "game/levels/hints/HelpManager.h"
 #include "game/levels/play/LevelController.h"
+#include "game/levels/play/ScPlayLevel.h"
 #include "game/levels/banks/LevelManager.h"
 #include "game/levels/progress/ProgressionStatusManager.h"
 #include "game/levels/badges/Redoriz.h"
@@ -111,19 +112,28 @@ bool PlayerTouches()
     return held || MouseController::m_ZoomFactorChanged;
 }
 
+// The play scene's leave or restart question, while it is asked.
+bool QuestionAsked()
+{
+    const auto* scene = dynamic_cast<const Levels::ScPlayLevel*>(Scenes::ScBase::m_ScBaseInst);
+    return scene != nullptr && scene->AnyPopupOpen();
+}
+
 // The pen, shape gestures, zoom and pan, all on or all off; proof taps apart,
-// which the win keeps off for the rest of the scene.
+// which the win keeps off for the rest of the scene. A question still asked
+// keeps zoom, pan and proof taps off: its answer gives them back.
 void SetBoardInput(bool on, bool proofTaps)
 {
+    const bool asked = on && QuestionAsked();
     Input::TouchPenManager::Instance().m_IsActive = on;
     if (auto* board = Board(); board != nullptr && board->inputShapeManager) {
         board->inputShapeManager->isActive = on;
     }
     if (auto* input = ComboInput()) {
-        input->blockInput = !proofTaps;
+        input->blockInput = !proofTaps || asked;
     }
-    MouseController::m_ZoomControl = on;
-    MouseController::m_MoveControl = on;
+    MouseController::m_ZoomControl = on && !asked;
+    MouseController::m_MoveControl = on && !asked;
 }
 
 } // namespace

@@ -523,6 +523,7 @@ void ScPlayLevel::InitBubbleGoal()
     if (input != nullptr) {
         input->blockInput = true;
     }
+    m_BubblesBlockProofs = true;
     ActionBulleGoal::m_LGoalBubble.clear();
     ActionBulleGoal::m_NbrBubble = 0;
 
@@ -591,8 +592,10 @@ void ScPlayLevel::InitBubbleGoal()
         }
     }));
     run->AddAction(std::make_shared<Actions::ActionWait>(1.0f));
-    run->AddAction(Do([combo] {
-        if (combo->inputManager) {
+    run->AddAction(Do([this, combo] {
+        m_BubblesBlockProofs = false;
+        // A question asked meanwhile keeps the taps off until it is answered.
+        if (combo->inputManager && !AnyPopupOpen()) {
             combo->inputManager->blockInput = false;
         }
     }));
@@ -799,7 +802,6 @@ bool ScPlayLevel::HandleOnScBackButton()
 
 void ScPlayLevel::OnOpenPopup()
 {
-    SetProofInputBlocked(levelController.get(), true);
     if (levelController && levelController->redoriz && levelController->redoriz->IsOpened()) {
         levelController->redoriz->Close();
     }
@@ -811,6 +813,8 @@ void ScPlayLevel::OnOpenPopup()
         }
         hints->m_BtHpOpCl->active = false;
     }
+    // After the book and the hints: closing either gives proof taps back.
+    SetProofInputBlocked(levelController.get(), true);
     if (auto button = redorizButton.lock()) {
         button->SetActive(false);
     }
@@ -821,8 +825,9 @@ void ScPlayLevel::OnClosePopup()
     // A demonstration that started under the question blocks the board as well:
     // proof taps, zoom and pan stay off until it hands the board over itself.
     const bool tutorialBlocks = BlockingTutorial(tutorialManager.get()) != nullptr;
-    // The win blocks proof input for the rest of the scene.
-    if (!isLevelComplete && !tutorialBlocks) {
+    // The win blocks proof input for the rest of the scene, the goal bubbles
+    // until their introduction is done.
+    if (!isLevelComplete && !tutorialBlocks && !m_BubblesBlockProofs) {
         SetProofInputBlocked(levelController.get(), false);
     }
     if (auto button = redorizButton.lock()) {
@@ -1064,7 +1069,10 @@ Vector2 ScPlayLevel::CharacterWinTarget(int i, int n, float w, float h, bool rig
 
 void ScPlayLevel::CreateCharacterWinAnim()
 {
-    Input::MouseController::m_ZoomControl = true;
+    // Under an open question zoom waits for its answer.
+    if (!AnyPopupOpen()) {
+        Input::MouseController::m_ZoomControl = true;
+    }
     auto* graph = levelController ? levelController->elementGraphManager.get() : nullptr;
     if (graph == nullptr || !levelController->actionManager) {
         return;

@@ -112,6 +112,8 @@ public:
     void InitBubbleGoal();
     void OnOpenPopup();
     void OnClosePopup();
+    // The leave or the restart question is asked.
+    bool AnyPopupOpen() const;
     // The pop-in of a popup's object: hidden, then grown from nothing to its
     // scale over 0.55 s on the board's main timeline, shown as it starts.
     static void ComputePopupScale(Platform::Engine::GameObject* popup);
@@ -191,9 +193,9 @@ private:
     // answers or the wait ends.
     void RequestRating();
     void OpenPopupIfNoneOpen(const std::shared_ptr<Scenes::Popup>& popup);
-    // The leave or the restart question is asked.
-    bool AnyPopupOpen() const;
     void ComputeMenuWinLayout();
+    // The goal bubbles' introduction keeps proof taps off until it is done.
+    bool m_BubblesBlockProofs = false;
     // False once the scene is gone: a late answer of the host changes nothing.
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     void DrawLevelName();

@@ -1619,6 +1619,8 @@ TEST_F(PlayScene, TheHintButtonOpensThePopupThatOtherPopupsTheBackKeyAndTheWinCl
     TapOn("Replay");
     EXPECT_FALSE(hints.GetIsOpen()) << "another popup puts the hint popup away";
     EXPECT_FALSE(hints.m_BtHpOpCl->active);
+    EXPECT_TRUE(scene.levelController->comboManager->inputManager->blockInput)
+        << "the question keeps off the taps the hints' close gave back";
     scene.restartPopup->Close();
     EXPECT_TRUE(hints.m_BtHpOpCl->active);
 
@@ -1829,6 +1831,71 @@ TEST_F(PlayScene, AQuestionAnsweredNoDuringADemonstrationLeavesTheBoardBlocked)
         EXPECT_TRUE(MouseController::m_ZoomControl) << "the hand-over gives the board back";
         EXPECT_TRUE(MouseController::m_MoveControl);
         EXPECT_FALSE(proof.blockInput);
+    }
+}
+
+// The other order: the demonstration under the question ends first, by its
+// hand-over or by the win; the board waits for the question's answer.
+TEST_F(PlayScene, ADemonstrationEndingUnderAnOpenQuestionLeavesTheBoardToItsAnswer)
+{
+    using Mirabon::Zovudedu::Input::MouseController;
+    // Levels load on first use: the first level names a drawing tutorial, then opens again.
+    Scene().chosenLevel->tutoName = "TutoSegmentLine";
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "the win" : "the hand-over");
+        Scene().OnButtonReplayClicked();
+        Frames(3);
+        ScPlayLevel& scene = Scene();
+        ASSERT_EQ(scene.tutorialManager->currentTutorial, nullptr) << "still in the goal introduction";
+        TapOn("Back");
+        Mirabon::Zovudedu::Scenes::Popup& popup = *scene.backPopup;
+        ASSERT_TRUE(popup.m_IsOpen);
+        for (int i = 0; i < 40 && !scene.tutorialManager->currentTutorial; ++i) {
+            Frames(1);
+        }
+        const auto tutorial = scene.tutorialManager->currentTutorial;
+        ASSERT_NE(tutorial, nullptr) << "the demonstration starts under the question";
+        if (won) {
+            Win(1);
+        } else {
+            tutorial->ForceInGameMode();
+        }
+        ASSERT_TRUE(tutorial->CanBeInterrupted()) << "the demonstration is over";
+        ASSERT_TRUE(popup.m_IsOpen);
+        const auto& proof = *scene.levelController->comboManager->inputManager;
+        EXPECT_FALSE(MouseController::m_ZoomControl) << "nothing moves the board under the question";
+        EXPECT_FALSE(MouseController::m_MoveControl);
+        EXPECT_TRUE(proof.blockInput);
+        popup.ClickNegativ();
+        Frames(1);
+        ASSERT_FALSE(popup.m_IsOpen);
+        EXPECT_TRUE(MouseController::m_ZoomControl) << "No gives the board back";
+        EXPECT_TRUE(MouseController::m_MoveControl);
+        EXPECT_EQ(proof.blockInput, won) << "without proof taps on the victory screen";
+    }
+}
+
+// A question asked while a proof level shows its goal bubbles: each of the two
+// leaves proof taps off while the other still holds them.
+TEST_F(PlayScene, AQuestionDuringTheGoalBubblesKeepsProofTapsOffUntilBothAreDone)
+{
+    for (const bool answeredFirst : {true, false}) {
+        SCOPED_TRACE(answeredFirst ? "No before the bubbles are done" : "the bubbles done under the question");
+        ScPlayLevel& scene = OpenProofLevel();
+        const auto& proof = *scene.levelController->comboManager->inputManager;
+        ASSERT_TRUE(proof.blockInput) << "the goal bubbles are shown";
+        // Opened without a touch, which would cut the bubbles short.
+        scene.backPopup->Open();
+        if (answeredFirst) {
+            scene.backPopup->ClickNegativ();
+            Frames(1);
+            EXPECT_TRUE(proof.blockInput) << "the bubbles still hold the taps";
+        } else {
+            Frames(60); // past the bubbles' introduction
+            EXPECT_TRUE(proof.blockInput) << "the question still holds the taps";
+            scene.backPopup->ClickNegativ();
+        }
+        ProofInputOnceFree();
     }
 }
 
@@ -2088,6 +2155,8 @@ TEST_F(BadgeBookScene, TheBackKeyAPopupAndTheWinCloseOnlyTheBook)
     Frames(2);
     EXPECT_FALSE(Book().IsOpened()) << "a popup closes the book";
     EXPECT_FALSE(Scene().redorizButton.lock()->activeSelf()) << "and hides its button";
+    EXPECT_TRUE(Scene().levelController->comboManager->inputManager->blockInput)
+        << "the question keeps off the taps the book's close gave back";
     Scene().backPopup->Close();
     Frames(2);
     EXPECT_TRUE(Scene().redorizButton.lock()->activeSelf());
