@@ -21,6 +21,7 @@
 #include "game/scenes/AppStatusManager.h"
 #include "game/scenes/ProfileContext.h"
 #include "game/scenes/ScIntro.h"
+#include "game/scenes/worldmap/BT_Level.h"
 
 #include "libs/analytics/DebugLogAnalytics.h"
 #include "libs/appservices/commands/DebugLogCommandScriptableObject.h"
@@ -373,6 +374,20 @@ TEST_F(Composition, TheProfilesStoreIsRegisteredWhileItPlaysAndASecondContextSta
     EXPECT_TRUE(Contains(Read(ProfileFile("lea")), R"("coins":30)")) << "written as it left the manager";
     storage->PersistChanges();
     EXPECT_TRUE(Contains(Read(ProfileFile("lea")), R"("coins":30)"));
+}
+
+// The play scene keeps the icon states it finds, so a profile that takes over
+// must find none of the profile that played before it.
+TEST_F(Composition, ANewProfilesPlayStartsWithoutTheIconStatesOfTheOneBefore)
+{
+    using Mirabon::Zovudedu::Scenes::BT_Level;
+    AppStart app;
+    auto first = StartProfileContext(app.container, std::make_shared<Quillet::Profiles::Profile>("lea", "Lea"));
+    BT_Level::m_DLevelState["Ch1Segment"] = BT_Level::LvState::Finished;
+    first.End();
+    auto second = StartProfileContext(app.container, std::make_shared<Quillet::Profiles::Profile>("max", "Max"));
+    EXPECT_TRUE(BT_Level::m_DLevelState.empty());
+    second.End();
 }
 
 TEST_F(Composition, LegacySlotsBecomeProfileFilesAndTheirKeysGo)

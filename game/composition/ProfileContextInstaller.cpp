@@ -7,6 +7,7 @@
 #include "game/levels/progress/ProgressionStatusManager.h"
 #include "game/levels/badges/Redoriz.h"
 #include "game/scenes/ProfileContext.h"
+#include "game/scenes/worldmap/ScWorldMap.h"
 
 #include "libs/persistence/files/FileBaseStorageWithId.h"
 #include "libs/persistence/files/ObjectFileStorer.h"
@@ -81,6 +82,9 @@ ProfilePlay StartProfileContext(const std::shared_ptr<Platform::Di::DiContainer>
                                                                 nullptr, nullptr, nullptr, nullptr);
         return play;
     }
+    // The play scene keeps the icon states it finds: those of the play that
+    // ended, another profile's or a progress since reset, must not reach this one.
+    Scenes::ScWorldMap::ForgetLevelStates();
     play.context = std::make_shared<Scenes::ProfileContext>(
         play.container->Resolve<Quillet::Profiles::IProfile>(),
         play.container->Resolve<AccountServices::Storage::DataStorageManager>(),

@@ -402,8 +402,11 @@ void ScPlayLevel::FillLevelStatesAndInitBook()
         !levels->currentBook || chapters == nullptr) {
         return;
     }
-    // No world map exists yet to show the icons: won levels count as finished,
-    // the level played now as open, every other one as closed.
+    // What the map showed stands: it finishes levels not won in this book (won
+    // in another difficulty, before a finished one), and gives its point to a
+    // level it finds finished after open, also when Next carried the child past
+    // it. Only a new or closed entry moves up: finished when won, open when
+    // played now.
     using Scenes::BT_Level;
     const std::string current = progress->currentLevel ? progress->currentLevel->id : std::string();
     for (const auto& name : levels->currentBook->chapterNames) {
@@ -413,10 +416,7 @@ void ScPlayLevel::FillLevelStatesAndInitBook()
                     continue;
                 }
                 auto& state = BT_Level::m_DLevelState[status->id];
-                // A level won while open stays open until the map shows it
-                // again: the map gives its point to a level it finds finished
-                // after open, also when Next carried the child past it.
-                if (status->isWon && state == BT_Level::LvState::Open) {
+                if (state != BT_Level::LvState::Closed) {
                     continue;
                 }
                 state = status->isWon           ? BT_Level::LvState::Finished

@@ -6,10 +6,12 @@
 #include "game/scenes/worldmap/cinematic/BT_SkipCinematic.h"
 #include "game/scenes/worldmap/party/PartyGame.h"
 
+#include "game/levels/badges/Redoriz.h"
 #include "game/levels/records/Chapter.h"
 #include "game/levels/banks/ChapterBank.h"
 #include "game/levels/progress/ChapterStatus.h"
 #include "game/levels/records/Level.h"
+#include "game/levels/records/LevelTutoInfo.h"
 #include "game/levels/play/LevelController.h"
 #include "game/levels/progress/LevelStatus.h"
 #include "game/levels/progress/PlayerStatus.h"
@@ -806,6 +808,82 @@ TEST_F(WorldMapTest, BackAfterWinningThroughNextEveryLevelWonOnTheWayGetsItsScor
                                 }),
                   1)
             << "over icon " << i;
+    }
+}
+
+// The map finishes some levels this book never saw won. Played from the map and
+// left unwon, such a level stays finished: the badge book keeps its badges and
+// the map gives no point back.
+TEST_F(WorldMapTest, ALevelShownFinishedThoughNotWonHereKeepsItsBadgesAndGetsNoPointWhenLeftUnwon)
+{
+    using Core::Levels::LevelTutoInfo;
+    using Core::Levels::Redoriz;
+    using Core::Levels::ScPlayLevel;
+    // A harder book in which Ch1Line was won; the map reads it at every start.
+    const auto folder = dataFolder / "resources";
+    std::filesystem::create_directories(folder / "LD/Book");
+    std::filesystem::create_directories(folder / "LD/Chapter");
+    std::ofstream(folder / "LD/Book/Book2.txt") << R"({"m_BookName":"Book2","m_LChapPtoNames":["Chapter1Hard"]})";
+    std::ofstream(folder / "LD/Chapter/Chapter1Hard.txt")
+        << R"({"Name":"Chapter1Hard","Background":"","Foreground":"","Music":"",)"
+        << R"("m_LLvlID":["Ch1LineHard"],"m_LLevelTutoInfo":[]})";
+    struct KeptRoots {
+        std::vector<std::string> roots = Platform::Engine::Resources::Roots();
+        ~KeptRoots() { Platform::Engine::Resources::SetRoots(roots); }
+    } kept;
+    auto roots = kept.roots;
+    roots.push_back(folder.string());
+    Platform::Engine::Resources::SetRoots(roots);
+    OpenMap([this](PlayerStatus& player) {
+        auto& levels = Chapter(player, "Chapter1")->levels;
+        // The first level won: no intro cut-scene when the child comes back.
+        levels[0]->isWon = true;
+        levels[3]->isWon = true;
+        auto hard = std::make_shared<Core::Progression::ChapterStatus>("Chapter1Hard");
+        hard->levels.push_back(std::make_shared<Core::Progression::LevelStatus>("Ch1LineHard"));
+        hard->levels[0]->isWon = true;
+        player.chapters.push_back(hard);
+        auto chapter = Core::Levels::ChapterBank::Instance()->GetChapter("Chapter1");
+        chapter->levelTutorials = {std::make_shared<LevelTutoInfo>("Ch1Triangle", "TutoDrawTriangle"),
+                                   std::make_shared<LevelTutoInfo>("Ch1Line", "TutoCreateTriangleIso")};
+        chapter->levelTutorialMap = {{"Ch1Triangle", "TutoDrawTriangle"}, {"Ch1Line", "TutoCreateTriangleIso"}};
+    });
+    // The play scene itself, in place of its stand-in.
+    Platform::Engine::SceneManager::Register(ScPlayLevel::SceneName, ScPlayLevel::BuildScene);
+
+    struct Case {
+        const char* what;
+        std::size_t icon;
+        const char* id;
+    };
+    const Case cases[] = {
+        {"before a won level", 2, "Ch1Triangle"},
+        {"won in the harder book", 5, "Ch1Line"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frames(20, kFrame);
+        const auto icon = Icons(0).at(c.icon);
+        ASSERT_EQ(icon->m_State, LvState::Finished);
+        ASSERT_FALSE(icon->m_LvlStat->isWon);
+        const auto at = icon->transform().position();
+        const Vector2 screen{512 + at.x * kPixelsPerUnit, 768 - (at.y - (CameraY() - 35.1f)) * kPixelsPerUnit};
+        Move(screen, screen, 1);
+        Frames(30, kFrame);
+        auto play = Platform::Engine::World::FindObjectOfType<ScPlayLevel>();
+        ASSERT_TRUE(play);
+        ASSERT_EQ(play->chosenLevelId, c.id);
+        for (const char* id : {"Ch1Triangle", "Ch1Line"}) {
+            EXPECT_EQ(BT_Level::m_DLevelState.at(id), LvState::Finished) << id;
+        }
+        EXPECT_EQ(play->levelController->redoriz->m_DBadgesPerCat[Redoriz::Category::Triangle].size(), 2u)
+            << "the badges of both levels";
+
+        play->OnButtonBackClicked(true);
+        Frames(10);
+        ASSERT_NE(ScWorldMap::Instance(), nullptr) << "back on the map";
+        EXPECT_EQ(Icons(0).at(c.icon)->m_State, LvState::Finished);
+        EXPECT_TRUE(Platform::Engine::World::FindObjectsOfType<FX_WinPoint>().empty()) << "nothing was won";
     }
 }
 
