@@ -87,6 +87,15 @@ bool AllOnBoard(const ElementList& wanted, const ElementList& board)
     return true;
 }
 
+// The level still shows the element as an outline to build: a construction goal
+// is no proof goal, yet the step that draws it is wanted.
+bool IsGoalOnBoard(const ElementList& board, const ElementPtr& elt)
+{
+    return std::any_of(board.begin(), board.end(), [&](const ElementPtr& item) {
+        return item && item->IsTarget() && ElementKind::SameClass(*item, *elt) && elt->IsSamePlace(item.get());
+    });
+}
+
 bool TutorialBlocks()
 {
     return HelpManager::TutoActive();
@@ -150,10 +159,15 @@ void HelpPlayer::UpdateRuleDone()
             doneRules[i] = true;
         }
     }
-    ComputeRuleIsUseLess();
+    ComputeRuleIsUseLess(board);
 }
 
 void HelpPlayer::ComputeRuleIsUseLess()
+{
+    ComputeRuleIsUseLess(BoardElements());
+}
+
+void HelpPlayer::ComputeRuleIsUseLess(const ElementList& onBoard)
 {
     const Proofs::ComboGoalManager* goals = nullptr;
     if (auto* board = LevelController::instance; board != nullptr && board->comboManager) {
@@ -164,7 +178,8 @@ void HelpPlayer::ComputeRuleIsUseLess()
             continue;
         }
         const ElementPtr& product = rules[i]->elements[0];
-        if (goals != nullptr && goals->IsGoalTypePresent(product->GetClassName())) {
+        if ((goals != nullptr && goals->IsGoalTypePresent(product->GetClassName())) ||
+            IsGoalOnBoard(onBoard, product)) {
             continue;
         }
         const ElementList lookFor{product};

@@ -46,8 +46,8 @@ public:
     void ValidateRule(const std::string& rule, const ElementList& elements);
     // Are the step's products on the current board?
     static bool HpRuleDone(const HelpRule& rule);
-    // A pending step that produced one element which no open goal and no other
-    // pending step needs is done.
+    // A pending step that produced one element which no open goal, no goal
+    // element of the board and no other pending step needs is done.
     void ComputeRuleIsUseLess();
     // Developers' aid: logs the next rule and puts its products on the board.
     void ApplyNextRule();
@@ -57,6 +57,7 @@ public:
 
 private:
     static bool HpRuleDone(const HelpRule& rule, const ElementList& board);
+    void ComputeRuleIsUseLess(const ElementList& onBoard);
 };
 
 } // namespace Mirabon::Zovudedu::Core::Levels

@@ -4,6 +4,7 @@
 #include "game/testing/LevelBoard.h"
 
 #include "game/elements/ElementMacaronManager.h"
+#include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/kinds/ElementMacaron.h"
@@ -22,6 +23,7 @@
 namespace Mirabon::Zovudedu::Core::Levels::Testing {
 namespace {
 
+using Elements::ElementCircle;
 using Elements::ElementLength;
 using Elements::ElementLineSegment;
 using Elements::ElementMacaron;
@@ -46,6 +48,10 @@ protected:
     static std::shared_ptr<ElementLength> Len(Vector2 a, Vector2 b)
     {
         return ElementBase::Make<ElementLength>(a, b, EltState::Constructed, false);
+    }
+    static std::shared_ptr<ElementCircle> Circle(Vector2 center, Vector2 through, EltState st = EltState::Constructed)
+    {
+        return ElementBase::Make<ElementCircle>(center, through, st);
     }
     HelpManager& Manager() { return *board->helpManager; }
     HelpPlayer& Player() { return *board->helpManager->player; }
@@ -154,12 +160,33 @@ TEST_F(Hints, EqualLengthsCountOnlyOnceTheyShareALengthGroup)
 
 TEST_F(Hints, AOneElementStepThatNothingNeedsIsDoneByItself)
 {
-    Play(LevelOf({Pnt(A.x, A.y)}));
-    Record({Step("Needed", {Pnt(500, 500)}, {Pnt(A.x, A.y)}), Step("Unneeded", {Pnt(600, 600)}, {Pnt(A.x, A.y)}),
-            Step("Later", {Seg({500, 500}, {700, 500}), Pnt(700, 500)}, {Pnt(500, 500)})});
-    Player().UpdateRuleDone();
-    EXPECT_EQ(Player().doneRules, (std::vector<bool>{false, true, false}))
-        << "a later pending step starts from the first one's point";
+    struct Case {
+        const char* what;
+        ElementList start;
+        std::vector<RulePtr> steps;
+        std::vector<bool> done;
+        std::string next;
+    };
+    const std::vector<Case> cases{
+        {"a later pending step starts from the first one's point",
+         {Pnt(A.x, A.y)},
+         {Step("Needed", {Pnt(500, 500)}, {Pnt(A.x, A.y)}), Step("Unneeded", {Pnt(600, 600)}, {Pnt(A.x, A.y)}),
+          Step("Later", {Seg({500, 500}, {700, 500}), Pnt(700, 500)}, {Pnt(500, 500)})},
+         {false, true, false},
+         "Needed"},
+        {"the level's goal circle still waits to be drawn",
+         {Pnt(A.x, A.y), Pnt(B.x, B.y), Circle(A, B, EltState::Target)},
+         {Step("Circle", {Circle(A, B)}, {Pnt(A.x, A.y), Pnt(B.x, B.y)})},
+         {false},
+         "Circle"},
+    };
+    for (const auto& c : cases) {
+        Play(LevelOf(c.start));
+        Record(c.steps);
+        Player().UpdateRuleDone();
+        EXPECT_EQ(Player().doneRules, c.done) << c.what;
+        EXPECT_EQ(Player().GetNextRuleName(), c.next) << c.what;
+    }
 }
 
 TEST_F(Hints, FusionMacaronIsDoneExactlyWhenBothLinesShareAMarker)
