@@ -320,7 +320,7 @@ TEST_F(Composition, SavedSettingsKeepTheVolumesAndNameTheLanguageWhichTheNextSta
     EXPECT_EQ(AppStatusManager::GetCurrentLanguage(), Language::English);
 }
 
-TEST_F(Composition, UnreadableSettingsGiveAFreshRecordAndKeepTheStoresOtherKeys)
+TEST_F(Composition, UnreadableSettingsGiveTheFirstRunsVolumesSavedBackAndKeepTheStoresOtherKeys)
 {
     PlayerPrefToFileMigrator::TryMigrate(); // app.json exists: nothing of the legacy store is read
     {
@@ -334,12 +334,18 @@ TEST_F(Composition, UnreadableSettingsGiveAFreshRecordAndKeepTheStoresOtherKeys)
     }
     {
         AppStart app;
-        EXPECT_EQ(*app.container->Resolve<AppStatusManager>()->Status, AppStatus{});
+        AppStatus expected;
+        expected.musicVol = 0.5f;
+        expected.soundEffectVol = 0.5f;
+        EXPECT_EQ(*app.container->Resolve<AppStatusManager>()->Status, expected);
+        EXPECT_FLOAT_EQ(Mirabon::Zovudedu::Audio::AudioManager::m_MusicVol(), 0.5f);
+        EXPECT_FLOAT_EQ(Mirabon::Zovudedu::Audio::AudioManager::m_SoundEffectVol(), 0.5f);
         EXPECT_TRUE(Logged("the stored settings cannot be read"));
     }
     const std::string app = Read(StorageUtility::GetAppSavePath());
     EXPECT_TRUE(Contains(app, "queued")) << app;
     EXPECT_TRUE(Contains(app, R"("class":"AppStatus")")) << app;
+    EXPECT_TRUE(Contains(app, R"("musicVol":0.5,"soundEffectVol":0.5,)")) << "not saved back muted: " << app;
 }
 
 TEST_F(Composition, TheProfilesStoreIsRegisteredWhileItPlaysAndASecondContextStaysInert)

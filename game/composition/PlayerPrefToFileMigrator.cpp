@@ -65,8 +65,8 @@ std::shared_ptr<AppStatus> PlayerPrefMigrationUtility::GetAppStatus(LegacyPlayer
     auto status = std::make_shared<AppStatus>();
     status->languageName = prefs.GetString("LanguageName").value_or("");
     status->screen = prefs.GetInt("Screen");
-    status->musicVol = prefs.GetPercentage("MusicVol", 0.5f);
-    status->soundEffectVol = prefs.GetPercentage("SoundEffectVol", 0.5f);
+    status->musicVol = prefs.GetPercentage("MusicVol", AppStatus::kFirstRunVolume);
+    status->soundEffectVol = prefs.GetPercentage("SoundEffectVol", AppStatus::kFirstRunVolume);
     status->slotSelected = prefs.GetInt("SlotSelected");
     status->prefsVersion = prefs.GetInt("PrefsVersion");
     status->showTutorials = prefs.GetInt("ShowTutorials") == 1;

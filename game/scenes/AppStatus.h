@@ -20,6 +20,10 @@ public:
     int prefsVersion = 0;
     bool showTutorials = false;
 
+    // The volumes a first run starts with; a stored record that cannot be read
+    // gets them too, since its zeros would be saved back and mute the game.
+    static constexpr float kFirstRunVolume = 0.5f;
+
     bool operator==(const AppStatus& other) const;
 
     void VisitFields(Platform::Io::FieldVisitor& fields) override;

@@ -48,6 +48,14 @@ void AppStatusManager::Load()
                                                  "are used: ") +
                                      e.what());
         }
+        if (!Status) {
+            // Zero volumes would be saved back over the damaged record and keep the
+            // game silent from then on.
+            auto fresh = std::make_shared<App::AppStatus>();
+            fresh->musicVol = App::AppStatus::kFirstRunVolume;
+            fresh->soundEffectVol = App::AppStatus::kFirstRunVolume;
+            Status = std::move(fresh);
+        }
     }
     if (!Status) {
         Status = std::make_shared<App::AppStatus>();

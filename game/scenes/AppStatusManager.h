@@ -35,7 +35,8 @@ public:
     // Once per process: loads the record, applies it and follows the host's
     // language; a failure is logged and passed on.
     void Initialize() override;
-    // The stored record, or a fresh one when there is none or it cannot be read.
+    // The stored record; a fresh one when there is none, or one with the first
+    // run's volumes when it cannot be read.
     void Load();
     void LoadPrefs();
     // Into the store; the storage manager writes it at its next moment.
