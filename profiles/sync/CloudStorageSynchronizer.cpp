@@ -11,9 +11,12 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "profiles/cloudstorage/CloudStorageExceptions.h"
+#include "profiles/cloudstorage/Constants.h"
 #include "profiles/cloudstorage/MetadataHolderExtensions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
@@ -57,6 +60,34 @@ std::string MessageOf(const std::exception_ptr& error)
     } catch (...) {
         return "unknown error";
     }
+}
+
+// What the store reports about the copy it holds, which a pulled commit keeps:
+// sent back as custom metadata it is refused ("content-md5" is no valid name)
+// or read later in place of the store's own answer.
+bool IsReportedByStore(const std::string& key)
+{
+    namespace Field = CloudStorage::Constants::MetadataField;
+    static const char* const reported[] = {Field::FileName,   Field::Identifier,    Field::Md5Hash,    Field::ETag,
+                                           Field::ContentMD5, Field::ContentLength, Field::ContentType};
+    return std::any_of(std::begin(reported), std::end(reported), [&key](const char* field) { return key == field; });
+}
+
+// The local commit's metadata as an upload carries it.
+std::shared_ptr<CloudStorage::MetadataMap> UploadMetadata(const ICommit& local)
+{
+    auto metadata = MH::GetUnmanagedMetadata(local);
+    if (!metadata ||
+        std::none_of(metadata->begin(), metadata->end(), [](const auto& e) { return IsReportedByStore(e.first); })) {
+        return metadata;
+    }
+    auto own = std::make_shared<CloudStorage::MetadataMap>();
+    for (const auto& [key, value] : *metadata) {
+        if (!IsReportedByStore(key)) {
+            own->Set(key, value);
+        }
+    }
+    return own;
 }
 
 [[noreturn]] void OutOfRange(const char* parameter)
@@ -370,7 +401,7 @@ Task<void> CloudStorageSynchronizer::Create(int requestId, CancellationToken tok
     }
     auto request = std::make_shared<CloudStorage::Models::CreateRequest>();
     request->File = local->Data().value_or(std::vector<std::uint8_t>{});
-    request->Metadata = MH::GetUnmanagedMetadata(*local);
+    request->Metadata = UploadMetadata(*local);
     Task<std::shared_ptr<CloudStorage::Models::UpdateResult>> creating =
         m_CloudStorageService->Create(request, RemoteResourcePath(), nullptr, token);
     const auto result = co_await creating;
@@ -404,7 +435,7 @@ Task<void> CloudStorageSynchronizer::Push(int requestId, CancellationToken token
     const auto local = GetLocal();
     auto request = std::make_shared<CloudStorage::Models::UpdateRequest>();
     request->File = local->Data().value_or(std::vector<std::uint8_t>{});
-    request->Metadata = MH::GetUnmanagedMetadata(*local);
+    request->Metadata = UploadMetadata(*local);
     request->Identifier = cachedResourceIdentifier;
     Task<std::shared_ptr<CloudStorage::Models::UpdateResult>> updating =
         m_CloudStorageService->Update(request, RemoteResourcePath(), nullptr, token);

@@ -161,6 +161,22 @@ TEST_F(SignedUrlSync, APushWithAStaleIdentifierIsRefusedThenPushesOverTheNewVers
     EXPECT_NE(MH::GetIdentifier(*remote), b.blob->updateIdentifiers[1]);
 }
 
+TEST_F(SignedUrlSync, APulledCopyIsCreatedAgainOnceTheRemoteIsGone)
+{
+    a.sync->local = LocalCommit("first", -1);
+    EXPECT_EQ(Sync(a), State::Synchronized);
+    EXPECT_EQ(Sync(b), State::Synchronized);
+    ASSERT_NE(b.sync->local, nullptr);
+    ASSERT_TRUE(b.sync->local->Metadata()->Contains("content-md5"));
+    Run(client->Delete(kPath, MH::GetIdentifier(*Remote()), nullptr, {}));
+
+    // b's commit is the pulled one, with what the store said about its copy.
+    ASSERT_EQ(Sync(b, State::Synchronized), State::Synchronized);
+    const auto remote = Remote();
+    EXPECT_EQ(EncodingUtility::GetString(remote->File), "first");
+    EXPECT_EQ(MH::GetIdentifier(*remote), MH::GetETag(*remote));
+}
+
 TEST_F(SignedUrlSync, TwoDevicesCreatingOneResourceEndWithTheNewerCopyStored)
 {
     struct Case {
