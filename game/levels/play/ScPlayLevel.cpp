@@ -837,8 +837,10 @@ void ScPlayLevel::OnClosePopup()
         Input::MouseController::m_ZoomControl = true;
         Input::MouseController::m_MoveControl = true;
     }
-    // A running tutorial gives the hint button back itself when it succeeds.
-    const bool tutorialRuns = tutorialManager && tutorialManager->currentTutorial;
+    // A running tutorial gives the hint button back itself when it succeeds;
+    // one that has succeeded stays current and gives nothing back again.
+    const auto& tutorial = tutorialManager ? tutorialManager->currentTutorial : nullptr;
+    const bool tutorialRuns = tutorial && !tutorial->m_ShowBravo;
     if (const auto& hints = levelController ? levelController->helpManager : nullptr;
         hints && hints->m_BtHpOpCl && !isLevelComplete && !tutorialRuns) {
         hints->m_BtHpOpCl->active = true;

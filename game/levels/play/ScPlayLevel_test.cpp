@@ -1739,6 +1739,28 @@ TEST_F(PlayScene, InADeveloperRunTheHelpModeButtonSwitchesBetweenPlayingAndRecor
     HelpManager::SetActive(true);
 }
 
+// The question takes the hint button away; its close gives it back unless a
+// tutorial still runs, which gives it back itself at its success.
+TEST_F(PlayScene, ClosingAQuestionGivesTheHintButtonBackOnceTheTutorialHasSucceeded)
+{
+    ScPlayLevel& scene = Scene();
+    HelpManager& hints = *scene.levelController->helpManager;
+    for (const bool succeeded : {false, true}) {
+        SCOPED_TRACE(succeeded ? "after its bravo" : "still running");
+        auto tutorial = std::make_shared<Mirabon::Zovudedu::Core::Tutorials::TutoControl>();
+        tutorial->m_CanBeInterrupted = true;
+        tutorial->m_ShowBravo = succeeded;
+        scene.tutorialManager->currentTutorial = tutorial;
+        hints.m_BtHpOpCl->active = true;
+        TapOn("Replay");
+        ASSERT_TRUE(scene.restartPopup->m_IsOpen);
+        EXPECT_FALSE(hints.m_BtHpOpCl->active);
+        scene.restartPopup->ClickNegativ();
+        EXPECT_EQ(hints.m_BtHpOpCl->active, succeeded);
+    }
+    scene.tutorialManager->currentTutorial = nullptr;
+}
+
 // A tutorial that cannot be interrupted plays scripted moves: they mark no
 // solution step and reach no recorder. Another tutorial tests its goal.
 TEST_F(PlayScene, ATutorialThatCannotBeInterruptedDropsRuleReports)
