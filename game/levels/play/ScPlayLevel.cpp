@@ -1352,6 +1352,10 @@ void ScPlayLevel::OnButtonReplayClicked()
         return;
     }
     Audio::AudioManager::PlayClip2D("Sounds/Menu/Restart", 1.0f);
+    // As leaving: the pen and the book outlive the board a demonstration blocked.
+    if (auto* tutorial = BlockingTutorial(tutorialManager.get())) {
+        tutorial->ForceInGameMode();
+    }
     if (isLevelComplete) {
         SaveProgress();
     }

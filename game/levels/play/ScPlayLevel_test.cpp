@@ -1856,6 +1856,31 @@ TEST_F(PlayScene, AQuestionAnsweredNoDuringADemonstrationLeavesTheBoardBlocked)
     }
 }
 
+// The restart question answered Yes under a demonstration: the level opens
+// again, and its board starts with the input the demonstration had taken.
+TEST_F(PlayScene, ARestartAnsweredYesDuringADemonstrationOpensTheBoardWithItsInput)
+{
+    // Levels load on first use: the first level names a drawing tutorial, then opens again.
+    Scene().chosenLevel->tutoName = "TutoSegmentLine";
+    Scene().OnButtonReplayClicked();
+    Frames(3);
+    ScPlayLevel& scene = Scene();
+    TapOn("Replay");
+    ASSERT_TRUE(scene.restartPopup->m_IsOpen);
+    for (int i = 0; i < 40 && !scene.tutorialManager->currentTutorial; ++i) {
+        Frames(1);
+    }
+    ASSERT_NE(scene.tutorialManager->currentTutorial, nullptr) << "the demonstration starts under the question";
+    ASSERT_FALSE(scene.tutorialManager->currentTutorial->CanBeInterrupted());
+    scene.restartPopup->ClickPositiv();
+    Frames(3);
+    ScPlayLevel& again = Scene();
+    ASSERT_NE(&again, &scene) << "the level opened again";
+    ASSERT_EQ(again.tutorialManager->currentTutorial, nullptr) << "still in its goal introduction";
+    EXPECT_TRUE(Mirabon::Zovudedu::Input::TouchPenManager::Instance().m_IsActive) << "the pen draws";
+    EXPECT_TRUE(again.levelController->redoriz->IsBtOpenActive()) << "the profile's book opens";
+}
+
 // The other order: the demonstration under the question ends first, by its
 // hand-over or by the win; the board waits for the question's answer.
 TEST_F(PlayScene, ADemonstrationEndingUnderAnOpenQuestionLeavesTheBoardToItsAnswer)
