@@ -206,6 +206,32 @@ protected:
         Frames(1);
         ASSERT_EQ(board.state, LevelController::State::Won);
     }
+    // The first level again, named with a drawing tutorial, its question behind
+    // the button asked during the goal introduction, and stepped on until the
+    // level's demonstration starts under that question: that demonstration.
+    std::shared_ptr<Mirabon::Zovudedu::Core::Tutorials::TutoControl>
+    DemonstrationUnderQuestion(const std::string& button)
+    {
+        // Levels load on first use: the first level names a drawing tutorial, then opens again.
+        Scene().chosenLevel->tutoName = "TutoSegmentLine";
+        Scene().OnButtonReplayClicked();
+        Frames(3);
+        ScPlayLevel& scene = Scene();
+        if (scene.tutorialManager->currentTutorial) {
+            ADD_FAILURE() << "still in the goal introduction";
+            return nullptr;
+        }
+        TapOn(button);
+        if (!scene.AnyPopupOpen()) {
+            ADD_FAILURE() << "the question is asked";
+            return nullptr;
+        }
+        for (int i = 0; i < 40 && !scene.tutorialManager->currentTutorial; ++i) {
+            Frames(1);
+        }
+        EXPECT_NE(scene.tutorialManager->currentTutorial, nullptr) << "the demonstration starts under the question";
+        return scene.tutorialManager->currentTutorial;
+    }
     void TapButton(const std::string& name)
     {
         auto button = ButtonManager::Instance()->GetButton(name);
@@ -1825,22 +1851,13 @@ TEST_F(PlayScene, ALevelWonDuringTheGoalIntroductionStartsNoTutorialAndKeepsItsI
 TEST_F(PlayScene, AQuestionAnsweredNoDuringADemonstrationLeavesTheBoardBlocked)
 {
     using Mirabon::Zovudedu::Input::MouseController;
-    // Levels load on first use: the first level names a drawing tutorial, then opens again.
-    Scene().chosenLevel->tutoName = "TutoSegmentLine";
     for (const auto& c : kPopupButtons) {
         SCOPED_TRACE(c.button);
-        Scene().OnButtonReplayClicked();
-        Frames(3);
+        const auto tutorial = DemonstrationUnderQuestion(c.button);
+        ASSERT_NE(tutorial, nullptr);
         ScPlayLevel& scene = Scene();
-        ASSERT_EQ(scene.tutorialManager->currentTutorial, nullptr) << "still in the goal introduction";
-        TapOn(c.button);
         Mirabon::Zovudedu::Scenes::Popup& popup = *(scene.*c.popup);
         ASSERT_TRUE(popup.m_IsOpen);
-        for (int i = 0; i < 40 && !scene.tutorialManager->currentTutorial; ++i) {
-            Frames(1);
-        }
-        const auto tutorial = scene.tutorialManager->currentTutorial;
-        ASSERT_NE(tutorial, nullptr) << "the demonstration starts under the question";
         popup.ClickNegativ();
         Frames(1);
         ASSERT_FALSE(popup.m_IsOpen);
@@ -1860,18 +1877,11 @@ TEST_F(PlayScene, AQuestionAnsweredNoDuringADemonstrationLeavesTheBoardBlocked)
 // again, and its board starts with the input the demonstration had taken.
 TEST_F(PlayScene, ARestartAnsweredYesDuringADemonstrationOpensTheBoardWithItsInput)
 {
-    // Levels load on first use: the first level names a drawing tutorial, then opens again.
-    Scene().chosenLevel->tutoName = "TutoSegmentLine";
-    Scene().OnButtonReplayClicked();
-    Frames(3);
+    const auto tutorial = DemonstrationUnderQuestion("Replay");
+    ASSERT_NE(tutorial, nullptr);
     ScPlayLevel& scene = Scene();
-    TapOn("Replay");
     ASSERT_TRUE(scene.restartPopup->m_IsOpen);
-    for (int i = 0; i < 40 && !scene.tutorialManager->currentTutorial; ++i) {
-        Frames(1);
-    }
-    ASSERT_NE(scene.tutorialManager->currentTutorial, nullptr) << "the demonstration starts under the question";
-    ASSERT_FALSE(scene.tutorialManager->currentTutorial->CanBeInterrupted());
+    ASSERT_FALSE(tutorial->CanBeInterrupted());
     scene.restartPopup->ClickPositiv();
     Frames(3);
     ScPlayLevel& again = Scene();
@@ -1886,22 +1896,13 @@ TEST_F(PlayScene, ARestartAnsweredYesDuringADemonstrationOpensTheBoardWithItsInp
 TEST_F(PlayScene, ADemonstrationEndingUnderAnOpenQuestionLeavesTheBoardToItsAnswer)
 {
     using Mirabon::Zovudedu::Input::MouseController;
-    // Levels load on first use: the first level names a drawing tutorial, then opens again.
-    Scene().chosenLevel->tutoName = "TutoSegmentLine";
     for (const bool won : {false, true}) {
         SCOPED_TRACE(won ? "the win" : "the hand-over");
-        Scene().OnButtonReplayClicked();
-        Frames(3);
+        const auto tutorial = DemonstrationUnderQuestion("Back");
+        ASSERT_NE(tutorial, nullptr);
         ScPlayLevel& scene = Scene();
-        ASSERT_EQ(scene.tutorialManager->currentTutorial, nullptr) << "still in the goal introduction";
-        TapOn("Back");
         Mirabon::Zovudedu::Scenes::Popup& popup = *scene.backPopup;
         ASSERT_TRUE(popup.m_IsOpen);
-        for (int i = 0; i < 40 && !scene.tutorialManager->currentTutorial; ++i) {
-            Frames(1);
-        }
-        const auto tutorial = scene.tutorialManager->currentTutorial;
-        ASSERT_NE(tutorial, nullptr) << "the demonstration starts under the question";
         if (won) {
             Win(1);
         } else {

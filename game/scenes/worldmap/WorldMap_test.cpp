@@ -117,6 +117,27 @@ protected:
         return static_cast<float>(c) * ScWorldMap::kFloorHeight + ScWorldMap::kFloorHeight / 2;
     }
 
+    // The icon's point on the screen, rows downwards.
+    Vector2 ScreenOf(const BT_Level& icon)
+    {
+        const auto at = icon.transform().position();
+        return {512 + at.x * kPixelsPerUnit, 768 - (at.y - (CameraY() - 35.1f)) * kPixelsPerUnit};
+    }
+    // A second book, of the harder levels, beside the shipped one: its one
+    // chapter "Chapter1Hard" lists the levels (a JSON list's items), written
+    // under the resource root returned.
+    std::string WriteHarderBook(const std::string& levels)
+    {
+        const auto folder = dataFolder / "resources";
+        std::filesystem::create_directories(folder / "LD/Book");
+        std::filesystem::create_directories(folder / "LD/Chapter");
+        std::ofstream(folder / "LD/Book/Book2.txt") << R"({"m_BookName":"Book2","m_LChapPtoNames":["Chapter1Hard"]})";
+        std::ofstream(folder / "LD/Chapter/Chapter1Hard.txt")
+            << R"({"Name":"Chapter1Hard","Background":"","Foreground":"","Music":"",)"
+            << R"("m_LLvlID":[)" << levels << R"(],"m_LLevelTutoInfo":[]})";
+        return folder.string();
+    }
+
     // The icons of chapter c that stand on the map.
     std::vector<std::shared_ptr<BT_Level>> Icons(int c)
     {
@@ -279,17 +300,10 @@ TEST_F(WorldMapTest, AWonLevelFinishesThePathBeforeItButTheVeryFirstIconKeepsIts
 
 TEST_F(WorldMapTest, ALevelWhoseRootWasWonInAnotherDifficultysBookShowsFinished)
 {
-    // A second book, of the harder levels, beside the shipped one.
-    const auto folder = dataFolder / "resources";
-    std::filesystem::create_directories(folder / "LD/Book");
-    std::filesystem::create_directories(folder / "LD/Chapter");
-    std::ofstream(folder / "LD/Book/Book2.txt") << R"({"m_BookName":"Book2","m_LChapPtoNames":["Chapter1Hard"]})";
-    std::ofstream(folder / "LD/Chapter/Chapter1Hard.txt")
-        << R"({"Name":"Chapter1Hard","Background":"","Foreground":"","Music":"",)"
-        << R"("m_LLvlID":["Ch1SegmentHard","Ch1RoofHard"],"m_LLevelTutoInfo":[]})";
+    const std::string folder = WriteHarderBook(R"("Ch1SegmentHard","Ch1RoofHard")");
     auto roots = Platform::Engine::Resources::Roots();
     const auto kept = roots;
-    roots.push_back(folder.string());
+    roots.push_back(folder);
     Platform::Engine::Resources::SetRoots(roots);
     OpenMap([](PlayerStatus& player) {
         auto hard = std::make_shared<Core::Progression::ChapterStatus>("Chapter1Hard");
@@ -382,19 +396,14 @@ TEST_F(WorldMapTest, ATapThatMovesMoreThanTwentyPixelsStartsNothingAndAShorterOn
 {
     OpenMap();
     Frames(20, kFrame);
-    const auto icon = Icons(0)[0];
-    const auto at = icon->transform().position();
-    // The icon's point on the screen, rows downwards.
-    const Vector2 screen{512 + at.x * kPixelsPerUnit, 768 - (at.y - (CameraY() - 35.1f)) * kPixelsPerUnit};
+    const Vector2 screen = ScreenOf(*Icons(0)[0]);
     Move(screen, {screen.x + 21, screen.y}, 3);
     Frames(10, kFrame);
     EXPECT_FALSE(Platform::Engine::World::Find("PlayStandIn"));
     EXPECT_EQ(ScWorldMap::CurrentChapterNumber, -1);
 
     // A closed icon starts nothing either.
-    const auto closed = Icons(0)[1]->transform().position();
-    const Vector2 closedScreen{512 + closed.x * kPixelsPerUnit,
-                               768 - (closed.y - (CameraY() - 35.1f)) * kPixelsPerUnit};
+    const Vector2 closedScreen = ScreenOf(*Icons(0)[1]);
     Move(closedScreen, closedScreen, 1);
     Frames(10, kFrame);
     EXPECT_FALSE(Platform::Engine::World::Find("PlayStandIn"));
@@ -521,8 +530,7 @@ TEST_F(WorldMapTest, TheFloorABackFromALevelOpensOnIsPlayableThoughAnotherWasLas
     ASSERT_FALSE(second.empty());
     ASSERT_EQ(second[0]->m_State, LvState::Open);
     EXPECT_FLOAT_EQ(second[0]->Alpha(), 1.0f);
-    const auto at = second[0]->transform().position();
-    const Vector2 screen{512 + at.x * kPixelsPerUnit, 768 - (at.y - (CameraY() - 35.1f)) * kPixelsPerUnit};
+    const Vector2 screen = ScreenOf(*second[0]);
     Move(screen, screen, 1);
     Frames(30, kFrame);
     EXPECT_TRUE(Platform::Engine::World::Find("PlayStandIn"));
@@ -767,8 +775,7 @@ TEST_F(WorldMapTest, BackAfterWinningThroughNextEveryLevelWonOnTheWayGetsItsScor
     Frames(20, kFrame);
     ASSERT_EQ(Icons(0)[0]->m_State, LvState::Open);
     ASSERT_EQ(Icons(0)[1]->m_State, LvState::Closed);
-    const auto at = Icons(0)[0]->transform().position();
-    const Vector2 screen{512 + at.x * kPixelsPerUnit, 768 - (at.y - (CameraY() - 35.1f)) * kPixelsPerUnit};
+    const Vector2 screen = ScreenOf(*Icons(0)[0]);
     Move(screen, screen, 1);
     Frames(30, kFrame);
 
@@ -820,19 +827,13 @@ TEST_F(WorldMapTest, ALevelShownFinishedThoughNotWonHereKeepsItsBadgesAndGetsNoP
     using Core::Levels::Redoriz;
     using Core::Levels::ScPlayLevel;
     // A harder book in which Ch1Line was won; the map reads it at every start.
-    const auto folder = dataFolder / "resources";
-    std::filesystem::create_directories(folder / "LD/Book");
-    std::filesystem::create_directories(folder / "LD/Chapter");
-    std::ofstream(folder / "LD/Book/Book2.txt") << R"({"m_BookName":"Book2","m_LChapPtoNames":["Chapter1Hard"]})";
-    std::ofstream(folder / "LD/Chapter/Chapter1Hard.txt")
-        << R"({"Name":"Chapter1Hard","Background":"","Foreground":"","Music":"",)"
-        << R"("m_LLvlID":["Ch1LineHard"],"m_LLevelTutoInfo":[]})";
+    const std::string folder = WriteHarderBook(R"("Ch1LineHard")");
     struct KeptRoots {
         std::vector<std::string> roots = Platform::Engine::Resources::Roots();
         ~KeptRoots() { Platform::Engine::Resources::SetRoots(roots); }
     } kept;
     auto roots = kept.roots;
-    roots.push_back(folder.string());
+    roots.push_back(folder);
     Platform::Engine::Resources::SetRoots(roots);
     OpenMap([this](PlayerStatus& player) {
         auto& levels = Chapter(player, "Chapter1")->levels;
@@ -866,8 +867,7 @@ TEST_F(WorldMapTest, ALevelShownFinishedThoughNotWonHereKeepsItsBadgesAndGetsNoP
         const auto icon = Icons(0).at(c.icon);
         ASSERT_EQ(icon->m_State, LvState::Finished);
         ASSERT_FALSE(icon->m_LvlStat->isWon);
-        const auto at = icon->transform().position();
-        const Vector2 screen{512 + at.x * kPixelsPerUnit, 768 - (at.y - (CameraY() - 35.1f)) * kPixelsPerUnit};
+        const Vector2 screen = ScreenOf(*icon);
         Move(screen, screen, 1);
         Frames(30, kFrame);
         auto play = Platform::Engine::World::FindObjectOfType<ScPlayLevel>();
