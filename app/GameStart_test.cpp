@@ -4,6 +4,7 @@
 
 #include "profiles/cloudstorage/sasprovider/SasTestFixture.h"
 #include "profiles/cloudstorage/sasprovider/SasProviderWithAuthTokenService.h"
+#include "platform/io/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -580,6 +581,49 @@ TEST(GameStart, AWonLevelReachesTheCloudAndANewDevicePullsItBeforePlaying)
     EXPECT_EQ(after->Metadata()->Find("progression")->value_or(""), "{\"totalCompletedLevels\":2}")
         << "the pulled progress and the new win went up together";
     Platform::Net::HttpClient::SetTrustedCertificates("");
+}
+
+// A save the system fails to read is no damaged file: a start leaves it where it
+// is and writes nothing over it, offline and where the sync before play reads it
+// first, and once it reads again the next start finds its win and opens the
+// next level.
+TEST(GameStart, ASaveThatCannotBeReadStaysInPlaceAndItsWinIsThereOnceItReadsAgain)
+{
+    for (const bool cloud : {false, true}) {
+        SCOPED_TRACE(cloud ? "with cloud sync" : "offline");
+        Platform::Testing::SignedAccessProvider provider{Platform::Testing::BlobEmulator::FromEnvironment()};
+        provider.RequireToken("device-token");
+        std::vector<std::pair<std::string, std::string>> values;
+        if (cloud) {
+            values = {{"ZOVUDEDU_CLOUD_PROVIDER", provider.BaseUrl()},
+                      {"ZOVUDEDU_CLOUD_CA", provider.CaBundle().string()},
+                      {"ZOVUDEDU_CLOUD_TOKEN", "device-token"}};
+        }
+        const ScopedEnvironment environment(values);
+        const std::filesystem::path folder = FreshFolder();
+        ASSERT_TRUE(StartGame(folder, WinTheFirstLevel(folder)).ExitedWith(0));
+        const auto file = folder / "data" / "profile_auto.json";
+        const std::string saved = ReadFile(file);
+        Platform::Io::Testing::MakeUnreadable(file);
+        const bool link = std::filesystem::is_symlink(file);
+
+        const GameRun blocked = StartGame(folder);
+        ASSERT_TRUE(blocked.ExitedWith(0)) << blocked.output;
+        EXPECT_TRUE(DamagedFiles(folder).empty()) << "nothing set aside";
+        ASSERT_EQ(std::filesystem::is_symlink(file), link) << "the file stays where it was";
+        if (link) {
+            std::filesystem::remove(file);
+            std::ofstream(file) << saved;
+        } else {
+            std::filesystem::permissions(file,
+                                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        }
+        EXPECT_EQ(ReadFile(file), saved) << "nothing written over it";
+
+        const GameRun again = StartGame(folder, TwoSides(folder));
+        ASSERT_TRUE(again.ExitedWith(0)) << again.output;
+        EXPECT_TRUE(Contains(again.output, "Level Complete : Ch1Roof, Total completed levels : 2")) << again.output;
+    }
 }
 
 } // namespace
