@@ -1,6 +1,8 @@
 // The parents' corner and the about screen as the game builds them, with drags and
-// holds played as input on a virtual clock, and the addresses their buttons make.
+// holds played as mouse or finger input on a virtual clock, and the addresses their
+// buttons make.
 
+#include "game/foundation/input/MouseFinger.h"
 #include "game/scenes/parents/AboutMenu.h"
 #include "game/scenes/parents/Credits.h"
 #include "game/scenes/parents/ParentsButtons.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -158,23 +161,55 @@ protected:
                                [links](Platform::Engine::Scene&) { AboutMenu::BuildScene(links); });
         SceneManager::Register("Intro", [](Platform::Engine::Scene&) {});
     }
+    // From here on taps and drags are made with a finger, in touch mode. The scene's
+    // pointer interpreter sets the mode when it is created, so this comes after the load.
+    void UseFingers()
+    {
+        Input::MouseFinger::m_IsMultiTouch = true;
+        fingers = true;
+    }
     void Tap(Vector2 at)
     {
-        script->Then([at](Platform::Input::InputInjector& in) { in.PressMouseButton(0, at); });
-        script->Then([at](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, at); });
+        if (fingers) {
+            script->TouchTap(at);
+        } else {
+            script->Then([at](Platform::Input::InputInjector& in) { in.PressMouseButton(0, at); });
+            script->Then([at](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, at); });
+        }
         Frames(3);
     }
-    // A drag from one point to another over the frames, the button then released
-    // (or still held).
+    // A drag from one point to another over the frames, the button (or finger) then
+    // released (or still held).
     void Drag(Vector2 from, Vector2 to, int moves, bool release = true)
     {
-        script->Then([from](Platform::Input::InputInjector& in) { in.PressMouseButton(0, from); });
+        using Platform::Input::InputInjector;
+        const bool finger = fingers;
+        const auto id = std::make_shared<int>(-1);
+        script->Then([finger, id, from](InputInjector& in) {
+            if (finger) {
+                *id = in.BeginTouch(from);
+            } else {
+                in.PressMouseButton(0, from);
+            }
+        });
         for (int k = 1; k <= moves; ++k) {
             const Vector2 at{from.x + (to.x - from.x) * k / moves, from.y + (to.y - from.y) * k / moves};
-            script->Then([at](Platform::Input::InputInjector& in) { in.MoveMouse(at); });
+            script->Then([finger, id, at](InputInjector& in) {
+                if (finger) {
+                    in.MoveTouch(*id, at);
+                } else {
+                    in.MoveMouse(at);
+                }
+            });
         }
         if (release) {
-            script->Then([to](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, to); });
+            script->Then([finger, id, to](InputInjector& in) {
+                if (finger) {
+                    in.EndTouch(*id, to);
+                } else {
+                    in.ReleaseMouseButton(0, to);
+                }
+            });
         }
         Frames(moves + 2);
     }
@@ -187,6 +222,7 @@ protected:
     std::unique_ptr<Platform::Input::InputSystem> input;
     std::unique_ptr<Platform::Input::InputScript> script;
     std::vector<std::string> opened;
+    bool fingers = false;
 };
 
 TEST_F(ParentsSceneTest, TheGuideAndPrivacyDoNotScrollAndTheCreditsScrollFromZeroToOneEighty)
@@ -231,6 +267,42 @@ TEST_F(ParentsSceneTest, AReleasedDragGlidesOnAndStopsWithinAboutASecond)
     Frames(30);
     EXPECT_FLOAT_EQ(Scroll(), settled) << "at rest a second after the release";
     EXPECT_LT(Window()->m_DeltaDrag.sqrMagnitude(), 1e-10f);
+}
+
+TEST_F(ParentsSceneTest, AFingerScrollsTheCreditsAsFarAsTheMouseAndLiftingItEndsTheDrag)
+{
+    Open({});
+    SceneManager::LoadScene(ScParentSCorner::SceneName);
+    Frames(2);
+    struct Seen {
+        float released = 0.0f;
+        float settled = 0.0f;
+    };
+    std::vector<Seen> seen;
+    for (const bool finger : {false, true}) {
+        SCOPED_TRACE(finger ? "finger" : "mouse");
+        if (finger) {
+            UseFingers();
+        }
+        Tap({704, 75});
+        ASSERT_EQ(Scroll(), 0.0f) << "the credits tab starts at the top";
+        Drag(kInWindow, {470.0f, 580.0f}, 4);
+        Seen s;
+        s.released = Scroll();
+        EXPECT_GT(s.released, 0.0f) << "the text follows the pointer up";
+        EXPECT_FALSE(Window()->m_DragDown) << "lifting ends the drag";
+        Frames(90);
+        s.settled = Scroll();
+        EXPECT_LT(s.settled, Windows::CreditsScroll);
+        // Once let go, a pointer moving outside the window scrolls nothing.
+        Drag({1000.0f, 700.0f}, {1000.0f, 200.0f}, 5);
+        Frames(30);
+        EXPECT_FLOAT_EQ(Scroll(), s.settled);
+        seen.push_back(s);
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NEAR(seen[1].released, seen[0].released, 0.01f) << "a finger scrolls as far as the mouse";
+    EXPECT_NEAR(seen[1].settled, seen[0].settled, 0.01f);
 }
 
 TEST_F(ParentsSceneTest, ButtonsWithoutAnAddressAreHiddenAndTheOthersOpenTheirs)

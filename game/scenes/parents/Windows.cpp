@@ -13,12 +13,16 @@
 #include "platform/screen/Screen.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Mirabon::Zovudedu::Scenes {
 
 namespace {
 
 using Platform::Core::Vector3;
+using Platform::Input::Touch;
+using Platform::Input::TouchPhase;
+using In = Platform::Input::Input;
 
 bool IsZero(Vector3 v)
 {
@@ -31,22 +35,66 @@ bool Shown(const std::weak_ptr<Platform::Engine::GameObject>& object)
     return o && !o->IsDestroyed() && o->activeSelf();
 }
 
+std::optional<Touch> FindTouch(int fingerId)
+{
+    for (const Touch& t : In::touches()) {
+        if (t.fingerId == fingerId) {
+            return t;
+        }
+    }
+    return std::nullopt;
+}
+
+// The finger that went down in the area this frame; -1 in mouse mode.
+int FingerDownIn(const Platform::Core::Rect& area)
+{
+    if (!Input::MouseFinger::m_IsMultiTouch) {
+        return -1;
+    }
+    for (const Touch& t : In::touches()) {
+        if (t.phase == TouchPhase::Began && area.Contains(t.position)) {
+            return t.fingerId;
+        }
+    }
+    return -1;
+}
+
+// The drag's pointer was let go this frame: the mouse button, or in touch mode the
+// finger lifted, cancelled or no longer reported.
+bool LetGo(int fingerId)
+{
+    if (!Input::MouseFinger::m_IsMultiTouch) {
+        return In::GetMouseButtonUp(0);
+    }
+    const std::optional<Touch> finger = FindTouch(fingerId);
+    return !finger || finger->phase == TouchPhase::Ended || finger->phase == TouchPhase::Canceled;
+}
+
 } // namespace
 
-Vector3 Windows::PointerWorldPoint()
+Vector3 Windows::PointerWorldPoint() const
 {
-    const auto mouse = Platform::Input::Input::mousePosition();
+    auto pointer = In::mousePosition();
+    if (Input::MouseFinger::m_IsMultiTouch) {
+        const std::optional<Touch> finger = FindTouch(m_DragFinger);
+        if (!finger) {
+            // A finger no longer reported stays where it was last seen.
+            return m_Pos;
+        }
+        pointer = finger->position;
+    }
     // The pointer is in device pixels from the top; the camera's screen from the bottom.
-    const Vector3 screen{mouse.x, static_cast<float>(Platform::Screen::Screen::height()) - mouse.y, 10.0f};
+    const Vector3 screen{pointer.x, static_cast<float>(Platform::Screen::Screen::height()) - pointer.y, 10.0f};
     if (const auto camera = Platform::Render::Camera::main()) {
         return camera->ScreenToWorldPoint(screen);
     }
     return {screen.x, screen.y, 0.0f};
 }
 
-void Windows::OnPress()
+void Windows::OnPress(int fingerId)
 {
     m_DragDown = true;
+    m_DragFinger = fingerId;
     m_DragStartPos = PointerWorldPoint();
     m_DeltaDrag = {};
     m_LastPos = {};
@@ -68,8 +116,9 @@ void Windows::Update()
     if (!root) {
         return;
     }
-    if (Input::MouseFinger::TestButtonDown(Utilities::GUIUtility::AdaptToScreenR(m_Rect, false))) {
-        OnPress();
+    const auto area = Utilities::GUIUtility::AdaptToScreenR(m_Rect, false);
+    if (Input::MouseFinger::TestButtonDown(area)) {
+        OnPress(FingerDownIn(area));
     }
     const float now = Platform::Core::Time::time();
     if (m_DragDown) {
@@ -96,8 +145,9 @@ void Windows::Update()
         m_TextRootNewPos.y = y;
         root->transform().SetPosition(m_TextRootNewPos);
     }
-    if (Platform::Input::Input::GetMouseButtonUp(0)) {
+    if (LetGo(m_DragFinger)) {
         m_DragDown = false;
+        m_DragFinger = -1;
     }
 }
 

@@ -3,7 +3,8 @@
 // root vertically, and a released drag glides to a stop within about a second. The
 // guide and the privacy policy do not scroll; the credits scroll from 0 to 180.
 // Positions are the pointer's world points under the main camera (one world unit
-// is one screen pixel in this scene).
+// is one screen pixel in this scene): the mouse's, or in touch mode the finger's
+// that pressed the window.
 
 #include "platform/core/Rect.h"
 #include "platform/core/Vector3.h"
@@ -26,11 +27,13 @@ public:
 
     void Update() override;
 
-    // The pointer went down on the window.
-    void OnPress();
+    // The pointer went down on the window: in touch mode the finger with that id,
+    // -1 for the mouse.
+    void OnPress(int fingerId = -1);
     // A tab was chosen: no drag start, no speed.
     void ResetDrag();
-    static Platform::Core::Vector3 PointerWorldPoint();
+    // The dragging finger's world point in touch mode, else the mouse's.
+    Platform::Core::Vector3 PointerWorldPoint() const;
 
     // In reference-screen units.
     Platform::Core::Rect m_Rect{120.0f, 130.0f, 700.0f, 590.0f};
@@ -46,6 +49,9 @@ public:
     Platform::Core::Vector3 m_Pos;
     Platform::Core::Vector3 m_DeltaDrag;
     float TimeLastTouch = 0.0f;
+    // Fingers do not move the mouse: in touch mode the drag follows this finger and
+    // ends when it lifts.
+    int m_DragFinger = -1;
 };
 
 // One tab's text in the window: its lines, drawn from the window's top moved up by
