@@ -22,6 +22,7 @@
 #include "game/levels/badges/BT_Redoriz.h"
 #include "game/levels/hints/HelpManager.h"
 #include "game/levels/play/LevelController.h"
+#include "game/levels/play/ScPlayLevel.h"
 #include "game/proofs/ComboGoalManager.h"
 #include "game/proofs/ComboInputManager.h"
 #include "game/proofs/ComboManager.h"
@@ -115,7 +116,9 @@ void SetBoardInput(bool on)
             board->inputShapeManager->isActive = on;
         }
         if (board->comboManager && board->comboManager->inputManager) {
-            board->comboManager->inputManager->blockInput = !on;
+            // Closed, the book gives proof taps back only when nothing else of the
+            // play scene still holds them.
+            board->comboManager->inputManager->blockInput = !on || ScPlayLevel::CurrentSceneHoldsProofInput();
         }
     }
     Input::MouseController::m_ZoomControl = on;

@@ -236,7 +236,8 @@ void HelpManager::Open()
 void HelpManager::Close()
 {
     isOpen = false;
-    SetProofInputBlocked(false);
+    // The goal bubbles, a question, a demonstration, the win or the book may still hold them.
+    SetProofInputBlocked(ScPlayLevel::CurrentSceneHoldsProofInput());
     if (auto popup = helpPopup.lock()) {
         popup->Close();
     }

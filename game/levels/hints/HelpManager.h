@@ -65,7 +65,8 @@ public:
     static void SetActive(bool value);
     static bool GetActive() { return active; }
     bool GetIsOpen() const { return isOpen; }
-    // The hint popup opens (proof input blocked) or closes.
+    // The hint popup opens (proof input blocked) or closes (proof input given
+    // back unless the play scene still holds it).
     void Open();
     void Close();
     // The badge book opens on the badge of the next step, or on those of every

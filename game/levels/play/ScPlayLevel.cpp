@@ -463,6 +463,21 @@ bool ScPlayLevel::AnyPopupOpen() const
     return (backPopup && backPopup->m_IsOpen) || (restartPopup && restartPopup->m_IsOpen);
 }
 
+bool ScPlayLevel::ProofInputHeld() const
+{
+    const auto* board = levelController.get();
+    const bool hintsOpen = board != nullptr && board->helpManager && board->helpManager->GetIsOpen();
+    const bool bookOpen = board != nullptr && board->redoriz && board->redoriz->IsOpened();
+    return m_BubblesBlockProofs || AnyPopupOpen() || BlockingTutorial(tutorialManager.get()) != nullptr ||
+           isLevelComplete || hintsOpen || bookOpen;
+}
+
+bool ScPlayLevel::CurrentSceneHoldsProofInput()
+{
+    const auto* scene = dynamic_cast<const ScPlayLevel*>(Scenes::ScBase::m_ScBaseInst);
+    return scene != nullptr && scene->ProofInputHeld();
+}
+
 void ScPlayLevel::OpenPopupIfNoneOpen(const std::shared_ptr<Scenes::Popup>& popup)
 {
     if (popup && !AnyPopupOpen()) {
@@ -594,8 +609,9 @@ void ScPlayLevel::InitBubbleGoal()
     run->AddAction(std::make_shared<Actions::ActionWait>(1.0f));
     run->AddAction(Do([this, combo] {
         m_BubblesBlockProofs = false;
-        // A question asked meanwhile keeps the taps off until it is answered.
-        if (combo->inputManager && !AnyPopupOpen()) {
+        // A question asked, the hints or the book opened meanwhile keep the taps
+        // off until they are done, and so does a win.
+        if (combo->inputManager && !ProofInputHeld()) {
             combo->inputManager->blockInput = false;
         }
     }));
@@ -813,7 +829,7 @@ void ScPlayLevel::OnOpenPopup()
         }
         hints->m_BtHpOpCl->active = false;
     }
-    // After the book and the hints: closing either gives proof taps back.
+    // Also when neither the book nor the hints were open: the question holds proof taps.
     SetProofInputBlocked(levelController.get(), true);
     if (auto button = redorizButton.lock()) {
         button->SetActive(false);
@@ -826,8 +842,8 @@ void ScPlayLevel::OnClosePopup()
     // proof taps, zoom and pan stay off until it hands the board over itself.
     const bool tutorialBlocks = BlockingTutorial(tutorialManager.get()) != nullptr;
     // The win blocks proof input for the rest of the scene, the goal bubbles
-    // until their introduction is done.
-    if (!isLevelComplete && !tutorialBlocks && !m_BubblesBlockProofs) {
+    // until their introduction is done, that demonstration until it hands over.
+    if (!ProofInputHeld()) {
         SetProofInputBlocked(levelController.get(), false);
     }
     if (auto button = redorizButton.lock()) {
@@ -952,8 +968,8 @@ void ScPlayLevel::OnLevelComplete()
     SaveProgress();
     Analytics::GamingStatsMgr::GetInstance().NotifyLevelEnd(*levelStatus, CalculateLevelProgress());
     CreateCharacterWinAnim();
-    // Closing the book or the hints gives the board its proof input and the hint
-    // button back: close them first, then take both away for the rest of the scene.
+    // Closing the book gives the hint button back: close it and the hints first,
+    // then take the button and proof input away for the rest of the scene.
     if (levelController->redoriz && levelController->redoriz->IsOpened()) {
         levelController->redoriz->Close();
     }

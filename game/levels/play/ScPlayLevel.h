@@ -114,6 +114,13 @@ public:
     void OnClosePopup();
     // The leave or the restart question is asked.
     bool AnyPopupOpen() const;
+    // Something of the scene still keeps proof taps off: the goal bubbles, a
+    // question, a demonstration that blocks the board, the win, or the open hints
+    // or badge book. Whichever of them lets go gives the taps back only when
+    // nothing is left holding them.
+    bool ProofInputHeld() const;
+    // The same for the current scene; false outside the play scene.
+    static bool CurrentSceneHoldsProofInput();
     // The pop-in of a popup's object: hidden, then grown from nothing to its
     // scale over 0.55 s on the board's main timeline, shown as it starts.
     static void ComputePopupScale(Platform::Engine::GameObject* popup);

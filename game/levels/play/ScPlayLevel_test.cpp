@@ -1646,7 +1646,7 @@ TEST_F(PlayScene, TheHintButtonOpensThePopupThatOtherPopupsTheBackKeyAndTheWinCl
     EXPECT_FALSE(hints.GetIsOpen()) << "another popup puts the hint popup away";
     EXPECT_FALSE(hints.m_BtHpOpCl->active);
     EXPECT_TRUE(scene.levelController->comboManager->inputManager->blockInput)
-        << "the question keeps off the taps the hints' close gave back";
+        << "the question keeps the taps off past the hints' close";
     scene.restartPopup->Close();
     EXPECT_TRUE(hints.m_BtHpOpCl->active);
 
@@ -1947,6 +1947,66 @@ TEST_F(PlayScene, AQuestionDuringTheGoalBubblesKeepsProofTapsOffUntilBothAreDone
     }
 }
 
+// The hints or the badge book opened while a proof level shows its goal bubbles,
+// in either order of the two ends: neither gives proof taps back while the other
+// still holds them.
+TEST_F(PlayScene, HintsOrTheBookDuringTheGoalBubblesKeepProofTapsOffUntilBothAreDone)
+{
+    using Mirabon::Zovudedu::Actions::ActionBulleGoal;
+    using Mirabon::Zovudedu::Core::Proofs::ComboGoalManager;
+    struct Case {
+        const char* name;
+        bool book;
+        bool closedFirst;
+    };
+    const Case cases[] = {
+        {"the hints closed before the bubbles are done", false, true},
+        {"the bubbles done under the hints", false, false},
+        {"the book closed before the bubbles are done", true, true},
+        {"the bubbles done under the book", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScPlayLevel& scene = OpenProofLevel();
+        LevelController& board = *scene.levelController;
+        const auto& proof = *board.comboManager->inputManager;
+        const auto bubble = ActionBulleGoal::GetActGoalFromType(ComboGoalManager::ComboType::TriIso);
+        ASSERT_NE(bubble, nullptr);
+        ASSERT_EQ(bubble->m_State, ActionBulleGoal::BubbleState::Intro);
+        ASSERT_TRUE(proof.blockInput) << "the goal bubbles are shown";
+        // Through the buttons' handlers, without a touch, which would cut the bubbles short.
+        const auto toggle = [&] {
+            if (c.book) {
+                board.redoriz->OnClickBtRedoriz();
+            } else {
+                board.helpManager->m_BtHpOpCl->SimulateClickedUp();
+            }
+        };
+        const auto open = [&] { return c.book ? board.redoriz->IsOpened() : board.helpManager->GetIsOpen(); };
+        toggle();
+        ASSERT_TRUE(open());
+        if (c.closedFirst) {
+            Frames(2);
+            toggle();
+            ASSERT_FALSE(open());
+            for (int i = 0; i < 40 && bubble->m_State == ActionBulleGoal::BubbleState::Intro; ++i) {
+                ASSERT_TRUE(proof.blockInput) << "the bubbles still hold the taps";
+                Frames(1);
+            }
+            ASSERT_EQ(bubble->m_State, ActionBulleGoal::BubbleState::InGame);
+            EXPECT_TRUE(proof.blockInput) << "until a second after they move beside the character";
+            ProofInputOnceFree();
+        } else {
+            Frames(60); // past the bubbles' introduction
+            ASSERT_EQ(bubble->m_State, ActionBulleGoal::BubbleState::InGame);
+            EXPECT_TRUE(proof.blockInput) << "the open hints or book still hold the taps";
+            toggle();
+            ASSERT_FALSE(open());
+            EXPECT_FALSE(proof.blockInput) << "closing them gives the taps back";
+        }
+    }
+}
+
 } // namespace
 
 // [SECTION] The badge book over the board
@@ -2204,7 +2264,7 @@ TEST_F(BadgeBookScene, TheBackKeyAPopupAndTheWinCloseOnlyTheBook)
     EXPECT_FALSE(Book().IsOpened()) << "a popup closes the book";
     EXPECT_FALSE(Scene().redorizButton.lock()->activeSelf()) << "and hides its button";
     EXPECT_TRUE(Scene().levelController->comboManager->inputManager->blockInput)
-        << "the question keeps off the taps the book's close gave back";
+        << "the question keeps the taps off past the book's close";
     Scene().backPopup->Close();
     Frames(2);
     EXPECT_TRUE(Scene().redorizButton.lock()->activeSelf());

@@ -1,6 +1,7 @@
 #include "game/proofs/effects/goals/ZoomShow.h"
 
 #include "game/foundation/input/MouseController.h"
+#include "game/levels/play/ScPlayLevel.h"
 #include "game/proofs/ComboInputManager.h"
 #include "game/proofs/ComboManager.h"
 #include "game/scenes/AppStatusManager.h"
@@ -37,7 +38,9 @@ bool SkippedByTap(float startTime)
 
 void End()
 {
-    BlockProofInput(false);
+    // The play scene's goal bubbles, a question, a demonstration, the win, the
+    // hints or the book may still hold the taps.
+    BlockProofInput(Core::Levels::ScPlayLevel::CurrentSceneHoldsProofInput());
     if (auto* mouse = Input::MouseController::Instance()) {
         mouse->CancelDrag();
     }

@@ -22,7 +22,8 @@ std::shared_ptr<ActionShowTexture> Zoom(Platform::Core::Rect from, Platform::Cor
 void BlockProofInput(bool block);
 // A tap of this frame, more than 0.05 s after the start, outside the production version.
 bool SkippedByTap(float startTime);
-// The proof input open again, and the drag that the taps may have started cancelled.
+// The proof input open again unless the play scene still holds it, and the drag
+// that the taps may have started cancelled.
 void End();
 
 } // namespace Mirabon::Zovudedu::Actions::ZoomShow
