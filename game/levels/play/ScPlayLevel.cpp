@@ -404,9 +404,9 @@ void ScPlayLevel::FillLevelStatesAndInitBook()
     }
     // What the map showed stands: it finishes levels not won in this book (won
     // in another difficulty, before a finished one), and gives its point to a
-    // level it finds finished after open, also when Next carried the child past
-    // it. Only a new or closed entry moves up: finished when won, open when
-    // played now.
+    // level it finds won after open, also when Next carried the child past it.
+    // Only a new or closed entry moves up: finished when won, open when played
+    // now.
     using Scenes::BT_Level;
     const std::string current = progress->currentLevel ? progress->currentLevel->id : std::string();
     for (const auto& name : levels->currentBook->chapterNames) {

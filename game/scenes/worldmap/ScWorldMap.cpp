@@ -503,8 +503,11 @@ void ScWorldMap::PlaceScoreTexts(const std::map<std::string, LvState, std::less<
         return;
     }
     for (const auto& icon : LAllMapLevel) {
+        // Only a win in this book earns the point: the map also finishes levels
+        // never won here (won in another difficulty, a tester's, before a finished
+        // one), which a play scene started without the map counts open.
         if (!icon || !icon->m_LvlStat || !icon->gameObject() || icon->gameObject()->IsDestroyed() ||
-            icon->m_State != LvState::Finished) {
+            icon->m_State != LvState::Finished || !icon->m_LvlStat->isWon) {
             continue;
         }
         const auto shown = before.find(icon->m_LvlStat->id);

@@ -6,6 +6,7 @@
 #include "game/scenes/worldmap/cinematic/BT_SkipCinematic.h"
 #include "game/scenes/worldmap/party/PartyGame.h"
 
+#include "game/foundation/drawing/FontManager.h"
 #include "game/levels/badges/Redoriz.h"
 #include "game/levels/records/Chapter.h"
 #include "game/levels/banks/ChapterBank.h"
@@ -29,6 +30,10 @@
 #include "game/scenes/worldmap/decorations/VolcanScript.h"
 #include "game/testing/PlayScene.h"
 
+#include "libs/persistence/files/FileBaseStorageWithId.h"
+#include "libs/persistence/files/ObjectFileStorer.h"
+#include "libs/persistence/serializers/JsonUtilitySerializor.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/Camera.h"
@@ -37,6 +42,9 @@
 #include "platform/render/TextMesh.h"
 #include "platform/render/Texture.h"
 #include "platform/core/Time.h"
+#include "platform/io/DataFolder.h"
+
+#include "profiles/profiles/Profile.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +86,9 @@ protected:
         loop->loop().AddClient(script.get());
         Platform::Screen::Screen::SetSize(1024, 768);
         session = std::make_unique<Testing::PlaySession>();
+        if (playerProfile) {
+            PlayAs(playerProfile);
+        }
         if (prepare) {
             prepare(*Progress().Status());
         }
@@ -94,6 +105,22 @@ protected:
         if (skipCutScene) {
             SkipCutScene();
         }
+    }
+    // The profile the run plays as; none plays as the run's nameless profile.
+    std::shared_ptr<Quillet::Profiles::IProfile> playerProfile;
+    // The run's context made again for the profile, as its container makes it:
+    // its own store, progress and badge book.
+    void PlayAs(const std::shared_ptr<Quillet::Profiles::IProfile>& profile)
+    {
+        session->profile.reset();
+        auto store = std::make_shared<AccountServices::Storage::FileBaseStorageWithId>(
+            profile->Id(), std::make_shared<HLDN::Persistence::ObjectFileStorer>(
+                               std::make_shared<HLDN::Persistence::JsonUtilitySerializor>(),
+                               Platform::Io::DataFolder::Join("data/" + profile->Id() + ".json")));
+        auto progress = std::make_shared<Core::Progression::ProgressionStatusManager>(store, session->manager.get());
+        session->profile = std::make_unique<ProfileContext>(profile, session->storage, store, progress, nullptr);
+        session->profile->redoriz =
+            std::make_shared<Core::Levels::Redoriz>(progress.get(), Utilities::FontManager::Instance());
     }
     void SkipCutScene()
     {
@@ -883,6 +910,76 @@ TEST_F(WorldMapTest, ALevelShownFinishedThoughNotWonHereKeepsItsBadgesAndGetsNoP
         Frames(10);
         ASSERT_NE(ScWorldMap::Instance(), nullptr) << "back on the map";
         EXPECT_EQ(Icons(0).at(c.icon)->m_State, LvState::Finished);
+        EXPECT_TRUE(Platform::Engine::World::FindObjectsOfType<FX_WinPoint>().empty()) << "nothing was won";
+    }
+}
+
+// A start that opens the play scene without the map (the game's, or the same
+// profile's start again) finds no icon states: the first level not won counts
+// open there. Where the map shows that level finished without a win in this
+// book, leaving it unwon earns no point.
+TEST_F(WorldMapTest, ALevelPlayedFromAStartWithoutTheMapAndLeftUnwonGetsNoPointThoughTheMapShowsItFinished)
+{
+    using Core::Levels::ScPlayLevel;
+    struct Kept {
+        std::vector<std::string> roots = Platform::Engine::Resources::Roots();
+        bool prod = AppStatusManager::m_ProdVersion;
+        ~Kept()
+        {
+            Platform::Engine::Resources::SetRoots(roots);
+            AppStatusManager::m_ProdVersion = prod;
+        }
+    } kept;
+    auto roots = kept.roots;
+    roots.push_back(WriteHarderBook(R"("Ch1SegmentHard")"));
+    Platform::Engine::Resources::SetRoots(roots);
+    // Tester nicknames are honoured in development builds only.
+    AppStatusManager::m_ProdVersion = false;
+
+    struct Case {
+        const char* what;
+        // The nickname of the profile that plays; none for the run's nameless one.
+        const char* nickname;
+        bool wonInTheHarderBook;
+    };
+    const Case cases[] = {
+        {"won in the harder book", nullptr, true},
+        {"a tester's", "GEOTESTER", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A fresh profile for each case.
+        Stop();
+        std::filesystem::remove_all(dataFolder / "data");
+        playerProfile =
+            c.nickname != nullptr ? std::make_shared<Quillet::Profiles::Profile>("p1", c.nickname) : nullptr;
+        OpenMap([&c](PlayerStatus& player) {
+            if (c.wonInTheHarderBook) {
+                auto hard = std::make_shared<Core::Progression::ChapterStatus>("Chapter1Hard");
+                hard->levels.push_back(std::make_shared<Core::Progression::LevelStatus>("Ch1SegmentHard"));
+                hard->levels[0]->isWon = true;
+                player.chapters.push_back(hard);
+            }
+        });
+        ASSERT_EQ(Icons(0).at(0)->m_State, LvState::Finished);
+        ASSERT_FALSE(Icons(0)[0]->m_LvlStat->isWon);
+
+        // The profile starts again in the play scene: its states forgotten, as a
+        // profile's start forgets them, and the first level not won chosen.
+        ScWorldMap::ForgetLevelStates();
+        Platform::Engine::SceneManager::Register(ScPlayLevel::SceneName, ScPlayLevel::BuildScene);
+        ASSERT_TRUE(ScPlayLevel::OpenFirstLevelNotWon(Progress()));
+        Platform::Engine::SceneManager::LoadScene(ScPlayLevel::SceneName);
+        Frames(2);
+        auto play = Platform::Engine::World::FindObjectOfType<ScPlayLevel>();
+        ASSERT_TRUE(play);
+        ASSERT_EQ(play->chosenLevelId, "Ch1Segment");
+        ASSERT_EQ(BT_Level::m_DLevelState.at("Ch1Segment"), LvState::Open) << "counted open by the play scene";
+
+        play->OnButtonBackClicked(true);
+        Frames(10);
+        ASSERT_NE(ScWorldMap::Instance(), nullptr) << "back on the map";
+        EXPECT_EQ(Icons(0).at(0)->m_State, LvState::Finished);
         EXPECT_TRUE(Platform::Engine::World::FindObjectsOfType<FX_WinPoint>().empty()) << "nothing was won";
     }
 }
