@@ -190,6 +190,8 @@ struct Pointer {
     bool down = false;
     bool held = false;
     bool up = false;
+    // The finger was taken away (the window lost focus): no release, no click.
+    bool cancelled = false;
 };
 
 Pointer ReadPointer()
@@ -205,6 +207,7 @@ Pointer ReadPointer()
         p.down = p.down || t.phase == Input::TouchPhase::Began;
         p.up = p.up || t.phase == Input::TouchPhase::Ended;
         p.held = p.held || t.phase == Input::TouchPhase::Moved || t.phase == Input::TouchPhase::Stationary;
+        p.cancelled = t.phase == Input::TouchPhase::Canceled;
     }
     const Vector3 local = S().matrix.inverse().MultiplyPoint3x4({screen.x, screen.y, 0});
     p.position = {local.x, local.y};
@@ -397,11 +400,14 @@ bool GUI::Button(Rect position, std::string_view text, const GUIStyle& style)
         s.pressed = position;
     }
     const bool pressedHere = s.pressed && *s.pressed == position;
-    if (p.up && pressedHere) {
-        clicked = inside;
+    if ((p.up || p.cancelled) && pressedHere) {
+        // A cancelled touch lets go as a release away from the button would, so
+        // that the next touch cannot finish this press.
+        clicked = p.up && inside;
         s.pressed.reset();
     }
-    const GUIStyleState& state = pressedHere && inside && !p.up ? style.active : (inside ? style.hover : style.normal);
+    const bool shownPressed = pressedHere && inside && !p.up && !p.cancelled;
+    const GUIStyleState& state = shownPressed ? style.active : (inside ? style.hover : style.normal);
     DrawBackground(position, style, state);
     DrawText(position, text, style, state);
     return clicked;

@@ -62,7 +62,8 @@ public:
     static void Box(Core::Rect position, std::string_view text);
     static void Box(Core::Rect position, std::string_view text, const GUIStyle& style);
     // True in the frame the pointer is released inside the rect after it was
-    // pressed inside it.
+    // pressed inside it. A touch cancelled by the platform ends the press without
+    // a click.
     static bool Button(Core::Rect position, std::string_view text);
     static bool Button(Core::Rect position, std::string_view text, const GUIStyle& style);
     // A single-line text field: a press inside gives it the keyboard; typed text

@@ -381,6 +381,28 @@ TEST_F(Controls, TouchesPressButtonsToo)
     EXPECT_TRUE(GUI::Button(button, "OK"));
 }
 
+TEST_F(Controls, ACancelledTouchLetsGoOfTheButtonWithoutAClick)
+{
+    const int first = inject.BeginTouch({20, 20});
+    GUI::Button(button, "OK");
+    NextFrame();
+    inject.CancelTouch(first); // the window lost focus
+    EXPECT_FALSE(GUI::Button(button, "OK")) << "a touch taken away is no tap";
+    NextFrame();
+    EXPECT_FALSE(GUI::Button(button, "OK"));
+    NextFrame();
+
+    // The next touch starts away from the button and lifts on it.
+    const int second = inject.BeginTouch({50, 50});
+    GUI::Button(button, "OK");
+    NextFrame();
+    inject.MoveTouch(second, {20, 20});
+    GUI::Button(button, "OK");
+    NextFrame();
+    inject.EndTouch(second, Vector2{20, 20});
+    EXPECT_FALSE(GUI::Button(button, "OK")) << "the cancelled press is not finished by another touch";
+}
+
 TEST_F(Controls, RotatedButtonIsHitWhereItIsDrawn)
 {
     // Turned a quarter about its top-left corner, the button hangs below-left of it.

@@ -105,6 +105,8 @@ struct Pointer {
     bool down = false;
     bool up = false;
     bool held = false;
+    // The finger was taken away (the window lost focus): no release, no click.
+    bool cancelled = false;
 };
 
 Pointer ReadPointer()
@@ -117,6 +119,7 @@ Pointer ReadPointer()
         p.position = t.position;
         p.down = p.down || t.phase == Platform::Input::TouchPhase::Began;
         p.up = p.up || t.phase == Platform::Input::TouchPhase::Ended;
+        p.cancelled = t.phase == Platform::Input::TouchPhase::Canceled;
         p.held = true;
     }
     return p;
@@ -280,6 +283,19 @@ void Canvas::DispatchPointer()
         return;
     }
     data.pressPosition = s_Press.pressPosition;
+    if (p.cancelled && !p.up) {
+        // Ended as a release away from everything: no click, and a running drag hears
+        // that it is over where it was last seen, so that nothing stays mid-drag.
+        const Press press = s_Press;
+        s_Press = Press{};
+        if (press.dragging) {
+            data.position = press.lastPosition;
+            data.dragging = true;
+            SendToDragHandlers<IEndDragHandler>(press.dragObject.lock(),
+                                                [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+        }
+        return;
+    }
     if ((p.held || p.up) && !(p.position == s_Press.lastPosition)) {
         data.delta = p.position - s_Press.lastPosition;
         const Core::Vector2 moved = p.position - s_Press.pressPosition;

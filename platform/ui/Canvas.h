@@ -8,9 +8,10 @@
 // The pointer (left button or first finger) reaches the controls through the
 // canvases: a press picks the frontmost raycast-target graphic under it over all
 // root canvases, and the nearest control on that object or above it; releasing
-// over the same control clicks it. Objects that take pointer clicks or drags
-// (PointerEvents.h) hear of them the same way; a rect mask clips what is drawn
-// below its object to its rectangle, and the pointer reaches only what shows.
+// over the same control clicks it, while a touch the platform cancels (the window
+// lost focus) ends the press without a click. Objects that take pointer clicks or
+// drags (PointerEvents.h) hear of them the same way; a rect mask clips what is
+// drawn below its object to its rectangle, and the pointer reaches only what shows.
 // An object's scale (x and y) scales its part of the tree about its pivot.
 
 #include "platform/core/Rect.h"

@@ -4,7 +4,8 @@
 // the nearest object on the way up from the graphic under it whose components
 // take the event; a drag starts once the pointer has moved beyond the drag
 // threshold while pressed. A release ends the drag after the click it produces,
-// so that a handler sees that click while the drag still runs.
+// so that a handler sees that click while the drag still runs; a cancelled touch
+// ends it without a click.
 
 #include "platform/core/Vector2.h"
 

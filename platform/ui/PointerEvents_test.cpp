@@ -63,6 +63,35 @@ TEST_F(UiPass, DragEventsGoToTheNearestObjectAboveThatTakesThemAndButtonsStillCl
     EXPECT_EQ(clicks, 1) << "released over the button it was pressed on";
 }
 
+TEST_F(UiPass, ACancelledTouchEndsItsDragWithoutAClickAndTheNextTouchIsAPressOfItsOwn)
+{
+    auto area = Box("Area", *root, 0, 0, 64, 64, Color::green());
+    auto recorder = area->gameObject()->AddComponent<Recorder>();
+    auto buttonImage = Box("Button", *area->gameObject(), 8, 8, 32, 32, Color::red());
+    auto button = buttonImage->gameObject()->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick().Add([&] { ++clicks; });
+
+    const int finger = input.BeginTouch({12, 12});
+    Frame();
+    for (int k = 1; k <= 4; ++k) {
+        input.MoveTouch(finger, {12.0f + 4.5f * static_cast<float>(k), 12.0f + 4.5f * static_cast<float>(k)});
+        Frame();
+    }
+    ASSERT_EQ(recorder->log, "begin ");
+    input.CancelTouch(finger); // the window lost focus, over the button it was pressed on
+    Frame();
+    EXPECT_EQ(recorder->log, "begin end ") << "the drag is over, not left running";
+    EXPECT_EQ(clicks, 0) << "a touch taken away is no release";
+
+    const int next = input.BeginTouch({20, 20});
+    Frame();
+    input.EndTouch(next);
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(recorder->log, "begin end ") << "a tap starts no drag and ends none";
+}
+
 TEST_F(UiPass, AnObjectsScaleScalesItsPartOfTheTreeAboutItsPivotForDrawingAndThePointer)
 {
     // A 20 x 20 box at (10, 10) with its pivot in the middle, a child filling its left half.
