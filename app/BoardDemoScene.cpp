@@ -202,9 +202,12 @@ struct Board : Platform::Engine::Component {
         auto& tools = *level.ruleManager;
         auto& input = *level.inputRuleManager;
         if (level.inputMode == LevelController::InputMode::Rule) {
+            // A tool current when the step begins has this frame's event, also the tap it
+            // finishes with, which must not reach the stroke recogniser as well.
+            const bool toolHadTheEvent = tools.currentRule != nullptr;
             tools.Update();
-            if (!tools.currentRule) {
-                // A tool switches the recogniser to Select; drawing resumes without one.
+            if (!toolHadTheEvent) {
+                // A tool switches the recogniser to Select; drawing resumes the frame after it.
                 if (input.mode != InputRuleManager::Mode::Draw) {
                     input.SetFuncMode(InputRuleManager::Mode::Draw);
                 }

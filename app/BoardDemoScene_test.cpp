@@ -139,6 +139,7 @@ TEST_F(BoardSceneDrawing, TheAngleButtonHoldsTheAngleToolAndTwoTappedSidesGetThe
     ASSERT_TRUE(tools.currentRule);
     EXPECT_EQ(tools.currentRule->GetClassName(), "RlCreateAngle");
     const int anglesBefore = level->elementGraphManager->GetNbAngle();
+    const std::size_t points = level->elementGraphManager->GetLPoint().size();
 
     // The base of the triangle, then its right side: the angle at their shared corner (780, 560).
     script.Click({400, 560});
@@ -150,6 +151,7 @@ TEST_F(BoardSceneDrawing, TheAngleButtonHoldsTheAngleToolAndTwoTappedSidesGetThe
     const auto angle = level->elementGraphManager->GetLAngle().back();
     EXPECT_LT(Vector2::Distance(angle->m_Pnt, {780, 560}), 0.1f);
     EXPECT_EQ(tools.currentRule, nullptr) << "the tool is done; drawing resumes";
+    EXPECT_EQ(level->elementGraphManager->GetLPoint().size(), points) << "the tap that finished it made no point";
 
     // In the proof look a tap on the new angle selects its two lines and shows the hourglass.
     script.Key(Platform::Input::KeyCode::Space);

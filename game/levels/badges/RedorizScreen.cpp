@@ -364,7 +364,11 @@ void Redoriz::Open(const std::optional<std::vector<std::string>>& ruleNames)
     SetButtonActive("Back", false);
     if (ruleNames) {
         SetHighlightedBadge(*ruleNames);
-    } else if (!m_SelectedBadge) {
+    }
+    // Rules that name no badge of the book (a drawing step, a badge not reached yet,
+    // no record) open it as its button does: on the page it was left at, with that
+    // page's default badge, or the Goal page's character and text.
+    if (!m_SelectedBadge) {
         SetCrtCatDefaultBadge();
     }
     UpdateDisplayedBadges();

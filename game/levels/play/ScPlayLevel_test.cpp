@@ -10,6 +10,8 @@
 #include "game/elements/shapes/ElementShapeQuadDiamond.h"
 #include "game/elements/ElementGraphManager.h"
 #include "game/elements/ElementKind.h"
+#include "game/elements/ElementLengthManager.h"
+#include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/picking/ElementCollisionColorManager.h"
 #include "game/elements/kinds/ElementLineSegment.h"
@@ -1543,6 +1545,47 @@ TEST_F(PlayScene, NoStrokeIsTakenBeforeTheBoardHasFadedInPastHalfOpacity)
     EXPECT_EQ(Scene().levelController->state, LevelController::State::Won) << "the same stroke once the board shows";
 }
 
+// A bar tool takes the board's taps while it is current: the tap on its bar button
+// starts it (once), and the tap it finishes with builds its construction and nothing
+// else; the stroke recogniser draws again from the next tap.
+TEST_F(PlayScene, TheTapThatFinishesABarToolMakesNoPointAndTheNextTapDrawsAgain)
+{
+    using namespace Mirabon::Zovudedu::Core::Elements;
+    using State = ElementBase::State;
+    // The first level again, with the point tool and the Circle To Length bar tool.
+    Scene().chosenLevel->tools = {"Point", "Segment", "Circle To Length"};
+    Scene().OnButtonReplayClicked();
+    Frames(30); // the board opens and the goal fades in
+    LevelController& board = *Scene().levelController;
+    auto& graph = *board.elementGraphManager;
+    auto& tools = *board.ruleManager;
+    // A circle and its drawn radius, away from the level's points.
+    const Vector2 centre{300, 300}, end{400, 300};
+    for (Vector2 p : {centre, end}) {
+        graph.AddElt(ElementBase::Make<ElementPoint>(p, State::Constructed), 0, {}, true, false);
+    }
+    graph.AddElt(ElementBase::Make<ElementLineSegment>(centre, end, State::Constructed), 0, {}, true, false);
+    graph.AddElt(ElementBase::Make<ElementCircle>(centre, end, State::Constructed), 0, {}, true, false);
+    Frames(2);
+    const auto tap = [this](Vector2 pixel) {
+        script->Then([pixel](Platform::Input::InputInjector& in) { in.PressMouseButton(0, pixel); });
+        script->Then([pixel](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, pixel); });
+        Frames(8);
+    };
+
+    tap(tools.ruleButtonMap.at("RlCircleToLength").button->GetInputRect().center());
+    ASSERT_EQ(tools.currentRule, tools.GetRuleByName("RlCircleToLength"));
+    const std::size_t points = graph.GetLPoint().size();
+    const std::size_t lengths = graph.elementLengthManager->m_LEltLength.size();
+    tap(ScreenOf({300, 205})); // on the circle, away from its points
+    EXPECT_EQ(tools.currentRule, nullptr) << "the tool finished";
+    EXPECT_EQ(graph.elementLengthManager->m_LEltLength.size(), lengths + 1) << "on the radius";
+    EXPECT_EQ(graph.GetLPoint().size(), points) << "the finishing tap made no point where it fell";
+
+    tap(ScreenOf({700, 600}));
+    EXPECT_EQ(graph.GetLPoint().size(), points + 1) << "the next tap draws a point";
+}
+
 // The level-name label: the long form in a development build while the hint
 // popup is open, and always from size 2; a production build's short form only
 // while the hints are open. Its text changing changes the pixels where it is drawn.
@@ -2398,4 +2441,24 @@ TEST_F(BadgeBookScene, TheGoalPageHoldsTheProofLevelsGoalBubblesAndItsGoalText)
     EXPECT_TRUE(goalText->enabled());
     Book().Close();
     EXPECT_FALSE(goalText->enabled());
+}
+
+// The hint names a rule that no badge of the book names (the first level's drawing
+// step): the book opens as its button opens it, on the Goal page with its text.
+TEST_F(BadgeBookScene, AHintOnARuleWithoutABadgeOpensTheGoalPageWithItsText)
+{
+    HelpManager& hints = *Scene().levelController->helpManager;
+    ASSERT_EQ(hints.player->GetNextRuleName(), "Segment");
+    auto goalText = Platform::Engine::World::Find("RedorizGoaText")->GetComponent<Platform::Render::TextMesh>();
+    for (const char* button : {"HelpPopupNextRule", "HelpPopupAllRules"}) {
+        SCOPED_TRACE(button);
+        TapOn("HelpOpenClose");
+        ASSERT_TRUE(hints.GetIsOpen());
+        TapOn(button);
+        ASSERT_TRUE(Book().IsOpened());
+        EXPECT_EQ(Book().currentCategory, Redoriz::Category::Goal);
+        EXPECT_TRUE(goalText->enabled()) << "not an empty page";
+        EXPECT_EQ(goalText->text(), "Goal of the level");
+        Book().Close();
+    }
 }

@@ -68,9 +68,11 @@ void DoorBoard::Step()
     board.Update();
     if (board.inputMode == LevelController::InputMode::Rule && board.ruleManager) {
         auto& tools = *board.ruleManager;
+        const bool toolHadTheEvent = tools.currentRule != nullptr;
         tools.Update();
-        // Strokes draw while no bar tool is current, as on a level's board.
-        if (!tools.currentRule && board.inputRuleManager) {
+        // Strokes draw while no bar tool is current, nor with the tap one finished with,
+        // as on a level's board.
+        if (!toolHadTheEvent && board.inputRuleManager) {
             auto& strokes = *board.inputRuleManager;
             if (strokes.mode != Core::Display::InputRuleManager::Mode::Draw) {
                 strokes.SetFuncMode(Core::Display::InputRuleManager::Mode::Draw);
