@@ -1,6 +1,7 @@
 #include "accounts/views/ProfileImportView.h"
 
 #include "accounts/composition/BackendSettings.h"
+#include "platform/core/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/os/BrowserUtils.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/Label.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 namespace Mirabon::AccountServices::Profiles {
 
@@ -75,7 +78,12 @@ void ProfileImportView::OpenLink()
         return;
     }
     if (const auto browser = Platform::Os::BrowserUtils::PlatformBrowser()) {
-        browser->OpenURL(linkDisplay->text(), false, false);
+        try {
+            browser->OpenURL(linkDisplay->text(), false, false);
+        } catch (const std::exception& e) {
+            // The link stays on screen to be typed in: a browser that fails is no fault of the import.
+            Platform::Core::LogWarning(std::string("The link could not be opened: ") + e.what());
+        }
     }
 }
 

@@ -16,6 +16,7 @@ namespace HLDN::LoginAccess {
 using HLDN::Backend::OAuth::AndroidBrowserSettings;
 using HLDN::Backend::OAuth::IOSBrowserSettings;
 using HLDN::Backend::OAuth::OAuthManagerAsyncExtensions;
+using HLDN::Backend::OAuth::TokenPtr;
 using Platform::Async::CancellationToken;
 using Platform::Async::OperationCanceledException;
 using Platform::Async::Task;
@@ -115,8 +116,10 @@ Task<UserPtr> LoginAccessController::SignIn(CancellationToken cancellationToken)
     std::exception_ptr failure;
     UserPtr user;
     const int signOuts = m_SignOuts;
+    const TokenPtr sessionToken = oAuthManager->CurrentToken();
+    TokenPtr received;
     try {
-        co_await OAuthManagerAsyncExtensions::AuthenticateAsync(oAuthManager, cancellationToken);
+        received = co_await OAuthManagerAsyncExtensions::AuthenticateAsync(oAuthManager, cancellationToken);
         SetAuthenticator();
         user = co_await userService->GetUserInfo(cancellationToken);
         ThrowIfSignedOutSince(signOuts);
@@ -129,6 +132,12 @@ Task<UserPtr> LoginAccessController::SignIn(CancellationToken cancellationToken)
     }
     m_LoggingIn = false;
     if (failure) {
+        // The client holds the token of a user who did not become current: the
+        // session keeps its own (none once signed out meanwhile).
+        const bool userBecameCurrent = user && currentUser == user;
+        if (received && oAuthManager->CurrentToken() == received && !userBecameCurrent) {
+            oAuthManager->SetCurrentToken(m_SignOuts == signOuts ? sessionToken : nullptr);
+        }
         std::rethrow_exception(failure);
     }
     co_return user;
@@ -203,7 +212,12 @@ Task<UserPtr> LoginAccessController::Logout(CancellationToken cancellationToken,
     }
 
     SetCurrentUser(nullptr);
-    EndBrowserSession();
+    try {
+        EndBrowserSession();
+    } catch (const std::exception& e) {
+        // Signed out already: a browser that cannot show the page does not undo that.
+        Platform::Core::LogWarning(std::string("The browser session could not be ended: ") + e.what());
+    }
     co_return former;
 }
 

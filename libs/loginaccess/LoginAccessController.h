@@ -8,6 +8,9 @@
 // Signing out clears the OAuth client's token and asks the provider to revoke it,
 // so that a later refresh cannot bring the signed-out user back; a sign-in or a
 // refresh whose user lookup was still running then fails instead of storing it.
+// A sign-in that fails before its user becomes current gives the OAuth client
+// back the token the session had: requests must not go out under an account
+// other than the one signed in.
 
 #include "libs/loginaccess/ILoginAccessController.h"
 #include "libs/oauth/frame/IOAuthManager.h"

@@ -21,6 +21,8 @@
 #include "platform/io/serialization/SerialText.h"
 #include "platform/io/serialization/SerializationError.h"
 #include "platform/net/HttpClient.h"
+#include "platform/os/AndroidBrowser.h"
+#include "platform/os/Browser.h"
 #include "platform/os/BrowserUtils.h"
 #include "platform/os/DeepLinks.h"
 #include "platform/os/RuntimePlatform.h"
@@ -317,30 +319,40 @@ TEST_P(ProviderTest, SignsInOnceRestoresInANewProcessAndSignsOutForGood)
     }
 }
 
-TEST_P(ProviderTest, AFailedUserLookupKeepsUserAndStoredState)
+// The refused sign-in's token stays out of the session: its requests would go out
+// under another account than the one signed in, or sign nobody in at all.
+TEST_P(ProviderTest, AFailedUserLookupKeepsUserStoredStateAndTheSessionsToken)
 {
     // No teacher "kid" on the back end: it refuses the signed-in caller.
     const auto before = std::make_shared<UserStudentInfo>("s9", "zoe");
-    controller->SetUser(before);
-    const auto stored = store->Get(LoginAccessController::SaveKey);
-    notified.clear();
+    const auto held = std::make_shared<AuthorizationToken>("held-access", 3600, "held-refresh", "openid", "Bearer");
+    held->SetIssuedAt(Platform::Core::DateTime::UtcNow().ToLocalTime());
+    for (const Backend::OAuth::TokenPtr& sessionToken : {Backend::OAuth::TokenPtr(), Backend::OAuth::TokenPtr(held)}) {
+        SCOPED_TRACE(sessionToken ? "a session with its token" : "a session without token");
+        manager->SetCurrentToken(sessionToken);
+        controller->SetUser(before);
+        const auto stored = store->Get(LoginAccessController::SaveKey);
+        notified.clear();
 
-    auto login = controller->Login({});
-    CompleteSignIn();
-    ASSERT_TRUE(Finish(login));
-    const auto [message, inner] = FailureOf<LoginAccessException>(login);
-    EXPECT_EQ(message, "Something went wrong when logging in");
-    try {
-        std::rethrow_exception(inner);
-    } catch (const Backend::BackendException& e) {
-        EXPECT_EQ(e.StatusCode, Mirabon::Net::Http::HttpStatusCode::Unauthorized);
-    } catch (...) {
-        ADD_FAILURE() << "the inner failure is not the back end's refusal";
+        auto login = controller->Login({});
+        CompleteSignIn();
+        ASSERT_TRUE(Finish(login));
+        const auto [message, inner] = FailureOf<LoginAccessException>(login);
+        EXPECT_EQ(message, "Something went wrong when logging in");
+        try {
+            std::rethrow_exception(inner);
+        } catch (const Backend::BackendException& e) {
+            EXPECT_EQ(e.StatusCode, Mirabon::Net::Http::HttpStatusCode::Unauthorized);
+        } catch (...) {
+            ADD_FAILURE() << "the inner failure is not the back end's refusal";
+        }
+        EXPECT_FALSE(controller->LoggingIn());
+        EXPECT_EQ(controller->CurrentUser(), before);
+        EXPECT_EQ(store->Get(LoginAccessController::SaveKey), stored);
+        EXPECT_TRUE(notified.empty());
+        EXPECT_EQ(manager->CurrentToken(), sessionToken) << "the token the session had";
+        EXPECT_EQ(controller->SessionExpired(), sessionToken == nullptr);
     }
-    EXPECT_FALSE(controller->LoggingIn());
-    EXPECT_EQ(controller->CurrentUser(), before);
-    EXPECT_EQ(store->Get(LoginAccessController::SaveKey), stored);
-    EXPECT_TRUE(notified.empty());
 }
 
 TEST_P(ProviderTest, CancellingASignInClearsTheFlagWhenItsStepEnds)
@@ -650,6 +662,25 @@ TEST_F(OfflineTest, LogoutEndsTheBrowserSessionWhereThePlatformKeepsOne)
         EXPECT_EQ(browser->opened, c.opened) << c.what;
         EXPECT_EQ(browser->cleared, c.cleared) << c.what;
     }
+}
+
+TEST_F(OfflineTest, ASignOutStandsWhenTheSystemBrowserCannotShowTheSessionPage)
+{
+    Platform::Os::Runtime::SetPlatformForTesting(Platform::Os::RuntimePlatform::LinuxPlayer);
+    Platform::Os::BrowserUtils::SetPlatformBrowser(std::make_shared<Platform::Os::AndroidBrowser>());
+    Platform::Os::Browser::SetOpenerForTesting([](const std::string&) { return false; });
+    Backend::OAuth::OAuthSettings settings;
+    settings.sessionDestructionEndpoint = "https://idp.example/logout";
+    manager->OverrideSettings(settings);
+    const auto user = std::make_shared<UserStudentInfo>("s1", "ana");
+    controller->SetUser(user);
+    auto logout = controller->Logout({}, false);
+    Platform::Os::Browser::ResetForTesting();
+    ASSERT_TRUE(logout.IsCompleted());
+    EXPECT_EQ(logout.GetResult(), user) << "signed out, whatever the browser did";
+    EXPECT_EQ(notified.back(), nullptr);
+    EXPECT_FALSE(storage->HasKey(LoginAccessController::SaveKey));
+    EXPECT_TRUE(log.Contains("The browser session could not be ended"));
 }
 
 TEST_F(OfflineTest, LogoutNeedsAUserAndLeavesAnAuthenticatorItDidNotInstall)

@@ -2,6 +2,8 @@
 
 #include "platform/os/Browser.h"
 
+#include <stdexcept>
+
 namespace Platform::Os {
 
 AndroidBrowser::AndroidBrowser() : AndroidBrowser(AndroidBrowserPlugin("hldn.backend.browser.AndroidEmbeddedBrowser"))
@@ -21,7 +23,10 @@ void AndroidBrowser::OpenURL(const std::string& url, bool autoClose, bool fullsc
 {
     usingFullscreen = fullscreen;
     if (!fullscreen) {
-        Browser::OpenUrl(url);
+        if (!Browser::OpenUrl(url)) {
+            // The address stays out of the message: a sign-in's carries its state.
+            throw std::runtime_error("The system browser could not open the address");
+        }
         return;
     }
     m_Plugin.Call("showWebView", {url, autoClose ? 1 : 0});

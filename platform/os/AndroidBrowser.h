@@ -1,6 +1,8 @@
 #pragma once
 // The maker's embedded web-view browser plug-in; without full screen an address
 // goes to the system browser instead, and closing or clearing then calls nothing.
+// An address the system browser does not take fails OpenURL, as a plug-in's
+// failure does: a sign-in would otherwise wait for a page nobody sees.
 
 #include "platform/os/AndroidBrowserPlugin.h"
 #include "platform/os/IBrowser.h"

@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/os/BrowserUtils.h"
 
+#include <exception>
+
 namespace HLDN::Backend::OAuth {
 
 using Platform::Engine::Routine;
@@ -108,14 +110,29 @@ Routine OAuthManager::AuthenticateRoutine()
             [this](const Quillet::OAuth::AuthorizationErrorEvent& e) { OnAuthorizationError(e.error, e.state); });
     }
     Platform::Core::Log("authentication 3");
-    if (settings.disablePKCE) {
-        authentication->SendAuthorizationRequestWithoutPKCE(settings.redirectUri, settings.clientId,
-                                                            settings.authorizationEndpoint, settings.scope,
-                                                            settings.AdditionalAuthorizationParameters());
-    } else {
-        authentication->SendAuthorizationRequest(settings.redirectUri, settings.clientId,
-                                                 settings.authorizationEndpoint, settings.scope,
-                                                 settings.AdditionalAuthorizationParameters());
+    std::optional<std::string> notOpened;
+    try {
+        if (settings.disablePKCE) {
+            authentication->SendAuthorizationRequestWithoutPKCE(settings.redirectUri, settings.clientId,
+                                                                settings.authorizationEndpoint, settings.scope,
+                                                                settings.AdditionalAuthorizationParameters());
+        } else {
+            authentication->SendAuthorizationRequest(settings.redirectUri, settings.clientId,
+                                                     settings.authorizationEndpoint, settings.scope,
+                                                     settings.AdditionalAuthorizationParameters());
+        }
+    } catch (const std::exception& e) {
+        notOpened = e.what();
+    }
+    if (notOpened) {
+        // Nobody sees the page, so no redirect will come: the sign-in fails now instead of waiting for ever.
+        {
+            std::lock_guard<std::mutex> guard(m_CodeLock);
+            m_Waiting = false;
+        }
+        m_Routine = nullptr;
+        m_AuthorizationError.Invoke("The sign-in page could not be opened: " + *notOpened);
+        co_return;
     }
     Platform::Core::Log("authentication 4");
     std::optional<Redirect> received;
@@ -169,9 +186,22 @@ void OAuthManager::RefreshToken()
     if (authorizationToken->RefreshToken().empty()) {
         throw LoginException("Refresh token is null or not granted");
     }
+    if (m_Refreshing == authorizationToken) {
+        // Its refresh token went with that request: a second use would make the provider revoke the grant.
+        Platform::Core::Log("A refresh of this token is under way: its answer is awaited");
+        return;
+    }
     auto authentication = std::make_shared<OAuthAuthentication>(settings, additionalHeadersParameters);
     const TokenPtr current = authorizationToken;
-    authentication->AccountTokenReceived.Add([this, current](const TokenPtr& token) {
+    const int refresh = ++m_Refreshes;
+    m_Refreshing = current;
+    const auto answered = [this, refresh] {
+        if (m_Refreshes == refresh) {
+            m_Refreshing = nullptr;
+        }
+    };
+    authentication->AccountTokenReceived.Add([this, current, answered](const TokenPtr& token) {
+        answered();
         // A sign-out or a new sign-in while the request ran has changed the token:
         // the answer must not bring the old one back (nor refresh it behind the caller).
         if (authorizationToken != current) {
@@ -182,9 +212,19 @@ void OAuthManager::RefreshToken()
         current->Refresh(*token);
         m_AuthorizationTokenReady.Invoke(current);
     });
-    authentication->AccountTokenError.Add([this](const std::string& error) { m_AuthorizationError.Invoke(error); });
-    StartCoroutine(Keep(authentication, authentication->DoRefreshRequest(settings.clientId, settings.clientSecret,
-                                                                         settings.tokenEndpoint, current)));
+    authentication->AccountTokenError.Add([this, answered](const std::string& error) {
+        answered();
+        m_AuthorizationError.Invoke(error);
+    });
+    const auto routine =
+        StartCoroutine(Keep(authentication, authentication->DoRefreshRequest(settings.clientId, settings.clientSecret,
+                                                                             settings.tokenEndpoint, current)));
+    // A refresh stopped before its answer, or never started, holds up no later one.
+    if (routine) {
+        routine->OnEnded(answered);
+    } else {
+        answered();
+    }
 }
 
 void OAuthManager::RevokeToken()

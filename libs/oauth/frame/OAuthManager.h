@@ -4,8 +4,12 @@
 // DeepLinkListener, or a loopback listener through OnAuthorizationCode and
 // OnAuthorizationError, took from the redirect.
 // Token requests, refreshes and revocations run as routines of their own and
-// report through the events; nothing is retried. The token is held in memory
-// only. Secrets (the client secret, codes, tokens) are never logged.
+// report through the events; nothing is retried. A refresh token is spent by its
+// first use (the provider revokes the grant when it comes again), so a refresh
+// asked for while one of the same token runs sends nothing and takes that one's
+// answer. A sign-in page that cannot be opened fails the sign-in at once. The
+// token is held in memory only. Secrets (the client secret, codes, tokens) are
+// never logged.
 
 #include "libs/oauth/DeepLinkListener.h"
 #include "libs/oauth/frame/IOAuthManager.h"
@@ -78,6 +82,9 @@ private:
     std::optional<Redirect> TakeRedirect();
     void Receive(Redirect redirect);
     std::shared_ptr<Platform::Engine::Coroutine> m_Routine;
+    // The token record whose refresh is under way, and which refresh that is.
+    TokenPtr m_Refreshing;
+    int m_Refreshes = 0;
     std::mutex m_CodeLock;
     bool m_Waiting = false;
     std::optional<Redirect> m_Redirect;

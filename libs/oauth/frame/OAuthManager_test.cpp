@@ -12,6 +12,8 @@
 #include "platform/async/CancellationToken.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/HttpClient.h"
+#include "platform/os/AndroidBrowser.h"
+#include "platform/os/Browser.h"
 #include "platform/os/BrowserUtils.h"
 #include "platform/os/DeepLinks.h"
 #include "platform/testing/HttpsTestServer.h"
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <stdexcept>
 
 namespace HLDN::Backend::OAuth {
 namespace {
@@ -68,6 +71,7 @@ protected:
     void TearDown() override
     {
         Platform::Net::HttpClient::SetTrustedCertificates("");
+        Platform::Os::Browser::ResetForTesting();
         Platform::Os::BrowserUtils::ResetForTesting();
         Platform::Os::DeepLinks::ResetForTesting();
     }
@@ -137,12 +141,18 @@ TEST_F(PerFrameProviderTest, SignsInRefreshesAndRevokesWithoutLoggingACredential
     const std::string firstAccess = token->AccessToken();
     const std::string firstRefresh = token->RefreshToken();
 
+    // Two refreshes asked for at once: the provider revokes the grant if its refresh token comes twice.
     auto refresh = OAuthManagerAsyncExtensions::RefreshTokenAsync(receiver.manager, {});
-    ASSERT_TRUE(Until([&] { return refresh.IsCompleted(); }));
+    auto alongside = OAuthManagerAsyncExtensions::RefreshTokenAsync(receiver.manager, {});
+    ASSERT_TRUE(Until([&] { return refresh.IsCompleted() && alongside.IsCompleted(); }));
     EXPECT_EQ(refresh.GetResult(), token) << "the same record, updated in place";
+    EXPECT_EQ(alongside.GetResult(), token);
     EXPECT_EQ(manager.CurrentToken(), token);
     EXPECT_NE(token->AccessToken(), firstAccess);
     EXPECT_NE(token->RefreshToken(), firstRefresh);
+    loop.Steps(3, 1.0 / 60.0);
+    EXPECT_TRUE(receiver.errors.empty()) << receiver.errors[0];
+    EXPECT_EQ(Userinfo(token->AccessToken()), 200) << "the grant stands";
 
     manager.RevokeToken();
     ASSERT_TRUE(Until([&] { return receiver.revoked == 1 || !receiver.revokeErrors.empty(); }));
@@ -236,6 +246,48 @@ TEST_F(PerFrameProviderTest, ARefusedCodeFailsTheAwaitedSignInWithTheProvidersWo
     }
     EXPECT_EQ(receiver.manager->AuthorizationTokenReady().Count(), 1u) << "the wrapper let go of the events";
     EXPECT_EQ(receiver.manager->AuthorizationError().Count(), 1u);
+}
+
+// No page shown, no redirect: the awaited sign-in fails at once, whether the
+// system browser does not take the address or the browser itself fails.
+TEST_F(PerFrameClientTest, ASignInPageThatCannotBeOpenedFailsTheSignIn)
+{
+    struct FailingBrowser : Platform::Os::IBrowser {
+        void OpenURL(const std::string&, bool, bool) override { throw std::runtime_error("no web view"); }
+        void Dismiss() override {}
+        void ClearBrowsingData() override {}
+    };
+    Platform::Os::Browser::SetOpenerForTesting([](const std::string&) { return false; });
+    const std::pair<std::string, std::shared_ptr<Platform::Os::IBrowser>> failing[] = {
+        {"The system browser could not open the address", std::make_shared<Platform::Os::AndroidBrowser>()},
+        {"no web view", std::make_shared<FailingBrowser>()},
+    };
+    Receiver receiver;
+    OAuthSettings settings;
+    settings.clientId = "app";
+    settings.authorizationEndpoint = "https://127.0.0.1:1/auth";
+    settings.redirectUri = "app:/cb";
+    receiver.manager->OverrideSettings(settings);
+    for (const auto& [why, unable] : failing) {
+        SCOPED_TRACE(why);
+        Platform::Os::BrowserUtils::SetPlatformBrowser(unable);
+        auto task = OAuthManagerAsyncExtensions::AuthenticateAsync(receiver.manager, {});
+        loop.Steps(2, 1.0 / 60.0);
+        ASSERT_TRUE(task.IsCompleted()) << "no redirect will come: the wait ends";
+        try {
+            task.GetResult();
+            ADD_FAILURE() << "a sign-in without its page succeeds";
+        } catch (const LoginException& e) {
+            EXPECT_EQ(std::string(e.what()), "The sign-in page could not be opened: " + why);
+        }
+        EXPECT_FALSE(receiver.manager->IsAuthenticating());
+        EXPECT_EQ(receiver.manager->CurrentToken(), nullptr);
+    }
+    Platform::Os::BrowserUtils::SetPlatformBrowser(browser);
+    receiver.manager->Authenticate();
+    EXPECT_EQ(browser->opened.size(), 1u) << "a new sign-in starts";
+    EXPECT_TRUE(receiver.manager->IsAuthenticating());
+    receiver.manager->CancelAuthentication();
 }
 
 TEST_F(PerFrameProviderTest, AWrongVerifierIsRefused)
@@ -418,6 +470,48 @@ TEST_F(PerFrameTokenAnswerTest, ARefreshAnsweredAfterTheTokenWasClearedOrReplace
     for (const auto& line : log.lines()) {
         EXPECT_EQ(line.message.find("r2"), std::string::npos) << line.message;
     }
+}
+
+// A refresh token is spent by its first use: refreshes asked for while one runs
+// send nothing of their own and take its answer, whatever it is.
+TEST_F(PerFrameTokenAnswerTest, RefreshesAskedForWhileOneRunsShareItsRequestAndItsAnswer)
+{
+    struct Case {
+        int status;
+        std::string body;
+        std::string error;
+    };
+    const Case cases[] = {
+        {400, R"({"error":"invalid_grant","error_description":"Invalid grant"})", "Error 400 --> Invalid grant"},
+        {200, R"({"access_token":"new","expires_in":3600,"refresh_token":"r2","token_type":"Bearer"})", ""},
+    };
+    std::size_t sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        receiver.errors.clear();
+        receiver.tokens.clear();
+        server.SetResponse(c.status, c.body);
+        auto first = OAuthManagerAsyncExtensions::RefreshTokenAsync(receiver.manager, {});
+        auto second = OAuthManagerAsyncExtensions::RefreshTokenAsync(receiver.manager, {});
+        receiver.manager->RefreshToken();
+        ASSERT_TRUE(Until([&] { return first.IsCompleted() && second.IsCompleted(); }));
+        loop.Steps(3, 1.0 / 60.0);
+        EXPECT_EQ(server.Requests().size(), ++sent) << "one request for the three";
+        EXPECT_EQ(server.Requests().back().body, "grant_type=refresh_token&refresh_token=refresh&client_id=app");
+        if (c.error.empty()) {
+            EXPECT_EQ(first.GetResult(), receiver.manager->CurrentToken());
+            EXPECT_EQ(second.GetResult(), receiver.manager->CurrentToken());
+            EXPECT_EQ(receiver.tokens.size(), 1u);
+        } else {
+            EXPECT_TRUE(first.IsFaulted());
+            EXPECT_TRUE(second.IsFaulted());
+            EXPECT_EQ(receiver.errors, std::vector<std::string>{c.error});
+        }
+    }
+    // Once answered, the next refresh is a request of its own, with the refresh token handed out.
+    receiver.manager->RefreshToken();
+    ASSERT_TRUE(Until([&] { return server.Requests().size() == sent + 1; }));
+    EXPECT_EQ(server.Requests().back().body, "grant_type=refresh_token&refresh_token=r2&client_id=app");
 }
 
 TEST_F(PerFrameTokenAnswerTest, TheFormsGoInTheirOrderAndTheSecretOnlyToTheTokenEndpoint)
