@@ -1,6 +1,7 @@
 #include "game/scenes/parents/Windows.h"
 
 #include "game/foundation/drawing/FontManager.h"
+#include "game/foundation/input/DragFinger.h"
 #include "game/foundation/input/MouseFinger.h"
 #include "game/foundation/text/TextManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
@@ -19,9 +20,8 @@ namespace Mirabon::Zovudedu::Scenes {
 
 namespace {
 
+using Input::DragFinger;
 using Platform::Core::Vector3;
-using Platform::Input::Touch;
-using Platform::Input::TouchPhase;
 using In = Platform::Input::Input;
 
 bool IsZero(Vector3 v)
@@ -35,48 +35,13 @@ bool Shown(const std::weak_ptr<Platform::Engine::GameObject>& object)
     return o && !o->IsDestroyed() && o->activeSelf();
 }
 
-std::optional<Touch> FindTouch(int fingerId)
-{
-    for (const Touch& t : In::touches()) {
-        if (t.fingerId == fingerId) {
-            return t;
-        }
-    }
-    return std::nullopt;
-}
-
-// The finger that went down in the area this frame; -1 in mouse mode.
-int FingerDownIn(const Platform::Core::Rect& area)
-{
-    if (!Input::MouseFinger::m_IsMultiTouch) {
-        return -1;
-    }
-    for (const Touch& t : In::touches()) {
-        if (t.phase == TouchPhase::Began && area.Contains(t.position)) {
-            return t.fingerId;
-        }
-    }
-    return -1;
-}
-
-// The drag's pointer was let go this frame: the mouse button, or in touch mode the
-// finger lifted, cancelled or no longer reported.
-bool LetGo(int fingerId)
-{
-    if (!Input::MouseFinger::m_IsMultiTouch) {
-        return In::GetMouseButtonUp(0);
-    }
-    const std::optional<Touch> finger = FindTouch(fingerId);
-    return !finger || finger->phase == TouchPhase::Ended || finger->phase == TouchPhase::Canceled;
-}
-
 } // namespace
 
 Vector3 Windows::PointerWorldPoint() const
 {
     auto pointer = In::mousePosition();
     if (Input::MouseFinger::m_IsMultiTouch) {
-        const std::optional<Touch> finger = FindTouch(m_DragFinger);
+        const std::optional<Platform::Input::Touch> finger = DragFinger::Find(m_DragFinger);
         if (!finger) {
             // A finger no longer reported stays where it was last seen.
             return m_Pos;
@@ -118,7 +83,7 @@ void Windows::Update()
     }
     const auto area = Utilities::GUIUtility::AdaptToScreenR(m_Rect, false);
     if (Input::MouseFinger::TestButtonDown(area)) {
-        OnPress(FingerDownIn(area));
+        OnPress(DragFinger::DownIn(area));
     }
     const float now = Platform::Core::Time::time();
     if (m_DragDown) {
@@ -145,7 +110,7 @@ void Windows::Update()
         m_TextRootNewPos.y = y;
         root->transform().SetPosition(m_TextRootNewPos);
     }
-    if (LetGo(m_DragFinger)) {
+    if (DragFinger::LetGo(m_DragFinger)) {
         m_DragDown = false;
         m_DragFinger = -1;
     }

@@ -1,5 +1,8 @@
 #include "game/scenes/worldmap/ChapterSelect.h"
 
+#include "game/foundation/input/DragFinger.h"
+#include "game/foundation/input/MouseFinger.h"
+
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
@@ -27,15 +30,42 @@ void ChapterSelect::Update()
     if (m_InputBlocked && m_InputBlocked()) {
         return;
     }
-    using Platform::Input::Input;
-    if (Input::GetMouseButtonDown(0)) {
+    if (Input::MouseFinger::m_IsMultiTouch) {
+        StepFinger();
+        return;
+    }
+    using In = Platform::Input::Input;
+    if (In::GetMouseButtonDown(0)) {
         MDown(PointerPosition());
     }
-    if (Input::GetMouseButtonUp(0)) {
+    if (In::GetMouseButtonUp(0)) {
         MUp(PointerPosition());
     }
-    if (Input::GetMouseButton(0) && hold) {
+    if (In::GetMouseButton(0) && hold) {
         MDrag(PointerPosition());
+    }
+}
+
+void ChapterSelect::StepFinger()
+{
+    using Input::DragFinger;
+    if (m_Finger < 0) {
+        m_Finger = DragFinger::Down();
+        if (m_Finger < 0) {
+            return;
+        }
+        m_FingerPos = DragFinger::Find(m_Finger)->position;
+        MDown(m_FingerPos);
+    }
+    // A finger no longer reported is let go where it was last seen.
+    if (const auto finger = DragFinger::Find(m_Finger)) {
+        m_FingerPos = finger->position;
+    }
+    if (DragFinger::LetGo(m_Finger)) {
+        m_Finger = -1;
+        MUp(m_FingerPos);
+    } else if (hold) {
+        MDrag(m_FingerPos);
     }
 }
 

@@ -2,6 +2,7 @@
 // Moves the world map's camera between the chapter floors: it glides to the
 // target floor while no pointer is down, follows a vertical drag, and a quick
 // flick moves exactly one floor. The map learns when a glide starts and ends.
+// The pointer is the mouse, or in touch mode the finger that pressed.
 
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
@@ -56,8 +57,13 @@ public:
 
 private:
     bool m_Dragging = false;
+    // Fingers do not move the mouse: in touch mode the finger that pressed drives the
+    // press, drag and release (-1 while none is down), seen last at m_FingerPos.
+    int m_Finger = -1;
+    Platform::Core::Vector2 m_FingerPos;
     Platform::Core::Vector3 WorldPoint(Platform::Core::Vector2 screen) const;
     static Platform::Core::Vector2 PointerPosition();
+    void StepFinger();
 };
 
 } // namespace Mirabon::Zovudedu::Scenes

@@ -1,12 +1,13 @@
 // The world map built from the shipped first book over a profile's progress, in a
-// frame loop on a virtual clock with scripted pointer input (window pixels, rows
-// downwards; one world unit is 768 / 70.2 pixels).
+// frame loop on a virtual clock with scripted mouse or finger input (window pixels,
+// rows downwards; one world unit is 768 / 70.2 pixels).
 
 #include "game/scenes/worldmap/ScWorldMap.h"
 #include "game/scenes/worldmap/cinematic/BT_SkipCinematic.h"
 #include "game/scenes/worldmap/party/PartyGame.h"
 
 #include "game/foundation/drawing/FontManager.h"
+#include "game/foundation/input/MouseFinger.h"
 #include "game/levels/badges/Redoriz.h"
 #include "game/levels/records/Chapter.h"
 #include "game/levels/banks/ChapterBank.h"
@@ -36,6 +37,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -54,6 +56,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,22 +192,57 @@ protected:
         }
     }
 
+    // From here on the pointer is a finger, in touch mode (set on phones and tablets by
+    // the menus' pointer interpreter; the map has none of its own), or again the mouse.
+    void UseFingers(bool on)
+    {
+        Input::MouseFinger::m_IsMultiTouch = on;
+        fingers = on;
+    }
     // A straight pointer move from a to b over `moves` frames, released or held.
     void Move(Vector2 a, Vector2 b, int moves, bool release = true)
     {
-        script->Then([a](InputInjector& in) { in.PressMouseButton(0, a); });
+        script->Then([this, a](InputInjector& in) {
+            if (fingers) {
+                finger = in.BeginTouch(a);
+            } else {
+                in.PressMouseButton(0, a);
+            }
+        });
         for (int k = 1; k <= moves; ++k) {
             const float t = static_cast<float>(k) / static_cast<float>(moves);
             const Vector2 p{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-            script->Then([p](InputInjector& in) { in.MoveMouse(p); });
+            script->Then([this, p](InputInjector& in) {
+                if (fingers) {
+                    in.MoveTouch(finger, p);
+                } else {
+                    in.MoveMouse(p);
+                }
+            });
         }
         if (release) {
-            script->Then([b](InputInjector& in) { in.ReleaseMouseButton(0, b); });
+            Release(b);
         }
         while (!script->Done()) {
             Frames(1, kFrame);
         }
     }
+    // Lets go of the held pointer (at a point, or where it is) in the next frame; a
+    // finger may instead be cancelled.
+    void Release(std::optional<Vector2> at = std::nullopt, bool cancel = false)
+    {
+        script->Then([this, at, cancel](InputInjector& in) {
+            if (!fingers) {
+                in.ReleaseMouseButton(0, at);
+            } else if (cancel) {
+                in.CancelTouch(finger);
+            } else {
+                in.EndTouch(finger, at);
+            }
+        });
+    }
+    bool fingers = false;
+    int finger = -1;
 };
 
 TEST(WorldMapIconState, TheStateFollowsTheFirstRuleThatHolds)
@@ -416,6 +454,48 @@ TEST_F(WorldMapTest, ADragFollowsTheFingerAtFourTenthsAboveTheTopFloorAndNeverBe
         EXPECT_NEAR(CameraY() - before, c.cameraMove, 0.05f) << c.what;
         script->Then([](InputInjector& in) { in.ReleaseMouseButton(0); });
         Frames(150, kFrame);
+    }
+}
+
+TEST_F(WorldMapTest, AFingerDragsAndFlicksTheFloorsAsTheMouseDoesAndLettingGoInAnyWayEndsTheDrag)
+{
+    OpenMap();
+    const float unit = kPixelsPerUnit;
+    for (const bool useFinger : {false, true}) {
+        SCOPED_TRACE(useFinger ? "finger" : "mouse");
+        UseFingers(useFinger);
+        Select().Target = 2;
+        Select().SnapCamera();
+        // Five units down the screen pull the floor above five units into view.
+        Move({512, 384}, {512, 384 + 5 * unit}, 20, false);
+        EXPECT_TRUE(Select().hold);
+        EXPECT_NEAR(CameraY() - FloorY(2), 5.0f, 0.05f) << "the camera follows the held pointer";
+        Release();
+        Frames(150, kFrame);
+        EXPECT_FALSE(Select().hold) << "lifting ends the drag";
+        EXPECT_EQ(Select().Target, 2) << "a slow drag settles on the nearest floor";
+        EXPECT_NEAR(CameraY(), FloorY(2), 0.05f) << "which the camera glides back to";
+
+        Move({512, 384 - 6 * unit}, {512, 384 + 6 * unit}, 4);
+        EXPECT_EQ(Select().Target, 3) << "a quick flick moves one floor";
+        Frames(150, kFrame);
+    }
+
+    // A finger that is cancelled (a call comes in) or no longer reported lets go too.
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "no longer reported");
+        Select().Target = 2;
+        Select().SnapCamera();
+        Move({512, 384}, {512, 384 + 5 * unit}, 20, false);
+        ASSERT_TRUE(Select().hold);
+        if (cancel) {
+            Release(std::nullopt, true);
+        } else {
+            Platform::Input::Input::Reset();
+        }
+        Frames(150, kFrame);
+        EXPECT_FALSE(Select().hold);
+        EXPECT_NEAR(CameraY(), FloorY(2), 0.05f) << "the camera glides back to its floor";
     }
 }
 

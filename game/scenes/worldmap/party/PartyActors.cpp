@@ -1,6 +1,8 @@
 #include "game/scenes/worldmap/party/PartyActors.h"
 
 #include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/input/DragFinger.h"
+#include "game/foundation/input/MouseFinger.h"
 #include "game/scenes/worldmap/party/PartyGame.h"
 
 #include "platform/core/Random.h"
@@ -32,7 +34,10 @@ using Platform::Core::Vector2;
 using Platform::Core::Vector3;
 using Platform::Engine::GameObject;
 using Platform::Engine::World;
+using Platform::Input::Touch;
+using Platform::Input::TouchPhase;
 using Eq = Utilities::InterpolationUtility::Equations;
+using In = Platform::Input::Input;
 using Utilities::InterpolationUtility;
 
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -97,18 +102,23 @@ void ExplodeCharacter(Platform::Engine::BoxCollider2D& other)
     }
 }
 
-} // namespace
-
-Vector2 PartyPointerWorld()
+// A screen point's point in the main camera's world plane (pointer rows run downwards).
+Vector2 PartyWorldPoint(Vector2 screen)
 {
     auto camera = Platform::Render::Camera::main();
     if (!camera) {
         return {};
     }
-    const Vector2 screen = Platform::Input::Input::mousePosition();
     const float up = static_cast<float>(Platform::Screen::Screen::height()) - screen.y;
     const Vector3 world = camera->ScreenToWorldPoint({screen.x, up, -camera->transform().position().z});
     return {world.x, world.y};
+}
+
+} // namespace
+
+Vector2 PartyPointerWorld()
+{
+    return PartyWorldPoint(In::mousePosition());
 }
 
 // [SECTION] Characters
@@ -173,37 +183,58 @@ void BoucingPotatoes::Updateanim()
     StartAct();
 }
 
-bool BoucingPotatoes::PointerOver() const
+bool BoucingPotatoes::Over(Vector2 p) const
 {
     auto box = GetComponent<Platform::Engine::BoxCollider2D>();
     if (!box || !box->enabled()) {
         return false;
     }
     const auto r = box->bounds();
-    const Vector2 p = PartyPointerWorld();
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }
 
-void BoucingPotatoes::BecomeHold()
+int BoucingPotatoes::FingerOver() const
+{
+    for (const Touch& t : In::touches()) {
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled && Over(PartyWorldPoint(t.position))) {
+            return t.fingerId;
+        }
+    }
+    return -1;
+}
+
+Vector2 BoucingPotatoes::PointerWorld() const
+{
+    if (!Input::MouseFinger::m_IsMultiTouch) {
+        return PartyPointerWorld();
+    }
+    // A finger no longer reported stays where it was last seen.
+    const auto finger = Input::DragFinger::Find(m_Finger);
+    return finger ? PartyWorldPoint(finger->position) : LastPos;
+}
+
+void BoucingPotatoes::BecomeHold(int fingerId)
 {
     auto* party = Party();
     if (party == nullptr || party->SelectedBP() || m_IsFlying || !m_CanFly) {
         return;
     }
     m_MouseDown = true;
+    m_Finger = fingerId;
     m_StartTime = Now();
     m_GrabFrame = Time::frameCount();
     m_IsFlying = true;
     m_FlyDir = {};
-    LastPos = PartyPointerWorld();
+    LastPos = PointerWorld();
     m_StartPos = transform().position();
     party->SetSelectedBP(std::static_pointer_cast<BoucingPotatoes>(shared_from_this()));
 }
 
 void BoucingPotatoes::UpdateHold()
 {
-    using Platform::Input::Input;
-    if (Input::GetMouseButtonUp(0) || !Input::GetMouseButton(0)) {
+    const bool letGo = Input::MouseFinger::m_IsMultiTouch ? Input::DragFinger::LetGo(m_Finger)
+                                                          : (In::GetMouseButtonUp(0) || !In::GetMouseButton(0));
+    if (letGo) {
         if (Time::frameCount() != m_GrabFrame && Now() > m_StartTime) {
             if (auto body = GetComponent<Platform::Engine::Rigidbody2D>()) {
                 body->isKinematic = false;
@@ -223,9 +254,10 @@ void BoucingPotatoes::UpdateHold()
             party->SetSelectedBP(nullptr);
         }
         m_MouseDown = false;
+        m_Finger = -1;
         return;
     }
-    const Vector2 finger = PartyPointerWorld();
+    const Vector2 finger = PointerWorld();
     transform().SetPosition({finger.x, finger.y, m_StartPos.z});
     m_FlyDir = (finger - LastPos + m_FlyDir) * 0.5f;
     LastPos = finger;
@@ -233,10 +265,14 @@ void BoucingPotatoes::UpdateHold()
 
 void BoucingPotatoes::Update()
 {
-    using Platform::Input::Input;
-    if (!m_MouseDown && !m_IsFlying && m_CanFly && PartyGame::isRunning &&
-        (Input::GetMouseButtonDown(0) || Input::GetMouseButton(0)) && PointerOver()) {
-        BecomeHold();
+    if (!m_MouseDown && !m_IsFlying && m_CanFly && PartyGame::isRunning) {
+        if (!Input::MouseFinger::m_IsMultiTouch) {
+            if ((In::GetMouseButtonDown(0) || In::GetMouseButton(0)) && Over(PartyPointerWorld())) {
+                BecomeHold();
+            }
+        } else if (const int finger = FingerOver(); finger >= 0) {
+            BecomeHold(finger);
+        }
     }
     if (m_MouseDown) {
         UpdateHold();

@@ -56,8 +56,9 @@ public:
     void FXOnDestroy(bool showpoint);
     static int GetPointByType() { return 1; }
     void UpdateState(PotatoesKind kind);
-    // Grabs the character when the party holds none and this one may be thrown.
-    void BecomeHold();
+    // Grabs the character when the party holds none and this one may be thrown: in
+    // touch mode with the finger of that id, which it then follows; -1 for the mouse.
+    void BecomeHold(int fingerId = -1);
     // Destroys it with its burst.
     void Explode();
 
@@ -97,9 +98,17 @@ private:
     void StartAct();
     void Updateanim();
     void UpdateHold();
-    bool PointerOver() const;
+    // The world point lies on the character's collider.
+    bool Over(Platform::Core::Vector2 world) const;
+    // In touch mode, the first finger down over the character; -1 for none.
+    int FingerOver() const;
+    // The world point of the pointer that holds the character: in touch mode its finger's.
+    Platform::Core::Vector2 PointerWorld() const;
     // The frame of the grab: a release in it throws nothing.
     int m_GrabFrame = -1;
+    // Fingers do not move the mouse: in touch mode the held character follows this
+    // finger and is let go when it lifts, is cancelled or is gone.
+    int m_Finger = -1;
 };
 
 class PotatoesSpawner : public Platform::Engine::Component {

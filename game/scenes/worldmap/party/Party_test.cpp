@@ -1,10 +1,11 @@
 // The party that unlocks a floor, on the world map built from the shipped book
 // (5 chapters) over a profile's progress, in a frame loop on a virtual clock
-// with scripted pointer input (window pixels, rows downwards).
+// with scripted mouse or finger input (window pixels, rows downwards).
 
 #include "game/scenes/worldmap/party/PartyGame.h"
 #include "game/scenes/worldmap/party/PartyStage.h"
 
+#include "game/foundation/input/MouseFinger.h"
 #include "game/levels/banks/ChapterBank.h"
 #include "game/levels/progress/ChapterStatus.h"
 #include "game/levels/progress/LevelStatus.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Rigidbody2D.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 
 #include <gtest/gtest.h>
@@ -168,19 +170,49 @@ protected:
         return {512.0f + world.x * kPixelsPerUnit, 384.0f - (world.y - cameraY) * kPixelsPerUnit};
     }
 
+    // From here on the pointer is a finger, in touch mode (set on phones and tablets by
+    // the menus' pointer interpreter; the map has none of its own).
+    void UseFingers()
+    {
+        Input::MouseFinger::m_IsMultiTouch = true;
+        fingers = true;
+    }
     void Press(Vector2 at)
     {
-        script->Then([at](InputInjector& in) { in.PressMouseButton(0, at); });
+        script->Then([this, at](InputInjector& in) {
+            if (fingers) {
+                finger = in.BeginTouch(at);
+            } else {
+                in.PressMouseButton(0, at);
+            }
+        });
         RunScript();
     }
     void MoveTo(Vector2 at)
     {
-        script->Then([at](InputInjector& in) { in.MoveMouse(at); });
+        script->Then([this, at](InputInjector& in) {
+            if (fingers) {
+                in.MoveTouch(finger, at);
+            } else {
+                in.MoveMouse(at);
+            }
+        });
         RunScript();
     }
     void Release(Vector2 at)
     {
-        script->Then([at](InputInjector& in) { in.ReleaseMouseButton(0, at); });
+        script->Then([this, at](InputInjector& in) {
+            if (fingers) {
+                in.EndTouch(finger, at);
+            } else {
+                in.ReleaseMouseButton(0, at);
+            }
+        });
+        RunScript();
+    }
+    void CancelFinger()
+    {
+        script->Then([this](InputInjector& in) { in.CancelTouch(finger); });
         RunScript();
     }
     void RunScript()
@@ -201,6 +233,8 @@ protected:
         }
         Release(Screen(at + Vector3{by.x, by.y, 0.0f}, camY));
     }
+    bool fingers = false;
+    int finger = -1;
 };
 
 TEST(PartyGoalPoints, PartyKNeedsItsPointsAndLaterPartiesTheLast)
@@ -352,6 +386,37 @@ TEST_F(PartyTest, OnlyOneCharacterIsHeldAndOnlyAThrowableOneThatIsNotFlying)
     characters[2]->m_CanFly = false;
     characters[2]->BecomeHold();
     EXPECT_FALSE(characters[2]->IsHeld()) << "one that cannot fly";
+}
+
+TEST_F(PartyTest, AFingerGrabsAndThrowsACharacterAndACancelledOrVanishedFingerLetsItGo)
+{
+    OpenAfterChapterEnd(0);
+    UntilPlay();
+    UseFingers();
+    auto characters = Characters();
+    ASSERT_GE(characters.size(), 3u);
+    OnlyThrowable({characters[0]});
+    Throw(characters[0], {0.0f, 6.0f});
+    ASSERT_TRUE(characters[0]->IsFlying()) << "the finger grabbed it";
+    EXPECT_FALSE(characters[0]->IsHeld()) << "lifting the finger threw it";
+    EXPECT_GT(characters[0]->GetComponent<Platform::Engine::Rigidbody2D>()->velocity.y, 50.0f);
+    EXPECT_EQ(Party().SelectedBP(), nullptr);
+
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "no longer reported");
+        const auto bp = characters[cancel ? 1 : 2];
+        OnlyThrowable({bp});
+        Press(Screen(bp->transform().position(), CameraY()));
+        ASSERT_TRUE(bp->IsHeld());
+        if (cancel) {
+            CancelFinger();
+        } else {
+            Platform::Input::Input::Reset();
+            Frames(1, kFrame);
+        }
+        EXPECT_FALSE(bp->IsHeld());
+        EXPECT_EQ(Party().SelectedBP(), nullptr) << "another character can be grabbed";
+    }
 }
 
 TEST_F(PartyTest, AThrownCharacterFarAwayGoesAndItsSpawnerReplacesItTheKindsDelayAfterTheThrow)
