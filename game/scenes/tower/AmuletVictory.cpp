@@ -6,6 +6,7 @@
 #include "game/foundation/actions/ActionParallel.h"
 #include "game/foundation/actions/ActionSerie.h"
 #include "game/foundation/actions/ActionWait.h"
+#include "game/foundation/input/MouseFinger.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/banks/LevelManager.h"
 #include "game/proofs/effects/ActionZoomMove.h"
@@ -208,7 +209,13 @@ void AmuletVictory::Update()
         }
         return;
     }
-    if (Platform::Input::Input::GetMouseButtonUp(0)) {
+    // Any release ends the chapter: the mouse button's, or in touch mode a finger's
+    // lifting anywhere on the screen (fingers do not move the mouse).
+    const Rect screen{0.0f, 0.0f, static_cast<float>(Platform::Screen::Screen::width()),
+                      static_cast<float>(Platform::Screen::Screen::height())};
+    const bool released = Input::MouseFinger::m_IsMultiTouch ? Input::MouseFinger::TestButtonUp(screen, false)
+                                                             : Platform::Input::Input::GetMouseButtonUp(0);
+    if (released) {
         EndChapter();
     }
 }

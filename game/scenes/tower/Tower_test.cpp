@@ -10,6 +10,7 @@
 #include "game/scenes/tower/TowerScroll.h"
 
 #include "game/foundation/buttons/ButtonManager.h"
+#include "game/foundation/input/MouseFinger.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/records/Book.h"
 #include "game/levels/records/Chapter.h"
@@ -375,6 +376,31 @@ TEST_F(TowerTest, WithoutTheFullSequenceAReleaseEndsTheChapterInTheChapterListWh
     Frames(2);
     script->Then([](Platform::Input::InputInjector& in) { in.PressMouseButton(0, Vector2{500.0f, 400.0f}); });
     script->Then([](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, Vector2{500.0f, 400.0f}); });
+    Frames(4);
+    EXPECT_TRUE(ScWorldMap::JustFinishChapter);
+    EXPECT_EQ(ScWorldMap::GoToChapter, 1);
+    EXPECT_NE(Platform::Engine::World::FindObjectOfType<ScMenuChapter>(), nullptr);
+}
+
+TEST_F(TowerTest, InTouchModeALiftedFingerEndsTheChapterAfterTheAmuletButACancelledOneDoesNot)
+{
+    MakeBook(2);
+    ScWorldMap::EnableWorldMap = false;
+    ScWorldMap::CurrentChapterNumber = 1;
+    auto object = Platform::Engine::GameObject::Create(AmuletVictory::ObjectName);
+    object->AddComponent<AmuletVictory>();
+    Frames(2);
+    Input::MouseFinger::m_IsMultiTouch = true;
+    using Platform::Input::InputInjector;
+    int finger = -1;
+    const auto press = [&finger](InputInjector& in) { finger = in.BeginTouch(Vector2{500.0f, 400.0f}); };
+    script->Then(press);
+    script->Then([&finger](InputInjector& in) { in.CancelTouch(finger); });
+    Frames(4);
+    EXPECT_FALSE(ScWorldMap::JustFinishChapter) << "a call that cancels the finger ends nothing";
+
+    script->Then(press);
+    script->Then([&finger](InputInjector& in) { in.EndTouch(finger); });
     Frames(4);
     EXPECT_TRUE(ScWorldMap::JustFinishChapter);
     EXPECT_EQ(ScWorldMap::GoToChapter, 1);

@@ -38,6 +38,8 @@
 #include "game/scenes/worldmap/party/PartyGame.h"
 #include "game/scenes/worldmap/party/PartyStage.h"
 #include "game/foundation/display/GUIAnchor.h"
+#include "game/foundation/input/DragFinger.h"
+#include "game/foundation/input/MouseFinger.h"
 
 #include "libs/persistence/IFullDataStorage.h"
 
@@ -1449,12 +1451,47 @@ std::shared_ptr<BT_Level> ScWorldMap::IconUnder(Vector2 world) const
     return nullptr;
 }
 
+bool ScWorldMap::StepFinger(Vector2& screen, bool& down, bool& up)
+{
+    using Input::DragFinger;
+    down = false;
+    up = false;
+    if (m_Finger < 0) {
+        m_Finger = DragFinger::Down();
+        if (m_Finger < 0) {
+            return false;
+        }
+        down = true;
+    }
+    const auto finger = DragFinger::Find(m_Finger);
+    if (finger) {
+        m_FingerScreen = finger->position;
+    }
+    screen = m_FingerScreen;
+    if (!DragFinger::LetGo(m_Finger)) {
+        return true;
+    }
+    m_Finger = -1;
+    // Only a lifted finger taps; a cancelled or lost one drops what it pressed.
+    up = finger && finger->phase == Platform::Input::TouchPhase::Ended;
+    if (!up) {
+        m_BackPressed = false;
+        m_PressedIcon.reset();
+    }
+    return up;
+}
+
 void ScWorldMap::StepPointer()
 {
-    using Platform::Input::Input;
-    const Vector2 screen = Input::mousePosition();
+    using In = Platform::Input::Input;
+    Vector2 screen = In::mousePosition();
+    bool down = In::GetMouseButtonDown(0);
+    bool up = In::GetMouseButtonUp(0);
+    if (Input::MouseFinger::m_IsMultiTouch && !StepFinger(screen, down, up)) {
+        return;
+    }
     const Vector2 world = PointerWorld(screen);
-    if (Input::GetMouseButtonDown(0)) {
+    if (down) {
         m_PressScreen = screen;
         m_BackPressed =
             ColliderOn(m_Back) && Contains(m_Back->GetComponent<Platform::Engine::BoxCollider2D>()->bounds(), world);
@@ -1466,7 +1503,7 @@ void ScWorldMap::StepPointer()
             }
         }
     }
-    if (!Input::GetMouseButtonUp(0)) {
+    if (!up) {
         return;
     }
     if (TapsButton(m_Skip, m_CinematicCamera, screen)) {

@@ -197,6 +197,9 @@ private:
     bool PartyBlocksInput() const;
     void StepBackButton();
     void StepPointer();
+    // Touch mode's press, position and release of the pointer: those of the finger that
+    // pressed. False when there is nothing to do: no finger down, or it was cancelled or lost.
+    bool StepFinger(Platform::Core::Vector2& screen, bool& down, bool& up);
     void OnBack();
     std::shared_ptr<BT_Level> IconUnder(Platform::Core::Vector2 world) const;
     Platform::Core::Vector2 PointerWorld(Platform::Core::Vector2 screen) const;
@@ -231,6 +234,10 @@ private:
     std::weak_ptr<BT_Level> m_PressedIcon;
     bool m_BackPressed = false;
     Platform::Core::Vector2 m_PressScreen;
+    // Fingers do not move the mouse: in touch mode the finger that pressed is the
+    // pointer (-1 while none is down), seen last at m_FingerScreen.
+    int m_Finger = -1;
+    Platform::Core::Vector2 m_FingerScreen;
 };
 
 } // namespace Mirabon::Zovudedu::Scenes

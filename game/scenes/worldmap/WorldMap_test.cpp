@@ -524,6 +524,26 @@ TEST_F(WorldMapTest, ATapThatMovesMoreThanTwentyPixelsStartsNothingAndAShorterOn
     EXPECT_EQ(Progress().currentLevel->id, "Ch1Segment");
 }
 
+TEST_F(WorldMapTest, InTouchModeAFingerTapOpensALevelAsAClickDoesButACancelledFingerOpensNothing)
+{
+    OpenMap();
+    Frames(20, kFrame);
+    UseFingers(true);
+    const Vector2 screen = ScreenOf(*Icons(0)[0]);
+    // A call comes in while the finger rests on the icon.
+    Move(screen, screen, 1, false);
+    Release(std::nullopt, true);
+    Frames(10, kFrame);
+    EXPECT_FALSE(Platform::Engine::World::Find("PlayStandIn")) << "a cancelled finger taps nothing";
+
+    Move(screen, {screen.x + 19, screen.y}, 3);
+    Frames(30, kFrame);
+    EXPECT_TRUE(Platform::Engine::World::Find("PlayStandIn")) << "a finger lifted over the icon opens its level";
+    EXPECT_EQ(ScWorldMap::CurrentChapterNumber, 0);
+    ASSERT_TRUE(BT_Level::ToLoad);
+    EXPECT_EQ(BT_Level::ToLoad->name, "Ch1Segment");
+}
+
 TEST_F(WorldMapTest, AChapterEndThatNamesNoFloorLeavesTheMapFree)
 {
     ScWorldMap::GoToChapter = -1;
