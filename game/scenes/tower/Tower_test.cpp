@@ -170,6 +170,17 @@ protected:
         session->manager->SetCurrentChapter(made.front());
         return made;
     }
+    // The amulet victory of the first of two chapters, the map off: a release ends
+    // the chapter into the chapter list.
+    void ShowAmuletVictoryWithTheMapOff()
+    {
+        MakeBook(2);
+        ScWorldMap::EnableWorldMap = false;
+        ScWorldMap::CurrentChapterNumber = 1;
+        auto object = Platform::Engine::GameObject::Create(AmuletVictory::ObjectName);
+        object->AddComponent<AmuletVictory>();
+        Frames(2);
+    }
     ScTower& OpenTower()
     {
         Platform::Engine::SceneManager::LoadScene(ScTower::SceneName);
@@ -368,12 +379,7 @@ TEST_F(TowerTest, TheAmuletSequenceCarriesThePlayerIntoTheTowerAndOpensTheChapte
 
 TEST_F(TowerTest, WithoutTheFullSequenceAReleaseEndsTheChapterInTheChapterListWhenTheMapIsOff)
 {
-    MakeBook(2);
-    ScWorldMap::EnableWorldMap = false;
-    ScWorldMap::CurrentChapterNumber = 1;
-    auto object = Platform::Engine::GameObject::Create(AmuletVictory::ObjectName);
-    object->AddComponent<AmuletVictory>();
-    Frames(2);
+    ShowAmuletVictoryWithTheMapOff();
     script->Then([](Platform::Input::InputInjector& in) { in.PressMouseButton(0, Vector2{500.0f, 400.0f}); });
     script->Then([](Platform::Input::InputInjector& in) { in.ReleaseMouseButton(0, Vector2{500.0f, 400.0f}); });
     Frames(4);
@@ -384,12 +390,7 @@ TEST_F(TowerTest, WithoutTheFullSequenceAReleaseEndsTheChapterInTheChapterListWh
 
 TEST_F(TowerTest, InTouchModeALiftedFingerEndsTheChapterAfterTheAmuletButACancelledOneDoesNot)
 {
-    MakeBook(2);
-    ScWorldMap::EnableWorldMap = false;
-    ScWorldMap::CurrentChapterNumber = 1;
-    auto object = Platform::Engine::GameObject::Create(AmuletVictory::ObjectName);
-    object->AddComponent<AmuletVictory>();
-    Frames(2);
+    ShowAmuletVictoryWithTheMapOff();
     Input::MouseFinger::m_IsMultiTouch = true;
     using Platform::Input::InputInjector;
     int finger = -1;
