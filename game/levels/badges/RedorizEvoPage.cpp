@@ -5,6 +5,8 @@
 #include "game/levels/badges/Redoriz.h"
 
 #include "game/foundation/drawing/FontManager.h"
+#include "game/foundation/input/DragFinger.h"
+#include "game/foundation/input/MouseFinger.h"
 #include "game/foundation/text/TextManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/levels/badges/BT_Redoriz.h"
@@ -107,8 +109,20 @@ void Redoriz::DrawEvoPage()
 
 void Redoriz::ComputeInputEvoPage()
 {
-    using Platform::Input::Input;
-    if (!Input::GetMouseButtonDown(0)) {
+    using In = Platform::Input::Input;
+    // In touch mode the press is the first finger going down, where it went down:
+    // fingers do not press or move the mouse.
+    bool down = In::GetMouseButtonDown(0);
+    Vector2 at = In::mousePosition();
+    if (Input::MouseFinger::m_IsMultiTouch) {
+        const int id = Input::DragFinger::Down();
+        const auto finger = id >= 0 ? Input::DragFinger::Find(id) : std::nullopt;
+        down = finger.has_value();
+        if (finger) {
+            at = finger->position;
+        }
+    }
+    if (!down) {
         return;
     }
     // Any press closes a shown card and does nothing else.
@@ -116,7 +130,6 @@ void Redoriz::ComputeInputEvoPage()
         RemoveMathCard();
         return;
     }
-    const Vector2 at = Input::mousePosition();
     for (const auto& entry : m_LEvoDisplay) {
         if (!entry.m_Info) {
             continue;

@@ -29,6 +29,7 @@
 #include "game/scenes/BT_Level.h"
 #include "game/levels/badges/Redoriz.h"
 #include "game/foundation/input/MouseController.h"
+#include "game/foundation/input/MouseFinger.h"
 #include "game/foundation/input/TouchPenManager.h"
 #include "game/construction/display/input/InputShapeManager.h"
 #include "game/construction/display/input/Morpher.h"
@@ -2351,6 +2352,35 @@ TEST_F(BadgeBookScene, ATapOnACharacterOpensItsMathCardAndTheNextPressOnlyCloses
     ASSERT_NE(Book().m_IDCardInstance, nullptr);
     TapOn("CatUp");
     EXPECT_EQ(Book().m_IDCardInstance, nullptr) << "another page removes it";
+}
+
+TEST_F(BadgeBookScene, InTouchModeAFingerGoingDownOnACharacterOpensItsCardAndTheNextOneOnlyClosesIt)
+{
+    OpenWithItsButton();
+    Book().m_LEvoDisplay.emplace_back(Entry({300.0f, 400.0f}, true));
+    TapOn("CatUp");
+    ASSERT_EQ(Book().currentCategory, Redoriz::Category::Evolution);
+
+    // Fingers do not press the mouse.
+    Mirabon::Zovudedu::Input::MouseFinger::m_IsMultiTouch = true;
+    const Vector2 character{300.0f, 400.0f};
+    const struct {
+        const char* name;
+        Vector2 at;
+        bool cardShown;
+    } taps[] = {
+        {"a finger on the page beside the character", {512.0f, 400.0f}, false},
+        {"a finger on the character", character, true},
+        {"the next finger, on the character too, only closes the card", character, false},
+        {"then one opens it again", character, true},
+        {"and one beside it closes it", {512.0f, 400.0f}, false},
+    };
+    for (const auto& t : taps) {
+        script->TouchTap(t.at);
+        Frames(6, 0.02);
+        EXPECT_EQ(Book().m_IDCardInstance != nullptr, t.cardShown) << t.name;
+    }
+    EXPECT_TRUE(Book().IsOpened()) << "finger taps on the page leave the book open";
 }
 
 TEST(BadgeBookEvolutionPage, ANameOnTheRightMovesByFourFifthsOfTheTriangleShieldForEveryFamily)

@@ -8,6 +8,7 @@
 #include "game/foundation/actions/ActionWait.h"
 #include "game/foundation/audio/AudioAmbientManager.h"
 #include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/input/MouseFinger.h"
 #include "game/scenes/worldmap/ChapterSelect.h"
 #include "game/scenes/worldmap/ScWorldMap.h"
 #include "game/scenes/worldmap/decorations/HSVEffect.h"
@@ -655,12 +656,12 @@ void PartyGame::UpdateTuto()
         m_Tuto->Stop();
         return;
     }
-    using Platform::Input::Input;
     if (Now() - m_StartTimeTuto > m_DurationTuto) {
         m_StartTimeTuto = Now();
         mActManager->Add(m_Tuto->ComputeTuto());
     }
-    if (Input::anyKeyDown() || Input::GetMouseButtonDown(0)) {
+    // A finger going down counts as a press: fingers do not press the mouse.
+    if (Platform::Input::Input::anyKeyDown() || Input::MouseFinger::IsTouchingSomething()) {
         m_Tuto->Stop();
     }
 }

@@ -358,6 +358,20 @@ TEST_F(PartyTest, TheFirstPartysHandShowsEveryThreeSecondsUntilThePointAndATouch
     EXPECT_FALSE(Party().TutoPlaying());
 }
 
+TEST_F(PartyTest, InTouchModeAFingerGoingDownStopsTheHandAsAClickDoes)
+{
+    OpenAfterChapterEnd(0);
+    UntilPlay();
+    UseFingers();
+    auto& tuto = *Party().m_Tuto;
+    ASSERT_TRUE(tuto.HandShown());
+    Press({20, 20});
+    EXPECT_FALSE(tuto.HandShown()) << "fingers do not press the mouse, yet a finger going down stops it";
+    Release({20, 20});
+    Frames(160, kFrame);
+    EXPECT_TRUE(tuto.HandShown()) << "the demonstrations go on until the first point";
+}
+
 TEST_F(PartyTest, OnlyOneCharacterIsHeldAndOnlyAThrowableOneThatIsNotFlying)
 {
     OpenAfterChapterEnd(0);
