@@ -23,6 +23,17 @@ struct Recorder : Platform::Engine::Component, IPointerClickHandler, IBeginDragH
     void OnEndDrag(const PointerEventData&) override { log += "end "; }
 };
 
+// An area that takes drags over the whole canvas, and on it a button whose clicks
+// are counted in `clicks`.
+std::shared_ptr<Recorder> AreaOverAButton(Platform::Engine::GameObject& root, int& clicks)
+{
+    auto area = UiPass::Box("Area", root, 0, 0, 64, 64, Color::green());
+    auto recorder = area->gameObject()->AddComponent<Recorder>();
+    auto buttonImage = UiPass::Box("Button", *area->gameObject(), 8, 8, 32, 32, Color::red());
+    buttonImage->gameObject()->AddComponent<Button>()->onClick().Add([&clicks] { ++clicks; });
+    return recorder;
+}
+
 } // namespace
 
 TEST_F(UiPass, ATapClicksAndADragBeginsPastTheThresholdAndEndsAfterItsClick)
@@ -51,12 +62,8 @@ TEST_F(UiPass, ATapClicksAndADragBeginsPastTheThresholdAndEndsAfterItsClick)
 
 TEST_F(UiPass, DragEventsGoToTheNearestObjectAboveThatTakesThemAndButtonsStillClick)
 {
-    auto area = Box("Area", *root, 0, 0, 64, 64, Color::green());
-    auto recorder = area->gameObject()->AddComponent<Recorder>();
-    auto buttonImage = Box("Button", *area->gameObject(), 8, 8, 32, 32, Color::red());
-    auto button = buttonImage->gameObject()->AddComponent<Button>();
     int clicks = 0;
-    button->onClick().Add([&] { ++clicks; });
+    const auto recorder = AreaOverAButton(*root, clicks);
 
     Drag({12, 12}, {30, 30}, 4);
     EXPECT_EQ(recorder->log, "begin end ") << "the button takes the click, the area above it the drag";
@@ -65,12 +72,8 @@ TEST_F(UiPass, DragEventsGoToTheNearestObjectAboveThatTakesThemAndButtonsStillCl
 
 TEST_F(UiPass, ACancelledTouchEndsItsDragWithoutAClickAndTheNextTouchIsAPressOfItsOwn)
 {
-    auto area = Box("Area", *root, 0, 0, 64, 64, Color::green());
-    auto recorder = area->gameObject()->AddComponent<Recorder>();
-    auto buttonImage = Box("Button", *area->gameObject(), 8, 8, 32, 32, Color::red());
-    auto button = buttonImage->gameObject()->AddComponent<Button>();
     int clicks = 0;
-    button->onClick().Add([&] { ++clicks; });
+    const auto recorder = AreaOverAButton(*root, clicks);
 
     const int finger = input.BeginTouch({12, 12});
     Frame();
