@@ -56,4 +56,25 @@ bool DragFinger::LetGo(int fingerId)
     return !finger || finger->phase == TouchPhase::Ended || finger->phase == TouchPhase::Canceled;
 }
 
+FollowedFinger::Step FollowedFinger::Follow()
+{
+    bool began = false;
+    if (m_Id < 0) {
+        m_Id = DragFinger::Down();
+        if (m_Id < 0) {
+            return Step::None;
+        }
+        began = true;
+    }
+    const std::optional<Touch> finger = DragFinger::Find(m_Id);
+    if (finger) {
+        m_At = finger->position;
+    }
+    if (!DragFinger::LetGo(m_Id)) {
+        return began ? Step::Down : Step::Held;
+    }
+    m_Id = -1;
+    return finger && finger->phase == TouchPhase::Ended ? Step::Lifted : Step::Lost;
+}
+
 } // namespace Mirabon::Zovudedu::Input

@@ -5,6 +5,7 @@
 // gone. In mouse mode there is no finger (-1) and the primary button decides.
 
 #include "platform/core/Rect.h"
+#include "platform/core/Vector2.h"
 #include "platform/input/Touch.h"
 
 #include <optional>
@@ -22,6 +23,22 @@ public:
     // The drag's pointer was let go this frame: the primary button released, or in
     // touch mode the finger lifted, cancelled or no longer reported.
     static bool LetGo(int fingerId);
+};
+
+// The finger one press follows in touch mode, from its going down to its letting go,
+// and where it was last seen: a finger no longer reported stays there.
+class FollowedFinger {
+public:
+    // None while no finger is followed; Down as the first finger goes down, which is
+    // followed from then on; Held while it stays; Lifted when it lifts, Lost when it is
+    // cancelled or no longer reported. Either of the last two ends the following.
+    enum class Step { None, Down, Held, Lifted, Lost };
+    Step Follow();
+    Platform::Core::Vector2 Position() const { return m_At; }
+
+private:
+    int m_Id = -1;
+    Platform::Core::Vector2 m_At;
 };
 
 } // namespace Mirabon::Zovudedu::Input

@@ -48,24 +48,17 @@ void ChapterSelect::Update()
 
 void ChapterSelect::StepFinger()
 {
-    using Input::DragFinger;
-    if (m_Finger < 0) {
-        m_Finger = DragFinger::Down();
-        if (m_Finger < 0) {
-            return;
-        }
-        m_FingerPos = DragFinger::Find(m_Finger)->position;
-        MDown(m_FingerPos);
-    }
+    using Step = Input::FollowedFinger::Step;
+    const Step step = m_Finger.Follow();
     // A finger no longer reported is let go where it was last seen.
-    if (const auto finger = DragFinger::Find(m_Finger)) {
-        m_FingerPos = finger->position;
+    const Vector2 at = m_Finger.Position();
+    if (step == Step::Down) {
+        MDown(at);
     }
-    if (DragFinger::LetGo(m_Finger)) {
-        m_Finger = -1;
-        MUp(m_FingerPos);
-    } else if (hold) {
-        MDrag(m_FingerPos);
+    if (step == Step::Lifted || step == Step::Lost) {
+        MUp(at);
+    } else if (step != Step::None && hold) {
+        MDrag(at);
     }
 }
 

@@ -4,6 +4,7 @@
 // flick moves exactly one floor. The map learns when a glide starts and ends.
 // The pointer is the mouse, or in touch mode the finger that pressed.
 
+#include "game/foundation/input/DragFinger.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/engine/Component.h"
@@ -58,9 +59,8 @@ public:
 private:
     bool m_Dragging = false;
     // Fingers do not move the mouse: in touch mode the finger that pressed drives the
-    // press, drag and release (-1 while none is down), seen last at m_FingerPos.
-    int m_Finger = -1;
-    Platform::Core::Vector2 m_FingerPos;
+    // press, drag and release.
+    Input::FollowedFinger m_Finger;
     Platform::Core::Vector3 WorldPoint(Platform::Core::Vector2 screen) const;
     static Platform::Core::Vector2 PointerPosition();
     void StepFinger();

@@ -1453,32 +1453,17 @@ std::shared_ptr<BT_Level> ScWorldMap::IconUnder(Vector2 world) const
 
 bool ScWorldMap::StepFinger(Vector2& screen, bool& down, bool& up)
 {
-    using Input::DragFinger;
-    down = false;
-    up = false;
-    if (m_Finger < 0) {
-        m_Finger = DragFinger::Down();
-        if (m_Finger < 0) {
-            return false;
-        }
-        down = true;
-    }
-    const auto finger = DragFinger::Find(m_Finger);
-    if (finger) {
-        m_FingerScreen = finger->position;
-    }
-    screen = m_FingerScreen;
-    if (!DragFinger::LetGo(m_Finger)) {
-        return true;
-    }
-    m_Finger = -1;
+    using Step = Input::FollowedFinger::Step;
+    const Step step = m_Finger.Follow();
+    screen = m_Finger.Position();
+    down = step == Step::Down;
     // Only a lifted finger taps; a cancelled or lost one drops what it pressed.
-    up = finger && finger->phase == Platform::Input::TouchPhase::Ended;
-    if (!up) {
+    up = step == Step::Lifted;
+    if (step == Step::Lost) {
         m_BackPressed = false;
         m_PressedIcon.reset();
     }
-    return up;
+    return step != Step::None && step != Step::Lost;
 }
 
 void ScWorldMap::StepPointer()

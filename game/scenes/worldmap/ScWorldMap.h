@@ -6,6 +6,7 @@
 // scene (where to put the camera next time, whether a chapter was just
 // completed) are class-wide.
 
+#include "game/foundation/input/DragFinger.h"
 #include "game/scenes/ScBase.h"
 #include "game/scenes/worldmap/BT_Level.h"
 
@@ -235,9 +236,8 @@ private:
     bool m_BackPressed = false;
     Platform::Core::Vector2 m_PressScreen;
     // Fingers do not move the mouse: in touch mode the finger that pressed is the
-    // pointer (-1 while none is down), seen last at m_FingerScreen.
-    int m_Finger = -1;
-    Platform::Core::Vector2 m_FingerScreen;
+    // pointer.
+    Input::FollowedFinger m_Finger;
 };
 
 } // namespace Mirabon::Zovudedu::Scenes
