@@ -199,20 +199,8 @@ struct Board : Platform::Engine::Component {
         }
         // The board's frame order: the tools and then the stroke recogniser
         // (construction mode only), then the snapper, the selector and the effects.
-        auto& tools = *level.ruleManager;
-        auto& input = *level.inputRuleManager;
         if (level.inputMode == LevelController::InputMode::Rule) {
-            // A tool current when the step begins has this frame's event, also the tap it
-            // finishes with, which must not reach the stroke recogniser as well.
-            const bool toolHadTheEvent = tools.currentRule != nullptr;
-            tools.Update();
-            if (!toolHadTheEvent) {
-                // A tool switches the recogniser to Select; drawing resumes the frame after it.
-                if (input.mode != InputRuleManager::Mode::Draw) {
-                    input.SetFuncMode(InputRuleManager::Mode::Draw);
-                }
-                input.Update();
-            }
+            level.StepConstructionInput();
         } else {
             // Proof input: taps select contexts and tapped lengths chime.
             level.comboManager->Update();

@@ -406,6 +406,22 @@ void LevelController::ComputeLevelFinished()
     }
 }
 
+void LevelController::StepConstructionInput()
+{
+    if (!ruleManager) {
+        return;
+    }
+    const bool toolHadTheEvent = ruleManager->currentRule != nullptr;
+    ruleManager->Update();
+    if (toolHadTheEvent || !inputRuleManager) {
+        return;
+    }
+    if (inputRuleManager->mode != Display::InputRuleManager::Mode::Draw) {
+        inputRuleManager->SetFuncMode(Display::InputRuleManager::Mode::Draw);
+    }
+    inputRuleManager->Update();
+}
+
 void LevelController::UpdateRain()
 {
     const auto ambience = Audio::AudioAmbientManager::Instance();

@@ -125,6 +125,10 @@ public:
 
     // Once per frame, in a fixed order; the win test runs in it.
     void Update();
+    // A construction board's input for the frame: the current bar tool takes the
+    // frame's pointer event, also the tap it finishes with; without one the stroke
+    // recogniser draws (a tool switches it to Select, so it is set back to Draw).
+    void StepConstructionInput();
     // The GUI pass: the board and its overlays, in a fixed order.
     void OnGUI();
 

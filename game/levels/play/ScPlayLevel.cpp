@@ -696,20 +696,7 @@ void ScPlayLevel::InternalUpdate()
     if (levelController->inputMode == LevelController::InputMode::Rule &&
         levelController->state != LevelController::State::Won && !bookOpen && boardShown && !AnyPopupOpen() &&
         !hintsOpen) {
-        auto& tools = *levelController->ruleManager;
-        // A tool current when the step begins has this frame's pointer event, also the
-        // tap it finishes with, which must not reach the stroke recogniser as well.
-        const bool toolHadTheEvent = tools.currentRule != nullptr;
-        tools.Update();
-        // The stroke recogniser draws while no bar tool is current; a tool switches it
-        // to Select, so drawing resumes in Draw in the frame after the tool finished.
-        if (!toolHadTheEvent && levelController->inputRuleManager) {
-            auto& strokes = *levelController->inputRuleManager;
-            if (strokes.mode != Core::Display::InputRuleManager::Mode::Draw) {
-                strokes.SetFuncMode(Core::Display::InputRuleManager::Mode::Draw);
-            }
-            strokes.Update();
-        }
+        levelController->StepConstructionInput();
     }
     levelController->snapManager->Update();
     levelController->selectorManager->Update();

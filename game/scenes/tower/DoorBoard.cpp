@@ -66,19 +66,9 @@ void DoorBoard::Step()
 {
     auto& board = *m_Controller;
     board.Update();
-    if (board.inputMode == LevelController::InputMode::Rule && board.ruleManager) {
-        auto& tools = *board.ruleManager;
-        const bool toolHadTheEvent = tools.currentRule != nullptr;
-        tools.Update();
-        // Strokes draw while no bar tool is current, nor with the tap one finished with,
-        // as on a level's board.
-        if (!toolHadTheEvent && board.inputRuleManager) {
-            auto& strokes = *board.inputRuleManager;
-            if (strokes.mode != Core::Display::InputRuleManager::Mode::Draw) {
-                strokes.SetFuncMode(Core::Display::InputRuleManager::Mode::Draw);
-            }
-            strokes.Update();
-        }
+    // As on a level's board.
+    if (board.inputMode == LevelController::InputMode::Rule) {
+        board.StepConstructionInput();
     }
     if (board.snapManager) {
         board.snapManager->Update();
