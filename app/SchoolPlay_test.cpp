@@ -106,6 +106,58 @@ TEST(SchoolPlay, TheLocalProfileWinsALevelQuitsToTheLoginSceneAndTheNextStartGoe
     EXPECT_TRUE(second.Says("Level Complete : Ch1Roof, Total completed levels : 2")) << second.output;
 }
 
+// The services' collection as a damaged or edited file holds it: "Ann", with an
+// entry of a newer build, and "Bo", the current profile, each after `empty`.
+void WriteCollection(const std::filesystem::path& folder, const std::string& empty)
+{
+    std::filesystem::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "accountservices.json")
+        << R"({"dataKeys":["profileManagerState"],"dataValues":[{"rid":1000}],"references":{"version":2,"RefIds":[)"
+           R"({"rid":1000,"type":{"class":"ProfileManagerState","ns":"Quillet.Profiles.Storage","asm":"Zovudedu"},)"
+           R"("data":{"profiles":[)"
+        << empty << R"(,{"id":"g1","nickname":"Ann","data":[{"rid":1001}]},)" << empty
+        << R"(,{"id":"g2","nickname":"Bo","data":[]}],"current":"g2","capacity":0}},)"
+           R"({"rid":1001,"type":{"class":"LaterEntry","ns":"Mirabon.Later","asm":"Zovudedu"},"data":{"kept":"yes"}}]}})";
+}
+
+// An entry that holds nothing is left out with a warning, and the rest of the
+// collection loads: the current profile plays, and the file written at quit
+// lists both profiles, one after the other, with the newer build's entry. Two
+// empty objects came back as two profiles "auto", whose sessions stopped the
+// start; an empty text set the whole collection aside, and the local profile
+// played.
+TEST(SchoolPlay, AnEmptyEntryOfTheSavedProfileListIsLeftOutAndTheCurrentProfilePlays)
+{
+    const std::string won = R"({"id":"Ch1Segment","difficulty":0,"coins":0,"locked":false,"isWon":true)";
+    const std::string ann = R"("profiles":[{"id":"g1","nickname":"Ann","data":[)";
+    const std::string bo = R"(]},{"id":"g2","nickname":"Bo","data":[)";
+    const std::string later =
+        R"("type":{"class":"LaterEntry","ns":"Mirabon.Later","asm":"Zovudedu"},"data":{"kept":"yes"})";
+    for (const std::string empty : {"{}", "\"\""}) {
+        SCOPED_TRACE("entry " + empty);
+        const auto folder = FreshFolder();
+        WriteCollection(folder, empty);
+
+        const GameRun run = StartGame(folder, "Mirabon", Drags(folder, "segment.txt", {{412, 384, 612, 384}}));
+        ASSERT_TRUE(run.ExitedWith(0)) << run.output;
+        EXPECT_TRUE(run.Says("The stored profile list's entry 0 is empty")) << run.output;
+        EXPECT_TRUE(run.Says("The stored profile list's entry 2 is empty")) << run.output;
+        for (const auto& file : std::filesystem::directory_iterator(folder / "data")) {
+            EXPECT_EQ(file.path().filename().string().find(".damaged-"), std::string::npos) << file.path();
+        }
+        EXPECT_NE(ReadFile(folder / "data" / "profile_g2.json").find(won), std::string::npos)
+            << "the saved current profile played";
+        EXPECT_FALSE(std::filesystem::exists(folder / "data" / "profile_auto.json"));
+
+        const std::string collection = ReadFile(folder / "data" / "accountservices.json");
+        const std::size_t first = collection.find(ann);
+        ASSERT_NE(first, std::string::npos) << collection;
+        EXPECT_EQ(collection.compare(collection.find(']', first + ann.size()), bo.size(), bo), 0) << collection;
+        EXPECT_NE(collection.find(R"("current":"g2")"), std::string::npos) << collection;
+        EXPECT_NE(collection.find(later), std::string::npos) << collection;
+    }
+}
+
 TEST(SchoolPlay, AnUnknownHostLayerNameIsLoggedAndTheGameRunsOffline)
 {
     const auto folder = FreshFolder();

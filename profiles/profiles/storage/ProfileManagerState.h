@@ -1,7 +1,9 @@
 #pragma once
 // The stored snapshot of a profile manager: its profiles in order and the id of
 // the current one (empty text when none was chosen). "capacity" is always
-// written as 0 and never read.
+// written as 0 and never read. A read leaves out, with a warning, a list entry
+// that holds nothing (none, an empty text or an empty object): the others come
+// back.
 
 #include "profiles/profiles/Profile.h"
 
