@@ -5,6 +5,7 @@
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/audio/AudioPlayer.h"
 #include "game/foundation/buttons/ButtonsTestSupport.h"
+#include "game/foundation/input/MouseFinger.h"
 #include "game/levels/badges/BadgeButton.h"
 #include "game/levels/badges/BadgeView.h"
 #include "game/levels/badges/ButtonComparer.h"
@@ -357,6 +358,68 @@ TEST_F(BadgeCard, APressReleasedOnAFlipButtonTurnsTheCard)
     Settle(0.5);
     EXPECT_EQ(book->m_SelectedButton, ButtonOf("Reciprocal_Iso_Length")) << centre.x << " " << centre.y;
     EXPECT_TRUE(CardFaces(180.0f));
+}
+
+// Fingers do not press or move the mouse: in touch mode the finger that pressed is
+// the flip button's pointer. Each gesture in turn on the same card, after a click.
+TEST_F(BadgeCard, InTouchModeAFingerLiftedOnAFlipButtonTurnsTheCardAsAClickDoesButACancelledOneDoesNot)
+{
+    auto cameraObject = Platform::Engine::GameObject::Create("CamRedoRiz");
+    cameraObject->transform().SetPosition({0.0f, 0.0f, -500.0f});
+    auto camera = cameraObject->AddComponent<Platform::Render::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(384.0f);
+    camera->SetCullingMask(1 << RedorizTemplates::BookLayer);
+    Build();
+    book->m_CardGO->SetActive(true);
+    Tap(IsoRecto); // a two-sided badge: the flip buttons slide in
+    Settle(0.6);
+    ASSERT_EQ(book->m_SelectedButton, ButtonOf("Iso_Length"));
+    const auto flip = book->m_FlipBtRectoGO->GetComponent<RedorizFlipButton>();
+    ASSERT_NE(flip, nullptr);
+
+    using Platform::Input::InputInjector;
+    using Platform::Input::InputScript;
+    using Gesture = void (*)(InputScript&, Vector2 on, Vector2 beside);
+    const struct {
+        const char* name;
+        bool fingers;
+        Gesture gesture;
+        bool turns;
+    } cases[] = {
+        {"a click", false, [](InputScript& s, Vector2 on, Vector2) { s.Click(on); }, true},
+        {"a finger cancelled on it", true,
+         [](InputScript& s, Vector2 on, Vector2) {
+             auto id = std::make_shared<int>(-1);
+             s.Then([id, on](InputInjector& in) { *id = in.BeginTouch(on); });
+             s.Then([id](InputInjector& in) { in.CancelTouch(*id); });
+         },
+         false},
+        {"a finger lifted on it", true, [](InputScript& s, Vector2 on, Vector2) { s.TouchTap(on); }, true},
+        {"a finger slid off before lifting", true,
+         [](InputScript& s, Vector2 on, Vector2 beside) { s.TouchDrag(on, beside, 2); }, false},
+        {"a finger pressed beside it and lifted on it", true,
+         [](InputScript& s, Vector2 on, Vector2 beside) { s.TouchDrag(beside, on, 2); }, false},
+        {"the next finger lifted on it", true, [](InputScript& s, Vector2 on, Vector2) { s.TouchTap(on); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto rect = flip->ScreenRect();
+        ASSERT_TRUE(rect.has_value());
+        const Vector2 centre = rect->center();
+        const Vector2 beside{rect->xMin() - 40.0f, centre.y};
+        const Platform::Core::Rect screenRect(0, 0, 1024, 768);
+        ASSERT_TRUE(screenRect.Contains(centre) && screenRect.Contains(beside)) << centre.x << " " << centre.y;
+        const bool wasVerso = book->m_SelectedButton == ButtonOf("Reciprocal_Iso_Length");
+        Zovudedu::Input::MouseFinger::m_IsMultiTouch = c.fingers;
+        c.gesture(script, centre, beside);
+        Run(1);
+        book->actionManager->Update();
+        Settle(0.5);
+        const bool verso = wasVerso != c.turns;
+        EXPECT_EQ(book->m_SelectedButton, ButtonOf(verso ? "Reciprocal_Iso_Length" : "Iso_Length"));
+        EXPECT_TRUE(CardFaces(verso ? 180.0f : 0.0f));
+    }
 }
 
 TEST_F(BadgeCard, ABadgeObjectWearsItsRecordsFrameAndPicture)

@@ -1,5 +1,6 @@
 #include "game/levels/badges/RedorizFlipButton.h"
 
+#include "game/foundation/input/MouseFinger.h"
 #include "game/levels/play/LevelController.h"
 #include "game/levels/badges/Redoriz.h"
 
@@ -46,16 +47,31 @@ std::optional<Platform::Core::Rect> RedorizFlipButton::ScreenRect() const
 
 void RedorizFlipButton::Update()
 {
-    using Platform::Input::Input;
-    if (!Input::GetMouseButtonDown(0) && !Input::GetMouseButtonUp(0)) {
+    using In = Platform::Input::Input;
+    Vector2 at = In::mousePosition();
+    bool down = In::GetMouseButtonDown(0);
+    bool up = In::GetMouseButtonUp(0);
+    if (Input::MouseFinger::m_IsMultiTouch) {
+        // Fingers do not press or move the mouse: the finger that pressed is the pointer.
+        using Step = Input::FollowedFinger::Step;
+        const Step step = m_Finger.Follow();
+        at = m_Finger.Position();
+        down = step == Step::Down;
+        // Only a lifted finger releases; a cancelled or lost one drops its press.
+        up = step == Step::Lifted;
+        if (step == Step::Lost) {
+            m_Pressed = false;
+        }
+    }
+    if (!down && !up) {
         return;
     }
     const auto rect = ScreenRect();
-    const bool over = rect && rect->Contains(Input::mousePosition());
-    if (Input::GetMouseButtonDown(0)) {
+    const bool over = rect && rect->Contains(at);
+    if (down) {
         m_Pressed = over;
     }
-    if (Input::GetMouseButtonUp(0)) {
+    if (up) {
         const bool released = m_Pressed && over;
         m_Pressed = false;
         if (released) {

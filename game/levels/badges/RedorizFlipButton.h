@@ -1,6 +1,8 @@
 #pragma once
-// A flip button of the badge card: a press released over it turns the card.
+// A flip button of the badge card: a press released over it turns the card, the
+// mouse's, or in touch mode the finger's.
 
+#include "game/foundation/input/DragFinger.h"
 #include "platform/core/Rect.h"
 #include "platform/engine/Component.h"
 
@@ -28,6 +30,8 @@ public:
 
 private:
     bool m_Pressed = false;
+    // In touch mode, the finger that pressed.
+    Input::FollowedFinger m_Finger;
 };
 
 } // namespace Mirabon::Zovudedu::Core::Levels
