@@ -2,6 +2,8 @@
 
 #include "profiles/profiles/ProfileException.h"
 
+#include "platform/core/Log.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -143,10 +145,17 @@ void ProfileManager::SetState(const ProfileManagerStatePtr& state)
     }
     profiles.clear();
     for (const auto& profile : state->profiles) {
-        // Only a damaged record holds none: the list could not name it.
-        if (profile) {
-            Append(profile);
+        // Only a damaged record holds none: the list could not name it. Nor does
+        // anything write an id twice; a second record of one would stop every
+        // session from starting, so the first is kept.
+        if (!profile) {
+            continue;
         }
+        if (Find(profile.get()) != profiles.end()) {
+            Platform::Core::LogWarning("The stored profile list names one profile twice; its later record is left out");
+            continue;
+        }
+        Append(profile);
     }
     current = state->current;
 }

@@ -253,6 +253,26 @@ TEST(ProfileManager, StatesAreCopiesThatShareTheEntries)
     EXPECT_EQ(restored.Get("p1"), state->profiles[0]) << "restoring takes the records themselves";
 }
 
+// Nothing writes one id twice; a damaged or edited file may. Its later record is
+// left out, so that each profile has one session: the first record plays and is
+// written back once.
+TEST(ProfileManagerTest, ARestoredStateNamingAProfileTwiceKeepsItsFirstRecord)
+{
+    RegisterTypes();
+    auto state = std::make_shared<ProfileManagerState>();
+    state->profiles = {P("p1", "Ann"), P("p2", "Bo"), P("p1", "Other"), P("p2")};
+    state->current = "p1";
+    ProfileManager manager;
+    manager.SetState(state);
+    ASSERT_EQ(manager.Count(), 2);
+    EXPECT_EQ(manager.Get("p1"), state->profiles[0]);
+    EXPECT_EQ(manager.Get("p2"), state->profiles[1]);
+    EXPECT_EQ(manager.Current()->Nickname(), "Ann");
+    const auto written = manager.GetState();
+    ASSERT_EQ(written->profiles.size(), 2u);
+    EXPECT_EQ(written->profiles[1]->Nickname(), "Bo");
+}
+
 // The typed store keeps the record as the JSON library's text with type names: a
 // store read back from its file gives the same profiles, entries and current id.
 class ProfileManagerStoreTest : public Platform::Io::Testing::TestFolder {};
