@@ -10,7 +10,7 @@
 #include <string>
 
 namespace Platform::Engine {
-class Scene;
+struct Scene;
 }
 
 namespace Mirabon::Zovudedu::Scenes {

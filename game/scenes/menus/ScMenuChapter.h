@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace Platform::Engine {
-class Scene;
+struct Scene;
 }
 
 namespace Mirabon::Zovudedu::Scenes {

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace Platform::Engine {
-class Scene;
+struct Scene;
 }
 
 namespace Mirabon::Zovudedu::Core::Progression {

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace Platform::Engine {
-class Scene;
+struct Scene;
 }
 
 namespace Platform::Render {

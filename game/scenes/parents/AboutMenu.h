@@ -15,7 +15,7 @@
 
 namespace Platform::Engine {
 class GameObject;
-class Scene;
+struct Scene;
 }
 
 namespace Platform::Render {

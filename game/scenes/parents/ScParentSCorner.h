@@ -7,7 +7,7 @@
 #include "game/scenes/ScBase.h"
 
 namespace Platform::Engine {
-class Scene;
+struct Scene;
 }
 
 namespace Mirabon::Zovudedu::Scenes {

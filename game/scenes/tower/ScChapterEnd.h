@@ -8,7 +8,7 @@
 #include <memory>
 
 namespace Platform::Engine {
-class Scene;
+struct Scene;
 }
 
 namespace Platform::Render {

@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace Platform::Engine {
-class Scene;
+struct Scene;
 }
 
 namespace Mirabon::Zovudedu::Actions {

@@ -13,7 +13,7 @@
 
 namespace Platform::Engine {
 class GameObject;
-class Scene;
+struct Scene;
 }
 
 namespace Platform::Video {
