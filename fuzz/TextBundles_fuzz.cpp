@@ -1,8 +1,8 @@
 // libFuzzer target for the two readers of key=value text: the localisation
 // library's "DotProperties" bundle parser and the game's translation tables. Whatever
 // the input, nothing may crash; no key may hold "=" or a line end; and on a text
-// neither reader treats specially (no double quote, no byte-order mark), both must
-// read the same pairs, since they share one line form.
+// without a double quote (which only the bundle reader treats specially), both must
+// read the same pairs, since they share one line form and both drop a byte-order mark.
 
 #include "game/foundation/text/TranslationParser.h"
 #include "libs/localisation/plugin/text/LocalizationTextBundleDotPropertiesParser.h"
@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckKey(key);
     }
 
-    if (text.find('"') != std::string_view::npos || text.starts_with("\xEF\xBB\xBF")) {
-        return 0; // whole-file unquoting and the mark belong to the bundle reader alone
+    if (text.find('"') != std::string_view::npos) {
+        return 0; // whole-file unquoting belongs to the bundle reader alone
     }
     if (fromBundle.size() != table.size()) {
         Fail("the readers found a different number of pairs", "", std::to_string(fromBundle.size()),

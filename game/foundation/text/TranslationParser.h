@@ -1,7 +1,8 @@
 #pragma once
 // The key=value form of the translation files: one pair per line, split at the
 // first "=", nothing trimmed; lines starting with "#" or "//" are comments; the
-// two characters backslash-n in a value become a line break.
+// two characters backslash-n in a value become a line break. A leading UTF-8
+// byte-order mark is dropped.
 
 #include <map>
 #include <string>

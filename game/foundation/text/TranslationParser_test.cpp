@@ -26,6 +26,8 @@ TEST(TranslationParser, SplitsAtTheFirstEqualsAndTrimsNothing)
         {"#comment\n//x=y\nk=v", {{"k", "v"}}},
         {"a=1\nb=2\r\nc=3\rd=4", {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}},
         {"\n   \n\t\na=1\n\n", {{"a", "1"}}},
+        {"\xEF\xBB\xBFLanguageName=English\nk=v", {{"LanguageName", "English"}, {"k", "v"}}},
+        {"\xEF\xBB\xBF# comment\r\nk=v", {{"k", "v"}}}, // a byte-order mark is no part of the first line
         {"", {}},
     };
     Platform::Testing::LogCapture log;
