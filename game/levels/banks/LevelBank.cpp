@@ -55,7 +55,10 @@ std::shared_ptr<Level> LevelBank::GetLevel(const std::string& name) const
             return level;
         }
     }
-    if (name.find('/') == std::string::npos) {
+    // A level that does not carry its id as its name is found by the file it was
+    // stored from; found by name alone, it would be loaded and stored again at
+    // each opening, and the board asking for it by its id would get none.
+    if (name.empty()) {
         return nullptr;
     }
     const std::string tail = "/" + name;

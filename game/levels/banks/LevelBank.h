@@ -32,9 +32,11 @@ public:
     static std::shared_ptr<Level> LoadLevel(const std::string& path, bool isInternal);
     // LoadLevel, and the level appended to the bank when there is one.
     std::shared_ptr<Level> LoadAndStoreLevel(const std::string& path, bool isInternal);
-    // The first stored level with that id, or none. An id with a folder ("Folder/
-    // Level") names a file whose level carries only its own name: it finds the
-    // stored level loaded from that file.
+    // The first stored level with that id, or else the stored level loaded from
+    // the file of that id; none when neither. A level does not always carry its
+    // id: one with a folder ("Folder/Level") carries only its own name, and a file
+    // whose record has no name (so "LevelX") or another one still holds the
+    // level that the chapter lists under the file's id.
     std::shared_ptr<Level> GetLevel(const std::string& name) const;
 
     // The editor's scratch level.

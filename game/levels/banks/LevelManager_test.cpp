@@ -135,6 +135,31 @@ TEST_F(LevelManagerStart, ALevelIdWithAFolderIsStoredOnceAndFoundByItsId)
     EXPECT_EQ(levels->GetLevel("Sub/L3"), nullptr) << "an emptied bank holds it no more";
 }
 
+TEST_F(LevelManagerStart, ALevelNamedOtherwiseThanItsFileIsFoundByItsIdAndStoredOnce)
+{
+    struct Case {
+        const char* id;
+        const char* name;
+        int difficulty;
+    };
+    // A record without a name reads as "LevelX"; a renamed file keeps its old name.
+    const Case cases[] = {{"Unnamed", "LevelX", 2}, {"Renamed", "OldName", 3}};
+    LevelManager& m = Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto level = m.LoadAndStoreLevel(c.id);
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->name, c.name);
+        EXPECT_EQ(level->difficulty, c.difficulty);
+        // The play scene takes the level it opens from the bank by the id the menu gave.
+        EXPECT_EQ(levels->GetLevel(c.id), level);
+        EXPECT_EQ(m.LoadAndStoreLevel(c.id), level) << "not loaded and stored again at each opening";
+    }
+    EXPECT_EQ(levels->levels.size(), 2u);
+    EXPECT_EQ(levels->GetLevel("named"), nullptr) << "only a whole file name";
+    EXPECT_EQ(levels->GetLevel(""), nullptr);
+}
+
 TEST_F(LevelManagerStart, TheLevelsOfAChapterComeFromTheBankOrAfresh)
 {
     LevelManager& m = Start();
