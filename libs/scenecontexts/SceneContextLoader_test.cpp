@@ -297,10 +297,14 @@ namespace {
 
 struct NotingTransitioner : Mirabon::Transitions::ITransitioner {
     std::vector<std::string>* trace = nullptr;
+    // Frames the covering takes; none by default.
+    int introFrames = 0;
     Task<> Intro(Platform::Async::CancellationToken) override
     {
         trace->push_back("intro with " + std::to_string(SceneManager::sceneCount()) + " scenes");
-        co_return;
+        if (introFrames > 0) {
+            co_await Platform::Async::DelayFrame(introFrames);
+        }
     }
     Task<> Outro(Platform::Async::CancellationToken) override
     {
@@ -343,6 +347,60 @@ TEST_F(SceneContextLoaderTest, AMonoLoaderOnItsFirstFrameCoversItsLoadAndLogsAFa
             EXPECT_TRUE(log.Contains("Nowhere")) << "and is logged";
             EXPECT_EQ(trace, std::vector<std::string>{"intro with 1 scenes"}) << "no outro after a failure";
         }
+    }
+    g_MonoSettings.reset();
+}
+
+TEST_F(SceneContextLoaderTest, AMonoLoaderOnEscapeStartsOneLoadForReleasesWhileItsLoadIsUnderWay)
+{
+    struct Case {
+        const char* scene;
+        // A second release while the first load still covers the screen, or once it has ended.
+        bool whileLoading;
+        std::vector<std::string> trace;
+        std::vector<std::string> loaded;
+    };
+    const Case cases[] = {
+        {"B", true, {"intro with 1 scenes", "outro with 2 scenes"}, {"M", "B"}},
+        // A failed load does not leave the component deaf: the next release tries again.
+        {"Nowhere", false, {"intro with 1 scenes", "intro with 1 scenes"}, {"M"}},
+    };
+    Platform::Input::InputInjector input;
+    const auto releaseBack = [&] {
+        input.PressKey(Platform::Input::KeyCode::Escape);
+        loop.Step(0.02);
+        input.EndFrame();
+        input.ReleaseKey(Platform::Input::KeyCode::Escape);
+        loop.Step(0.02);
+        input.EndFrame();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        g_MonoSettings = std::make_shared<SceneContextMonoLoader::Settings>();
+        g_MonoSettings->loadOnEvent = SceneContextMonoLoader::LoadEvent::Escape;
+        g_MonoSettings->transitionEnabled = true;
+        g_MonoSettings->sceneToLoad = HLDN::SceneField(c.scene);
+        g_MonoSettings->parameters.loadSceneMode = LoadSceneMode::Additive;
+        std::vector<std::string> trace;
+        auto transitioner = std::make_shared<NotingTransitioner>();
+        transitioner->trace = &trace;
+        transitioner->introFrames = 10;
+        LogCapture log;
+        Run(ISceneContextLoaderExtensions::LoadSceneAsync(
+            ProjectContext::Container()->Resolve<ISceneContextLoader>(), "M", LoadSceneMode::Single,
+            LoadSceneRelationship::None, [transitioner](DiContainer& container) {
+                container.Bind<Mirabon::Transitions::ITransitioner>().FromInstance(transitioner);
+            }));
+
+        releaseBack();
+        if (!c.whileLoading) {
+            loop.Steps(30, 0.02);
+        }
+        releaseBack();
+        loop.Steps(30, 0.02);
+        EXPECT_EQ(trace, c.trace);
+        EXPECT_EQ(Loaded(), c.loaded);
+        EXPECT_EQ(log.Contains("Scene B already loading, skipping load"), c.whileLoading);
     }
     g_MonoSettings.reset();
 }

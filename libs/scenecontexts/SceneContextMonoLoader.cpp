@@ -65,10 +65,20 @@ Task<> SceneContextMonoLoader::LoadAsync()
     // The load may unload this component's own scene.
     const auto keep = shared_from_this();
     const std::string sceneName = settings.sceneToLoad.SceneName();
+    if (isLoading) {
+        Platform::Core::LogWarning(Platform::Core::Format("Scene {0} already loading, skipping load", sceneName));
+        co_return;
+    }
     if (Platform::Engine::SceneManager::GetSceneByName(sceneName)) {
         Platform::Core::LogWarning(Platform::Core::Format("Scene {0} already loaded, skipping load", sceneName));
         co_return;
     }
+    // Cleared however the load ends, so that a failed load can be asked again.
+    struct Loading {
+        bool& flag;
+        ~Loading() { flag = false; }
+    } loading{isLoading};
+    isLoading = true;
     try {
         if (loaderAnimation) {
             co_await loaderAnimation->Animate();

@@ -1,8 +1,9 @@
 #pragma once
 // A scene component that loads a configured scene through its context's
 // loader: when created, on its first frame, at each release of the back key,
-// or when asked. A scene already loaded is not loaded again; a failed load is
-// logged and leaves IsLoaded as it was.
+// or when asked. A scene already loaded is not loaded again, nor is one while
+// this component's own load of it is under way (a second release of the back
+// key, a double tap); a failed load is logged and leaves IsLoaded as it was.
 
 #include "libs/scenecontexts/ISceneContextLoader.h"
 #include "libs/scenecontexts/ISceneLoaderAnimation.h"
@@ -61,6 +62,10 @@ public:
 private:
     Settings settings;
     bool isLoaded = false;
+    // A load started here has not ended yet: its scene does not exist before the
+    // intro has played and the load has run, so the scene check alone lets a
+    // second trigger cover the screen again and load the scene a second time.
+    bool isLoading = false;
     bool injected = false;
     // Created before its context handed it the loader: the load waits for it.
     bool loadWhenInjected = false;
