@@ -328,10 +328,20 @@ void InputRuleManager::SetFuncMode(Mode m)
 void InputRuleManager::Update()
 {
     zoom = Utilities::GUIUtility::zoomFactor;
-    if (mouseController == nullptr || !mouseController->m_DoEmit) {
+    if (mouseController == nullptr) {
         return;
     }
     const MouseController::Evt& evt = mouseController->m_CurrentEvt;
+    // A held press that turns into a pan or a pinch (a second finger) gets no drag
+    // end, and a new press never belongs to the old stroke: without this the next
+    // stroke would start from the old anchor 1.
+    if (isDragging &&
+        (evt.m_Type == MouseController::Type::SpecialMove || evt.m_Type == MouseController::Type::ClicDown)) {
+        DropStroke();
+    }
+    if (!mouseController->m_DoEmit) {
+        return;
+    }
     if (const auto buttons = ButtonManager::Instance(); buttons && buttons->Pok(evt.m_MouseStartPos)) {
         return;
     }
@@ -466,6 +476,20 @@ void InputRuleManager::DragEnd()
     if (positions.size() > 2) {
         ComputeLine2();
     }
+    isDragging = false;
+    SetAnchor1(nullptr);
+    SetAnchor2(nullptr);
+    circleTemp = nullptr;
+    circleTimer = Time::time();
+    if (skinLineWisplet) {
+        skinLineWisplet->m_LPnt = {Vector2{0.0f, 0.0f}};
+    }
+}
+
+void InputRuleManager::DropStroke()
+{
+    Input::TouchPenManager::Instance().DragEnd();
+    positions.clear();
     isDragging = false;
     SetAnchor1(nullptr);
     SetAnchor2(nullptr);

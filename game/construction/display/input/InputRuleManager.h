@@ -159,6 +159,8 @@ private:
     static void Stone(const PointPtr& p, bool stoned);
     void PlayPointZoom(const PointPtr& p) const;
     PointPtr SearchPoint(Vector2 pos, float distance) const;
+    // Ends the stroke in progress without building anything.
+    void DropStroke();
     Vector2 Finger() const;
     static std::shared_ptr<Platform::Render::Camera> TrailCamera(const std::string& objectName,
                                                                  const std::string& templatePath);

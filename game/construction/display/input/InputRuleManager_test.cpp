@@ -339,6 +339,34 @@ TEST_F(StrokeRecogniser, SwipesGiveTheHalfLineOrTheCircleWhateverTheTools)
     }
 }
 
+TEST_F(StrokeRecogniser, AHeldPressThatEndsWithoutADragEndLeavesNothingToTheNextStroke)
+{
+    Tools({"Point", "Segment", "Line"});
+    const Vector2 C{300, 600};
+    const Vector2 D{500, 600};
+    auto c = Point(C);
+    auto d = Point(D);
+    c->SetMinimized(false);
+    d->SetMinimized(false);
+    // A press held on A starts a stroke; a second finger makes it a pinch, which
+    // ends with no drag end, or the interpreter's next event is a new press.
+    for (const Type interruption : {Type::SpecialMove, Type::ClicDown}) {
+        Frame(A, Type::LongHold);
+        ASSERT_EQ(input->anchor1, a);
+        Frame(C, interruption);
+        EXPECT_FALSE(input->isDragging) << static_cast<int>(interruption);
+        EXPECT_FALSE(a->GetSkinPnt()->m_IsStoned) << "A is released";
+
+        Stroke(Line(C, D));
+        EXPECT_TRUE(
+            graph->FindIfEltAlreadyExist(ElementBase::Make<Elements::ElementLineSegment>(C, D, EltState::Constructed),
+                                         Display::SnapManager::AcceptSnap::All))
+            << static_cast<int>(interruption);
+        EXPECT_TRUE(All<Elements::ElementLine>().empty()) << "no line from the old anchor";
+        ClearLines();
+    }
+}
+
 TEST_F(StrokeRecogniser, SetFuncModeFromSelectToDrawSettlesModeButtonAndHandler)
 {
     Tools({"Point"});
