@@ -102,6 +102,10 @@ void ComboInputCircleSnake::SetHead(Vector2 point)
 
 bool ComboInputCircleSnake::DragStart(const Evt& evt)
 {
+    // A drag whose end the proof input never saw (it was held meanwhile by a
+    // popup, a goal show or a demonstration) leaves its snake behind: it must
+    // not sweep with the next drag.
+    Forget();
     auto* context = Context();
     if (context == nullptr || !context->ContextFitWithCombo(*this) || context->filteredElements.empty()) {
         return false;

@@ -179,6 +179,31 @@ TEST_F(CircleGesture, ASweepGivesTheGrabbedColourToTheRadiiItPassesAndKeepsEachO
     EXPECT_EQ(Gesture().m_ActShowLength, nullptr) << "the snake's zone effect is gone";
 }
 
+TEST_F(CircleGesture, ASweepWhoseEndWasNeverSeenLeavesNothingToTheNextDrag)
+{
+    SelectCircle();
+    // Begun, then the proof input was held until the finger had left.
+    Sweep(GrabPoint(), -30, -20);
+    ASSERT_NE(Gesture().m_TmpSnake, nullptr);
+    ASSERT_EQ(LengthAt(0), nullptr);
+
+    // The next drag starts on no radius and goes round the circle.
+    const Vector2 away = kCentre + (OnCircle(180) - kCentre) * 1.2f;
+    combo->inputManager->DragStart(Event(away, away));
+    EXPECT_EQ(Gesture().m_TmpSnake, nullptr);
+    EXPECT_EQ(Gesture().m_ActShowLength, nullptr) << "the old snake's handle stops";
+    for (float a = -20; a <= 70; a += 5) {
+        combo->inputManager->DragMove(Event(away, kCentre + (OnCircle(a) - kCentre) * 1.2f));
+    }
+    for (float a : {0.0f, 30.0f, 60.0f}) {
+        EXPECT_EQ(LengthAt(a), nullptr) << a << ": no radius was grabbed";
+    }
+    mouse->m_DragDist = 300.0f; // far too long for a tap
+    combo->inputManager->DragEnd(Event(away, OnCircle(70)));
+    EXPECT_TRUE(combo->contextManager->contextDefine) << "a drag that ran no gesture keeps the context";
+    EXPECT_TRUE(Gesture().LLenghtHist.empty());
+}
+
 TEST_F(CircleGesture, ALengthOfAnotherColourIsReplacedByOneOfTheGrabbedColour)
 {
     const auto other = Length(30, 2);
