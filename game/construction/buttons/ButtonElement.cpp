@@ -73,10 +73,15 @@ ButtonElement::ButtonElement(std::shared_ptr<ElementBase> elt, Vector2 position,
     }));
 
     // The menu's own handlers were added first; these run after them.
+    // A press that ended without a click (the pointer outran the button) must not
+    // leave its drag to undo the next click's toggle.
+    InputDown.Add([this] { drag = false; });
     Input.Add([this] {
         drag = true;
         if (const auto* mc = Input::MouseController::Instance()) {
-            SetPosition(PixelToPctgScreen(mc->m_CurrentEvt.m_RealPos));
+            // Laid out in a menu, the button sits its inset away from its position:
+            // its centre, not its position, goes under the pointer.
+            SetPosition(PixelToPctgScreen(mc->m_CurrentEvt.m_RealPos - PixelInset()));
         }
     });
     OnInputEnter.Add([this] {

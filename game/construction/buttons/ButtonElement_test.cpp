@@ -246,6 +246,39 @@ TEST_F(ButtonElementTest, DraggingAnElementButtonNeitherOpensNorClosesIt)
     }
 }
 
+// Listed in the selector, an element button sits its inset (two rows) below its position.
+TEST_F(ButtonElementTest, ADraggedListedElementButtonFollowsThePointerAndALostDragEatsNoClick)
+{
+    auto a = AddPoint({10, 10});
+    ClickAt({100, 30});
+    Select({a});
+    ASSERT_EQ(menu->m_LButton.size(), 2u);
+    const auto bt = std::dynamic_pointer_cast<ButtonElement>(menu->m_LButton[1]);
+    ASSERT_TRUE(bt);
+
+    const Vector2 from = Row(1);
+    script.Then([from](InputInjector& in) { in.PressMouseButton(0, from); }).Wait(60);
+    for (int i = 1; i <= 10; ++i) {
+        script.Then([from, i](InputInjector& in) { in.MoveMouse(from + Vector2{8.0f * i, 5.0f * i}); });
+    }
+    script.Then([from](InputInjector& in) { in.ReleaseMouseButton(0, from + Vector2{80, 50}); }).Wait(40);
+    Run();
+    EXPECT_NEAR(bt->GetScreenRect().center().x, from.x + 80.0f, 1.0f) << "followed the pointer";
+    EXPECT_NEAR(bt->GetScreenRect().center().y, from.y + 50.0f, 1.0f);
+    EXPECT_FALSE(bt->GetIsOpen());
+    EXPECT_FALSE(bt->drag);
+
+    // The pointer jumps off the held button: the press is lost, with no click.
+    const Vector2 at = bt->GetScreenRect().center();
+    script.Then([at](InputInjector& in) { in.PressMouseButton(0, at); }).Wait(60);
+    script.Then([at](InputInjector& in) { in.MoveMouse(at + Vector2{0, 200}); }).Wait(2);
+    script.Then([at](InputInjector& in) { in.ReleaseMouseButton(0, at + Vector2{0, 200}); }).Wait(40);
+    Run();
+    ASSERT_FALSE(bt->GetIsOpen());
+    ClickAt(bt->GetScreenRect().center());
+    EXPECT_TRUE(bt->GetIsOpen()) << "the next click opens the menu";
+}
+
 TEST_F(ButtonElementTest, HoveringAnElementButtonSelectsItsElement)
 {
     auto a = AddPoint({10, 10});
