@@ -47,7 +47,9 @@ bool ActionPlaySound::IsFinished() const
 
 bool ActionPlaySound::Update_LL()
 {
-    if (!m_Started) {
+    // A sound stopped or ended before its delay was over is still stepped before
+    // it leaves its list: that step must not start a sound that nothing would stop.
+    if (m_DoAction && !m_Started) {
         if (Time::fixedTime() > m_StartTime + m_WaitLength) {
             m_SoundSource = AudioManager::PlayClip2D(m_SoundName, m_Volume);
             m_StartTimeStamp = Time::time();
@@ -80,6 +82,7 @@ void ActionPlaySound::EndWork()
 
 void ActionPlaySound::Stop()
 {
+    m_DoAction = false;
     if (AudioPlayer::Exists(m_SoundSource)) {
         Platform::Engine::World::Destroy(m_SoundSource->gameObject());
     }

@@ -28,7 +28,8 @@ public:
 
     // Once the play request is made: no sound to wait for, or its clip is over.
     bool IsFinished() const;
-    // Destroys the object of the playing sound, if any.
+    // Destroys the object of the playing sound, if any; a sound still waiting
+    // for its delay is not played any more.
     void Stop();
 
     float m_StartTime = 0.0f;

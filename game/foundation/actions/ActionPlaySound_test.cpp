@@ -32,6 +32,12 @@ struct TimelineOwner : Platform::Engine::Component {
     void OnGUI() override { actions.OnGUI(); }
 };
 
+// Steps its timeline once per frame only, as the board does with its main timeline.
+struct FrameTimelineOwner : Platform::Engine::Component {
+    ActionManager actions;
+    void Update() override { actions.Update(); }
+};
+
 struct PlaySound : Mirabon::Zovudedu::Audio::Testing::SoundTest {
     void SetUp() override
     {
@@ -121,6 +127,41 @@ TEST_F(PlaySound, EndingEarlyDestroysThePlayingSoundOnce)
         EXPECT_FALSE(AudioPlayer::Exists(player));
         EXPECT_EQ(owner->actions.GetNbAction(), 0);
         sound->EndAction(); // a further end does nothing
+    }
+}
+
+TEST_F(PlaySound, StoppedOrAbortedBeforeItsDelayIsOverItNeverPlays)
+{
+    auto board = Platform::Engine::GameObject::Create("Board")->AddComponent<FrameTimelineOwner>();
+    loop->Step(Frame);
+    const char* cases[] = {"stop", "abort", "inside an aborted sequence", "inside an aborted parallel group"};
+    for (int how = 0; how < 4; ++how) {
+        SCOPED_TRACE(cases[how]);
+        auto sound = ActionPlaySound::CreatePlaySoundDefault(Knock);
+        std::shared_ptr<ActionBase> listed = sound;
+        if (how == 2) {
+            auto serie = std::make_shared<ActionSerie>();
+            serie->AddAction(sound);
+            listed = serie;
+        } else if (how == 3) {
+            auto group = std::make_shared<ActionParallel>();
+            group->AddAction(sound);
+            listed = group;
+        }
+        board->actions.Add(listed);
+        // Ended between passes, before the fixed clock has moved past its start:
+        // it stays listed, and is stepped, in the next pass.
+        if (how == 0) {
+            sound->Stop();
+        } else {
+            listed->Abort();
+        }
+        loop->Step(Frame);
+        loop->Step(Frame);
+        EXPECT_FALSE(sound->m_Started);
+        EXPECT_FALSE(sound->m_SoundSource);
+        EXPECT_FALSE(World::Find("One shot audio")) << "a sound plays that nothing stops any more";
+        EXPECT_EQ(board->actions.GetNbAction(), 0);
     }
 }
 
