@@ -82,6 +82,13 @@ void AudioManager::RemoveVolumeChanged(Platform::Core::EventToken token)
     VolumeChanged.Remove(token);
 }
 
+void AudioManager::EnsureInstance()
+{
+    if (s_Instance == nullptr) {
+        GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    }
+}
+
 bool AudioManager::GoMusicExists()
 {
     return GoMusic && !GoMusic->IsDestroyed();
@@ -160,6 +167,9 @@ AudioManager::Player AudioManager::PlayClip2D(const Clip& _clip, float _volume, 
 
 std::shared_ptr<AudioSource> AudioManager::PlayMusic(const std::string& soundName, float _volume)
 {
+    if (m_PlayMusic) {
+        EnsureInstance();
+    }
     if (!m_PlayMusic || !GoMusicExists() || !CurrentMusicPlayer) {
         return MusicSource();
     }
@@ -168,6 +178,9 @@ std::shared_ptr<AudioSource> AudioManager::PlayMusic(const std::string& soundNam
 
 std::shared_ptr<AudioSource> AudioManager::PlayMusic(const Clip& _clip, float _volume)
 {
+    if (m_PlayMusic) {
+        EnsureInstance();
+    }
     if (!m_PlayMusic || !GoMusicExists() || !CurrentMusicPlayer) {
         return MusicSource();
     }
@@ -203,6 +216,7 @@ void AudioManager::AbortMusicFade()
 
 void AudioManager::FadeToMusic(const std::string& soundName, float aVolume, float fadeDuration)
 {
+    EnsureInstance();
     AbortMusicFade();
     if (!mActionManager) {
         // No timeline to run a fade on: change track at once.

@@ -97,6 +97,9 @@ public:
     static inline std::shared_ptr<Actions::ActionSerie> m_FadeMusicAS;
 
 private:
+    // No scene of the game carries the service: the first music request makes it,
+    // with the music player and the timeline that runs the fades.
+    static void EnsureInstance();
     static bool GoMusicExists();
     static void PlaceAtCamera(Platform::Engine::GameObject& object);
 

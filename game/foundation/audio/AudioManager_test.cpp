@@ -300,6 +300,48 @@ TEST_F(AudioManagerTest, OneManagerAndOneMusicPlayerForTheProcess)
     EXPECT_EQ(AudioManager::CurrentMusicPlayer->Source->Kind(), Platform::Audio::AudioSourceKind::Music);
 }
 
+// The game's scenes carry no sound manager: the title's music request makes the one
+// that plays it, follows the options' music steps and runs the tower's cross-fades.
+class AudioManagerFirstUseTest : public SoundTest {
+protected:
+    AudioManagerFirstUseTest() { m_WithManager = false; }
+    static int Managers()
+    {
+        int n = 0;
+        for (const auto& go : World::Instance().Objects()) {
+            n += go->name() == "AudioManager" && !go->IsDestroyed();
+        }
+        return n;
+    }
+};
+
+TEST_F(AudioManagerFirstUseTest, TheFirstMusicRequestMakesTheManagerThatPlaysAndFollowsTheMusicVolume)
+{
+    ASSERT_EQ(AudioManager::m_Instance(), nullptr);
+    AudioManager::SetMusicVol(0.5f);
+    AudioManager::PlayMusic(Forest, 1.0f);
+    ASSERT_NE(AudioManager::m_Instance(), nullptr);
+    ASSERT_TRUE(AudioManager::MusicSource());
+    EXPECT_TRUE(AudioManager::IsPlayingMusic("atmo_forest"));
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.5f);
+    Run(Frame);
+
+    AudioManager::SetMusicVol(0.2f);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.2f) << "a step of the options reaches the playing music";
+    const auto effect = AudioManager::PlayClip2D(Knock, 1.0f, false);
+    ASSERT_TRUE(effect);
+    Run(Frame);
+    AudioManager::SetSoundEffectVol(0.6f);
+    EXPECT_FLOAT_EQ(effect->Source->Volume(), 0.6f) << "and one of the sound effects the playing sounds";
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.2f);
+
+    AudioManager::FadeToMusic(Water, 1.0f, 0.5f);
+    Run(3.0);
+    EXPECT_TRUE(AudioManager::IsPlayingMusic("atmo_water")) << "the fade ran on the manager's timeline";
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.2f);
+    EXPECT_EQ(Managers(), 1) << "later requests use the same manager";
+}
+
 TEST_F(AudioManagerTest, ToStringReportsTheState)
 {
     EXPECT_EQ(manager->ToString(), "GOMusic:True,PM:True,PS:True,VM:0,VS:0,MS:True,1,null");

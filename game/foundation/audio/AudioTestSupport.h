@@ -33,8 +33,10 @@ protected:
         ASSERT_TRUE(Platform::Audio::AudioSystem::Init());
         AudioManager::ResetForTesting();
         loop = std::make_unique<Platform::Testing::TestLoop>(0.02);
-        auto go = Platform::Engine::GameObject::Create("AudioManager");
-        manager = go->AddComponent<AudioManager>();
+        if (m_WithManager) {
+            auto go = Platform::Engine::GameObject::Create("AudioManager");
+            manager = go->AddComponent<AudioManager>();
+        }
         loop->Step(0.0); // the first frame, at time 0: Start callbacks run
     }
 
@@ -65,6 +67,8 @@ protected:
 
     std::unique_ptr<Platform::Testing::TestLoop> loop;
     std::shared_ptr<AudioManager> manager;
+    // Off: the scene has no sound manager of its own, as the game's scenes have none.
+    bool m_WithManager = true;
 };
 
 } // namespace Mirabon::Zovudedu::Audio::Testing
