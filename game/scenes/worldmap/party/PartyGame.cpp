@@ -462,7 +462,8 @@ void PartyGame::StartGame(int k)
                 ScWorldMap::ComputeLevelsFadeAction(m_WorldMap->GetLevelsWithout({k}), false, 1.0f, 0.0f, 0.5f));
         }
     }
-    Audio::AudioManager::PlayMusic("Music/PartyGame", Audio::AudioManager::m_MusicVol() * 0.4f);
+    // Relative to the music volume, which the player applies itself.
+    Audio::AudioManager::PlayMusic("Music/PartyGame", 0.4f);
     Ambience(false);
     if (m_BossCollider) {
         m_BossCollider->SetActive(IsBossParty());

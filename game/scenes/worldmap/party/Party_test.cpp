@@ -5,6 +5,7 @@
 #include "game/scenes/worldmap/party/PartyGame.h"
 #include "game/scenes/worldmap/party/PartyStage.h"
 
+#include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/input/MouseFinger.h"
 #include "game/levels/banks/ChapterBank.h"
 #include "game/levels/progress/ChapterStatus.h"
@@ -272,6 +273,18 @@ TEST_F(PartyTest, TheSelectorStepsFirstSoThePartyRunsOnlyOnceTheGlideHasArrived)
     EXPECT_FALSE(ranEarly);
     EXPECT_NEAR(CameraY(), FloorY(1), 0.5f);
     EXPECT_TRUE(Map().IsInputBlocked());
+}
+
+TEST_F(PartyTest, ThePartyMusicPlaysAtFourTenthsOfTheMusicVolume)
+{
+    const float kept = Audio::AudioManager::m_MusicVol();
+    Audio::AudioManager::SetMusicVol(0.5f);
+    OpenAfterChapterEnd(0);
+    UntilPlay();
+    const auto music = Audio::AudioManager::MusicSource();
+    ASSERT_TRUE(music);
+    EXPECT_NEAR(music->Volume(), 0.2f, 1e-4f);
+    Audio::AudioManager::SetMusicVol(kept);
 }
 
 TEST_F(PartyTest, AnEmptyGaugeEndsThePartyAndTheFloorOpensOnlyAfterTheClosing)
