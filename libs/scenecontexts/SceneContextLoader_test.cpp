@@ -82,6 +82,17 @@ struct SceneContextLoaderTest : ::testing::Test {
     }
     ~SceneContextLoaderTest() override { g_Settings.reset(); }
 
+    // One press and release of the back key, a frame each.
+    void ReleaseBack(Platform::Input::InputInjector& input)
+    {
+        input.PressKey(Platform::Input::KeyCode::Escape);
+        loop.Step(0.02);
+        input.EndFrame();
+        input.ReleaseKey(Platform::Input::KeyCode::Escape);
+        loop.Step(0.02);
+        input.EndFrame();
+    }
+
     template <typename T>
     T Run(Task<T> task)
     {
@@ -262,12 +273,7 @@ TEST_F(SceneContextLoaderTest, AMonoLoaderOnEscapeLoadsOnTheReleaseOfTheBackKey)
     EXPECT_TRUE(mono->IsLoaded());
     EXPECT_EQ(ParentsOf("B"), std::vector{ContextOf("M")->Container()}) << "a child by default";
 
-    input.PressKey(Platform::Input::KeyCode::Escape);
-    loop.Step(0.02);
-    input.EndFrame();
-    input.ReleaseKey(Platform::Input::KeyCode::Escape);
-    loop.Step(0.02);
-    input.EndFrame();
+    ReleaseBack(input);
     EXPECT_TRUE(log.Contains("Scene B already loaded, skipping load"));
     EXPECT_EQ(Loaded(), (std::vector<std::string>{"M", "B"}));
     g_MonoSettings.reset();
@@ -366,14 +372,6 @@ TEST_F(SceneContextLoaderTest, AMonoLoaderOnEscapeStartsOneLoadForReleasesWhileI
         {"Nowhere", false, {"intro with 1 scenes", "intro with 1 scenes"}, {"M"}},
     };
     Platform::Input::InputInjector input;
-    const auto releaseBack = [&] {
-        input.PressKey(Platform::Input::KeyCode::Escape);
-        loop.Step(0.02);
-        input.EndFrame();
-        input.ReleaseKey(Platform::Input::KeyCode::Escape);
-        loop.Step(0.02);
-        input.EndFrame();
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
         g_MonoSettings = std::make_shared<SceneContextMonoLoader::Settings>();
@@ -392,11 +390,11 @@ TEST_F(SceneContextLoaderTest, AMonoLoaderOnEscapeStartsOneLoadForReleasesWhileI
                 container.Bind<Mirabon::Transitions::ITransitioner>().FromInstance(transitioner);
             }));
 
-        releaseBack();
+        ReleaseBack(input);
         if (!c.whileLoading) {
             loop.Steps(30, 0.02);
         }
-        releaseBack();
+        ReleaseBack(input);
         loop.Steps(30, 0.02);
         EXPECT_EQ(trace, c.trace);
         EXPECT_EQ(Loaded(), c.loaded);

@@ -17,4 +17,12 @@ void AppendUtf8(std::string& out, std::uint32_t codePoint);
 // surrogate sequence gives U+FFFD for its first byte only.
 std::uint32_t DecodeUtf8(std::string_view text, std::size_t& i);
 
+// The text without one leading UTF-8 byte-order mark: files saved by some editors
+// begin with it, and it is no part of their first line.
+inline std::string_view WithoutByteOrderMark(std::string_view text)
+{
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    return text.starts_with(mark) ? text.substr(mark.size()) : text;
+}
+
 } // namespace Platform::Core

@@ -1,6 +1,7 @@
 #include "game/foundation/text/TranslationParser.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,8 +9,6 @@
 namespace Mirabon::Zovudedu::Localization {
 
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::vector<std::string_view> Lines(std::string_view text)
 {
@@ -64,11 +63,9 @@ std::vector<std::string> TranslationParser::SplitLine(std::string_view line)
 std::map<std::string, std::string> TranslationParser::parse(std::string_view text)
 {
     std::map<std::string, std::string> result;
-    // The resources are read as raw bytes: a file saved with a UTF-8 mark would
-    // otherwise give its first line's key three extra bytes, and that key would be missed.
-    if (text.starts_with(kByteOrderMark)) {
-        text.remove_prefix(kByteOrderMark.size());
-    }
+    // The resources are read as raw bytes: kept, the mark would be part of the
+    // first line's key.
+    text = Platform::Core::WithoutByteOrderMark(text);
     for (const std::string_view line : Lines(text)) {
         if (IsBlank(line) || line.starts_with("#") || line.starts_with("//")) {
             continue;

@@ -66,6 +66,18 @@ protected:
         ButtonScreen::TearDown();
     }
 
+    // The book camera, which shows the card's layer: the flip buttons find their
+    // place on the screen through it.
+    static void AddBookCamera()
+    {
+        auto cameraObject = Platform::Engine::GameObject::Create("CamRedoRiz");
+        cameraObject->transform().SetPosition({0.0f, 0.0f, -500.0f});
+        auto camera = cameraObject->AddComponent<Platform::Render::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(384.0f);
+        camera->SetCullingMask(1 << RedorizTemplates::BookLayer);
+    }
+
     // A book of the isosceles pair, a single triangle and a reciprocal side whose
     // recto is missing, its buttons registered and shown, its card built from
     // the template.
@@ -336,13 +348,7 @@ TEST_F(BadgeCard, ACardWithoutItsPartsStillSelects)
 
 TEST_F(BadgeCard, APressReleasedOnAFlipButtonTurnsTheCard)
 {
-    // The book camera shows the card's layer.
-    auto cameraObject = Platform::Engine::GameObject::Create("CamRedoRiz");
-    cameraObject->transform().SetPosition({0.0f, 0.0f, -500.0f});
-    auto camera = cameraObject->AddComponent<Platform::Render::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(384.0f);
-    camera->SetCullingMask(1 << RedorizTemplates::BookLayer);
+    AddBookCamera();
     Build();
     book->m_CardGO->SetActive(true); // shown on a badge page
     Tap(IsoRecto);
@@ -364,12 +370,7 @@ TEST_F(BadgeCard, APressReleasedOnAFlipButtonTurnsTheCard)
 // the flip button's pointer. Each gesture in turn on the same card, after a click.
 TEST_F(BadgeCard, InTouchModeAFingerLiftedOnAFlipButtonTurnsTheCardAsAClickDoesButACancelledOneDoesNot)
 {
-    auto cameraObject = Platform::Engine::GameObject::Create("CamRedoRiz");
-    cameraObject->transform().SetPosition({0.0f, 0.0f, -500.0f});
-    auto camera = cameraObject->AddComponent<Platform::Render::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(384.0f);
-    camera->SetCullingMask(1 << RedorizTemplates::BookLayer);
+    AddBookCamera();
     Build();
     book->m_CardGO->SetActive(true);
     Tap(IsoRecto); // a two-sided badge: the flip buttons slide in

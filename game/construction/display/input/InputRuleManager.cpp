@@ -476,20 +476,18 @@ void InputRuleManager::DragEnd()
     if (positions.size() > 2) {
         ComputeLine2();
     }
-    isDragging = false;
-    SetAnchor1(nullptr);
-    SetAnchor2(nullptr);
-    circleTemp = nullptr;
-    circleTimer = Time::time();
-    if (skinLineWisplet) {
-        skinLineWisplet->m_LPnt = {Vector2{0.0f, 0.0f}};
-    }
+    EndStroke();
 }
 
 void InputRuleManager::DropStroke()
 {
     Input::TouchPenManager::Instance().DragEnd();
     positions.clear();
+    EndStroke();
+}
+
+void InputRuleManager::EndStroke()
+{
     isDragging = false;
     SetAnchor1(nullptr);
     SetAnchor2(nullptr);

@@ -161,6 +161,8 @@ private:
     PointPtr SearchPoint(Vector2 pos, float distance) const;
     // Ends the stroke in progress without building anything.
     void DropStroke();
+    // What every end of a stroke leaves: no anchors, no feedback line.
+    void EndStroke();
     Vector2 Finger() const;
     static std::shared_ptr<Platform::Render::Camera> TrailCamera(const std::string& objectName,
                                                                  const std::string& templatePath);

@@ -1,6 +1,7 @@
 #include "libs/localisation/plugin/text/LocalizationTextBundleDotPropertiesParser.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 #include "platform/engine/Resources.h"
 
 #include <unordered_set>
@@ -8,8 +9,6 @@
 namespace HLDN::Zezireduzoziz::Plugin {
 
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(std::string_view line)
 {
@@ -66,9 +65,7 @@ std::shared_ptr<LocalizationTextBundle> LocalizationTextBundleDotPropertiesParse
 {
     auto bundle = std::make_shared<LocalizationTextBundle>();
     bundle->SetName(std::move(name));
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-        text.remove_prefix(kByteOrderMark.size());
-    }
+    text = Platform::Core::WithoutByteOrderMark(text);
     const std::string content = CleanXlsmFileContent(text);
     const std::string_view all(content);
     std::unordered_set<std::string> keys; // the bundle's keys, for one probe per line
