@@ -155,6 +155,15 @@ TEST(SchoolPlay, AnEmptyEntryOfTheSavedProfileListIsLeftOutAndTheCurrentProfileP
         EXPECT_EQ(collection.compare(collection.find(']', first + ann.size()), bo.size(), bo), 0) << collection;
         EXPECT_NE(collection.find(R"("current":"g2")"), std::string::npos) << collection;
         EXPECT_NE(collection.find(later), std::string::npos) << collection;
+
+        // The next start reads the collection as written: the same child goes on
+        // from the win, and no entry is left out any more.
+        const GameRun next =
+            StartGame(folder, "Mirabon", Drags(folder, "sides.txt", {{362, 484, 512, 234}, {512, 234, 662, 484}}));
+        ASSERT_TRUE(next.ExitedWith(0)) << next.output;
+        EXPECT_FALSE(next.Says("is empty; it is left out")) << next.output;
+        EXPECT_TRUE(next.Says("Level Complete : Ch1Roof, Total completed levels : 2")) << next.output;
+        EXPECT_NE(ReadFile(folder / "data" / "accountservices.json").find(later), std::string::npos);
     }
 }
 
