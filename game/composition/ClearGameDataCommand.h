@@ -1,6 +1,7 @@
 #pragma once
 // The game's clear-game-data command, which a host layer can run: it empties the
-// legacy preferences of earlier versions.
+// legacy preferences of earlier versions, and fails when their file cannot be
+// written.
 
 #include "game/composition/LegacyPlayerPrefs.h"
 

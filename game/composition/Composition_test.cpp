@@ -521,7 +521,7 @@ TEST_F(Composition, TheLegacyStoreReadsItsCompanionsEscapesAndRefusesToSaveOverW
     Files::WriteText(file, "k : v : System.String ; bad : 1 : System.Decimal");
     LegacyPlayerPrefs unreadable(file);
     EXPECT_EQ(unreadable.GetAllKeys(), std::vector<std::string>{"k"});
-    unreadable.DeleteAll();
+    unreadable.DeleteKey("k");
     EXPECT_FALSE(unreadable.Save());
     EXPECT_EQ(Read(file), "k : v : System.String ; bad : 1 : System.Decimal");
 
@@ -687,6 +687,30 @@ TEST_F(Composition, TheClearGameDataAssetEmptiesTheDataFoldersLegacyPreferences)
     EXPECT_TRUE(done.IsCompletedSuccessfully());
     EXPECT_EQ(Read(Folder() / "PlayerPrefs.txt"), "");
     EXPECT_TRUE(LegacyPlayerPrefs().GetAllKeys().empty());
+}
+
+TEST_F(Composition, ClearingGameDataDropsEntriesThatCannotBeReadAndFailsWhenTheFileIsNotReplaced)
+{
+    const fs::path file = Folder() / "PlayerPrefs.txt";
+    const std::string bad = "Slot1 : Max : System.Decimal";
+    for (const std::string& content : {Entry("Slot0", "Lea") + " ; " + bad, bad}) {
+        Files::WriteText(file, content);
+        ClearGameDataCommand clear(std::make_shared<LegacyPlayerPrefs>(file));
+        auto done = clear.Execute({}, nullptr);
+        EXPECT_TRUE(done.IsCompletedSuccessfully()) << content;
+        EXPECT_EQ(Read(file), "") << content;
+        EXPECT_TRUE(LegacyPlayerPrefs(file).GetAllKeys().empty()) << content;
+    }
+
+    // The previous file cannot be set aside, so it is not replaced: the clear fails.
+    Files::WriteText(file, Entry("Slot0", "Lea"));
+    const fs::path old = fs::path(file) += ".old";
+    fs::remove(old);
+    Files::CreateFolder(old);
+    ClearGameDataCommand clear(std::make_shared<LegacyPlayerPrefs>(file));
+    auto done = clear.Execute({}, nullptr);
+    EXPECT_TRUE(done.IsFaulted());
+    EXPECT_EQ(Read(file), Entry("Slot0", "Lea"));
 }
 
 } // namespace

@@ -256,7 +256,9 @@ void LegacyPlayerPrefs::DeleteKey(std::string_view key)
 void LegacyPlayerPrefs::DeleteAll()
 {
     EnsureLoaded();
-    m_Changed = m_Changed || !m_Entries.empty();
+    // The unread entries go too: nothing is left that a save could lose.
+    m_Changed = m_Changed || !m_Entries.empty() || m_Unreadable;
+    m_Unreadable = false;
     m_Entries.clear();
 }
 

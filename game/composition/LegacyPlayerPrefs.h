@@ -6,7 +6,8 @@
 //
 // An entry that cannot be read (an unknown type name, too few parts, a bad number)
 // is logged and left out, and the store then refuses to save, so that the file
-// that still holds it is never replaced.
+// that still holds it is never replaced; DeleteAll lifts that refusal, since the
+// entries it drops, read or not, are meant to go.
 
 #include <filesystem>
 #include <optional>
@@ -38,6 +39,7 @@ public:
 
     void Set(std::string_view key, Value value);
     void DeleteKey(std::string_view key);
+    // Every entry, those that could not be read included.
     void DeleteAll();
     std::vector<std::string> GetAllKeys();
 
