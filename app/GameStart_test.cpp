@@ -583,6 +583,27 @@ TEST(GameStart, AWonLevelReachesTheCloudAndANewDevicePullsItBeforePlaying)
     Platform::Net::HttpClient::SetTrustedCertificates("");
 }
 
+// A token the provider refuses cannot be renewed from the environment: the sync
+// pauses for the run after its first refused request, and the win is saved here.
+TEST(GameStart, ARefusedCloudTokenPausesTheSyncForTheRunAndTheWinIsKept)
+{
+    Platform::Testing::SignedAccessProvider provider{Platform::Testing::BlobEmulator::FromEnvironment()};
+    provider.RequireToken("device-token");
+    const ScopedEnvironment environment({{"ZOVUDEDU_CLOUD_PROVIDER", provider.BaseUrl()},
+                                         {"ZOVUDEDU_CLOUD_CA", provider.CaBundle().string()},
+                                         {"ZOVUDEDU_CLOUD_TOKEN", "revoked-token"}});
+    const std::filesystem::path folder = FreshFolder();
+
+    const GameRun run = StartGame(folder, WinTheFirstLevel(folder));
+    ASSERT_TRUE(run.ExitedWith(0)) << run.output;
+    EXPECT_TRUE(Contains(run.output, "Cloud sync before play: Faulted")) << run.output;
+    EXPECT_TRUE(Contains(run.output, "Total completed levels : 1")) << run.output;
+    EXPECT_TRUE(Contains(LevelRecord(folder, "Ch1Segment"), "\"isWon\":true")) << "the win is saved on the device";
+    // Only the peek before play asked the provider: the win's save sent nothing.
+    EXPECT_EQ(provider.Requests().size(), 1u) << run.output;
+    EXPECT_FALSE(Contains(run.output, "unexpected error")) << run.output;
+}
+
 // A save the system fails to read is no damaged file: a start leaves it where it
 // is and writes nothing over it, offline and where the sync before play reads it
 // first, and once it reads again the next start finds its win and opens the
