@@ -159,9 +159,10 @@ public:
     std::shared_ptr<Level> level;
     // Changed only by the undo history.
     int moveCounter = 0;
-    // Set by every insertion into the graph (a goal completed in place included);
-    // cleared by the frame's step, by Load once the start elements are in, by the
-    // history's restoring of a snapshot and by a tutorial's demonstrated shape.
+    // Set by every insertion into the graph (a goal completed in place included)
+    // and by a length regrouped in place; cleared by the frame's step, by Load once
+    // the start elements are in, by the history's restoring of a snapshot and by a
+    // tutorial's demonstrated shape.
     bool elementsAddedSinceMove = false;
     TexturePtr moveTextureBackground1;
     TexturePtr moveTextureBackground2;

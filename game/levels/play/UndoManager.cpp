@@ -2,7 +2,9 @@
 
 #include "game/elements/ElementBase.h"
 #include "game/elements/ElementGraphManager.h"
+#include "game/elements/ElementLengthManager.h"
 #include "game/elements/cargo/ElementCargoBase.h"
+#include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/skins/SkinPntBase.h"
 #include "game/foundation/buttons/Button.h"
@@ -36,6 +38,34 @@ UndoManager::ElementList Flatten(const UndoManager::ElementList& list)
         }
     }
     return flat;
+}
+
+// Lengths at the same place differ by their group: a regrouped length is another board.
+bool SameGroup(const Elements::ElementBase& a, const Elements::ElementBase& b)
+{
+    return dynamic_cast<const Elements::ElementLength*>(&a) == nullptr || a.m_GroupID == b.m_GroupID;
+}
+
+// The graph's elements, then its lengths, which it keeps apart from them.
+UndoManager::ElementList BoardElements(const Elements::ElementGraphManager& graph, bool clone)
+{
+    const auto* lengths = graph.elementLengthManager.get();
+    UndoManager::ElementList list;
+    list.reserve(graph.m_LElt.size() + (lengths != nullptr ? lengths->m_LEltLength.size() : 0));
+    auto take = [&list, clone](const std::shared_ptr<Elements::ElementBase>& elt) {
+        if (elt) {
+            list.push_back(clone ? elt->Clone() : elt);
+        }
+    };
+    for (const auto& elt : graph.m_LElt) {
+        take(elt);
+    }
+    if (lengths != nullptr) {
+        for (const auto& length : lengths->m_LEltLength) {
+            take(length);
+        }
+    }
+    return list;
 }
 
 } // namespace
@@ -111,7 +141,7 @@ bool UndoManager::IsSameBoard(const ElementList& a, const ElementList& b)
         bool found = false;
         for (std::size_t j = 0; j < second.size(); ++j) {
             if (!paired[j] && elt && second[j] && elt->m_State == second[j]->m_State &&
-                elt->IsSamePlace(second[j].get())) {
+                elt->IsSamePlace(second[j].get()) && SameGroup(*elt, *second[j])) {
                 paired[j] = true;
                 found = true;
                 break;
@@ -319,26 +349,12 @@ void UndoManager::LoadHistory(const History* history)
 
 UndoManager::ElementList UndoManager::GetLEltFromGraph(const Elements::ElementGraphManager& graph)
 {
-    ElementList list;
-    list.reserve(graph.m_LElt.size());
-    for (const auto& elt : graph.m_LElt) {
-        if (elt) {
-            list.push_back(elt);
-        }
-    }
-    return list;
+    return BoardElements(graph, false);
 }
 
 UndoManager::ElementList UndoManager::CloneLEltFromGraph(const Elements::ElementGraphManager& graph)
 {
-    ElementList list;
-    list.reserve(graph.m_LElt.size());
-    for (const auto& elt : graph.m_LElt) {
-        if (elt) {
-            list.push_back(elt->Clone());
-        }
-    }
-    return list;
+    return BoardElements(graph, true);
 }
 
 } // namespace Mirabon::Zovudedu::Core::Levels

@@ -69,10 +69,13 @@ public:
     // nothing.
     void LoadHistory(const History* history);
 
+    // The graph's elements, then its lengths (kept in the length list, not among
+    // the elements): a board put back brings its lengths back too.
     static ElementList GetLEltFromGraph(const Elements::ElementGraphManager& graph);
     static ElementList CloneLEltFromGraph(const Elements::ElementGraphManager& graph);
     // Carriers stand for their pieces; then every element of one list pairs with a
-    // distinct one of the other at the same place in the same state.
+    // distinct one of the other at the same place in the same state, a length also
+    // in the same group.
     static bool IsSameBoard(const ElementList& a, const ElementList& b);
 
     LevelController& levelController() const { return m_LevelController; }

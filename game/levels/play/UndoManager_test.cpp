@@ -1,7 +1,10 @@
 #include "game/levels/play/UndoManager.h"
 
 #include "game/construction/display/input/InputRuleManager.h"
+#include "game/construction/tools/lengths/RlCopyLength.h"
+#include "game/elements/ElementLengthManager.h"
 #include "game/elements/kinds/ElementCircle.h"
+#include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLineSegment.h"
 #include "game/elements/skins/SkinLineBase.h"
 #include "game/foundation/actions/ActionManager.h"
@@ -354,6 +357,67 @@ TEST_F(History, CarriersCompareByTheirPiecesAndTheHistoryCopiesDeep)
     EXPECT_TRUE(Undo().m_LLElt.empty());
     Undo().AddNewEvent();
     EXPECT_TRUE(Undo().m_LLElt.empty()) << "an empty history records nothing";
+}
+
+// The graph keeps its lengths apart from its elements, and Copy Length onto a
+// segment that has one only changes that length's group: both are moves, and a
+// board put back has its lengths in the groups they had.
+TEST_F(History, LengthsAndARegroupAreMovesThatUndoAndRedoPutBack)
+{
+    const Vector2 a{100, 100}, b{200, 100}, c{100, 300}, d{200, 300}, e{400, 500}, f{500, 500};
+    auto segment = [](Vector2 p, Vector2 q) {
+        return ElementBase::Make<Elements::ElementLineSegment>(p, q, EltState::Starter);
+    };
+    auto given = [](Vector2 p, Vector2 q, int group) {
+        auto length = ElementBase::Make<Elements::ElementLength>(p, q, EltState::Starter, false);
+        length->SetGroupID(group);
+        return length;
+    };
+    auto& level = Play(LevelOf({Pnt(900, 700, EltState::Target), Pnt(a.x, a.y), Pnt(b.x, b.y), Pnt(c.x, c.y),
+                                Pnt(d.x, d.y), segment(a, b), segment(c, d), given(a, b, 3), given(c, d, 5)}));
+    const auto& lengths = *level.elementGraphManager->elementLengthManager;
+    // The group of the length on p-q; -2 when there is none.
+    auto groupOn = [&lengths](Vector2 p, Vector2 q) {
+        const auto length = lengths.FindSegmentLength(p, q);
+        return length ? length->m_GroupID : -2;
+    };
+    const int first = groupOn(a, b);
+    const int second = groupOn(c, d);
+    ASSERT_GE(first, 0);
+    ASSERT_NE(first, second);
+
+    // A length of a group of its own, inserted as Create Length does.
+    Build(ElementBase::Make<Elements::ElementLength>(e, f, EltState::Constructed, true));
+    Frame();
+    EXPECT_EQ(level.moveCounter, 1) << "a new length is a move";
+    Rules::RlCopyLength tool;
+    tool.elementLenSrc = lengths.FindSegmentLength(a, b);
+    tool.elementSegDest = segment(c, d);
+    ASSERT_TRUE(tool.ExecuteRule(*level.elementGraphManager, {}));
+    EXPECT_EQ(lengths.m_LEltLength.size(), 3u) << "regrouped, not added";
+    Frame();
+    EXPECT_EQ(level.moveCounter, 2) << "the regroup is a move";
+
+    struct Step {
+        bool undo;
+        int onCD;
+        bool newLength;
+        int moves;
+    };
+    const Step steps[] = {{true, second, true, 1},  {false, first, true, 2},  {true, second, true, 1},
+                          {true, second, false, 0}, {false, second, true, 1}, {false, first, true, 2}};
+    for (const Step& step : steps) {
+        if (step.undo) {
+            Undo().Undo();
+        } else {
+            Undo().Redo();
+        }
+        SCOPED_TRACE(::testing::Message() << (step.undo ? "undo" : "redo") << " to snapshot " << Undo().m_CurrentIndex);
+        EXPECT_EQ(groupOn(a, b), first) << "the level's own length stays";
+        EXPECT_EQ(groupOn(c, d), step.onCD);
+        EXPECT_EQ(lengths.FindSegmentLength(e, f) != nullptr, step.newLength);
+        EXPECT_EQ(level.moveCounter, step.moves);
+    }
 }
 
 } // namespace

@@ -88,6 +88,8 @@ bool RlCopyLength::ExecuteRule(Graph&, const ElementList&)
         existing->SetGroupID(group);
         // The ribbon shows its new group's colour at once.
         existing->SetSkinColor(Platform::Core::Color::black());
+        // Nothing is inserted, yet the board changed: the regroup is a move to undo.
+        level->elementsAddedSinceMove = true;
     } else {
         auto length = ElementBase::Make<ElementLength>(*elementSegDest, ElementBase::State::Constructed, false);
         length->SetGroupID(group);
