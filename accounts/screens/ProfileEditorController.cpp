@@ -46,7 +46,10 @@ void ProfileEditorController::OnValidate(IProfileView& panel)
     const auto record = panel.Profile();
     if (const auto profile = profileManager->Get(record.id)) {
         profile->SetNickname(record.name);
-        ProfileExtensions::SetAvatar(*profile, record.avatar ? record.avatar->name() : std::string());
+        // A record without a picture (a key this bundle does not know) keeps the profile's avatar.
+        if (record.avatar) {
+            ProfileExtensions::SetAvatar(*profile, record.avatar->name());
+        }
         // Not awaited: the outcome shows through the manager's update event.
         Quillet::Profiles::Synchronization::ISyncProfileManagerExtensions::SynchronizedUpdate(*profileManager, profile)
             .Forget();

@@ -240,12 +240,13 @@ struct EditorControllerTest : ScreensTest {
         Frames(2);
         profiles->onUpdated().Add([this](const std::shared_ptr<QP::IProfile>&) { ++updates; });
     }
+    // An avatar index below 0 confirms a record without a picture.
     void Confirm(const std::string& id, const std::string& name, int avatar)
     {
         ProfileViewData record;
         record.id = id;
         record.name = name;
-        record.avatar = bundle->GetAvatarAt(avatar);
+        record.avatar = avatar < 0 ? nullptr : bundle->GetAvatarAt(avatar);
         editor->SetProfile(record);
         editor->SetVisible(true);
         Frame();
@@ -270,6 +271,18 @@ TEST_F(EditorControllerTest, ConfirmingHidesThePanelAtOnceWhateverTheUpdateDoes)
         EXPECT_FALSE(editor->Visible());
         EXPECT_EQ(updates - before, succeeds ? 1 : 0) << "announced only after a synchronisation that succeeded";
     }
+}
+
+TEST_F(EditorControllerTest, ARecordWithoutAPictureRenamesAndKeepsTheAvatarKey)
+{
+    // A key that no picture of this build's bundle bears gives the panel a record without a picture.
+    const auto ann = Held("p1", "Ann", "from-a-newer-build");
+    Build();
+    Confirm("p1", "Annie", -1);
+    Frames(3);
+    EXPECT_EQ(ann->Nickname(), "Annie");
+    EXPECT_EQ(ProfileExtensions::GetAvatar(*ann), "from-a-newer-build");
+    EXPECT_EQ(updates, 1);
 }
 
 TEST_F(EditorControllerTest, AHiddenPanelConfirmsNothing)
