@@ -7,6 +7,7 @@
 #include "platform/io/DataFolder.h"
 #include "platform/io/Files.h"
 #include "platform/io/IoError.h"
+#include "platform/io/SecureStore.h"
 #include "platform/io/ZipWriter.h"
 #include "platform/os/SystemInfo.h"
 
@@ -112,6 +113,11 @@ DiagnosticsData DiagnosticsFolderReportBuilder::GetData()
                 name.erase(0, name.find_first_not_of('\\') == std::string::npos ? name.size()
                                                                                 : name.find_first_not_of('\\'));
                 if (name.empty() || name.rfind("Unity", 0) == 0 || name.front() == '.') {
+                    continue;
+                }
+                // The secure store's file holds the sign-in tokens where no Secret
+                // Service runs: credentials never leave the device in a report.
+                if (file.filename() == Platform::Io::OwnerOnlyFileStore::FileName) {
                     continue;
                 }
                 // Read now, without following a link and checked to be still inside:

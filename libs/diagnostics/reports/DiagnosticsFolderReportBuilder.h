@@ -1,7 +1,7 @@
 #pragma once
 // A report of one folder of the app's data: the folder zipped (its own archive,
-// hidden entries and the engine's "Unity" entries left out, links not followed),
-// with the build and device facts.
+// hidden entries, the engine's "Unity" entries and the secure store's file left
+// out, links not followed), with the build and device facts.
 
 #include "libs/diagnostics/reports/IDiagnosticReportBuilder.h"
 

@@ -4,6 +4,7 @@
 #include "libs/appservices/buildenv/BuildEnv.h"
 
 #include "platform/io/DataFolder.h"
+#include "platform/io/SecureStore.h"
 #include "platform/io/TestFolder.h"
 #include "platform/net/HttpClient.h"
 #include "platform/testing/HttpsTestServer.h"
@@ -81,6 +82,23 @@ TEST_F(Report, ThePrefixAndDotRulesApplyToTheRelativeNameOnly)
     EXPECT_EQ(entries[2].content, "log text");
     EXPECT_TRUE(entries[2].deflated);
     EXPECT_FALSE(fs::exists(Folder() / "DiagnosticsReport.zip"));
+}
+
+TEST_F(Report, TheSecureStoresFileWithTheSignInTokensIsLeftOut)
+{
+    // Where no Secret Service runs, the login state lives in this file of the data folder.
+    Platform::Io::OwnerOnlyFileStore store(Folder());
+    store.Set("LoginAccess.Save", "refresh-token-0123");
+    Write(Folder() / "notes.txt", "top");
+    Write(Folder() / "Logs" / "debugger.log", "log text");
+
+    DiagnosticsFolderReportBuilder builder({.sourceFolder = ""});
+    const auto entries = Platform::Testing::ZipContents(builder.GetData().bytes);
+    EXPECT_EQ(Names(entries), (std::vector<std::string>{"notes.txt", "Logs/debugger.log"}));
+    for (const auto& entry : entries) {
+        EXPECT_EQ(entry.content.find("refresh-token"), std::string::npos) << entry.name;
+    }
+    EXPECT_EQ(store.Get("LoginAccess.Save"), "refresh-token-0123") << "the store itself is left as it was";
 }
 
 TEST_F(Report, FilesSwappedForLinksOrGoneDuringTheListingAreSkippedAndTheRestKept)
