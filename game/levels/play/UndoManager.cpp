@@ -279,6 +279,10 @@ void UndoManager::RestoreBoard(const ElementList& snapshot)
         }
         auto clone = elt->Clone();
         clone->m_TimeStamp = Platform::Core::Time::time();
+        // The graph numbers the board put back from 0 again: the clone takes the
+        // picking colour of its new id. Kept, its colour would be that of an id a
+        // later element can be given, and a tap on that element would pick this one.
+        clone->m_HasColorID = false;
         graph.AddElt(clone, 0, true, true);
     }
     m_PendingMove = pending;

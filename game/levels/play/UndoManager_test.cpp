@@ -6,6 +6,7 @@
 #include "game/elements/kinds/ElementCircle.h"
 #include "game/elements/kinds/ElementLength.h"
 #include "game/elements/kinds/ElementLineSegment.h"
+#include "game/elements/picking/ElementCollisionColorManager.h"
 #include "game/elements/skins/SkinLineBase.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/buttons/Button.h"
@@ -15,8 +16,10 @@
 
 #include "platform/testing/HeadlessWindow.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 namespace Mirabon::Zovudedu::Core::Levels::Testing {
 namespace {
@@ -417,6 +420,45 @@ TEST_F(History, LengthsAndARegroupAreMovesThatUndoAndRedoPutBack)
         EXPECT_EQ(groupOn(c, d), step.onCD);
         EXPECT_EQ(lengths.FindSegmentLength(e, f) != nullptr, step.newLength);
         EXPECT_EQ(level.moveCounter, step.moves);
+    }
+}
+
+TEST_F(History, ALengthBuiltAfterAnUndoIsPickedAsItselfNotAsALengthPutBack)
+{
+    auto& level = Play(LevelOf({Pnt(900, 700, EltState::Target), Pnt(100, 100), Pnt(300, 100)}));
+    auto& graph = *level.elementGraphManager;
+    const auto& lengths = graph.elementLengthManager->m_LEltLength;
+    // Points drawn and erased again keep their numbers: the board put back from
+    // the history is numbered lower than it was built.
+    for (const float x : {500.0f, 600.0f}) {
+        auto point = Pnt(x, 500);
+        Build(point);
+        ASSERT_TRUE(graph.RemoveElt(point));
+    }
+    Build(
+        ElementBase::Make<Elements::ElementLength>(Vector2{100, 100}, Vector2{300, 100}, EltState::Constructed, false));
+    ASSERT_EQ(lengths.size(), 1u);
+    const std::string firstId = lengths.back()->m_ID;
+    const int firstNumber = graph.idCount - 1;
+    Undo().AddNewEvent();
+    Build(Pnt(700, 300));
+    Undo().AddNewEvent();
+    Undo().Undo();
+    ASSERT_EQ(lengths.size(), 1u);
+    ASSERT_LE(graph.idCount, firstNumber);
+
+    // New lengths, until one is given the id the first one had when it got its colour.
+    for (float y = 200; graph.idCount <= firstNumber && y < 700; y += 50) {
+        Build(
+            ElementBase::Make<Elements::ElementLength>(Vector2{500, y}, Vector2{700, y}, EltState::Constructed, false));
+    }
+    ASSERT_TRUE(std::any_of(lengths.begin(), lengths.end(), [&firstId](const auto& l) { return l->m_ID == firstId; }));
+    auto& picking = *graph.elementColorCollisionManager;
+    const ElementBase::ElementList all = graph.GetFullElements(true);
+    for (const auto& length : lengths) {
+        // The picture paints each length in its colour: a tap on it reads that colour.
+        const auto picked = picking.GetEltFromHashColor(length->GetColorID(), all);
+        EXPECT_EQ(picked ? picked->m_ID : "nothing", length->m_ID);
     }
 }
 
