@@ -196,6 +196,7 @@ public:
     std::map<Category, std::vector<BadgePtr>> m_DBadgesPerCat;
     std::vector<EvoDisplay> m_LEvoDisplay;
     std::map<Category, std::vector<BadgeButtonPtr>> m_DBadgeBtPerCat;
+    // Won in the current level since the book was last closed.
     std::vector<BadgePtr> m_LFocusedBadge;
     Progression::ProgressionStatusManager* progressionStatusManager = nullptr;
     Utilities::FontManager* fontManager = nullptr;

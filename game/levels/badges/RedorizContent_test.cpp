@@ -250,5 +250,43 @@ TEST_F(RedorizContent, TheCurrentLevelAddsItsBadgesOnceAndFocusFindsTheirButtons
     EXPECT_TRUE(book.m_DBadgesPerCat[Category::Power][0]->IsUltimateBadge());
 }
 
+// A badge won and not looked at in its level is news only there: the next level
+// builds new badges and buttons, and its book opens as if nothing had been won.
+TEST_F(RedorizContent, AFocusedBadgeOpensTheBookOnlyInTheLevelThatWonIt)
+{
+    AddChapter("A1", {{"L1", "TutoCreateTriangleIso"}});
+    Scenes::BT_Level::m_DLevelState = {{"L1", LvState::Open}};
+    manager.currentChapter = chapters->chapters[0];
+    progress.currentLevel = std::make_shared<Progression::LevelStatus>("L1");
+    const struct {
+        const char* label;
+        bool nextLevel;
+        Category page;
+        bool selected;
+    } cases[] = {
+        {"opened in the level that won it", false, Category::Triangle, true},
+        {"opened in the next level", true, Category::Goal, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        book.Init();
+        book.InitLevel();
+        book.AddFocusedBadge(TutorialBank::GetBadgeInfo("TutoCreateTriangleIso")[0]);
+        ASSERT_EQ(book.m_LFocusedBadge.size(), 1u);
+        if (c.nextLevel) {
+            // The play scene of the next level, the book left closed.
+            book.Init();
+            book.InitLevel();
+        }
+        book.Open(std::string());
+        EXPECT_EQ(book.currentCategory, c.page);
+        const auto badge = book.FindBadge(Category::Triangle, "Redoriz.Iso_Length_Name");
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(book.m_SelectedBadge, c.selected ? badge : nullptr);
+        EXPECT_EQ(book.m_SelectedButton, c.selected ? badge->GetButton() : nullptr);
+        book.Close();
+    }
+}
+
 } // namespace
 } // namespace Mirabon::Zovudedu::Core::Levels

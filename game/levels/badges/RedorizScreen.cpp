@@ -147,6 +147,9 @@ void Redoriz::InitLevel()
     m_IsOpened = false;
     m_SelectedBadge = nullptr;
     m_SelectedButton = nullptr;
+    // A badge won in the last level and not looked at is no news here: its button
+    // went with that level, and opening on it would show a page with an empty card.
+    m_LFocusedBadge.clear();
 
     m_TexOverlay = Texture::Load("Std/Tex/Simple/Black64");
     m_TexBackground = Texture::Load("Images/Redoriz/background");
