@@ -287,6 +287,33 @@ TEST_F(LengthTools, LengthToEquilRefusesThreeLengthsFromOneEnd)
     EXPECT_TRUE(graph->GetLTriangle().empty()) << "no equilateral triangle of two radii";
 }
 
+// An undo puts copies of the board back and may take a picked length away: the
+// picks taken before it must not close a triangle over a side without a length.
+TEST_F(LengthTools, LengthToEquilStartsOverWhenAPickedLengthLeavesTheBoard)
+{
+    const Vector2 a{100, 300}, b{300, 300}, c{200, 300 - 100 * std::sqrt(3.0f)};
+    Drawn(a, b);
+    Drawn(b, c);
+    Drawn(c, a);
+    const auto ab = LengthOn(a, b, 2);
+    const auto bc = LengthOn(b, c, 2);
+    const auto ca = LengthOn(c, a, 2);
+    Rules::RlLengthToEquil tool;
+    tool.Start();
+    Tap(tool, (a + b) * 0.5f);
+    Tap(tool, (b + c) * 0.5f);
+    ASSERT_EQ(tool.m_State, RlBase::State::Clic2Done);
+    ASSERT_TRUE(graph->RemoveElt(bc));
+
+    Tap(tool, (c + a) * 0.5f);
+    EXPECT_TRUE(graph->GetLTriangle().empty()) << "b-c carries no length any more";
+    EXPECT_EQ(tool.m_State, RlBase::State::Clic1Done) << "the tap is the first pick of a new start";
+    EXPECT_EQ(tool.elementLen1, ca);
+    EXPECT_FALSE(tool.elementLen2);
+    EXPECT_FALSE(ab->m_IsSelected);
+    ASSERT_EQ(tool.m_LEltClicked.size(), 1u) << "the old picks are gone";
+}
+
 TEST_F(LengthTools, LengthToEquilPassesOverEndsOfTheFirstLength)
 {
     Rules::RlLengthToEquil tool;

@@ -71,11 +71,25 @@ void RlLengthToEquil::UpdateMouse()
     if (m_State != State::Started && m_State != State::Clic1Done && m_State != State::Clic2Done) {
         return;
     }
-    const auto segment =
-        std::dynamic_pointer_cast<ElementLineSegment>(LengthToolPicking::TappedElement("ElementLineSegment"));
     auto* level = Levels::LevelController::instance;
     auto* lengths = level != nullptr ? level->GetEltLengthMgr() : nullptr;
-    if (!segment || lengths == nullptr) {
+    if (lengths == nullptr) {
+        return;
+    }
+    // A picked length the board no longer holds (an undo puts copies back, a proof
+    // replaces a length) would close a triangle over a side without its length:
+    // the tool starts over.
+    const auto held = [lengths](const std::shared_ptr<ElementLength>& picked) {
+        const auto& all = lengths->m_LEltLength;
+        return !picked || std::find(all.begin(), all.end(), picked) != all.end();
+    };
+    if (!held(elementLen1) || !held(elementLen2)) {
+        Forget();
+        Start();
+    }
+    const auto segment =
+        std::dynamic_pointer_cast<ElementLineSegment>(LengthToolPicking::TappedElement("ElementLineSegment"));
+    if (!segment) {
         return;
     }
     auto length = lengths->FindSegmentLength(*segment);

@@ -16,6 +16,7 @@ class RlLengthToEquil : public RlBase {
 public:
     RlLengthToEquil() : RlBase("Length To Equil") {}
 
+    // Starts over first when a picked length has left the board.
     void UpdateMouse() override;
     void Abort() override;
     // The lengths picked so far, as red segments.
