@@ -120,6 +120,47 @@ TEST(Credits, RowsFollowTheSpacingsAndTheThanksHaveNoGapAfterTheirHeading)
     EXPECT_EQ(counts, (std::vector<size_t>{3, 1, 4, 4, 1, 7, 2, 4}));
 }
 
+TEST(TabText, EveryCreditsLineComesIntoViewWithinTheCreditsScroll)
+{
+    const auto lines = Credits::Load().Lines();
+    ASSERT_GT(lines.size(), 30u);
+    // The corner's window in screen pixels, at the reference size and at twice it; the
+    // scroll range stays 180 pixels at any size.
+    struct Case {
+        const char* screen;
+        Platform::Core::Rect area;
+        float lineHeight;
+    };
+    for (const Case c : {Case{"1024x768", {120, 130, 700, 590}, 34}, Case{"2048x1536", {240, 260, 1400, 1180}, 68}}) {
+        SCOPED_TRACE(c.screen);
+        std::vector<bool> seen(lines.size(), false);
+        for (int scroll = 0; scroll <= static_cast<int>(Windows::CreditsScroll); ++scroll) {
+            const auto placed = TabText::LinesInWindow(c.area, c.lineHeight, lines.size(), static_cast<float>(scroll),
+                                                       Windows::CreditsScroll);
+            for (size_t k = 0; k < placed.size(); ++k) {
+                const auto& r = placed[k].rect;
+                ASSERT_GE(r.y, c.area.y);
+                ASSERT_LE(r.yMax(), c.area.yMax());
+                // Still tall enough for the label's font (16 pixels at the reference size).
+                ASSERT_GE(r.height, 16.0f * c.area.width / 700.0f);
+                if (k > 0) {
+                    ASSERT_GE(r.y, placed[k - 1].rect.yMax()) << "lines do not overlap";
+                }
+                seen[placed[k].index] = true;
+            }
+        }
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_TRUE(seen[i]) << "line " << i << " '" << lines[i] << "' never shows";
+        }
+    }
+    // A text that fits keeps its full spacing, and one that may not scroll shows from the top.
+    const auto guide = TabText::LinesInWindow({120, 130, 700, 590}, 34, 4, 0.0f, 0.0f);
+    ASSERT_EQ(guide.size(), 4u);
+    EXPECT_FLOAT_EQ(guide[0].rect.y, 140.0f);
+    EXPECT_FLOAT_EQ(guide[3].rect.y - guide[0].rect.y, 3 * 34.0f);
+    EXPECT_TRUE(TabText::LinesInWindow({120, 130, 700, 590}, 34, 0, 0.0f, 180.0f).empty());
+}
+
 TEST(PressFeedback, TheSizeBouncesToOnePointThreeAndBackInSixTenths)
 {
     EXPECT_FLOAT_EQ(Bt_Effect::FactorAt(0.0f), 1.0f);

@@ -14,6 +14,7 @@
 #include "platform/screen/Screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace Mirabon::Zovudedu::Scenes {
@@ -139,15 +140,34 @@ void TabText::OnGUI()
         }
     }
     fonts->SetStyle("Slappy");
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const float y = area.y + 10.0f + lineHeight * static_cast<float>(i) - scroll;
-        if (y < area.y || y + lineHeight > area.yMax()) {
-            continue;
-        }
-        fonts->GUILabel({area.x + 20.0f, y, area.width - 40.0f, lineHeight}, lines[i], Platform::Core::Color::black(),
-                        1, Platform::Gui::TextAnchor::MiddleLeft, false, true);
+    for (const auto& line : LinesInWindow(area, lineHeight, lines.size(), scroll, m_ScrollRange)) {
+        fonts->GUILabel(line.rect, lines[line.index], Platform::Core::Color::black(), 1,
+                        Platform::Gui::TextAnchor::MiddleLeft, false, true);
     }
     fonts->SetDefaultStyle();
+}
+
+std::vector<TabText::PlacedLine> TabText::LinesInWindow(Platform::Core::Rect area, float lineHeight, size_t count,
+                                                        float scroll, float scrollRange)
+{
+    constexpr float top = 10.0f;
+    std::vector<PlacedLine> placed;
+    if (count == 0) {
+        return placed;
+    }
+    // The range is fixed in pixels: a text longer than the window plus that range
+    // would keep its last lines out of reach, so its lines are packed (whole pixels,
+    // so that rounding cannot push the last one out).
+    const float fitting = std::floor((area.height + std::max(scrollRange, 0.0f) - top) / static_cast<float>(count));
+    const float height = std::max(std::min(lineHeight, fitting), 1.0f);
+    for (size_t i = 0; i < count; ++i) {
+        const float y = area.y + top + height * static_cast<float>(i) - scroll;
+        if (y < area.y || y + height > area.yMax()) {
+            continue;
+        }
+        placed.push_back({i, {area.x + 20.0f, y, area.width - 40.0f, height}});
+    }
+    return placed;
 }
 
 } // namespace Mirabon::Zovudedu::Scenes

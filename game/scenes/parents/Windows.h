@@ -58,14 +58,28 @@ public:
 // the text root's height; lines outside the window are left out.
 class TabText : public Platform::Engine::Component {
 public:
+    struct PlacedLine {
+        size_t index = 0;
+        Platform::Core::Rect rect;
+    };
+
     void OnGUI() override;
+
+    // The lines of a text of `count` lines that show in the window's screen rect at
+    // a scroll (screen pixels), top first. Lines come closer together than
+    // `lineHeight` when at that height some of them would stay below the window
+    // at every scroll up to `scrollRange`.
+    static std::vector<PlacedLine> LinesInWindow(Platform::Core::Rect area, float lineHeight, size_t count,
+                                                 float scroll, float scrollRange);
 
     // A translation key, or the lines themselves when the key is empty.
     std::string m_Key;
     std::vector<std::string> m_Lines;
     std::weak_ptr<Windows> m_Window;
-    // Reference units between lines.
+    // Reference units between lines, at most.
     float m_LineHeight = 34.0f;
+    // How far the window lets this text scroll up, in world units (screen pixels).
+    float m_ScrollRange = 0.0f;
 };
 
 } // namespace Mirabon::Zovudedu::Scenes
