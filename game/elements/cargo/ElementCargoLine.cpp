@@ -923,6 +923,12 @@ bool ElementCargoLine::RemoveEltPnt(const ElementPoint& point)
     auto before = std::dynamic_pointer_cast<ElementLineBase>(m_LSubElt[k - 1]);
     auto after = std::dynamic_pointer_cast<ElementLineBase>(m_LSubElt[k]);
     if (before && after && m_LPont.size() >= 4) {
+        // The merged piece stays a goal while either half is one: taking the
+        // drawn half's state would count a goal half drawn as drawn whole, or a
+        // goal with a drawn piece beside it as gone, and the level as won.
+        if (before->IsTarget() && !after->IsTarget()) {
+            after->SetState(before->GetState(), true);
+        }
         after->m_P1 = before->m_P1;
         after->m_TimeStamp = -1.0f;
         if (auto* skin = LineSkin(*after)) {

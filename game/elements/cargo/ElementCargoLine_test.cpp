@@ -557,6 +557,38 @@ TEST_F(CargoTest, RemovingAPointMergesItsPiecesOrEmptiesOnlyTheTwoBesideIt)
     EXPECT_EQ(few->m_LPont.size(), 3u);
 }
 
+TEST_F(CargoTest, AMergedPieceStaysAGoalWhileEitherHalfIsOne)
+{
+    // The point between the two pieces is erased: a goal half drawn must not
+    // count as drawn whole, nor a goal beside a drawn piece as gone.
+    struct Case {
+        const char* what;
+        State before;
+        State after;
+        State merged;
+    };
+    const Case cases[] = {
+        {"goal, its second half drawn", State::Target, State::TargetComplete, State::Target},
+        {"goal, then a drawn segment", State::Target, State::Constructed, State::Target},
+        {"goal, its first half drawn", State::TargetComplete, State::Target, State::Target},
+        {"drawn, then a goal", State::Constructed, State::Target, State::Target},
+        {"drawn both", State::Constructed, State::Constructed, State::Constructed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto cargo = Carrier({0, 10, 20, 30});
+        cargo->AddElt(Line<ElementLineSegment>({0, 0}, {20, 0}));
+        cargo->m_LSubElt[1]->SetState(c.before, true);
+        cargo->m_LSubElt[2]->SetState(c.after, true);
+        EXPECT_TRUE(cargo->RemoveElt(Pnt(10, 0)));
+        ASSERT_EQ(Slots(*cargo), ".X..");
+        const auto merged = std::static_pointer_cast<ElementLineSegment>(cargo->m_LSubElt[1]);
+        EXPECT_EQ(merged->m_P1, Vector2(0, 0));
+        EXPECT_EQ(merged->m_P2, Vector2(20, 0));
+        EXPECT_EQ(merged->GetState(), c.merged);
+    }
+}
+
 TEST_F(CargoTest, TargetPiecesAreCompletedOnlyWhereTheNewLineCoversThem)
 {
     auto cargo = Carrier({0, 10, 20, 30});
