@@ -1,5 +1,6 @@
 #include "ProfileImportScene.h"
 
+#include "GameUserDialogManager.h"
 #include "ProfileSceneParts.h"
 
 #include "accounts/profiles/ProfileExtensions.h"
@@ -14,6 +15,7 @@
 #include "accounts/views/ProfileEditorView.h"
 #include "accounts/views/ProfileSelectorView.h"
 #include "accounts/views/ProfileViewTemplates.h"
+#include "game/foundation/text/TextManager.h"
 #include "libs/loginaccess/ILoginAccessController.h"
 #include "libs/views/spinners/SpinnerView.h"
 #include "platform/core/Log.h"
@@ -191,7 +193,14 @@ void BuildProfileImportScene(Platform::Engine::Scene&)
     demo->carouselViews->Initialize();
     const auto editor = BuildEditor(*canvas, bundle);
 
+    // Over everything while a question waits.
+    auto blocker = Panel("DialogBlocker", canvas->transform(), 0, 0, 1024, 768);
+    blocker->AddComponent<Platform::Ui::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    blocker->SetActive(false);
+
     auto controllers = GameObject::Create("Controllers", &canvas->transform());
+    auto dialogs = controllers->AddComponent<GameUserDialogManager>();
+    dialogs->blocker = blocker;
     auto carousel = controllers->AddComponent<ProfileSelectorController>();
     carousel->profileManager = demo->shown;
     carousel->loginAccess = online ? online->login : nullptr;
@@ -200,14 +209,18 @@ void BuildProfileImportScene(Platform::Engine::Scene&)
 
     auto import = controllers->AddComponent<ProfileImportController>();
     import->groupService = groups;
+    import->userDialog = dialogs;
     import->profileManager = demo->sync;
     import->spinnerView = spinner;
     import->profileAvatarBundle = bundle;
     import->importLaunchButton =
         PushButton(*canvas, "ImportLaunch", "Import", 680, 48, 160, 56, {0.4f, 0.3f, 0.6f, 1.0f});
     import->importView = panel;
-    const std::weak_ptr<ProfileSelectorController> weakCarousel = carousel;
-    const std::weak_ptr<QP::IProfileManager> weakProfiles = demo->shown;
+    import->textLookup = [](const std::string& key) {
+        return Mirabon::Zovudedu::Localization::TextManager::GetParametrisedWord(key);
+};
+const std::weak_ptr<ProfileSelectorController> weakCarousel = carousel;
+const std::weak_ptr<QP::IProfileManager> weakProfiles = demo->shown;
     import->onProfileImport.Add([weakCarousel, weakProfiles] {
         const auto profiles = weakProfiles.lock();
     std::string ids;
@@ -221,46 +234,48 @@ void BuildProfileImportScene(Platform::Engine::Scene&)
     if (const auto c = weakCarousel.lock()) {
         c->RefreshCarousel();
     }
-});
-// An edit shows once its synchronisation has gone through; updates of the
-// other profiles (their background synchronisations) leave the current
-// profile's views alone.
-const std::weak_ptr<ProfileSelectorController> carouselOnUpdate = carousel;
-const std::weak_ptr<ProfileSelectorView> selectorOnUpdate = selector;
-demo->updatedToken = demo->shown->onUpdated().Add(
-    [carouselOnUpdate, selectorOnUpdate, weakProfiles, bundle](const std::shared_ptr<QP::IProfile>& profile) {
-        Platform::Core::Log("ProfileImport: updated" + DescribeProfiles({profile}));
-        const auto c = carouselOnUpdate.lock();
-        const auto views = selectorOnUpdate.lock();
+    });
+    // An edit shows once its synchronisation has gone through; updates of the
+    // other profiles (their background synchronisations) leave the current
+    // profile's views alone.
+    const std::weak_ptr<ProfileSelectorController> carouselOnUpdate = carousel;
+    const std::weak_ptr<ProfileSelectorView> selectorOnUpdate = selector;
+    demo->updatedToken = demo->shown->onUpdated().Add(
+        [carouselOnUpdate, selectorOnUpdate, weakProfiles, bundle](const std::shared_ptr<QP::IProfile>& profile) {
+            Platform::Core::Log("ProfileImport: updated" + DescribeProfiles({profile}));
+            const auto c = carouselOnUpdate.lock();
+            const auto views = selectorOnUpdate.lock();
+            const auto profiles = weakProfiles.lock();
+            if (!c || !views || !profiles) {
+                return;
+            }
+            c->RefreshCarousel();
+            if (const auto current = profiles->Current(); current && current->Id() == profile->Id()) {
+                const auto data = ToViewData(*profile, bundle.get(), false);
+                views->avatar->SetProfile(data);
+                views->name->SetProfile(data);
+            }
+        });
+    demo->listening = true;
+
+    auto edit = controllers->AddComponent<ProfileEditorController>();
+    edit->profileManager = demo->sync;
+    edit->view = editor;
+    auto editButton = PushButton(*canvas, "EditLaunch", "Edit", 860, 48, 148, 56, {0.3f, 0.5f, 0.5f, 1.0f});
+    const std::weak_ptr<ProfileEditorView> weakEditor = editor;
+    editButton->onClick().Add([weakEditor, weakProfiles, bundle] {
+        const auto view = weakEditor.lock();
         const auto profiles = weakProfiles.lock();
-        if (!c || !views || !profiles) {
+        const auto current = profiles ? profiles->Current() : nullptr;
+        if (!view || !current || view->Visible()) {
             return;
         }
-        c->RefreshCarousel();
-        if (const auto current = profiles->Current(); current && current->Id() == profile->Id()) {
-            const auto data = ToViewData(*profile, bundle.get(), false);
-            views->avatar->SetProfile(data);
-            views->name->SetProfile(data);
-        }
+        view->SetProfile(ToViewData(*current, bundle.get(), true));
+        view->SetVisible(true);
     });
-demo->listening = true;
-
-auto edit = controllers->AddComponent<ProfileEditorController>();
-edit->profileManager = demo->sync;
-edit->view = editor;
-auto editButton = PushButton(*canvas, "EditLaunch", "Edit", 860, 48, 148, 56, {0.3f, 0.5f, 0.5f, 1.0f});
-const std::weak_ptr<ProfileEditorView> weakEditor = editor;
-editButton->onClick().Add([weakEditor, weakProfiles, bundle] {
-    const auto view = weakEditor.lock();
-    const auto profiles = weakProfiles.lock();
-    const auto current = profiles ? profiles->Current() : nullptr;
-    if (!view || !current || view->Visible()) {
-        return;
+    // The blocker stays above the buttons made after it.
+    blocker->transform().SetSiblingIndex(canvas->transform().childCount() - 1);
+    canvas->SetActive(true);
     }
-    view->SetProfile(ToViewData(*current, bundle.get(), true));
-    view->SetVisible(true);
-});
-canvas->SetActive(true);
-}
 
-} // namespace Demo
+    } // namespace Demo

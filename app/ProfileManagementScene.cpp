@@ -434,11 +434,13 @@ void BuildProfileManagementScene(Platform::Engine::Scene&, std::shared_ptr<HLDN:
 
     auto import = controllers->AddComponent<ProfileImportController>();
     import->groupService = services.groups;
+    import->userDialog = dialogs;
     import->profileManager = services.profiles;
     import->spinnerView = spinner;
     import->profileAvatarBundle = bundle;
     import->importLaunchButton = importLaunch;
     import->importView = panel;
+    import->textLookup = Tr;
 
     auto screen = controllers->AddComponent<Screen>();
     screen->settings = ScreenSettings();

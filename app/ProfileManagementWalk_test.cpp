@@ -8,6 +8,7 @@
 // asked and left; the current profile deleted through it; the way back to
 // "MainMenu"; and a last start without input that shows what the device kept.
 // With no profile chosen as current, the one deleted is the imported student.
+// A second test starts the game with the user backend out of reach.
 //
 // Every frame of a run waits for a gate file that the test writes: it paces the
 // frames in real time and holds the next taps until the game's log says the
@@ -232,7 +233,9 @@ protected:
     void SetUp() override
     {
         AddTeacherOfTwoClasses();
-        StartPeers("ProfileManagementWalk");
+        // A folder per test: the tests may run side by side.
+        StartPeers(std::string("ProfileManagementWalk/") +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         device = root / "device";
         fs::create_directories(device / "data");
         SignInTeacher(device);
@@ -456,6 +459,30 @@ TEST_F(ProfileManagementWalk, ATeacherCreatesImportsSynchronisesEditsDeletesAndL
         EXPECT_EQ(outputs.find(secret), std::string::npos) << "a sign-in token in the game's output";
         EXPECT_EQ(log.find(secret), std::string::npos) << "a sign-in token in the log";
     }
+}
+
+// The user backend out of reach while the teacher stays signed in: Import
+// closes the panel and the game's question says why, in the game's language,
+// with only its "OK".
+TEST_F(ProfileManagementWalk, AnImportWithoutConnectionClosesThePanelAndSaysSo)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    Set(Settings::UserBackendVariable,
+        "https://127.0.0.1:" + std::to_string(Platform::Testing::HttpsTestServer::ClosedPort()));
+    const Step failed = Run("import-offline", Walk()
+                                                  .Until("ProfileManagement: ready", 120)
+                                                  .Taps(Tap(kImportX, kImportY))
+                                                  .Until("ProfileManagement: asks \"")
+                                                  .Taps({}));
+    ASSERT_NE(failed.shot.picture, nullptr);
+    EXPECT_NE(failed.output.find("the signed-in user's classes"), std::string::npos) << failed.output;
+    const std::string asked = Last(failed.output, "(ProfileManagement: asks [^\\n]*)");
+    const std::string question = "ProfileManagement: asks \"Import | "
+                                 "No connection. Check the network and try again.\" yes at ";
+    EXPECT_TRUE(asked.starts_with(question)) << failed.output;
+    EXPECT_EQ(asked.find(" no at "), std::string::npos) << asked;
+    EXPECT_TRUE(ColourNear(failed.shot.At(512, 470), kDialogBox, kPictureTolerance)) << "the question's box";
+    EXPECT_TRUE(ColourNear(failed.shot.At(24, 56), kCanvas, kTolerance)) << "the import panel closed";
 }
 
 } // namespace

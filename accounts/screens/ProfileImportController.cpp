@@ -179,7 +179,7 @@ void ProfileImportController::ShowFailure(const char* messageKey)
         return;
     }
     // The answer changes nothing; the request ends with the dialog.
-    userDialog->RequestChoice(TitleKey, messageKey, OkKey, std::nullopt).Forget();
+    userDialog->RequestChoice(Text(TitleKey), Text(messageKey), Text(OkKey), std::nullopt).Forget();
 }
 
 Task<> ProfileImportController::LoadClasses()
@@ -307,7 +307,8 @@ Task<> ProfileImportController::Import(std::vector<ProfileViewData> rows)
             }
             HideSpinner();
             if (userDialog) {
-                const auto answer = userDialog->RequestChoice(TitleKey, NoConnexionKey, OkKey, std::nullopt);
+                const auto answer =
+                    userDialog->RequestChoice(Text(TitleKey), Text(NoConnexionKey), Text(OkKey), std::nullopt);
                 std::function<bool()> answered = [answer] { return answer.IsCompleted(); };
                 try {
                     const auto wait = Platform::Async::WaitUntil(answered, lifetime);

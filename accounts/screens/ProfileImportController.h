@@ -18,6 +18,7 @@
 #include "profiles/profiles/Profile.h"
 #include "profiles/profiles/synchronization/ISyncProfileManager.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -66,6 +67,8 @@ public:
     std::shared_ptr<Platform::Ui::Button> importLaunchButton;
     std::shared_ptr<ProfileImportView> importView;
     bool refresh = false;
+    // The static text lookup; none shows every key as itself.
+    std::function<std::string(const std::string& key)> textLookup;
 
     bool Importing() const { return m_Importing; }
     // Opens the panel as a launch-button click does, without the debounce.
@@ -97,6 +100,7 @@ private:
     Platform::Async::Task<> Import(std::vector<ProfileViewData> rows);
     Platform::Async::Task<> SetDown(bool hide);
     void ShowFailure(const char* messageKey);
+    std::string Text(const std::string& key) const { return textLookup ? textLookup(key) : key; }
     void HideSpinner();
     std::shared_ptr<Quillet::Profiles::Profile> NewProfile(const ProfileViewData& row) const;
 

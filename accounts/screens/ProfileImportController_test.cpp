@@ -78,8 +78,15 @@ struct LoadFailure {
     const char* message;
 };
 
+// The dialogs show the texts of their keys.
+std::string TextOf(const std::string& key)
+{
+    return "text of " + key;
+}
+
 TEST_F(ImportControllerTest, AFailedClassLoadClosesThePanelWithOneDialog)
 {
+    controller->textLookup = TextOf;
     const std::vector<LoadFailure> cases{
         {"network", "", ProfileImportController::NoConnexionKey},
         {"refusal", "/nothing", ProfileImportController::SomethingWrongKey},
@@ -97,9 +104,9 @@ TEST_F(ImportControllerTest, AFailedClassLoadClosesThePanelWithOneDialog)
         EXPECT_FALSE(controller->Importing());
         EXPECT_EQ(panel->ViewState(), ProfileImportView::State::Ready);
         ASSERT_EQ(dialogs->requests.size(), 1u);
-        EXPECT_EQ(dialogs->requests[0].title, "Mirabon.Profiles.ImportButton");
-        EXPECT_EQ(dialogs->requests[0].message, c.message);
-        EXPECT_EQ(dialogs->requests[0].ok, "Mirabon.Ok");
+        EXPECT_EQ(dialogs->requests[0].title, "text of Mirabon.Profiles.ImportButton");
+        EXPECT_EQ(dialogs->requests[0].message, TextOf(c.message));
+        EXPECT_EQ(dialogs->requests[0].ok, "text of Mirabon.Ok");
         EXPECT_FALSE(dialogs->requests[0].cancel.has_value());
         dialogs->AnswerAll();
     }
@@ -150,6 +157,7 @@ TEST_F(ImportControllerTest, ReturningFromTheBackgroundWithThePanelOpenReloadsOn
 
 TEST_F(ImportControllerTest, ThreeStudentsWithTheSecondFailingAddTheOthersWithOneDialogAndOneEnd)
 {
+    controller->textLookup = TextOf;
     OpenPanel();
     sync->failing = {"s3"};
     std::vector<ProfileViewData> rows{*Row("s2"), *Row("s3"), *Row("s5")};
@@ -159,7 +167,10 @@ TEST_F(ImportControllerTest, ThreeStudentsWithTheSecondFailingAddTheOthersWithOn
     EXPECT_FALSE(controller->Importing());
     ASSERT_TRUE(Settle([&] { return !dialogs->requests.empty(); }));
     EXPECT_TRUE(spinner->Sources().empty()) << "the dialog takes the spinner's place";
-    EXPECT_EQ(dialogs->requests[0].message, ProfileImportController::NoConnexionKey);
+    EXPECT_EQ(dialogs->requests[0].title, TextOf(ProfileImportController::TitleKey));
+    EXPECT_EQ(dialogs->requests[0].message, TextOf(ProfileImportController::NoConnexionKey));
+    EXPECT_EQ(dialogs->requests[0].ok, TextOf(ProfileImportController::OkKey));
+    EXPECT_FALSE(dialogs->requests[0].cancel.has_value());
     Frames(5);
     EXPECT_EQ(imported, 0) << "the import waits for the answer";
     EXPECT_EQ(profiles->Get("s5"), nullptr);
