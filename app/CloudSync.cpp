@@ -33,16 +33,16 @@ std::string Environment(const char* name)
     return value != nullptr ? value : "";
 }
 
-// A token from the environment cannot be renewed: a refused one pauses the sync
-// for the run. The synchroniser knows a refused renewal by the sign-in layer's
-// message alone; any other error would be retried at every save.
+// A token from the environment cannot be renewed: its renewal fails as a refused
+// one, so that a refused token pauses the sync for the run instead of being tried
+// again at every save.
 class SignedUrlClient final : public CS::SasProvider::CloudStorageSasService,
                               public QS::ICloudStorageServiceWithRefreshableToken {
 public:
     using CloudStorageSasService::CloudStorageSasService;
     Platform::Async::Task<void> RefreshToken(Platform::Async::CancellationToken) override
     {
-        throw std::runtime_error("Error 400 --> Invalid grant");
+        throw std::runtime_error(RefusedRenewalMessage);
     }
 };
 

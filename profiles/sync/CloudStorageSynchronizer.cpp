@@ -253,7 +253,7 @@ Task<SyncState> CloudStorageSynchronizer::Handle(SyncState state, int requestId,
         OnOutdatedClientSynchronizationException();
         co_return SyncState::Faulted;
     } catch (const std::exception& e) {
-        if (std::string_view(e.what()) == "Error 400 --> Invalid grant") {
+        if (std::string_view(e.what()) == ICloudStorageServiceWithRefreshableToken::RefusedRenewalMessage) {
             DebugMessage("SynchronizeState",
                          std::string("Unrecoverable ") + e.what() +
                              " error. Pausing Synchronizer until game is restarted.",
