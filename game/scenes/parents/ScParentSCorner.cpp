@@ -71,7 +71,6 @@ void ScParentSCorner::BuildScene(const ParentsLinks& links)
     auto [privacy, privacyText] = addText("PrivacyPolicy", "Parents.PrivacyText");
     auto [credit, creditText] = addText("Credit", "");
     creditText->m_Lines = Credits::Load().Lines();
-    creditText->m_ScrollRange = Windows::CreditsScroll;
     window->Guide = guide;
     window->PrivacyPolicy = privacy;
     window->Credit = credit;

@@ -117,6 +117,11 @@ void Windows::Update()
     }
 }
 
+float Windows::ScrollRangeOf(const Platform::Engine::GameObject& text) const
+{
+    return Credit.lock().get() == &text ? CreditsScroll : 0.0f;
+}
+
 void TabText::OnGUI()
 {
     const auto window = m_Window.lock();
@@ -140,7 +145,8 @@ void TabText::OnGUI()
         }
     }
     fonts->SetStyle("Slappy");
-    for (const auto& line : LinesInWindow(area, lineHeight, lines.size(), scroll, m_ScrollRange)) {
+    for (const auto& line :
+         LinesInWindow(area, lineHeight, lines.size(), scroll, window->ScrollRangeOf(*gameObject()))) {
         fonts->GUILabel(line.rect, lines[line.index], Platform::Core::Color::black(), 1,
                         Platform::Gui::TextAnchor::MiddleLeft, false, true);
     }

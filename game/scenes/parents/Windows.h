@@ -34,6 +34,8 @@ public:
     void ResetDrag();
     // The dragging finger's world point in touch mode, else the mouse's.
     Platform::Core::Vector3 PointerWorldPoint() const;
+    // How far the text object lets the root scroll up, in world units (screen pixels).
+    float ScrollRangeOf(const Platform::Engine::GameObject& text) const;
 
     // In reference-screen units.
     Platform::Core::Rect m_Rect{120.0f, 130.0f, 700.0f, 590.0f};
@@ -78,8 +80,6 @@ public:
     std::weak_ptr<Windows> m_Window;
     // Reference units between lines, at most.
     float m_LineHeight = 34.0f;
-    // How far the window lets this text scroll up, in world units (screen pixels).
-    float m_ScrollRange = 0.0f;
 };
 
 } // namespace Mirabon::Zovudedu::Scenes
