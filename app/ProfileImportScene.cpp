@@ -15,7 +15,6 @@
 #include "accounts/views/ProfileEditorView.h"
 #include "accounts/views/ProfileSelectorView.h"
 #include "accounts/views/ProfileViewTemplates.h"
-#include "game/foundation/text/TextManager.h"
 #include "libs/loginaccess/ILoginAccessController.h"
 #include "libs/views/spinners/SpinnerView.h"
 #include "platform/core/Log.h"
@@ -207,33 +206,31 @@ void BuildProfileImportScene(Platform::Engine::Scene&)
     carousel->profileAvatarBundle = bundle;
     carousel->profileSelectorView = selector;
 
-    auto import = controllers->AddComponent<ProfileImportController>();
-    import->groupService = groups;
-    import->userDialog = dialogs;
-    import->profileManager = demo->sync;
-    import->spinnerView = spinner;
-    import->profileAvatarBundle = bundle;
-    import->importLaunchButton =
+    auto importer = controllers->AddComponent<ProfileImportController>();
+    importer->groupService = groups;
+    importer->userDialog = dialogs;
+    importer->profileManager = demo->sync;
+    importer->spinnerView = spinner;
+    importer->profileAvatarBundle = bundle;
+    importer->importLaunchButton =
         PushButton(*canvas, "ImportLaunch", "Import", 680, 48, 160, 56, {0.4f, 0.3f, 0.6f, 1.0f});
-    import->importView = panel;
-    import->textLookup = [](const std::string& key) {
-        return Mirabon::Zovudedu::Localization::TextManager::GetParametrisedWord(key);
-};
-const std::weak_ptr<ProfileSelectorController> weakCarousel = carousel;
-const std::weak_ptr<QP::IProfileManager> weakProfiles = demo->shown;
-    import->onProfileImport.Add([weakCarousel, weakProfiles] {
+    importer->importView = panel;
+    importer->textLookup = Tr;
+    const std::weak_ptr<ProfileSelectorController> weakCarousel = carousel;
+    const std::weak_ptr<QP::IProfileManager> weakProfiles = demo->shown;
+    importer->onProfileImport.Add([weakCarousel, weakProfiles] {
         const auto profiles = weakProfiles.lock();
-    std::string ids;
-    for (const auto& profile : profiles ? profiles->Profiles() : QP::ProfileList{}) {
-        ids += " " + profile->Id();
-    }
-    Platform::Core::Log("ProfileImport: device profiles" + ids);
-    Platform::Core::Log("ProfileImport: imported" +
-                        DescribeProfiles(profiles ? profiles->Profiles() : QP::ProfileList{}));
-    // The management screen's part: the carousel lists the new profiles.
-    if (const auto c = weakCarousel.lock()) {
-        c->RefreshCarousel();
-    }
+        std::string ids;
+        const QP::ProfileList held = profiles ? profiles->Profiles() : QP::ProfileList();
+        for (const auto& profile : held) {
+            ids += " " + profile->Id();
+        }
+        Platform::Core::Log("ProfileImport: device profiles" + ids);
+        Platform::Core::Log("ProfileImport: imported" + DescribeProfiles(held));
+        // The management screen's part: the carousel lists the new profiles.
+        if (const auto c = weakCarousel.lock()) {
+            c->RefreshCarousel();
+        }
     });
     // An edit shows once its synchronisation has gone through; updates of the
     // other profiles (their background synchronisations) leave the current
@@ -276,6 +273,6 @@ const std::weak_ptr<QP::IProfileManager> weakProfiles = demo->shown;
     // The blocker stays above the buttons made after it.
     blocker->transform().SetSiblingIndex(canvas->transform().childCount() - 1);
     canvas->SetActive(true);
-    }
+}
 
-    } // namespace Demo
+} // namespace Demo

@@ -17,7 +17,6 @@
 #include "accounts/views/ProfileImportView.h"
 #include "accounts/views/ProfileViewTemplates.h"
 #include "accounts/views/SynchronizationStatusView.h"
-#include "game/foundation/text/TextManager.h"
 #include "libs/analytics/IAnalytics.h"
 #include "libs/localisation/locales/LocaleManager.h"
 #include "libs/loginaccess/ILoginAccessController.h"
@@ -66,11 +65,6 @@ using Screen = ProfileManagementController;
 constexpr Color Rgb(int r, int g, int b)
 {
     return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
-}
-
-std::string Tr(const std::string& key)
-{
-    return Mirabon::Zovudedu::Localization::TextManager::GetParametrisedWord(key);
 }
 
 // The screen's switches: the composition's when it binds them, else the

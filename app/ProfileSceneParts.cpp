@@ -2,6 +2,7 @@
 
 #include "accounts/profiles/ProfileExtensions.h"
 #include "accounts/views/ProfileViewTemplates.h"
+#include "game/foundation/text/TextManager.h"
 #include "libs/userbackend/stubs/BackendStubs.h"
 #include "libs/userbackend/stubs/ServiceStubs.h"
 #include "platform/engine/GameObject.h"
@@ -81,6 +82,11 @@ std::shared_ptr<Platform::Ui::Button> PushButton(Platform::Engine::GameObject& p
     go->AddComponent<Platform::Ui::Image>()->SetColor(colour);
     SceneLabel(*go, text, 0, 0, w, h, 20)->SetColor(Platform::Core::Color::white());
     return go->AddComponent<Platform::Ui::Button>();
+}
+
+std::string Tr(const std::string& key)
+{
+    return Mirabon::Zovudedu::Localization::TextManager::GetParametrisedWord(key);
 }
 
 std::string DescribeProfiles(const Quillet::Profiles::ProfileList& profiles)

@@ -1,7 +1,7 @@
 #pragma once
 // What the profile developer scenes are built with: labels and push buttons on
-// their canvas, the offline twins' classes, and the one-line form their log
-// gives a list of profiles.
+// their canvas, the game's translation of a text key, the offline twins'
+// classes, and the one-line form their log gives a list of profiles.
 
 #include "platform/core/Color.h"
 #include "profiles/profiles/IProfileManager.h"
@@ -34,6 +34,9 @@ std::shared_ptr<Platform::Ui::Button> PushButton(Platform::Engine::GameObject& p
 // The offline user-backend twins' classes, seen by a teacher of two: "CM1"
 // with Ann, Bob and Chloe, "CE2" with Bob and Dan; every answer after 0.2 s.
 std::shared_ptr<HLDN::Backend::UserBackend::IGroupService> SampleTeacherClasses();
+
+// The game's text for a translation key.
+std::string Tr(const std::string& key);
 
 // Each profile as ` id "nickname" avatar-key`.
 std::string DescribeProfiles(const Quillet::Profiles::ProfileList& profiles);
