@@ -602,6 +602,14 @@ TEST(GameStart, ARefusedCloudTokenPausesTheSyncForTheRunAndTheWinIsKept)
     // Only the peek before play asked the provider: the win's save sent nothing.
     EXPECT_EQ(provider.Requests().size(), 1u) << run.output;
     EXPECT_FALSE(Contains(run.output, "unexpected error")) << run.output;
+
+    // The next start, the token still refused, plays on from the device's save.
+    const GameRun second = StartGame(folder, TwoSides(folder));
+    ASSERT_TRUE(second.ExitedWith(0)) << second.output;
+    EXPECT_TRUE(Contains(second.output, "Cloud sync before play: Faulted")) << second.output;
+    EXPECT_TRUE(Contains(second.output, "Level Complete : Ch1Roof, Total completed levels : 2")) << second.output;
+    EXPECT_EQ(provider.Requests().size(), 2u) << "one peek a start";
+    EXPECT_TRUE(DamagedFiles(folder).empty());
 }
 
 // A save the system fails to read is no damaged file: a start leaves it where it
