@@ -12,6 +12,7 @@
 #include "game/scenes/TitleButtons.h"
 #include "game/scenes/UserDialog.h"
 #include "game/scenes/worldmap/ScWorldMap.h"
+#include "game/scenes/worldmap/cinematic/Cinematic_Intro.h"
 #include "game/scenes/menus/MenuScene.h"
 #include "game/scenes/options/ProfileButtons.h"
 #include "game/scenes/parents/AboutButton.h"
@@ -246,7 +247,14 @@ void ScIntro::InternalOnGUI()
 
 void ScIntro::OnClickLoadChapterMenu_ForceBook1()
 {
-    if (DisableGUI || IsLeavingScene() || state == State::Question) {
+    if (DisableGUI) {
+        return;
+    }
+    // Options or a change of difficulty may have cleared it; a new game from the
+    // title opens on the intro cut-scene again (the map still skips it once the
+    // first level is done).
+    Cinematic_Intro::AutoPlay = true;
+    if (IsLeavingScene() || state == State::Question) {
         return;
     }
     try {

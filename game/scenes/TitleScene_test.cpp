@@ -7,6 +7,7 @@
 #include "game/scenes/TitleButtons.h"
 #include "game/scenes/menus/ScMenuChapter.h"
 #include "game/scenes/worldmap/ScWorldMap.h"
+#include "game/scenes/worldmap/cinematic/Cinematic_Intro.h"
 #include "game/testing/PlayScene.h"
 
 #include "platform/core/Application.h"
@@ -169,9 +170,12 @@ TEST_F(TitleTest, WithTheMapOnAsAtStartPlayOpensTheMap)
     OpenTitle();
     Platform::Engine::SceneManager::Register(ScWorldMap::SceneName, [&](Platform::Engine::Scene&) { mapBuilt = true; });
     ASSERT_TRUE(ScWorldMap::EnableWorldMap);
+    // Left cleared by the options button or a change of difficulty on the title.
+    Cinematic_Intro::AutoPlay = false;
     Tap(kPlay);
     Frames(20, kFrame);
     EXPECT_TRUE(mapBuilt);
+    EXPECT_TRUE(Cinematic_Intro::AutoPlay) << "the map that play opens starts on its intro cut-scene";
     EXPECT_EQ(Find<ScMenuChapter>(), nullptr);
 }
 
