@@ -137,6 +137,8 @@ TEST_F(ProfileImportOnline, ATeacherImportsAStudentOfEachClassThenRenamesOneAndT
     const std::string imported = AvatarIn(output, "ProfileImport: imported", "st1", "Ann");
     const std::string chosen = AvatarIn(output, "ProfileImport: updated", "st1", "Annie");
     ASSERT_FALSE(imported.empty()) << output;
+    EXPECT_TRUE(std::regex_search(output, std::regex("ProfileImport: imported[^\\n]* st1 \"Ann\" \\S+ culture en")))
+        << "an imported student takes the game's language: " << output;
     ASSERT_FALSE(chosen.empty()) << "the edit was not synchronised\n" << output;
     EXPECT_NE(chosen, imported) << "the next avatar was confirmed";
     EXPECT_TRUE(ColourNear(edited.At(600, 470), kCanvas, kTolerance)) << "the panel closed";

@@ -15,6 +15,7 @@
 #include "accounts/views/ProfileEditorView.h"
 #include "accounts/views/ProfileSelectorView.h"
 #include "accounts/views/ProfileViewTemplates.h"
+#include "libs/localisation/locales/LocaleManager.h"
 #include "libs/loginaccess/ILoginAccessController.h"
 #include "libs/views/spinners/SpinnerView.h"
 #include "platform/core/Log.h"
@@ -144,7 +145,7 @@ std::shared_ptr<ProfileSelectorView> BuildCarousel(GameObject& canvas)
 
 } // namespace
 
-void BuildProfileImportScene(Platform::Engine::Scene&)
+void BuildProfileImportScene(Platform::Engine::Scene&, std::shared_ptr<HLDN::Zezireduzoziz::LocaleManager> locales)
 {
     auto canvas = GameObject::Create("Profile import");
     canvas->SetActive(false);
@@ -216,6 +217,7 @@ void BuildProfileImportScene(Platform::Engine::Scene&)
         PushButton(*canvas, "ImportLaunch", "Import", 680, 48, 160, 56, {0.4f, 0.3f, 0.6f, 1.0f});
     importer->importView = panel;
     importer->textLookup = Tr;
+    importer->localeManager = std::move(locales);
     const std::weak_ptr<ProfileSelectorController> weakCarousel = carousel;
     const std::weak_ptr<QP::IProfileManager> weakProfiles = demo->shown;
     importer->onProfileImport.Add([weakCarousel, weakProfiles] {

@@ -7,14 +7,21 @@
 // device's profiles, which the carousel lists. The "Edit" button opens the
 // editor on the current profile; its confirm saves the name and avatar.
 
+#include <memory>
+
 namespace Platform::Engine {
 struct Scene;
+}
+namespace HLDN::Zezireduzoziz {
+class LocaleManager;
 }
 
 namespace Demo {
 
 inline constexpr const char* ProfileImportSceneName = "ProfileImport";
 
-void BuildProfileImportScene(Platform::Engine::Scene& scene);
+// `locales` gives imported students their culture; none leaves it unset.
+void BuildProfileImportScene(Platform::Engine::Scene& scene,
+                             std::shared_ptr<HLDN::Zezireduzoziz::LocaleManager> locales);
 
 } // namespace Demo

@@ -435,6 +435,7 @@ void BuildProfileManagementScene(Platform::Engine::Scene&, std::shared_ptr<HLDN:
     import->importLaunchButton = importLaunch;
     import->importView = panel;
     import->textLookup = Tr;
+    import->localeManager = locales;
 
     auto screen = controllers->AddComponent<Screen>();
     screen->settings = ScreenSettings();

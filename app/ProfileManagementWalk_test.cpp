@@ -347,6 +347,8 @@ TEST_F(ProfileManagementWalk, ATeacherCreatesImportsSynchronisesEditsDeletesAndL
     const int ann = RowOf(imported.output, "st1");
     ASSERT_GE(ann, 0) << imported.output;
     EXPECT_EQ(Rows(imported.output).size(), 2u) << imported.output;
+    EXPECT_EQ(Last(imported.output, "ProfileManagement: added st1 \"Ann\" \\S+ culture (\\S+)"), "en")
+        << "an imported student takes the game's language: " << imported.output;
     EXPECT_TRUE(ColourNear(imported.shot.At(kSynchronizeX, RowY(ann)), kSynchronize, kTolerance))
         << "Ann can synchronise";
     EXPECT_TRUE(ColourNear(imported.shot.At(600, 470), kCanvas, kTolerance)) << "the import panel closed";

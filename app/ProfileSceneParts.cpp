@@ -95,6 +95,10 @@ std::string DescribeProfiles(const Quillet::Profiles::ProfileList& profiles)
     for (const auto& profile : profiles) {
         text += " " + profile->Id() + " \"" + profile->Nickname() + "\" " +
                 Mirabon::AccountServices::Profiles::ProfileExtensions::GetAvatar(*profile);
+        const std::string culture = Mirabon::AccountServices::Profiles::ProfileExtensions::GetCultureName(*profile);
+        if (!culture.empty()) {
+            text += " culture " + culture;
+        }
     }
     return text;
 }

@@ -315,7 +315,10 @@ int main(int argc, char** argv)
         });
         Platform::Engine::SceneManager::Register(Demo::CloudDemoSceneName, Demo::BuildCloudDemoScene);
         Platform::Engine::SceneManager::Register(Demo::ProfileViewsSceneName, Demo::BuildProfileViewsScene);
-        Platform::Engine::SceneManager::Register(Demo::ProfileImportSceneName, Demo::BuildProfileImportScene);
+        Platform::Engine::SceneManager::Register(
+            Demo::ProfileImportSceneName, [localisation](Platform::Engine::Scene& scene) {
+                Demo::BuildProfileImportScene(scene, localisation->Resolve<HLDN::Zezireduzoziz::LocaleManager>());
+            });
         Platform::Engine::SceneManager::Register(
             Demo::ProfileManagementSceneName, [localisation](Platform::Engine::Scene& scene) {
                 Demo::BuildProfileManagementScene(scene, localisation->Resolve<HLDN::Zezireduzoziz::LocaleManager>());

@@ -238,8 +238,12 @@ Task<> ProfileManagementController::Watch(std::shared_ptr<QP::IProfile> profile,
     if (!badge || !profileSynchronizerManager) {
         co_return;
     }
-    Task<> following = SynchronizationStatusViewController::Follow(profileSynchronizerManager->Get(profile),
-                                                                   std::move(badge), std::move(token));
+    // A profile is given its synchroniser at its first synchronisation, and a
+    // fresh start holds none yet: the badge follows the one its row's
+    // synchronisation will drive.
+    Task<> following = SynchronizationStatusViewController::Follow(
+        Quillet::Synchronization::SynchronizerManagerExtensions::GetOrCreate(*profileSynchronizerManager, profile),
+        std::move(badge), std::move(token));
     co_await following;
 }
 

@@ -109,6 +109,25 @@ TEST_F(ManagementTest, OnlyOnlineRowsOfferSynchronizeAndGetAWatch)
     EXPECT_EQ(screen->WatchCount(), 2u);
 }
 
+// A fresh start holds no synchroniser for a profile until its first
+// synchronisation: the badge follows the one that synchronisation drives.
+TEST_F(ManagementTest, ABadgeFollowsAProfileThatHasNoSynchroniserYet)
+{
+    const auto p = Add("p1", "Ann", {"B"});
+    ASSERT_TRUE(synchronizers->Remove(p));
+    synchronizers->told.clear();
+    Build();
+    EXPECT_TRUE(screen->IsWatching("p1"));
+    const auto badge = Row("p1")->gameObject()->GetComponentInChildren<SynchronizationStatusView>();
+    ASSERT_TRUE(badge);
+    ASSERT_EQ(synchronizers->told.count("p1"), 1u) << "the watch asks for the profile's synchroniser";
+    std::shared_ptr<QS::ISynchronizerOf<std::shared_ptr<QP::IProfile>>> held;
+    ASSERT_TRUE(synchronizers->TryGet(p, held));
+    EXPECT_EQ(held, synchronizers->told["p1"]) << "and the manager keeps it for the row's synchronisation";
+    synchronizers->told["p1"]->Become(SynchronizationState::Synchronized);
+    ASSERT_TRUE(Settle([&] { return badge->State() == SynchronizationState::Synchronized; }));
+}
+
 TEST_F(ManagementTest, BadgeFollowsTheSynchroniserAcrossRefreshes)
 {
     Add("p1", "Ann", {"B"});
