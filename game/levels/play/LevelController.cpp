@@ -398,6 +398,9 @@ void LevelController::ComputeLevelFinished()
     if (!(((targetsLeft == 0) && goalsWon) || forceWinState) || IsAnimBadgeToRedorizPlaying()) {
         return;
     }
+    // The test also runs on the main timeline, before the frame records the move:
+    // a construction still pending is the winning move and must count first.
+    RecordPlayerMove();
     state = State::Won;
     forceWinState = false;
     stateTime = Time::time();

@@ -214,7 +214,8 @@ private:
     void UpdateRain();
     // In play, elements added in construction input since the last frame are the
     // player's move: the undo history records the board and counts it when it differs
-    // from the shown snapshot. Runs before the win test, so a winning move counts.
+    // from the shown snapshot. Runs before the win test, and the win test runs it
+    // too before it wins (also from the timeline), so a winning move counts.
     void RecordPlayerMove();
     void DrawMovesCounter();
 };

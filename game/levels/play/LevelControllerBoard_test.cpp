@@ -3,6 +3,7 @@
 #include "game/foundation/actions/ActionDelegate.h"
 #include "game/foundation/actions/ActionManager.h"
 #include "game/foundation/actions/ActionPlaySound.h"
+#include "game/foundation/actions/ActionSerie.h"
 #include "game/foundation/actions/ActionWait.h"
 #include "game/foundation/audio/AudioAmbientManager.h"
 #include "game/foundation/utilities/GUIUtility.h"
@@ -76,6 +77,28 @@ TEST_F(LevelBoard, ALevelIsWonByBuildingItsGoalElements)
     EXPECT_EQ(level.state, State::Won);
     EXPECT_EQ(scene->completed, 1);
     EXPECT_EQ(level.moveCounter, 2) << "each construction is a move, counted before the win test";
+}
+
+TEST_F(LevelBoard, AStrokeThatWinsJustAsTheDelayedWinTestRunsIsStillAMove)
+{
+    auto& level = Play(LevelOf({Pnt(500, 400, EltState::Target)}));
+    Frame();
+    Build(Line({0, 400}, {1000, 400}));
+    Frame();
+    ASSERT_EQ(level.moveCounter, 1);
+    // What an ended draw-on leaves on the main timeline: the win test, which this
+    // frame runs before the board records the stroke built since the last frame.
+    auto later = std::make_shared<Actions::ActionSerie>();
+    later->AddAction(std::make_shared<Actions::ActionWait>(0.05f));
+    auto test = std::make_shared<Actions::ActionDelegate>();
+    test->StartActionEvent.Add([this] { board->ComputeLevelFinished(); });
+    later->AddAction(test);
+    level.actionManager->Add(later);
+    Build(Line({500, 0}, {500, 700}));
+    Frame();
+    ASSERT_EQ(level.state, State::Won);
+    EXPECT_EQ(level.moveCounter, 2) << "the winning stroke counts against the star limits";
+    EXPECT_EQ(level.undoManager->m_LLElt.size(), 3u);
 }
 
 TEST_F(LevelBoard, OnlyAConstructionInPlayIsAMove)
