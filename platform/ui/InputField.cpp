@@ -7,6 +7,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 
+#include <optional>
+
 namespace Platform::Ui {
 
 namespace {
@@ -115,7 +117,14 @@ void InputField::Update()
         return;
     }
     using Input::Input;
-    if (Input::GetMouseButtonDown(0) && Canvas::ClickTargetAt(Input::mousePosition()) != this) {
+    // The same pointer the canvas follows: the left button, or the first finger on a touch screen.
+    std::optional<Core::Vector2> pressedAt;
+    if (Input::GetMouseButtonDown(0)) {
+        pressedAt = Input::mousePosition();
+    } else if (Input::touchCount() > 0 && Input::GetTouch(0).phase == Platform::Input::TouchPhase::Began) {
+        pressedAt = Input::GetTouch(0).position;
+    }
+    if (pressedAt && Canvas::ClickTargetAt(*pressedAt) != this) {
         DeactivateInputField();
         return;
     }

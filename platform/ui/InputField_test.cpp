@@ -92,3 +92,26 @@ TEST_F(Field, TheLimitCountsCharactersAndAFieldRefusingInputTakesNoFocus)
     Click({10, 10});
     EXPECT_FALSE(field->isFocused());
 }
+
+TEST_F(Field, AFingerPressElsewhereTakesTheFocusAwayAndOneOnTheFieldKeepsIt)
+{
+    const auto tap = [this](Platform::Core::Vector2 at) {
+        const int finger = input.BeginTouch(at);
+        Frame();
+        input.EndTouch(finger);
+        Frame();
+    };
+    tap({10, 10});
+    ASSERT_TRUE(field->isFocused());
+    Type("Ann");
+    tap({30, 12});
+    EXPECT_TRUE(field->isFocused()) << "a tap on the field itself";
+
+    const int finger = input.BeginTouch({10, 40});
+    Frame();
+    EXPECT_FALSE(field->isFocused()) << "a finger pressing elsewhere takes the focus away";
+    input.EndTouch(finger);
+    Frame();
+    Type("x");
+    EXPECT_EQ(field->text(), "Ann");
+}
