@@ -331,6 +331,11 @@ void Canvas::DispatchPointer()
     }
 }
 
+void Canvas::CancelClick()
+{
+    s_Press.clickTarget.reset();
+}
+
 void Canvas::Reset()
 {
     s_Press = Press{};

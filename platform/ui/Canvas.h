@@ -49,6 +49,8 @@ public:
     // The nearest object on the way up from the graphic under the point whose
     // component takes pointer clicks (a usable control or a click handler).
     static Engine::Component* ClickTargetAt(Core::Vector2 screenPoint);
+    // The press under way clicks nothing at its release; its drag goes on.
+    static void CancelClick();
     // Forgets a pressed control and a running drag (tests).
     static void Reset();
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
@@ -47,6 +48,11 @@ void ScrollRect::Clamp()
 void ScrollRect::OnBeginDrag(const PointerEventData&)
 {
     m_Dragging = true;
+    // A list scrolled with the finger on one of its rows moves that row along
+    // under it: the release would otherwise press it.
+    if (Range() > 0.0f) {
+        Canvas::CancelClick();
+    }
 }
 
 void ScrollRect::OnDrag(const PointerEventData& data)

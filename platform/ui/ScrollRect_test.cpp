@@ -2,6 +2,7 @@
 // wheel within its edges, and drives its scroll bar.
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiTestPass.h"
 
 #include <gtest/gtest.h>
@@ -95,4 +96,26 @@ TEST_F(Scroll, TheScrollBarShowsTheShownFractionAndSnapsToItsSteps)
         loose.SetValue(c.set);
         EXPECT_FLOAT_EQ(loose.value(), c.value) << c.steps << " steps, " << c.set;
     }
+}
+
+TEST_F(Scroll, ADragThatScrollsFromARowLeavesItAndATapOrAStillListPressesIt)
+{
+    auto row = Box("Row", *content->gameObject(), 0, 20, 32, 24, Color::white());
+    auto tick = row->gameObject()->AddComponent<Toggle>();
+    tick->SetIsOn(false);
+    Frame();
+    Drag({30, 44}, {30, 24}, 4);
+    Frame();
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 15.0f) << "the list scrolled";
+    EXPECT_FALSE(tick->isOn()) << "the row that moved along under the finger is not pressed";
+    Click({30, 30});
+    EXPECT_TRUE(tick->isOn()) << "a tap presses it";
+
+    // A list that fits scrolls nothing: a drag released over the row still presses it.
+    content->SetSizeDelta({32, 32});
+    content->SetAnchoredPosition({0, 0});
+    Frame();
+    Drag({30, 37}, {30, 47}, 4);
+    Frame();
+    EXPECT_FALSE(tick->isOn());
 }
