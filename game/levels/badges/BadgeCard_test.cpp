@@ -257,6 +257,45 @@ TEST_F(BadgeCard, FlipButtonsSlideOnlyBetweenSingleAndTwoSidedBadges)
     }
 }
 
+// A page without badges selects nothing; the badge tapped before must not keep its
+// selected frame beside the default badge when its own page comes back.
+TEST_F(BadgeCard, APageWithoutBadgesLeavesNoBadgeLookingSelected)
+{
+    const struct {
+        const char* label;
+        void (Redoriz::*away)();
+        void (Redoriz::*back)();
+    } cases[] = {
+        {"through the Evolution page", &Redoriz::OnCategoryDown, &Redoriz::OnCategoryUp},
+        {"through a Quad page not reached yet", &Redoriz::OnCategoryUp, &Redoriz::OnCategoryDown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Build();
+        book->OnCategoryUp(); // from the Goal page, through Evolution, to the Triangle page
+        book->OnCategoryUp();
+        Settle(0.6);
+        ASSERT_EQ(book->currentCategory, Category::Triangle);
+        const auto tapped = ButtonOf("TriBase_Points");
+        const auto first = book->m_DBadgesPerCat[Category::Triangle].front()->GetButton();
+        ASSERT_NE(first, tapped);
+        book->OnBadgeButtonUp(tapped);
+        Settle(0.6);
+        ASSERT_EQ(book->m_SelectedButton, tapped);
+        ASSERT_TRUE(tapped->IsSelected());
+
+        (book.get()->*c.away)();
+        ASSERT_TRUE(book->m_DBadgesPerCat[book->currentCategory].empty());
+        EXPECT_EQ(book->m_SelectedButton, nullptr);
+        (book.get()->*c.back)();
+        ASSERT_EQ(book->currentCategory, Category::Triangle);
+        EXPECT_EQ(book->m_SelectedButton, first);
+        EXPECT_TRUE(first->IsSelected());
+        EXPECT_FALSE(tapped->IsSelected());
+        EXPECT_EQ(tapped->texture, tapped->m_NormalTexture);
+    }
+}
+
 TEST_F(BadgeCard, ANewBadgeStaysHiddenThenGrowsAndSettles)
 {
     Build();

@@ -551,8 +551,9 @@ void Redoriz::SetCrtCatDefaultBadge()
 {
     const auto list = m_DBadgesPerCat.find(currentCategory);
     if (list == m_DBadgesPerCat.end() || list->second.empty()) {
-        m_SelectedBadge = nullptr;
-        m_SelectedButton = nullptr;
+        // The button selected on the page left loses its selected frame, or it would
+        // still look selected beside the default badge when its page comes back.
+        SetSelectedBadge(nullptr);
     } else {
         SetSelectedBadge(list->second.front());
     }
