@@ -649,7 +649,9 @@ void ScTower::OnButtonBackClicked(bool playSound)
         }
         return;
     }
-    if (m_Mode == Mode::Transition) {
+    // The chapter-end amulet still flies over the tower in Demo and ends it in the
+    // door itself: leaving meanwhile would lose the chapter's door.
+    if (m_Mode == Mode::Transition || m_Mode == Mode::Demo) {
         return;
     }
     if (m_Mode == Mode::Door) {

@@ -377,6 +377,29 @@ TEST_F(TowerTest, TheAmuletSequenceCarriesThePlayerIntoTheTowerAndOpensTheChapte
     }
 }
 
+TEST_F(TowerTest, TheBackKeyDuringTheAmuletDemonstrationNeitherLeavesNorLosesTheChaptersDoor)
+{
+    auto chapters = MakeBook(4);
+    session->manager->SetCurrentChapter(chapters[2]);
+    ScTower::CreateDoorStates();
+    Platform::Engine::SceneManager::LoadScene(ScChapterEnd::SceneName);
+    Frames(30);
+    auto tower = Platform::Engine::World::FindObjectOfType<ScTower>();
+    ASSERT_NE(tower, nullptr);
+    ASSERT_EQ(tower->CurrentMode(), Mode::Demo);
+    // A child pressing back twice while the amulet flies.
+    for (int press = 0; press < 2; ++press) {
+        tower->OnButtonBackClicked(false);
+        Frames(15);
+        EXPECT_EQ(tower->CurrentMode(), Mode::Demo) << "press " << press;
+        EXPECT_FALSE(tower->IsLeavingScene()) << "press " << press;
+    }
+    Frames(120);
+    EXPECT_EQ(tower->CurrentMode(), Mode::Door);
+    EXPECT_EQ((*ScTower::m_BtVState)[2], StateV::Unlock);
+    EXPECT_EQ(Platform::Engine::World::FindObjectOfType<AmuletVictory>(), nullptr);
+}
+
 TEST_F(TowerTest, WithoutTheFullSequenceAReleaseEndsTheChapterInTheChapterListWhenTheMapIsOff)
 {
     ShowAmuletVictoryWithTheMapOff();
