@@ -562,6 +562,41 @@ TEST_F(GraphQueryTest, AGoalLineAppendedAfterAGoalFreeWalkIsStillCompleted)
     EXPECT_EQ(goal->GetState(), State::TargetComplete);
 }
 
+TEST_F(GraphQueryTest, AnAppendedGoalLineGoesWhenItIsRemovedItselfAndOnlyThen)
+{
+    // The goal line's ends are no points, so it is kept whole after the slots.
+    // Erasing the line drawn at its place keeps the goal; deleting the goal, as
+    // the editor's selector does, takes it and leaves the drawn piece.
+    for (const float x : {0.0f, 100.0f}) {
+        AddPnt(x, 50);
+    }
+    AddSeg({0, 50}, {100, 50});
+    const auto goal = ElementBase::Make<ElementLine>(Vector2{-20, 50}, Vector2{130, 50}, State::Target);
+    graph.AddElt(goal, 0, {}, false, false);
+    const auto cargo = graph.GetCargoLineFromPntDirection({0, 50}, {1, 0});
+    ASSERT_NE(cargo, nullptr);
+    ASSERT_EQ(cargo->AppendedTargetCount(), 1);
+    const auto holdsGoal = [&] {
+        return std::find(cargo->m_LSubElt.begin(), cargo->m_LSubElt.end(), goal) != cargo->m_LSubElt.end();
+    };
+    const auto drawn = [&] { return cargo->m_LSubElt[1] != nullptr; };
+
+    EXPECT_TRUE(graph.RemoveElt(ElementBase::Make<ElementLine>(Vector2{0, 50}, Vector2{100, 50}, State::Constructed)));
+    EXPECT_FALSE(drawn());
+    EXPECT_TRUE(holdsGoal()) << "a drawn line at the goal's place goes alone";
+    EXPECT_EQ(cargo->AppendedTargetCount(), 1);
+    EXPECT_TRUE(goal->IsTarget());
+
+    AddSeg({0, 50}, {100, 50});
+    ASSERT_TRUE(drawn());
+    EXPECT_TRUE(graph.RemoveElt(goal, true));
+    EXPECT_FALSE(holdsGoal());
+    EXPECT_EQ(cargo->AppendedTargetCount(), 0);
+    EXPECT_EQ(cargo->m_LSubElt.size(), cargo->m_LPont.size() - 1) << "slots only";
+    EXPECT_TRUE(drawn()) << "the drawn piece at its place stays";
+    EXPECT_FALSE(graph.RemoveElt(goal)) << "gone already";
+}
+
 TEST_F(GraphQueryTest, GoalPointsBeyondTheGridAreTouchedByTheLinesThroughThem)
 {
     // Two lines that cross below the board, beyond the carriers' grid, and a goal

@@ -948,6 +948,18 @@ bool ElementCargoLine::RemoveEltPnt(const ElementPoint& point)
 
 bool ElementCargoLine::RemoveEltLineBase(const ElementLineBase& line)
 {
+    // A goal line kept whole after the slots is found by no interval: it goes
+    // when it is itself the one removed, and leaves the slots as they are. A
+    // line drawn at its place leaves it.
+    for (int i = std::max(0, SlotCount()); i < static_cast<int>(m_LSubElt.size()); ++i) {
+        if (m_LSubElt[i].get() == &line) {
+            const auto goal = m_LSubElt[i];
+            m_LSubElt.erase(m_LSubElt.begin() + i);
+            --m_NbAppendedTarget;
+            DropPiece(*goal);
+            return true;
+        }
+    }
     int I1 = 0;
     int I2 = 0;
     bool invert = false;
