@@ -279,7 +279,7 @@ TEST_F(BadgeCard, APageWithoutBadgesLeavesNoBadgeLookingSelected)
         const auto tapped = ButtonOf("TriBase_Points");
         const auto first = book->m_DBadgesPerCat[Category::Triangle].front()->GetButton();
         ASSERT_NE(first, tapped);
-        book->OnBadgeButtonUp(tapped);
+        Tap(TriSingle);
         Settle(0.6);
         ASSERT_EQ(book->m_SelectedButton, tapped);
         ASSERT_TRUE(tapped->IsSelected());
