@@ -331,6 +331,12 @@ void Canvas::DispatchPointer()
     }
 }
 
+std::optional<Core::Vector2> Canvas::PressedThisFrame()
+{
+    const Pointer p = ReadPointer();
+    return p.down ? std::optional<Core::Vector2>(p.position) : std::nullopt;
+}
+
 void Canvas::CancelClick()
 {
     s_Press.clickTarget.reset();

@@ -49,6 +49,9 @@ public:
     // The nearest object on the way up from the graphic under the point whose
     // component takes pointer clicks (a usable control or a click handler).
     static Engine::Component* ClickTargetAt(Core::Vector2 screenPoint);
+    // Where the pointer the canvas follows (the left button, or the first finger
+    // on a touch screen) went down this frame, when it did.
+    static std::optional<Core::Vector2> PressedThisFrame();
     // The press under way clicks nothing at its release; its drag goes on.
     static void CancelClick();
     // Forgets a pressed control and a running drag (tests).

@@ -7,8 +7,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 
-#include <optional>
-
 namespace Platform::Ui {
 
 namespace {
@@ -117,13 +115,7 @@ void InputField::Update()
         return;
     }
     using Input::Input;
-    // The same pointer the canvas follows: the left button, or the first finger on a touch screen.
-    std::optional<Core::Vector2> pressedAt;
-    if (Input::GetMouseButtonDown(0)) {
-        pressedAt = Input::mousePosition();
-    } else if (Input::touchCount() > 0 && Input::GetTouch(0).phase == Platform::Input::TouchPhase::Began) {
-        pressedAt = Input::GetTouch(0).position;
-    }
+    const std::optional<Core::Vector2> pressedAt = Canvas::PressedThisFrame();
     if (pressedAt && Canvas::ClickTargetAt(*pressedAt) != this) {
         DeactivateInputField();
         return;
