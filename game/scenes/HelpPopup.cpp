@@ -89,6 +89,11 @@ void HelpPopup::CreateButtons()
         MakeButton(AllRulesName, "Images/HelpPopup/AllRules", Rect(right - 150.0f, top + 150.0f, 150.0f, 150.0f));
     supportButton = MakeButton(SupportName, "Images/HelpPopup/Support",
                                Rect(left + Panel.width / 2.0f, top + 275.0f, 220.0f, 56.0f));
+    // The button manager draws before this popup: left to it, the background would
+    // cover the buttons. The popup draws them itself, over its background.
+    for (const auto& button : Buttons()) {
+        button->selfDrawn = false;
+    }
 
     closeButton->InputUp.Add([] {
         if (auto* hints = HelpManager::Current()) {
@@ -161,8 +166,17 @@ void HelpPopup::Close()
 
 void HelpPopup::OnGUI()
 {
-    if (m_IsOpen && background) {
+    if (!m_IsOpen) {
+        return;
+    }
+    if (background) {
         Platform::Gui::GUI::DrawTexture(Utilities::GUIUtility::AdaptToScreenR(Panel, false), background);
+    }
+    const auto manager = ButtonManager::Instance();
+    for (const auto& button : Buttons()) {
+        if (button->active && (!manager || manager->IsLayerEnabled(button->Layer()))) {
+            button->Draw();
+        }
     }
 }
 

@@ -33,6 +33,7 @@ public:
     ~HelpPopup() override;
 
     void Start() override;
+    // While open: the background, then the buttons over it.
     void OnGUI() override;
 
     // Shows (or hides) the buttons and the background.

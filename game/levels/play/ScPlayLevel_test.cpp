@@ -1700,6 +1700,34 @@ TEST_F(PlayScene, TheHintButtonOpensThePopupThatOtherPopupsTheBackKeyAndTheWinCl
     EXPECT_FALSE(hints.m_BtHpOpCl->active) << "no hints after the win";
 }
 
+// The open hint popup shows its four buttons over its background: each one hidden
+// changes most of its own rectangle on the screen.
+TEST_F(PlayScene, TheOpenHintPopupShowsItsButtonsOverItsBackground)
+{
+    using Mirabon::Zovudedu::Scenes::HelpPopup;
+    Frames(30);
+    auto popup = Platform::Engine::World::FindObjectOfType<HelpPopup>(true);
+    ASSERT_NE(popup, nullptr);
+    TapOn("HelpOpenClose");
+    ASSERT_TRUE(popup->IsOpen());
+    Frames(10); // the popup's pop-in
+    Canvas canvas;
+    for (const auto& button :
+         {popup->closeButton, popup->nextRuleButton, popup->allRulesButton, popup->supportButton}) {
+        ASSERT_NE(button, nullptr);
+        SCOPED_TRACE(button->name);
+        const Platform::Core::Rect where = button->GetScreenRect();
+        Draw(canvas);
+        const auto shown = canvas.Pixels(where);
+        button->visible = false;
+        Draw(canvas);
+        const auto hidden = canvas.Pixels(where);
+        button->visible = true;
+        EXPECT_GT(Changed(shown, hidden), static_cast<int>(where.width * where.height / 3.0f))
+            << "the button is drawn over the popup's background";
+    }
+}
+
 // The support button opens the parents' gate; only a press held on the gate past
 // its hold time opens the support page. A short press, a press beside it, a slide
 // off it or a reopened popup close it without passing.
