@@ -199,6 +199,25 @@ TEST(OptionsWalk, TheTitlesDifficultyAndHandChoicesAreKeptInTheProfileAcrossARes
     ExpectColour(*shot, "the difficulty button shows the hard face", 340, 645, Color32{217, 83, 79, 255});
 }
 
+// The title's back key asks whether to quit: the question is drawn in white, so the
+// dialog's paper must be dark enough for it to be read.
+TEST(OptionsWalk, TheTitlesQuitQuestionStandsOnAPaperItsWhiteTextCanBeReadOn)
+{
+    const fs::path root = FreshFolder("QuitQuestionWalk");
+    fs::create_directories(root / "data");
+    const fs::path script = root / "quit.txt";
+    std::ofstream(script) << "20 key Escape\n";
+    GameRun run = RunTo(root, script, 80);
+    Finish(run);
+    ASSERT_TRUE(ExitedCleanly(run)) << run.output;
+    const auto shot = Shot(root);
+    ASSERT_NE(shot, nullptr);
+    // Inside the frame, left of the question and below the No button.
+    const Color32 paper = At(*shot, 320, 470);
+    EXPECT_LT(paper.r + paper.g + paper.b, 3 * 128)
+        << "paper " << int(paper.r) << "," << int(paper.g) << "," << int(paper.b) << " under white text";
+}
+
 // Build settings with addresses, in a resource root in front of the game's own.
 fs::path AddressedAssets(const fs::path& root)
 {
