@@ -156,6 +156,23 @@ TEST_F(AudioManagerTest, MissingClipsAreLoggedAndPlayNothing)
     EXPECT_EQ(AudioManager::mActionManager->GetNbAction(), 0);
 }
 
+// The sounds the menus and the map's party name are shipped: each plays, none is
+// logged missing.
+TEST_F(AudioManagerTest, TheMenuAndPartySoundsAreShipped)
+{
+    Platform::Testing::LogCapture log;
+    for (const char* name : {"Sounds/Menu/Click_IN", "Sounds/Menu/Lock", "Sounds/Menu/win-big-win2",
+                             "Sounds/Sound_EarthQuake", "Sounds/ya", "Sounds/yah2", "Sounds/yahu", "Sounds/havy",
+                             "Sounds/Gameplay/BossTab1", "Sounds/Gameplay/BossTab4", "Sounds/Gameplay/BossTching1",
+                             "Sounds/Gameplay/BossTching3", "Sounds/Gameplay/Sound_Enemy1_Hit_Die",
+                             "Sounds/GamePlay/glouglou", "Sounds/Win_scale_echo", "Sounds/07-Coin"}) {
+        EXPECT_TRUE(AudioManager::PlayClip2D(name, 1.0f)) << name;
+        EXPECT_FALSE(log.Contains(name)) << name;
+    }
+    AudioManager::PlayMusic("Music/PartyGame", 0.4f);
+    EXPECT_TRUE(AudioManager::MusicSource()->IsPlaying());
+}
+
 TEST_F(AudioManagerTest, CrossFadeShrinksTheOldTrackThenStartsTheNewOneAtItsLevel)
 {
     AudioManager::AddMusicVol(0.8f);
