@@ -52,7 +52,7 @@ constexpr int kImportAllX = 86, kImportAllY = 488;
 // The game's question: its "yes" picture, and its drawn box and tick, which
 // come from vector pictures (a wider tolerance).
 constexpr int kDialogYesX = 644, kDialogYesY = 396;
-constexpr Platform::Core::Color32 kDialogBox{253, 243, 216, 255};
+constexpr Platform::Core::Color32 kDialogBox{107, 74, 42, 255};
 constexpr Platform::Core::Color32 kDialogTick{76, 175, 80, 255};
 constexpr int kPictureTolerance = 8;
 
