@@ -89,7 +89,8 @@ void GameUserDialogManager::OnGUI()
                                     0.6f * picture.height);
     };
     using Platform::Gui::TextAnchor;
-    const Platform::Core::Color ink{0.25f, 0.16f, 0.08f, 1.0f};
+    // Light, as the game's own questions are white: the paper is dark wood.
+    const Platform::Core::Color ink{0.99f, 0.95f, 0.85f, 1.0f};
     const auto& request = m_Requests.front();
     const Platform::Core::Rect box = m_Dialog.backgroundRect;
     const float top = box.y + 0.1f * box.height;

@@ -484,6 +484,15 @@ TEST_F(ProfileManagementWalk, AnImportWithoutConnectionClosesThePanelAndSaysSo)
     EXPECT_TRUE(asked.starts_with(question)) << failed.output;
     EXPECT_EQ(asked.find(" no at "), std::string::npos) << asked;
     EXPECT_TRUE(ColourNear(failed.shot.At(512, 470), kDialogBox, kPictureTolerance)) << "the question's box";
+    // The message's letters stand out light on the dark paper.
+    int light = 0;
+    for (int y = 322; y < 360; ++y) {
+        for (int x = 330; x < 700; ++x) {
+            const auto pixel = failed.shot.At(x, y);
+            light += pixel.r + pixel.g + pixel.b > 600 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(light, 200) << "the message is written in a light ink";
     EXPECT_TRUE(ColourNear(failed.shot.At(24, 56), kCanvas, kTolerance)) << "the import panel closed";
 }
 
