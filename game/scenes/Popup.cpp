@@ -14,6 +14,9 @@ void Popup::Open()
     if (m_IsOpen) {
         return;
     }
+    // Worded again as it opens: the game's language may have been chosen, or
+    // changed, since the popup's first frame.
+    SetText(m_YourText, m_Localised);
     m_IsOpen = true;
     m_EvtOpen.Invoke();
 }
@@ -52,9 +55,10 @@ void Popup::OnGUI()
     const float h = static_cast<float>(Platform::Screen::Screen::height());
     const Rect box(w / 2.0f - 200.0f, h / 2.0f - 90.0f, 400.0f, 180.0f);
     GUI::Box(box, question);
-    if (GUI::Button(Rect(box.x + 40.0f, box.y + 110.0f, 140.0f, 50.0f), "Yes")) {
+    if (GUI::Button(Rect(box.x + 40.0f, box.y + 110.0f, 140.0f, 50.0f), Localization::TextManager::Get("Popup.Yes"))) {
         ClickPositiv();
-    } else if (GUI::Button(Rect(box.x + 220.0f, box.y + 110.0f, 140.0f, 50.0f), "No")) {
+    } else if (GUI::Button(Rect(box.x + 220.0f, box.y + 110.0f, 140.0f, 50.0f),
+                           Localization::TextManager::Get("Popup.No"))) {
         ClickNegativ();
     }
 }

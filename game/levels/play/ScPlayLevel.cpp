@@ -214,9 +214,11 @@ void ScPlayLevel::BuildScene(Platform::Engine::Scene& /*scene*/)
     GameObject::Create("Buttons")->AddComponent<ButtonManager>();
     auto controller = root->AddComponent<ScPlayLevel>();
     controller->backPopup = GameObject::Create("BackPopup")->AddComponent<Scenes::Popup>();
-    controller->backPopup->m_YourText = "Leave the level?";
+    controller->backPopup->m_YourText = "Play.ConfirmLeave";
+    controller->backPopup->m_Localised = true;
     controller->restartPopup = GameObject::Create("RestartPopup")->AddComponent<Scenes::Popup>();
-    controller->restartPopup->m_YourText = "Start the level again?";
+    controller->restartPopup->m_YourText = "Play.ConfirmRestart";
+    controller->restartPopup->m_Localised = true;
     // After the controller, whose start makes the board it registers with.
     GameObject::Create("HelpPopup")->AddComponent<Scenes::HelpPopup>();
     // The book button stands at the right, below the replay button.

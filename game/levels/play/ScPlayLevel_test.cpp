@@ -64,6 +64,7 @@
 #include "game/scenes/IAppContextServiceLayer.h"
 #include "game/scenes/AgeGatePopUp.h"
 #include "game/scenes/AppStatusManager.h"
+#include "game/foundation/text/TextManager.h"
 #include "game/scenes/HelpPopup.h"
 #include "game/scenes/Popup.h"
 #include "game/tutorials/TutorialManager.h"
@@ -2520,3 +2521,40 @@ TEST_F(BadgeBookScene, AHintOnARuleWithoutABadgeOpensTheGoalPageWithItsText)
         Book().Close();
     }
 }
+
+namespace {
+
+// The play scene's two questions and their answers are asked in the game's language.
+TEST_F(PlayScene, TheBackAndRestartQuestionsAreAskedInTheGamesLanguage)
+{
+    using Mirabon::Zovudedu::Localization::TextManager;
+    using Mirabon::Zovudedu::Scenes::AppStatusManager;
+    ScPlayLevel& scene = Scene();
+    Frames(3);
+    struct Row {
+        TextManager::Language language;
+        const char* leave;
+        const char* restart;
+        const char* yes;
+        const char* no;
+    } const rows[] = {
+        {TextManager::Language::French, "Quitter le niveau ?", "Recommencer le niveau ?", "Oui", "Non"},
+        {TextManager::Language::English, "Leave the level?", "Start the level again?", "Yes", "No"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.leave);
+        // The language is chosen while the scene runs, as the options do.
+        AppStatusManager::SetCurrentLanguage(row.language);
+        for (const auto& c : kPopupButtons) {
+            TapOn(c.button);
+            ASSERT_TRUE((scene.*c.popup)->m_IsOpen);
+            EXPECT_EQ((scene.*c.popup)->question, c.popup == &ScPlayLevel::backPopup ? row.leave : row.restart);
+            (scene.*c.popup)->Close();
+            Frames(2);
+        }
+        EXPECT_EQ(TextManager::Get("Popup.Yes"), row.yes);
+        EXPECT_EQ(TextManager::Get("Popup.No"), row.no);
+    }
+}
+
+} // namespace
