@@ -174,7 +174,7 @@ void HelpPopup::OnGUI()
     }
     const auto manager = ButtonManager::Instance();
     for (const auto& button : Buttons()) {
-        if (button->active && (!manager || manager->IsLayerEnabled(button->Layer()))) {
+        if (manager ? manager->IsShown(*button) : button->active) {
             button->Draw();
         }
     }

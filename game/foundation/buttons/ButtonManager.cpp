@@ -42,6 +42,11 @@ bool ButtonManager::IsLayerEnabled(const std::string& layer) const
     return Contains(m_LLayers, layer);
 }
 
+bool ButtonManager::IsShown(const Button& button) const
+{
+    return button.active && button.visible && IsLayerEnabled(button.Layer());
+}
+
 bool ButtonManager::AddButton(const ButtonPtr& button, const std::string& layer)
 {
     if (!button) {
@@ -229,7 +234,7 @@ void ButtonManager::FixedUpdate()
 void ButtonManager::OnGUI()
 {
     ForEachListed([this](const ButtonPtr& b) {
-        if (b->active && b->visible && IsLayerEnabled(b->Layer()) && b->selfDrawn) {
+        if (b->selfDrawn && IsShown(*b)) {
             b->Draw();
         }
     });

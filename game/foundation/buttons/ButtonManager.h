@@ -51,6 +51,9 @@ public:
 
     void SetLayerEnabled(const std::string& layer, bool enabled);
     bool IsLayerEnabled(const std::string& layer) const;
+    // Active, visible and on an enabled layer: drawn this GUI pass, by the manager
+    // or, for a button not self-drawn, by its owner.
+    bool IsShown(const Button& button) const;
     void SetActive(bool value) { m_IsActive = value; }
 
     bool AddButton(const ButtonPtr& button, const std::string& layer = "");
