@@ -6,6 +6,8 @@
 #include "game/foundation/audio/AudioPlayer.h"
 #include "game/foundation/buttons/ButtonsTestSupport.h"
 #include "game/foundation/input/MouseFinger.h"
+#include "game/foundation/text/TextManager.h"
+#include "game/foundation/text/TextMeshLocalizer.h"
 #include "game/levels/badges/BadgeButton.h"
 #include "game/levels/badges/BadgeView.h"
 #include "game/levels/badges/ButtonComparer.h"
@@ -14,6 +16,7 @@
 #include "game/levels/badges/Redoriz.h"
 #include "game/levels/badges/RedorizFlipButton.h"
 #include "game/levels/badges/RedorizTemplates.h"
+#include "game/tutorials/TutorialBank.h"
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -202,8 +205,8 @@ TEST_F(BadgeCard, TappingTheOtherSideOfTheShownBadgeFlipsTheCard)
     const auto verso = ButtonOf("Reciprocal_Iso_Length");
     ASSERT_EQ(book->m_SelectedButton, recto);
     EXPECT_TRUE(CardFaces(0.0f));
-    EXPECT_EQ(book->m_RectoNameText->text(), "Isosceles by its sides");
-    EXPECT_EQ(book->m_RectoDescText->text(), "A triangle with two equal sides is isosceles.");
+    EXPECT_EQ(book->m_RectoNameText->text(), "Isosceles by its\nsides");
+    EXPECT_EQ(book->m_RectoDescText->text(), "A triangle with two\nequal sides is\nisosceles.");
 
     Tap(IsoVerso);
     EXPECT_EQ(book->m_SelectedBadge, verso->GetBadge());
@@ -216,7 +219,7 @@ TEST_F(BadgeCard, TappingTheOtherSideOfTheShownBadgeFlipsTheCard)
     EXPECT_FALSE(recto->IsSelected());
     EXPECT_EQ(verso->texture, verso->m_SelectedTexture);
     EXPECT_TRUE(CardFaces(180.0f));
-    EXPECT_EQ(book->m_VersoNameText->text(), "Sides of an isosceles");
+    EXPECT_EQ(book->m_VersoNameText->text(), "Sides of an\nisosceles");
 
     // Tapping the selected badge changes nothing.
     Tap(IsoVerso);
@@ -383,6 +386,152 @@ TEST_F(BadgeCard, ACardWithoutItsPartsStillSelects)
     Tap(IsoVerso);
     Settle(0.6);
     EXPECT_EQ(book->m_SelectedButton, ButtonOf("Reciprocal_Iso_Length"));
+}
+
+// Each face, with the card resting on it, is the nearer one to the camera and
+// shows its picture, its texts and its flip button the right way up; the flip
+// button's hidden place lies behind the paper, its slid-out place below it.
+TEST_F(BadgeCard, TheCardRestingOnAFaceShowsItUprightAndItsHiddenFlipButtonBehindThePaper)
+{
+    Build();
+    ASSERT_NE(book->m_CardGO, nullptr);
+    using Platform::Core::Vector3;
+    auto& card = book->m_CardGO->transform();
+    const struct {
+        const char* face;
+        const char* other;
+        float angle;
+    } cases[] = {{"CardRecto", "CardVerso", 0.0f}, {"CardVerso", "CardRecto", 180.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.face);
+        card.SetLocalEulerAngles({90.0f, 0.0f, c.angle});
+        const auto* face = card.Find(c.face);
+        ASSERT_NE(face, nullptr);
+        const auto part = [&](const char* name) {
+            auto* found = face->Find(name);
+            EXPECT_NE(found, nullptr) << name;
+            return found;
+        };
+        const auto paper = part("CardBack")->gameObject()->GetComponent<Platform::Render::Renderer>()->bounds();
+        EXPECT_LT(paper.center.z, card.Find(c.other)->Find("CardBack")->position().z) << "nearer than the other face";
+
+        // The plane's corners where its texture's top left and bottom right lie.
+        for (const char* name : {"CardPic", "FlipButton"}) {
+            SCOPED_TRACE(name);
+            const Vector3 topLeft = part(name)->TransformPoint({-5.0f, 0.0f, -5.0f});
+            const Vector3 bottomRight = part(name)->TransformPoint({5.0f, 0.0f, 5.0f});
+            EXPECT_LT(topLeft.x, bottomRight.x);
+            EXPECT_GT(topLeft.y, bottomRight.y);
+        }
+        for (const char* name : {"CardName", "CardContent"}) {
+            SCOPED_TRACE(name);
+            EXPECT_NEAR((part(name)->rotation() * Vector3{1.0f, 0.0f, 0.0f}).x, 1.0f, 1e-4f) << "not mirrored";
+            EXPECT_NEAR((part(name)->rotation() * Vector3{0.0f, 1.0f, 0.0f}).y, 1.0f, 1e-4f) << "upright";
+            EXPECT_LT(part(name)->position().z, paper.center.z) << "on the paper";
+        }
+
+        auto* flip = part("FlipButton");
+        const auto flipBox = [&] { return flip->gameObject()->GetComponent<Platform::Render::Renderer>()->bounds(); };
+        flip->SetLocalPosition(Redoriz::m_FlipBtHiddenPos);
+        EXPECT_GT(flipBox().center.z, paper.center.z) << "hidden behind the paper";
+        EXPECT_GE(flipBox().min().x, paper.min().x);
+        EXPECT_LE(flipBox().max().x, paper.max().x);
+        EXPECT_GE(flipBox().min().y, paper.min().y);
+        flip->SetLocalPosition(Redoriz::m_FlipBtHiddenPos + Vector3{0.0f, 0.0f, 75.0f});
+        EXPECT_LT(flipBox().max().y, paper.min().y) << "slid out below the paper";
+        flip->SetLocalPosition(Redoriz::m_FlipBtHiddenPos);
+    }
+}
+
+// The card of a badge chosen on the page: a description too long for one line
+// is broken into lines; each text is legible and keeps to its own band of the
+// paper, the name above the description above the picture.
+TEST_F(BadgeCard, TheCardsNameAndLongDescriptionAreLegibleOnThePaperAboveThePicture)
+{
+    Build();
+    Tap(TriSingle);
+    Settle(0.6);
+    const auto single = book->m_SelectedBadge;
+    ASSERT_NE(single, nullptr);
+    auto info = std::make_shared<Tutorials::TutorialBank::BadgeInfo>(*single->info);
+    info->m_Description = "A quadrilateral with four equal sides and four right angles is a square.";
+    single->info = info;
+    Tap(IsoRecto);
+    Settle(0.6);
+    Tap(TriSingle);
+    Settle(0.6);
+    ASSERT_EQ(book->m_SelectedBadge, single);
+    ASSERT_NE(book->m_RectoNameText, nullptr);
+    ASSERT_NE(book->m_RectoDescText, nullptr);
+    ASSERT_NE(book->m_RectoPicRenderer, nullptr);
+    EXPECT_NE(book->m_RectoDescText->text().find('\n'), std::string::npos) << "broken into lines";
+
+    const auto* back = book->m_CardGO->transform().Find("CardRecto")->Find("CardBack");
+    const auto paper = back->gameObject()->GetComponent<Platform::Render::Renderer>()->bounds();
+    const auto name = book->m_RectoNameText->bounds();
+    const auto description = book->m_RectoDescText->bounds();
+    const auto picture = book->m_RectoPicRenderer->bounds();
+    EXPECT_GE(name.size().y, 20.0f) << "a legible name";
+    EXPECT_GE(description.size().y, 2 * 15.0f) << "two legible lines";
+    for (const auto& [what, box] :
+         {std::pair{"name", name}, std::pair{"description", description}, std::pair{"picture", picture}}) {
+        SCOPED_TRACE(what);
+        EXPECT_GE(box.min().x, paper.min().x);
+        EXPECT_LE(box.max().x, paper.max().x);
+        EXPECT_GE(box.min().y, paper.min().y);
+        EXPECT_LE(box.max().y, paper.max().y);
+    }
+    EXPECT_GT(name.min().y, description.max().y) << "the name above the description";
+    EXPECT_GT(description.min().y, picture.max().y) << "the description above the picture";
+}
+
+// Every badge's name and description, in every shipped language, broken as the
+// card breaks them, keeps within the paper's width and its own band.
+TEST_F(BadgeCard, EveryBadgesTextsFitTheirBandsOfTheCardInEveryLanguage)
+{
+    using Localization::TextManager;
+    Build();
+    Tap(TriSingle);
+    Settle(0.6);
+    const auto* back = book->m_CardGO->transform().Find("CardRecto")->Find("CardBack");
+    const auto paper = back->gameObject()->GetComponent<Platform::Render::Renderer>()->bounds();
+    const float pictureTop = book->m_RectoPicRenderer->bounds().max().y;
+    const auto breaker = [](const std::shared_ptr<Platform::Render::TextMesh>& text) {
+        return text->gameObject()->GetComponent<Localization::TextMeshLocalizer>();
+    };
+    ASSERT_NE(breaker(book->m_RectoNameText), nullptr);
+    ASSERT_NE(breaker(book->m_RectoDescText), nullptr);
+    Tutorials::TutorialBank::InitBadgesInfoIfNecessary();
+    ASSERT_FALSE(Tutorials::TutorialBank::m_LBadgeInfo.empty());
+
+    auto language = TextManager::Language::English;
+    const auto previousSource = TextManager::m_CurrentLanguageSource;
+    TextManager::m_CurrentLanguageSource = [&language] { return language; };
+    int checked = 0;
+    for (int l = 0; l < TextManager::LanguageCount; ++l) {
+        language = static_cast<TextManager::Language>(l);
+        if (TextManager::m_Inst().GetDictionary(language).empty()) {
+            continue;
+        }
+        for (const auto& info : Tutorials::TutorialBank::m_LBadgeInfo) {
+            SCOPED_TRACE(std::string(TextManager::LanguageName(language)) + " " + info->m_Name);
+            breaker(book->m_RectoNameText)->SetText(TextManager::Get(info->m_Name));
+            breaker(book->m_RectoDescText)->SetText(TextManager::Get(info->m_Description));
+            const auto name = book->m_RectoNameText->bounds();
+            const auto description = book->m_RectoDescText->bounds();
+            for (const auto& [text, box] :
+                 {std::pair{book->m_RectoNameText, name}, std::pair{book->m_RectoDescText, description}}) {
+                EXPECT_GE(box.min().x, paper.min().x + 8.0f) << text->text();
+                EXPECT_LE(box.max().x, paper.max().x - 8.0f) << text->text();
+            }
+            EXPECT_LE(name.max().y, paper.max().y - 8.0f);
+            EXPECT_GT(name.min().y, description.max().y);
+            EXPECT_GT(description.min().y, pictureTop);
+            ++checked;
+        }
+    }
+    TextManager::m_CurrentLanguageSource = previousSource;
+    EXPECT_GT(checked, 20 * 29) << "the shipped languages were read";
 }
 
 TEST_F(BadgeCard, APressReleasedOnAFlipButtonTurnsTheCard)

@@ -4,6 +4,7 @@
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/foundation/text/TextManager.h"
+#include "game/foundation/text/TextMeshLocalizer.h"
 #include "game/levels/badges/BadgeButton.h"
 #include "game/levels/badges/RedorizFlipButton.h"
 #include "game/proofs/effects/badges/ActionFlipRedorizCard.h"
@@ -50,6 +51,18 @@ std::shared_ptr<T> ComponentAt(const std::shared_ptr<GameObject>& root, const st
 bool TimelineBusy(const std::shared_ptr<Actions::ActionManager>& timeline)
 {
     return timeline && timeline->GetNbAction() > 0;
+}
+
+// Through the text's line breaker when it has one, so that a long name or
+// description keeps within the card.
+void SetCardText(const std::shared_ptr<Platform::Render::TextMesh>& text, const std::string& value)
+{
+    auto* object = text->gameObject();
+    if (const auto breaker = object != nullptr ? object->GetComponent<Localization::TextMeshLocalizer>() : nullptr) {
+        breaker->SetText(value);
+    } else {
+        text->SetText(value);
+    }
 }
 
 } // namespace
@@ -175,10 +188,10 @@ void Redoriz::SetSelectedButton(const BadgeButtonPtr& button, bool animate)
         picture->material()->SetMainTexture(card);
     }
     if (nameText) {
-        nameText->SetText(Localization::TextManager::Get(m_SelectedBadge->GetName()));
+        SetCardText(nameText, Localization::TextManager::Get(m_SelectedBadge->GetName()));
     }
     if (descText) {
-        descText->SetText(Localization::TextManager::Get(m_SelectedBadge->GetDescription()));
+        SetCardText(descText, Localization::TextManager::Get(m_SelectedBadge->GetDescription()));
     }
     if (!m_CardGO) {
         return;

@@ -2106,6 +2106,16 @@ protected:
         Click(BookButtonPixel());
         ASSERT_TRUE(Book().IsOpened());
     }
+    // The first chapter's first two levels teach these tutorials, whose badges
+    // the book holds once each level is reached.
+    static void GiveTheFirstTwoLevelsTutorials(const std::string& first, const std::string& second)
+    {
+        auto chapter = ChapterBank::Instance()->GetChapter("Chapter1");
+        ASSERT_NE(chapter, nullptr);
+        chapter->levelTutorials = {std::make_shared<LevelTutoInfo>("Ch1Segment", first),
+                                   std::make_shared<LevelTutoInfo>("Ch1Circle", second)};
+        chapter->levelTutorialMap = {{"Ch1Segment", first}, {"Ch1Circle", second}};
+    }
     void Swipe(float dx)
     {
         const Vector2 from{400.0f, 400.0f};
@@ -2442,11 +2452,7 @@ TEST(BadgeBookEvolutionPage, ANameOnTheRightMovesByFourFifthsOfTheTriangleShield
 TEST_F(BadgeBookScene, ThePlaySceneWritesTheLevelStatesSoTheBookHoldsTheBadgesOfReachedLevels)
 {
     using Mirabon::Zovudedu::Scenes::BT_Level;
-    auto chapter = ChapterBank::Instance()->GetChapter("Chapter1");
-    ASSERT_NE(chapter, nullptr);
-    chapter->levelTutorials = {std::make_shared<LevelTutoInfo>("Ch1Segment", "TutoDrawTriangle"),
-                               std::make_shared<LevelTutoInfo>("Ch1Circle", "TutoCreateTriangleIso")};
-    chapter->levelTutorialMap = {{"Ch1Segment", "TutoDrawTriangle"}, {"Ch1Circle", "TutoCreateTriangleIso"}};
+    GiveTheFirstTwoLevelsTutorials("TutoDrawTriangle", "TutoCreateTriangleIso");
     Scene().OnButtonReplayClicked();
     Frames(3);
     const auto triangles = [this] {
@@ -2500,6 +2506,91 @@ TEST_F(BadgeBookScene, TheGoalPageHoldsTheProofLevelsGoalBubblesAndItsGoalText)
     EXPECT_TRUE(goalText->enabled());
     Book().Close();
     EXPECT_FALSE(goalText->enabled());
+}
+
+// The card of the chosen badge, drawn over the page: its picture stands the right
+// way up on each face (read against the picture's own pixels, within a rounding
+// of 12 a channel) and its name is written in letters as tall as the page's.
+TEST_F(BadgeBookScene, EachFaceOfTheBadgeCardShowsItsPictureUprightAndItsNameLegibly)
+{
+    // The isosceles badge and its reverse, each from one level's tutorial.
+    GiveTheFirstTwoLevelsTutorials("TutoCreateTriangleIso", "TutoDbleClickOnTriangle");
+    Scene().OnButtonReplayClicked();
+    Frames(3);
+    Win(0);
+    Scene().PlayNextLevel();
+    Frames(3);
+    OpenWithItsButton();
+    TapOn("CatUp");
+    TapOn("CatUp");
+    ASSERT_EQ(Book().currentCategory, Redoriz::Category::Triangle);
+    Canvas canvas;
+    Fonts fonts(Scene());
+    // The book's camera draws into the window; here into the picture read back.
+    const auto camera = Platform::Engine::World::Find("CamRedoRiz")->GetComponent<Platform::Render::Camera>();
+    camera->SetTargetTexture(canvas.target);
+    // A world box's rectangle in pointer pixels (y down).
+    const auto onScreen = [&](const Platform::Render::Bounds& box) {
+        const auto lo = camera->WorldToScreenPoint(box.min());
+        const auto hi = camera->WorldToScreenPoint(box.max());
+        return Platform::Core::Rect(lo.x, 768.0f - hi.y, hi.x - lo.x, hi.y - lo.y);
+    };
+    struct Face {
+        const char* badge;
+        Vector2 button;
+    } const faces[] = {{"Redoriz.Iso_Length_Name", {248, 272}}, {"Redoriz.Reciprocal_Iso_Length_Name", {302, 272}}};
+    for (const auto& face : faces) {
+        SCOPED_TRACE(face.badge);
+        if (Book().m_SelectedBadge->GetName() != face.badge) {
+            Click(face.button, 40); // the card turns to the tapped side
+        }
+        ASSERT_EQ(Book().m_SelectedBadge->GetName(), face.badge);
+        const bool recto = Book().m_SelectedBadge->IsRecto();
+        const auto& picture = recto ? Book().m_RectoPicRenderer : Book().m_VersoPicRenderer;
+        const auto& name = recto ? Book().m_RectoNameText : Book().m_VersoNameText;
+        const auto texture = Book().m_SelectedBadge->GetCardTexture();
+        ASSERT_NE(texture, nullptr);
+        Draw(canvas);
+
+        // Each opaque pixel of the picture, sampled on a grid, against the drawn
+        // screen as it stands and as it would stand upside down.
+        const auto rect = onScreen(picture->bounds());
+        ASSERT_NEAR(rect.width, static_cast<float>(texture->width()), 2.0f);
+        int opaque = 0;
+        int upright = 0;
+        int upsideDown = 0;
+        const auto near = [](Platform::Core::Color32 a, Platform::Core::Color32 b) {
+            return std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 && std::abs(a.b - b.b) <= 12;
+        };
+        for (float fy = 0.05f; fy < 1.0f; fy += 0.05f) {
+            for (float fx = 0.05f; fx < 1.0f; fx += 0.05f) {
+                const auto drawn =
+                    canvas.At(static_cast<int>(rect.x + fx * rect.width), static_cast<int>(rect.y + fy * rect.height));
+                const int tx = static_cast<int>(fx * static_cast<float>(texture->width()));
+                const auto top =
+                    texture->GetPixel32(tx, static_cast<int>((1.0f - fy) * static_cast<float>(texture->height())));
+                const auto bottom =
+                    texture->GetPixel32(tx, static_cast<int>(fy * static_cast<float>(texture->height())));
+                if (top.a == 255) {
+                    ++opaque;
+                    upright += near(drawn, top) ? 1 : 0;
+                }
+                upsideDown += bottom.a == 255 && near(drawn, bottom) ? 1 : 0;
+            }
+        }
+        ASSERT_GT(opaque, 20);
+        EXPECT_GE(upright, opaque * 9 / 10) << "the picture as drawn";
+        EXPECT_LT(upsideDown, upright * 3 / 4) << "not as it stands upside down";
+
+        // The name's dark brown letters.
+        int ink = 0;
+        for (const auto& pixel : canvas.Pixels(onScreen(name->bounds()))) {
+            ink += pixel.r < 120 && pixel.g < 90 && pixel.b < 60 ? 1 : 0;
+        }
+        EXPECT_GE(name->bounds().size().y, 20.0f);
+        EXPECT_GT(ink, 200) << "letters to read";
+    }
+    camera->SetTargetTexture(nullptr);
 }
 
 // The hint names a rule that no badge of the book names (the first level's drawing
