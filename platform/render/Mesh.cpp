@@ -296,4 +296,14 @@ std::shared_ptr<Mesh> Mesh::Quad()
     return mesh;
 }
 
+std::shared_ptr<Mesh> Mesh::Plane()
+{
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}, {-5.0f, 0.0f, 5.0f}});
+    mesh->SetUV({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    mesh->SetTriangles({0, 2, 1, 0, 3, 2});
+    mesh->SetName("Plane");
+    return mesh;
+}
+
 } // namespace Platform::Render

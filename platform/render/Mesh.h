@@ -32,6 +32,9 @@ public:
                                         Core::Color color = Core::Color::white());
     // The unit quad centred on the origin in the xy plane, texture 0..1.
     static std::shared_ptr<Mesh> Quad();
+    // A 10 by 10 plane centred on the origin in the xz plane, facing +y, u along
+    // +x and v along +z: turned -90 degrees about x it stands upright.
+    static std::shared_ptr<Mesh> Plane();
 
     // Triangle indices of a simple polygon (ear clipping); empty when degenerate.
     static std::vector<int> Triangulate(const std::vector<Core::Vector2>& outline);

@@ -1,4 +1,5 @@
 #include "game/levels/play/ScPlayLevel.h"
+#include "game/levels/play/ShepherdTemplates.h"
 
 #include "game/construction/display/drawing/ShapeManager.h"
 #include "game/construction/display/input/InputRuleManager.h"
@@ -23,6 +24,9 @@
 #include "game/foundation/buttons/Button.h"
 #include "game/foundation/buttons/ButtonContainer.h"
 #include "game/foundation/buttons/ButtonManager.h"
+#include "game/foundation/display/GUIAnchor.h"
+#include "game/foundation/display/GUILeftRight.h"
+#include "game/foundation/display/GUIResize.h"
 #include "game/foundation/display/ScreenManager.h"
 #include "game/foundation/drawing/FontManager.h"
 #include "game/foundation/input/MouseController.h"
@@ -73,6 +77,10 @@
 #include "platform/gui/GUI.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/Texture.h"
@@ -179,14 +187,71 @@ void ScPlayLevel::OnDestroy()
     Display::ShapeManager::ClearObjRoot();
 }
 
+namespace {
+
+// A bottom corner of the screen, kept there through the main camera; the
+// right-handed player's layout swaps the two corners.
+std::shared_ptr<Platform::Engine::GameObject> CornerAnchor(const std::string& name, float viewportX,
+                                                           const std::shared_ptr<Platform::Render::Camera>& camera)
+{
+    auto anchor = Platform::Engine::GameObject::Create(name);
+    auto gui = anchor->AddComponent<Zovudedu::Display::GUIAnchor>();
+    gui->m_ViewportPosition = {viewportX, 0.0f, 16.0f};
+    gui->m_Cam = camera;
+    return anchor;
+}
+
+// A side picture standing in its corner; the chapter gives its texture. Held
+// deeper than the corner, so that its own depth leaves it behind the board.
+void SidePicture(Platform::Engine::GameObject& corner, const std::string& name, Zovudedu::Display::GUISide side)
+{
+    using Platform::Engine::GameObject;
+    auto holder = GameObject::Create(name + "Holder", &corner.transform());
+    holder->transform().SetLocalPosition({0.0f, 0.0f, 30.0f});
+    auto picture = GameObject::Create(name, &holder->transform());
+    picture->SetLayer(ScPlayLevel::kForegroundLayer);
+    picture->transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    picture->AddComponent<Platform::Render::MeshFilter>()->SetSharedMesh(Platform::Render::Mesh::Plane());
+    picture->AddComponent<Platform::Render::MeshRenderer>()->SetSharedMaterial(
+        std::make_shared<Platform::Render::Material>("Unlit/Transparent"));
+    picture->AddComponent<Zovudedu::Display::GUIResize>()->m_Side = side;
+}
+
+} // namespace
+
 void ScPlayLevel::BuildScene(Platform::Engine::Scene& /*scene*/)
 {
     using Platform::Engine::GameObject;
     auto cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform().SetPosition({0, 0, -10});
-    cam->AddComponent<Platform::Render::Camera>()->SetOrthographicSize(
-        static_cast<float>(Platform::Screen::Screen::height()) / 2.0f);
+    auto mainCamera = cam->AddComponent<Platform::Render::Camera>();
+    mainCamera->SetOrthographicSize(static_cast<float>(Platform::Screen::Screen::height()) / 2.0f);
+
+    // The guide and the side pictures stand on the board's background: the board
+    // draws them with its foreground camera in its GUI pass, over the background.
+    auto foreground = GameObject::Create("CamForeground");
+    foreground->transform().SetPosition({0, 0, -10});
+    auto foregroundCamera = foreground->AddComponent<Platform::Render::Camera>();
+    foregroundCamera->SetOrthographicSize(static_cast<float>(Platform::Screen::Screen::height()) / 2.0f);
+    foregroundCamera->SetCullingMask(1 << kForegroundLayer);
+    foregroundCamera->SetClearFlags(Platform::Render::CameraClearFlags::Nothing);
+    foregroundCamera->SetEnabled(false);
+    mainCamera->SetCullingMask(mainCamera->cullingMask() & ~(1 << kForegroundLayer));
+
+    // The guide stands in the lower right as authored, a fifth of the screen in
+    // from each edge: where the goal bubbles gather.
+    ShepherdTemplates::RegisterAll();
+    auto downRight = CornerAnchor("AnchorDownRight", 1.0f, mainCamera);
+    auto downLeft = CornerAnchor("AnchorDownLeft", 0.0f, mainCamera);
+    const float screenW = static_cast<float>(Platform::Screen::Screen::width());
+    const float screenH = static_cast<float>(Platform::Screen::Screen::height());
+    GameObject::Create("ShepGo", &downRight->transform())
+        ->transform()
+        .SetLocalPosition({-0.2f * screenW, 0.2f * screenH, 0.0f});
+    SidePicture(*downRight, "DR", Zovudedu::Display::GUISide::RIGHT);
+    SidePicture(*downLeft, "DL", Zovudedu::Display::GUISide::LEFT);
+    GameObject::Create("Handedness")->AddComponent<Zovudedu::Display::GUILeftRight>();
     // The badge book's camera draws only its own layer, when the book asks it to
     // in the GUI pass; the main camera leaves that layer to it.
     auto bookCamera = GameObject::Create("CamRedoRiz");
@@ -432,14 +497,54 @@ void ScPlayLevel::FillLevelStatesAndInitBook()
 
 void ScPlayLevel::InitShepherd(int chapterNumber)
 {
-    // The book's Goal page shows its own copy of the chapter's guide.
-    const std::string guide = "Prefabs/Shepherd/Shepherd" + std::to_string(std::clamp(chapterNumber, 1, 8));
-    if (levelController && levelController->redoriz && Platform::Engine::ObjectTemplates::Exists(guide)) {
-        levelController->redoriz->SetShepherd(Platform::Engine::ObjectTemplates::Instantiate(guide));
+    using Platform::Engine::ObjectTemplates;
+    using Platform::Engine::World;
+    const std::string guide = ShepherdTemplates::PathOf(chapterNumber);
+    std::shared_ptr<Platform::Engine::GameObject> shepherd;
+    if (ObjectTemplates::Exists(guide)) {
+        shepherd = ObjectTemplates::Instantiate(guide);
+        Redoriz::ChangeLayerRecurs(*shepherd, kForegroundLayer);
+        if (auto place = World::Find("ShepGo")) {
+            shepherd->transform().SetParent(&place->transform(), false);
+            shepherd->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+        }
+        // The book's Goal page shows its own copy.
+        if (levelController && levelController->redoriz) {
+            levelController->redoriz->SetShepherd(ObjectTemplates::Instantiate(guide));
+        }
     }
-    if (auto laser = Platform::Engine::World::Find("UltraLaser")) {
+    if (auto laser = World::Find("UltraLaser")) {
         ultraLaser = laser;
         laser->SetActive(false);
+    }
+    for (const auto& [name, suffix] : {std::pair{"DR", "D"}, std::pair{"DL", "G"}}) {
+        auto side = World::Find(name);
+        auto renderer = side ? side->GetComponent<Platform::Render::Renderer>() : nullptr;
+        if (!renderer) {
+            continue;
+        }
+        renderer->material()->SetMainTexture(
+            Platform::Render::Texture::Load("Images/" + std::to_string(chapterNumber) + suffix));
+        if (auto resize = side->GetComponent<Zovudedu::Display::GUIResize>()) {
+            resize->Init();
+        }
+    }
+    auto* progress = ProgressionStatusManager();
+    const bool rightHanded = progress == nullptr || !progress->Status() || progress->Status()->IsRightHanded();
+    if (shepherd && !rightHanded) {
+        // Facing the other way, its layers still in front.
+        shepherd->transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+        MirrorDepth(shepherd->transform());
+    }
+}
+
+void ScPlayLevel::MirrorDepth(Platform::Engine::Transform& parent)
+{
+    for (Platform::Engine::Transform* child : parent.children()) {
+        auto p = child->localPosition();
+        p.z = -p.z;
+        child->SetLocalPosition(p);
+        MirrorDepth(*child);
     }
 }
 

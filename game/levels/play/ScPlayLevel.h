@@ -18,6 +18,7 @@ class AudioClip;
 
 namespace Platform::Engine {
 struct Scene;
+class Transform;
 }
 
 namespace Platform::Render {
@@ -100,7 +101,11 @@ public:
     int getNumberOfChapter() const;
     bool LevelHasTutorial() const;
     bool UseSimplifiedMenuWin() const;
+    // The layer of the objects on the board's background: the guide and the side
+    // pictures.
+    static constexpr int kForegroundLayer = 14;
     void InitShepherd(int chapterNumber);
+    static void MirrorDepth(Platform::Engine::Transform& parent);
     // Writes the world map's level states for the current book from the progress
     // and rebuilds the profile's badge book from them.
     void FillLevelStatesAndInitBook();

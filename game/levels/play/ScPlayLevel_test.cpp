@@ -892,22 +892,84 @@ TEST_F(PlayScene, StarsFollowTheTwoMoveLimitsIndependently)
     }
 }
 
+// The guide's mouth on the board, which waits with its renderer off.
 TEST_F(PlayScene, TheWinShowsTheMouthWhetherItWaitedSwitchedOffOrWithItsRendererOff)
 {
     for (const bool switchedOff : {true, false}) {
         SCOPED_TRACE(switchedOff ? "switched off" : "renderer off");
         Scene();
-        const auto mouth = Platform::Engine::GameObject::Create("Bouche");
-        const auto renderer = mouth->AddComponent<Platform::Render::MeshRenderer>();
-        renderer->SetEnabled(false);
-        mouth->SetActive(!switchedOff);
+        auto* place = Platform::Engine::World::Find("ShepGo").get();
+        ASSERT_NE(place, nullptr);
+        ASSERT_EQ(place->transform().childCount(), 1) << "the chapter's guide";
+        auto* mouth = place->transform().GetChild(0)->Find("Bouche");
+        ASSERT_NE(mouth, nullptr);
+        const auto renderer = mouth->gameObject()->GetComponent<Platform::Render::Renderer>();
+        ASSERT_FALSE(renderer->enabled()) << "closed until the win";
+        mouth->gameObject()->SetActive(!switchedOff);
         Win(0);
-        EXPECT_TRUE(mouth->activeInHierarchy());
+        EXPECT_TRUE(mouth->gameObject()->activeInHierarchy());
         EXPECT_TRUE(renderer->enabled());
-        Platform::Engine::World::DestroyImmediate(mouth.get());
         Stop();
         std::filesystem::remove_all(dataFolder);
         Restart();
+    }
+}
+
+// The chapter's guide stands on the board's background where the goal bubbles
+// gather, in the lower left for a right-handed player and the lower right,
+// turned about, for a left-handed one; the book's Goal page has its own copy.
+TEST_F(PlayScene, TheChaptersGuideStandsWhereTheGoalBubblesGatherOnEachHandsSide)
+{
+    using Mirabon::Zovudedu::Actions::ActionBulleGoal;
+    for (const bool rightHanded : {true, false}) {
+        SCOPED_TRACE(rightHanded ? "right-handed" : "left-handed");
+        Progress().Status()->SetIsRightHanded(rightHanded);
+        ScPlayLevel& scene = OpenProofLevel();
+        Frames(5);
+        ASSERT_FALSE(ActionBulleGoal::m_LGoalBubble.empty());
+        const Vector2 gather = ActionBulleGoal::m_LGoalBubble.front()->m_CenterPerso;
+        auto* place = Platform::Engine::World::Find("ShepGo").get();
+        ASSERT_NE(place, nullptr);
+        ASSERT_EQ(place->transform().childCount(), 1);
+        const auto* guide = place->transform().GetChild(0);
+        const auto* body = guide->Find("Body");
+        ASSERT_NE(body, nullptr);
+        const auto at = Platform::Render::Camera::main()->WorldToScreenPoint(body->position());
+        EXPECT_NEAR(at.x, gather.x, 30.0f);
+        EXPECT_NEAR(768.0f - at.y, gather.y, 30.0f);
+        EXPECT_EQ(at.x < 512.0f, rightHanded);
+        // Turned about, its mouth still in front of its body.
+        EXPECT_EQ(std::fabs(guide->localEulerAngles().y - 180.0f) < 0.5f, !rightHanded);
+        const auto* mouth = guide->Find("Bouche");
+        EXPECT_LT(mouth->position().z, body->position().z);
+        EXPECT_EQ(body->gameObject()->layer(), ScPlayLevel::kForegroundLayer) << "drawn over the background";
+        ASSERT_TRUE(scene.ultraLaser.lock()) << "the end-of-chapter beam";
+        EXPECT_FALSE(scene.ultraLaser.lock()->activeSelf());
+
+        // The board's foreground camera draws into the window; here into the
+        // picture read back.
+        Canvas canvas;
+        const auto foreground =
+            Platform::Engine::World::Find("CamForeground")->GetComponent<Platform::Render::Camera>();
+        foreground->SetTargetTexture(canvas.target);
+        Draw(canvas);
+        foreground->SetTargetTexture(nullptr);
+        const auto coat = canvas.At(static_cast<int>(at.x), static_cast<int>(768.0f - at.y) + 40);
+        EXPECT_NEAR(coat.r, 0xc0, 12) << "the coat of the first chapter's guide, drawn";
+        EXPECT_NEAR(coat.g, 0x50, 12);
+        EXPECT_NEAR(coat.b, 0x4d, 12);
+        for (const auto& [name, picture] : {std::pair{"DR", "Images/1D"}, std::pair{"DL", "Images/1G"}}) {
+            const auto side = Platform::Engine::World::Find(name);
+            ASSERT_NE(side, nullptr) << name;
+            EXPECT_EQ(side->GetComponent<Platform::Render::Renderer>()->material()->mainTexture(),
+                      Platform::Render::Texture::Load(picture));
+        }
+
+        const auto& book = *scene.levelController->redoriz;
+        ASSERT_NE(book.shepherd, nullptr);
+        EXPECT_NE(book.shepherd.get(), guide->gameObject());
+        EXPECT_EQ(book.shepherd->layer(), Redoriz::kBookLayer);
+        EXPECT_EQ(Redoriz::GetUltraLaser(book.shepherd->transform()), nullptr) << "the book's copy has no beam";
     }
 }
 
@@ -973,6 +1035,8 @@ TEST_F(PlayScene, NextOpensTheNextLevelAndTheChaptersLastLevelSavesAndShowsItsBu
     EXPECT_EQ(Progress().GetNextCurrentLevel(), nullptr);
     Frames(1);
     ASSERT_NE(last.endLevelAction, nullptr);
+    ASSERT_NE(last.ultraLaser.lock(), nullptr);
+    EXPECT_TRUE(last.ultraLaser.lock()->activeInHierarchy()) << "the guide's beam ends the chapter";
     const auto button = last.endLevelAction->button();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->Position(), (Vector2{0.5f, 0.8f})) << "centred on the simplified screen";
