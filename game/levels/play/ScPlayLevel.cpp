@@ -270,6 +270,8 @@ void ScPlayLevel::BuildScene(Platform::Engine::Scene& /*scene*/)
     goalMesh->SetAnchor(Platform::Render::TextAnchor::MiddleCenter);
     goalMesh->SetCharacterSize(10.0f);
     goalMesh->SetFontSize(32);
+    // The book's brown, to be read on its cream paper.
+    goalMesh->SetColor({0.36f, 0.22f, 0.1f, 1.0f});
     goalMesh->SetEnabled(false);
 
     auto root = GameObject::Create("ScPlayLevel");

@@ -2564,6 +2564,24 @@ TEST_F(BadgeBookScene, TheGoalPageHoldsTheProofLevelsGoalBubblesAndItsGoalText)
     ASSERT_EQ(Book().currentCategory, Redoriz::Category::Goal);
     EXPECT_TRUE(goalText->enabled()) << "the goal page shows its text";
     EXPECT_EQ(goalText->text(), "Goal of the level");
+    {
+        // Letters dark on the page's cream paper (at least 120 levels darker in
+        // every channel), drawn by the book's camera into the picture read back.
+        Canvas canvas;
+        const auto camera = Platform::Engine::World::Find("CamRedoRiz")->GetComponent<Platform::Render::Camera>();
+        camera->SetTargetTexture(canvas.target);
+        Draw(canvas);
+        camera->SetTargetTexture(nullptr);
+        const auto box = goalText->bounds();
+        const auto lo = camera->WorldToScreenPoint(box.min());
+        const auto hi = camera->WorldToScreenPoint(box.max());
+        const Platform::Core::Rect where(lo.x, 768.0f - hi.y, hi.x - lo.x, hi.y - lo.y);
+        int dark = 0;
+        for (const auto& p : canvas.Pixels(where)) {
+            dark += p.r < 120 && p.g < 110 && p.b < 100 ? 1 : 0;
+        }
+        EXPECT_GT(dark, 150) << "the goal text can be read";
+    }
     TapOn("CatUp");
     EXPECT_FALSE(goalText->enabled()) << "no other page does";
     TapOn("CatDown");
