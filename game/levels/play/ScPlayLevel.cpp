@@ -1,5 +1,4 @@
 #include "game/levels/play/ScPlayLevel.h"
-#include "game/levels/play/ShepherdTemplates.h"
 
 #include "game/construction/display/drawing/ShapeManager.h"
 #include "game/construction/display/input/InputRuleManager.h"
@@ -38,6 +37,7 @@
 #include "game/levels/records/Level.h"
 #include "game/levels/banks/LevelBank.h"
 #include "game/levels/play/LevelController.h"
+#include "game/levels/play/ShepherdTemplates.h"
 #include "game/levels/banks/LevelManager.h"
 #include "game/levels/progress/ProgressionStatusManager.h"
 #include "game/levels/badges/BT_Redoriz.h"

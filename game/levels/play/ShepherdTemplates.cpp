@@ -44,8 +44,8 @@ void BuildGuide(GameObject& guide, int number)
     Picture(guide, "Body", "Images/Shepherd" + std::to_string(std::min(number, kDrawnGuides)), {0.0f, 0.0f, 0.0f},
             {h, h});
     // Open at the win only.
-    auto mouth = Picture(guide, "Bouche", "Images/Shepherd/Bouche", onPicture(112.0f, 110.0f, -0.5f),
-                         {h * 0.14f, h * 0.09f});
+    auto mouth =
+        Picture(guide, "Bouche", "Images/Shepherd/Bouche", onPicture(112.0f, 110.0f, -0.5f), {h * 0.14f, h * 0.09f});
     mouth->GetComponent<Platform::Render::MeshRenderer>()->SetEnabled(false);
     // The end-of-chapter beam rises from the staff's top.
     const float beam = 3.0f * h;
