@@ -4,11 +4,14 @@
 
 #include "game/elements/ElementFactory.h"
 #include "game/elements/ElementKind.h"
+#include "game/elements/kinds/ElementPoint.h"
 #include "game/elements/shapes/ElementShapeBase.h"
 #include "game/foundation/json/Json.h"
 #include "game/foundation/text/TextManager.h"
 #include "game/levels/hints/HelpManager.h"
 #include "game/levels/banks/LevelBanksTestSupport.h"
+#include "game/levels/play/ScPlayLevel.h"
+#include "game/levels/play/ShepherdTemplates.h"
 #include "game/proofs/ComboGoalManager.h"
 #include "game/tutorials/TutorialBank.h"
 
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <sstream>
 
@@ -27,6 +31,7 @@ namespace {
 using namespace Mirabon::Zovudedu::Core::Levels;
 using Mirabon::Zovudedu::Core::Elements::ElementBase;
 using Mirabon::Zovudedu::Core::Proofs::ComboGoalManager;
+using Platform::Core::Vector2;
 using Platform::Engine::Resources;
 namespace Json = Mirabon::Zovudedu::Json;
 namespace Localization = Mirabon::Zovudedu::Localization;
@@ -190,6 +195,49 @@ TEST_F(ShippedBook, EveryDesignFileItNamesExistsIsKnownAndAgreesWithItsHintRecor
     // The first level, as the first lesson: one segment to draw with the one tool.
     const auto first = m.LoadLevelPto(chapters->GetChapter("Chapter1")->levelIds.front());
     EXPECT_EQ(first->tools, std::vector<std::string>{"Segment"});
+}
+
+// The guide stands in a lower corner of the board, over it: no point a level
+// starts with or its solution makes may lie under the guide's picture, on
+// either hand's side. Every level starts unzoomed at the screen's centre, so
+// board units are the 1024 x 768 screen's.
+TEST_F(ShippedBook, NoPointOfALevelOrItsSolutionLiesUnderTheGuide)
+{
+    using Mirabon::Zovudedu::Core::Elements::ElementPoint;
+    LevelManager& m = Start();
+    HelpManager hints;
+    const float half = ShepherdTemplates::Height / 2.0f;
+    const float inset = ScPlayLevel::kGuideInset;
+    const Vector2 guides[] = {{inset * 1024.0f, (1.0f - inset) * 768.0f},
+                              {(1.0f - inset) * 1024.0f, (1.0f - inset) * 768.0f}};
+    int checked = 0;
+    for (const auto& chapterName : m.currentBook->chapterNames) {
+        for (const auto& id : chapters->GetChapter(chapterName)->levelIds) {
+            SCOPED_TRACE(id);
+            const auto level = m.LoadLevelPto(id);
+            ASSERT_NE(level, nullptr);
+            EXPECT_FLOAT_EQ(level->zoomStart, 1.0f);
+            auto elements = level->elements;
+            const auto record = hints.LoadRecord(id);
+            for (const auto& step : record->m_LHpRule) {
+                elements.insert(elements.end(), step->elements.begin(), step->elements.end());
+            }
+            for (const auto& element : elements) {
+                const auto* point = dynamic_cast<const ElementPoint*>(element.get());
+                if (point == nullptr) {
+                    continue;
+                }
+                ++checked;
+                for (const Vector2 guide : guides) {
+                    EXPECT_FALSE(std::fabs(point->m_Pos.x - guide.x) < half &&
+                                 std::fabs(point->m_Pos.y - guide.y) < half)
+                        << "a point at " << point->m_Pos.x << ", " << point->m_Pos.y << " under the guide at "
+                        << guide.x;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
 }
 
 // Every text the levels' scenes show for them: the names of their shapes (start

@@ -248,7 +248,7 @@ void ScPlayLevel::BuildScene(Platform::Engine::Scene& /*scene*/)
     const float screenH = static_cast<float>(Platform::Screen::Screen::height());
     GameObject::Create("ShepGo", &downRight->transform())
         ->transform()
-        .SetLocalPosition({-0.2f * screenW, 0.2f * screenH, 0.0f});
+        .SetLocalPosition({-kGuideInset * screenW, kGuideInset * screenH, 0.0f});
     SidePicture(*downRight, "DR", Zovudedu::Display::GUISide::RIGHT);
     SidePicture(*downLeft, "DL", Zovudedu::Display::GUISide::LEFT);
     GameObject::Create("Handedness")->AddComponent<Zovudedu::Display::GUILeftRight>();

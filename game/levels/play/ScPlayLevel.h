@@ -104,6 +104,9 @@ public:
     // The layer of the objects on the board's background: the guide and the side
     // pictures.
     static constexpr int kForegroundLayer = 14;
+    // The guide's centre lies this fraction of the screen in from its corner's
+    // two edges.
+    static constexpr float kGuideInset = 0.2f;
     void InitShepherd(int chapterNumber);
     static void MirrorDepth(Platform::Engine::Transform& parent);
     // Writes the world map's level states for the current book from the progress
