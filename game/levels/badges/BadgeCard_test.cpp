@@ -25,6 +25,7 @@
 #include "platform/core/Quaternion.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
@@ -70,7 +71,8 @@ protected:
     }
 
     // The book camera, which shows the card's layer: the flip buttons find their
-    // place on the screen through it.
+    // place on the screen through it. Disabled, as in the play scene, where the
+    // book draws it by hand in the GUI pass.
     static void AddBookCamera()
     {
         auto cameraObject = Platform::Engine::GameObject::Create("CamRedoRiz");
@@ -79,6 +81,7 @@ protected:
         camera->SetOrthographic(true);
         camera->SetOrthographicSize(384.0f);
         camera->SetCullingMask(1 << RedorizTemplates::BookLayer);
+        camera->SetEnabled(false);
     }
 
     // A book of the isosceles pair, a single triangle and a reciprocal side whose
@@ -90,6 +93,10 @@ protected:
         Frames(1); // the previous book's buttons leave the manager
         book = std::make_unique<Redoriz>(nullptr, nullptr);
         book->Init();
+        // The level's set-up hands the book its camera when the scene has one.
+        if (const auto camera = Platform::Engine::World::Find("CamRedoRiz")) {
+            book->m_RedoRizCam = camera->GetComponent<Platform::Render::Camera>();
+        }
         book->m_CardPrefab = cardTemplate;
         Chapter chapter("A1");
         const std::vector<std::pair<std::string, std::string>> levels = {

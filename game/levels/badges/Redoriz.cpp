@@ -1,4 +1,5 @@
 #include "game/levels/badges/Redoriz.h"
+#include "game/levels/badges/RedorizFlipButton.h"
 
 #include "game/foundation/buttons/ButtonManager.h"
 #include "game/levels/badges/BadgeButton.h"
@@ -86,6 +87,14 @@ Redoriz::~Redoriz()
                 if (manager->GetButton(button->name) == button) {
                     manager->RemoveButton(button);
                 }
+            }
+        }
+    }
+    // A card left in the scene must not reach back to this book.
+    for (const auto& flip : {m_FlipBtRectoGO, m_FlipBtVersoGO}) {
+        if (const auto button = flip ? flip->GetComponent<RedorizFlipButton>() : nullptr) {
+            if (button->m_Redoriz == this) {
+                button->m_Redoriz = nullptr;
             }
         }
     }

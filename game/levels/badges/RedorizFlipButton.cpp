@@ -26,8 +26,16 @@ void RedorizFlipButton::Start()
 std::optional<Platform::Core::Rect> RedorizFlipButton::ScreenRect() const
 {
     const int layer = gameObject()->layer();
-    for (const auto& camera : Platform::Render::Camera::allCameras()) {
-        if (!camera || !camera->enabled() || (camera->cullingMask() & (1 << layer)) == 0) {
+    // The book's own camera first: it stays disabled, the book drawing it by hand
+    // in the GUI pass.
+    std::shared_ptr<Platform::Render::Camera> book;
+    if (m_Redoriz != nullptr && m_Redoriz->m_RedoRizCam && !m_Redoriz->m_RedoRizCam->IsDestroyed()) {
+        book = m_Redoriz->m_RedoRizCam;
+    }
+    auto cameras = Platform::Render::Camera::allCameras();
+    cameras.insert(cameras.begin(), book);
+    for (const auto& camera : cameras) {
+        if (!camera || (camera != book && !camera->enabled()) || (camera->cullingMask() & (1 << layer)) == 0) {
             continue;
         }
         // The picture is a 10 by 10 plane in the object's x and z.

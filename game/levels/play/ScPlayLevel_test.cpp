@@ -28,11 +28,13 @@
 #include "game/levels/records/LevelTutoInfo.h"
 #include "game/scenes/BT_Level.h"
 #include "game/levels/badges/Redoriz.h"
+#include "game/levels/badges/RedorizFlipButton.h"
 #include "game/foundation/input/MouseController.h"
 #include "game/foundation/input/MouseFinger.h"
 #include "game/foundation/input/TouchPenManager.h"
 #include "game/construction/display/input/InputShapeManager.h"
 #include "game/construction/display/input/Morpher.h"
+#include "platform/core/Quaternion.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -2673,6 +2675,38 @@ TEST_F(BadgeBookScene, EachFaceOfTheBadgeCardShowsItsPictureUprightAndItsNameLeg
         EXPECT_GT(ink, 200) << "letters to read";
     }
     camera->SetTargetTexture(nullptr);
+}
+
+// The flip button that slides out below a two-sided badge's card turns the card
+// when clicked: the book's camera, which places it on the screen, is drawn by
+// the book by hand and stays disabled.
+TEST_F(BadgeBookScene, AClickOnTheSlidOutFlipButtonTurnsTheCard)
+{
+    GiveTheFirstTwoLevelsTutorials("TutoCreateTriangleIso", "TutoDbleClickOnTriangle");
+    Scene().OnButtonReplayClicked();
+    Frames(3);
+    Win(0);
+    Scene().PlayNextLevel();
+    Frames(3);
+    OpenWithItsButton();
+    TapOn("CatUp");
+    TapOn("CatUp");
+    ASSERT_EQ(Book().currentCategory, Redoriz::Category::Triangle);
+    Click({502, 272}, 40); // a single badge
+    ASSERT_EQ(Book().m_SelectedBadge->GetName(), "Redoriz.Reciprocal_Equil_Length_Name");
+    Click({248, 272}, 40); // a two-sided one: the flip buttons slide out
+    ASSERT_EQ(Book().m_SelectedBadge->GetName(), "Redoriz.Iso_Length_Name");
+    const auto flip = Book().m_FlipBtRectoGO->GetComponent<RedorizFlipButton>();
+    ASSERT_NE(flip, nullptr);
+    const auto rect = flip->ScreenRect();
+    ASSERT_TRUE(rect.has_value()) << "placed through the book's camera";
+    Click(rect->center(), 40);
+    EXPECT_EQ(Book().m_SelectedBadge->GetName(), "Redoriz.Reciprocal_Iso_Length_Name");
+    const auto turn = Book().m_CardGO->transform().localRotation();
+    EXPECT_GT(
+        std::fabs(Platform::Core::Quaternion::Dot(turn, Platform::Core::Quaternion::Euler({90.0f, 0.0f, 180.0f}))),
+        0.9999f)
+        << "resting on its verso";
 }
 
 // The hint names a rule that no badge of the book names (the first level's drawing
