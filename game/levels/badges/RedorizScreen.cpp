@@ -281,10 +281,16 @@ void Redoriz::OnGUI()
         if (currentCategory == Category::Evolution) {
             DrawEvoPage();
         }
-        if (fontManager != nullptr) {
+        if (fontManager != nullptr && fontManager->currentStyle) {
             const int size = static_cast<int>(std::nearbyint(GUIUtility::GetScreenRefRatio() * 3.0f));
+            // On one line, centred: a title wider than its rectangle, wrapped,
+            // would run down over the page's header.
+            auto& style = *fontManager->currentStyle;
+            const bool wrap = style.wordWrap;
+            style.wordWrap = false;
             fontManager->GUILabel(m_RTitle, TextManager::Get("Redoriz.Title"), Platform::Core::Color::white(), size,
                                   Platform::Gui::TextAnchor::MiddleCenter, false, true);
+            style.wordWrap = wrap;
         }
     }
     if (m_RedoRizCam && !m_RedoRizCam->IsDestroyed() && Platform::Render::HasGlContext()) {

@@ -2677,6 +2677,33 @@ TEST_F(BadgeBookScene, EachFaceOfTheBadgeCardShowsItsPictureUprightAndItsNameLeg
     camera->SetTargetTexture(nullptr);
 }
 
+// The book's title stays on one line above the page's header in a language
+// whose title is wider than the title's rectangle.
+TEST_F(BadgeBookScene, ALongTitleStaysOnOneLineAboveThePagesHeader)
+{
+    using Mirabon::Zovudedu::Localization::TextManager;
+    using Mirabon::Zovudedu::Scenes::AppStatusManager;
+    AppStatusManager::SetCurrentLanguage(TextManager::Language::German);
+    ASSERT_EQ(TextManager::Get("Redoriz.Title"), "Meine Abzeichen");
+    OpenWithItsButton();
+    Canvas canvas;
+    Fonts fonts(Scene());
+    auto* const kept = Book().fontManager;
+    Book().fontManager = &fonts.fonts;
+    Draw(canvas);
+    Book().fontManager = kept;
+    const auto white = [&](Platform::Core::Rect band) {
+        int count = 0;
+        for (const auto& p : canvas.Pixels(band)) {
+            count += p.r > 235 && p.g > 235 && p.b > 235 ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_GT(white({250.0f, 32.0f, 524.0f, 50.0f}), 300) << "the title, in its band";
+    EXPECT_EQ(white({250.0f, 86.0f, 524.0f, 20.0f}), 0) << "nothing of it over the header";
+    AppStatusManager::SetCurrentLanguage(TextManager::Language::English);
+}
+
 // The flip button that slides out below a two-sided badge's card turns the card
 // when clicked: the book's camera, which places it on the screen, is drawn by
 // the book by hand and stays disabled.
