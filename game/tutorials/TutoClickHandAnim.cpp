@@ -1,13 +1,44 @@
 #include "game/tutorials/TutoClickHandAnim.h"
 
 #include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/drawing/FontManager.h"
+#include "game/foundation/text/TextManager.h"
 
 #include "platform/core/Time.h"
 #include "platform/render/Texture.h"
 
+#include <algorithm>
+#include <sstream>
+
 namespace Mirabon::Zovudedu::Core::Tutorials {
 
 using Platform::Core::Time;
+
+namespace {
+
+constexpr int kLabelSize = 3;
+
+// The label's box is the hand's size, widened to hold the label's longest word
+// at the label's size: a translation's word wider than the hand would otherwise
+// break between its letters.
+float LabelWidth(const std::string& key, float handWidth)
+{
+    const auto* fonts = Utilities::FontManager::Instance();
+    if (fonts == nullptr || !fonts->baseStyle) {
+        return handWidth;
+    }
+    Platform::Gui::GUIStyle style = *fonts->baseStyle;
+    style.wordWrap = false;
+    style.fontSize = fonts->GetFixedSize(kLabelSize);
+    float widest = 0.0f;
+    std::istringstream words(Localization::TextManager::Get(key));
+    for (std::string word; words >> word;) {
+        widest = std::max(widest, style.CalcSize(word).x);
+    }
+    return std::max(handWidth, widest);
+}
+
+} // namespace
 
 void TutoClickHandAnim::StartAction()
 {
@@ -32,8 +63,9 @@ void TutoClickHandAnim::Press()
     m_WaitBeforeText = 0.0f;
     const bool second = m_State == State::ShowClickingHand2;
     const float dy = second || m_OptionDoubleClick ? -80.0f : -20.0f;
-    AddText(second ? "TapTapIt" : "TapIt", Rect(corner.x + 15.0f, corner.y + dy, size.x, size.y), 1.0f,
-            Utilities::FontManager::Type::Title, 3, 0.0f, false);
+    const std::string label = second ? "TapTapIt" : "TapIt";
+    AddText(label, Rect(corner.x + 15.0f, corner.y + dy, LabelWidth(label, size.x), size.y), 1.0f,
+            Utilities::FontManager::Type::Title, kLabelSize, 0.0f, false);
     StartBase();
     m_StateStartTime = Time::time();
     Audio::AudioManager::PlayClip2D("Std/Sound/Tack", 1.0f, false);

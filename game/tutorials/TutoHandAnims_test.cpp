@@ -5,6 +5,8 @@
 #include "game/foundation/actions/ActionShowTexture.h"
 #include "game/foundation/audio/AudioPlayer.h"
 #include "game/foundation/audio/AudioTestSupport.h"
+#include "game/foundation/drawing/FontManager.h"
+#include "game/foundation/text/TextManager.h"
 #include "game/tutorials/TutoClickHandAnim.h"
 #include "game/tutorials/TutoControl.h"
 #include "game/tutorials/TutoFadePointingAnim.h"
@@ -19,6 +21,7 @@
 
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -165,6 +168,54 @@ TEST_F(HandAnims, TapsShowTheirLabelsAndTackOncePerPress)
         EXPECT_LT(took, c.end + 3 * Frame + 1e-4);
         EXPECT_EQ(tap.m_State, TutoClickHandAnim::State::ShowPointingHand) << "the pointing hand stays after the tap";
     }
+}
+
+// The tap labels' translations, laid out in their boxes at their size as the
+// label draws them, break only between words: a word wider than the hand, in
+// German, Finnish or Russian, or the Japanese label, which has no spaces,
+// stays whole.
+TEST_F(HandAnims, TapLabelsBreakOnlyBetweenWordsInEveryLanguage)
+{
+    using Localization::TextManager;
+    Utilities::FontManager fonts;
+    fonts.Initialize();
+    auto language = TextManager::Language::English;
+    const auto previousSource = TextManager::m_CurrentLanguageSource;
+    TextManager::m_CurrentLanguageSource = [&language] { return language; };
+    const auto words = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string word; in >> word;) {
+            out.push_back(word);
+        }
+        return out;
+    };
+    for (const auto l : {TextManager::Language::English, TextManager::Language::German, TextManager::Language::Finnish,
+                         TextManager::Language::Russian, TextManager::Language::Japanese}) {
+        language = l;
+        SCOPED_TRACE(std::string(TextManager::LanguageName(l)));
+        TutoClickHandAnim tap;
+        TutoControl::SetDoubleTapParams(tap, {300.0f, 200.0f});
+        int seen = 0;
+        RunToEnd(tap, [&](float) {
+            for (const auto& label : tap.m_LText) {
+                const std::string text = TextManager::Get(label.m_Texte);
+                Platform::Gui::GUIStyle style = *fonts.baseStyle;
+                style.fontSize = fonts.GetFixedSize(label.m_SkinSize);
+                std::vector<std::string> laidOut;
+                for (const auto& line : style.Layout(text, label.m_TexteRect.width).lines) {
+                    for (const auto& word : words(line.text)) {
+                        laidOut.push_back(word);
+                    }
+                }
+                EXPECT_EQ(laidOut, words(text)) << label.m_Texte << " in a box " << label.m_TexteRect.width << " wide";
+                ++seen;
+            }
+        });
+        EXPECT_GT(seen, 0);
+    }
+    TextManager::m_CurrentLanguageSource = previousSource;
+    fonts.Dispose();
 }
 
 TEST_F(HandAnims, AStillEntryLastsForeverAndADragThatStaysHasNoHolds)
