@@ -7,6 +7,7 @@
 #include "game/foundation/audio/AudioTestSupport.h"
 #include "game/foundation/drawing/FontManager.h"
 #include "game/foundation/text/TextManager.h"
+#include "game/testing/LaidOutWords.h"
 #include "game/tutorials/TutoClickHandAnim.h"
 #include "game/tutorials/TutoControl.h"
 #include "game/tutorials/TutoFadePointingAnim.h"
@@ -21,7 +22,6 @@
 
 #include <cmath>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -182,14 +182,6 @@ TEST_F(HandAnims, TapLabelsBreakOnlyBetweenWordsInEveryLanguage)
     auto language = TextManager::Language::English;
     const auto previousSource = TextManager::m_CurrentLanguageSource;
     TextManager::m_CurrentLanguageSource = [&language] { return language; };
-    const auto words = [](const std::string& text) {
-        std::vector<std::string> out;
-        std::istringstream in(text);
-        for (std::string word; in >> word;) {
-            out.push_back(word);
-        }
-        return out;
-    };
     for (const auto l : {TextManager::Language::English, TextManager::Language::German, TextManager::Language::Finnish,
                          TextManager::Language::Russian, TextManager::Language::Japanese}) {
         language = l;
@@ -202,13 +194,8 @@ TEST_F(HandAnims, TapLabelsBreakOnlyBetweenWordsInEveryLanguage)
                 const std::string text = TextManager::Get(label.m_Texte);
                 Platform::Gui::GUIStyle style = *fonts.baseStyle;
                 style.fontSize = fonts.GetFixedSize(label.m_SkinSize);
-                std::vector<std::string> laidOut;
-                for (const auto& line : style.Layout(text, label.m_TexteRect.width).lines) {
-                    for (const auto& word : words(line.text)) {
-                        laidOut.push_back(word);
-                    }
-                }
-                EXPECT_EQ(laidOut, words(text)) << label.m_Texte << " in a box " << label.m_TexteRect.width << " wide";
+                EXPECT_EQ(Testing::LaidOutWords(style, text, label.m_TexteRect.width), Testing::Words(text))
+                    << label.m_Texte << " in a box " << label.m_TexteRect.width << " wide";
                 ++seen;
             }
         });

@@ -2,6 +2,7 @@
 
 #include "game/foundation/drawing/FontManager.h"
 #include "game/foundation/input/MouseFinger.h"
+#include "game/foundation/text/TextManager.h"
 #include "game/foundation/social/Facebook.h"
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/foundation/utilities/InterpolationUtility.h"
@@ -15,6 +16,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/gui/GUI.h"
 #include "platform/render/Texture.h"
+
+#include <algorithm>
+#include <sstream>
 
 namespace Mirabon::Zovudedu::Scenes {
 
@@ -226,6 +230,31 @@ void Bt_PCTab::OnRelease()
     }
 }
 
+int Bt_PCTab::LabelSize(const Utilities::FontManager& fonts, const std::string& text, float width)
+{
+    int size = fonts.GetFixedSize(2);
+    if (!fonts.currentStyle) {
+        return size;
+    }
+    Platform::Gui::GUIStyle style = *fonts.currentStyle;
+    style.wordWrap = false;
+    const auto widest = [&] {
+        float w = 0.0f;
+        std::istringstream words(text);
+        for (std::string word; words >> word;) {
+            w = std::max(w, style.CalcSize(word).x);
+        }
+        return w;
+    };
+    for (; size > 8; --size) {
+        style.fontSize = size;
+        if (widest() <= width) {
+            break;
+        }
+    }
+    return size;
+}
+
 void Bt_PCTab::OnGUI()
 {
     auto* fonts = Utilities::FontManager::Instance();
@@ -237,8 +266,9 @@ void Bt_PCTab::OnGUI()
         Platform::Gui::GUI::DrawTexture(rect, m_Texture);
     }
     fonts->SetStyle("Slappy");
-    fonts->GUILabel(rect, m_Label, Platform::Core::Color(1.0f, 1.0f, 1.0f, m_Active ? 1.0f : 0.5f), 2,
-                    Platform::Gui::TextAnchor::MiddleCenter, true, true);
+    const std::string label = Localization::TextManager::Get(m_Label);
+    fonts->GUILabel(rect, label, Platform::Core::Color(1.0f, 1.0f, 1.0f, m_Active ? 1.0f : 0.5f),
+                    LabelSize(*fonts, label, m_Rect.width), Platform::Gui::TextAnchor::MiddleCenter, false, false);
     fonts->SetDefaultStyle();
     if (m_Active) {
         // The underline.

@@ -20,6 +20,10 @@ namespace Platform::Render {
 class Texture;
 }
 
+namespace Mirabon::Zovudedu::Utilities {
+class FontManager;
+}
+
 namespace Mirabon::Zovudedu::Scenes {
 
 class Windows;
@@ -125,6 +129,10 @@ public:
     void OnGUI() override;
     void SetActiveTab(bool active);
     bool IsActiveTab() const { return m_Active; }
+    // The label's size in standard pixels: the second fixed size, made smaller
+    // while the label's longest word is wider than the width (the wrapping style
+    // would break it between letters).
+    static int LabelSize(const Utilities::FontManager& fonts, const std::string& text, float width);
 
     std::weak_ptr<Platform::Engine::GameObject> m_TextToActive;
     std::weak_ptr<Platform::Engine::GameObject> m_TextRoot;

@@ -2,7 +2,9 @@
 // holds played as mouse or finger input on a virtual clock, and the addresses their
 // buttons make.
 
+#include "game/foundation/drawing/FontManager.h"
 #include "game/foundation/input/MouseFinger.h"
+#include "game/foundation/text/TextManager.h"
 #include "game/scenes/parents/AboutMenu.h"
 #include "game/scenes/parents/Credits.h"
 #include "game/scenes/parents/ParentsButtons.h"
@@ -10,6 +12,7 @@
 #include "game/scenes/parents/ScParentSCorner.h"
 #include "game/scenes/parents/Windows.h"
 #include "game/testing/GameState.h"
+#include "game/testing/LaidOutWords.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -265,6 +268,44 @@ protected:
     std::vector<std::string> opened;
     bool fingers = false;
 };
+
+// Each tab's label, in every shipped language, laid out in its tab at the size
+// the tab draws it, keeps its words whole; a label that fits keeps the tabs'
+// fixed size.
+TEST_F(ParentsSceneTest, EachTabsLabelKeepsItsWordsWholeInEveryLanguage)
+{
+    using Localization::TextManager;
+    Utilities::FontManager fonts;
+    fonts.Initialize();
+    fonts.SetStyle("Slappy");
+    auto language = TextManager::Language::English;
+    const auto previousSource = TextManager::m_CurrentLanguageSource;
+    TextManager::m_CurrentLanguageSource = [&language] { return language; };
+    const float width = 200.0f;
+    bool shrunk = false;
+    for (int l = 0; l < TextManager::LanguageCount; ++l) {
+        language = static_cast<TextManager::Language>(l);
+        if (TextManager::m_Inst().GetDictionary(language).empty()) {
+            continue;
+        }
+        for (const char* key : {"Parents.Guide", "Parents.Privacy", "Parents.Credits"}) {
+            const std::string text = TextManager::Get(key);
+            SCOPED_TRACE(std::string(TextManager::LanguageName(language)) + " " + text);
+            const int size = Bt_PCTab::LabelSize(fonts, text, width);
+            Platform::Gui::GUIStyle style = *fonts.currentStyle;
+            style.fontSize = size;
+            EXPECT_EQ(Testing::LaidOutWords(style, text, width), Testing::Words(text));
+            EXPECT_LE(size, fonts.GetFixedSize(2));
+            shrunk = shrunk || size < fonts.GetFixedSize(2);
+            if (language == TextManager::Language::English) {
+                EXPECT_EQ(size, fonts.GetFixedSize(2)) << "short labels keep the tabs' size";
+            }
+        }
+    }
+    EXPECT_TRUE(shrunk) << "a long word was made to fit";
+    TextManager::m_CurrentLanguageSource = previousSource;
+    fonts.Dispose();
+}
 
 TEST_F(ParentsSceneTest, TheGuideAndPrivacyDoNotScrollAndTheCreditsScrollFromZeroToOneEighty)
 {
