@@ -8,7 +8,6 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace Mirabon::Zovudedu::Core::Tutorials {
 
@@ -28,14 +27,8 @@ float LabelWidth(const std::string& key, float handWidth)
         return handWidth;
     }
     Platform::Gui::GUIStyle style = *fonts->baseStyle;
-    style.wordWrap = false;
     style.fontSize = fonts->GetFixedSize(kLabelSize);
-    float widest = 0.0f;
-    std::istringstream words(Localization::TextManager::Get(key));
-    for (std::string word; words >> word;) {
-        widest = std::max(widest, style.CalcSize(word).x);
-    }
-    return std::max(handWidth, widest);
+    return std::max(handWidth, Utilities::FontManager::WidestWord(style, Localization::TextManager::Get(key)));
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "platform/render/Font.h"
 
 #include <algorithm>
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace Mirabon::Zovudedu::Utilities {
 
@@ -55,6 +57,17 @@ int FontManager::GetFixedSize(int id) const
 void FontManager::StandardToScreen(GUIStyle& style, float sizeStandard)
 {
     style.fontSize = static_cast<int>(std::nearbyint(GUIUtility::AdaptScreenWidthFactor() * sizeStandard));
+}
+
+float FontManager::WidestWord(GUIStyle style, const std::string& text)
+{
+    style.wordWrap = false;
+    float widest = 0.0f;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        widest = std::max(widest, style.CalcSize(word).x);
+    }
+    return widest;
 }
 
 void FontManager::FitFontWithRect(GUIStyle& style, Rect rect, const std::string& text, int min, int max)

@@ -43,6 +43,8 @@ public:
     // Font size = screen-width factor x standard size, halves to even.
     static void StandardToScreen(GUIStyle& style, float sizeStandard);
     static void FitFontWithRect(GUIStyle& style, Rect rect, const std::string& text, int min, int max);
+    // The width of the text's widest word, each on one line, in the style.
+    static float WidestWord(GUIStyle style, const std::string& text);
 
     std::shared_ptr<GUIStyle> baseStyle;
     std::shared_ptr<GUIStyle> currentStyle;

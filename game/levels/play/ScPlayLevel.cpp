@@ -531,13 +531,17 @@ void ScPlayLevel::InitShepherd(int chapterNumber)
             resize->Init();
         }
     }
-    auto* progress = ProgressionStatusManager();
-    const bool rightHanded = progress == nullptr || !progress->Status() || progress->Status()->IsRightHanded();
-    if (shepherd && !rightHanded) {
+    if (shepherd && !IsRightHanded()) {
         // Facing the other way, its layers still in front.
         shepherd->transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
         MirrorDepth(shepherd->transform());
     }
+}
+
+bool ScPlayLevel::IsRightHanded()
+{
+    auto* progress = ProgressionStatusManager();
+    return progress == nullptr || !progress->Status() || progress->Status()->IsRightHanded();
 }
 
 void ScPlayLevel::MirrorDepth(Platform::Engine::Transform& parent)
@@ -1223,8 +1227,7 @@ void ScPlayLevel::CreateCharacterWinAnim()
         return;
     }
     const auto screen = Zovudedu::Display::ScreenManager::ScreenStandard();
-    auto* progress = ProgressionStatusManager();
-    const bool rightHanded = progress == nullptr || !progress->Status() || progress->Status()->IsRightHanded();
+    const bool rightHanded = IsRightHanded();
     const int n = static_cast<int>(faces.size());
     auto run = std::make_shared<Actions::ActionSerie>();
     for (int i = 1; i <= n; ++i) {

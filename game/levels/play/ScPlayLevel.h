@@ -145,6 +145,8 @@ public:
 
     // The injected manager, else the current profile's.
     Progression::ProgressionStatusManager* ProgressionStatusManager();
+    // The saved player's hand; right without a saved player.
+    bool IsRightHanded();
 
     // --- scene and injected fields ---------------------------------------------
     std::shared_ptr<Scenes::Popup> restartPopup;

@@ -306,6 +306,28 @@ protected:
             }
             return out;
         }
+        // A camera the scene renders by hand draws into the window; while the
+        // answered guard lives, the named camera draws into this picture.
+        struct Into {
+            explicit Into(std::shared_ptr<Platform::Render::Camera> used) : camera(std::move(used)) {}
+            Into(const Into&) = delete;
+            std::shared_ptr<Platform::Render::Camera> camera;
+            ~Into() { camera->SetTargetTexture(nullptr); }
+        };
+        Into Through(const std::string& cameraObject) const
+        {
+            auto camera = Platform::Engine::World::Find(cameraObject)->GetComponent<Platform::Render::Camera>();
+            camera->SetTargetTexture(target);
+            return Into{camera};
+        }
+        // A world box's rectangle in pointer pixels (y down), as the camera shows it.
+        static Platform::Core::Rect OnScreen(const Platform::Render::Camera& camera,
+                                             const Platform::Render::Bounds& box)
+        {
+            const auto lo = camera.WorldToScreenPoint(box.min());
+            const auto hi = camera.WorldToScreenPoint(box.max());
+            return {lo.x, 768.0f - hi.y, hi.x - lo.x, hi.y - lo.y};
+        }
         std::shared_ptr<Platform::Render::RenderTexture> target;
     };
     // The game's fonts, as the game binary sets them up before its first scene.
@@ -951,11 +973,10 @@ TEST_F(PlayScene, TheChaptersGuideStandsWhereTheGoalBubblesGatherOnEachHandsSide
         // The board's foreground camera draws into the window; here into the
         // picture read back.
         Canvas canvas;
-        const auto foreground =
-            Platform::Engine::World::Find("CamForeground")->GetComponent<Platform::Render::Camera>();
-        foreground->SetTargetTexture(canvas.target);
-        Draw(canvas);
-        foreground->SetTargetTexture(nullptr);
+        {
+            const auto foreground = canvas.Through("CamForeground");
+            Draw(canvas);
+        }
         const auto coat = canvas.At(static_cast<int>(at.x), static_cast<int>(768.0f - at.y) + 40);
         EXPECT_NEAR(coat.r, 0xc0, 12) << "the coat of the first chapter's guide, drawn";
         EXPECT_NEAR(coat.g, 0x50, 12);
@@ -2182,6 +2203,21 @@ protected:
                                    std::make_shared<LevelTutoInfo>("Ch1Circle", second)};
         chapter->levelTutorialMap = {{"Ch1Segment", first}, {"Ch1Circle", second}};
     }
+    // The isosceles badge and its reverse, each from one of the first two
+    // levels' tutorials, the first level won: the book open on the Triangle page.
+    void OpenTheTrianglePageWithTheIsoscelesPair()
+    {
+        GiveTheFirstTwoLevelsTutorials("TutoCreateTriangleIso", "TutoDbleClickOnTriangle");
+        Scene().OnButtonReplayClicked();
+        Frames(3);
+        Win(0);
+        Scene().PlayNextLevel();
+        Frames(3);
+        OpenWithItsButton();
+        TapOn("CatUp");
+        TapOn("CatUp");
+        ASSERT_EQ(Book().currentCategory, Redoriz::Category::Triangle);
+    }
     void Swipe(float dx)
     {
         const Vector2 from{400.0f, 400.0f};
@@ -2570,16 +2606,10 @@ TEST_F(BadgeBookScene, TheGoalPageHoldsTheProofLevelsGoalBubblesAndItsGoalText)
         // Letters dark on the page's cream paper (at least 120 levels darker in
         // every channel), drawn by the book's camera into the picture read back.
         Canvas canvas;
-        const auto camera = Platform::Engine::World::Find("CamRedoRiz")->GetComponent<Platform::Render::Camera>();
-        camera->SetTargetTexture(canvas.target);
+        const auto book = canvas.Through("CamRedoRiz");
         Draw(canvas);
-        camera->SetTargetTexture(nullptr);
-        const auto box = goalText->bounds();
-        const auto lo = camera->WorldToScreenPoint(box.min());
-        const auto hi = camera->WorldToScreenPoint(box.max());
-        const Platform::Core::Rect where(lo.x, 768.0f - hi.y, hi.x - lo.x, hi.y - lo.y);
         int dark = 0;
-        for (const auto& p : canvas.Pixels(where)) {
+        for (const auto& p : canvas.Pixels(Canvas::OnScreen(*book.camera, goalText->bounds()))) {
             dark += p.r < 120 && p.g < 110 && p.b < 100 ? 1 : 0;
         }
         EXPECT_GT(dark, 150) << "the goal text can be read";
@@ -2597,28 +2627,11 @@ TEST_F(BadgeBookScene, TheGoalPageHoldsTheProofLevelsGoalBubblesAndItsGoalText)
 // of 12 a channel) and its name is written in letters as tall as the page's.
 TEST_F(BadgeBookScene, EachFaceOfTheBadgeCardShowsItsPictureUprightAndItsNameLegibly)
 {
-    // The isosceles badge and its reverse, each from one level's tutorial.
-    GiveTheFirstTwoLevelsTutorials("TutoCreateTriangleIso", "TutoDbleClickOnTriangle");
-    Scene().OnButtonReplayClicked();
-    Frames(3);
-    Win(0);
-    Scene().PlayNextLevel();
-    Frames(3);
-    OpenWithItsButton();
-    TapOn("CatUp");
-    TapOn("CatUp");
-    ASSERT_EQ(Book().currentCategory, Redoriz::Category::Triangle);
+    ASSERT_NO_FATAL_FAILURE(OpenTheTrianglePageWithTheIsoscelesPair());
     Canvas canvas;
     Fonts fonts(Scene());
-    // The book's camera draws into the window; here into the picture read back.
-    const auto camera = Platform::Engine::World::Find("CamRedoRiz")->GetComponent<Platform::Render::Camera>();
-    camera->SetTargetTexture(canvas.target);
-    // A world box's rectangle in pointer pixels (y down).
-    const auto onScreen = [&](const Platform::Render::Bounds& box) {
-        const auto lo = camera->WorldToScreenPoint(box.min());
-        const auto hi = camera->WorldToScreenPoint(box.max());
-        return Platform::Core::Rect(lo.x, 768.0f - hi.y, hi.x - lo.x, hi.y - lo.y);
-    };
+    const auto book = canvas.Through("CamRedoRiz");
+    const auto onScreen = [&](const Platform::Render::Bounds& box) { return Canvas::OnScreen(*book.camera, box); };
     struct Face {
         const char* badge;
         Vector2 button;
@@ -2674,7 +2687,6 @@ TEST_F(BadgeBookScene, EachFaceOfTheBadgeCardShowsItsPictureUprightAndItsNameLeg
         EXPECT_GE(name->bounds().size().y, 20.0f);
         EXPECT_GT(ink, 200) << "letters to read";
     }
-    camera->SetTargetTexture(nullptr);
 }
 
 // The book's title stays on one line above the page's header in a language
@@ -2709,16 +2721,7 @@ TEST_F(BadgeBookScene, ALongTitleStaysOnOneLineAboveThePagesHeader)
 // the book by hand and stays disabled.
 TEST_F(BadgeBookScene, AClickOnTheSlidOutFlipButtonTurnsTheCard)
 {
-    GiveTheFirstTwoLevelsTutorials("TutoCreateTriangleIso", "TutoDbleClickOnTriangle");
-    Scene().OnButtonReplayClicked();
-    Frames(3);
-    Win(0);
-    Scene().PlayNextLevel();
-    Frames(3);
-    OpenWithItsButton();
-    TapOn("CatUp");
-    TapOn("CatUp");
-    ASSERT_EQ(Book().currentCategory, Redoriz::Category::Triangle);
+    ASSERT_NO_FATAL_FAILURE(OpenTheTrianglePageWithTheIsoscelesPair());
     Click({502, 272}, 40); // a single badge
     ASSERT_EQ(Book().m_SelectedBadge->GetName(), "Redoriz.Reciprocal_Equil_Length_Name");
     Click({248, 272}, 40); // a two-sided one: the flip buttons slide out

@@ -17,9 +17,6 @@
 #include "platform/gui/GUI.h"
 #include "platform/render/Texture.h"
 
-#include <algorithm>
-#include <sstream>
-
 namespace Mirabon::Zovudedu::Scenes {
 
 namespace {
@@ -237,18 +234,9 @@ int Bt_PCTab::LabelSize(const Utilities::FontManager& fonts, const std::string& 
         return size;
     }
     Platform::Gui::GUIStyle style = *fonts.currentStyle;
-    style.wordWrap = false;
-    const auto widest = [&] {
-        float w = 0.0f;
-        std::istringstream words(text);
-        for (std::string word; words >> word;) {
-            w = std::max(w, style.CalcSize(word).x);
-        }
-        return w;
-    };
     for (; size > 8; --size) {
         style.fontSize = size;
-        if (widest() <= width) {
+        if (Utilities::FontManager::WidestWord(style, text) <= width) {
             break;
         }
     }
@@ -267,8 +255,12 @@ void Bt_PCTab::OnGUI()
     }
     fonts->SetStyle("Slappy");
     const std::string label = Localization::TextManager::Get(m_Label);
-    fonts->GUILabel(rect, label, Platform::Core::Color(1.0f, 1.0f, 1.0f, m_Active ? 1.0f : 0.5f),
-                    LabelSize(*fonts, label, m_Rect.width), Platform::Gui::TextAnchor::MiddleCenter, false, false);
+    if (label != m_SizedLabel) {
+        m_SizedLabel = label;
+        m_LabelSize = LabelSize(*fonts, label, m_Rect.width);
+    }
+    fonts->GUILabel(rect, label, Platform::Core::Color(1.0f, 1.0f, 1.0f, m_Active ? 1.0f : 0.5f), m_LabelSize,
+                    Platform::Gui::TextAnchor::MiddleCenter, false, false);
     fonts->SetDefaultStyle();
     if (m_Active) {
         // The underline.

@@ -145,6 +145,9 @@ protected:
 
 private:
     bool m_Active = false;
+    // The label's size, found again when its translation changes.
+    std::string m_SizedLabel;
+    int m_LabelSize = 0;
 };
 
 } // namespace Mirabon::Zovudedu::Scenes
