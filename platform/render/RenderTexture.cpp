@@ -28,6 +28,11 @@ RenderTexture::RenderTexture(int width, int height, int depthBits, FilterMode fi
 
 RenderTexture::~RenderTexture()
 {
+    DeleteTarget();
+}
+
+void RenderTexture::DeleteTarget()
+{
     if (HasGlContext()) {
         if (m_Fbo != 0) {
             glDeleteFramebuffers(1, &m_Fbo);
@@ -36,6 +41,24 @@ RenderTexture::~RenderTexture()
             glDeleteRenderbuffers(1, &m_DepthRb);
         }
     }
+    m_Fbo = 0;
+    m_DepthRb = 0;
+}
+
+bool RenderTexture::Discard()
+{
+    if (Active().get() == this) {
+        return false;
+    }
+    // Held-back draws that sample it are made while it is there.
+    NoteChange();
+    DeleteTarget();
+    if (m_Id != 0 && HasGlContext()) {
+        glDeleteTextures(1, &m_Id);
+    }
+    m_Id = 0;
+    m_ParamsDirty = true;
+    return true;
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::active()

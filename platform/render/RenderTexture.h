@@ -48,9 +48,16 @@ public:
 
     unsigned int NativeHandle() override;
     unsigned int Framebuffer();
+    // Lets go of the target's GPU storage, for a scratch target whose pixels were
+    // read: the next draw into it or read of it makes it again, transparent
+    // black. False (nothing changes) for the active target.
+    bool Discard();
+    // Whether the GPU storage is there.
+    bool made() const { return m_Fbo != 0; }
 
 private:
     void Make();
+    void DeleteTarget();
     int m_DepthBits;
     unsigned int m_Fbo = 0;
     unsigned int m_DepthRb = 0;

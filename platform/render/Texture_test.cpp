@@ -270,6 +270,26 @@ TEST(RenderTextures, NewTargetStartsTransparentBlackAndSavesAsPng)
     std::filesystem::remove(path);
 }
 
+TEST(RenderTextures, ADiscardedTargetIsMadeAgainTransparentBlackWhenNextUsed)
+{
+    auto target = RenderTexture::Create(4, 4);
+    RenderTexture::SetActive(target);
+    Graphics::ClearRect(0, 0, 4, 4, {1, 0, 0, 1});
+    EXPECT_FALSE(target->Discard()) << "the active target stays";
+    RenderTexture::SetActive(nullptr);
+    const unsigned revision = target->revision();
+    ASSERT_TRUE(target->Discard());
+    EXPECT_FALSE(target->made());
+    EXPECT_NE(target->revision(), revision) << "what sampled it sees the change";
+    EXPECT_EQ(target->GetPixel32(1, 1), (Color32{0, 0, 0, 0}));
+    EXPECT_TRUE(target->made());
+    RenderTexture::SetActive(target);
+    Graphics::ClearRect(2, 0, 2, 4, {0, 0, 1, 1});
+    RenderTexture::SetActive(nullptr);
+    EXPECT_EQ(target->GetPixel32(3, 1), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(target->GetPixel32(0, 1), (Color32{0, 0, 0, 0})) << "nothing of the red before";
+}
+
 TEST(RenderTextures, OutOfRangeReadsAreTransparentBlack)
 {
     auto target = RenderTexture::Create(2, 2);

@@ -14,6 +14,7 @@
 #include "game/foundation/utilities/GUIUtility.h"
 #include "game/scenes/GOLoader.h"
 
+#include "platform/core/FreedMemory.h"
 #include "platform/core/StateReset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -106,6 +107,11 @@ void ElementCollisionColorManager::Draw()
     if (m_GoComputeMap) {
         ComputeCollisionTexture();
         m_GoComputeMap = false;
+        // Picking reads the copy: the target is drawn again only at the next
+        // rebuild, which a settled board may never need.
+        if (m_RendTex && m_RendTex->Discard()) {
+            Platform::Core::ReturnFreedMemory();
+        }
     }
     if (m_PrintCollisionMode && m_TexCollision) {
         const Platform::Core::Rect standard = Zovudedu::Display::ScreenManager::ScreenStandard();

@@ -300,8 +300,13 @@ TEST_F(PickingBoard, ALengthAndAnAngleMarkerAreFoundByTheirColourAndNothingOnBla
     picking->m_GoComputeMap = true;
     picking->Draw();
     ASSERT_FALSE(picking->m_GoComputeMap);
+    EXPECT_FALSE(Manager::m_RendTex->made()) << "the drawn target goes once read back";
+    const std::vector<Platform::Core::Color32> copy = picking->m_TexCollision->GetPixels32();
 
-    // The read-back covers the whole picture, row for row.
+    // The read-back covers the whole picture, row for row (a rebuild alone keeps
+    // the target to compare with).
+    picking->ComputeCollisionTexture();
+    EXPECT_TRUE(copy == picking->m_TexCollision->GetPixels32()) << "the target made again paints the same";
     const std::vector<Platform::Core::Color32> gpu = Manager::m_RendTex->ReadAll();
     ASSERT_EQ(gpu.size(), picking->m_TexCollision->GetPixels32().size());
     EXPECT_TRUE(gpu == picking->m_TexCollision->GetPixels32());
