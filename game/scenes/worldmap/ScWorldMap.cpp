@@ -1075,7 +1075,10 @@ ScWorldMap::CreateLevelIcon(Vector2 at, const std::shared_ptr<Core::Progression:
     icon->m_LvlStat = level;
     icon->m_CurrentChapterNumber = chapterNumber;
 
-    auto tuto = Picture("PictoTuto", &object->transform(), {at.x + 3.2f, at.y + 3.2f, 0.0f}, {3.0f, 3.0f},
+    // A badge 3 units wide on the icon's upper right rim: the icon's own scale
+    // would make it three icons wide over its neighbours.
+    constexpr float kTutoSize = 3.0f / kIconSize;
+    auto tuto = Picture("PictoTuto", &object->transform(), {at.x + 3.2f, at.y + 3.2f, 0.0f}, {kTutoSize, kTutoSize},
                         std::make_shared<Render::Material>(kTintedShader), 6);
     auto tutoRenderer = tuto->GetComponent<Render::MeshRenderer>();
     if (chapter && chapter->HasLevelTutorial(level->id)) {

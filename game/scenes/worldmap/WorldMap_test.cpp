@@ -363,6 +363,32 @@ TEST_F(WorldMapTest, AWonLevelFinishesThePathBeforeItButTheVeryFirstIconKeepsIts
     EXPECT_EQ(first[7]->m_State, LvState::Closed);
 }
 
+// A tutorial level's badge sits on its icon's corner, a third of the icon's size:
+// the icon's scale must not blow it up over the icon's number and its neighbours.
+TEST_F(WorldMapTest, ATutorialLevelsBadgeIsAThirdOfItsIconOnItsCorner)
+{
+    OpenMap([this](PlayerStatus& player) {
+        Chapter(player, "Chapter1")->levels[0]->isWon = true;
+        auto chapter = Core::Levels::ChapterBank::Instance()->GetChapter("Chapter1");
+        chapter->levelTutorialMap = {{"Ch1Triangle", "TutoDrawTriangle"}};
+    });
+    // The icons have popped to their full size.
+    Frames(60, kFrame);
+    const auto icon = Icons(0).at(2);
+    auto* badge = icon->transform().Find("PictoTuto");
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(badge->gameObject()->GetComponent<Platform::Render::MeshRenderer>()->enabled());
+    const auto iconScale = icon->transform().lossyScale();
+    const auto badgeScale = badge->lossyScale();
+    ASSERT_GT(iconScale.x, 1.0f) << "popped";
+    EXPECT_NEAR(badgeScale.x / iconScale.x, 1.0f / 3.0f, 1e-3f);
+    EXPECT_NEAR(badgeScale.y / iconScale.y, 1.0f / 3.0f, 1e-3f);
+    // Its centre about one icon radius up and right of the icon's.
+    const auto offset = badge->position() - icon->transform().position();
+    EXPECT_NEAR(offset.x / iconScale.x, 3.2f / 9.0f, 1e-2f);
+    EXPECT_NEAR(offset.y / iconScale.y, 3.2f / 9.0f, 1e-2f);
+}
+
 TEST_F(WorldMapTest, ALevelWhoseRootWasWonInAnotherDifficultysBookShowsFinished)
 {
     const std::string folder = WriteHarderBook(R"("Ch1SegmentHard","Ch1RoofHard")");
