@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 using namespace Platform::Ui;
 using Platform::Core::Color;
@@ -175,6 +177,43 @@ TEST_F(CanvasPass, ALabelDrawsItsTextInItsColourInsideItsRect)
     }
     EXPECT_GT(green, 40) << "the text shows";
     EXPECT_EQ(outside, 0) << "nothing is drawn outside the label's rect";
+}
+
+TEST_F(CanvasPass, ABestFitLabelTooWideForItsRectIsDrawnSmallerInsideIt)
+{
+    auto go = GameObject::Create("Caption", &root->transform());
+    go->AddComponent<RectTransform>()->Set({0, 1}, {0, 1}, {8, -20}, {48, 24}, {0, 1});
+    auto label = go->AddComponent<Label>();
+    label->SetText("HIHIH");
+    label->SetFontSize(20);
+    label->SetColor(Color::green());
+    label->SetAlignment(Platform::Render::TextAnchor::MiddleCenter);
+    const auto spread = [&] {
+        int low = 64;
+        int high = -1;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                if (At(x, y).g > 128) {
+                    low = std::min(low, x);
+                    high = std::max(high, x);
+                }
+            }
+        }
+        return std::pair{low, high};
+    };
+    Frame();
+    const auto [wideLow, wideHigh] = spread();
+    ASSERT_TRUE(wideLow < 8 || wideHigh >= 56) << "the text at its size is wider than the rect";
+
+    label->SetBestFit(true);
+    EXPECT_LT(label->DrawnFontSize(48), 20);
+    EXPECT_GE(label->DrawnFontSize(48), 10) << "half its size at the least";
+    EXPECT_EQ(label->DrawnFontSize(400), 20) << "a text that fits keeps its size";
+    Frame();
+    const auto [low, high] = spread();
+    EXPECT_GE(low, 8);
+    EXPECT_LT(high, 56);
+    EXPECT_GT(high - low, 24) << "as large as fits";
 }
 
 TEST_F(CanvasPass, AClickIsAPressAndAReleaseOnTheSameControl)

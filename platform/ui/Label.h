@@ -1,6 +1,7 @@
 #pragma once
 // A text drawn in the object's rectangle: font and size, alignment in the
-// rectangle, optional word wrap, in the colour.
+// rectangle, optional word wrap, in the colour; optionally drawn smaller where
+// it is wider than the rectangle.
 
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Graphic.h"
@@ -27,6 +28,13 @@ public:
     void SetAlignment(Render::TextAnchor a) { m_Alignment = a; }
     bool wordWrap() const { return m_WordWrap; }
     void SetWordWrap(bool on) { m_WordWrap = on; }
+    // On, a text without word wrap whose widest line is wider than the rectangle
+    // is drawn at the largest smaller size at which it fits, down to half its
+    // size: a translation longer than the rectangle was made for stays inside.
+    bool bestFit() const { return m_BestFit; }
+    void SetBestFit(bool on) { m_BestFit = on; }
+    // The size the text is drawn at in a rectangle of that width.
+    int DrawnFontSize(float width) const;
 
     void Draw(Core::Rect screenRect, float alpha) const override;
 
@@ -36,6 +44,13 @@ private:
     int m_FontSize = 16;
     Render::TextAnchor m_Alignment = Render::TextAnchor::UpperLeft;
     bool m_WordWrap = false;
+    bool m_BestFit = false;
+    // The last fitted size and what it was found for: labels draw every frame.
+    mutable std::string m_FittedText;
+    mutable float m_FittedWidth = -1.0f;
+    mutable int m_FittedFrom = 0;
+    mutable int m_FittedSize = 0;
+    mutable const Render::Font* m_FittedFont = nullptr;
 };
 
 } // namespace Platform::Ui
