@@ -127,7 +127,8 @@ ViewTemplate<ProfileListItemView> ManagementRow()
         item->profileName->SetAlignment(Platform::Render::TextAnchor::MiddleLeft);
         auto groups = Panel("Classes", go->transform(), 112, 36, 176, 20);
         auto grid = groups->AddComponent<Platform::Ui::GridLayoutGroup>();
-        grid->SetCellSize({68, Templates::kClassRowHeight});
+        // Two tags side by side fill the row's room for classes.
+        grid->SetCellSize({86, Templates::kClassRowHeight});
         grid->SetSpacing({4, 0});
         item->groupContainer = groups->GetComponent<Platform::Ui::RectTransform>();
         item->groupViewPrefab = Templates::ClassRow();

@@ -80,7 +80,9 @@ std::shared_ptr<Platform::Ui::Button> PushButton(Platform::Engine::GameObject& p
 {
     auto go = Panel(name, parent.transform(), x, y, w, h);
     go->AddComponent<Platform::Ui::Image>()->SetColor(colour);
-    SceneLabel(*go, text, 0, 0, w, h, 20)->SetColor(Platform::Core::Color::white());
+    const auto caption = SceneLabel(*go, text, 4, 0, w - 8, h, 20);
+    caption->SetColor(Platform::Core::Color::white());
+    caption->SetBestFit(true);
     return go->AddComponent<Platform::Ui::Button>();
 }
 

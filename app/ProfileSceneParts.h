@@ -26,7 +26,7 @@ namespace Demo {
 std::shared_ptr<Platform::Ui::Label> SceneLabel(Platform::Engine::GameObject& parent, const std::string& text, float x,
                                                 float y, float w, float h, int size);
 
-// A coloured button with a white caption.
+// A coloured button with a white caption, drawn smaller where it is wider than the button.
 std::shared_ptr<Platform::Ui::Button> PushButton(Platform::Engine::GameObject& parent, const std::string& name,
                                                  const std::string& text, float x, float y, float w, float h,
                                                  Platform::Core::Color colour);

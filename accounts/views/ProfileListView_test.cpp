@@ -2,10 +2,12 @@
 // unique ids, the empty-list message's fades, ordering and row actions.
 #include "accounts/views/ProfileListView.h"
 #include "accounts/views/ViewsTestFixture.h"
+#include "platform/gui/GUIStyle.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"
 
@@ -112,6 +114,33 @@ TEST_F(ListTest, ARowKeepsItsFirstClassRowForOneGroupAndTheListRefusesASecondId)
     } catch (const ProfileViewArgumentError& e) {
         EXPECT_STREQ(e.what(), "Profile item with id nobody does not exist");
     }
+}
+
+TEST_F(ListTest, AClassNameStaysInsideItsTagSmallerWhenLong)
+{
+    Build(false);
+    auto item = list->CreateProfileItem(Record(
+        "p1", "Ann",
+        {"CM1",
+         "\xD0\xAD\xD1\x82\xD0\xBE \xD1\x83\xD1\x81\xD1\x82\xD1\x80\xD0\xBE\xD0\xB9\xD1\x81\xD1\x82\xD0\xB2\xD0\xBE"}));
+    Frame();
+    auto& rows = item->groupContainer->transform();
+    ASSERT_EQ(rows.childCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const auto tag = rows.GetChild(i)->gameObject()->GetComponent<Platform::Ui::RectTransform>()->ScreenRect();
+        const auto view = rows.GetChild(i)->gameObject()->GetComponent<GroupView>();
+        const auto name = view->label->gameObject()->GetComponent<Platform::Ui::RectTransform>()->ScreenRect();
+        EXPECT_FLOAT_EQ(name.x, tag.x + 4) << view->label->text();
+        EXPECT_FLOAT_EQ(name.x + name.width, tag.x + tag.width - 4) << "the name follows its tag's cell";
+        Platform::Gui::GUIStyle style;
+        style.fontSize = view->label->DrawnFontSize(name.width);
+        EXPECT_LE(style.CalcSize(view->label->text()).x, name.width) << view->label->text();
+    }
+    const auto shortName = rows.GetChild(0)->gameObject()->GetComponent<GroupView>()->label;
+    const auto longName = rows.GetChild(1)->gameObject()->GetComponent<GroupView>()->label;
+    const float width = shortName->gameObject()->GetComponent<Platform::Ui::RectTransform>()->ScreenRect().width;
+    EXPECT_EQ(shortName->DrawnFontSize(width), shortName->fontSize()) << "a short name keeps its size";
+    EXPECT_LT(longName->DrawnFontSize(width), longName->fontSize());
 }
 
 TEST_F(ListTest, TheEmptyMessageFadesInOverAQuarterSecondAndOutAtTheEndOfTheFrameOfTheFirstRow)

@@ -47,7 +47,11 @@ ViewTemplate<GroupView> ClassRow()
         go->SetActive(false);
         go->AddComponent<Image>()->SetColor({0.85f, 0.9f, 1.0f, 1.0f});
         auto view = go->AddComponent<GroupView>();
-        view->label = Text(*go, 4, 0, 116, kClassRowHeight, 13, {0.1f, 0.2f, 0.4f, 1.0f});
+        view->label = Text(*go, 4, 0, 112, kClassRowHeight, 13, {0.1f, 0.2f, 0.4f, 1.0f});
+        // A list lays its class tags out in cells of its own width: the name
+        // follows the tag, 4 in from each side, smaller where it is longer.
+        view->label->gameObject()->GetComponent<RectTransform>()->Set({0, 0}, {1, 1}, {4, 0}, {-8, 0}, {0, 1});
+        view->label->SetBestFit(true);
         go->SetActive(true);
         return view;
     };
