@@ -13,6 +13,7 @@
 #include "game/levels/play/ScPlayLevel.h"
 #include "game/levels/play/ShepherdTemplates.h"
 #include "game/proofs/ComboGoalManager.h"
+#include "game/proofs/effects/goals/ActionBulleGoal.h"
 #include "game/tutorials/TutorialBank.h"
 
 #include "platform/engine/Resources.h"
@@ -210,6 +211,24 @@ TEST_F(ShippedBook, NoPointOfALevelOrItsSolutionLiesUnderTheGuide)
     const float inset = ScPlayLevel::kGuideInset;
     const Vector2 guides[] = {{inset * 1024.0f, (1.0f - inset) * 768.0f},
                               {(1.0f - inset) * 1024.0f, (1.0f - inset) * 768.0f}};
+    // The goal bubbles of a proof level stand round the guide's side, on a half
+    // circle 0.9 bubble textures (128) out from the point they gather at, the
+    // first at the top: every layout from all the goals' bubbles down to the last.
+    const auto bubbleCovers = [](Vector2 point, int goals, bool rightHanded) {
+        const Vector2 centre{(rightHanded ? 0.2f : 0.8f) * 1024.0f, 0.8f * 768.0f};
+        const float side = rightHanded ? 1.0f : -1.0f;
+        for (int n = 1; n <= goals; ++n) {
+            const float radius = 60.0f * Mirabon::Zovudedu::Actions::ActionBulleGoal::BubbleScale(n);
+            for (int i = 1; i <= n; ++i) {
+                const float a = 3.14159265f * static_cast<float>(i) / static_cast<float>(n);
+                const Vector2 at = centre + Vector2{side * std::cos(a), -std::sin(a)} * (0.9f * 128.0f);
+                if (Vector2::Distance(point, at) < radius) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
     int checked = 0;
     for (const auto& chapterName : m.currentBook->chapterNames) {
         for (const auto& id : chapters->GetChapter(chapterName)->levelIds) {
@@ -217,6 +236,18 @@ TEST_F(ShippedBook, NoPointOfALevelOrItsSolutionLiesUnderTheGuide)
             const auto level = m.LoadLevelPto(id);
             ASSERT_NE(level, nullptr);
             EXPECT_FLOAT_EQ(level->zoomStart, 1.0f);
+            // The goals, and a bubble for each kind of the starting shapes that no goal has.
+            std::set<ComboGoalManager::ComboType> kinds;
+            for (const auto& goal : level->goals) {
+                kinds.insert(goal->type);
+            }
+            int goals = static_cast<int>(level->goals.size());
+            for (const auto& element : level->elements) {
+                if (dynamic_cast<const Mirabon::Zovudedu::Core::Elements::ElementShapeBase*>(element.get()) &&
+                    kinds.insert(ComboGoalManager::ComboTypeFromElementName(element->m_NameElt)).second) {
+                    ++goals;
+                }
+            }
             auto elements = level->elements;
             const auto record = hints.LoadRecord(id);
             for (const auto& step : record->m_LHpRule) {
@@ -233,6 +264,11 @@ TEST_F(ShippedBook, NoPointOfALevelOrItsSolutionLiesUnderTheGuide)
                                  std::fabs(point->m_Pos.y - guide.y) < half)
                         << "a point at " << point->m_Pos.x << ", " << point->m_Pos.y << " under the guide at "
                         << guide.x;
+                }
+                for (const bool rightHanded : {true, false}) {
+                    EXPECT_FALSE(bubbleCovers(point->m_Pos, goals, rightHanded))
+                        << "a point at " << point->m_Pos.x << ", " << point->m_Pos.y << " under a goal bubble, "
+                        << (rightHanded ? "right" : "left") << "-handed";
                 }
             }
         }
