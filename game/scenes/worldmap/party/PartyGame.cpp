@@ -468,6 +468,9 @@ void PartyGame::StartGame(int k)
     if (m_BossCollider) {
         m_BossCollider->SetActive(IsBossParty());
     }
+    if (IsBossParty() && m_PlaceBoss) {
+        m_PlaceBoss(std::min(k, m_BossParty - 1));
+    }
     m_StageBack = World::Find("BG");
     if (m_StageBack) {
         ColourCycle(m_StageBack, false);

@@ -163,6 +163,8 @@ public:
     std::function<void(const std::string&)> m_LoadScene;
     // Moves the stage (platforms, pillars, gauge, hand) onto a floor.
     std::function<void(int)> m_PlaceStage;
+    // For the boss fight on that floor: brings the boss and its hit zone into the floor's view.
+    std::function<void(int)> m_PlaceBoss;
 
     int m_ChapterToActive = 0;
     float m_Timestart = 0.0f;

@@ -35,6 +35,9 @@ namespace Render = Platform::Render;
 constexpr const char* kTinted = "WorldMap/Tinted";
 constexpr const char* kPictures = "Images/WorldMap/Party/";
 const Color kNeutral{0.5f, 0.5f, 0.5f, 0.5f};
+// How far under a floor view's top edge the boss's centre stands in its fight:
+// its half height (9) and a little more.
+constexpr float kBossReach = 11.0f;
 
 float FloorCentre(int c)
 {
@@ -251,6 +254,18 @@ std::shared_ptr<PartyGame> PartyStage::Build(ScWorldMap& map, int chapters)
         zone->SetActive(false);
         party->m_BossCollider = zone;
         map.m_Boss->AddComponent<BossHurt>();
+        // The boss waits at the tower top, above the last floor's view, where the
+        // characters thrown from that floor could not be seen to reach it: for
+        // its fight it leans down into the view, just under the view's top edge.
+        party->m_PlaceBoss = [boss = std::weak_ptr<GameObject>(map.m_Boss),
+                              hitZone = std::weak_ptr<GameObject>(zone)](int floor) {
+            const Vector3 at{0.0f, FloorCentre(floor) + ScWorldMap::kFloorHeight / 2.0f - kBossReach, 0.0f};
+            for (const auto& object : {boss.lock(), hitZone.lock()}) {
+                if (object) {
+                    object->transform().SetPosition(at);
+                }
+            }
+        };
     }
 
     party->m_PotaSpawnerPrefab = [] {

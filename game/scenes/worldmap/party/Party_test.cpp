@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -567,6 +568,26 @@ TEST_F(PartyTest, InTheBossPartyEachSpawnerMakesOneEyeSpreadEvenlyOnOneCircle)
     Party().EyeSpawners().front()->Live()->Die();
     Frames(200, kFrame);
     EXPECT_EQ(Party().EyeSpawners().front()->Live(), nullptr) << "one each, never again";
+}
+
+TEST_F(PartyTest, TheBossAndItsHitZoneStandInTheViewOfTheFloorItsFightIsPlayedOn)
+{
+    OpenAfterChapterEnd(kChapters - 1);
+    UntilPlay();
+    ASSERT_TRUE(Party().IsBossParty());
+    // The glide up ends on the last floor.
+    Frames(200, kFrame);
+    const auto camera = Platform::Render::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const float view = camera->orthographicSize();
+    const Vector3 boss = World::Find("Boss")->transform().position();
+    const Vector3 zone = Party().m_BossCollider->transform().position();
+    EXPECT_EQ(zone, boss) << "the hit zone goes with the boss";
+    EXPECT_NEAR(CameraY(), Map().chapterSelect()->LTarget.back()->transform().position().y, 0.5f);
+    const float half = 9.0f; // the boss's pictures are 18 units square
+    EXPECT_LE(boss.y + half, CameraY() + view) << "not above the view";
+    EXPECT_GE(boss.y - half, CameraY()) << "in the view's upper half, over the stage";
+    EXPECT_LE(std::fabs(boss.x - camera->transform().position().x), 10.0f);
 }
 
 TEST_F(PartyTest, DuringThePartyBackSwipesAndIconTapsDoNothing)
