@@ -211,17 +211,16 @@ TEST_F(ShippedBook, NoPointOfALevelOrItsSolutionLiesUnderTheGuide)
     const float inset = ScPlayLevel::kGuideInset;
     const Vector2 guides[] = {{inset * 1024.0f, (1.0f - inset) * 768.0f},
                               {(1.0f - inset) * 1024.0f, (1.0f - inset) * 768.0f}};
-    // The goal bubbles of a proof level stand round the guide's side, on a half
-    // circle 0.9 bubble textures (128) out from the point they gather at, the
-    // first at the top: every layout from all the goals' bubbles down to the last.
+    // The goal bubbles of a proof level stand round the guide's side, where the
+    // goals gather: every layout from all the goals' bubbles down to the last.
+    // The bubble picture is 128 wide, its disc 120.
     const auto bubbleCovers = [](Vector2 point, int goals, bool rightHanded) {
-        const Vector2 centre{(rightHanded ? 0.2f : 0.8f) * 1024.0f, 0.8f * 768.0f};
-        const float side = rightHanded ? 1.0f : -1.0f;
+        using Mirabon::Zovudedu::Actions::ActionBulleGoal;
+        const Vector2 gather = ActionBulleGoal::GatherPoint(rightHanded, false, 1024.0f, 768.0f);
         for (int n = 1; n <= goals; ++n) {
-            const float radius = 60.0f * Mirabon::Zovudedu::Actions::ActionBulleGoal::BubbleScale(n);
+            const float radius = 60.0f * ActionBulleGoal::BubbleScale(n);
             for (int i = 1; i <= n; ++i) {
-                const float a = 3.14159265f * static_cast<float>(i) / static_cast<float>(n);
-                const Vector2 at = centre + Vector2{side * std::cos(a), -std::sin(a)} * (0.9f * 128.0f);
+                const Vector2 at = ActionBulleGoal::PlayCenter(gather, i, n, 128.0f, rightHanded);
                 if (Vector2::Distance(point, at) < radius) {
                     return true;
                 }

@@ -269,8 +269,21 @@ void ActionBulleGoal::ComputeCenterPerso()
     }
     const Rect screen = Display::ScreenManager::ScreenStandard();
     const bool wide = Display::ScreenManager::m_Ratio != Display::ScreenManager::RATIO::W4H3;
-    const float fx = m_IsDroitier ? (wide ? 0.16f : 0.2f) : (wide ? 0.84f : 0.8f);
-    m_CenterPerso = {fx * screen.width, 0.8f * screen.height};
+    m_CenterPerso = GatherPoint(m_IsDroitier, wide, screen.width, screen.height);
+}
+
+Vector2 ActionBulleGoal::GatherPoint(bool rightHanded, bool wide, float w, float h)
+{
+    const float fx = rightHanded ? (wide ? 0.16f : 0.2f) : (wide ? 0.84f : 0.8f);
+    return {fx * w, 0.8f * h};
+}
+
+Vector2 ActionBulleGoal::PlayCenter(Vector2 gather, int index, int nbrBubble, float textureWidth, bool rightHanded)
+{
+    const float a = kPi * static_cast<float>(index) / static_cast<float>(std::max(nbrBubble, 1));
+    const float r = 0.9f * textureWidth;
+    const float side = rightHanded ? 1.0f : -1.0f;
+    return gather + Vector2{side * std::cos(a), -std::sin(a)} * r;
 }
 
 Vector2 ActionBulleGoal::PlaceOf(int index) const
@@ -279,10 +292,7 @@ Vector2 ActionBulleGoal::PlaceOf(int index) const
         const Rect screen = Display::ScreenManager::ScreenStandard();
         return IntroCenter(index, m_NbrBubble, screen.width, screen.height);
     }
-    const float a = kPi * static_cast<float>(index) / static_cast<float>(std::max(m_NbrBubble, 1));
-    const float r = 0.9f * m_TexSize.x;
-    const float side = m_IsDroitier ? 1.0f : -1.0f;
-    return m_CenterPerso + Vector2{side * std::cos(a), -std::sin(a)} * r;
+    return PlayCenter(m_CenterPerso, index, m_NbrBubble, m_TexSize.x, m_IsDroitier);
 }
 
 void ActionBulleGoal::ComputeGoalLayout(int count)

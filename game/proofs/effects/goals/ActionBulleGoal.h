@@ -84,6 +84,11 @@ public:
     static float LayoutScale(BubbleState state, int nbrBubble);
     // Zero when the intro table has no such place.
     static Vector2 IntroCenter(int index, int nbrBubble, float w, float h);
+    // Where the bubbles gather beside the guide on a standard screen of w × h.
+    static Vector2 GatherPoint(bool rightHanded, bool wide, float w, float h);
+    // In play: bubble `index` of `nbrBubble` on the half circle round the
+    // gathering point, for a bubble texture that wide.
+    static Vector2 PlayCenter(Vector2 gather, int index, int nbrBubble, float textureWidth, bool rightHanded);
 
     // Fields, in declaration order.
     float m_Angle = 0.0f;
