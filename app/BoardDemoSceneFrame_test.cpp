@@ -194,9 +194,9 @@ TEST_F(BoardSceneFrame, TheCopyIsTakenAgainOnlyWhenWhatItHoldsChanges)
     RetainedSpan::SetEnabled(false);
     const long long direct = FrameDraws();
     RetainedSpan::SetEnabled(true);
-    // Each frame copies in place of the retained draws (a copy is no draw).
+    // Each frame copies in place of the retained draws, in one draw.
     for (long long draws : cached) {
-        EXPECT_EQ(draws, direct - retained);
+        EXPECT_EQ(draws, direct - retained + 1);
     }
     // A zoom moves the construction: the run is drawn and taken once more, then copied again.
     GUIUtility::zoomFactor = 1.5f;

@@ -5,14 +5,13 @@
 #include "platform/render/GlContext.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/ResolvedDraw.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
 #include "platform/screen/Window.h"
 
 #include <GLES3/gl3.h>
-// After the core header, which it builds on.
-#include <GLES2/gl2ext.h>
 
 #include <array>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -39,12 +38,9 @@ constexpr PixelBox Everywhere{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30};
 
 struct SpanState {
     Mode mode = Mode::Closed;
-    // The copy: a texture in the screen's own channel order where the driver
-    // has one, so that copying in and out moves bytes and converts nothing.
-    GLuint texture = 0;
-    GLuint framebuffer = 0;
-    int textureWidth = 0;
-    int textureHeight = 0;
+    // The copy: point sampled, drawn back as the layer caches draw theirs, so
+    // that a software rasteriser reuses the shader it built for those.
+    std::shared_ptr<RenderTexture> copy;
     int width = 0;
     int height = 0;
     // The opening draws of the last frame the texture holds, and of this frame's
@@ -95,6 +91,7 @@ struct SpanState {
     // The screen's clear at the start of the frame, held back on a kept screen:
     // a layer that replaces every pixel makes it needless.
     bool clearPending = false;
+    ResolvedDraw copyDraw;
 };
 
 SpanState& State()
@@ -171,6 +168,7 @@ void NoteKept(SpanState& s, const ResolvedDraw& draw)
 
 bool EnsureTexture(SpanState& s);
 void Copy(GLuint from, GLuint to, const PixelBox& box);
+void DrawCopy(SpanState& s, const PixelBox& box);
 
 // The held-back draws onto the kept screen. Comparing, only inside the damage
 // (with the last frame's draws beyond them): outside it both frames made the
@@ -198,14 +196,14 @@ void DrawHeld(SpanState& s)
         const bool steady = s.same == s.lastSame;
         s.lastSame = s.same;
         if (!limit.empty() && s.saved > 0) {
-            Copy(s.framebuffer, 0, limit);
+            DrawCopy(s, limit);
             from = s.saved;
         } else if (!limit.empty() && steady && s.same > 0 && EnsureTexture(s)) {
             // The run held for two frames: drawn whole once, it is kept.
             for (size_t i = 0; i < s.same; ++i) {
                 s.current[i].Execute();
             }
-            Copy(0, s.framebuffer, whole);
+            Copy(0, s.copy->Framebuffer(), whole);
             ++s.recordings;
             s.saved = s.same;
             for (size_t i = s.same; i < s.count; ++i) {
@@ -234,57 +232,23 @@ void DrawHeld(SpanState& s)
     s.mode = Mode::Direct;
 }
 
-// The driver's preferred channel order for reading the screen: BGRA where it
-// stores the screen so and can make such textures, RGBA otherwise.
-GLenum ScreenOrder()
-{
-    static const GLenum order = [] {
-        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-        if (extensions == nullptr || std::strstr(extensions, "GL_EXT_texture_format_BGRA8888") == nullptr) {
-            return static_cast<GLenum>(GL_RGBA);
-        }
-        GLint previous = 0;
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        GLint format = GL_RGBA;
-        glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-        return format == GL_BGRA_EXT ? static_cast<GLenum>(GL_BGRA_EXT) : static_cast<GLenum>(GL_RGBA);
-    }();
-    return order;
-}
-
 // A colour texture of the target's size behind a framebuffer; false when the
 // driver cannot draw into it.
 bool EnsureTexture(SpanState& s)
 {
-    if (s.framebuffer != 0 && s.textureWidth == s.width && s.textureHeight == s.height) {
+    if (s.copy && s.copy->width() == s.width && s.copy->height() == s.height) {
         return true;
     }
-    if (s.texture == 0) {
-        glGenTextures(1, &s.texture);
-        glGenFramebuffers(1, &s.framebuffer);
-    }
-    GLint previous = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
-    glBindTexture(GL_TEXTURE_2D, s.texture);
-    const GLenum order = ScreenOrder();
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(order == GL_BGRA_EXT ? GL_BGRA_EXT : GL_RGBA8), s.width, s.height,
-                 0, order, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
-    glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.texture, 0);
+    s.copy = RenderTexture::Create(s.width, s.height, 0, FilterMode::Point);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.copy->Framebuffer());
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     RenderTexture::BindActiveForReading();
     if (!complete) {
         Core::LogError("The copy of unchanged drawing has no usable texture: every draw is made");
+        s.copy.reset();
         s.enabled = false;
         return false;
     }
-    s.textureWidth = s.width;
-    s.textureHeight = s.height;
     return true;
 }
 
@@ -309,6 +273,29 @@ GLuint ActiveFramebuffer()
     return active ? active->Framebuffer() : 0;
 }
 
+// The copy drawn onto the active target inside the box, a texel to a pixel. A
+// draw and not a blit: a software rasteriser rasterises a blit apart from the
+// frame's other draws (one more round of its threads a frame); the draw joins them.
+void DrawCopy(SpanState& s, const PixelBox& box)
+{
+    static const Material material("Hidden/BlitCopy");
+    RenderTexture::BindActiveForReading();
+    glViewport(0, 0, s.width, s.height);
+    ResolvedDraw& draw = s.copyDraw;
+    if (!draw.Resolve(material, Matrix4::identity(), {.mainTexture = s.copy, .blend = BlendMode::Opaque})) {
+        Copy(s.copy->Framebuffer(), ActiveFramebuffer(), box);
+        return;
+    }
+    const Core::Color white = Core::Color::white();
+    draw.kind = ResolvedDraw::Kind::Triangles;
+    draw.vertices = {
+        {{-1, -1, 0}, {0, 0}, white}, {{1, -1, 0}, {1, 0}, white}, {{1, 1, 0}, {1, 1}, white},
+        {{-1, -1, 0}, {0, 0}, white}, {{1, 1, 0}, {1, 1}, white},  {{-1, 1, 0}, {0, 1}, white},
+    };
+    draw.Execute(&box);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 // Copies the active target into the texture: the pixels the run made there,
 // byte for byte, so that copying them back equals drawing the run again.
 void Save(SpanState& s)
@@ -329,20 +316,14 @@ void Save(SpanState& s)
         return;
     }
     s.saved = s.retained;
-    Copy(ActiveFramebuffer(), s.framebuffer, s.width, s.height);
+    Copy(ActiveFramebuffer(), s.copy->Framebuffer(), s.width, s.height);
     ++s.recordings;
 }
 
 void DeleteTexture(SpanState& s)
 {
-    if (s.texture != 0 && HasGlContext()) {
-        glDeleteFramebuffers(1, &s.framebuffer);
-        glDeleteTextures(1, &s.texture);
-    }
-    s.texture = 0;
-    s.framebuffer = 0;
-    s.textureWidth = 0;
-    s.textureHeight = 0;
+    s.copy.reset();
+    s.copyDraw = {};
 }
 
 // A texture that holds no run keeps a screen's worth of memory for nothing (a
@@ -350,7 +331,7 @@ void DeleteTexture(SpanState& s)
 // made again when a run is next copied.
 void DropUnusedTexture(SpanState& s)
 {
-    if (s.saved != 0 || s.texture == 0 || !HasGlContext()) {
+    if (s.saved != 0 || !s.copy || !HasGlContext()) {
         return;
     }
     DeleteTexture(s);
@@ -359,12 +340,12 @@ void DropUnusedTexture(SpanState& s)
 }
 
 // Copies the texture onto the active target.
-void PresentTexture(const SpanState& s)
+void PresentTexture(SpanState& s)
 {
     if (s.saved == 0) {
         return;
     }
-    Copy(s.framebuffer, ActiveFramebuffer(), s.width, s.height);
+    DrawCopy(s, PixelBox{0, 0, s.width, s.height});
     if (const auto active = RenderTexture::active()) {
         active->MarkDrawn();
     }
@@ -588,7 +569,7 @@ long long RetainedSpan::recordings()
 long long RetainedSpan::textureBytes()
 {
     const SpanState& s = State();
-    return s.texture == 0 ? 0 : 4LL * s.textureWidth * s.textureHeight;
+    return s.copy ? 4LL * s.copy->width() * s.copy->height() : 0;
 }
 
 void RetainedSpan::Reset()

@@ -126,7 +126,7 @@ TEST_F(RetainingSpan, UnchangedOpeningDrawsAreCopiedAndTheFrameIsTheDirectOnePix
     for (int frame = 3; frame < 6; ++frame) {
         const long long before = Graphics::drawCalls();
         DrawFrame(frame);
-        EXPECT_EQ(Graphics::drawCalls() - before, 1) << "only the moving quad: the copy is no draw";
+        EXPECT_EQ(Graphics::drawCalls() - before, 2) << "only the moving quad, over the copy's one draw";
         EXPECT_TRUE(DirectMatches(frame));
     }
     EXPECT_EQ(RetainedSpan::recordings(), recordings) << "nothing the run holds changed";
@@ -378,7 +378,7 @@ TEST_F(KeptScreenSpan, AChangingDrawIsRedrawnWhereItWasAndWhereItIsAndAnUnchange
             EXPECT_GE(made, frame == 1 ? 4 : 1) << "the draws that reach the damage";
         }
         if (frame > 2) {
-            EXPECT_EQ(made, 1) << "only the moving quad";
+            EXPECT_EQ(made, 2) << "only the moving quad, over the copy's one draw";
         }
         EXPECT_TRUE(Direct(frame, {}, corner));
     }
