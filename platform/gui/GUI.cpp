@@ -3,6 +3,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/render/Font.h"
+#include "platform/render/GlContext.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
@@ -88,12 +89,54 @@ void DrawQuads(const std::vector<Vertex>& vertices, const std::shared_ptr<Textur
                                     {.mainTexture = tex, .blend = blend});
 }
 
+// The part of a quad in GUI space where its texture shows, when the draw puts
+// nothing where the texture is clear: a blended shader whose alpha follows the
+// texture, drawn unmoved and clamped. None where it is the whole quad. A
+// software rasteriser shades every pixel of a quad, the clear ones too.
+std::optional<Rect> VisiblePart(Rect r, Rect uv, Texture& tex, const Render::Material& material,
+                                std::optional<Render::BlendMode> blend)
+{
+    if (r.width <= 0.0f || r.height <= 0.0f || uv.width <= 0.0f || uv.height <= 0.0f ||
+        tex.wrapMode() != Render::TextureWrapMode::Clamp || material.mainTextureOffset() != Vector2{}) {
+        return std::nullopt;
+    }
+    const auto shader = material.shader();
+    if (!shader || !shader->definition().alphaFromMainTexture ||
+        blend.value_or(shader->blend()) == Render::BlendMode::Opaque) {
+        return std::nullopt;
+    }
+    // The upload finds which texels show.
+    if (Render::HasGlContext()) {
+        tex.NativeHandle();
+    }
+    const Render::TexCoordBox& visible = tex.visibleTexCoords();
+    const auto part = [](float low, float high, float from, float to) {
+        return std::pair{std::clamp((low - from) / (to - from), 0.0f, 1.0f),
+                         std::clamp((high - from) / (to - from), 0.0f, 1.0f)};
+    };
+    const auto [left, right] = part(visible.uMin, visible.uMax, uv.x, uv.xMax());
+    // GUI y runs down, v up.
+    const auto [top, bottom] = part(-visible.vMax, -visible.vMin, -uv.yMax(), -uv.y);
+    if (left == 0.0f && right == 1.0f && top == 0.0f && bottom == 1.0f) {
+        return std::nullopt;
+    }
+    return Rect::MinMaxRect(r.x + left * r.width, r.y + top * r.height, r.x + right * r.width, r.y + bottom * r.height);
+}
+
 // One textured quad in GUI space, clipped (in GUI space) when a clip rect is given.
 void Quad(Rect r, Rect uv, const std::shared_ptr<Texture>& tex, Color color, const Render::Material* material,
           std::optional<Render::BlendMode> blend = std::nullopt, const Rect* clip = nullptr)
 {
     if (!tex) {
         return;
+    }
+    Rect visibleClip;
+    if (const auto visible = VisiblePart(r, uv, *tex, material ? *material : TextureMaterial(), blend)) {
+        visibleClip =
+            clip ? Rect::MinMaxRect(std::max(visible->x, clip->x), std::max(visible->y, clip->y),
+                                    std::min(visible->xMax(), clip->xMax()), std::min(visible->yMax(), clip->yMax()))
+                 : *visible;
+        clip = &visibleClip;
     }
     std::vector<Vertex> vertices;
     AppendQuad(vertices, r, uv, color, clip);

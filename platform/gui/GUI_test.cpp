@@ -5,12 +5,17 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
 #include "platform/screen/Screen.h"
 
 #include "platform/testing/PixelColour.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
 
 using namespace Platform::Gui;
 using Platform::Core::Color;
@@ -516,6 +521,96 @@ TEST_F(GuiPass, RepeatingTexturesTileBeyondOneAndClampedOnesStretchTheirEdge)
     EXPECT_EQ(At(5, 11), kRed);
     EXPECT_EQ(At(25, 11), kGreen) << "the edge texel stretches";
     EXPECT_EQ(At(35, 11), kGreen);
+}
+
+// 32 x 32, bilinear, clear but for a block of texels from (10, 12) to (17, 21)
+// (rows from the bottom) and a half-clear column beside it.
+std::shared_ptr<Texture> ClearBorderedBlock()
+{
+    auto t = Texture::Create(32, 32, FilterMode::Bilinear);
+    for (int y = 12; y <= 21; ++y) {
+        for (int x = 10; x <= 17; ++x) {
+            t->SetPixel32(x, y, {200, 80, 40, static_cast<std::uint8_t>(x == 17 ? 100 : 255)});
+        }
+    }
+    t->Apply();
+    return t;
+}
+
+TEST_F(GuiPass, AQuadLeavesOutItsTexturesClearBorderOnlyWhereItWouldDrawNothingThere)
+{
+    // A shader that paints its whole geometry red whatever the texture, to show
+    // where a quad draws; registered as one whose alpha follows its texture.
+    struct Case {
+        const char* what;
+        bool alphaFromTexture;
+        Platform::Render::BlendMode blend;
+        Platform::Render::TextureWrapMode wrap;
+        int red;
+    };
+    // The block's texels and one more on each side, and half a texel: GUI
+    // (18, 18) to (38, 42) at two pixels a texel.
+    const int visible = 20 * 24;
+    for (const Case& c :
+         {Case{"blended", true, Platform::Render::BlendMode::Alpha, Platform::Render::TextureWrapMode::Clamp, visible},
+          {"added", true, Platform::Render::BlendMode::Additive, Platform::Render::TextureWrapMode::Clamp, visible},
+          {"opaque", true, Platform::Render::BlendMode::Opaque, Platform::Render::TextureWrapMode::Clamp, 64 * 64},
+          {"alpha not from the texture", false, Platform::Render::BlendMode::Alpha,
+           Platform::Render::TextureWrapMode::Clamp, 64 * 64},
+          {"repeating", true, Platform::Render::BlendMode::Alpha, Platform::Render::TextureWrapMode::Repeat,
+           64 * 64}}) {
+        Platform::Render::ShaderDefinition def;
+        def.name = std::string("Test/QuadGeometry/") + c.what;
+        def.fragmentSource = "void main() { o_Color = vec4(1.0, 0.0, 0.0, 1.0); }\n";
+        def.blend = c.blend;
+        def.alphaFromMainTexture = c.alphaFromTexture;
+        Platform::Render::Shader::Register(def);
+        auto material = std::make_shared<Platform::Render::Material>(def.name);
+        auto block = ClearBorderedBlock();
+        block->SetWrapMode(c.wrap);
+        Graphics::Blit(Texture::Black(), target);
+        RenderTexture::SetActive(target);
+        GUI::DrawTexture(Rect(0, 0, 64, 64), block, Rect(0, 0, 1, 1), 0, 0, 0, 0, Color::white(), material);
+        EXPECT_EQ(CountNot(kBlack), c.red) << c.what;
+        if (c.red == visible) {
+            EXPECT_EQ(At(18, 18), kRed) << c.what;
+            EXPECT_EQ(At(37, 41), kRed) << c.what;
+            EXPECT_EQ(At(17, 30), kBlack) << c.what;
+            EXPECT_EQ(At(38, 30), kBlack) << c.what;
+        }
+    }
+}
+
+TEST_F(GuiPass, AQuadWithoutItsClearBorderDrawsTheFullQuadsPixels)
+{
+    // Turned and grown: the repeating copy draws its whole quad, and its clear
+    // border samples nothing but clear texels, as the clamped one's does.
+    const auto draw = [this](Platform::Render::TextureWrapMode wrap) {
+        auto block = ClearBorderedBlock();
+        block->SetWrapMode(wrap);
+        Graphics::Blit(Texture::Black(), target);
+        RenderTexture::SetActive(target);
+        GUI::Reset();
+        GUI::RotateAroundPivot(30.0f, {32, 32});
+        GUI::ScaleAroundPivot({1.3f, 1.3f}, {32, 32});
+        GUI::DrawTexture(Rect(4, 6, 56, 50), block);
+        GUI::Reset();
+        return target->ReadAll();
+    };
+    const auto full = draw(Platform::Render::TextureWrapMode::Repeat);
+    const auto trimmed = draw(Platform::Render::TextureWrapMode::Clamp);
+    ASSERT_EQ(full.size(), trimmed.size());
+    int lit = 0;
+    for (size_t i = 0; i < full.size(); ++i) {
+        lit += full[i] == kBlack ? 0 : 1;
+        for (const auto& [a, b] : {std::pair{full[i].r, trimmed[i].r},
+                                   {full[i].g, trimmed[i].g},
+                                   {full[i].b, trimmed[i].b},
+                                   {full[i].a, trimmed[i].a}}) {
+            ASSERT_LE(std::abs(a - b), 1) << "pixel " << i;
+        }
+    }
+    EXPECT_GT(lit, 300);
 }
 
 } // namespace

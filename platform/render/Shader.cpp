@@ -62,11 +62,13 @@ std::vector<ShaderDefinition> BuiltIns()
                                        BlendMode::Alpha, 3000));
     blend.colors["_Color"] = white;
     blend.textures["_MainTex"] = "white";
+    blend.alphaFromMainTexture = true;
     auto& unlit = all.emplace_back(Def("Unlit/Transparent",
                                        "uniform sampler2D _MainTex;\n"
                                        "void main() { o_Color = texture(_MainTex, v_UV) * v_Color; }\n",
                                        BlendMode::Alpha, 3000));
     unlit.textures["_MainTex"] = "white";
+    unlit.alphaFromMainTexture = true;
     // Glowing strokes: twice the tint (0.5 grey is neutral), added to what is there.
     auto& additive =
         all.emplace_back(Def("Particles/Additive",
@@ -75,6 +77,7 @@ std::vector<ShaderDefinition> BuiltIns()
                              BlendMode::Additive, 3000));
     additive.colors["_TintColor"] = Core::Color(0.5f, 0.5f, 0.5f, 0.5f);
     additive.textures["_MainTex"] = "white";
+    additive.alphaFromMainTexture = true;
     // Exact copy, alpha included: blits.
     auto& copy = all.emplace_back(
         Def("Hidden/BlitCopy", "uniform sampler2D _MainTex;\nvoid main() { o_Color = texture(_MainTex, v_UV); }\n",

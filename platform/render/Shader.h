@@ -31,6 +31,10 @@ struct ShaderDefinition {
     std::map<std::string, float> floats;
     // Textures a parameter samples when none is given: "white" or "black".
     std::map<std::string, std::string> textures;
+    // The fragment's alpha is the main texture's times other factors: blended,
+    // a fully transparent texel leaves the target as it was, so a quad may
+    // leave out the texture's clear border.
+    bool alphaFromMainTexture = false;
 };
 
 class Shader {

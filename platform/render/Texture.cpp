@@ -15,7 +15,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <utility>
@@ -23,6 +22,54 @@
 namespace Platform::Render {
 
 namespace {
+
+// The texture coordinates a sample must fall in to reach a texel that is not
+// fully transparent: a bilinear sample reads the texel it falls in and the
+// next one, and half a texel more keeps rounding out. A side where a visible
+// texel is within a texel of the edge stays open, since clamping repeats the
+// edge beyond it.
+TexCoordBox VisibleTexCoords(const std::vector<Core::Color32>& pixels, int width, int height)
+{
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) {
+        return {};
+    }
+    int x0 = width, x1 = -1, y0 = height, y1 = -1;
+    for (int y = 0; y < height; ++y) {
+        const Core::Color32* row = &pixels[static_cast<size_t>(y) * width];
+        int first = 0;
+        while (first < width && row[first].a == 0) {
+            ++first;
+        }
+        if (first == width) {
+            continue;
+        }
+        int last = width - 1;
+        while (row[last].a == 0) {
+            --last;
+        }
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    if (x1 < 0) {
+        return {0.0f, 0.0f, 0.0f, 0.0f};
+    }
+    TexCoordBox box;
+    if (x0 >= 1) {
+        box.uMin = static_cast<float>(x0 - 1) / static_cast<float>(width);
+    }
+    if (y0 >= 1) {
+        box.vMin = static_cast<float>(y0 - 1) / static_cast<float>(height);
+    }
+    if (x1 <= width - 2) {
+        box.uMax = static_cast<float>(x1 + 2) / static_cast<float>(width);
+    }
+    if (y1 <= height - 2) {
+        box.vMax = static_cast<float>(y1 + 2) / static_cast<float>(height);
+    }
+    return box;
+}
 
 // After a picture of `pixels` let go of its pixels or its GPU copy: those of a
 // large one go back to the system at once, since the driver's next zeroed
@@ -432,6 +479,7 @@ unsigned int Texture::NativeHandle()
         if (m_Dirty) {
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Width, m_Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, m_Pixels.data());
+            m_Visible = VisibleTexCoords(m_Pixels, m_Width, m_Height);
             m_Dirty = false;
             ReleaseUploadedPixels();
         }

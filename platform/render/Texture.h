@@ -12,6 +12,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Rect.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,14 @@ namespace Platform::Render {
 
 enum class FilterMode { Point, Bilinear };
 enum class TextureWrapMode { Clamp, Repeat };
+
+// A box of texture coordinates; a side nothing bounds lies at infinity.
+struct TexCoordBox {
+    float uMin = -std::numeric_limits<float>::infinity();
+    float vMin = -std::numeric_limits<float>::infinity();
+    float uMax = std::numeric_limits<float>::infinity();
+    float vMax = std::numeric_limits<float>::infinity();
+};
 
 class Texture {
 public:
@@ -85,6 +94,11 @@ public:
     // blending. Found once, again after a change of the pixels.
     bool IsOpaque() const;
 
+    // The texture coordinates outside of which every texel a sample can reach
+    // is fully transparent in the GPU copy: the whole plane when not known (not
+    // uploaded yet, a render target), an empty box when no texel shows.
+    const TexCoordBox& visibleTexCoords() const { return m_Visible; }
+
     // Copies a rect of the active render target (bottom-left origin, in pixels)
     // into this texture's CPU pixels at (destX, destY); Apply uploads them.
     void ReadPixels(Core::Rect source, int destX, int destY);
@@ -121,6 +135,7 @@ protected:
     std::vector<Core::Color32> m_Pixels;
     unsigned int m_Id = 0;
     mutable int m_Opaque = -1;
+    TexCoordBox m_Visible;
     bool m_Dirty = true;
     bool m_ParamsDirty = true;
     unsigned m_Revision = 0;

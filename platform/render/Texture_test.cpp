@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 using namespace Platform::Render;
 using Platform::Core::Color32;
@@ -316,4 +317,55 @@ TEST_F(TextureLoading, ReleaseOfUnusedAssetsDropsOnlyTexturesNothingHolds)
     Resources::UnloadUnusedAssets();
     EXPECT_EQ(Resources::ReleasedAssetCount(), before + 1);
     EXPECT_TRUE(watch.expired()) << "the cache let it go";
+}
+
+namespace {
+
+// A 16 x 16 texture, clear but for the texels from (x0, y0) to (x1, y1).
+std::shared_ptr<Texture> ClearBut(int x0, int y0, int x1, int y1)
+{
+    auto t = Texture::Create(16, 16, FilterMode::Bilinear);
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            t->SetPixel32(x, y, {255, 255, 255, 1});
+        }
+    }
+    t->Apply();
+    return t;
+}
+
+} // namespace
+
+TEST(RenderTextures, TheVisibleTexCoordsBoundWhatASampleCanReachOnceUploaded)
+{
+    constexpr float open = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        int x0, y0, x1, y1;
+        TexCoordBox box;
+    };
+    for (const Case& c : {Case{"inside", 5, 3, 9, 6, {4 / 16.0f, 2 / 16.0f, 11 / 16.0f, 8 / 16.0f}},
+                          {"on the left and bottom edges", 0, 0, 3, 2, {-open, -open, 5 / 16.0f, 4 / 16.0f}},
+                          {"a texel in from each edge", 1, 1, 14, 14, {0, 0, 1, 1}},
+                          {"on the right and top edges", 4, 4, 15, 15, {3 / 16.0f, 3 / 16.0f, open, open}},
+                          {"no texel shows", 0, 0, -1, -1, {0, 0, 0, 0}}}) {
+        auto t = ClearBut(c.x0, c.y0, c.x1, c.y1);
+        EXPECT_EQ(t->visibleTexCoords().uMax, open) << c.what << ": not known before the upload";
+        t->NativeHandle();
+        const TexCoordBox& box = t->visibleTexCoords();
+        EXPECT_EQ(box.uMin, c.box.uMin) << c.what;
+        EXPECT_EQ(box.vMin, c.box.vMin) << c.what;
+        EXPECT_EQ(box.uMax, c.box.uMax) << c.what;
+        EXPECT_EQ(box.vMax, c.box.vMax) << c.what;
+    }
+
+    // The box is the GPU copy's: a change shows in it once uploaded.
+    auto t = ClearBut(5, 3, 9, 6);
+    t->NativeHandle();
+    t->SetPixel32(12, 12, {0, 0, 0, 255});
+    EXPECT_EQ(t->visibleTexCoords().uMax, 11 / 16.0f);
+    t->Apply();
+    t->NativeHandle();
+    EXPECT_EQ(t->visibleTexCoords().uMax, 14 / 16.0f);
+    EXPECT_EQ(t->visibleTexCoords().vMax, 14 / 16.0f);
 }

@@ -116,6 +116,7 @@ void GameShaders::RegisterAll()
     hue.colors["_Color"] = Platform::Core::Color::white();
     hue.floats = {{"_DecalHue", 0.0f}, {"_DecalChroma", 0.0f}, {"_DecalValue", 0.0f}, {"_FactorAlpha", 1.0f}};
     hue.textures["_MainTex"] = "white";
+    hue.alphaFromMainTexture = true;
     Platform::Render::Shader::Register(std::move(hue));
 
     Platform::Render::ShaderDefinition line;
@@ -146,6 +147,7 @@ void GameShaders::RegisterAll()
     tint.colors["_Color"] = Platform::Core::Color::white();
     tint.floats = {{"_Alpha", 0.0f}};
     tint.textures["_MainTex"] = "white";
+    tint.alphaFromMainTexture = true;
     Platform::Render::Shader::Register(std::move(tint));
 
     Platform::Render::ShaderDefinition lightning;
@@ -156,6 +158,7 @@ void GameShaders::RegisterAll()
     lightning.colors["_Color"] = Platform::Core::Color::white();
     lightning.floats = {{"_Alpha", 1.0f}};
     lightning.textures["_MainTex"] = "white";
+    lightning.alphaFromMainTexture = true;
     Platform::Render::Shader::Register(std::move(lightning));
 
     Platform::Render::ShaderDefinition band;
