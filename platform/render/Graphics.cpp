@@ -67,12 +67,8 @@ void Graphics::Blit(const std::shared_ptr<Texture>& source, const std::shared_pt
     static const Material copy("Hidden/BlitCopy");
     const auto previous = RenderTexture::active();
     RenderTexture::SetActive(destination);
-    const Core::Color w = Core::Color::white();
-    const std::vector<Vertex> quad = {
-        {{-1, -1, 0}, {0, 0}, w}, {{1, -1, 0}, {1, 0}, w}, {{1, 1, 0}, {1, 1}, w},
-        {{-1, -1, 0}, {0, 0}, w}, {{1, 1, 0}, {1, 1}, w},  {{-1, 1, 0}, {0, 1}, w},
-    };
-    DrawTriangles(quad, Matrix4::identity(), material ? *material : copy, {.mainTexture = source, .blend = {}});
+    DrawTriangles(ViewportQuad(), Matrix4::identity(), material ? *material : copy,
+                  {.mainTexture = source, .blend = {}});
     RenderTexture::SetActive(previous);
 }
 
@@ -93,6 +89,16 @@ void Graphics::ClearRect(int x, int y, int width, int height, Core::Color c)
 Matrix4 Graphics::ScreenSpace(float width, float height)
 {
     return Matrix4::Ortho(0.0f, width, height, 0.0f, -1.0f, 1.0f);
+}
+
+const std::vector<Vertex>& Graphics::ViewportQuad()
+{
+    const Core::Color w = Core::Color::white();
+    static const std::vector<Vertex> quad = {
+        {{-1, -1, 0}, {0, 0}, w}, {{1, -1, 0}, {1, 0}, w}, {{1, 1, 0}, {1, 1}, w},
+        {{-1, -1, 0}, {0, 0}, w}, {{1, 1, 0}, {1, 1}, w},  {{-1, 1, 0}, {0, 1}, w},
+    };
+    return quad;
 }
 
 long long Graphics::drawCalls()

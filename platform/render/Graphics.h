@@ -44,6 +44,9 @@ public:
     // Pixel space of the active target with the origin top left, y down, spanning
     // width x height units across the whole target.
     static Matrix4 ScreenSpace(float width, float height);
+    // Two white triangles over the whole viewport under the identity matrix,
+    // texture coordinates 0 to 1: a texture drawn a texel to a pixel.
+    static const std::vector<Vertex>& ViewportQuad();
     // Draw calls since start (tests and the frame statistics).
     static long long drawCalls();
 };

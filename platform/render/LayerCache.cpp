@@ -4,9 +4,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
-#include "platform/render/Vertex.h"
-
-#include <vector>
 
 namespace Platform::Render {
 
@@ -40,12 +37,8 @@ void LayerCache::Present() const
     // point-sampled texel per pixel, untinted and unblended, which costs a
     // software rasteriser far less than filtering and shading the layer again.
     static const Material copy("Hidden/BlitCopy");
-    const Core::Color white = Core::Color::white();
-    const std::vector<Vertex> quad = {
-        {{-1, -1, 0}, {0, 0}, white}, {{1, -1, 0}, {1, 0}, white}, {{1, 1, 0}, {1, 1}, white},
-        {{-1, -1, 0}, {0, 0}, white}, {{1, 1, 0}, {1, 1}, white},  {{-1, 1, 0}, {0, 1}, white},
-    };
-    Graphics::DrawTriangles(quad, Matrix4::identity(), copy, {.mainTexture = m_Texture, .blend = BlendMode::Opaque});
+    Graphics::DrawTriangles(Graphics::ViewportQuad(), Matrix4::identity(), copy,
+                            {.mainTexture = m_Texture, .blend = BlendMode::Opaque});
 }
 
 } // namespace Platform::Render

@@ -3,10 +3,10 @@
 #include "platform/core/FreedMemory.h"
 #include "platform/core/Log.h"
 #include "platform/render/GlContext.h"
-#include "platform/render/RenderTexture.h"
-#include "platform/render/ResolvedDraw.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/ResolvedDraw.h"
 #include "platform/screen/Window.h"
 
 #include <GLES3/gl3.h>
@@ -286,12 +286,8 @@ void DrawCopy(SpanState& s, const PixelBox& box)
         Copy(s.copy->Framebuffer(), ActiveFramebuffer(), box);
         return;
     }
-    const Core::Color white = Core::Color::white();
     draw.kind = ResolvedDraw::Kind::Triangles;
-    draw.vertices = {
-        {{-1, -1, 0}, {0, 0}, white}, {{1, -1, 0}, {1, 0}, white}, {{1, 1, 0}, {1, 1}, white},
-        {{-1, -1, 0}, {0, 0}, white}, {{1, 1, 0}, {1, 1}, white},  {{-1, 1, 0}, {0, 1}, white},
-    };
+    draw.vertices = Graphics::ViewportQuad();
     draw.Execute(&box);
     glDisable(GL_SCISSOR_TEST);
 }
